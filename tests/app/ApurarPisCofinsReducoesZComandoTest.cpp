@@ -5,12 +5,14 @@
 // as the file writes them in C481/C485: the taxed ones in M210/M610 beside the note, the monophasic
 // ones in M400/M800 under their product's nature of revenue; a reading line without a nature is a
 // problem that names the reading. Assessed and exported twice, the same file; the other company's
-// month has only its own note; the readings imported again are assessed once.
+// month has only its own note; the readings imported again are assessed once; a reading changed
+// after the assessment makes the export refuse the month until it is assessed again.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,9 +128,9 @@ protected:
       c.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
                 std::to_string(n / 1000) + "')");
   }
-  void ImportaLeituras() {
+  void ImportaLeituras(const std::vector<std::string>& prLinhas = cSped) {
     std::string s;
-    ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(GravaLinhas("efd-marco.txt", cSped)), s), 0)
+    ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(GravaLinhas("efd-marco.txt", prLinhas)), s), 0)
         << s;
   }
   std::string Apura(int prSaidaEsperada = 0) {
@@ -208,6 +210,41 @@ TEST_F(ApurarPisCofinsReducoesZ, TheMonthsReadingsAreAssessedBesideTheNotesToThe
       else EXPECT_EQ(a, wPrimeiro[e - 1]);
     }
   }
+
+  // The 6th's reading changed after the assessment (its taxed item 2.100,00 in the file imported
+  // again): the export refuses the month and names the assessment to run; assessed again, the
+  // readings' new revenue is in M210/M610 (4.350,00: PIS 71,78, COFINS 330,60).
+  std::vector<std::string> wMudado;
+  for (const std::string& l : cSped) {
+    const std::map<std::string, std::string> cTrocas{
+        {"|C405|06032024|1235|568|180|103500,00|3500,00|", "|C405|06032024|1235|568|180|103600,00|3600,00|"},
+        {"|C420|01T1800|2000,00|01||", "|C420|01T1800|2100,00|01||"},
+        {"|C425|P1|400|UN|2000,00|33,00|152,00|", "|C425|P1|420|UN|2100,00|34,65|159,60|"},
+        {"|C425_KVT_PIS|01|2000,00|1,6500|0|0|", "|C425_KVT_PIS|01|2100,00|1,6500|0|0|"},
+        {"|C425_KVT_COFINS|01|2000,00|7,6000|0|0|", "|C425_KVT_COFINS|01|2100,00|7,6000|0|0|"},
+        {"|C490|000|5102|18,00|2000,00|2000,00|360,00||", "|C490|000|5102|18,00|2100,00|2100,00|378,00||"}};
+    const auto t = cTrocas.find(l);
+    wMudado.push_back(t == cTrocas.end() ? l : t->second);
+  }
+  ImportaLeituras(wMudado);
+  ConfereLivros("importar sped mudado");
+  EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                        teste::EmAspasShell(FPasta.string()),
+                    s),
+            1)
+      << s;
+  EXPECT_NE(s.find("EFD Contribuições da empresa 1: os documentos do mês 03/2024 mudaram depois da sua apuração; "
+                   "execute \"escrita apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31\""),
+            std::string::npos)
+      << s;
+  Apura();
+  ConfereLivros("apurar pis-cofins de novo");
+  EXPECT_EQ(Registros(Exporta(1), {"|M200|", "|M210|", "|M600|", "|M610|"}),
+            (std::vector<std::string>{
+                "|M200|71,78|0,00|0,00|71,78|0,00|0,00|71,78|0,00|0,00|0,00|0,00|71,78|",
+                "|M210|01|4350,00|4350,00|0,00|0,00|4350,00|1,6500|0,000||71,78|0,00|0,00|0,00|0,00|71,78|",
+                "|M600|330,60|0,00|0,00|330,60|0,00|0,00|330,60|0,00|0,00|0,00|0,00|330,60|",
+                "|M610|01|4350,00|4350,00|0,00|0,00|4350,00|7,6000|0,000||330,60|0,00|0,00|0,00|0,00|330,60|"}));
 }
 
 }  // namespace ApurarPisCofinsReducoesZComandoTest_
