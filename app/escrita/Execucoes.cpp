@@ -144,6 +144,29 @@ std::string MovimentoDoMes(TConexaoBanco& prCon, int prEmp, int prRef, bool prCo
       << " and m.BDREFLAN = " << prRef;
     w += prCon.ValorSQL(s.Texto()).AsString() + "|";
   }
+  // The Redução Z readings of the month (by their day) and their item lines, which the
+  // assessments read as well: only a month that has any adds them, so that the state recorded of a
+  // month without readings stays what it was.
+  TTextoSQL wMes;
+  const TDateTime wIni = EncodeDate(prRef / 100, prRef % 100, 1);
+  wMes << " where z.BDCODEMP " << wEmpresas << " and z.BDDATAREDZ between ";
+  wMes.Data(wIni) << " and ";
+  wMes.Data(DateOf(EndOfTheMonth(wIni)));
+  TTextoSQL z("select count(*) || ';' || coalesce(sum(z.BDCHAVE), 0) || ';' || coalesce(sum(z.BDVALVENBRU), 0) || ';' || "
+              "coalesce(cast(max(z.BDDATALAN) as varchar(30)), '') || ';' || coalesce(cast(max(z.BDHORALAN) as "
+              "varchar(30)), '') from OKA_EMP_TREDZ z");
+  z << wMes;
+  const std::string wLeituras = prCon.ValorSQL(z.Texto()).AsString();
+  if (wLeituras.rfind("0;", 0) == 0) return w;
+  w += wLeituras + "|";
+  for (const char* t : {"OKA_EMP_TREDZC425", "OKA_EMP_TREDZC425ALIQ", "OKA_EMP_TREDZC425ALIQISS"}) {
+    TTextoSQL s("select count(*) || ';' || coalesce(sum(i.BDVLRACU), 0) || ';' || coalesce(sum(i.BDVL_BC_PIS), 0) || ';' || "
+                "coalesce(sum(i.BDVL_BC_COFINS), 0) || ';' || coalesce(sum(i.BDCODCSTPIS), 0) || ';' || "
+                "coalesce(sum(i.BDCODCSTCOF), 0) || ';' || coalesce(sum(i.BDCODNATREC), 0) from ");
+    s.Identificador(t);
+    s << " i join OKA_EMP_TREDZ z on z.BDCODEMP = i.BDCODEMP and z.BDCHAVE = i.BDCHAVE" << wMes;
+    w += prCon.ValorSQL(s.Texto()).AsString() + "|";
+  }
   return w;
 }
 

@@ -1,6 +1,6 @@
 -- The PIS/COFINS assessment of block M of the EFD Contribuições, over the stored documents, and the
--- removal of an assessment. Exercised by tests/export/efd_contribuicoes/blocom/ApuracaoBlocoMTest.cpp
--- and tests/app/ApurarPisCofinsComandoTest.cpp.
+-- removal of an assessment. Exercised by tests/export/efd_contribuicoes/blocom/ApuracaoBlocoMTest.cpp,
+-- tests/app/ApurarPisCofinsComandoTest.cpp and tests/app/ApurarPisCofinsReducoesZComandoTest.cpp.
 
 SET TERM ^ ;
 
@@ -133,8 +133,62 @@ BEGIN
   DO SUSPEND;
 END^
 
--- The month's gross revenue (line values) of the exits of head office PCODEMP and its branches from
--- PINI to PFIM (cancelled, denied and voided documents left out), by the kinds of register 0111:
+-- The lines of the Redução Z readings (registers C481/C485 and D350 of the file) of head office
+-- PCODEMP and its branches from PINI to PFIM, as block C and block D write them: every reading of a
+-- registered machine of the month, its item totals (C425) under an ICMS-rate total, under an
+-- ISS-rate total and of every other totalizer, and the items of its fiscal coupons that count (not
+-- cancelled, denied or voided). Each line with its PIS and COFINS CST (official codes; a line
+-- without one is in no register of the tax), rates, value, bases and nature of revenue (the line's,
+-- else its product's); BDORDEM and BDORDEMPRO name the line within its reading.
+CREATE OR ALTER PROCEDURE SP_APURACAO_BLOCOM_LEITURAS (PCODEMP INTEGER, PINI DATE, PFIM DATE)
+RETURNS (BDCODEMP INTEGER, BDCHAVE INTEGER, BDORDEM INTEGER, BDORDEMPRO INTEGER, BDCSTPIS VARCHAR(3),
+         BDCSTCOF VARCHAR(3), BDALIQPIS NUMERIC(18,4), BDALIQCOF NUMERIC(18,4), BDVALOR NUMERIC(18,4),
+         BDBCPIS NUMERIC(18,4), BDBCCOF NUMERIC(18,4), BDCODNATREC INTEGER, BDCODCSTPIS INTEGER,
+         BDCODCSTCOF INTEGER)
+AS
+BEGIN
+  FOR SELECT L.BDCODEMP, L.BDCHAVE, L.BDORDEM, L.BDORDEMPRO, TRIM(COALESCE(CP.BDCSTPIS, LPAD(L.BDCODCSTPIS, 2, '0'))),
+             TRIM(COALESCE(CC.BDCSTCOF, LPAD(L.BDCODCSTCOF, 2, '0'))), COALESCE(L.BDALIQ_PIS, 0),
+             COALESCE(L.BDALIQ_COFINS, 0), COALESCE(L.BDVALOR, 0), COALESCE(L.BDVL_BC_PIS, 0),
+             COALESCE(L.BDVL_BC_COFINS, 0), COALESCE(L.BDCODNATREC, V.BDCODNATREC), L.BDCODCSTPIS, L.BDCODCSTCOF
+      FROM (SELECT C.BDCODEMP, C.BDCHAVE, C.BDORDEMICMS BDORDEM, C.BDORDEMC425 BDORDEMPRO, C.BDCODCSTPIS,
+                   C.BDCODCSTCOF, C.BDALIQ_PIS, C.BDALIQ_COFINS, C.BDVLRACU BDVALOR, C.BDVL_BC_PIS, C.BDVL_BC_COFINS,
+                   C.BDCODNATREC, C.BDCODPROD
+            FROM OKA_EMP_TREDZVARALIQ T
+            JOIN OKA_EMP_TREDZC425ALIQ C ON (C.BDCODEMP = T.BDCODEMP AND C.BDCHAVE = T.BDCHAVE
+                                             AND C.BDORDEMICMS = T.BDORDEMICMS)
+            UNION ALL
+            SELECT C.BDCODEMP, C.BDCHAVE, C.BDORDEMTOT, C.BDORDEMC425, C.BDCODCSTPIS, C.BDCODCSTCOF, C.BDALIQ_PIS,
+                   C.BDALIQ_COFINS, C.BDVLRACU, C.BDVL_BC_PIS, C.BDVL_BC_COFINS, C.BDCODNATREC, C.BDCODPROD
+            FROM OKA_EMP_TREDZC425 C
+            UNION ALL
+            SELECT C.BDCODEMP, C.BDCHAVE, C.BDORDEMDOCECF, C.BDORDEMITEM, C.BDCODCSTPIS, C.BDCODCSTCOF, C.BDALIQ_PIS,
+                   C.BDALIQ_COFINS, C.BDVLRTOTPRO, C.BDVL_BC_PIS, C.BDVL_BC_COFINS, C.BDCODNATREC, C.BDCODPROD
+            FROM OKA_EMP_TDOCECF T
+            JOIN OKA_EMP_TITEMDOCECF C ON (C.BDCODEMP = T.BDCODEMP AND C.BDCHAVE = T.BDCHAVE
+                                           AND C.BDORDEMDOCECF = T.BDORDEMDOCECF)
+            WHERE COALESCE(T.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+            UNION ALL
+            SELECT C.BDCODEMP, C.BDCHAVE, C.BDORDEMISS, C.BDORDEMC425, C.BDCODCSTPIS, C.BDCODCSTCOF, C.BDALIQ_PIS,
+                   C.BDALIQ_COFINS, C.BDVLRACU, C.BDVL_BC_PIS, C.BDVL_BC_COFINS, C.BDCODNATREC, C.BDCODPROD
+            FROM OKA_EMP_TREDZVARALIQISS T
+            JOIN OKA_EMP_TREDZC425ALIQISS C ON (C.BDCODEMP = T.BDCODEMP AND C.BDCHAVE = T.BDCHAVE
+                                                AND C.BDORDEMISS = T.BDORDEMISS)) L
+      JOIN OKA_EMP_TREDZ Z ON (Z.BDCODEMP = L.BDCODEMP AND Z.BDCHAVE = L.BDCHAVE)
+      JOIN TEMPRESAS E ON (E.BDCODEMP = Z.BDCODEMP AND (E.BDCODEMP = :PCODEMP OR E.BDCODMATRIZ = :PCODEMP))
+      JOIN OKA_BASE_TCADMAQMRC M ON (M.BDCODEMP = Z.BDCODEMP AND M.BDORDEMMAQ = Z.BDORDEMMAQ)
+      LEFT JOIN OKA_BASE_TTABCSTPIS CP ON (CP.BDCODCSTPIS = L.BDCODCSTPIS)
+      LEFT JOIN OKA_BASE_TTABCSTCOF CC ON (CC.BDCODCSTCOF = L.BDCODCSTCOF)
+      LEFT JOIN TCADPRO_VINC V ON (V.BDCODEMP = L.BDCODEMP AND V.BDCODPROD = CAST(L.BDCODPROD AS VARCHAR(60)))
+      WHERE Z.BDDATAREDZ BETWEEN :PINI AND :PFIM
+      INTO :BDCODEMP, :BDCHAVE, :BDORDEM, :BDORDEMPRO, :BDCSTPIS, :BDCSTCOF, :BDALIQPIS, :BDALIQCOF, :BDVALOR,
+           :BDBCPIS, :BDBCCOF, :BDCODNATREC, :BDCODCSTPIS, :BDCODCSTCOF
+  DO SUSPEND;
+END^
+
+-- The month's gross revenue (line values) of the exits, the services provided and the Redução Z
+-- readings of head office PCODEMP and its branches from PINI to PFIM (cancelled, denied and voided
+-- documents left out), by the kinds of register 0111:
 -- exports (CFOP 7xxx), taxed in the home market (PIS CST 01 to 03, 05 with a rate) and not taxed
 -- there (04, 06 to 09, 05 without a rate); under both incidences (PINC 2) a taxed line at the
 -- cumulative basic rate (0,65) is cumulative revenue instead.
@@ -158,6 +212,8 @@ BEGIN
         AND FN_BLOCOM_LINHA_NO_ARQUIVO(S.BDCODSITNF, I.BDCODNAT)
       UNION ALL
       SELECT V.BDCSTPIS, V.BDALIQPIS, V.BDVALOR, 0 FROM SP_APURACAO_BLOCOM_SERVICOS(:PCODEMP, :PINI, :PFIM, 0) V
+      UNION ALL
+      SELECT L.BDCSTPIS, L.BDALIQPIS, L.BDVALOR, 0 FROM SP_APURACAO_BLOCOM_LEITURAS(:PCODEMP, :PINI, :PFIM) L
       INTO :WCST, :WALIQ, :WVALOR, :WCFOP
   DO BEGIN
     IF (WCFOP / 1000 = 7 AND WCST IN ('01', '02', '03', '04', '05', '06', '07', '08', '09')) THEN
@@ -197,9 +253,10 @@ BEGIN
   SUSPEND;
 END^
 
--- The contribution the exits of establishment PCODEMP alone bear from PINI to PFIM, for tax
--- PTRIBUTO (0 PIS, 1 COFINS): base x rate of the lines with CST 01 or 02 (cancelled, denied and
--- voided documents left out); the weight of the establishment in the tax due of its head office.
+-- The contribution the exits and the Redução Z readings of establishment PCODEMP alone bear from
+-- PINI to PFIM, for tax PTRIBUTO (0 PIS, 1 COFINS): base x rate of the lines with CST 01 or 02
+-- (cancelled, denied and voided documents left out); the weight of the establishment in the tax
+-- due of its head office.
 CREATE OR ALTER PROCEDURE SP_APURACAO_BLOCOM_PESO_ESTAB (PCODEMP INTEGER, PINI DATE, PFIM DATE, PTRIBUTO INTEGER)
 RETURNS (BDPESO DOUBLE PRECISION)
 AS
@@ -215,7 +272,11 @@ BEGIN
                      WHERE S.BDCODEMP = :PCODEMP AND S.BDDATAEMISSAO BETWEEN :PINI AND :PFIM
                        AND FN_BLOCOM_LINHA_NO_ARQUIVO(S.BDCODSITNF, I.BDCODNAT)
                        AND TRIM(COALESCE(IIF(:PTRIBUTO = 0, CP.BDCSTPIS, CC.BDCSTCOF),
-                                         LPAD(IIF(:PTRIBUTO = 0, P.BDCODCSTPIS, P.BDCODCSTCOF), 2, '0'))) IN ('01', '02')), 0);
+                                         LPAD(IIF(:PTRIBUTO = 0, P.BDCODCSTPIS, P.BDCODCSTCOF), 2, '0'))) IN ('01', '02')), 0)
+         + COALESCE((SELECT SUM(CAST(IIF(:PTRIBUTO = 0, L.BDBCPIS * L.BDALIQPIS, L.BDBCCOF * L.BDALIQCOF)
+                                     AS DOUBLE PRECISION))
+                     FROM SP_APURACAO_BLOCOM_LEITURAS(:PCODEMP, :PINI, :PFIM) L
+                     WHERE L.BDCODEMP = :PCODEMP AND IIF(:PTRIBUTO = 0, L.BDCSTPIS, L.BDCSTCOF) IN ('01', '02')), 0);
   SUSPEND;
 END^
 
@@ -389,8 +450,9 @@ END^
 --   the reference, a rectifying run the rectifying one (SP_APURACAO_BLOCOM_EXCLUIR);
 -- - the incidence is the company's EFD Contribuições parameters' in force at the reference
 --   (BDINCTRIB 0 non-cumulative, 1 cumulative, 2 both); without parameters the run is refused;
--- - contribution (M210/M610, quadros 19/37): the product lines of exits and the service lines of the
---   services provided (SP_APURACAO_BLOCOM_SERVICOS) with CST 01 or 02, per
+-- - contribution (M210/M610, quadros 19/37): the product lines of exits, the service lines of the
+--   services provided (SP_APURACAO_BLOCOM_SERVICOS) and the lines of the month's Redução Z readings
+--   (SP_APURACAO_BLOCOM_LEITURAS, kind 4 in the problems) with CST 01 or 02, per
 --   social-contribution code and rate: non-cumulative incidence 01 at the basic rate (PIS 1.65,
 --   COFINS 7.60) and 02 at any other; cumulative 51 at the basic rate (0.65, 3.00) and 52 at any
 --   other; both incidences by the rate (the basic rate of either regime, otherwise 02); gross
@@ -427,8 +489,8 @@ END^
 --   oldest period of receipt first, deducted from the non-cumulative contribution due, then from
 --   the cumulative one, each row with what was withheld, deducted so far (this month included),
 --   refunded, compensated and what it leaves for the next months;
--- - revenue without contribution (M400/M410, M800/M810, quadros 26/43): exit lines with CST 04, 06,
---   07, 08 or 09 per CST, detailed per nature of revenue of the line;
+-- - revenue without contribution (M400/M410, M800/M810, quadros 26/43): exit and reading lines with
+--   CST 04, 06, 07, 08 or 09 per CST, detailed per nature of revenue of the line;
 -- - with PVERIFICAR 'TRUE', problems per document line in OKA_INCON_BLOCOM (once when both taxes
 --   find the same): 1 a CST 03 line (rate per unit; the documents hold no quantity base), 5 a credit
 --   of several kinds of revenue (53 to 56, 63 to 66) when the month has no revenue of those kinds to
@@ -620,6 +682,12 @@ BEGIN
                IIF(:WTRIBUTO = 0, V.BDALIQPIS, V.BDALIQCOF), V.BDVALOR, IIF(:WTRIBUTO = 0, V.BDBCPIS, V.BDBCCOF),
                V.BDCODNATREC, V.BDCODCSTPIS, V.BDCODCSTCOF, 3
         FROM SP_APURACAO_BLOCOM_SERVICOS(:PCODEMP, :WINI, :WFIM, 0) V
+        -- The Redução Z readings: the revenue of the cash registers' sales (C481/C485, D350).
+        UNION ALL
+        SELECT L.BDCODEMP, L.BDCHAVE, L.BDORDEM, L.BDORDEMPRO, IIF(:WTRIBUTO = 0, L.BDCSTPIS, L.BDCSTCOF),
+               IIF(:WTRIBUTO = 0, L.BDALIQPIS, L.BDALIQCOF), L.BDVALOR, IIF(:WTRIBUTO = 0, L.BDBCPIS, L.BDBCCOF),
+               L.BDCODNATREC, L.BDCODCSTPIS, L.BDCODCSTCOF, 4
+        FROM SP_APURACAO_BLOCOM_LEITURAS(:PCODEMP, :WINI, :WFIM) L
         ORDER BY 12, 1, 2, 3, 4
         INTO :WDOCEMP, :WDOCCHAVE, :WDOCORDEM, :WDOCORDEMPRO, :WCST, :WALIQ, :WVALOR, :WBASE, :WNATREC,
              :WCODCSTPIS, :WCODCSTCOF, :WDOCTP

@@ -2,10 +2,12 @@
 // "escrita banco criar": each item declares as exempt or other amounts what its value holds beyond
 // its ICMS base, a taxed line's freight outside the base (less its discount) included, also when the
 // item has no IPI nor ST; a company of another state keeps no such rows. Imported twice, nothing
-// changes; ledger and orphan checks after each run.
+// changes; the month read back from the company's EFD ICMS/IPI ("escrita importar sped") gives the
+// same rows; ledger and orphan checks after each run.
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,12 @@ protected:
                     "d.BDCHAVE = i.BDCHAVE and d.BDORDEM = i.BDORDEM)") +
                   " from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = "
                   "i.BDCHAVE where i.BDCODEMP = " + e + " order by 1, 2");
+  }
+  // The declaration rows of the company's entries: note, item, exempt (0) or other (1), type and value.
+  std::vector<std::string> LinhasDapi(int prEmp) {
+    return Linhas("select h.BDNUMDOCINI, d.BDORDEM, d.BDTIPOISEOUT, d.BDCODTIPODAPI, cast(cast(d.BDVALOR as numeric(18, 2))"
+                  " as varchar(24)) from OKA_EMP_TMOVENTSTDAPI d join OKA_EMP_TMOVENT h on h.BDCODEMP = d.BDCODEMP and"
+                  " h.BDCHAVE = d.BDCHAVE where d.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 2, 3, 4, 5");
   }
 };
 
@@ -88,6 +96,44 @@ TEST_F(ImportarNFeDapiMg, ATaxedItemDeclaresItsFreightOutsideTheBaseWithOrWithou
     }
     EXPECT_EQ(Itens(1), wMG) << "vez " << wVez;
     for (const auto& l : Itens(2)) EXPECT_EQ(l.substr(l.rfind('|')), "|0.00") << l;
+  }
+
+  // The same month read back from the MG company's EFD ICMS/IPI into a database of its own: the
+  // items' value and base and their declaration rows are those of the NF-e road (what the value
+  // holds beyond the base: the file keeps no other taxes of a company outside the IPI, so the
+  // split between exempt and other amounts and other taxes is not compared); imported twice,
+  // nothing changes.
+  const std::vector<std::string> wDapiNFe = LinhasDapi(1);
+  auto wSemIsentasOutras = [](std::vector<std::string> prItens) {
+    for (std::string& l : prItens) {
+      std::vector<std::string> c;
+      std::stringstream t(l);
+      for (std::string x; std::getline(t, x, '|');) c.push_back(x);
+      l = c.size() == 7 ? c[0] + "|" + c[1] + "|" + c[2] + "|" + c[3] + "|" + c[6] : l;
+    }
+    return prItens;
+  };
+  ASSERT_FALSE(wDapiNFe.empty());
+  const std::string wArquivo = (FPasta / "efd-mg.txt").string();
+  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202401", s), 0) << s;
+  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  ASSERT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                        teste::EmAspasShell(wArquivo),
+                    s),
+            0)
+      << s;
+  CriaBanco("sped.fdb");
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Mineira --cnpj " + std::string(cEmpresa) +
+                        " --uf MG --municipio 3106200",
+                    s),
+            0)
+      << s;
+  for (int wVez : {1, 2}) {
+    SCOPED_TRACE("sped, vez " + std::to_string(wVez));
+    ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArquivo), s), 0) << s;
+    ConfereLivros("importar sped, vez " + std::to_string(wVez));
+    EXPECT_EQ(wSemIsentasOutras(Itens(1)), wSemIsentasOutras(wMG));
+    EXPECT_EQ(LinhasDapi(1), wDapiNFe);
   }
 }
 

@@ -351,9 +351,15 @@ TEST_F(ImportarC425Comando, ALineOutOfTheLayoutRefusesTheFileAndADayOfNoReadingS
   ConfereLivros("linha fora do leiaute");
   // The database refusing the question whether the reading holds the line: the run stops with the
   // database's text, nothing stored. (The column the question names taken away, with the routines
-  // that would write it.)
+  // that would write it; the block M assessment's reading of the lines, which other routines call,
+  // emptied.)
   for (const char* c : {"DROP PROCEDURE SP_COMMIT_IMP_REDZ", "DROP PROCEDURE SP_ATUALIZAVLRICMS_C425ALIQ",
                         "DROP PROCEDURE OKA_SP_SVA_4310_TREDZ",
+                        "CREATE OR ALTER PROCEDURE SP_APURACAO_BLOCOM_LEITURAS (PCODEMP INTEGER, PINI DATE, PFIM DATE)"
+                        " RETURNS (BDCODEMP INTEGER, BDCHAVE INTEGER, BDORDEM INTEGER, BDORDEMPRO INTEGER,"
+                        " BDCSTPIS VARCHAR(3), BDCSTCOF VARCHAR(3), BDALIQPIS NUMERIC(18,4), BDALIQCOF NUMERIC(18,4),"
+                        " BDVALOR NUMERIC(18,4), BDBCPIS NUMERIC(18,4), BDBCCOF NUMERIC(18,4), BDCODNATREC INTEGER,"
+                        " BDCODCSTPIS INTEGER, BDCODCSTCOF INTEGER) AS BEGIN END",
                         "ALTER TABLE OKA_EMP_TREDZC425 ALTER COLUMN BDCODPROD TO BDCODPROD_X"})
     FBanco.Conexao().ExecSQL(c);
   EXPECT_EQ(Escrita("importar c425 --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 " + teste::ArgumentosShell({b}), s), 1)

@@ -58,7 +58,7 @@ std::string Reais(long long c) {
 
 // Registers that also carry revenue of block C, D or F (consolidations, cupons, D and F documents):
 // with any of them the M210/M610 bases are more than the lines this check adds up.
-const std::set<std::string> cOutrasReceitas{"C181", "C185", "C188", "C381", "C385", "C481", "C485", "C491", "C495",
+const std::set<std::string> cOutrasReceitas{"C181", "C185", "C188", "C381", "C385", "C491", "C495",
                                             "C501", "C505", "C601", "C605", "C810", "C820", "C870", "C880", "D201",
                                             "D205", "D300", "D350", "D501", "D505", "D601", "D605", "F100", "F200",
                                             "F500", "F510", "F550", "F560", "1900"};
@@ -151,6 +151,15 @@ std::vector<std::string> ProblemasConteudoEfdContribuicoes(const std::string& pr
         if (wSaida && (k == 1 || k == 2)) wLinhas[t][Campo(c, d.Aliq[t])] += Centavos(Campo(c, d.Base[t]));
       }
     }
+    // The item lines of a Redução Z reading (always sales), C481 of PIS and C485 of COFINS: code,
+    // base and rate in fields 2, 4 and 5.
+    if (r == "C481" || r == "C485") {
+      const int t = r == "C485";
+      const std::string& wCST = Campo(c, 2);
+      const int k = std::atoi(wCST.c_str());
+      if (k < 1 || k > 49) Problema(n, r + " de saída com CST " + (t ? "COFINS " : "PIS ") + wCST);
+      if (k == 1 || k == 2) wLinhas[t][Campo(c, 5)] += Centavos(Campo(c, 4));
+    }
     if (r == "M210" || r == "M610") wBlocoM[r == "M610"][Campo(c, 8)] += Centavos(Campo(c, 4));
     if (r == "M400" || r == "M800") {
       const int k = std::atoi(Campo(c, 2).c_str());
@@ -174,7 +183,7 @@ std::vector<std::string> ProblemasConteudoEfdContribuicoes(const std::string& pr
         const long long m = wBlocoM[t].count(a) ? wBlocoM[t].at(a) : 0, d = wLinhas[t].count(a) ? wLinhas[t].at(a) : 0;
         if (m != d)
           w.push_back(std::string(t ? "M610" : "M210") + " alíquota " + a + ": base " + Reais(m) +
-                      ", soma das linhas de saída CST 01/02 (C170, C175, A170) = " + Reais(d));
+                      ", soma das linhas de saída CST 01/02 (C170, C175, C481/C485, A170) = " + Reais(d));
       }
     }
   return w;

@@ -45,14 +45,24 @@ const TVinculoDocumentos cVinculosDocumentos[] = {
     {"TOL_OKA_EMP_TMOVENT_SER", "BDCHAVESER", "OKA_EMP_TMOVSER"},
 };
 
+// The problems the block M assessment records per document line (OKA_INCON_BLOCOM) name their
+// document by its kind (BDCODTP) and key: an entry, an exit, a service entry or a Redução Z reading.
+struct TDocumentoProblemaBlocoM {
+  int Tipo;
+  const char* Pai;
+};
+const TDocumentoProblemaBlocoM cDocumentosProblemasBlocoM[] = {
+    {1, "OKA_EMP_TMOVENT"}, {2, "OKA_EMP_TMOVSAI"}, {3, "OKA_EMP_TMOVSER"}, {4, "OKA_EMP_TREDZ"}};
+
 // The rows of prTabela whose columns prFilha (all filled) name no row of prPai by its columns
-// prDoPai, added to prOrfaos when there are any.
+// prDoPai, added to prOrfaos when there are any; prTipo above 0 counts only the rows of that BDCODTP.
 void ContaOrfaos(TConexaoBanco& prConexao, int prEmpresa, const std::string& prTabela,
                  const std::vector<std::string>& prFilha, const std::string& prPai,
-                 const std::vector<std::string>& prDoPai, std::vector<TOrfaosTabela>& prOrfaos) {
+                 const std::vector<std::string>& prDoPai, std::vector<TOrfaosTabela>& prOrfaos, int prTipo = 0) {
   if (!prConexao.ExisteTabela(prTabela) || !prConexao.ExisteTabela(prPai)) return;
   TTextoSQL s("SELECT COUNT(*) FROM ");
   s.Identificador(prTabela) << " F WHERE ";
+  if (prTipo > 0) s << "F.BDCODTP = " << prTipo << " AND ";
   for (const auto& c : prFilha) s.Identificador("F." + c) << " IS NOT NULL AND ";
   if (prEmpresa > 0) s.Identificador("F." + prFilha[0]) << " = " << prEmpresa << " AND ";
   s << "NOT EXISTS (SELECT 1 FROM ";
@@ -88,6 +98,9 @@ std::vector<TOrfaosTabela> OrfaosDocumentos(TConexaoBanco& prConexao, int prEmpr
   }
   for (const auto& v : cVinculosDocumentos)
     ContaOrfaos(prConexao, prEmpresa, v.Tabela, {"BDCODEMP", v.Coluna}, v.Pai, {"BDCODEMP", "BDCHAVE"}, w);
+  for (const auto& d : cDocumentosProblemasBlocoM)
+    ContaOrfaos(prConexao, prEmpresa, "OKA_INCON_BLOCOM", {"BDCODEMP", "BDCHAVE"}, d.Pai, {"BDCODEMP", "BDCHAVE"}, w,
+                d.Tipo);
   return w;
 }
 

@@ -6,7 +6,10 @@
 // here. A row whose parent columns are not all filled names no parent row and is not counted.
 // Also the links between two documents kept outside the registry (a goods note and the service
 // entry written from the same document, TOL_OKA_EMP_TMOVSAI_SER and TOL_OKA_EMP_TMOVENT_SER): a link
-// whose goods document or whose service entry is gone is an orphan of that document's header.
+// whose goods document or whose service entry is gone is an orphan of that document's header. And
+// the problems of the block M assessment (OKA_INCON_BLOCOM) that name a document line by its kind
+// (1 entry, 2 exit, 3 service entry, 4 Redução Z reading) and key: one whose document is gone is an
+// orphan of that document's header.
 
 #include <cstdint>
 #include <string>

@@ -217,6 +217,10 @@ void TImportacaoSpedMGR::SetDadosItemLancamento(bool prVlrContabAjustado) {
   }
   w->SetVlrICMSLay(f->FVLRICMS);
   w->SetVlrContabLay(f->FVLRCONTAB);
+  // The line's accounting value and ICMS base as the file gave them: a C190 that completes the item
+  // line its C170 made adds no base of its own, and its DAPI rows are the value beyond that base.
+  w->SetVlrContOriginal(f->FVlrContOriginal);
+  w->SetBaseImcsOriginal(f->FBaseImcsOriginal);
   w->SetDescontoLay(f->FDESCONTO);
   w->SetVlrFrete(f->FVLRFRETE);
   if (!f->FCODOBS.IsNull()) w->SetCodObsLay(f->FCODOBS.AsInteger());

@@ -68,12 +68,14 @@ TEST(ConteudoEfdContribuicoes, ASoundMonthPassesAndEachFaultIsToldByItsLine) {
        {"linha 7: C170 de entrada com CST PIS 01", "linha 7: C170 de entrada com CST COFINS 01"}},
       {"saída com CST de entrada", 5, C170("50", "1000,00", "1,6500", "7,6000"),
        {"linha 5: C170 de saída com CST PIS 50", "linha 5: C170 de saída com CST COFINS 50",
-        "M210 alíquota 1,6500: base 1000,00, soma das linhas de saída CST 01/02 (C170, C175, A170) = 0,00",
-        "M610 alíquota 7,6000: base 1000,00, soma das linhas de saída CST 01/02 (C170, C175, A170) = 0,00"}},
+        "M210 alíquota 1,6500: base 1000,00, soma das linhas de saída CST 01/02 (C170, C175, C481/C485, A170) = 0,00",
+        "M610 alíquota 7,6000: base 1000,00, soma das linhas de saída CST 01/02 (C170, C175, C481/C485, A170) = 0,00"}},
       {"receita sem contribuição sem natureza", 12, "|M990|1|", {"linha 11: M400 sem M410 (natureza da receita)"}},
       {"base do M210 diferente das linhas", 10,
        "|M210|01|900,00|900,00|0,00|0,00|900,00|1,6500|0,000||14,85|0,00|0,00|0,00|0,00|14,85|",
-       {"M210 alíquota 1,6500: base 900,00, soma das linhas de saída CST 01/02 (C170, C175, A170) = 1000,00"}},
+       {"M210 alíquota 1,6500: base 900,00, soma das linhas de saída CST 01/02 (C170, C175, C481/C485, A170) = 1000,00"}},
+      // The taxed items of a Redução Z reading (C481) are exit lines of the month as well.
+      {"itens de redução Z tributados", 0, "|C481|01|500,00|500,00|1,6500|||8,25|P1||", {}},
       // Revenue of another register of the month: the bases are more than the lines add up.
       {"receita também no bloco F", 0, "|F100|1|||01032024|500,00|01|500,00|1,6500|8,25|01|500,00|7,6000|38,00|||",
        {}}};

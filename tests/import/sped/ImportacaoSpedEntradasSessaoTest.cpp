@@ -60,8 +60,12 @@ std::string C100(const std::string& prOper, const std::string& prPart, int prNum
                                 Valor(prMercadorias), "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
 }
 
-// A C170 line: item number, item code, value, discount, CFOP, CST (ICMS 18 % over the value), the
-// ICMS-ST of the line (over its value).
+// Whether the line's ICMS was charged before by substitution (CST x60): no ICMS base, rate nor value
+// of its own, as the file gives it.
+bool CobradoAntes(const std::string& prCST) { return prCST.size() >= 2 && prCST.substr(prCST.size() - 2) == "60"; }
+
+// A C170 line: item number, item code, value, discount, CFOP, CST (ICMS 18 % over the value, none
+// for CST 060), the ICMS-ST of the line (over its value).
 std::string C170(int prNum, const std::string& prItem, int prValor, int prDesconto, const std::string& prCFOP,
                  const std::string& prCST = "000", int prST = 0) {
   std::vector<std::string> f(38);
@@ -76,9 +80,10 @@ std::string C170(int prNum, const std::string& prItem, int prValor, int prDescon
   f[8] = "0";
   f[9] = prCST;
   f[10] = prCFOP;
-  f[12] = Valor(prValor);
-  f[13] = "18,00";
-  f[14] = Valor(prValor * 18 / 100);
+  const bool wSemICMS = CobradoAntes(prCST);
+  f[12] = Valor(wSemICMS ? 0 : prValor);
+  f[13] = wSemICMS ? "0,00" : "18,00";
+  f[14] = Valor(wSemICMS ? 0 : prValor * 18 / 100);
   if (prST > 0) {
     f[15] = Valor(prValor);
     f[16] = "18,00";
@@ -88,8 +93,10 @@ std::string C170(int prNum, const std::string& prItem, int prValor, int prDescon
 }
 
 std::string C190(const std::string& prCFOP, int prValor, const std::string& prCST = "000", int prST = 0) {
-  return teste::LinhaSpedTeste({"C190", prCST, prCFOP, "18,00", Valor(prValor + prST), Valor(prValor),
-                                Valor(prValor * 18 / 100), prST > 0 ? Valor(prValor) : "0", Valor(prST), "0", "0", ""});
+  const bool wSemICMS = CobradoAntes(prCST);
+  return teste::LinhaSpedTeste({"C190", prCST, prCFOP, wSemICMS ? "0,00" : "18,00", Valor(prValor + prST),
+                                Valor(wSemICMS ? 0 : prValor), Valor(wSemICMS ? 0 : prValor * 18 / 100),
+                                prST > 0 ? Valor(prValor) : "0", Valor(prST), "0", "0", ""});
 }
 
 // The file of March 2024 of a company: cEntradas entries (two C170 and two C190 lines each, every

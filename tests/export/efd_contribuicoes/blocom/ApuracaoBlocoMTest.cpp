@@ -1079,6 +1079,9 @@ TEST_F(ApuracaoBlocoM, EachProblemCodeBecomesItsKindOfMessage) {
   // A range reads both months; its first reference decides codes 3 and 12 for all.
   EXPECT_EQ(Mensagens({7}, 202312, 202401).size(), 4 + 2 * cComuns.size());
   EXPECT_EQ(Conta("OKA_INCON_BLOCOM"), 12);
+  // The rows written here stand in for the procedure's and name a service entry the company does
+  // not have: they go before the orphan check.
+  C().ExecSQL("delete from OKA_INCON_BLOCOM where BDCODEMP = 7");
 }
 
 // A rectifying assessment equal to the regular one: told (code 31) and then removed whole, its
