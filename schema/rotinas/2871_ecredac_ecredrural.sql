@@ -1,6 +1,5 @@
 -- The São Paulo accumulated-credit files of a company over a period, written as TEXPORTACAO_SPED rows
--- under PID in the order of BDSEQ; the São Paulo parameters with the e-CredAc switch; the competence
--- procedure with the two optional arguments the CAT 44 export passes. Exercised by
+-- under PID in the order of BDSEQ. Exercised by
 -- tests/export/sp/ECredAcTest.cpp and tests/app/ExportarECredAcComandoTest.cpp.
 --
 -- Both files are delimited by "|" (a "|" inside a text becomes a blank), amounts with two decimals and
@@ -31,18 +30,6 @@
 -- month of the period (number, MMYYYY, description, amount); 5990; block 9.
 
 SET TERM ^ ;
-
-CREATE OR ALTER VIEW VW_OKA_BASE_TEMPPARESTSP (BDCODEMP, BDREFEMP, BDCODCONF, BDCODPLACAT42SP, BDCREDAC) AS
-  SELECT P.BDCODEMP, P.BDREFEMP, P.BDCODCONF, P.BDCODPLACAT42SP, P.BDCREDAC FROM OKA_BASE_TEMPPARESTSP P^
-
--- The month (YYYYMM) the period views of this connection answer for, until it is set again; the
--- other two arguments are accepted and not used.
-CREATE OR ALTER PROCEDURE SP_SETA_COMPETENCIA (PREFERENCIA INTEGER, PARG2 INTEGER = NULL, PARG3 INTEGER = NULL)
-AS
-  DECLARE wAnterior INTEGER;
-BEGIN
-  wAnterior = RDB$SET_CONTEXT('USER_SESSION', 'W_ANOMES', :PREFERENCIA);
-END^
 
 -- One line of a produced file: its register is the text between the first two "|".
 CREATE OR ALTER PROCEDURE SP_ECRED_GRAVA (PID VARCHAR(30), PSEQ INTEGER, PLINHA VARCHAR(4000))
