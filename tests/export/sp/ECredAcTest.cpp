@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "export/sp/uExportacaoECredRuralDBMgr.h"
 #include "export/sp/uExportacaoECredacDBMGR.h"
 #include "export/sp/uOKA_EMP_TMOVSAIECREDACDBMGR.h"
+#include "export/sp/uSQLRelECredacMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -437,6 +439,67 @@ TEST_F(ECredAc, ECredRuralPelaClassificacao) {
   EXPECT_EQ(Registros(b, "5110"), std::vector<std::string>{"|5110|101|0,0000|4000,00|400,00|"});
   EXPECT_EQ(Registros(b, "0200"), std::vector<std::string>{"|0200|101|Soja|"});
   EXPECT_EQ(Registros(b, "5400"), std::vector<std::string>{"|5400|1|032024|Estorno|150,50|"});
+}
+
+// The conference report: every item of the company's exits, the first of each exit marked; the
+// credit and framing filters leave out the items without e-CredAc data; one date alone filters nothing;
+// a cancelled exit is left out, one without a situation is not.
+TEST_F(ECredAc, RelatorioDeConferencia) {
+  const int wEnq = Enquadramento(cSP, 202401);
+  Saida(cSP, 1, 5, {{"1000.00", "100.00"}, {"3000.00", "300.00"}, {"500.00", "50.00"}});
+  Saida(cSP, 2, 20, {{"250.00", "45.00"}});
+  Saida(cSP, 3, 21, {{"800.00", "96.00"}}, 2);
+  Saida(cOutra, 4, 6, {{"999.00", "99.00"}});
+  SQL("update OKA_EMP_TMOVSAI set BDCODSITNF = null where BDCODEMP = 61 and BDCHAVE = 2");
+  SalvaCredito(cSP, 1, 1, std::to_string(wEnq).c_str(), "1.000,00", "0,25", "12", "96,00", "16,00", true);
+  struct TCaso {
+    const char *Ini, *Fim;
+    bool CredAcu;
+    bool Enquadramento;
+    std::vector<std::string> Linhas;  // key, order-independent "chave/contábil/imprime/crédito outorgado"
+  } cCasos[] = {
+      {"01/03/2024", "31/03/2024", false, false,
+       {"1/1000.00/1/10.00/Saídas com alíquota inferior à das entradas", "1/3000.00/0//", "1/500.00/0//",
+        "2/250.00/1//"}},
+      {"01/03/2024", "10/03/2024", false, false, {"1/1000.00/1/10.00/Saídas com alíquota inferior à das entradas",
+                                                   "1/3000.00/0//", "1/500.00/0//"}},
+      {"01/03/2024", "", false, false,
+       {"1/1000.00/1/10.00/Saídas com alíquota inferior à das entradas", "1/3000.00/0//", "1/500.00/0//",
+        "2/250.00/1//"}},
+      {"01/03/2024", "31/03/2024", true, false, {"1/1000.00/1/10.00/Saídas com alíquota inferior à das entradas"}},
+      {"01/03/2024", "31/03/2024", false, true, {"1/1000.00/1/10.00/Saídas com alíquota inferior à das entradas"}},
+  };
+  for (const auto& k : cCasos) {
+    TComponent wTela(nullptr);
+    auto* e = new TEdit_Codigo_Search_KVT(&wTela);
+    e->SetValor(cSP);
+    auto* i = new TEdit_Date_Padrao_KVT(&wTela);
+    i->SetText(k.Ini);
+    auto* f = new TEdit_Date_Padrao_KVT(&wTela);
+    f->SetText(k.Fim);
+    auto* c = new TCheckBox(&wTela);
+    c->SetChecked(k.CredAcu);
+    auto* q = new TEdit(&wTela);
+    q->SetText(k.Enquadramento ? std::to_string(wEnq) : "");
+    auto* r = TSQLRelECredacMGR::CreateMgr(&wTela);
+    r->SetCodEmp(e);
+    r->SetDataIni(i);
+    r->SetDataFim(f);
+    r->SetCredAcu(c);
+    r->SetCodEnqLegal(q);
+    r->Execute();
+    std::vector<std::string> w;
+    for (r->First(); !r->Eof(); r->Next())
+      w.push_back(r->FN("BDCHAVE").AsString() + "/" + r->FN("BDVLRCONTAB").AsCurrency().ToFixed(2, '.') + "/" +
+                  r->FN("BDIMPRIMECHAVE").AsString() + "/" +
+                  (r->FN("BDVLRCREDOUT").IsNull() ? std::string() : r->FN("BDVLRCREDOUT").AsCurrency().ToFixed(2, '.')) +
+                  "/" + (r->FN("BDDESCRICAO").IsNull() ? std::string() : r->FN("BDDESCRICAO").AsString()));
+    std::sort(w.begin(), w.end());
+    auto wEsperado = k.Linhas;
+    std::sort(wEsperado.begin(), wEsperado.end());
+    EXPECT_EQ(w, wEsperado) << k.Ini << " " << k.Fim << " " << k.CredAcu << " " << k.Enquadramento;
+    r->SetCodEmp(nullptr);
+  }
 }
 
 }  // namespace ECredAcTest_
