@@ -441,6 +441,39 @@ TEST_F(ECredAc, ECredRuralPelaClassificacao) {
   EXPECT_EQ(Registros(b, "5400"), std::vector<std::string>{"|5400|1|032024|Estorno|150,50|"});
 }
 
+// The structural check finds what a file against the layout would be refused for.
+TEST(EstruturaECredAc, AcusaOQueOLeiauteRecusa) {
+  const std::string cBom =
+      "|0000|01|1|032024|Empresa|11444777000161|110042490114|||110042490114|\r\n|0001|0|\r\n"
+      "|0150|601|Cliente|1058|22333444000181||SP||||||||\r\n|0300|1|3||71|I||||||\r\n|0990|5|\r\n|5001|0|\r\n"
+      "|5315|05032024|55|1|7001|601|4000,00|10,00|20,00|\r\n|5325|1|0,2500|12,00|96,00|16,00|\r\n|5990|4|\r\n"
+      "|9001|0|\r\n|9900|0000|1|\r\n|9900|0001|1|\r\n|9900|0150|1|\r\n|9900|0300|1|\r\n|9900|0990|1|\r\n"
+      "|9900|5001|1|\r\n|9900|5315|1|\r\n|9900|5325|1|\r\n|9900|5990|1|\r\n|9900|9001|1|\r\n|9900|9900|13|\r\n"
+      "|9900|9990|1|\r\n|9900|9999|1|\r\n|9990|16|\r\n|9999|25|\r\n";
+  ASSERT_EQ(teste::ProblemasEstruturaECredAc(cBom), std::vector<std::string>{});
+  struct TCaso {
+    const char *De, *Para;
+  } cCasos[] = {
+      {"|5315|05032024|55|1|7001|601|4000,00|10,00|20,00|", "|5315|05032024|55|1|7001|601|4000,00|10,00|"},
+      {"|5315|05032024|", "|5315|35032024|"},
+      {"4000,00", "4000.00"},
+      {"|0990|5|", "|0990|4|"},
+      {"|9999|25|", "|9999|24|"},
+      {"|9900|5315|1|", "|9900|5315|2|"},
+      {"|5325|1|", "|5325|2|"},
+      {"|7001|601|", "|7001|602|"},
+      {"|0000|01|1|", "|0000|01|5|"},
+      {"|0000|01|1|032024|", "|0000|01|1|132024|"},
+      {"|9990|16|", "|9990|15|"},
+      {"\r\n|9999|25|\r\n", "\r\n|9999|25|\n"},
+  };
+  for (const auto& k : cCasos) {
+    std::string b = cBom;
+    b.replace(b.find(k.De), std::string(k.De).size(), k.Para);
+    EXPECT_NE(teste::ProblemasEstruturaECredAc(b), std::vector<std::string>{}) << k.Para;
+  }
+}
+
 // The conference report: every item of the company's exits, the first of each exit marked; the
 // credit and framing filters leave out the items without e-CredAc data; one date alone filters nothing;
 // a cancelled exit is left out, one without a situation is not.
