@@ -27,7 +27,6 @@ bool Inteiro(const std::string& s) {
 
 }  // namespace EstruturaECredAc_
 
-namespace E_ = EstruturaECredAc_;
 
 std::vector<std::string> LinhasECredAc(const std::string& prBytes) {
   std::vector<std::string> w;
@@ -103,8 +102,8 @@ std::vector<std::string> ProblemasEstruturaECredAc(const std::string& prBytes) {
       if (!(c[2] >= "1" && c[2] <= "4" && c[2].size() == 1)) w.push_back(wOnde + "finalidade " + c[2] + " fora de 1 a 4");
       static const std::regex cPeriodo("(0[1-9]|1[0-2])20[0-9]{2}");
       if (!std::regex_match(c[3], cPeriodo)) w.push_back(wOnde + "período " + c[3] + " não é MMAAAA");
-      if (!E_::Inteiro(c[5]) || c[5].size() != 14) w.push_back(wOnde + "CNPJ " + c[5] + " sem 14 dígitos");
-      if (!c[9].empty() && !E_::Inteiro(c[9])) w.push_back(wOnde + "inscrição da intimação " + c[9] + " não é numérica");
+      if (!EstruturaECredAc_::Inteiro(c[5]) || c[5].size() != 14) w.push_back(wOnde + "CNPJ " + c[5] + " sem 14 dígitos");
+      if (!c[9].empty() && !EstruturaECredAc_::Inteiro(c[9])) w.push_back(wOnde + "inscrição da intimação " + c[9] + " não é numérica");
     } else if (r == "0001" || r == "5001" || r == "9001") {
       if (c[1] != "0" && c[1] != "1") w.push_back(wOnde + "indicador de movimento " + c[1]);
     } else if (r == "0150") {
@@ -112,23 +111,23 @@ std::vector<std::string> ProblemasEstruturaECredAc(const std::string& prBytes) {
     } else if (r == "0300") {
       if (!wEnquadramentos.insert(c[1]).second) w.push_back(wOnde + "enquadramento " + c[1] + " repetido");
     } else if (r == "5315") {
-      if (!E_::Data(c[1])) w.push_back(wOnde + "data " + c[1] + " não é DDMMAAAA");
+      if (!EstruturaECredAc_::Data(c[1])) w.push_back(wOnde + "data " + c[1] + " não é DDMMAAAA");
       for (int f : {6, 7, 8})
-        if (!E_::Valor(c[f])) w.push_back(wOnde + "valor " + c[f] + " não é 1234,50");
+        if (!EstruturaECredAc_::Valor(c[f])) w.push_back(wOnde + "valor " + c[f] + " não é 1234,50");
       if (!c[5].empty()) wCitadosPart.insert(c[5]);
     } else if (r == "5325") {
       if (wAnterior != "5315" && wAnterior != "5325") w.push_back(wOnde + "registro 5325 fora de um 5315");
       static const std::regex cIva("[0-9]+,[0-9]{4}");
       if (!std::regex_match(c[2], cIva)) w.push_back(wOnde + "IVA " + c[2] + " não é 0,2500");
       for (int f : {3, 4, 5})
-        if (!E_::Valor(c[f])) w.push_back(wOnde + "valor " + c[f] + " não é 1234,50");
+        if (!EstruturaECredAc_::Valor(c[f])) w.push_back(wOnde + "valor " + c[f] + " não é 1234,50");
       wCitadosEnq.insert(c[1]);
     } else if (r == "0990" || r == "5990") {
       if (c[1] != std::to_string(wLinhasBloco[r[0]])) w.push_back(wOnde + "registro " + r + " conta " + c[1] +
                                                                  " linhas; o bloco tem " +
                                                                  std::to_string(wLinhasBloco[r[0]]));
     } else if (r == "9900") {
-      if (!wDeclarados9900.emplace(c[1], E_::Inteiro(c[2]) ? std::stoi(c[2]) : -1).second)
+      if (!wDeclarados9900.emplace(c[1], EstruturaECredAc_::Inteiro(c[2]) ? std::stoi(c[2]) : -1).second)
         w.push_back(wOnde + "registro " + c[1] + " contado duas vezes no 9900");
     } else if (r == "9990") {
       // The block's lines with the 9999 that closes it.

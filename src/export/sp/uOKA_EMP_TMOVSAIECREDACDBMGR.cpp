@@ -48,7 +48,6 @@ void MostraValor(TEdit_Numerico_Padrao_KVT* prEdit, Currency prValor) {
   if (prEdit) prEdit->SetVale(prValor);
 }
 }  // namespace uOKA_EMP_TMOVSAIECREDACDBMGR_
-using namespace uOKA_EMP_TMOVSAIECREDACDBMGR_;
 
 double TOKA_EMP_TMOVSAIECREDACMGR::TaxaCreditoOutorgado(int prProduto) {
   std::unique_ptr<TSQLMGR> w(TSQLMGR::CreateMgr(nullptr));
@@ -67,11 +66,11 @@ Currency TOKA_EMP_TMOVSAIECREDACMGR::GetCalculaVLRICMSOUT() {
         wSoma += FDaoMOVPRO->GetVLRICMS();
         wConta = true;
       }
-  return wConta ? wSoma : ValorEdit(FValorICMS);
+  return wConta ? wSoma : uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FValorICMS);
 }
 
 Currency TOKA_EMP_TMOVSAIECREDACMGR::GetCalculaALIQCREDOUT() {
-  const Currency wIcms = ValorEdit(FVLRICMSOUT);
+  const Currency wIcms = uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FVLRICMSOUT);
   if (!(wIcms > Currency())) return Currency();
   Currency wPonderada;
   if (FDaoMOVPRO)
@@ -83,40 +82,40 @@ Currency TOKA_EMP_TMOVSAIECREDACMGR::GetCalculaALIQCREDOUT() {
 }
 
 Currency TOKA_EMP_TMOVSAIECREDACMGR::GetCalculaVLRCREDOUT() {
-  return ValorEdit(FVLRICMSOUT) * ValorEdit(FALIQCREDOUT) / Currency(100);
+  return uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FVLRICMSOUT) * uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FALIQCREDOUT) / Currency(100);
 }
 
 Currency TOKA_EMP_TMOVSAIECREDACMGR::GetCalculaVLRCREDEST() {
-  const Currency w = ValorEdit(FVLRSAI) / (ValorEdit(FVLRIVA) + Currency(1)) * ValorEdit(FALIQPCM) / Currency(100);
+  const Currency w = uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FVLRSAI) / (uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FVLRIVA) + Currency(1)) * uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FALIQPCM) / Currency(100);
   return w < Currency() ? Currency() : w;
 }
 
 Currency TOKA_EMP_TMOVSAIECREDACMGR::GetCalculaVLRCREDGER() {
-  const Currency w = ValorEdit(FVLRCREDEST) + ValorEdit(FVLRCREDOUT) - ValorEdit(FValorICMS);
+  const Currency w = uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FVLRCREDEST) + uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FVLRCREDOUT) - uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FValorICMS);
   return w < Currency() ? Currency() : w;
 }
 
 void TOKA_EMP_TMOVSAIECREDACMGR::CarregarDados() {
   if (IsEmpty()) return;
-  MostraValor(FVLRSAI, GetVLRSAI() == Currency() ? ValorEdit(FValorContabil) : GetVLRSAI());
-  if (GetVLRICMSOUT() > Currency()) MostraValor(FVLRICMSOUT, GetVLRICMSOUT());
-  if (GetALIQCREDOUT() > Currency()) MostraValor(FALIQCREDOUT, GetALIQCREDOUT());
+  uOKA_EMP_TMOVSAIECREDACDBMGR_::MostraValor(FVLRSAI, GetVLRSAI() == Currency() ? uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FValorContabil) : GetVLRSAI());
+  if (GetVLRICMSOUT() > Currency()) uOKA_EMP_TMOVSAIECREDACDBMGR_::MostraValor(FVLRICMSOUT, GetVLRICMSOUT());
+  if (GetALIQCREDOUT() > Currency()) uOKA_EMP_TMOVSAIECREDACDBMGR_::MostraValor(FALIQCREDOUT, GetALIQCREDOUT());
   if (FCREDACU) FCREDACU->SetChecked(!FN("BDCREDACU").IsNull() && GetCREDACU());
   const int wEnq = static_cast<int>(GetCODENQLEGAL().AsInt64Def());
   if (wEnq > 0 && FCODENQLEGAL) {
     SetValorEdit(FCODENQLEGAL, wEnq);
     SearchEdit(FCODENQLEGAL);
   }
-  MostraValor(FVLRIVA, GetVLRIVA());
-  MostraValor(FVLRCREDEST, GetVLRCREDEST());
-  MostraValor(FALIQPCM, GetALIQPCM());
-  MostraValor(FVLRCREDGER, GetVLRCREDGER());
+  uOKA_EMP_TMOVSAIECREDACDBMGR_::MostraValor(FVLRIVA, GetVLRIVA());
+  uOKA_EMP_TMOVSAIECREDACDBMGR_::MostraValor(FVLRCREDEST, GetVLRCREDEST());
+  uOKA_EMP_TMOVSAIECREDACDBMGR_::MostraValor(FALIQPCM, GetALIQPCM());
+  uOKA_EMP_TMOVSAIECREDACDBMGR_::MostraValor(FVLRCREDGER, GetVLRCREDGER());
   const int wEnt = static_cast<int>(GetCHAVEENT().AsInt64Def());
   if (wEnt > 0 && FCHAVEENT) {
     SetValorEdit(FCHAVEENT, wEnt);
     SearchEdit(FCHAVEENT);
   }
-  MostraValor(FVLRCREDOUT, GetCalculaVLRCREDOUT());
+  uOKA_EMP_TMOVSAIECREDACDBMGR_::MostraValor(FVLRCREDOUT, GetCalculaVLRCREDOUT());
 }
 
 void TOKA_EMP_TMOVSAIECREDACMGR::SetDados() {
@@ -124,14 +123,14 @@ void TOKA_EMP_TMOVSAIECREDACMGR::SetDados() {
   SetCODEMP(GetInteiroEdit(FCODEMP, 0));
   SetCHAVE(GetInteiroEdit(FCHAVE, 0));
   SetORDEM(GetInteiroEdit(FORDEM, 0));
-  SetVLRSAI(ValorEdit(FVLRSAI));
-  SetVLRICMSOUT(ValorEdit(FVLRICMSOUT));
-  SetALIQCREDOUT(ValorEdit(FALIQCREDOUT));
+  SetVLRSAI(uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FVLRSAI));
+  SetVLRICMSOUT(uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FVLRICMSOUT));
+  SetALIQCREDOUT(uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FALIQCREDOUT));
   SetCREDACU(FCREDACU && FCREDACU->Checked());
-  SetVLRIVA(ValorEdit(FVLRIVA));
-  SetVLRCREDEST(ValorEdit(FVLRCREDEST));
-  SetALIQPCM(ValorEdit(FALIQPCM));
-  SetVLRCREDGER(ValorEdit(FVLRCREDGER));
+  SetVLRIVA(uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FVLRIVA));
+  SetVLRCREDEST(uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FVLRCREDEST));
+  SetALIQPCM(uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FALIQPCM));
+  SetVLRCREDGER(uOKA_EMP_TMOVSAIECREDACDBMGR_::ValorEdit(FVLRCREDGER));
   const int wEnq = GetInteiroEdit(FCODENQLEGAL, 0);
   SetCODENQLEGAL(wEnq > 0 ? Variant(wEnq) : Variant::Null());
   const int wEnt = GetInteiroEdit(FCHAVEENT, 0);
