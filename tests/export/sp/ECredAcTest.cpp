@@ -34,6 +34,7 @@
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
 #include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaECredAc.h"
 #include "support/OrfaosDocumentos.h"
@@ -312,6 +313,31 @@ TEST_F(ECredAc, DadosDoItemGravadosECarregados) {
   ASSERT_FALSE(H->Eof());
   H->Delete();
   EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVSAIECREDAC"), 0);
+}
+
+// The exit saved on the screen or imported in bulk, then imported again over it: the replaced items
+// take their e-CredAc rows along.
+TEST_F(ECredAc, SaidaImportadaDeNovoNaoDeixaOrfao) {
+  using C = teste::TCenarioLivros;
+  C c(Con());
+  for (const bool wEmLote : {false, true}) {
+    SCOPED_TRACE(wEmLote ? "importada em lote" : "gravada na tela");
+    const auto d = C::SaidaPadrao();
+    if (wEmLote)
+      c.ImportaEmLote(d);
+    else
+      c.Grava(d);
+    const int k = static_cast<int>(
+        Num("select max(BDCHAVE) from OKA_EMP_TMOVSAI where BDCODEMP = " + std::to_string(C::cEmpresa)));
+    SalvaCredito(C::cEmpresa, k, 2, "", "500,00", "0,25", "12", "48,00", "0", true);
+    ASSERT_EQ(Num("select count(*) from OKA_EMP_TMOVSAIECREDAC where BDCHAVE = " + std::to_string(k)), 1);
+    c.ImportaEmLote(d, true);
+    EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = " + std::to_string(C::cEmpresa)), 2);
+    EXPECT_EQ(Num("select count(*) from OKA_EMP_TMOVSAIECREDAC"), 0);
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    EXPECT_TRUE(teste::OrfaosDocumentos(Con()).empty());
+    c.Exclui(d);
+  }
 }
 
 TEST_F(ECredAc, EmpresaHabilitadaPelaReferencia) {
