@@ -199,6 +199,10 @@ TComando ComandoExportarDareSc();
 TComando ComandoExportarNFGaucha();
 // "exportar nf-paulista" (its own unit).
 TComando ComandoExportarNFPaulista();
+// "exportar ecredac", "exportar ecredrural" and "empresa credito-acumulado" (their own unit).
+TComando ComandoExportarECredAc();
+TComando ComandoExportarECredRural();
+TComando ComandoEmpresaCreditoAcumulado();
 // "exportar perdcomp" and "exportar dmed" (their own units).
 TComando ComandoExportarPerdcomp();
 TComando ComandoExportarDmed();

@@ -1376,6 +1376,7 @@ TGrupoComandos ComandosEmpresa() {
   w.Comandos.push_back(ComandoEmpresaReinf());
   w.Comandos.push_back(ComandoEmpresaSocio());
   w.Comandos.push_back(ComandoEmpresaDeSTDA());
+  w.Comandos.push_back(ComandoEmpresaCreditoAcumulado());
   w.Comandos.push_back(ComandoEmpresaDmed());
   w.Comandos.push_back(ComandoEmpresaDacon());
   w.Comandos.push_back(ComandoEmpresaPer());

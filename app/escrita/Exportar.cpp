@@ -624,6 +624,8 @@ TGrupoComandos ComandosExportar() {
   w.Comandos.push_back(ComandoExportarDareSc());
   w.Comandos.push_back(ComandoExportarNFGaucha());
   w.Comandos.push_back(ComandoExportarNFPaulista());
+  w.Comandos.push_back(ComandoExportarECredAc());
+  w.Comandos.push_back(ComandoExportarECredRural());
   w.Comandos.push_back(ComandoExportarPerdcomp());
   w.Comandos.push_back(ComandoExportarDmed());
   w.Comandos.push_back(ComandoExportarDacon());

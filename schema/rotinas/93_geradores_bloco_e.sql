@@ -86,8 +86,9 @@ BEGIN
 END^
 
 -- ---- competence ----------------------------------------------------------------------------------
--- The month (YYYYMM) the period views of this connection answer for, until it is set again.
-CREATE OR ALTER PROCEDURE SP_SETA_COMPETENCIA (PREFERENCIA INTEGER)
+-- The month (YYYYMM) the period views of this connection answer for, until it is set again; the
+-- two optional arguments (the CAT 44 export passes them as null) are not used.
+CREATE OR ALTER PROCEDURE SP_SETA_COMPETENCIA (PREFERENCIA INTEGER, PARG2 INTEGER = NULL, PARG3 INTEGER = NULL)
 AS
   DECLARE wAnterior INTEGER;
 BEGIN

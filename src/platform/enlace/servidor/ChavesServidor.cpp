@@ -268,6 +268,10 @@ const std::vector<TChaveTabela> cChaves = {
     {"SpedIcmsConf1980", "OKA_INT_TSPEDICMSCONF1980", "BDCHAVE", "BDCODEMP"},
     // ICMS credit controls (1200) of a company; their uses (1210) are numbered inside them.
     {"OKA_EMP_TICMSSPED1200", "OKA_EMP_TICMSSPED1200", "BDCHAVE", "BDCODEMP"},
+    // e-CredAc provisions, a company's e-CredAc framings and its e-CredRural credit adjustments.
+    {"EnqLegal", "OKA_BASE_TENQLEGAL", "BDCODLEGAL", ""},
+    {"EnqLegalECredAc", "OKA_EMP_TENQLEGAL_ECREDAC", "BDCODENQLEGAL", "BDCODEMP"},
+    {"AjuECredRural", "OKA_EMP_TAJUECREDRURAL", "BDORDEMAJU", "BDCODEMP"},
 };
 
 bool SequenciaExiste(TConexaoBanco& prConexao, const std::string& prSequencia) {

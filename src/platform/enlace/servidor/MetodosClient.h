@@ -247,6 +247,9 @@ public:
   // is not used): adjustments E111, E220 and E311, obligations E116, E250 and E316. The one-order
   // methods reserve one order.
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TAJUICMSE111, "OKA_EMP_TAJUICMSE111")
+  KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TENQLEGAL, "EnqLegal")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TENQLEGAL_ECREDAC, "EnqLegalECredAc")
+  KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TAJUECREDRURAL, "AjuECredRural")
   // Keys of the GIA-ST adjustment entries of a company and field numbers of the GIA-ST formulas (one
   // numbering for every configuration and quadro; the current key, quadro and configuration are kept for
   // the callers that pass them).
