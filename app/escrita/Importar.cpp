@@ -440,7 +440,8 @@ int Sped(const TValoresOpcoes& prOpcoes) {
   const int wSaida = ResumoImportacao(wImportacao.GetImportador()->GetInconsistenciasKVT(), RecusadoSped,
                                       static_cast<size_t>(r.FLinhasLidas), r.FDocumentosGravados, "Linhas lidas");
   for (const std::string& l : r.FRetidas) std::cout << l << "\n";
-  return wSaida;
+  // Documents the review kept out (inconsistent) were not stored: the run did not store them all.
+  return r.FRetidas.empty() ? wSaida : cSaidaErro;
 }
 
 // ---- importar k200 and codigos-fornecedor ----------------------------------------------------------

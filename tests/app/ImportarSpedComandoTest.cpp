@@ -130,7 +130,8 @@ TEST_F(ImportarSpedComando, AnInconsistentExitIsHeldAndToldAndTheOthersAreStored
   const std::vector<std::string> wEsperadas = {"C190|18|300", "E|1102000|120", "S|5102000|300"};
   const std::string wArq = Arquivo("empresa1.txt", "11222333000181");
   for (int wRun = 1; wRun <= 2; ++wRun) {
-    EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
+    // The held exit is not stored: the run tells it and ends with 1.
+    EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s), 1) << s;
     EXPECT_NE(s.find(wRun == 1 ? "documentos importados: 2; " : "documentos importados: 0; "), std::string::npos) << s;
     EXPECT_NE(s.find("Documento 30 com desconto e valor total zero"), std::string::npos) << s;
     EXPECT_NE(s.find("Lançamentos de saída: 1 documento(s) inconsistente(s) mantido(s) na importação."),
@@ -140,7 +141,7 @@ TEST_F(ImportarSpedComando, AnInconsistentExitIsHeldAndToldAndTheOthersAreStored
     EXPECT_EQ(Linhas(1), wEsperadas) << s;
     ConfereLivros();
   }
-  EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell(Arquivo("empresa2.txt", "11444777000161")), s), 0) << s;
+  EXPECT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell(Arquivo("empresa2.txt", "11444777000161")), s), 1) << s;
   EXPECT_NE(s.find("documentos importados: 2; "), std::string::npos) << s;
   EXPECT_NE(s.find("1 documento(s) inconsistente(s) mantido(s) na importação."), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDNUMDOCINI = 30"), 0);
