@@ -64,6 +64,8 @@ const std::vector<TTabelaVinculoLancamento>& TabelasVinculoLancamento() {
        {{"BDCHAVECFOP", "BDCHAVE"}, {"BDORDEMVARCFOP", "BDORDEMVARCFOP"}}},
       // Federal payment slips (the CPRB account of block P reads them).
       {"TOL_RAMSO_PROV_DARF", "TDARFPADRAO", {{"BDCHAVEDARF", "BDCHAVEDARF"}}},
+      // Their payments (the taxes conference reads them).
+      {"TOL_RAMSO_PAG_DARF", "TDARFGERPGTO", {{"BDCHAVEDARF", "BDCHAVEDARF"}, {"BDCHAVEPGTODARF", "BDORDEM"}}},
       // Real-estate operations and their payments.
       {"TOL_OKA_EMP_TMOVOPIMOB_F200", "OKA_EMP_TMOVOPIMOBILIARIA_F200", {{"BDCHAVELAN", "BDCHAVE"}}},
       {"TOL_OKA_EMP_TMOVOPIMOBI_F200_PG",
