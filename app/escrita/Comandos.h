@@ -165,6 +165,8 @@ TComando ComandoExportarDime();
 TComando ComandoImportarPadrao();
 // "importar duplicatas" (its own unit).
 TComando ComandoImportarDuplicatas();
+// "importar inventario" (its own unit).
+TComando ComandoImportarInventario();
 // "importar parceiro-json" (in the unit of "importar padrao").
 TComando ComandoImportarParceiroJson();
 // "importar demais-documentos" (in the unit of "importar padrao").

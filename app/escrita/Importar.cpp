@@ -574,6 +574,7 @@ TGrupoComandos ComandosImportar() {
   w.Comandos.push_back(ComandoImportarConvenio115());
   w.Comandos.push_back(ComandoImportarPadrao());
   w.Comandos.push_back(ComandoImportarDuplicatas());
+  w.Comandos.push_back(ComandoImportarInventario());
   w.Comandos.push_back(ComandoImportarParceiroJson());
   w.Comandos.push_back(ComandoImportarDemaisDocumentos());
   w.Comandos.push_back(ComandoImportarNFSe());

@@ -2482,6 +2482,8 @@ void TImportacaoSintegraMgr::SetRegistro74(const std::string& prLinha) {
   wEscreve("BDCODSAIDA", Variant(wCodigo));
   d->FieldByName("BDQTDINV").SetAsCurrency(RoundCurrency(Currency(wQtd), 4));
   d->FieldByName("BDVLRUNITINV").SetAsFloat(wTotal.ToDouble() / wQtd);
+  // The register's total as it is (the SPED and the inventory file store theirs too).
+  d->FieldByName("BDVLRTOTALINV").SetAsCurrency(wTotal);
   d->FieldByName("BDCODPOSSE").SetAsInteger(wPosse);
   d->FieldByName("BDCODTIPO").SetAsInteger(cOrigemSintegra);
   wEscreve("BDTIPOLANINCLU", Variant(cOrigemSintegra));
