@@ -167,6 +167,9 @@ TComando ComandoImportarPadrao();
 TComando ComandoImportarDuplicatas();
 // "importar inventario" (its own unit).
 TComando ComandoImportarInventario();
+// "importar cad-infcom", "importar cad-observacoes" and "importar infcom-notas" (their own unit).
+TComando ComandoImportarCadInfCom();
+TComando ComandoImportarCadObservacoes();
 // "importar parceiro-json" (in the unit of "importar padrao").
 TComando ComandoImportarParceiroJson();
 // "importar demais-documentos" (in the unit of "importar padrao").

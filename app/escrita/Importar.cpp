@@ -575,6 +575,8 @@ TGrupoComandos ComandosImportar() {
   w.Comandos.push_back(ComandoImportarPadrao());
   w.Comandos.push_back(ComandoImportarDuplicatas());
   w.Comandos.push_back(ComandoImportarInventario());
+  w.Comandos.push_back(ComandoImportarCadInfCom());
+  w.Comandos.push_back(ComandoImportarCadObservacoes());
   w.Comandos.push_back(ComandoImportarParceiroJson());
   w.Comandos.push_back(ComandoImportarDemaisDocumentos());
   w.Comandos.push_back(ComandoImportarNFSe());
