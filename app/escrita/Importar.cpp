@@ -577,6 +577,7 @@ TGrupoComandos ComandosImportar() {
   w.Comandos.push_back(ComandoImportarInventario());
   w.Comandos.push_back(ComandoImportarCadInfCom());
   w.Comandos.push_back(ComandoImportarCadObservacoes());
+  w.Comandos.push_back(ComandoImportarInfComNotas());
   w.Comandos.push_back(ComandoImportarParceiroJson());
   w.Comandos.push_back(ComandoImportarDemaisDocumentos());
   w.Comandos.push_back(ComandoImportarNFSe());

@@ -14,11 +14,15 @@
 #include "ConexaoComando.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/other/uImportacaoCadInfComplementaresMGR.h"
+#include "import/other/uImportacaoInformacoesComplementaresMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace escrita::app {
 
@@ -105,7 +109,68 @@ int CadObservacoes(const TValoresOpcoes& prOpcoes) {
                                                       "OKA_BASE_TOBSERVACAO", "Informe um arquivo de observações.");
 }
 
+// A finding of the note texts that kept a line (or the file) out.
+bool RecusadoInfComNotas(const std::string& prMensagem) {
+  return RecusadoTexto(prMensagem) || prMensagem.find("nada foi importado") != std::string::npos;
+}
+
+int InfComNotas(const TValoresOpcoes& prOpcoes) {
+  const int wEmp = LeEmpresa(prOpcoes);
+  const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
+  const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
+  if (wIni.Value > wFim.Value) throw EUsoComando("O início do período é posterior ao fim.");
+  int wTipo = 0;
+  if (prOpcoes.count("--notas")) {
+    const std::string t = LowerCase(Trim(prOpcoes.at("--notas")));
+    if (t == "entradas") wTipo = 1;
+    else if (t == "saidas" || t == "saídas") wTipo = 2;
+    else if (t != "todas")
+      throw EUsoComando("Valor de --notas inválido: \"" + prOpcoes.at("--notas") + "\" (todas, entradas ou saidas).");
+  }
+  const std::string wArquivo = ArquivoUnico(prOpcoes, "Informe um arquivo de informações complementares das notas.");
+  importar::TConexaoImportacao wCon(prOpcoes, wEmp);
+  TComponent wDono(nullptr);
+  auto* w = TImportacaoInformacoesComplementaresMGR::CreateMgr(&wDono);
+  auto* wCombo = new TComboBox(&wDono);
+  for (const char* i : {"Todas", "Entradas", "Saídas"}) wCombo->Items()->Add(i);
+  wCombo->SetItemIndex(wTipo);
+  w->SetTipoNota(wCombo);
+  int wGravadas = 0;
+  bool wConfirmou = false;
+  TTelaTexto wTela("TfrImportacaoInformacoesComplementaresTreeView", [&](const TPedidoTela&) {
+    wGravadas = w->ConfirmaImportacao();
+    wConfirmou = true;
+  });
+  w->setTipoImportacaoAutomatica(tiaTrovo);
+  w->SetCodEmp(wEmp);
+  w->SetDataIni(wIni);
+  w->SetDataFim(wFim);
+  w->SetArquivo(wArquivo);
+  w->Execute();
+  importar::FimDaImportacao(wConfirmou);
+  if (w->GetInterrompido()) {
+    std::cerr << "escrita: importação cancelada: nada foi gravado.\n";
+    return cSaidaErro;
+  }
+  if (w->FImportacaoVazia && !w->GetArquivoErrado()) std::cout << "Não há dados há serem importados\n";
+  return importar::ResumoImportacao(w->GetInconsistencias(), RecusadoInfComNotas,
+                                    static_cast<size_t>(w->GetLinhasLidas()), wGravadas, "Linhas lidas");
+}
+
 }  // namespace importar_textos
+
+TComando ComandoImportarInfComNotas() {
+  return {"infcom-notas",
+          "Importa informações complementares de notas já gravadas (entradas e saídas), de um arquivo separado por "
+          "vírgulas de 11 valores por linha",
+          {{"--banco", cDescricaoBanco},
+           {"--empresa", "Código da empresa", true},
+           {"--inicio", std::string("Primeiro dia do período (data das notas): ") + cFormatoData, true},
+           {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
+           {"--notas", "Notas que recebem os textos: todas (padrão), entradas ou saidas"}},
+          importar_textos::InfComNotas,
+          "Arquivo de informações complementares das notas"};
+}
 
 TComando ComandoImportarCadInfCom() {
   return {"cad-infcom",
