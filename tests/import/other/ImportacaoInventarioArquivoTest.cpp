@@ -35,6 +35,9 @@ protected:
   std::unique_ptr<TInstalaRespondedor> FInstala;
   std::vector<std::string> FRetidas;
   bool FRevisou = false;
+  // With a screen the user completes the rows in the review: the rows it received (product, file code).
+  bool FSoRegistra = false;
+  std::vector<std::string> FNaRevisao;
 
   TConexaoBanco& Con() { return FBanco.Conexao(); }
   void SQL(const std::string& s) { Con().ExecSQL(s); }
@@ -60,7 +63,10 @@ protected:
     // The review of the run confirms without a screen, as the command line does.
     TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView", [this](const TPedidoTela& p) {
       FRevisou = true;
-      ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas)(p);
+      if (!FSoRegistra) return ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas)(p);
+      auto* d = dynamic_cast<TDAOFactory*>(p.FListaDAO.at(0));
+      for (d->First(); !d->Eof(); d->Next())
+        FNaRevisao.push_back(d->CampoTexto("BDCODPROD") + "|" + d->CampoTexto("BDCODPRODARQ"));
     });
   }
   void TearDown() override { TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView"); }
@@ -82,11 +88,12 @@ protected:
 
   // One run of the import of company prEmp over the period given (empty dates: none); its findings.
   std::vector<std::string> Importa(int prEmp, const std::string& prArquivo, TDateTime prIni, TDateTime prFim,
-                                   std::unique_ptr<TImportacaoLancamentoInventarioMGR>* prMgr = nullptr) {
+                                   std::unique_ptr<TImportacaoLancamentoInventarioMGR>* prMgr = nullptr,
+                                   TTipoImportacaoAutomatica prTipo = tiaTrovo) {
     FRetidas.clear();
     FRevisou = false;
     std::unique_ptr<TImportacaoLancamentoInventarioMGR> m(TImportacaoLancamentoInventarioMGR::CreateMgr(nullptr));
-    m->setTipoImportacaoAutomatica(tiaTrovo);
+    m->setTipoImportacaoAutomatica(prTipo);
     m->SetCodEmp(prEmp);
     m->SetDataIni(prIni);
     m->SetDataFim(prFim);
@@ -154,6 +161,14 @@ TEST_F(InventarioArquivo, ShortAndUnreadableLinesAreRefusedWithTheirNumberAndAnU
   EXPECT_EQ(Linhas("select BDCODPROD, BDQTDINV from OKA_EMP_TMOVINV where BDCODEMP = 1"),
             std::vector<std::string>{"701|10,00"});
   ConfereLivros();
+}
+
+TEST_F(InventarioArquivo, WithAScreenTheUnknownProductsRowReachesTheReviewWithoutProduct) {
+  FSoRegistra = true;
+  const auto f = Importa(1, Arquivo({"P1,01/2024,10,2.5,0,25,0,,", "P9,01/2024,3,1,0,3,0,,"}), D(2024, 1, 1),
+                         D(2024, 1, 31), nullptr, tiaNenhum);
+  EXPECT_EQ(f, std::vector<std::string>{"Não foi possível vincular o produto da nota: 2"});
+  EXPECT_EQ(FNaRevisao, (std::vector<std::string>{"701|P1", "0|P9"}));
 }
 
 TEST_F(InventarioArquivo, WithoutAFirstDateEveryMonthUpToTheLastIsImported) {
