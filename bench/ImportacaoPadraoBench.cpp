@@ -29,7 +29,7 @@
 #include "BenchComum.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/other/uImportacaoDuplicatasMGR.h"
-#include "import/other/uImportacaoLancamentoInventarioMGR.h"
+#include "import/stock/uImportacaoLancamentoInventarioMGR.h"
 #include "import/other/uImportacaoLancamentoSaidaMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/PackagesUtil.h"

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "TelaRevisao.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
-#include "import/other/uImportacaoLancamentoInventarioMGR.h"
+#include "import/stock/uImportacaoLancamentoInventarioMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -33,17 +34,6 @@ TDateTime DataOpcao(const TValoresOpcoes& prOpcoes, const char* prNome) {
   return it == prOpcoes.end() ? TDateTime() : LeDataComando(prNome, it->second);
 }
 
-// Registers the review's handler for the life of the object.
-class TRevisaoInventario {
-public:
-  explicit TRevisaoInventario(TManipuladorTela prManipulador) {
-    TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView", std::move(prManipulador));
-  }
-  ~TRevisaoInventario() { TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView"); }
-  TRevisaoInventario(const TRevisaoInventario&) = delete;
-  TRevisaoInventario& operator=(const TRevisaoInventario&) = delete;
-};
-
 int Executa(const TValoresOpcoes& prOpcoes) {
   const int wEmp = LeEmpresa(prOpcoes);
   const TDateTime wIni = DataOpcao(prOpcoes, "--inicio"), wFim = DataOpcao(prOpcoes, "--fim");
@@ -61,7 +51,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   std::vector<std::string> wRetidas;
   bool wConfirmou = false;
   TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &wRetidas);
-  TRevisaoInventario wTela([&](const TPedidoTela& p) {
+  importar::TTelaRevisao wTela("TfrImportacaoSpedTreeView", [&](const TPedidoTela& p) {
     wConfirma(p);
     wConfirmou = true;
   });

@@ -12,6 +12,7 @@
 
 #include "Comandos.h"
 #include "ConexaoComando.h"
+#include "TelaRevisao.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/other/uImportacaoCadInfComplementaresMGR.h"
 #include "import/other/uImportacaoInformacoesComplementaresMGR.h"
@@ -34,20 +35,6 @@ bool RecusadoTexto(const std::string& prMensagem) {
     if (prMensagem.find(t) != std::string::npos) return true;
   return false;
 }
-
-// Registers a review's handler for the life of the object.
-class TTelaTexto {
-public:
-  TTelaTexto(const std::string& prTela, TManipuladorTela prManipulador) : FTela(prTela) {
-    TPackagesUtil::RegistraTela(FTela, std::move(prManipulador));
-  }
-  ~TTelaTexto() { TPackagesUtil::RemoveTela(FTela); }
-  TTelaTexto(const TTelaTexto&) = delete;
-  TTelaTexto& operator=(const TTelaTexto&) = delete;
-
-private:
-  std::string FTela;
-};
 
 // The one file of the command's arguments, which must exist.
 std::string ArquivoUnico(const TValoresOpcoes& prOpcoes, const char* prFalta) {
@@ -76,7 +63,7 @@ int ImportaCadastro(const TValoresOpcoes& prOpcoes, int prEmp, const char* prTel
   std::vector<std::string> wRetidas;
   bool wConfirmou = false;
   TManipuladorTela wConfirma = ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", &wRetidas);
-  TTelaTexto wTela(prTela, [&](const TPedidoTela& p) {
+  importar::TTelaRevisao wTela(prTela, [&](const TPedidoTela& p) {
     wConfirma(p);
     wConfirmou = true;
   });
@@ -137,7 +124,7 @@ int InfComNotas(const TValoresOpcoes& prOpcoes) {
   w->SetTipoNota(wCombo);
   int wGravadas = 0;
   bool wConfirmou = false;
-  TTelaTexto wTela("TfrImportacaoInformacoesComplementaresTreeView", [&](const TPedidoTela&) {
+  importar::TTelaRevisao wTela("TfrImportacaoInformacoesComplementaresTreeView", [&](const TPedidoTela&) {
     wGravadas = w->ConfirmaImportacao();
     wConfirmou = true;
   });

@@ -6,6 +6,7 @@
 #include "entries/sped/OKA_EMP_TMOVSAIINFCOM.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/String_KVT.h"
@@ -342,6 +343,7 @@ void TImportacaoInformacoesComplementaresMGR::ChamaProcessoTreeView() {
 }
 
 int TImportacaoInformacoesComplementaresMGR::ConfirmaImportacao() {
+  if (PontoInterrupcao("confirmacao")) throw EInterrompido("nada foi gravado.");
   TConexaoBanco& c = TConexaoBanco::Atual();
   int wGravadas = 0;
   TEscopoTransacao wTransacao(c);

@@ -1,6 +1,6 @@
 // The inventory file import: see the header.
 
-#include "import/other/uImportacaoLancamentoInventarioMGR.h"
+#include "import/stock/uImportacaoLancamentoInventarioMGR.h"
 
 #include <algorithm>
 #include <charconv>
@@ -69,13 +69,6 @@ bool ValorExatoInventario(const std::string& prTexto, double& prValor) {
   if (t[0] == '+') t.erase(0, 1);
   const auto r = std::from_chars(t.data(), t.data() + t.size(), prValor);
   return r.ec == std::errc() && r.ptr == t.data() + t.size();
-}
-
-std::string DigitosInventarioArq(const std::string& prTexto) {
-  std::string w;
-  for (char c : prTexto)
-    if (c >= '0' && c <= '9') w += c;
-  return w;
 }
 
 }  // namespace uImportacaoLancamentoInventarioMGR_
@@ -219,7 +212,7 @@ void TImportacaoLancamentoInventarioMGR::SetDados(int prLinha, const std::vector
     return;
   }
   const std::string wConta = Trim(SemAspasInventario(v[8]));
-  const std::string wDigitosConta = DigitosInventarioArq(wConta);
+  const std::string wDigitosConta = TString_KVT::GetRetornaSoNumeros(wConta);
   int wCodConta = 0;
   if (!wDigitosConta.empty() && !TryStrToInt(wDigitosConta.substr(0, 9), wCodConta)) wCodConta = 0;
 
@@ -234,7 +227,7 @@ void TImportacaoLancamentoInventarioMGR::SetDados(int prLinha, const std::vector
   w->SetVlrICMSLay(wValores[1].Valor);
   w->SetVlrTotalInvLay(wValores[2].Valor);
   w->SetCodPosseLay(wPosse + 1);
-  const std::string wDoc = DigitosInventarioArq(SemAspasInventario(v[7]));
+  const std::string wDoc = TString_KVT::GetRetornaSoNumeros(SemAspasInventario(v[7]));
   const bool wTemDoc = !wDoc.empty() && wDoc.find_first_not_of('0') != std::string::npos;
   const std::string wCNPJ = wTemDoc ? TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc) : std::string();
   w->SetCNPJTerLay(wTemDoc ? wCNPJ : std::string("#"));

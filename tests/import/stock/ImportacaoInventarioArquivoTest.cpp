@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
-#include "import/other/uImportacaoLancamentoInventarioMGR.h"
+#include "import/stock/uImportacaoLancamentoInventarioMGR.h"
 #include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
