@@ -8,7 +8,9 @@
 // digest of the rows stored and the peak memory; then the same for a file ten times larger in
 // another company, and how much the peak grew. After each run, an installment file of as many lines
 // (ten installments of every entry stored) is imported as "escrita importar duplicatas" does, with
-// its own floor (the installments it stored inserted again for another company) and peak.
+// its own floor (the installments it stored inserted again for another company) and peak; then an
+// inventory file of as many lines (one product each, registered before) is imported as "escrita
+// importar inventario" does, with its own floor and peak.
 //
 //   escrita_bench_importacao_padrao [linhas=5000] [banco] [linhas da segunda rodada=10 x linhas]
 
@@ -25,9 +27,12 @@
 #include <vector>
 
 #include "BenchComum.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/other/uImportacaoDuplicatasMGR.h"
+#include "import/stock/uImportacaoLancamentoInventarioMGR.h"
 #include "import/other/uImportacaoLancamentoSaidaMGR.h"
 #include "platform/kvt/Ambiente.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/Instalador.h"
 #include "platform/rtl/DateTime.h"
@@ -109,6 +114,21 @@ long long EscreveDuplicatas(const std::string& prNome, long long prLancamentos) 
   return n;
 }
 
+// An inventory file of prLinhas lines of March 2024, product "INV<n>" on line n; the products are
+// registered for company prEmp (the set-up, before the clock).
+long long EscreveInventario(TConexaoBanco& prCon, const std::string& prNome, long long prLinhas, int prEmp) {
+  std::ofstream o(prNome, std::ios::binary);
+  prCon.StartTransaction();
+  for (long long n = 1; n <= prLinhas; ++n) {
+    const std::string p = "INV" + std::to_string(n);
+    prCon.ExecSQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) VALUES (" +
+                  std::to_string(prEmp) + ", '" + std::to_string(900000 + n) + "', 'PRODUTO', '" + p + "')");
+    o << p << ",03/2024," << (n % 50 + 1) << ",2.5,0," << (n % 50 + 1) * 2.5 << ",0,,1.1.01\r\n";
+  }
+  prCon.Commit();
+  return prLinhas;
+}
+
 }  // namespace ImportacaoPadraoBench_
 
 using namespace ImportacaoPadraoBench_;
@@ -139,7 +159,10 @@ int main(int argc, char** argv) {
     for (const char* n : {"(5102000, 1, 'VENDA', 'Venda de mercadoria adquirida')",
                           "(5405000, 1, 'VENDA ST', 'Venda de mercadoria com ST')"})
       wCon.ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDTIPONAT, BDCLASSIFICACAO, BDNOMENAT) VALUES ") + n);
-    std::vector<double> wPicos, wHeaps, wPicosDup, wHeapsDup;
+    std::vector<double> wPicos, wHeaps, wPicosDup, wHeapsDup, wPicosInv, wHeapsInv;
+    // The inventory's review confirms without a screen, as the command line does.
+    TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView",
+                                ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", nullptr));
     std::vector<long long> wDupRodada;
     std::vector<long long> wLidasRodada;
     bool wPicoProprio = true;
@@ -232,7 +255,45 @@ int main(int argc, char** argv) {
                           wLinhasDup / (sPisoDup > 0 ? sPisoDup : 1e-9));
       std::printf("memória: pico %.1f MB nas duplicatas de %lld linhas (heap do programa: pico %.1f MB)\n",
                   wPicosDup.back(), wDup, wHeapsDup.back());
+
+      // The inventory of as many lines.
+      const long long wInv = EscreveInventario(wCon, wArquivo, wLidas, c.Codigo);
+      const auto wAntesInv = bench::LinhasPorTabela(wCon, c.Codigo);
+      TComponent wDonoInv(nullptr);
+      auto* v = TImportacaoLancamentoInventarioMGR::CreateMgr(&wDonoInv);
+      v->setTipoImportacaoAutomatica(tiaTrovo);
+      v->SetCodEmp(c.Codigo);
+      v->SetDataIni(EncodeDate(2024, 3, 1));
+      v->SetDataFim(EncodeDate(2024, 3, 31));
+      v->SetArquivo(wArquivo);
+      wPicoProprio = bench::ZeraPico() && wPicoProprio;
+      wHeap = std::make_unique<bench::TPicoHeap>();
+      const auto t2 = std::chrono::steady_clock::now();
+      v->Execute();
+      const double sInv = bench::Segundos(t2);
+      wHeapsInv.push_back(wHeap->Para());
+      wHeap.reset();
+      wPicosInv.push_back(bench::PicoDesdeZeroMB());
+      const long long wInvGravados =
+          wCon.ValorSQL("select count(*) from OKA_EMP_TMOVINV where BDCODEMP = " + std::to_string(c.Codigo)).AsInt64Def();
+      if (v->GetLinhasLidas() != wInv || wInvGravados != wInv)
+        throw Exception("inventário: lidas " + std::to_string(v->GetLinhasLidas()) + ", gravadas " +
+                        std::to_string(wInvGravados) + " de " + std::to_string(wInv) + " linhas");
+      const auto wTabelasInv = bench::TabelasQueCresceram(wCon, wAntesInv, bench::LinhasPorTabela(wCon, c.Codigo));
+      std::printf("resumo do inventário gravado (%zu tabelas): %016llx\n", wTabelasInv.size(),
+                  bench::ResumoTabelas(wCon, c.Codigo, wTabelasInv));
+      long long wLinhasInv = 0;
+      const double sPisoInv = bench::InsercaoPiso(wCon, wTabelasInv, c.Codigo, c.Piso, wLinhasInv);
+      std::printf("inventário: %lld linhas em %.2f s (%.0f linhas/s); piso: %lld linhas inseridas de novo em %.2f s "
+                  "(%.0f linhas/s)\n",
+                  wInv, sInv, wInv / (sInv > 0 ? sInv : 1e-9), wLinhasInv, sPisoInv,
+                  wLinhasInv / (sPisoInv > 0 ? sPisoInv : 1e-9));
+      bench::ImprimeRazao("inventário (linhas gravadas por segundo)", wLinhasInv / (sInv > 0 ? sInv : 1e-9),
+                          wLinhasInv / (sPisoInv > 0 ? sPisoInv : 1e-9));
+      std::printf("memória: pico %.1f MB no inventário de %lld linhas (heap do programa: pico %.1f MB)\n",
+                  wPicosInv.back(), wInv, wHeapsInv.back());
     }
+    TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView");
     if (!wPicoProprio)
       std::printf("memória: o sistema não zerou o pico residente: os picos contam desde o início do processo\n");
     const double wMais = static_cast<double>(wLidasRodada[1] - wLidasRodada[0]);
@@ -244,6 +305,10 @@ int main(int argc, char** argv) {
                 "mais\n",
                 wDupRodada[0], wDupRodada[1], wPicosDup[1] - wPicosDup[0],
                 wMaisDup > 0 ? (wHeapsDup[1] - wHeapsDup[0]) * 1048576.0 / wMaisDup : 0.0);
+    std::printf("memória: de %lld para %lld linhas de inventário o pico cresceu %.1f MB; o heap do programa, %.0f bytes "
+                "por linha a mais\n",
+                wLidasRodada[0], wLidasRodada[1], wPicosInv[1] - wPicosInv[0],
+                wMais > 0 ? (wHeapsInv[1] - wHeapsInv[0]) * 1048576.0 / wMais : 0.0);
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();
   });

@@ -165,6 +165,12 @@ TComando ComandoExportarDime();
 TComando ComandoImportarPadrao();
 // "importar duplicatas" (its own unit).
 TComando ComandoImportarDuplicatas();
+// "importar inventario" (its own unit).
+TComando ComandoImportarInventario();
+// "importar cad-infcom", "importar cad-observacoes" and "importar infcom-notas" (their own unit).
+TComando ComandoImportarCadInfCom();
+TComando ComandoImportarCadObservacoes();
+TComando ComandoImportarInfComNotas();
 // "importar parceiro-json" (in the unit of "importar padrao").
 TComando ComandoImportarParceiroJson();
 // "importar demais-documentos" (in the unit of "importar padrao").

@@ -14,6 +14,7 @@
 
 #include "Comandos.h"
 #include "ConexaoComando.h"
+#include "TelaRevisao.h"
 #include "core/uOKA_BASE_TPLATROCADBMGR.h"
 #include "import/cte/uXMLImportCTe.h"
 #include "import/framework/uImportacaoPadraoYK.h"
@@ -45,19 +46,6 @@ namespace escrita::app {
 
 namespace importar {
 
-// Registers the handler of a review screen for the life of the object.
-class TTelaRevisao {
-public:
-  TTelaRevisao(const std::string& prTela, TManipuladorTela prManipulador) : FTela(prTela) {
-    TPackagesUtil::RegistraTela(FTela, std::move(prManipulador));
-  }
-  ~TTelaRevisao() { TPackagesUtil::RemoveTela(FTela); }
-  TTelaRevisao(const TTelaRevisao&) = delete;
-  TTelaRevisao& operator=(const TTelaRevisao&) = delete;
-
-private:
-  std::string FTela;
-};
 
 // A review handler that records in prConfirmou that it wrote what it was handed.
 TManipuladorTela Confirmando(TManipuladorTela prManipulador, bool& prConfirmou) {
@@ -575,6 +563,10 @@ TGrupoComandos ComandosImportar() {
   w.Comandos.push_back(ComandoImportarConvenio115());
   w.Comandos.push_back(ComandoImportarPadrao());
   w.Comandos.push_back(ComandoImportarDuplicatas());
+  w.Comandos.push_back(ComandoImportarInventario());
+  w.Comandos.push_back(ComandoImportarCadInfCom());
+  w.Comandos.push_back(ComandoImportarCadObservacoes());
+  w.Comandos.push_back(ComandoImportarInfComNotas());
   w.Comandos.push_back(ComandoImportarParceiroJson());
   w.Comandos.push_back(ComandoImportarDemaisDocumentos());
   w.Comandos.push_back(ComandoImportarNFSe());

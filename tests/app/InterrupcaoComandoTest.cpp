@@ -523,5 +523,29 @@ TEST_F(InterrupcaoComando, FileImportsOfPlansStockAndCodesStoreNothingWhereverTh
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM TCADPRO_PART WHERE BDCODPROD = 701 AND BDCODTER = 45"), 1);
 }
 
+TEST_F(InterrupcaoComando, InventoryAndRegistryTextImportsStoreNothingWhereverTheyAreInterrupted) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  FBanco.Conexao().ExecSQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) VALUES (1, '701', 'P', 'P1')");
+  auto Grava = [&](const char* prNome, const std::vector<std::string>& prLinhas) {
+    std::ofstream o(FPasta / prNome, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    return teste::EmAspasShell((FPasta / prNome).string());
+  };
+  const std::string wInventario = Grava("inventario.txt", {"P1,01/2024,10,2.5,0,25,0,,1.1.01", "P1,02/2024,4,1,0,4,1,,"});
+  const std::string wInfCom = Grava("infcom.txt", {"01,Mercadoria isenta", "02,Frete por conta do destinatário"});
+  const std::string wObs = Grava("obs.txt", {"A1,Primeira observação,0", "A2,Segunda,1"});
+  InterrompeEmTresPontos("importar inventario --empresa 1 " + wInventario, "confirmacao", cNadaGravado, FPasta);
+  InterrompeEmTresPontos("importar cad-infcom --empresa 1 " + wInfCom, "confirmacao", cNadaGravado, FPasta);
+  InterrompeEmTresPontos("importar cad-observacoes --empresa 1 " + wObs, "confirmacao", cNadaGravado, FPasta);
+  EXPECT_EQ(Escrita("importar inventario --empresa 1 " + wInventario, s), 0) << s;
+  EXPECT_EQ(Escrita("importar cad-infcom --empresa 1 " + wInfCom, s), 0) << s;
+  EXPECT_EQ(Escrita("importar cad-observacoes --empresa 1 " + wObs, s), 0) << s;
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVINV WHERE BDCODEMP = 1"), 2);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_BASE_TCADINFCOM WHERE BDCODEMP = 1"), 2);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_BASE_TOBSERVACAO WHERE BDCODEMP = 1"), 2);
+  ConfereLivros();
+}
+
 }  // namespace InterrupcaoComandoTest_
 }  // namespace escrita

@@ -127,7 +127,7 @@ constexpr const char* cTelaRevisao = "TfrImportacaoSintegraTreeView";
 constexpr const char* cSemDados = "Não há dados a serem importados!";
 constexpr int cOrigemSintegra = cTipoImportacaoSintegra;
 // Notes of exits a packet sends to the session.
-constexpr int cPacoteSaidas = 500;
+constexpr int cPacoteSaidasSintegra = 500;
 
 // The whole number of a field of digits; 0 when it holds none or is not a number.
 int Inteiro(const std::string& prTexto) {
@@ -607,7 +607,7 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
   // The exits go to their session table in packets while the file is read.
   FLancamentoSaidaDAO = TLancamentoSaidaMGR::CreateMgr(this, false, true, FSaidasNaSessao);
   if (FSaidasNaSessao)
-    FLancamentoSaidaDAO->ConfiguraHugeFileForTpIntegracao(FPacoteSaidas > 0 ? FPacoteSaidas : cPacoteSaidas);
+    FLancamentoSaidaDAO->ConfiguraHugeFileForTpIntegracao(FPacoteSaidas > 0 ? FPacoteSaidas : cPacoteSaidasSintegra);
   FLancamentoSaidaDAO->SetCodEmpresa(FCodEmp);
   FLancamentoSaidaDAO->SetDescricaoTreeViewImportacao("Lançamentos de saída");
   FMovParEnt = TMovParEntMGR::CreateMgr(FLancamentoEntradaDAO, false, false, true);
@@ -2482,6 +2482,8 @@ void TImportacaoSintegraMgr::SetRegistro74(const std::string& prLinha) {
   wEscreve("BDCODSAIDA", Variant(wCodigo));
   d->FieldByName("BDQTDINV").SetAsCurrency(RoundCurrency(Currency(wQtd), 4));
   d->FieldByName("BDVLRUNITINV").SetAsFloat(wTotal.ToDouble() / wQtd);
+  // The register's total as it is (the SPED and the inventory file store theirs too).
+  d->FieldByName("BDVLRTOTALINV").SetAsCurrency(wTotal);
   d->FieldByName("BDCODPOSSE").SetAsInteger(wPosse);
   d->FieldByName("BDCODTIPO").SetAsInteger(cOrigemSintegra);
   wEscreve("BDTIPOLANINCLU", Variant(cOrigemSintegra));

@@ -305,6 +305,8 @@ TDAOFactory* TOKA_EMP_TMOVINVMGR::GetDAOTTABPosses() const {
 // ---- account source --------------------------------------------------------------------------
 
 void TOKA_EMP_TMOVINVMGR::SetDAOTTABCTAExistentes(int prReferencia) {
+  // Rows of one company and month (a file's) choose the same source: it is read once.
+  if (FDAOContas && !FFonteContas.empty() && FEmpContas == FCodEmp && FRefContas == prReferencia) return;
   FTipoImpContas = GetTipoExpConta(FCodEmp, prReferencia);
   // The company's chart of accounts and referential plan in force at the reference.
   TTextoSQL wPlanos(
@@ -333,6 +335,8 @@ void TOKA_EMP_TMOVINVMGR::SetDAOTTABCTAExistentes(int prReferencia) {
   } else {
     return;
   }
+  FEmpContas = FCodEmp;
+  FRefContas = prReferencia;
   if (wFonte == FFonteContas && FDAOContas) return;
   if (!FDAOContas)
     FDAOContas.reset(TDAOFactory::Create(nullptr, "dmYKConsulta", "TBCONTASINVENTARIO", "OKA_BASE_TTABCTA", 0,

@@ -220,6 +220,7 @@ private:
   std::unique_ptr<TDAOFactory> FDAONotasExistentes;
   std::unique_ptr<TDAOFactory> FDAOContas;  // the accounts of the current source
   std::string FFonteContas;                 // what FDAOContas holds (kind and plan)
+  int FEmpContas = -1, FRefContas = -1;     // the company and reference FFonteContas was chosen for
   TBloqueioLancamento_KVT* FBloqueio = nullptr;  // owned (component child)
   TDAOFactory* FDAOCadProdutos = nullptr;
   TDAOFactory* FDaoTerceiros = nullptr;
