@@ -227,6 +227,75 @@ TEST_F(ContribuicoesDocumentos, RowsComeInKeyItemAndLineOrderWhateverTheStoredOr
   ConfereLivros();
 }
 
+// The participant of each row is its dated version in force at the start month: the latest not after
+// it, else the earliest; a participant without dated versions gives its registry row. Entries and
+// exits alike, every row of a document (two lines and an item without lines) with the same name,
+// and the document's line count and totals on each of them.
+TEST_F(ContribuicoesDocumentos, EachRowNamesTheParticipantsVersionInForceAtTheStartMonth) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
+  for (const char* wSql :
+       {// The scenario's participant (TCenarioLivros::cParticipante, 45) has its version of 202401 too.
+        "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER) values (45, 202312, 'Dezembro',"
+        " '11.222.333/0001-81')",
+        "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER) values (45, 202403, 'Marco',"
+        " '11.222.333/0001-81')",
+        "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER) values (45, 202404, 'Abril',"
+        " '11.222.333/0001-81')",
+        "insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Cadastro 46', '22.333.444/0001-05')",
+        "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER) values (46, 202406, 'Junho',"
+        " '22.333.444/0001-05')",
+        "insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER) values (46, 202409, 'Setembro',"
+        " '22.333.444/0001-05')",
+        "insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (47, 'Cadastro 47', '33.444.555/0001-10')"})
+    FBanco.Conexao().ExecSQL(wSql);
+  struct TCaso {
+    int Participante;
+    const char* Nome;
+  };
+  const std::vector<TCaso> wCasos{{45, "Marco"}, {46, "Junho"}, {47, "Cadastro 47"}};
+  for (const bool wSaida : {false, true}) {
+    int wChave = wSaida ? 80 : 70;
+    for (const TCaso& k : wCasos) {
+      auto d = wSaida ? TCenarioLivros::SaidaPadrao() : TCenarioLivros::DocumentoPadrao();
+      d.Modelo = 55;
+      d.Chave = wChave;
+      d.Numero = std::to_string(wChave);
+      d.Participante = k.Participante;
+      c.Grava(d);
+      Produtos(wSaida, wChave, {{1, 1, 10, 50, 50, "1.65", "7.60"}, {1, 2, 10, 50, 50, "2.00", "9.25"}});
+      ++wChave;
+    }
+  }
+  ConfereLivros();
+  Parametros(7, 3, 0);
+  for (const bool wSaida : {false, true}) {
+    SCOPED_TRACE(wSaida ? "saídas" : "entradas");
+    TDaoAgregado& d = Fonte();
+    TDAOFactory* w;
+    if (wSaida) {
+      d.SetDAOLancamentoSaida(7, true);
+      w = d.FDaoLanBlocoCSai;
+    } else {
+      d.SetDAOLancamentoEntrada(7, true);
+      w = d.FDaoLanBlocoCEnt;
+    }
+    std::vector<std::pair<int, std::string>> wNomes;
+    for (w->First(); !w->Eof(); w->Next()) {
+      wNomes.emplace_back(w->FN("BDCHAVE").AsInteger(), w->FN("BDNOMETER").AsString());
+      EXPECT_EQ(w->FN("BDQTDEPROD").AsInteger(), 2);
+      EXPECT_EQ(w->FN("BDVLRTOTPISPROD").AsCurrency(), Currency::Parse("3.65"));
+      EXPECT_EQ(w->FN("BDVLRTOTCOFINSPROD").AsCurrency(), Currency::Parse("16.85"));
+    }
+    const int k = wSaida ? 80 : 70;
+    std::vector<std::pair<int, std::string>> wEsperado;
+    for (int i = 0; i < 3; ++i)
+      for (int r = 0; r < 3; ++r) wEsperado.emplace_back(k + i, wCasos[i].Nome);
+    EXPECT_EQ(wNomes, wEsperado);
+  }
+  ConfereLivros();
+}
+
 // The complementary texts of the period's documents, searched by company and key.
 TEST_F(ContribuicoesDocumentos, ComplementaryTextsOfThePeriod) {
   TCenarioLivros c(FBanco.Conexao());
