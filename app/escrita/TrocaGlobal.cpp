@@ -23,6 +23,7 @@
 #include "replace/uTrocaGlobalEntradaMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+#include "replace/uTrocaGlobalSaidaMGR.h"
 #include "replace/uTrocaGlobalServicoMGR.h"
 
 namespace escrita::app {
@@ -62,7 +63,8 @@ bool PermiteParaVazio(const std::string& prOpcao) {
   for (const char* o : {"--natureza-retencao", "--receita-pis", "--receita-cofins", "--receita-csll", "--receita-inss",
                         "--natureza-rendimento-pis", "--natureza-rendimento-cofins", "--natureza-rendimento-csll",
                         "--natureza-rendimento-irrf", "--imovel-rural", "--conta-bancaria-pr", "--tipo-lancamento-pr",
-                        "--tipo-movimento-pr"})
+                        "--tipo-movimento-pr", "--equipamento-sat", "--natureza-receita-f500", "--codigo-d400",
+                        "--cst-pis-d400", "--cst-cofins-d400", "--natureza-receita-d400", "--atividade-cprb"})
     if (prOpcao == o) return true;
   return false;
 }
@@ -172,9 +174,42 @@ TParesMercadorias LeParesMercadorias(const TValoresOpcoes& prOpcoes, TTipoLancam
   if (!wGoods && (wSemModelo.Algum() || !w.FiltroModelo.empty()))
     throw EUsoComando("As trocas de emitente, consumidor final, operação interna, frete, CST do ICMS, FUNDAP e data de "
                       "entrada e o filtro de modelo são só de entradas e saídas.");
-  if (prTipo != tltEntrada && (w.FUNDAP.Pedido() || !w.DataEntrada.IsEmpty() || w.CSTPISC500.Pedido() ||
-                               w.CSTCOFINSC500.Pedido() || w.Tipo2134.Pedido()))
-    throw EUsoComando("As trocas de FUNDAP, data de entrada, CST do C500 e tipo 2134 são só de entradas.");
+  if (prTipo != tltEntrada && (!w.DataEntrada.IsEmpty() || w.CSTPISC500.Pedido() || w.CSTCOFINSC500.Pedido() ||
+                               w.Tipo2134.Pedido()))
+    throw EUsoComando("As trocas de data de entrada, CST do C500 e tipo 2134 são só de entradas.");
+  return w;
+}
+
+// The pairs that only exits have.
+struct TParesSaidas {
+  TParTroca EquipamentoSAT, NatRecF500, CodigoD400, CSTPISD400, CSTCOFINSD400, NatRecD400, ContaD400, AtividadeCPRB,
+      TipoEnergia;
+  std::string FiltroEquipamentoSAT;
+  bool Algum() const {
+    for (const TParTroca* p : {&EquipamentoSAT, &NatRecF500, &CodigoD400, &CSTPISD400, &CSTCOFINSD400, &NatRecD400,
+                               &ContaD400, &AtividadeCPRB, &TipoEnergia})
+      if (p->Pedido()) return true;
+    return false;
+  }
+};
+
+TParesSaidas LeParesSaidas(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroca prTipo) {
+  TParesSaidas w;
+  w.EquipamentoSAT = LePar(prOpcoes, "--equipamento-sat", true, 9);
+  w.NatRecF500 = LePar(prOpcoes, "--natureza-receita-f500", true, 9);
+  w.CodigoD400 = LePar(prOpcoes, "--codigo-d400", true, 9);
+  w.CSTPISD400 = LePar(prOpcoes, "--cst-pis-d400", true, 2);
+  w.CSTCOFINSD400 = LePar(prOpcoes, "--cst-cofins-d400", true, 2);
+  w.NatRecD400 = LePar(prOpcoes, "--natureza-receita-d400", true, 9);
+  w.ContaD400 = LePar(prOpcoes, "--conta-d400", true, 9);
+  w.AtividadeCPRB = LePar(prOpcoes, "--atividade-cprb", true, 9);
+  w.TipoEnergia = LePar(prOpcoes, "--tipo-energia", true, 2);
+  w.FiltroEquipamentoSAT = Texto(prOpcoes, "--filtro-equipamento-sat", 9);
+  if (w.FiltroEquipamentoSAT.find_first_not_of("0123456789") != std::string::npos)
+    throw EUsoComando("Valor de --filtro-equipamento-sat inválido: \"" + w.FiltroEquipamentoSAT + "\".");
+  if ((w.Algum() || !w.FiltroEquipamentoSAT.empty()) && prTipo != tltSaida)
+    throw EUsoComando("As trocas de equipamento SAT, F500, D400, atividade da CPRB e tipo de energia e o filtro de "
+                      "equipamento SAT são só de saídas.");
   return w;
 }
 
@@ -303,11 +338,12 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     throw EUsoComando("Valor de --situacao inválido: \"" + prOpcoes.at("--situacao") + "\" (as duas situações).");
   const TParesMercadorias wMercadorias = LeParesMercadorias(prOpcoes, wTipo);
   const TParesServicos wServicos = LeParesServicos(prOpcoes, wTipo);
+  const TParesSaidas wSaidas = LeParesSaidas(prOpcoes, wTipo);
   const TParesComuns wComuns = LeParesComuns(prOpcoes, wTipo);
   for (const char* o : {"--filtro-documento-inicial", "--filtro-documento-final"})
     if (Texto(prOpcoes, o, 15).find_first_not_of("0123456789") != std::string::npos)
       throw EUsoComando(std::string("Valor de ") + o + " inválido: \"" + prOpcoes.at(o) + "\" (só dígitos).");
-  bool wAlguma = wMercadorias.Algum() || wServicos.Algum() || wComuns.Algum();
+  bool wAlguma = wMercadorias.Algum() || wServicos.Algum() || wComuns.Algum() || wSaidas.Algum();
   for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao, &wParticipante, &wCSTPIS, &wCSTCOFINS, &wProduto})
     wAlguma = wAlguma || p->Pedido();
   if (!wAlguma) throw EUsoComando("Nenhuma troca pedida (DE e PARA iguais ou nenhuma opção de troca).");
@@ -351,7 +387,22 @@ int Executa(const TValoresOpcoes& prOpcoes) {
         e->FTipo2134 = wMercadorias.Tipo2134;
         m = e;
       } else {
-        m = TTrocaGlobalLancamentoEntSaiMGR::CreateMgr(&wDono, wTipo);
+        auto* s = TTrocaGlobalSaidaMGR::CreateMgr(&wDono);
+        s->FEquipamentoSAT = wSaidas.FiltroEquipamentoSAT;
+        s->FEquipamentoSATPar = wSaidas.EquipamentoSAT;
+        s->FNatRecF500 = wSaidas.NatRecF500;
+        s->FCodigoD400 = wSaidas.CodigoD400;
+        s->FCSTPISD400 = wSaidas.CSTPISD400;
+        s->FCSTCOFINSD400 = wSaidas.CSTCOFINSD400;
+        s->FNatRecD400 = wSaidas.NatRecD400;
+        s->FContaD400 = wSaidas.ContaD400;
+        s->FAtividadeCPRB = wSaidas.AtividadeCPRB;
+        if (wMercadorias.FUNDAP.Pedido() || wSaidas.TipoEnergia.Pedido()) {
+          auto& d = s->InicializaDadosES();
+          d.FFUNDAP = wMercadorias.FUNDAP;
+          d.FTIPOENERGIA = wSaidas.TipoEnergia;
+        }
+        m = s;
       }
       m->FModeloPar = wMercadorias.Modelo;
       m->FMODELO = wMercadorias.FiltroModelo;
@@ -466,7 +517,17 @@ TComando ComandoTrocaGlobal() {
            {"--conta-produto", "Entradas e saídas: conta das linhas de produto DE:PARA (DE vazio: as sem conta)"},
            {"--cst-icms-item", "Entradas e saídas: CST do ICMS dos itens DE:PARA (40, 00...)"},
            {"--cst-icms", "Entradas e saídas: CST do ICMS das linhas de produto DE:PARA"},
-           {"--fundap", "Entradas: FUNDAP DE:PARA (sim|não; DE vazio: os sem valor)"},
+           {"--fundap", "Entradas e saídas: FUNDAP DE:PARA (sim|não; DE vazio: os sem valor)"},
+           {"--equipamento-sat", "Saídas: equipamento SAT dos cupons (modelo 59) DE:PARA (DE vazio: os sem equipamento)"},
+           {"--filtro-equipamento-sat", "Saídas: só os lançamentos deste equipamento SAT (código)"},
+           {"--natureza-receita-f500", "Saídas: natureza da receita dos registros F500 DE:PARA (os CST seguem --cst-pis e --cst-cofins)"},
+           {"--codigo-d400", "Saídas: código do resumo D400 (modelos 13 a 16) DE:PARA (DE vazio: também cria o resumo que falta)"},
+           {"--cst-pis-d400", "Saídas: CST do PIS do D400 DE:PARA"},
+           {"--cst-cofins-d400", "Saídas: CST da COFINS do D400 DE:PARA"},
+           {"--natureza-receita-d400", "Saídas: natureza da receita do D400 DE:PARA"},
+           {"--conta-d400", "Saídas: conta do D400 DE:PARA (com o plano de contas da empresa)"},
+           {"--atividade-cprb", "Saídas: atividade da CPRB dos itens DE:PARA (DE vazio: também os itens sem atividade; PARA vazio: nenhuma)"},
+           {"--tipo-energia", "Saídas: tipo de energia DE:PARA (DE vazio: os sem tipo)"},
            {"--cst-pis-c500", "Entradas: CST do PIS do registro C500 (modelos 6, 28 e 29) DE:PARA"},
            {"--cst-cofins-c500", "Entradas: CST da COFINS do registro C500 DE:PARA"},
            {"--tipo-2134", "Entradas: tipo 2134 das linhas de produto DE:PARA (DE vazio: os sem tipo)"},

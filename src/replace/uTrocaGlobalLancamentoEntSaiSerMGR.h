@@ -39,7 +39,7 @@ public:
   bool ExecuteImportacao(TDAOFactory* prMovimento);
   // Whether the current header row of prMovimento passes the filter (the values as they are: the
   // rows are tested before they change).
-  bool GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
+  virtual bool GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
   // The product pair (product codes): with an empty de, items without a product line get one (also
   // in an import batch).
   TParTroca FProduto;
@@ -77,8 +77,10 @@ protected:
   // replaced items. Empty here; the goods manager fills it.
   virtual void DeleteLancamentoAuxiliares(const std::string& /*prSufixo*/) {}
 
+  // The replacements applied to the current header row of a batch (in edit state) and its items.
+  virtual void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
+
 private:
-  void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
   // The status rows of entries of the filter that have an item of nature prNatureza (justification 4).
   void ScriptNatureza();
   void ScriptCampoTexto(const char* prColuna, const TParTroca& prPar, TTipoCampoAlterandoTroca prTipo);

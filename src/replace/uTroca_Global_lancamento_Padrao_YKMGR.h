@@ -85,7 +85,7 @@ public:
   // ---- the run ----
   // Runs the replace and answers whether it was written. The message of the end (success, the
   // refusal, "Erro ao executar troca!\rErro: " + the database's text) is GetMensagem.
-  bool Execute();
+  virtual bool Execute();
   const std::string& GetMensagem() const { return FMensagem; }
   // The entries the filter selected in the last run.
   int GetQtdSelecionados() const { return FQtdSelecionados; }
