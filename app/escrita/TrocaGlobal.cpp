@@ -20,6 +20,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/rtl/StrUtils.h"
+#include "replace/uTrocaGlobalDemaisDocumentosMGR.h"
 #include "replace/uTrocaGlobalEntradaMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
@@ -64,7 +65,7 @@ bool PermiteParaVazio(const std::string& prOpcao) {
                         "--natureza-rendimento-pis", "--natureza-rendimento-cofins", "--natureza-rendimento-csll",
                         "--natureza-rendimento-irrf", "--imovel-rural", "--conta-bancaria-pr", "--tipo-lancamento-pr",
                         "--tipo-movimento-pr", "--equipamento-sat", "--natureza-receita-f500", "--codigo-d400",
-                        "--cst-pis-d400", "--cst-cofins-d400", "--natureza-receita-d400", "--atividade-cprb"})
+                        "--cst-pis-d400", "--cst-cofins-d400", "--natureza-receita-d400", "--atividade-cprb", "--scp"})
     if (prOpcao == o) return true;
   return false;
 }
@@ -239,7 +240,10 @@ TParesServicos LeParesServicos(const TValoresOpcoes& prOpcoes, TTipoLancamentoYK
   w.BHRecolhimento = LePar(prOpcoes, "--iss-bh-recolhimento", true, 2);
   w.ContagemRecolhimento = LePar(prOpcoes, "--iss-contagem-recolhimento", true, 2);
   w.RecifeTributacao = LePar(prOpcoes, "--iss-recife-tributacao", true, 2);
-  if (w.Algum() && prTipo != tltServicoEmitido && prTipo != tltServicoRecebido)
+  const bool wDemais = prTipo == tltDemDocOpAqui || prTipo == tltDemDocOpRec;
+  TParesServicos wSemF100 = w;
+  if (wDemais) wSemF100.CodRecIR = wSemF100.OrigemCredito = {};
+  if (wSemF100.Algum() && prTipo != tltServicoEmitido && prTipo != tltServicoRecebido)
     throw EUsoComando("As trocas de cidade, atividade municipal, código de receita do IR, origem do crédito e dados do "
                       "ISS são só de serviços.");
   return w;
@@ -308,6 +312,47 @@ TParesComuns LeParesComuns(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
   return w;
 }
 
+// The pairs and filters of other documents (F100).
+struct TParesDemais {
+  TParTroca Conta, NatBCCred, NatRec, Moeda, TipoCC, SCP;
+  int ParticipantePJPF = 0;
+  std::string FiltroIndOper, FiltroProduto, FiltroNCM;
+  bool Algum() const {
+    for (const TParTroca* p : {&Conta, &NatBCCred, &NatRec, &Moeda, &TipoCC, &SCP})
+      if (p->Pedido()) return true;
+    return false;
+  }
+};
+
+TParesDemais LeParesDemais(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroca prTipo) {
+  TParesDemais w;
+  w.Conta = LePar(prOpcoes, "--conta", true, 9);
+  w.NatBCCred = LePar(prOpcoes, "--natureza-base-credito", true, 2);
+  w.NatRec = LePar(prOpcoes, "--natureza-receita", true, 9);
+  w.Moeda = LePar(prOpcoes, "--moeda", true, 9);
+  w.TipoCC = LePar(prOpcoes, "--tipo-centro-custo", true, 9);
+  w.SCP = LePar(prOpcoes, "--scp", true, 9);
+  const std::string t = LowerCase(Texto(prOpcoes, "--participante-tipo", 10));
+  if (t == "pj") w.ParticipantePJPF = 1;
+  else if (t == "pf") w.ParticipantePJPF = 2;
+  else if (!t.empty() && t != "todos")
+    throw EUsoComando("Valor de --participante-tipo inválido: \"" + prOpcoes.at("--participante-tipo") +
+                      "\" (todos, pj ou pf).");
+  w.FiltroIndOper = Texto(prOpcoes, "--filtro-indicador-operacao", 1);
+  w.FiltroProduto = Texto(prOpcoes, "--filtro-produto", 9);
+  w.FiltroNCM = Texto(prOpcoes, "--filtro-ncm", 8);
+  for (const auto* f : {&w.FiltroIndOper, &w.FiltroProduto, &w.FiltroNCM})
+    if (f->find_first_not_of("0123456789") != std::string::npos)
+      throw EUsoComando("Filtro de demais documentos inválido: \"" + *f + "\" (só dígitos).");
+  const bool wDemais = prTipo == tltDemDocOpAqui || prTipo == tltDemDocOpRec;
+  if (!wDemais && (w.Algum() || w.ParticipantePJPF != 0 || !w.FiltroIndOper.empty() || !w.FiltroProduto.empty() ||
+                   !w.FiltroNCM.empty()))
+    throw EUsoComando("As trocas de conta, natureza da base de crédito, natureza da receita, moeda, tipo de centro de "
+                      "custo, SCP e tipo de participante e os filtros de indicador da operação, produto e NCM são só "
+                      "de demais documentos.");
+  return w;
+}
+
 int Executa(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
   const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
@@ -319,9 +364,13 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   else if (wTipoTexto == "saidas" || wTipoTexto == "saídas") wTipo = tltSaida;
   else if (wTipoTexto == "servicos-emitidos" || wTipoTexto == "serviços-emitidos") wTipo = tltServicoEmitido;
   else if (wTipoTexto == "servicos-recebidos" || wTipoTexto == "serviços-recebidos") wTipo = tltServicoRecebido;
+  else if (wTipoTexto == "demais-documentos-aqui") wTipo = tltDemDocOpAqui;
+  else if (wTipoTexto == "demais-documentos-recebidos") wTipo = tltDemDocOpRec;
   else
     throw EUsoComando("Valor de --tipo inválido: \"" + prOpcoes.at("--tipo") +
-                      "\" (entradas, saidas, servicos-emitidos ou servicos-recebidos).");
+                      "\" (entradas, saidas, servicos-emitidos, servicos-recebidos, demais-documentos-aqui ou "
+                      "demais-documentos-recebidos).");
+  const bool wDemais = wTipo == tltDemDocOpAqui || wTipo == tltDemDocOpRec;
 
   TParTroca wNatureza = LePar(prOpcoes, "--natureza", true, 7);
   wNatureza = {Natureza("--natureza", wNatureza.De), Natureza("--natureza", wNatureza.Para)};
@@ -333,17 +382,32 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   const TParTroca wCSTPIS = LePar(prOpcoes, "--cst-pis", true, 2);
   const TParTroca wCSTCOFINS = LePar(prOpcoes, "--cst-cofins", true, 2);
   // The product code of goods is a number; of services, a text.
-  const TParTroca wProduto = LePar(prOpcoes, "--produto", wTipo == tltEntrada || wTipo == tltSaida, 60);
+  const TParTroca wProduto = LePar(prOpcoes, "--produto", wTipo == tltEntrada || wTipo == tltSaida || wDemais, 60);
   if (wSituacao.Pedido() && (wSituacao.De.empty() || wSituacao.Para.empty()))
     throw EUsoComando("Valor de --situacao inválido: \"" + prOpcoes.at("--situacao") + "\" (as duas situações).");
   const TParesMercadorias wMercadorias = LeParesMercadorias(prOpcoes, wTipo);
   const TParesServicos wServicos = LeParesServicos(prOpcoes, wTipo);
   const TParesSaidas wSaidas = LeParesSaidas(prOpcoes, wTipo);
   const TParesComuns wComuns = LeParesComuns(prOpcoes, wTipo);
+  const TParesDemais wDemaisPares = LeParesDemais(prOpcoes, wTipo);
+  if (wDemais) {
+    TParesComuns wSoRetencoes = wComuns;
+    wSoRetencoes.ReceitaPIS = wSoRetencoes.ReceitaCOFINS = wSoRetencoes.ReceitaCSLL = {};
+    bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wSoRetencoes.Algum();
+    for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao})
+      wOutras = wOutras || p->Pedido();
+    for (const char* o : {"--filtro-natureza", "--filtro-especie", "--filtro-serie", "--sem-serie", "--filtro-situacao",
+                          "--filtro-modelo", "--filtro-equipamento-sat"})
+      wOutras = wOutras || prOpcoes.count(o) > 0;
+    if (wOutras)
+      throw EUsoComando("Nos demais documentos a troca é de participante, produto, CST do PIS e da COFINS, códigos de "
+                        "receita do PIS, da COFINS, da CSLL e do IR, origem do crédito, conta, naturezas, moeda, tipo "
+                        "de centro de custo e SCP.");
+  }
   for (const char* o : {"--filtro-documento-inicial", "--filtro-documento-final"})
     if (Texto(prOpcoes, o, 15).find_first_not_of("0123456789") != std::string::npos)
       throw EUsoComando(std::string("Valor de ") + o + " inválido: \"" + prOpcoes.at(o) + "\" (só dígitos).");
-  bool wAlguma = wMercadorias.Algum() || wServicos.Algum() || wComuns.Algum() || wSaidas.Algum();
+  bool wAlguma = wMercadorias.Algum() || wServicos.Algum() || wComuns.Algum() || wSaidas.Algum() || wDemaisPares.Algum();
   for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao, &wParticipante, &wCSTPIS, &wCSTCOFINS, &wProduto})
     wAlguma = wAlguma || p->Pedido();
   if (!wAlguma) throw EUsoComando("Nenhuma troca pedida (DE e PARA iguais ou nenhuma opção de troca).");
@@ -375,8 +439,27 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   std::unique_ptr<TfrStatusProcesso> wStatus(TfrStatusProcesso::createStatusProcess(nullptr));
   wStatus->setProcessCaption("Troca global");
   for (int wEmp : wEmpresas) {
+    TTroca_Global_lancamento_Padrao_YKMGR* r = nullptr;
     TTrocaGlobalLancamentoEntSaiSerMGR* t = nullptr;
-    if (wTipo == tltEntrada || wTipo == tltSaida) {
+    if (wDemais) {
+      auto* d = TTrocaGlobalDemaisDocumentosMGR::CreateMgr(&wDono, wTipo);
+      d->FConta = wDemaisPares.Conta;
+      d->FCodRecIR = wServicos.CodRecIR;
+      d->FNatBCCred = wDemaisPares.NatBCCred;
+      d->FIndOrigCred = wServicos.OrigemCredito;
+      d->FCodNatRec = wDemaisPares.NatRec;
+      d->FMoeda = wDemaisPares.Moeda;
+      d->FCSTPISF100 = wCSTPIS;
+      d->FCSTCOFINSF100 = wCSTCOFINS;
+      d->FTipoCC = wDemaisPares.TipoCC;
+      d->FProdutoF100 = wProduto;
+      d->FSCP = wDemaisPares.SCP;
+      d->FParticipantePJPF = wDemaisPares.ParticipantePJPF;
+      d->FIND_OPER = wDemaisPares.FiltroIndOper;
+      d->FCODPROD = wDemaisPares.FiltroProduto;
+      d->FNCMPROD = wDemaisPares.FiltroNCM;
+      r = d;
+    } else if (wTipo == tltEntrada || wTipo == tltSaida) {
       TTrocaGlobalLancamentoEntSaiMGR* m = nullptr;
       if (wTipo == tltEntrada) {
         auto* e = TTrocaGlobalEntradaMGR::CreateMgr(&wDono);
@@ -433,16 +516,12 @@ int Executa(const TValoresOpcoes& prOpcoes) {
       if (wServicos.RecifeTributacao.Pedido()) v->InicializaISSRecife().CODTPTRIB = wServicos.RecifeTributacao;
       t = v;
     }
-    t->SetEmpresa(wEmp);
-    t->SetDataIni(wIni);
-    t->SetDataFim(wFim);
-    t->SetStatus(wStatus.get());
+    if (t) {
     t->FCFOP = wNatureza;
     t->FEspecie = wEspecie;
     t->FSerie = wSerie;
     t->FSubSerie = wSubSerie;
     t->FSituacao = wSituacao;
-    t->FParticipante = wParticipante;
     t->FCSTPIS = wCSTPIS;
     t->FCSTCOFINS = wCSTCOFINS;
     t->FProduto = wProduto;
@@ -451,15 +530,22 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     t->FSERIE = wFiltroSerie;
     t->FCheckSerie = wSemSerie;
     t->FCODSITNFFiltro = Numero(prOpcoes, "--filtro-situacao", -1);
-    t->FCODTERFiltro = Numero(prOpcoes, "--filtro-participante", 0);
-    t->FPagamentoFiltro = Numero(prOpcoes, "--filtro-pagamento", -1);
-    t->FNUMDOCINI = Texto(prOpcoes, "--filtro-documento-inicial", 15);
-    t->FNUMDOCFIM = Texto(prOpcoes, "--filtro-documento-final", 15);
-    wComuns.Aplica(*t);
+      r = t;
+    }
+    r->SetEmpresa(wEmp);
+    r->SetDataIni(wIni);
+    r->SetDataFim(wFim);
+    r->SetStatus(wStatus.get());
+    r->FParticipante = wParticipante;
+    r->FCODTERFiltro = Numero(prOpcoes, "--filtro-participante", 0);
+    r->FPagamentoFiltro = Numero(prOpcoes, "--filtro-pagamento", -1);
+    r->FNUMDOCINI = Texto(prOpcoes, "--filtro-documento-inicial", 15);
+    r->FNUMDOCFIM = Texto(prOpcoes, "--filtro-documento-final", 15);
+    wComuns.Aplica(*r);
     wStatus->setPrimaryStatusLabel("Empresa: " + std::to_string(wEmp));
     bool wOk = false;
     try {
-      wOk = t->Execute();
+      wOk = r->Execute();
     } catch (const EInterrompido&) {
       if (wFeitas.empty()) throw;
       std::string w;
@@ -467,12 +553,12 @@ int Executa(const TValoresOpcoes& prOpcoes) {
       throw EInterrompido("a troca das empresas " + w + " foi gravada; nada mais foi gravado.");
     }
     if (wOk) wFeitas.push_back(wEmp);
-    const std::string wMsg = TextoBancoUmaLinha(StringReplace(t->GetMensagem(), "\r", " ", {rfReplaceAll}));
+    const std::string wMsg = TextoBancoUmaLinha(StringReplace(r->GetMensagem(), "\r", " ", {rfReplaceAll}));
     (wOk ? std::cout : std::cerr) << "troca-global: empresa " << wEmp << ": lançamentos selecionados: "
-                                  << t->GetQtdSelecionados() << "; " << wMsg << "\n";
+                                  << r->GetQtdSelecionados() << "; " << wMsg << "\n";
     if (!wOk) {
       wSaida = cSaidaErro;
-      for (const auto& i : t->GetInconsistencias()->Itens())
+      for (const auto& i : r->GetInconsistencias()->Itens())
         std::cerr << "  " << StringReplace(i.FMensagem, "\r", " ", {rfReplaceAll}) << "\n";
     }
   }
@@ -488,7 +574,7 @@ TComando ComandoTrocaGlobal() {
           {{"--empresa", "Códigos das empresas: N ou N,N,...", true},
            {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
            {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
-           {"--tipo", "entradas, saidas, servicos-emitidos ou servicos-recebidos", true},
+           {"--tipo", "entradas, saidas, servicos-emitidos, servicos-recebidos, demais-documentos-aqui ou demais-documentos-recebidos", true},
            {"--natureza", "Natureza de operação DE:PARA (CFOP 5102 ou código 5102000; DE vazio: a do filtro)"},
            {"--especie", "Espécie DE:PARA (DE vazio: os sem espécie)"},
            {"--serie", "Série DE:PARA (DE vazio: os sem série)"},
@@ -556,6 +642,16 @@ TComando ComandoTrocaGlobal() {
            {"--filtro-pagamento", "Só os lançamentos desta condição de pagamento (0, 1 ou 2)"},
            {"--filtro-documento-inicial", "Só os lançamentos de número a partir deste"},
            {"--filtro-documento-final", "Só os lançamentos de número até este"},
+           {"--conta", "Demais documentos: conta DE:PARA (com o plano de contas da empresa; DE vazio: os sem conta)"},
+           {"--natureza-base-credito", "Demais documentos: natureza da base de crédito DE:PARA"},
+           {"--natureza-receita", "Demais documentos: natureza da receita DE:PARA"},
+           {"--moeda", "Demais documentos: moeda dos documentos a prazo DE:PARA"},
+           {"--tipo-centro-custo", "Demais documentos: tipo de centro de custo DE:PARA"},
+           {"--scp", "Demais documentos: SCP DE:PARA (PARA vazio tira a SCP)"},
+           {"--participante-tipo", "Demais documentos: com --participante, todos (o DE), pj ou pf (todos os documentos de pessoa jurídica ou física)"},
+           {"--filtro-indicador-operacao", "Demais documentos: só os deste tipo de operação"},
+           {"--filtro-produto", "Demais documentos: só os deste produto"},
+           {"--filtro-ncm", "Demais documentos: só os de produtos deste NCM"},
            {"--sim", "Responde sim às perguntas da troca", false, true},
            {"--banco", cDescricaoBanco}},
           &troca_global::Executa};

@@ -51,11 +51,6 @@ public:
   // The item condition on the nature filter over the item alias prAlias (correlated on company,
   // key and order), or empty.
   std::string GetCondicoesSQLCFOP(const std::string& prAlias, bool prUsaNaturezaDe);
-  // The product-line table's column of the kind: PIS and COFINS CST codes.
-  // The code of a CST number in its table (OKA_BASE_TTABCSTPIS or ...COF); raises when unknown.
-  int CodigoCST(bool prPIS, const std::string& prNumero);
-  // The number a pair's side must be (its digits); raises the refusal naming prCampo otherwise.
-  static std::string NumeroExigido(const std::string& prTexto, const char* prCampo);
   // A document model as the families list it: two characters, left-padded with "0" ("1" -> "01").
   static std::string ModeloDoisDigitos(const std::string& prModelo);
   // Whether a model replacement de -> para stays inside one family of models (a model of no

@@ -98,6 +98,8 @@ public:
   int GetTrocaAbortada() const { return FTrocaAbortada; }
 
   // ---- tables and columns of the kind ----
+  // Other documents (F100), of either kind.
+  bool GetDemaisDocumentos() const;
   std::string GetTabelaMovimento() const;
   std::string GetTabelaItens() const;
   std::string GetTabelaMovimentoProd() const;
@@ -143,6 +145,11 @@ public:
   std::string GetUFEmpresa();
   int GetReferenciaTroca() const;
 
+  // The code of a CST number in its table (OKA_BASE_TTABCSTPIS or ...COF); raises when unknown.
+  int CodigoCST(bool prPIS, const std::string& prNumero);
+  // The number a pair's side must be (its digits); raises the refusal naming prCampo otherwise.
+  static std::string NumeroExigido(const std::string& prTexto, const char* prCampo);
+
   // ---- fragments of the statements ----
   // The column equals de, or, with de empty, the column is 0 or null; in parentheses.
   static std::string GetCondCampoInt(const std::string& prColuna, const std::string& prDe);
@@ -176,6 +183,8 @@ protected:
   // process confirmation asked, "&Sim" still needs it.
   bool Pergunta(const std::string& prMensagem);
 
+  // The company's chart of accounts in the run's period (0: none).
+  int PlanoContasEmpresa();
   std::string GetMensagemInconsistencia() const;
   bool GetExisteInconsistencia() const;
   void SetInconsistencias(const std::string& prMensagem, const std::string& prComplemento);
