@@ -24,6 +24,7 @@
 #include "replace/uTrocaGlobalEntradaMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+#include "replace/uTrocaGlobalReducaoZMGR.h"
 #include "replace/uTrocaGlobalSaidaMGR.h"
 #include "replace/uTrocaGlobalServicoMGR.h"
 
@@ -345,13 +346,39 @@ TParesDemais LeParesDemais(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
     if (f->find_first_not_of("0123456789") != std::string::npos)
       throw EUsoComando("Filtro de demais documentos inválido: \"" + *f + "\" (só dígitos).");
   const bool wDemais = prTipo == tltDemDocOpAqui || prTipo == tltDemDocOpRec;
-  if (!wDemais && (w.Algum() || w.ParticipantePJPF != 0 || !w.FiltroIndOper.empty() || !w.FiltroProduto.empty() ||
+  TParesDemais wSemSCP = w;
+  if (prTipo == tltReducaoZ) wSemSCP.SCP = {};  // the readings' lines have an SCP too
+  if (!wDemais && (wSemSCP.Algum() || w.ParticipantePJPF != 0 || !w.FiltroIndOper.empty() || !w.FiltroProduto.empty() ||
                    !w.FiltroNCM.empty()))
     throw EUsoComando("As trocas de conta, natureza da base de crédito, natureza da receita, moeda, tipo de centro de "
                       "custo, SCP e tipo de participante e os filtros de indicador da operação, produto e NCM são só "
                       "de demais documentos.");
   return w;
 }
+
+// The pairs of the readings' registers (Redução Z), by option.
+struct TParLeitura {
+  const char* Opcao;
+  TParTroca TTrocaGlobalReducaoZMGR::*Campo;
+  const char* Ajuda;
+};
+const TParLeitura cParesLeitura[] = {
+    {"--produto-c425", &TTrocaGlobalReducaoZMGR::FProdutoC425, "Reduções Z: produto dos totais de itens (C425) DE:PARA"},
+    {"--cst-pis-c425", &TTrocaGlobalReducaoZMGR::FCSTPISC425, "Reduções Z: código do CST do PIS do C425 DE:PARA"},
+    {"--cst-cofins-c425", &TTrocaGlobalReducaoZMGR::FCSTCOFINSC425, "Reduções Z: código do CST da COFINS do C425 DE:PARA"},
+    {"--natureza-receita-c425", &TTrocaGlobalReducaoZMGR::FNatRecC425, "Reduções Z: natureza da receita do C425 DE:PARA"},
+    {"--modelo-c460", &TTrocaGlobalReducaoZMGR::FDocFisC460, "Reduções Z: modelo dos documentos do ECF (C460) DE:PARA"},
+    {"--produto-c470", &TTrocaGlobalReducaoZMGR::FProdutoC470, "Reduções Z: produto dos itens dos documentos (C470) DE:PARA"},
+    {"--cst-pis-c470", &TTrocaGlobalReducaoZMGR::FCSTPISC470, "Reduções Z: código do CST do PIS do C470 DE:PARA"},
+    {"--cst-cofins-c470", &TTrocaGlobalReducaoZMGR::FCSTCOFINSC470, "Reduções Z: código do CST da COFINS do C470 DE:PARA"},
+    {"--cst-icms-c470", &TTrocaGlobalReducaoZMGR::FCSTICMSC470, "Reduções Z: código do CST do ICMS do C470 DE:PARA"},
+    {"--natureza-receita-c470", &TTrocaGlobalReducaoZMGR::FNatRecC470, "Reduções Z: natureza da receita do C470 DE:PARA"},
+    {"--cst-icms-c490", &TTrocaGlobalReducaoZMGR::FCSTICMSC490, "Reduções Z: código do CST do ICMS dos registros C490 DE:PARA"},
+    {"--observacao-c490", &TTrocaGlobalReducaoZMGR::FObsC490, "Reduções Z: observação dos registros C490 DE:PARA"},
+    {"--natureza-receita-f500-leitura", &TTrocaGlobalReducaoZMGR::FNatRecF500, "Reduções Z: natureza da receita do F500 DE:PARA"},
+    {"--cst-pis-f500", &TTrocaGlobalReducaoZMGR::FCSTPISF500, "Reduções Z: código do CST do PIS do F500 DE:PARA"},
+    {"--cst-cofins-f500", &TTrocaGlobalReducaoZMGR::FCSTCOFINSF500, "Reduções Z: código do CST da COFINS do F500 DE:PARA"},
+};
 
 int Executa(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
@@ -366,10 +393,12 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   else if (wTipoTexto == "servicos-recebidos" || wTipoTexto == "serviços-recebidos") wTipo = tltServicoRecebido;
   else if (wTipoTexto == "demais-documentos-aqui") wTipo = tltDemDocOpAqui;
   else if (wTipoTexto == "demais-documentos-recebidos") wTipo = tltDemDocOpRec;
+  else if (wTipoTexto == "reducao-z" || wTipoTexto == "redução-z") wTipo = tltReducaoZ;
   else
     throw EUsoComando("Valor de --tipo inválido: \"" + prOpcoes.at("--tipo") +
-                      "\" (entradas, saidas, servicos-emitidos, servicos-recebidos, demais-documentos-aqui ou "
-                      "demais-documentos-recebidos).");
+                      "\" (entradas, saidas, servicos-emitidos, servicos-recebidos, demais-documentos-aqui, "
+                      "demais-documentos-recebidos ou reducao-z).");
+  const bool wLeitura = wTipo == tltReducaoZ;
   const bool wDemais = wTipo == tltDemDocOpAqui || wTipo == tltDemDocOpRec;
 
   TParTroca wNatureza = LePar(prOpcoes, "--natureza", true, 7);
@@ -390,6 +419,31 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   const TParesSaidas wSaidas = LeParesSaidas(prOpcoes, wTipo);
   const TParesComuns wComuns = LeParesComuns(prOpcoes, wTipo);
   const TParesDemais wDemaisPares = LeParesDemais(prOpcoes, wTipo);
+  std::vector<TParTroca> wParesLeitura;
+  bool wAlgumaLeitura = false;
+  for (const TParLeitura& l : cParesLeitura) {
+    wParesLeitura.push_back(LePar(prOpcoes, l.Opcao, true, 9));
+    wAlgumaLeitura = wAlgumaLeitura || wParesLeitura.back().Pedido();
+  }
+  if (wAlgumaLeitura && !wLeitura)
+    throw EUsoComando("As trocas dos registros C425, C460, C470, C490 e F500 das leituras são só de reduções Z.");
+  if (wLeitura) {
+    TParesDemais wSemSCP = wDemaisPares;
+    wSemSCP.SCP = {};
+    bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wComuns.Algum() || wServicos.Algum() || wSemSCP.Algum() ||
+                   wSemSCP.ParticipantePJPF != 0;
+    for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wEspecie, &wSerie, &wSubSerie, &wSituacao, &wCSTPIS,
+                                                                      &wCSTCOFINS, &wProduto})
+      wOutras = wOutras || p->Pedido();
+    for (const char* o : {"--filtro-especie", "--filtro-serie", "--sem-serie", "--filtro-situacao", "--filtro-modelo",
+                          "--filtro-equipamento-sat"})
+      wOutras = wOutras || prOpcoes.count(o) > 0;
+    if (wOutras)
+      throw EUsoComando("Nas reduções Z a troca é da natureza (CFOP) das linhas, dos itens e do C490, do participante, "
+                        "da SCP e dos registros C425, C460, C470, C490 e F500.");
+    if (wNatureza.Pedido() && (wNatureza.De.empty() || wNatureza.Para.empty()))
+      throw EUsoComando("Valor de --natureza inválido: \"" + prOpcoes.at("--natureza") + "\" (as duas naturezas).");
+  }
   if (wDemais) {
     TParesComuns wSoRetencoes = wComuns;
     wSoRetencoes.ReceitaPIS = wSoRetencoes.ReceitaCOFINS = wSoRetencoes.ReceitaCSLL = {};
@@ -407,7 +461,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   for (const char* o : {"--filtro-documento-inicial", "--filtro-documento-final"})
     if (Texto(prOpcoes, o, 15).find_first_not_of("0123456789") != std::string::npos)
       throw EUsoComando(std::string("Valor de ") + o + " inválido: \"" + prOpcoes.at(o) + "\" (só dígitos).");
-  bool wAlguma = wMercadorias.Algum() || wServicos.Algum() || wComuns.Algum() || wSaidas.Algum() || wDemaisPares.Algum();
+  bool wAlguma = wMercadorias.Algum() || wServicos.Algum() || wComuns.Algum() || wSaidas.Algum() || wDemaisPares.Algum() ||
+                 wAlgumaLeitura;
   for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao, &wParticipante, &wCSTPIS, &wCSTCOFINS, &wProduto})
     wAlguma = wAlguma || p->Pedido();
   if (!wAlguma) throw EUsoComando("Nenhuma troca pedida (DE e PARA iguais ou nenhuma opção de troca).");
@@ -441,7 +496,14 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   for (int wEmp : wEmpresas) {
     TTroca_Global_lancamento_Padrao_YKMGR* r = nullptr;
     TTrocaGlobalLancamentoEntSaiSerMGR* t = nullptr;
-    if (wDemais) {
+    if (wLeitura) {
+      auto* z = TTrocaGlobalReducaoZMGR::CreateMgr(&wDono);
+      z->FCFOP = wNatureza;
+      z->FCODNAT = wFiltroNatureza;
+      z->FSCP = wDemaisPares.SCP;
+      for (size_t i = 0; i < std::size(cParesLeitura); ++i) z->*(cParesLeitura[i].Campo) = wParesLeitura[i];
+      r = z;
+    } else if (wDemais) {
       auto* d = TTrocaGlobalDemaisDocumentosMGR::CreateMgr(&wDono, wTipo);
       d->FConta = wDemaisPares.Conta;
       d->FCodRecIR = wServicos.CodRecIR;
@@ -574,7 +636,7 @@ TComando ComandoTrocaGlobal() {
           {{"--empresa", "Códigos das empresas: N ou N,N,...", true},
            {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
            {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
-           {"--tipo", "entradas, saidas, servicos-emitidos, servicos-recebidos, demais-documentos-aqui ou demais-documentos-recebidos", true},
+           {"--tipo", "entradas, saidas, servicos-emitidos, servicos-recebidos, demais-documentos-aqui, demais-documentos-recebidos ou reducao-z", true},
            {"--natureza", "Natureza de operação DE:PARA (CFOP 5102 ou código 5102000; DE vazio: a do filtro)"},
            {"--especie", "Espécie DE:PARA (DE vazio: os sem espécie)"},
            {"--serie", "Série DE:PARA (DE vazio: os sem série)"},
@@ -652,6 +714,21 @@ TComando ComandoTrocaGlobal() {
            {"--filtro-indicador-operacao", "Demais documentos: só os deste tipo de operação"},
            {"--filtro-produto", "Demais documentos: só os deste produto"},
            {"--filtro-ncm", "Demais documentos: só os de produtos deste NCM"},
+           {"--produto-c425", troca_global::cParesLeitura[0].Ajuda},
+           {"--cst-pis-c425", troca_global::cParesLeitura[1].Ajuda},
+           {"--cst-cofins-c425", troca_global::cParesLeitura[2].Ajuda},
+           {"--natureza-receita-c425", troca_global::cParesLeitura[3].Ajuda},
+           {"--modelo-c460", troca_global::cParesLeitura[4].Ajuda},
+           {"--produto-c470", troca_global::cParesLeitura[5].Ajuda},
+           {"--cst-pis-c470", troca_global::cParesLeitura[6].Ajuda},
+           {"--cst-cofins-c470", troca_global::cParesLeitura[7].Ajuda},
+           {"--cst-icms-c470", troca_global::cParesLeitura[8].Ajuda},
+           {"--natureza-receita-c470", troca_global::cParesLeitura[9].Ajuda},
+           {"--cst-icms-c490", troca_global::cParesLeitura[10].Ajuda},
+           {"--observacao-c490", troca_global::cParesLeitura[11].Ajuda},
+           {"--natureza-receita-f500-leitura", troca_global::cParesLeitura[12].Ajuda},
+           {"--cst-pis-f500", troca_global::cParesLeitura[13].Ajuda},
+           {"--cst-cofins-f500", troca_global::cParesLeitura[14].Ajuda},
            {"--sim", "Responde sim às perguntas da troca", false, true},
            {"--banco", cDescricaoBanco}},
           &troca_global::Executa};

@@ -217,15 +217,14 @@ void TTrocaGlobalDemaisDocumentosMGR::ScriptF100() {
     std::string wLimite;
     bool wEscreve = true;
     if (!wPara11.empty() && wPara11 != "0") {
-      const auto r = Conexao().ConsultaSQL("select first 1 BDREFEMP, BDDATAFINAL from TEMPRESAS_SCP where BDCODEMP = " + e +
-                                           " and BDCODSCP = " + wPara11 + " and BDREFEMP <= " +
-                                           std::to_string(GetReferenciaTroca()) + " order by BDREFEMP desc");
-      wEscreve = !r.empty();
+      int wRef = 0;
+      TDateTime wFim;
+      wEscreve = GetReferenciaSCP(wPara11, wRef, wFim);
       if (wEscreve) {
-        wSet = "BDCODSCP = " + wPara11 + ", BDREFSOC = " + std::to_string(r[0][0].AsInt64Def());
-        if (!r[0][1].IsNull() && r[0][1].AsDateTime().Value < FDataFim.Value) {
+        wSet = "BDCODSCP = " + wPara11 + ", BDREFSOC = " + std::to_string(wRef);
+        if (!wFim.IsEmpty() && wFim.Value < FDataFim.Value) {
           TTextoSQL d;
-          d.Data(r[0][1].AsDateTime());
+          d.Data(wFim);
           wLimite = " AND BDDT_OPER <= " + d.Texto();
         }
       }

@@ -8,6 +8,7 @@
 #include "entries/headers/uOKA_EMP_TMOVSAISTATUS.h"
 #include "entries/headers/uOKA_EMP_TMOVSERSTATUS.h"
 #include "entries/reaccounting/uReservaPeriodoRecontabilizacao.h"
+#include "redz/uOKA_EMP_TREDZDADOSSPEDDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -90,6 +91,7 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetSufixo() const {
     case tltServicoRecebido: return "SER";
     case tltDemDocOpAqui:
     case tltDemDocOpRec: return "DOC";
+    case tltReducaoZ: return "RDZ";
     default: return {};
   }
 }
@@ -100,11 +102,13 @@ bool TTroca_Global_lancamento_Padrao_YKMGR::GetDemaisDocumentos() const {
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimento() const {
   if (GetDemaisDocumentos()) return "OKA_EMP_TMOVDEMAISDOC_F100";
+  if (FTipoLancamento == tltReducaoZ) return "OKA_EMP_TREDZ";
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "OKA_EMP_TMOV" + s;
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaItens() const {
+  if (FTipoLancamento == tltReducaoZ) return {};
   if (GetDemaisDocumentos()) return {};
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "ITENS";
@@ -121,12 +125,14 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimentoProd() cons
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaParcelamento() const {
+  if (FTipoLancamento == tltReducaoZ) return {};
   if (GetDemaisDocumentos()) return "OKA_EMP_TMOVF100PAR";
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "PAR";
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimentoRet() const {
+  if (FTipoLancamento == tltReducaoZ) return {};
   if (GetDemaisDocumentos()) return "OKA_EMP_TMOVDEMRET";
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "RET";
@@ -137,12 +143,14 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimentoRetINSS() c
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimentoDed() const {
+  if (FTipoLancamento == tltReducaoZ) return {};
   if (GetDemaisDocumentos()) return {};
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "DED";
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaLancPR() const {
+  if (FTipoLancamento == tltReducaoZ) return {};
   if (GetDemaisDocumentos()) return "OKA_EMP_TMOVDEMAISDOCPR";
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "PR";
@@ -150,6 +158,7 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaLancPR() const {
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoNumDocIni() const {
   if (GetDemaisDocumentos()) return "BDNUMDOC";
+  if (FTipoLancamento == tltReducaoZ) return "BDNUMCUPINI";
   return GetSufixo().empty() ? std::string() : "BDNUMDOCINI";
 }
 
@@ -157,11 +166,13 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoNumDocFim() const {
   // The incoming entries and the services received have one number.
   if (FTipoLancamento == tltEntrada || FTipoLancamento == tltServicoRecebido) return "BDNUMDOCINI";
   if (GetDemaisDocumentos()) return "BDNUMDOC";
+  if (FTipoLancamento == tltReducaoZ) return "BDNUMCUPFIN";
   return GetSufixo().empty() ? std::string() : "BDNUMDOCFIM";
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoValor() const {
   if (GetDemaisDocumentos()) return "BDVL_OPER";
+  if (FTipoLancamento == tltReducaoZ) return "BDVALVENBRU";
   return GetSufixo().empty() ? std::string() : "BDVALORNOTA";
 }
 
@@ -189,6 +200,7 @@ int TTroca_Global_lancamento_Padrao_YKMGR::GetReferenciaTroca() const {
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoTol() const {
   if (GetDemaisDocumentos()) return "BDCHAVEDEMDOC";
+  if (FTipoLancamento == tltReducaoZ) return "BDCHAVECFOP";
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "BDCHAVE" + s;
 }
@@ -202,6 +214,7 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoData(const std::strin
     case tltServicoRecebido: return TVerificaoDataServico::GetSQLCampoDataServico(prAlias.empty() ? GetTabelaMovimento() : prAlias);
     case tltDemDocOpAqui:
     case tltDemDocOpRec: return p + "BDDT_OPER";
+    case tltReducaoZ: return p + "BDDATAREDZ";
     default: return {};
   }
 }
@@ -234,6 +247,17 @@ int TTroca_Global_lancamento_Padrao_YKMGR::PlanoContasEmpresa() {
                                        std::to_string(FEmpresa) + " and BDREFEMP <= " + std::to_string(a * 100 + m) +
                                        " order by BDREFEMP desc");
   return r.empty() || r[0][0].IsNull() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
+}
+
+bool TTroca_Global_lancamento_Padrao_YKMGR::GetReferenciaSCP(const std::string& prSCP, int& prRef, TDateTime& prFim) {
+  const std::string n = uTroca_Global_lancamento_Padrao_YKMGR_::NumeroDriver(prSCP);
+  const auto r = Conexao().ConsultaSQL("select first 1 BDREFEMP, BDDATAFINAL from TEMPRESAS_SCP where BDCODEMP = " +
+                                       std::to_string(FEmpresa) + " and BDCODSCP = " + n + " and BDREFEMP <= " +
+                                       std::to_string(GetReferenciaTroca()) + " order by BDREFEMP desc");
+  if (r.empty()) return false;
+  prRef = static_cast<int>(r[0][0].AsInt64Def());
+  prFim = r[0][1].IsNull() ? TDateTime() : r[0][1].AsDateTime();
+  return true;
 }
 
 // ---- fragments
@@ -308,15 +332,19 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(TTip
   if (!wFim.empty()) w = GetCondicaoAnd(w, wNumero(GetCampoNumDocFim()) + " <= " + std::to_string(std::stoll(wFim)));
   // The payment condition: the filter's until the payment condition is replaced, the replaced one
   // after it (when the filter stood for the de condition).
-  if (FPagamentoFiltro >= 0) {
+  // A reading carries neither the payment condition nor the participant (its lines do).
+  const bool wLeitura = FTipoLancamento == tltReducaoZ;
+  if (FPagamentoFiltro >= 0 && !wLeitura) {
     int wCond = FPagamentoFiltro;
     if (prTipoCampo != tcaPagamento && FTrocouPagamento && AlteraCondicaoPagamento() &&
         std::to_string(FPagamentoFiltro) == Trim(FPagamento.De))
       wCond = static_cast<int>(std::stoll(SoNumeros(FPagamento.Para).empty() ? "0" : SoNumeros(FPagamento.Para)));
     w = GetCondicaoAnd(w, p + "BDCONDPGTO = " + std::to_string(wCond));
   }
-  if (FCODTERFiltro > 0) w = GetCondicaoAnd(w, p + "BDCODTER = " + std::to_string(FCODTERFiltro));
-  w = GetCondicaoAnd(w, " (SELECT BDFOUND FROM SP_FILTER_TER_TROCA_GLOBAL(" + p + "BDCODTER)) = 'TRUE' ");
+  if (!wLeitura) {
+    if (FCODTERFiltro > 0) w = GetCondicaoAnd(w, p + "BDCODTER = " + std::to_string(FCODTERFiltro));
+    w = GetCondicaoAnd(w, " (SELECT BDFOUND FROM SP_FILTER_TER_TROCA_GLOBAL(" + p + "BDCODTER)) = 'TRUE' ");
+  }
   // The values, inclusive.
   const std::string v = p + GetCampoValor();
   if (FVlrIgualA > Currency()) w = GetCondicaoAnd(w, v + " = " + FVlrIgualA.ToString('.'));
@@ -409,6 +437,7 @@ void TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute() {
       case tltServicoRecebido: FStatus = TOKA_EMP_TMOVSERSTATUSMGR::CreateMgr(this, false); break;
       case tltDemDocOpAqui:
       case tltDemDocOpRec: FStatus = TOKA_EMP_TF100STATUSMGR::CreateMgr(this, false); break;
+      case tltReducaoZ: FStatus = TOKA_EMP_TREDZSTATUSMGR::CreateMgr(this, false, false); break;
       default: break;
     }
   }
@@ -447,7 +476,7 @@ void TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute() {
 }
 
 void TTroca_Global_lancamento_Padrao_YKMGR::VerificaBaixaAgrupada() {
-  if (FTrocaAbortada == 2) return;
+  if (FTrocaAbortada == 2 || GetTabelaParcelamento().empty()) return;
   const std::string e = std::to_string(FEmpresa);
   std::string wTrocas;
   if (AlteraCondicaoPagamento()) wTrocas = GetCondCampoInt("mov.bdCONDPGTO", Trim(FPagamento.De));
@@ -490,7 +519,8 @@ void TTroca_Global_lancamento_Padrao_YKMGR::VerificaBaixaAgrupada() {
 
 void TTroca_Global_lancamento_Padrao_YKMGR::VerificaTrocaPrazo() {
   // Only a change of on-credit entries: their installments (and settlements) go.
-  if (!AlteraCondicaoPagamento() || Trim(FPagamento.De) != "1" || FTrocaAbortada == 2) return;
+  if (!AlteraCondicaoPagamento() || Trim(FPagamento.De) != "1" || FTrocaAbortada == 2 || GetTabelaParcelamento().empty())
+    return;
   const std::string e = std::to_string(FEmpresa);
   const std::string wFiltro = "(mov.bdCHAVE IN ( SELECT bdCHAVE FROM " + GetTabelaMovimento() + " WHERE " +
                               GetCondicoesSQLCabecalho(tcaNenhum, "", false) + ") ) ";

@@ -185,6 +185,9 @@ protected:
 
   // The company's chart of accounts in the run's period (0: none).
   int PlanoContasEmpresa();
+  // The registry of the company's SCP prSCP at the run's reference: its reference (BDREFSOC) and
+  // the last day it is valid (empty: no end); false when the company has no such SCP.
+  bool GetReferenciaSCP(const std::string& prSCP, int& prRef, TDateTime& prFim);
   std::string GetMensagemInconsistencia() const;
   bool GetExisteInconsistencia() const;
   void SetInconsistencias(const std::string& prMensagem, const std::string& prComplemento);

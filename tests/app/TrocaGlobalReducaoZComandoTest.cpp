@@ -1,0 +1,120 @@
+// "escrita troca-global --tipo reducao-z" as a user runs it after "escrita importar sped" of two
+// readings of a cash register: the CFOP 5102 of the lines and of the analytical rows (C490) becomes
+// 5405, twice the same; the readings of the other company stay; the ledger and orphan checks after
+// each step.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+
+namespace escrita {
+namespace TrocaGlobalReducaoZComandoTest_ {
+
+namespace fs = std::filesystem;
+
+// Company prCNPJ's March: two readings of machine 1, each with a taxed item under its 18 % total and
+// a substitution item, their analytical rows of 5102 and 5405.
+std::vector<std::string> Sped(const char* prCNPJ) {
+  return {std::string("|0000|017|0|01032024|31032024|DEMO|") + prCNPJ + "||SP|123|3550308||B|1|",
+          "|0001|0|",
+          "|0190|UN|UNIDADE|",
+          "|0200|P1|Produto 1|||UN|00|22021000||22||18,00||",
+          "|0200|P3|Produto 3|||UN|00|22029000||22||0,00||",
+          "|0990|6|",
+          "|C001|0|",
+          "|C400|2D|ECF-IF|SERIE-A|1|",
+          "|C405|06032024|1235|568|180|10300,00|1230,00|",
+          "|C420|01T1800|1200,00|01||",
+          "|C425|P1|2|UN|1200,00|3,30|15,20|",
+          "|C420|F1|30,00|||",
+          "|C425|P3|10|UN|30,00|5,00|23,00|",
+          "|C490|000|5102|18,00|1200,00|1200,00|216,00||",
+          "|C490|060|5405|0|30,00|0|0||",
+          "|C405|05032024|1234|567|100|10100,00|2600,50|",
+          "|C420|01T1800|2500,50|01||",
+          "|C425|P1|3|UN|2500,50|2,48|11,40|",
+          "|C420|F1|100,00|||",
+          "|C425|P3|4|UN|100,00|0|0|",
+          "|C490|000|5102|18,00|2500,50|2500,50|450,09||",
+          "|C490|060|5405|0|100,00|0|0||",
+          "|C990|20|",
+          "|9001|1|",
+          "|9990|2|",
+          "|9999|30|"};
+}
+
+class TrocaGlobalReducaoZComando : public teste::TComandoTeste {
+protected:
+  void Importa(int prEmpresa, const char* prCNPJ) {
+    std::string wTexto, s;
+    for (const auto& l : Sped(prCNPJ)) wTexto += l + "\r\n";
+    const fs::path p = FPasta / ("sped-" + std::to_string(prEmpresa) + ".txt");
+    std::ofstream(p, std::ios::binary) << wTexto;
+    ASSERT_EQ(Escrita("importar sped --empresa " + std::to_string(prEmpresa) + " " + teste::EmAspasShell(p.string()), s), 0)
+        << s;
+  }
+  std::vector<std::string> Leituras(int prEmp) {
+    auto w = Linhas("select z.BDDATAREDZ, v.BDORDEMVARCFOP, v.BDCODNAT, cast(v.BDVLRCONTAB as numeric(18,2)) from "
+                    "OKA_EMP_TREDZVARCFOP v join OKA_EMP_TREDZ z on (z.BDCODEMP = v.BDCODEMP and z.BDCHAVE = v.BDCHAVE) "
+                    "where v.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 2");
+    for (auto& l : Linhas("select z.BDDATAREDZ, c.BDORDEMTOT, c.BDCODNAT from OKA_EMP_TREDZC490 c join OKA_EMP_TREDZ z on "
+                          "(z.BDCODEMP = c.BDCODEMP and z.BDCHAVE = c.BDCHAVE) where c.BDCODEMP = " +
+                          std::to_string(prEmp) + " order by 1, 2"))
+      w.push_back("C490 " + l);
+    return w;
+  }
+};
+
+TEST_F(TrocaGlobalReducaoZComando, CFOPDasLinhasEDoC490) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  for (int n : {5102000, 5405000})
+    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+                             std::to_string(n / 1000) + "')");
+  Importa(1, "11222333000181");
+  Importa(2, "11444777000161");
+  ConfereLivros("importação");
+  const auto wAntes = Leituras(1);
+  const auto wOutra = Leituras(2);
+  ASSERT_FALSE(wAntes.empty());
+  std::vector<std::string> wEsperado;
+  for (auto l : wAntes) {
+    const size_t p = l.find("|5102000");
+    if (p != std::string::npos) l.replace(p, 8, "|5405000");
+    wEsperado.push_back(l);
+  }
+  ASSERT_NE(wEsperado, wAntes) << "as leituras têm linhas de 5102";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z --natureza "
+                      "5102:5405",
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("troca-global: empresa 1: lançamentos selecionados: 2; Troca realizada com sucesso!"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Leituras(1), wEsperado);
+    EXPECT_EQ(Leituras(2), wOutra);
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TREDZ where BDCODEMP = 1 and BDCODTIPO = 131"),
+              std::vector<std::string>{"2"});
+    ConfereLivros("natureza");
+  }
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z ";
+  for (const char* o : {"--natureza :5405", "--especie :NF", "--pagamento 0:1", "--produto-c425 1:2 --tipo-x",
+                        "--modelo 55:65"}) {
+    SCOPED_TRACE(o);
+    EXPECT_EQ(Escrita(b + o, s), 2) << s;
+  }
+  EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas --cst-icms-c490 1:2", s),
+            2)
+      << s;
+}
+
+}  // namespace TrocaGlobalReducaoZComandoTest_
+}  // namespace escrita
