@@ -116,5 +116,67 @@ TEST_F(TrocaGlobalReducaoZComando, CFOPDasLinhasEDoC490) {
       << s;
 }
 
+// A company of the Simples Nacional (commerce), as its registration card has it, with the bases of
+// the natures the office configured: 5405 has two, one preponderant (base 8); 5403 none; 5401 two,
+// none preponderant; 5949 does not go to the Simples Nacional. The lines of 5102 taken to 5405 get
+// one row of the preponderant base each, with the line's value; the other natures refuse the run
+// with their line and change nothing; to 5949 the rows of the changed lines go and none are
+// written, the lines of other CFOPs keep theirs.
+TEST_F(TrocaGlobalReducaoZComando, BasesDoSimplesNacionalDasLinhasTrocadas) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  TConexaoBanco& c = FBanco.Conexao();
+  c.ExecSQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE' WHERE BDCODEMP = 1");
+  for (int n : {5102000, 5405000, 5403000, 5401000, 5949000})
+    c.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDNAOLEVARSN) VALUES (" + std::to_string(n) +
+              ", '" + std::to_string(n / 1000) + "', '" + (n == 5949000 ? "TRUE" : "FALSE") + "')");
+  for (const char* v : {"1, 5405000, 1, 1, 7, 'FALSE'", "1, 5405000, 1, 2, 8, 'TRUE'", "1, 5401000, 1, 1, 7, 'FALSE'",
+                        "1, 5401000, 1, 2, 8, 'FALSE'"})
+    c.ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+                          "BDCODBASESN, BDPREPONDERANTE) VALUES (") + v + ")");
+  Importa(1, "11222333000181");
+  ConfereLivros("importação");
+  const std::string cSN = "select v.BDCODNAT, cast(v.BDVLRCONTAB as numeric(18,2)), sn.BDCODNAT, sn.BDCODBASESN, "
+                          "cast(sn.BDVLRBASE as numeric(18,2)), sn.BDCODCONFSN from OKA_EMP_TREDZVARCFOP v left join "
+                          "OKA_EMP_TREDZSN sn on (sn.BDCODEMP = v.BDCODEMP and sn.BDCHAVE = v.BDCHAVE and "
+                          "sn.BDORDEMVARCFOP = v.BDORDEMVARCFOP) where v.BDCODEMP = 1 order by 2";
+  const auto wAntes = Linhas(cSN);
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z --natureza ";
+  for (const auto& [wPara, wMensagem] :
+       {std::pair<const char*, const char*>{"5403", "Base do simples nacional não cadastrada para natureza 5.403-000"},
+        {"5401", "Não existe base preponderante para natureza 5.401-000"}}) {
+    SCOPED_TRACE(wPara);
+    EXPECT_EQ(Escrita(b + "5102:" + wPara, s), 1) << s;
+    EXPECT_NE(s.find(wMensagem), std::string::npos) << s;
+    EXPECT_EQ(Linhas(cSN), wAntes);
+  }
+  // The lines of 5405 from the start keep their rows; the second run finds no line of 5102.
+  std::vector<std::string> wPrimeira;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "5102:5405", s), 0) << s;
+    const auto w = Linhas(cSN);
+    ASSERT_EQ(w.size(), wAntes.size());
+    if (wVez == 1) wPrimeira = w;
+    EXPECT_EQ(w, wPrimeira);
+    for (size_t i = 0; i < w.size(); ++i) {
+      if (wAntes[i].rfind("5102000|", 0) == 0) {
+        const std::string v = wAntes[i].substr(8, wAntes[i].find('|', 8) - 8);
+        EXPECT_EQ(w[i], "5405000|" + v + "|5405000|8|" + v + "|2");
+      } else {
+        EXPECT_EQ(w[i], wAntes[i]);
+      }
+    }
+    ConfereLivros("5405");
+  }
+  // To a nature that does not go to the Simples Nacional: the changed lines lose their rows.
+  EXPECT_EQ(Escrita(b + "5405:5949", s), 0) << s;
+  for (const auto& l : Linhas(cSN)) {
+    const std::string v = l.substr(8, l.find('|', 8) - 8);
+    EXPECT_EQ(l, "5949000|" + v + "|-|-|-|-") << l;
+  }
+  ConfereLivros("5949");
+}
+
 }  // namespace TrocaGlobalReducaoZComandoTest_
 }  // namespace escrita
