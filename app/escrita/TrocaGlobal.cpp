@@ -20,10 +20,12 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/rtl/StrUtils.h"
+#include "replace/uTrocaGlobalCadastroProdutosDBMGR.h"
 #include "replace/uTrocaGlobalDemaisDocumentosMGR.h"
 #include "replace/uTrocaGlobalEntradaMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+#include "replace/uTrocaGlobalLancamentoInventarioMGR.h"
 #include "replace/uTrocaGlobalReducaoZMGR.h"
 #include "replace/uTrocaGlobalSaidaMGR.h"
 #include "replace/uTrocaGlobalServicoMGR.h"
@@ -380,12 +382,132 @@ const TParLeitura cParesLeitura[] = {
     {"--cst-cofins-f500", &TTrocaGlobalReducaoZMGR::FCSTCOFINSF500, "Reduções Z: código do CST da COFINS do F500 DE:PARA"},
 };
 
+// The options only the inventory and the product runs take, and those they refuse.
+const char* const cOpcoesInventario[] = {"--cst-icms", "--posse", "--conta", "--conta-tipo", "--participante",
+                                         "--filtro-produto", "--filtro-posse", "--filtro-participante"};
+const char* const cOpcoesProdutos[] = {"--ncm", "--excecao-ncm", "--unidade", "--genero", "--tipo-item",
+                                       "--aliquota-icms", "--cst-icms", "--filtro-produto", "--filtro-ncm",
+                                       "--filtro-descricao", "--sim"};
+
+void SoOpcoes(const TValoresOpcoes& prOpcoes, const std::vector<std::string>& prAceitas, const char* prTipo) {
+  for (const auto& [wNome, wValor] : prOpcoes) {
+    (void)wValor;
+    bool wAceita = wNome == "--empresa" || wNome == "--inicio" || wNome == "--fim" || wNome == "--tipo" ||
+                   wNome == "--banco";
+    for (const auto& a : prAceitas) wAceita = wAceita || a == wNome;
+    if (!wAceita) throw EUsoComando("A opção " + wNome + " não é da troca " + prTipo + ".");
+  }
+}
+
+int Inteiro(const TValoresOpcoes& prOpcoes, const char* prOpcao) { return Numero(prOpcoes, prOpcao, 0); }
+
+// The inventory rows of the period's references.
+int ExecutaInventario(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas, TDateTime prIni,
+                      TDateTime prFim) {
+  SoOpcoes(prOpcoes, {std::begin(cOpcoesInventario), std::end(cOpcoesInventario)}, "de inventário");
+  const TParTroca wCST = LePar(prOpcoes, "--cst-icms", true, 3);
+  const TParTroca wPosse = LePar(prOpcoes, "--posse", true, 2);
+  const TParTroca wConta = LePar(prOpcoes, "--conta", true, 9);
+  const TParTroca wTer = LePar(prOpcoes, "--participante", true, 9);
+  const std::string t = LowerCase(Texto(prOpcoes, "--conta-tipo", 12));
+  TContaInventarioTroca wTipoConta = TContaInventarioTroca::PlanoEmpresa;
+  if (t == "referencial") wTipoConta = TContaInventarioTroca::Referencial;
+  else if (t == "propria" || t == "própria") wTipoConta = TContaInventarioTroca::Propria;
+  else if (!t.empty() && t != "plano")
+    throw EUsoComando("Valor de --conta-tipo inválido: \"" + prOpcoes.at("--conta-tipo") + "\" (plano, referencial ou propria).");
+  int a = 0, m = 0, d = 0;
+  DecodeDate(prIni, a, m, d);
+  const int wRefIni = a * 100 + m;
+  DecodeDate(prFim, a, m, d);
+  const int wRefFim = a * 100 + m;
+  const TConexaoComando wConexao(prOpcoes, prEmpresas, "nada foi trocado.");
+  int wSaida = 0;
+  for (int wEmp : prEmpresas) {
+    TComponent wDono(nullptr);
+    auto* i = new TTrocaGlobalLancamentoInventarioMGR(&wDono);
+    i->FEmpresa = wEmp;
+    i->FREFINVINI = wRefIni;
+    i->FREFINVFIN = wRefFim;
+    i->FCODPROD = Inteiro(prOpcoes, "--filtro-produto");
+    i->FCODPOSSE = Inteiro(prOpcoes, "--filtro-posse");
+    i->FCODTER = Inteiro(prOpcoes, "--filtro-participante");
+    i->FTipoConta = wTipoConta;
+    i->FCSTICMS = wCST;
+    i->FPosse = wPosse;
+    i->FConta = wConta;
+    i->FParticipante = wTer;
+    const bool wOk = i->Execute();
+    (wOk ? std::cout : std::cerr) << "troca-global: empresa " << wEmp << ": linhas de inventário selecionadas: "
+                                  << i->GetQtdTrocados() << "; "
+                                  << TextoBancoUmaLinha(StringReplace(i->GetMensagem(), "\r", " ", {rfReplaceAll})) << "\n";
+    if (!wOk) wSaida = cSaidaErro;
+  }
+  MarcaTrabalhoConcluido();
+  return wSaida;
+}
+
+// The product registry of each company.
+int ExecutaProdutos(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas) {
+  SoOpcoes(prOpcoes, {std::begin(cOpcoesProdutos), std::end(cOpcoesProdutos)}, "de produtos");
+  auto wInt = [&](const char* prOpcao) {
+    const TParTroca p = LePar(prOpcoes, prOpcao, true, 9);
+    return TDePara<int>{Trim(p.De).empty() ? 0 : std::stoi(p.De), Trim(p.Para).empty() ? 0 : std::stoi(p.Para), {}, {}};
+  };
+  TDePara<Currency> wAliq;
+  if (prOpcoes.count("--aliquota-icms")) {
+    const std::string& v = prOpcoes.at("--aliquota-icms");
+    const size_t p = v.find(':');
+    Currency d, q;
+    if (p == std::string::npos || !Currency::TryParse(Trim(v.substr(0, p)).empty() ? "0" : Trim(v.substr(0, p)), d) ||
+        !Currency::TryParse(Trim(v.substr(p + 1)), q))
+      throw EUsoComando("Valor de --aliquota-icms inválido: \"" + v + "\" (DE:PARA, por exemplo 18:12,5).");
+    wAliq = {d, q, {}, {}};
+  }
+  const TConexaoComando wConexao(prOpcoes, prEmpresas, "nada foi trocado.");
+  TRespostasTroca wRespostas(LeSimNao(prOpcoes, "--sim", false));
+  const bool wDesassistido = TAmbiente::GetDesassistido();
+  TAmbiente::SetDesassistido(false);
+  TInstalaRespondedor wInstala(wRespostas);
+  struct TVolta {
+    bool F;
+    ~TVolta() { TAmbiente::SetDesassistido(F); }
+  } wVolta{wDesassistido};
+  int wSaida = 0;
+  for (int wEmp : prEmpresas) {
+    TComponent wDono(nullptr);
+    auto* t = new TTrocaGlobalCadastroProdutosMGR(&wDono);
+    t->SetCODEMP(wEmp);
+    auto& a = t->GetAcoes();
+    a.DadosGerais.NCM = wInt("--ncm");
+    a.DadosGerais.Excecao = wInt("--excecao-ncm");
+    a.DadosGerais.CodUniMed = wInt("--unidade");
+    a.Sped.CodGen = wInt("--genero");
+    a.Sped.CodSer = wInt("--tipo-item");
+    a.Parametros.ICMS.CodCST = wInt("--cst-icms");
+    a.Parametros.ICMS.Aliquota = wAliq;
+    auto& f = t->GetFiltro();
+    f.CodProd = Inteiro(prOpcoes, "--filtro-produto");
+    f.CodNCMProd = Inteiro(prOpcoes, "--filtro-ncm");
+    f.DescProd = Texto(prOpcoes, "--filtro-descricao", 250);
+    const bool wOk = t->Execute();
+    (wOk ? std::cout : std::cerr) << "troca-global: empresa " << wEmp << ": produtos: "
+                                  << TextoBancoUmaLinha(StringReplace(t->GetMensagem(), "\r", " ", {rfReplaceAll})) << "\n";
+    if (!wOk) wSaida = cSaidaErro;
+  }
+  MarcaTrabalhoConcluido();
+  return wSaida;
+}
+
 int Executa(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
+  const std::string wTipoTexto = LowerCase(Trim(prOpcoes.at("--tipo")));
+  if (wTipoTexto == "produtos") return ExecutaProdutos(prOpcoes, wEmpresas);
+  if (!prOpcoes.count("--inicio") || !prOpcoes.count("--fim"))
+    throw EUsoComando("Informe o período: --inicio e --fim (só a troca de produtos não tem período).");
   const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
   const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
   if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
-  const std::string wTipoTexto = LowerCase(Trim(prOpcoes.at("--tipo")));
+  if (wTipoTexto == "inventario" || wTipoTexto == "inventário") return ExecutaInventario(prOpcoes, wEmpresas, wIni, wFim);
   TTipoLancamentoYKTroca wTipo = tltNenhum;
   if (wTipoTexto == "entradas") wTipo = tltEntrada;
   else if (wTipoTexto == "saidas" || wTipoTexto == "saídas") wTipo = tltSaida;
@@ -397,7 +519,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   else
     throw EUsoComando("Valor de --tipo inválido: \"" + prOpcoes.at("--tipo") +
                       "\" (entradas, saidas, servicos-emitidos, servicos-recebidos, demais-documentos-aqui, "
-                      "demais-documentos-recebidos ou reducao-z).");
+                      "demais-documentos-recebidos, reducao-z, inventario ou produtos).");
   const bool wLeitura = wTipo == tltReducaoZ;
   const bool wDemais = wTipo == tltDemDocOpAqui || wTipo == tltDemDocOpRec;
 
@@ -634,9 +756,9 @@ TComando ComandoTrocaGlobal() {
   return {"troca-global",
           "Troca valores dos lançamentos gravados de um período (pares DE:PARA), com o histórico e a contabilização refeita",
           {{"--empresa", "Códigos das empresas: N ou N,N,...", true},
-           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
-           {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
-           {"--tipo", "entradas, saidas, servicos-emitidos, servicos-recebidos, demais-documentos-aqui, demais-documentos-recebidos ou reducao-z", true},
+           {"--inicio", std::string("Primeiro dia do período (menos na troca de produtos): ") + cFormatoData},
+           {"--fim", std::string("Último dia do período (menos na troca de produtos): ") + cFormatoData},
+           {"--tipo", "entradas, saidas, servicos-emitidos, servicos-recebidos, demais-documentos-aqui, demais-documentos-recebidos, reducao-z, inventario ou produtos", true},
            {"--natureza", "Natureza de operação DE:PARA (CFOP 5102 ou código 5102000; DE vazio: a do filtro)"},
            {"--especie", "Espécie DE:PARA (DE vazio: os sem espécie)"},
            {"--serie", "Série DE:PARA (DE vazio: os sem série)"},
@@ -729,6 +851,16 @@ TComando ComandoTrocaGlobal() {
            {"--natureza-receita-f500-leitura", troca_global::cParesLeitura[12].Ajuda},
            {"--cst-pis-f500", troca_global::cParesLeitura[13].Ajuda},
            {"--cst-cofins-f500", troca_global::cParesLeitura[14].Ajuda},
+           {"--posse", "Inventário: código da posse DE:PARA"},
+           {"--conta-tipo", "Inventário: plano (o plano de contas da empresa), referencial ou propria (as contas do SPED)"},
+           {"--filtro-posse", "Inventário: só as linhas desta posse"},
+           {"--ncm", "Produtos: NCM DE:PARA (DE vazio: os sem NCM; tira as exceções que o NCM novo não tem, depois de perguntar)"},
+           {"--excecao-ncm", "Produtos: exceção do NCM DE:PARA (PARA 0 tira a exceção)"},
+           {"--unidade", "Produtos: unidade de medida DE:PARA"},
+           {"--genero", "Produtos: gênero DE:PARA"},
+           {"--tipo-item", "Produtos: tipo do item DE:PARA"},
+           {"--aliquota-icms", "Produtos: alíquota do ICMS DE:PARA (18:12,5; PARA 0 só de uma alíquota)"},
+           {"--filtro-descricao", "Produtos: só os de descrição com este texto"},
            {"--sim", "Responde sim às perguntas da troca", false, true},
            {"--banco", cDescricaoBanco}},
           &troca_global::Executa};
