@@ -178,5 +178,69 @@ TEST_F(TrocaGlobalReducaoZComando, BasesDoSimplesNacionalDasLinhasTrocadas) {
   ConfereLivros("5949");
 }
 
+// The product of the item totals (C425, under their rate totals too) and the CST of the analytical
+// rows (C490) of company 1's readings: the rows of the de value take the para one, the other
+// company's rows stay; twice the same.
+TEST_F(TrocaGlobalReducaoZComando, ProdutoDoC425ECSTDoC490) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  // Profile B: the readings' item totals are kept.
+  for (const char* c : {"1", "2"})
+    ASSERT_EQ(Escrita(std::string("empresa alterar --perfil B --codigo ") + c, s), 0) << s;
+  for (int n : {5102000, 5405000})
+    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+                             std::to_string(n / 1000) + "')");
+  Importa(1, "11222333000181");
+  Importa(2, "11444777000161");
+  const std::string cC425 = "select BDCODEMP, BDCODPROD, count(*) from OKA_EMP_TREDZC425 group by 1, 2 order by 1, 2";
+  const std::string cAliq = "select BDCODEMP, BDCODPROD, count(*) from OKA_EMP_TREDZC425ALIQ group by 1, 2 order by 1, 2";
+  const std::string cC490 = "select BDCODEMP, BDCODNAT, BDCODCSTICMS from OKA_EMP_TREDZC490 order by 1, 2, 3";
+  const auto wC425 = Linhas(cC425);
+  ASSERT_FALSE(wC425.empty());
+  // The two products of company 1's registry (P1 under the 18 % total, P3 under the substitution).
+  const auto wProdutos = Linhas("select BDCODPROD from TCADPRO_VINC where BDCODEMP = 1 order by 1");
+  ASSERT_EQ(wProdutos.size(), 2u);
+  const auto wAliq = Linhas(cAliq);
+  const auto wC490 = Linhas(cC490);
+  // The CST of company 1's rows of 5102 and of 5405.
+  std::string wCST5102, wCST5405;
+  for (const auto& l : wC490) {
+    if (l.rfind("1|5102000|", 0) == 0) wCST5102 = l.substr(10);
+    if (l.rfind("1|5405000|", 0) == 0) wCST5405 = l.substr(10);
+  }
+  ASSERT_FALSE(wCST5102.empty());
+  ASSERT_FALSE(wCST5405.empty());
+  ASSERT_NE(wCST5102, wCST5405);
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z ";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--produto-c425 " + wProdutos[0] + ":" + wProdutos[1] + " --cst-icms-c490 " + wCST5102 + ":" +
+                          wCST5405,
+                      s),
+              0)
+        << s;
+    for (const auto& l : Linhas(cC425)) {
+      if (l.rfind("1|", 0) == 0)
+        EXPECT_EQ(l.substr(0, l.rfind('|')), "1|" + wProdutos[1]) << l;
+    }
+    for (const auto& l : Linhas(cAliq)) {
+      if (l.rfind("1|", 0) == 0)
+        EXPECT_EQ(l.substr(0, l.rfind('|')), "1|" + wProdutos[1]) << l;
+    }
+    for (const auto& l : Linhas(cC490)) {
+      if (l.rfind("1|", 0) == 0) EXPECT_EQ(l.substr(l.rfind('|') + 1), wCST5405) << l;
+    }
+    std::vector<std::string> wOutra, wOutraAntes;
+    for (const auto* q : {&cC425, &cAliq, &cC490})
+      for (const auto& l : Linhas(*q))
+        if (l.rfind("2|", 0) == 0) wOutra.push_back(l);
+    for (const auto* v : {&wC425, &wAliq, &wC490})
+      for (const auto& l : *v)
+        if (l.rfind("2|", 0) == 0) wOutraAntes.push_back(l);
+    EXPECT_EQ(wOutra, wOutraAntes);
+    ConfereLivros("C425 e C490");
+  }
+}
+
 }  // namespace TrocaGlobalReducaoZComandoTest_
 }  // namespace escrita
