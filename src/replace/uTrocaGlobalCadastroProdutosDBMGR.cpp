@@ -9,16 +9,13 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
+#include "replace/uTroca_Global_lancamento_Padrao_YKMGR.h"
 
 namespace escrita {
 
 namespace uTrocaGlobalCadastroProdutosDBMGR_ {
 
-std::string LiteralProduto(const std::string& prTexto) {
-  TTextoSQL w;
-  w.Literal(prTexto);
-  return w.Texto();
-}
+std::string LiteralProduto(const std::string& prTexto) { return TTroca_Global_lancamento_Padrao_YKMGR::LiteralTroca(prTexto); }
 
 std::string Logico(bool prValor) { return prValor ? "'TRUE'" : "'FALSE'"; }
 std::string TextoLogico(bool prValor) { return prValor ? "Sim" : "Não"; }

@@ -17,19 +17,6 @@ namespace escrita {
 
 namespace uTrocaGlobalDemaisDocumentosMGR_ {
 
-// The digits of a code typed, as a number's text; empty for none.
-std::string CodigoF100(const std::string& prTexto) {
-  const std::string d = SoNumeros(Trim(prTexto));
-  if (d.empty()) return {};
-  return std::to_string(std::stoll(d.substr(0, 18)));
-}
-
-std::string LiteralF100(const std::string& prTexto) {
-  TTextoSQL w;
-  w.Literal(prTexto);
-  return w.Texto();
-}
-
 // The digits of a participant's CNPJ/CPF column, formatted or not.
 std::string DigitosDocumento(const std::string& prColuna) {
   return "char_length(replace(replace(replace(replace(coalesce(" + prColuna + ", ''), '.', ''), '/', ''), '-', ''), ' ', ''))";
@@ -72,9 +59,9 @@ TTrocaGlobalDemaisDocumentosMGR* TTrocaGlobalDemaisDocumentosMGR::CreateMgr(TCom
 // ---- filter
 
 std::string TTrocaGlobalDemaisDocumentosMGR::GetCondicaoProduto() {
-  const std::string n = CodigoF100(FNCMPROD);
+  const std::string n = CodigoTroca(FNCMPROD);
   if (n.empty() || n == "0") return {};
-  const std::string p = CodigoF100(FCODPROD);
+  const std::string p = CodigoTroca(FCODPROD);
   return "BDCODPROD in (select bdcodprod from TCADPRO_VINC where bdcodemp = " + std::to_string(FEmpresa) +
          (p.empty() ? std::string() : " and (BDCODPROD = " + p + ")") + " and BDNCMPROD = " + n + ")";
 }
@@ -84,8 +71,8 @@ std::string TTrocaGlobalDemaisDocumentosMGR::GetCondicoesSQLCabecalho(TTipoCampo
                                                                      bool prIgnoraProdutos) {
   std::string w = TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(prTipoCampo, prAlias, prIgnoraProdutos);
   const std::string p = prAlias.empty() ? std::string() : prAlias + ".";
-  if (const std::string o = CodigoF100(FIND_OPER); !o.empty()) w = GetCondicaoAnd(w, p + "BDIND_OPER = " + o);
-  if (const std::string c = CodigoF100(FCODPROD); !c.empty()) w = GetCondicaoAnd(w, p + "BDCODPROD = " + c);
+  if (const std::string o = CodigoTroca(FIND_OPER); !o.empty()) w = GetCondicaoAnd(w, p + "BDIND_OPER = " + o);
+  if (const std::string c = CodigoTroca(FCODPROD); !c.empty()) w = GetCondicaoAnd(w, p + "BDCODPROD = " + c);
   if (const std::string c = GetCondicaoProduto(); !c.empty()) w = GetCondicaoAnd(w, p + c);
   return w;
 }
@@ -93,8 +80,8 @@ std::string TTrocaGlobalDemaisDocumentosMGR::GetCondicoesSQLCabecalho(TTipoCampo
 // ---- preparation
 
 bool TTrocaGlobalDemaisDocumentosMGR::DeveRecontabilizar() const {
-  const bool wParticipante = FParticipante.Pedido() && CodigoF100(FParticipante.Para) != "" &&
-                             CodigoF100(FParticipante.Para) != "0";
+  const bool wParticipante = FParticipante.Pedido() && CodigoTroca(FParticipante.Para) != "" &&
+                             CodigoTroca(FParticipante.Para) != "0";
   return wParticipante || FSCP.Pedido() || FCodRecIR.Pedido() || FReceitaPIS.Pedido() || FReceitaCOFINS.Pedido() ||
          FReceitaCSLL.Pedido();
 }
@@ -109,7 +96,7 @@ void TTrocaGlobalDemaisDocumentosMGR::BeforeExecute() {
     SetInconsistencias("Troca global recusada: condição de pagamento, natureza da retenção, INSS e dados de produtor "
                        "rural não são trocados nos demais documentos.",
                        std::string());
-  const std::string wPara = CodigoF100(FParticipante.Para);
+  const std::string wPara = CodigoTroca(FParticipante.Para);
   if (FParticipante.Pedido() && !wPara.empty() && wPara != "0") {
     const auto r = Conexao().ConsultaSQL("select count(*) from TTERCEIRO where BDCODTER = " + wPara);
     if (r.empty() || r[0][0].AsInt64Def() == 0)
@@ -123,13 +110,13 @@ std::string TTrocaGlobalDemaisDocumentosMGR::CondicaoParticipante(const std::str
   if (FParticipantePJPF == 1 || FParticipantePJPF == 2)
     return prColuna + " IN (select TER.BDCODTER from TTERCEIRO TER where " + DigitosDocumento("TER.BDCGCTER") + " = " +
            (FParticipantePJPF == 1 ? "14" : "11") + ")";
-  return GetCondCampoInt(prColuna, CodigoF100(FParticipante.De));
+  return GetCondCampoInt(prColuna, CodigoTroca(FParticipante.De));
 }
 
 void TTrocaGlobalDemaisDocumentosMGR::AddScriptUpdate() {
   try {
     // The complement names are read before the participants change.
-    const std::string wPara = CodigoF100(FParticipante.Para);
+    const std::string wPara = CodigoTroca(FParticipante.Para);
     if (FParticipante.Pedido() && !wPara.empty() && wPara != "0") MontaScriptContabParcelas();
     TTroca_Global_lancamento_Padrao_YKMGR::AddScriptUpdate();
     ScriptF100();
@@ -181,7 +168,7 @@ void TTrocaGlobalDemaisDocumentosMGR::ScriptF100() {
   wColuna("BDCodNatRec", FCodNatRec, "natureza da receita");
   // 6. The currency of the documents on credit; a document of a period whose exchange variation was
   // already run is told (the run goes on).
-  if (FMoeda.Pedido() && !CodigoF100(FMoeda.Para).empty() && CodigoF100(FMoeda.Para) != "0") {
+  if (FMoeda.Pedido() && !CodigoTroca(FMoeda.Para).empty() && CodigoTroca(FMoeda.Para) != "0") {
     const std::string wPara6 = NumeroExigido(FMoeda.Para, "moeda");
     const std::string wOnde6 = GetCondCampoInt("BDCODMOEDAS", wDe(FMoeda, "moeda")) + " AND BDCONDPGTO = 1 AND " +
                                wChave + wFiltro;
@@ -201,7 +188,7 @@ void TTrocaGlobalDemaisDocumentosMGR::ScriptF100() {
                                          std::tuple<const char*, const TParTroca*, bool>{"BDCODCSTPIS", &FCSTPISF100, true}}) {
     if (!wPar->Pedido()) continue;
     const std::string d = Trim(wPar->De).empty() ? std::string() : std::to_string(CodigoCST(wPIS, wPar->De));
-    const std::string p = Trim(wPar->Para).empty() || CodigoF100(wPar->Para) == "0"
+    const std::string p = Trim(wPar->Para).empty() || CodigoTroca(wPar->Para) == "0"
                               ? std::string(" NULL ")
                               : std::to_string(CodigoCST(wPIS, wPar->Para));
     FScriptUpdate.push_back("UPDATE " + wMov + " SET " + wCol + " = " + p + " WHERE " + GetCondCampoInt(wCol, d) +
@@ -234,7 +221,7 @@ void TTrocaGlobalDemaisDocumentosMGR::ScriptF100() {
                               GetCondCampoInt("BDCODSCP", wDe(FSCP, "SCP")) + " AND " + wChave + wFiltro + wLimite);
   }
   // 12. The participant.
-  const std::string wParaTer = CodigoF100(FParticipante.Para);
+  const std::string wParaTer = CodigoTroca(FParticipante.Para);
   if (FParticipante.Pedido() && !wParaTer.empty() && wParaTer != "0")
     FScriptUpdate.push_back("UPDATE " + wMov + " SET BDCODTER = " + wParaTer + " WHERE " +
                             CondicaoParticipante("BDCODTER") + " AND " + wChave + wFiltro);
@@ -242,7 +229,7 @@ void TTrocaGlobalDemaisDocumentosMGR::ScriptF100() {
 
 void TTrocaGlobalDemaisDocumentosMGR::MontaScriptContabParcelas() {
   const std::string e = std::to_string(FEmpresa);
-  const std::string wPara = CodigoF100(FParticipante.Para);
+  const std::string wPara = CodigoTroca(FParticipante.Para);
   // The names replaced: those of the participants of the selected documents the pair reaches.
   std::vector<std::string> wVelhos;
   for (const auto& l : Conexao().ConsultaSQL(
@@ -266,7 +253,7 @@ void TTrocaGlobalDemaisDocumentosMGR::MontaScriptContabParcelas() {
     std::string wDepois = wAntes;
     for (const std::string& v : wVelhos) wDepois = TrocaPalavra(wDepois, v, wNovo);
     if (wDepois == wAntes) continue;
-    FScriptUpdate.push_back("update QNAB_EMPRESAS_TLAN T set T.BDCOMPL = " + LiteralF100(wDepois) +
+    FScriptUpdate.push_back("update QNAB_EMPRESAS_TLAN T set T.BDCOMPL = " + LiteralTroca(wDepois) +
                             " where T.BDCODEMP = " + std::to_string(l[0].AsInt64Def()) + " and T.BDCHAVE = " +
                             std::to_string(l[1].AsInt64Def()));
   }

@@ -18,19 +18,6 @@ namespace escrita {
 
 namespace uTrocaGlobalReducaoZMGR_ {
 
-// The digits of a code typed, as a number's text; empty for none.
-std::string CodigoRedZ(const std::string& prTexto) {
-  const std::string d = SoNumeros(Trim(prTexto));
-  if (d.empty()) return {};
-  return std::to_string(std::stoll(d.substr(0, 18)));
-}
-
-std::string LiteralRedZ(const std::string& prTexto) {
-  TTextoSQL w;
-  w.Literal(prTexto);
-  return w.Texto();
-}
-
 // The column equals de, or, with no de, is null (a reading's empty value is null, never 0).
 std::string CondDe(const std::string& prColuna, const std::string& prDe) {
   return prDe.empty() ? "(" + prColuna + " IS NULL)" : "(" + prColuna + " = " + prDe + ")";
@@ -99,11 +86,11 @@ std::string TTrocaGlobalReducaoZMGR::GetOKA_EMP_TF500REDZ() const {
 
 bool TTrocaGlobalReducaoZMGR::TrocaCFOP() const {
   return !SoNumeros(Trim(FCFOP.De)).empty() && !SoNumeros(Trim(FCFOP.Para)).empty() &&
-         CodigoRedZ(FCFOP.De) != CodigoRedZ(FCFOP.Para);
+         CodigoTroca(FCFOP.De) != CodigoTroca(FCFOP.Para);
 }
 
 bool TTrocaGlobalReducaoZMGR::DeveRecontabilizar() const {
-  return TrocaCFOP() || FSCP.Pedido() || (FParticipante.Pedido() && !CodigoRedZ(FParticipante.Para).empty());
+  return TrocaCFOP() || FSCP.Pedido() || (FParticipante.Pedido() && !CodigoTroca(FParticipante.Para).empty());
 }
 
 void TTrocaGlobalReducaoZMGR::BeforeExecute() {
@@ -150,7 +137,7 @@ void TTrocaGlobalReducaoZMGR::AddScriptUpdate() {
       FScriptUpdate.push_back("delete from " + GetOKA_EMP_TREDZSN() + " SN where SN.BDCODEMP = " + e +
                               " and exists (select 1 from " + GetOKA_EMP_TREDZVARCFOP() + " ITENS where ITENS.BDCODEMP = "
                               "SN.BDCODEMP and ITENS.BDCHAVE = SN.BDCHAVE and ITENS.BDORDEMVARCFOP = SN.BDORDEMVARCFOP "
-                              "and ITENS.BDCODNAT = " + CodigoRedZ(FCFOP.De) + FiltroLinhas("ITENS") + " and " +
+                              "and ITENS.BDCODNAT = " + CodigoTroca(FCFOP.De) + FiltroLinhas("ITENS") + " and " +
                               Leituras("ITENS.BDCHAVE") + ")");
       ScriptCFOP(GetOKA_EMP_TREDZVARCFOP(), true);
       ScriptCFOP(GetOKA_EMP_TITEMDOCECF(), false);
@@ -158,7 +145,7 @@ void TTrocaGlobalReducaoZMGR::AddScriptUpdate() {
       FTrocouCFOP = true;
       FScriptUpdate.insert(FScriptUpdate.end(), wSN.begin(), wSN.end());
     }
-    const std::string wTer = CodigoRedZ(FParticipante.Para);
+    const std::string wTer = CodigoTroca(FParticipante.Para);
     if (FParticipante.Pedido() && !wTer.empty() && wTer != "0")
       ScriptColuna(GetOKA_EMP_TREDZVARCFOP(), "BDCODTER", FParticipante, true);
     for (const std::string& t : {GetOKA_EMP_TREDZC425(), GetOKA_EMP_TREDZC425ALIQ(), GetOKA_EMP_TREDZC425ALIQISS()}) {
@@ -185,12 +172,12 @@ void TTrocaGlobalReducaoZMGR::AddScriptUpdate() {
 }
 
 void TTrocaGlobalReducaoZMGR::ScriptCFOP(const std::string& prTabela, bool prLinhas) {
-  const std::string wDe = CodigoRedZ(FCFOP.De);
+  const std::string wDe = CodigoTroca(FCFOP.De);
   // A CFOP filter of another CFOP leaves no row of the de CFOP; one equal to it is the de itself
   // (the lines, the ECF items and the analytical rows all change).
-  const std::string wFiltro = CodigoRedZ(FCODNAT);
+  const std::string wFiltro = CodigoTroca(FCODNAT);
   if (!wFiltro.empty() && wFiltro != wDe) return;
-  FScriptUpdate.push_back("UPDATE " + prTabela + " SET BDCODNAT = " + CodigoRedZ(FCFOP.Para) + " WHERE (BDCODEMP = " +
+  FScriptUpdate.push_back("UPDATE " + prTabela + " SET BDCODNAT = " + CodigoTroca(FCFOP.Para) + " WHERE (BDCODEMP = " +
                           std::to_string(FEmpresa) + ") AND " + CondDe("BDCODNAT", wDe) + " and " +
                           Leituras("BDCHAVE") + (prLinhas ? FiltroLinhas("") : std::string()));
 }
@@ -201,11 +188,11 @@ void TTrocaGlobalReducaoZMGR::ScriptColuna(const std::string& prTabela, const ch
   const std::string c = prColuna;
   const std::string wDe = Trim(prPar.De).empty() ? std::string() : NumeroExigido(prPar.De, prColuna);
   const std::string wPara = Trim(prPar.Para).empty() ? std::string("NULL") : NumeroExigido(prPar.Para, prColuna);
-  std::string w = "UPDATE " + prTabela + " SET " + c + " = " + (prTexto ? LiteralRedZ(wPara) : wPara) +
+  std::string w = "UPDATE " + prTabela + " SET " + c + " = " + (prTexto ? LiteralTroca(wPara) : wPara) +
                   " WHERE (BDCODEMP = " + std::to_string(FEmpresa) + ") AND " + CondDe(c, wDe) + " and ";
   // The CFOP the filter stands for at this point: the para once the CFOP of the filter was replaced.
-  std::string wCFOP = CodigoRedZ(FCODNAT);
-  if (FTrocouCFOP && !wCFOP.empty() && wCFOP == CodigoRedZ(FCFOP.De)) wCFOP = CodigoRedZ(FCFOP.Para);
+  std::string wCFOP = CodigoTroca(FCODNAT);
+  if (FTrocouCFOP && !wCFOP.empty() && wCFOP == CodigoTroca(FCFOP.De)) wCFOP = CodigoTroca(FCFOP.Para);
   if (prComCFOP && !wCFOP.empty()) w += "(BDCODNAT = " + wCFOP + ") and ";
   w += Leituras("BDCHAVE");
   if (prTabela == GetOKA_EMP_TREDZVARCFOP()) w += FiltroLinhas("");
@@ -230,8 +217,8 @@ void TTrocaGlobalReducaoZMGR::ScriptSCP() {
     }
   }
   const std::string wDe = Trim(FSCP.De).empty() ? std::string() : NumeroExigido(FSCP.De, "SCP");
-  std::string wCFOP = CodigoRedZ(FCODNAT);
-  if (FTrocouCFOP && !wCFOP.empty() && wCFOP == CodigoRedZ(FCFOP.De)) wCFOP = CodigoRedZ(FCFOP.Para);
+  std::string wCFOP = CodigoTroca(FCODNAT);
+  if (FTrocouCFOP && !wCFOP.empty() && wCFOP == CodigoTroca(FCFOP.De)) wCFOP = CodigoTroca(FCFOP.Para);
   FScriptUpdate.push_back("UPDATE OKA_EMP_TREDZVARCFOP SET " + wSet + " WHERE (BDCODEMP = " + std::to_string(FEmpresa) +
                           ") AND " + GetCondCampoInt("BDCODSCP", wDe) + " and " + Leituras("BDCHAVE") + wLimite +
                           (wCFOP.empty() ? std::string() : " AND (BDCODNAT = " + wCFOP + ")") + FiltroLinhas(""));
@@ -240,7 +227,7 @@ void TTrocaGlobalReducaoZMGR::ScriptSCP() {
 void TTrocaGlobalReducaoZMGR::ScriptSN() {
   TConexaoBanco& c = Conexao();
   const std::string e = std::to_string(FEmpresa);
-  const std::string wPara = CodigoRedZ(FCFOP.Para);
+  const std::string wPara = CodigoTroca(FCFOP.Para);
   // A company outside the Simples Nacional, or a nature that does not go to it: no rows.
   const auto wEnq = c.ConsultaSQL("select coalesce(BDCODENQFED, 0) from TEMPRESAS where BDCODEMP = " + e);
   const int64_t wEnquadramento = wEnq.empty() ? 0 : wEnq[0][0].AsInt64Def();
@@ -258,7 +245,7 @@ void TTrocaGlobalReducaoZMGR::ScriptSN() {
   const auto wConf = c.ConsultaSQL(
       "select BDCODBASESN, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODPLANOCONFSN, BDCODTIPOIMPPIS, BDCODTIPOIMPCOFINS, "
       "BDCODTIPOIMPCSLL, BDCODTIPOIMPICMS, BDCODTIPOIMPINSSCPP, BDCODTIPOIMPIRPJ, BDCODTIPOIMPIPI, BDCODTIPOIMPISS, "
-      "BDPREPONDERANTE from OKA_SP_BASE_CONFBASESNNATOP(" + LiteralRedZ(wAtividades) + ", " + wPara + ", " +
+      "BDPREPONDERANTE from OKA_SP_BASE_CONFBASESNNATOP(" + LiteralTroca(wAtividades) + ", " + wPara + ", " +
       (wAtividades.size() > 1 ? "1" : "0") + ", 1)");
   const std::vector<Variant>* wEscolhida = nullptr;
   for (const auto& l : wConf)
@@ -281,7 +268,7 @@ void TTrocaGlobalReducaoZMGR::ScriptSN() {
     return v.IsNull() ? std::string(prSemValor) : std::to_string(v.AsInt64Def());
   };
   // One row per line of the CFOP de: its earlier bases summed, or its accounting value.
-  const std::string wDe = CodigoRedZ(FCFOP.De);
+  const std::string wDe = CodigoTroca(FCFOP.De);
   const auto wLinhas = c.ConsultaSQL(
       "select ITENS.BDCHAVE, ITENS.BDORDEMVARCFOP, coalesce(sum(SN.BDVLRBASE), coalesce(ITENS.BDVLRCONTAB, 0)), "
       "count(SN.BDCHAVE) from " + GetOKA_EMP_TREDZVARCFOP() + " ITENS left join " + GetOKA_EMP_TREDZSN() +

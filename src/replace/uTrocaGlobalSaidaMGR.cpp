@@ -12,16 +12,9 @@ namespace escrita {
 
 namespace uTrocaGlobalSaidaMGR_ {
 
-// The digits of a code typed, as a number's text; empty for none.
-std::string CodigoSaida(const std::string& prTexto) {
-  const std::string d = SoNumeros(Trim(prTexto));
-  if (d.empty()) return {};
-  return std::to_string(std::stoll(d.substr(0, 18)));
-}
-
 // The value a code pair writes: the number, or NULL for none (and 0).
 std::string ValorSaida(const std::string& prTexto) {
-  const std::string c = CodigoSaida(prTexto);
+  const std::string c = TTroca_Global_lancamento_Padrao_YKMGR::CodigoTroca(prTexto);
   return c.empty() || c == "0" ? std::string("NULL") : c;
 }
 
@@ -82,7 +75,7 @@ bool TTrocaGlobalSaidaMGR::Execute() {
 std::string TTrocaGlobalSaidaMGR::GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo,
                                                           const std::string& prAlias, bool prIgnoraProdutos) {
   std::string w = TTrocaGlobalLancamentoEntSaiMGR::GetCondicoesSQLCabecalho(prTipoCampo, prAlias, prIgnoraProdutos);
-  const std::string wSAT = CodigoSaida(FEquipamentoSAT);
+  const std::string wSAT = CodigoTroca(FEquipamentoSAT);
   if (wSAT.empty()) return w;
   const std::string p = prAlias.empty() ? std::string() : prAlias + ".";
   return GetCondicaoAnd(w, p + "BDCODEQUIPSAT = " + wSAT);
@@ -90,7 +83,7 @@ std::string TTrocaGlobalSaidaMGR::GetCondicoesSQLCabecalho(TTipoCampoAlterandoTr
 
 bool TTrocaGlobalSaidaMGR::GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento, TDAOFactory* prItens) {
   if (!TTrocaGlobalLancamentoEntSaiMGR::GetCondicoesSQLCabecalhoDao(prMovimento, prItens)) return false;
-  const std::string wSAT = CodigoSaida(FEquipamentoSAT);
+  const std::string wSAT = CodigoTroca(FEquipamentoSAT);
   return wSAT.empty() || std::to_string(InteiroCampoSaida(prMovimento, "BDCODEQUIPSAT")) == wSAT;
 }
 
@@ -217,7 +210,7 @@ void TTrocaGlobalSaidaMGR::ScriptAtividadeCPRB(const std::string& prDe, const st
 void TTrocaGlobalSaidaMGR::AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens) {
   TTrocaGlobalLancamentoEntSaiMGR::AplicaTrocaDao(prMovimento, prItens);
   if (!FEquipamentoSATPar.Pedido() || InteiroCampoSaida(prMovimento, "BDMODELO") != 59) return;
-  const std::string wDe = CodigoSaida(FEquipamentoSATPar.De);
+  const std::string wDe = CodigoTroca(FEquipamentoSATPar.De);
   const int wAtual = InteiroCampoSaida(prMovimento, "BDCODEQUIPSAT");
   if (std::to_string(wAtual) != (wDe.empty() ? std::string("0") : wDe)) return;
   const std::string wPara = ValorSaida(FEquipamentoSATPar.Para);

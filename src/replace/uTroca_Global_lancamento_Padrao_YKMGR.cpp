@@ -262,6 +262,16 @@ bool TTroca_Global_lancamento_Padrao_YKMGR::GetReferenciaSCP(const std::string& 
 
 // ---- fragments
 
+std::string TTroca_Global_lancamento_Padrao_YKMGR::CodigoTroca(const std::string& prTexto) {
+  const std::string d = SoNumeros(Trim(prTexto));
+  if (d.empty()) return {};
+  return std::to_string(std::stoll(d.substr(0, 18)));
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::LiteralTroca(const std::string& prTexto) {
+  return uTroca_Global_lancamento_Padrao_YKMGR_::Literal(prTexto);
+}
+
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondCampoInt(const std::string& prColuna, const std::string& prDe) {
   const std::string d = Trim(prDe);
   if (d.empty() || d == "0") return "((" + prColuna + " = 0) OR (" + prColuna + " is null))";

@@ -151,6 +151,10 @@ public:
   static std::string NumeroExigido(const std::string& prTexto, const char* prCampo);
 
   // ---- fragments of the statements ----
+  // The digits of a code typed, as a number's text; empty for none.
+  static std::string CodigoTroca(const std::string& prTexto);
+  // The text as an SQL literal.
+  static std::string LiteralTroca(const std::string& prTexto);
   // The column equals de, or, with de empty, the column is 0 or null; in parentheses.
   static std::string GetCondCampoInt(const std::string& prColuna, const std::string& prDe);
   // Upper of the column equals the quoted, upper-cased de; with de empty also a null column.
