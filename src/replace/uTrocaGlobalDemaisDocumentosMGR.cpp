@@ -220,11 +220,26 @@ void TTrocaGlobalDemaisDocumentosMGR::ScriptF100() {
       FScriptUpdate.push_back("UPDATE " + wMov + " SET " + wSet + " WHERE " +
                               GetCondCampoInt("BDCODSCP", wDe(FSCP, "SCP")) + " AND " + wChave + wFiltro + wLimite);
   }
-  // 12. The participant.
+  // 12. The participant. The stored documents whose participant changes get the company's automatic
+  // cost-centre plan again, as a save of each with its new participant applies it: their keys are
+  // taken before the change, the plan runs after it.
   const std::string wParaTer = CodigoTroca(FParticipante.Para);
-  if (FParticipante.Pedido() && !wParaTer.empty() && wParaTer != "0")
+  if (FParticipante.Pedido() && !wParaTer.empty() && wParaTer != "0") {
+    const bool wPlanoCC = wMov == "OKA_EMP_TMOVDEMAISDOC_F100";
+    if (wPlanoCC)
+      FScriptUpdate.push_back("INSERT INTO TMP_OKA_EMP_TPLANOCCAUTO_CHAVES (BDCODEMP, BDCHAVE, BDORDEM) "
+                              "SELECT BDCODEMP, BDCHAVE, 0 FROM " + wMov + " WHERE " + CondicaoParticipante("BDCODTER") +
+                              " AND BDCODTER <> " + wParaTer + " AND " + wChave + wFiltro);
     FScriptUpdate.push_back("UPDATE " + wMov + " SET BDCODTER = " + wParaTer + " WHERE " +
                             CondicaoParticipante("BDCODTER") + " AND " + wChave + wFiltro);
+    if (wPlanoCC) {
+      const int wRef = FDataIni.IsEmpty() ? StrToIntDef(FormatDateTime("yyyymm", Now()), 0)
+                                          : StrToIntDef(FormatDateTime("yyyymm", FDataIni), 0);
+      FScriptUpdate.push_back("EXECUTE PROCEDURE SP_APLICA_PLANO_CC_AUTO('DOC', " + e + ", " + std::to_string(wRef) +
+                              ", 0, 0, 0, 0, 1)");
+      FScriptUpdate.push_back("DELETE FROM TMP_OKA_EMP_TPLANOCCAUTO_LOG");
+    }
+  }
 }
 
 void TTrocaGlobalDemaisDocumentosMGR::MontaScriptContabParcelas() {

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
+#include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
 #include "import/other/uImportacaoLancamentoDemaisDocumentosMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -200,6 +202,100 @@ TEST_F(TrocaGlobalDemaisDocumentos, CodigoDeReceitaDoIRPostaDeNovo) {
     ASSERT_TRUE(t->Execute()) << t->GetMensagem();
     EXPECT_EQ(Documentos(TCenarioLivros::cEmpresa), wOutra);
     EXPECT_EQ(Documentos(TCenarioLivros::cEmpresaDestino), wOutra);
+    ConfereLivros();
+  }
+}
+
+// The company's automatic cost-centre plan over other documents: the participant's own key (60/40
+// between 71 and 72) wins over the general one (73 whole). Documents imported with one participant
+// and then given another by the replace hold the cost-centre lines of the same documents imported
+// with the new participant; a document the pair does not reach keeps its lines. Twice.
+TEST_F(TrocaGlobalDemaisDocumentos, ParticipanteReaplicaPlanoDeCentrosDeCusto) {
+  const std::string e = std::to_string(TCenarioLivros::cEmpresa);
+  for (const char* t : {"71, 'SERVIÇOS A', 1", "72, 'SERVIÇOS B', 1", "73, 'SERVIÇOS', 1"})
+    Con().ExecSQL(std::string("update or insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) values "
+                              "(8, ") + t + ") matching (BDCODCENTRO, BDCODTPCC)");
+  Con().ExecSQL("update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (" + e +
+                ", 202401, 8) matching (BDCODEMP, BDREFEMP)");
+  Con().ExecSQL("update TEMPRESAS_REF set BDCODCENTROS = 8 where BDCODEMP = " + e);
+  Con().ExecSQL("update or insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDCODPLANOCCAUTO) values (" + e +
+                ", 202401, 4) matching (BDCODEMP, BDREFEMP)");
+  Con().ExecSQL("update OKA_BASE_TEMPPARINTEG set BDCODPLANOCCAUTO = 4 where BDCODEMP = " + e);
+  Con().ExecSQL("insert into OKA_BASE_TPLANOCCAUTOMATICO (BDCODPLANOCCAUTO, BDDESCRICAO, BDCODCENTRO) values (4, "
+                "'Demais documentos', 8)");
+  for (const char* k : {"1", "2"})
+    Con().ExecSQL(std::string("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDCODTIPODOCFIL, "
+                              "BDDEMAISDOCAQFIL, BDDEMAISDOCRECFIL) values (4, ") + k + ", 5, 'TRUE', 'TRUE')");
+  for (const char* a : {"1, 1, 71, 60", "1, 2, 72, 40", "2, 1, 73, 100"})
+    Con().ExecSQL(std::string("insert into OKA_BASE_TPLANOACOESCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDORDEM, BDCODTPCC, "
+                              "BDPERCENT, BDLANCACONFORMEMOV, BDCODCENTRO) values (4, ") + a + ", 'TRUE', 8)");
+  // A second participant, registered as the participant screen saves it, with its own key.
+  const std::string wOutroCNPJ = "11.444.777/0001-61";
+  const std::string wOutro = std::to_string(TCenarioLivros::cParticipante + 1);
+  Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (" + wOutro + ", 'Prestador', '" +
+                wOutroCNPJ + "')");
+  Con().ExecSQL("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER) values (" + wOutro +
+                ", 202401, 'Prestador', '" + wOutroCNPJ + "')");
+  Con().ExecSQL("insert into OKA_BASE_TPLANOACOESCCAUTO_TER (BDCODPLANOCCAUTO, BDCHAVE, BDCODTER) values (4, 1, " +
+                wOutro + ")");
+  auto ServicoDe = [&](const std::string& prNumero, const std::string& prValor) {
+    std::string l = Servico(prNumero, prValor, "P");
+    const std::string c = "\"11.222.333/0001-81\"";
+    l.replace(l.find(c), c.size(), "\"" + wOutroCNPJ + "\"");
+    return l;
+  };
+  Importa(TCenarioLivros::cEmpresa, {Servico("11", "1000.00", "P"), Servico("12", "2500.51", "P"),
+                                     ServicoDe("21", "1000.00"), ServicoDe("22", "2500.51"), ServicoDe("31", "700.00")});
+  const std::vector<std::string> wTer{wOutro};
+  // The stored lines of document prNumero, each "order centre value percent side".
+  auto Centros = [&](const std::string& prNumero) {
+    std::vector<std::string> w;
+    for (const auto& r : Con().ConsultaSQL(
+             "select c.BDORDEMCC, c.BDCODCENTRO, c.BDVALOR, c.BDPERCENTUAL, c.BDDEBCRED from OKA_EMP_TMOVCCDEMDOCF100 c "
+             "join OKA_EMP_TMOVDEMAISDOC_F100 d on (d.BDCODEMP = c.BDCODEMP and d.BDCHAVE = c.BDCHAVE) where "
+             "c.BDCODEMP = " + e + " and d.BDNUMDOC = '" + prNumero + "' order by 1"))
+      w.push_back(r[0].AsString() + " " + r[1].AsString() + " " + r[2].AsCurrency().ToFixed(2, '.') + " " +
+                  r[3].AsCurrency().ToFixed(2, '.') + " " + (r[4].IsNull() ? std::string("-") : r[4].AsString()));
+    return w;
+  };
+  // The lines a save of document prNumero as it is stored gets from the plan.
+  auto DoSalvar = [&](const std::string& prNumero) {
+    const auto d = Con().ConsultaSQL("select BDCHAVE, BDCODTER, BDCODTIPODOC, BDCONDPGTO, BDIND_OPER, BDVL_OPER from "
+                                     "OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = " + e + " and BDNUMDOC = '" + prNumero + "'");
+    std::vector<std::string> w;
+    if (d.size() != 1) return w;
+    TDadosNotaPlanoTrocaCC n;
+    n.Empresa = TCenarioLivros::cEmpresa;
+    n.EditEmpresa = e;
+    n.Referencia = 202403;
+    n.Chave = static_cast<int>(d[0][0].AsInt64Def());
+    n.Terceiro = static_cast<int>(d[0][1].AsInt64Def());
+    n.TipoDocumento = static_cast<int>(d[0][2].AsInt64Def());
+    n.CondPgto = static_cast<int>(d[0][3].AsInt64Def());
+    n.Movimento = d[0][4].AsInt64Def() == 1 ? tmDemDocOpAqui : tmDemDocOpRec;
+    n.ValorContabil = d[0][5].AsCurrency();
+    std::unique_ptr<TOKA_BASE_TPLANOACOESCCAUTOMGR> wPlano(TOKA_BASE_TPLANOACOESCCAUTOMGR::CreateMgr(nullptr));
+    std::unique_ptr<TOKA_EMP_TMOVCCDEMDOCF100MGR> wCC(TOKA_EMP_TMOVCCDEMDOCF100MGR::CreateMgr(nullptr));
+    wPlano->AplicaPlanoCCLancManual(n, wCC.get());
+    for (const auto& l : wCC->Linhas())
+      w.push_back(std::to_string(l.BDORDEMCC) + " " + std::to_string(l.BDCODCENTRO) + " " + l.BDVALOR.ToFixed(2, '.') +
+                  " " + l.BDPERCENTUAL.ToFixed(2, '.') + " " +
+                  (l.BDDEBCRED == 'D' ? "0" : l.BDDEBCRED == 'C' ? "1" : l.BDDEBCRED == 'T' ? "2" : "-"));
+    return w;
+  };
+  const auto wFora = Centros("31");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca();
+    t->FParticipante = {std::to_string(TCenarioLivros::cParticipante), wOutro};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas("select BDNUMDOC, BDCODTER from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = " + e + " order by 1"),
+              (std::vector<std::string>{"11 " + wOutro, "12 " + wOutro, "21 " + wOutro, "22 " + wOutro,
+                                        "31 " + wOutro}));
+    EXPECT_EQ(Centros("12"), (std::vector<std::string>{"1 8 1500.31 60.00 0", "2 8 1000.20 40.00 0"}));
+    for (const char* d : {"11", "12"}) EXPECT_EQ(Centros(d), DoSalvar(d)) << d;
+    // The document the pair does not reach keeps what it had.
+    EXPECT_EQ(Centros("31"), wFora);
     ConfereLivros();
   }
 }
