@@ -2,7 +2,8 @@
 // scenario's company, which posts them on-line: the currency over a period whose exchange variation
 // was run (told once, the run goes on), a participant put to 0 (nothing), the IR receipt code
 // without an account configuration (the run refused, nothing written) and with one (the documents
-// posted again as an import with the new code posts them). Each run twice, the other company's
+// posted again as an import with the new code posts them), a new participant (the automatic
+// cost-centre plan applied again as a save applies it). Each run twice, the other company's
 // documents untouched, the ledger and orphan checks after each.
 
 #include <gtest/gtest.h>
@@ -206,10 +207,10 @@ TEST_F(TrocaGlobalDemaisDocumentos, CodigoDeReceitaDoIRPostaDeNovo) {
   }
 }
 
-// The company's automatic cost-centre plan over other documents: the participant's own key (60/40
-// between 71 and 72) wins over the general one (73 whole). Documents imported with one participant
-// and then given another by the replace hold the cost-centre lines of the same documents imported
-// with the new participant; a document the pair does not reach keeps its lines. Twice.
+// The company's automatic cost-centre plan over other documents of type 5: the new participant's own
+// key (60/40, the last action taking the remainder) wins over the general one. The documents the
+// participant pair reaches hold, after the run, the cost-centre lines a save of each with its new
+// participant gets from the plan; a document the pair does not reach keeps its lines. Twice.
 TEST_F(TrocaGlobalDemaisDocumentos, ParticipanteReaplicaPlanoDeCentrosDeCusto) {
   const std::string e = std::to_string(TCenarioLivros::cEmpresa);
   for (const char* t : {"71, 'SERVIÇOS A', 1", "72, 'SERVIÇOS B', 1", "73, 'SERVIÇOS', 1"})
