@@ -267,6 +267,25 @@ TEST_F(TrocaGlobalSaida, AtividadeCPRBDosItens) {
   ConfereLivros();
 }
 
+// The CPRB activity from none to none: the item whose row has no activity keeps it empty, the item
+// without a row gets none (no row without an activity is added), an item with an activity stays.
+TEST_F(TrocaGlobalSaida, AtividadeCPRBDeNenhumaParaNenhuma) {
+  FCenario->Grava(Saida(50, 57));
+  FCenario->Grava(Saida(52, 57));
+  AtividadeItem(50, 1, 0);
+  AtividadeItem(52, 1, 12);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca();
+    t->FAtividadeCPRB = {"0", ""};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas("select BDCHAVE, BDORDEM, BDORDENATVPREV from OKA_EMP_TMOVSAIITENSCTR where BDCODEMP = 7 order by "
+                     "1, 2"),
+              (std::vector<std::string>{"50 1 -", "52 1 12"}));
+    ConfereLivros();
+  }
+}
+
 // FUNDAP with an empty de reaches only the exits without a value; the energy type from none to 2;
 // both over the run's exits only.
 TEST_F(TrocaGlobalSaida, FUNDAPETipoDeEnergia) {
