@@ -20,9 +20,14 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/rtl/StrUtils.h"
+#include "replace/uTrocaGlobalCadastroProdutosDBMGR.h"
+#include "replace/uTrocaGlobalDemaisDocumentosMGR.h"
 #include "replace/uTrocaGlobalEntradaMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
+#include "replace/uTrocaGlobalLancamentoInventarioMGR.h"
+#include "replace/uTrocaGlobalReducaoZMGR.h"
+#include "replace/uTrocaGlobalSaidaMGR.h"
 #include "replace/uTrocaGlobalServicoMGR.h"
 
 namespace escrita::app {
@@ -62,7 +67,8 @@ bool PermiteParaVazio(const std::string& prOpcao) {
   for (const char* o : {"--natureza-retencao", "--receita-pis", "--receita-cofins", "--receita-csll", "--receita-inss",
                         "--natureza-rendimento-pis", "--natureza-rendimento-cofins", "--natureza-rendimento-csll",
                         "--natureza-rendimento-irrf", "--imovel-rural", "--conta-bancaria-pr", "--tipo-lancamento-pr",
-                        "--tipo-movimento-pr"})
+                        "--tipo-movimento-pr", "--equipamento-sat", "--natureza-receita-f500", "--codigo-d400",
+                        "--cst-pis-d400", "--cst-cofins-d400", "--natureza-receita-d400", "--atividade-cprb", "--scp"})
     if (prOpcao == o) return true;
   return false;
 }
@@ -172,9 +178,42 @@ TParesMercadorias LeParesMercadorias(const TValoresOpcoes& prOpcoes, TTipoLancam
   if (!wGoods && (wSemModelo.Algum() || !w.FiltroModelo.empty()))
     throw EUsoComando("As trocas de emitente, consumidor final, operação interna, frete, CST do ICMS, FUNDAP e data de "
                       "entrada e o filtro de modelo são só de entradas e saídas.");
-  if (prTipo != tltEntrada && (w.FUNDAP.Pedido() || !w.DataEntrada.IsEmpty() || w.CSTPISC500.Pedido() ||
-                               w.CSTCOFINSC500.Pedido() || w.Tipo2134.Pedido()))
-    throw EUsoComando("As trocas de FUNDAP, data de entrada, CST do C500 e tipo 2134 são só de entradas.");
+  if (prTipo != tltEntrada && (!w.DataEntrada.IsEmpty() || w.CSTPISC500.Pedido() || w.CSTCOFINSC500.Pedido() ||
+                               w.Tipo2134.Pedido()))
+    throw EUsoComando("As trocas de data de entrada, CST do C500 e tipo 2134 são só de entradas.");
+  return w;
+}
+
+// The pairs that only exits have.
+struct TParesSaidas {
+  TParTroca EquipamentoSAT, NatRecF500, CodigoD400, CSTPISD400, CSTCOFINSD400, NatRecD400, ContaD400, AtividadeCPRB,
+      TipoEnergia;
+  std::string FiltroEquipamentoSAT;
+  bool Algum() const {
+    for (const TParTroca* p : {&EquipamentoSAT, &NatRecF500, &CodigoD400, &CSTPISD400, &CSTCOFINSD400, &NatRecD400,
+                               &ContaD400, &AtividadeCPRB, &TipoEnergia})
+      if (p->Pedido()) return true;
+    return false;
+  }
+};
+
+TParesSaidas LeParesSaidas(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroca prTipo) {
+  TParesSaidas w;
+  w.EquipamentoSAT = LePar(prOpcoes, "--equipamento-sat", true, 9);
+  w.NatRecF500 = LePar(prOpcoes, "--natureza-receita-f500", true, 9);
+  w.CodigoD400 = LePar(prOpcoes, "--codigo-d400", true, 9);
+  w.CSTPISD400 = LePar(prOpcoes, "--cst-pis-d400", true, 2);
+  w.CSTCOFINSD400 = LePar(prOpcoes, "--cst-cofins-d400", true, 2);
+  w.NatRecD400 = LePar(prOpcoes, "--natureza-receita-d400", true, 9);
+  w.ContaD400 = LePar(prOpcoes, "--conta-d400", true, 9);
+  w.AtividadeCPRB = LePar(prOpcoes, "--atividade-cprb", true, 9);
+  w.TipoEnergia = LePar(prOpcoes, "--tipo-energia", true, 2);
+  w.FiltroEquipamentoSAT = Texto(prOpcoes, "--filtro-equipamento-sat", 9);
+  if (w.FiltroEquipamentoSAT.find_first_not_of("0123456789") != std::string::npos)
+    throw EUsoComando("Valor de --filtro-equipamento-sat inválido: \"" + w.FiltroEquipamentoSAT + "\".");
+  if ((w.Algum() || !w.FiltroEquipamentoSAT.empty()) && prTipo != tltSaida)
+    throw EUsoComando("As trocas de equipamento SAT, F500, D400, atividade da CPRB e tipo de energia e o filtro de "
+                      "equipamento SAT são só de saídas.");
   return w;
 }
 
@@ -204,7 +243,10 @@ TParesServicos LeParesServicos(const TValoresOpcoes& prOpcoes, TTipoLancamentoYK
   w.BHRecolhimento = LePar(prOpcoes, "--iss-bh-recolhimento", true, 2);
   w.ContagemRecolhimento = LePar(prOpcoes, "--iss-contagem-recolhimento", true, 2);
   w.RecifeTributacao = LePar(prOpcoes, "--iss-recife-tributacao", true, 2);
-  if (w.Algum() && prTipo != tltServicoEmitido && prTipo != tltServicoRecebido)
+  const bool wDemais = prTipo == tltDemDocOpAqui || prTipo == tltDemDocOpRec;
+  TParesServicos wSemF100 = w;
+  if (wDemais) wSemF100.CodRecIR = wSemF100.OrigemCredito = {};
+  if (wSemF100.Algum() && prTipo != tltServicoEmitido && prTipo != tltServicoRecebido)
     throw EUsoComando("As trocas de cidade, atividade municipal, código de receita do IR, origem do crédito e dados do "
                       "ISS são só de serviços.");
   return w;
@@ -273,20 +315,213 @@ TParesComuns LeParesComuns(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
   return w;
 }
 
+// The pairs and filters of other documents (F100).
+struct TParesDemais {
+  TParTroca Conta, NatBCCred, NatRec, Moeda, TipoCC, SCP;
+  int ParticipantePJPF = 0;
+  std::string FiltroIndOper, FiltroProduto, FiltroNCM;
+  bool Algum() const {
+    for (const TParTroca* p : {&Conta, &NatBCCred, &NatRec, &Moeda, &TipoCC, &SCP})
+      if (p->Pedido()) return true;
+    return false;
+  }
+};
+
+TParesDemais LeParesDemais(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroca prTipo) {
+  TParesDemais w;
+  w.Conta = LePar(prOpcoes, "--conta", true, 9);
+  w.NatBCCred = LePar(prOpcoes, "--natureza-base-credito", true, 2);
+  w.NatRec = LePar(prOpcoes, "--natureza-receita", true, 9);
+  w.Moeda = LePar(prOpcoes, "--moeda", true, 9);
+  w.TipoCC = LePar(prOpcoes, "--tipo-centro-custo", true, 9);
+  w.SCP = LePar(prOpcoes, "--scp", true, 9);
+  const std::string t = LowerCase(Texto(prOpcoes, "--participante-tipo", 10));
+  if (t == "pj") w.ParticipantePJPF = 1;
+  else if (t == "pf") w.ParticipantePJPF = 2;
+  else if (!t.empty() && t != "todos")
+    throw EUsoComando("Valor de --participante-tipo inválido: \"" + prOpcoes.at("--participante-tipo") +
+                      "\" (todos, pj ou pf).");
+  w.FiltroIndOper = Texto(prOpcoes, "--filtro-indicador-operacao", 1);
+  w.FiltroProduto = Texto(prOpcoes, "--filtro-produto", 9);
+  w.FiltroNCM = Texto(prOpcoes, "--filtro-ncm", 8);
+  for (const auto* f : {&w.FiltroIndOper, &w.FiltroProduto, &w.FiltroNCM})
+    if (f->find_first_not_of("0123456789") != std::string::npos)
+      throw EUsoComando("Filtro de demais documentos inválido: \"" + *f + "\" (só dígitos).");
+  const bool wDemais = prTipo == tltDemDocOpAqui || prTipo == tltDemDocOpRec;
+  TParesDemais wSemSCP = w;
+  if (prTipo == tltReducaoZ) wSemSCP.SCP = {};  // the readings' lines have an SCP too
+  if (!wDemais && (wSemSCP.Algum() || w.ParticipantePJPF != 0 || !w.FiltroIndOper.empty() || !w.FiltroProduto.empty() ||
+                   !w.FiltroNCM.empty()))
+    throw EUsoComando("As trocas de conta, natureza da base de crédito, natureza da receita, moeda, tipo de centro de "
+                      "custo, SCP e tipo de participante e os filtros de indicador da operação, produto e NCM são só "
+                      "de demais documentos.");
+  return w;
+}
+
+// The pairs of the readings' registers (Redução Z), by option.
+struct TParLeitura {
+  const char* Opcao;
+  TParTroca TTrocaGlobalReducaoZMGR::*Campo;
+  const char* Ajuda;
+};
+const TParLeitura cParesLeitura[] = {
+    {"--produto-c425", &TTrocaGlobalReducaoZMGR::FProdutoC425, "Reduções Z: produto dos totais de itens (C425) DE:PARA"},
+    {"--cst-pis-c425", &TTrocaGlobalReducaoZMGR::FCSTPISC425, "Reduções Z: código do CST do PIS do C425 DE:PARA"},
+    {"--cst-cofins-c425", &TTrocaGlobalReducaoZMGR::FCSTCOFINSC425, "Reduções Z: código do CST da COFINS do C425 DE:PARA"},
+    {"--natureza-receita-c425", &TTrocaGlobalReducaoZMGR::FNatRecC425, "Reduções Z: natureza da receita do C425 DE:PARA"},
+    {"--modelo-c460", &TTrocaGlobalReducaoZMGR::FDocFisC460, "Reduções Z: modelo dos documentos do ECF (C460) DE:PARA"},
+    {"--produto-c470", &TTrocaGlobalReducaoZMGR::FProdutoC470, "Reduções Z: produto dos itens dos documentos (C470) DE:PARA"},
+    {"--cst-pis-c470", &TTrocaGlobalReducaoZMGR::FCSTPISC470, "Reduções Z: código do CST do PIS do C470 DE:PARA"},
+    {"--cst-cofins-c470", &TTrocaGlobalReducaoZMGR::FCSTCOFINSC470, "Reduções Z: código do CST da COFINS do C470 DE:PARA"},
+    {"--cst-icms-c470", &TTrocaGlobalReducaoZMGR::FCSTICMSC470, "Reduções Z: código do CST do ICMS do C470 DE:PARA"},
+    {"--natureza-receita-c470", &TTrocaGlobalReducaoZMGR::FNatRecC470, "Reduções Z: natureza da receita do C470 DE:PARA"},
+    {"--cst-icms-c490", &TTrocaGlobalReducaoZMGR::FCSTICMSC490, "Reduções Z: código do CST do ICMS dos registros C490 DE:PARA"},
+    {"--observacao-c490", &TTrocaGlobalReducaoZMGR::FObsC490, "Reduções Z: observação dos registros C490 DE:PARA"},
+    {"--natureza-receita-f500-leitura", &TTrocaGlobalReducaoZMGR::FNatRecF500, "Reduções Z: natureza da receita do F500 DE:PARA"},
+    {"--cst-pis-f500", &TTrocaGlobalReducaoZMGR::FCSTPISF500, "Reduções Z: código do CST do PIS do F500 DE:PARA"},
+    {"--cst-cofins-f500", &TTrocaGlobalReducaoZMGR::FCSTCOFINSF500, "Reduções Z: código do CST da COFINS do F500 DE:PARA"},
+};
+
+// The options only the inventory and the product runs take, and those they refuse.
+const char* const cOpcoesInventario[] = {"--cst-icms", "--posse", "--conta", "--conta-tipo", "--participante",
+                                         "--filtro-produto", "--filtro-posse", "--filtro-participante"};
+const char* const cOpcoesProdutos[] = {"--ncm", "--excecao-ncm", "--unidade", "--genero", "--tipo-item",
+                                       "--aliquota-icms", "--cst-icms", "--filtro-produto", "--filtro-ncm",
+                                       "--filtro-descricao", "--sim"};
+
+void SoOpcoes(const TValoresOpcoes& prOpcoes, const std::vector<std::string>& prAceitas, const char* prTipo) {
+  for (const auto& [wNome, wValor] : prOpcoes) {
+    (void)wValor;
+    bool wAceita = wNome == "--empresa" || wNome == "--inicio" || wNome == "--fim" || wNome == "--tipo" ||
+                   wNome == "--banco";
+    for (const auto& a : prAceitas) wAceita = wAceita || a == wNome;
+    if (!wAceita) throw EUsoComando("A opção " + wNome + " não é da troca " + prTipo + ".");
+  }
+}
+
+int Inteiro(const TValoresOpcoes& prOpcoes, const char* prOpcao) { return Numero(prOpcoes, prOpcao, 0); }
+
+// The inventory rows of the period's references.
+int ExecutaInventario(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas, TDateTime prIni,
+                      TDateTime prFim) {
+  SoOpcoes(prOpcoes, {std::begin(cOpcoesInventario), std::end(cOpcoesInventario)}, "de inventário");
+  const TParTroca wCST = LePar(prOpcoes, "--cst-icms", true, 3);
+  const TParTroca wPosse = LePar(prOpcoes, "--posse", true, 2);
+  const TParTroca wConta = LePar(prOpcoes, "--conta", true, 9);
+  const TParTroca wTer = LePar(prOpcoes, "--participante", true, 9);
+  const std::string t = LowerCase(Texto(prOpcoes, "--conta-tipo", 12));
+  TContaInventarioTroca wTipoConta = TContaInventarioTroca::PlanoEmpresa;
+  if (t == "referencial") wTipoConta = TContaInventarioTroca::Referencial;
+  else if (t == "propria" || t == "própria") wTipoConta = TContaInventarioTroca::Propria;
+  else if (!t.empty() && t != "plano")
+    throw EUsoComando("Valor de --conta-tipo inválido: \"" + prOpcoes.at("--conta-tipo") + "\" (plano, referencial ou propria).");
+  int a = 0, m = 0, d = 0;
+  DecodeDate(prIni, a, m, d);
+  const int wRefIni = a * 100 + m;
+  DecodeDate(prFim, a, m, d);
+  const int wRefFim = a * 100 + m;
+  const TConexaoComando wConexao(prOpcoes, prEmpresas, "nada foi trocado.");
+  int wSaida = 0;
+  for (int wEmp : prEmpresas) {
+    TComponent wDono(nullptr);
+    auto* i = new TTrocaGlobalLancamentoInventarioMGR(&wDono);
+    i->FEmpresa = wEmp;
+    i->FREFINVINI = wRefIni;
+    i->FREFINVFIN = wRefFim;
+    i->FCODPROD = Inteiro(prOpcoes, "--filtro-produto");
+    i->FCODPOSSE = Inteiro(prOpcoes, "--filtro-posse");
+    i->FCODTER = Inteiro(prOpcoes, "--filtro-participante");
+    i->FTipoConta = wTipoConta;
+    i->FCSTICMS = wCST;
+    i->FPosse = wPosse;
+    i->FConta = wConta;
+    i->FParticipante = wTer;
+    const bool wOk = i->Execute();
+    (wOk ? std::cout : std::cerr) << "troca-global: empresa " << wEmp << ": linhas de inventário selecionadas: "
+                                  << i->GetQtdTrocados() << "; "
+                                  << TextoBancoUmaLinha(StringReplace(i->GetMensagem(), "\r", " ", {rfReplaceAll})) << "\n";
+    if (!wOk) wSaida = cSaidaErro;
+  }
+  MarcaTrabalhoConcluido();
+  return wSaida;
+}
+
+// The product registry of each company.
+int ExecutaProdutos(const TValoresOpcoes& prOpcoes, const std::vector<int>& prEmpresas) {
+  SoOpcoes(prOpcoes, {std::begin(cOpcoesProdutos), std::end(cOpcoesProdutos)}, "de produtos");
+  auto wInt = [&](const char* prOpcao) {
+    const TParTroca p = LePar(prOpcoes, prOpcao, true, 9);
+    return TDePara<int>{Trim(p.De).empty() ? 0 : std::stoi(p.De), Trim(p.Para).empty() ? 0 : std::stoi(p.Para), {}, {}};
+  };
+  TDePara<Currency> wAliq;
+  if (prOpcoes.count("--aliquota-icms")) {
+    const std::string& v = prOpcoes.at("--aliquota-icms");
+    const size_t p = v.find(':');
+    Currency d, q;
+    if (p == std::string::npos || !Currency::TryParse(Trim(v.substr(0, p)).empty() ? "0" : Trim(v.substr(0, p)), d) ||
+        !Currency::TryParse(Trim(v.substr(p + 1)), q))
+      throw EUsoComando("Valor de --aliquota-icms inválido: \"" + v + "\" (DE:PARA, por exemplo 18:12,5).");
+    wAliq = {d, q, {}, {}};
+  }
+  const TConexaoComando wConexao(prOpcoes, prEmpresas, "nada foi trocado.");
+  TRespostasTroca wRespostas(LeSimNao(prOpcoes, "--sim", false));
+  const bool wDesassistido = TAmbiente::GetDesassistido();
+  TAmbiente::SetDesassistido(false);
+  TInstalaRespondedor wInstala(wRespostas);
+  struct TVolta {
+    bool F;
+    ~TVolta() { TAmbiente::SetDesassistido(F); }
+  } wVolta{wDesassistido};
+  int wSaida = 0;
+  for (int wEmp : prEmpresas) {
+    TComponent wDono(nullptr);
+    auto* t = new TTrocaGlobalCadastroProdutosMGR(&wDono);
+    t->SetCODEMP(wEmp);
+    auto& a = t->GetAcoes();
+    a.DadosGerais.NCM = wInt("--ncm");
+    a.DadosGerais.Excecao = wInt("--excecao-ncm");
+    a.DadosGerais.CodUniMed = wInt("--unidade");
+    a.Sped.CodGen = wInt("--genero");
+    a.Sped.CodSer = wInt("--tipo-item");
+    a.Parametros.ICMS.CodCST = wInt("--cst-icms");
+    a.Parametros.ICMS.Aliquota = wAliq;
+    auto& f = t->GetFiltro();
+    f.CodProd = Inteiro(prOpcoes, "--filtro-produto");
+    f.CodNCMProd = Inteiro(prOpcoes, "--filtro-ncm");
+    f.DescProd = Texto(prOpcoes, "--filtro-descricao", 250);
+    const bool wOk = t->Execute();
+    (wOk ? std::cout : std::cerr) << "troca-global: empresa " << wEmp << ": produtos: "
+                                  << TextoBancoUmaLinha(StringReplace(t->GetMensagem(), "\r", " ", {rfReplaceAll})) << "\n";
+    if (!wOk) wSaida = cSaidaErro;
+  }
+  MarcaTrabalhoConcluido();
+  return wSaida;
+}
+
 int Executa(const TValoresOpcoes& prOpcoes) {
   const std::vector<int> wEmpresas = LeEmpresas(prOpcoes.at("--empresa"));
+  const std::string wTipoTexto = LowerCase(Trim(prOpcoes.at("--tipo")));
+  if (wTipoTexto == "produtos") return ExecutaProdutos(prOpcoes, wEmpresas);
+  if (!prOpcoes.count("--inicio") || !prOpcoes.count("--fim"))
+    throw EUsoComando("Informe o período: --inicio e --fim (só a troca de produtos não tem período).");
   const TDateTime wIni = LeDataComando("--inicio", prOpcoes.at("--inicio"));
   const TDateTime wFim = LeDataComando("--fim", prOpcoes.at("--fim"));
   if (wFim < wIni) throw EUsoComando("Período inválido: o início vem depois do fim.");
-  const std::string wTipoTexto = LowerCase(Trim(prOpcoes.at("--tipo")));
+  if (wTipoTexto == "inventario" || wTipoTexto == "inventário") return ExecutaInventario(prOpcoes, wEmpresas, wIni, wFim);
   TTipoLancamentoYKTroca wTipo = tltNenhum;
   if (wTipoTexto == "entradas") wTipo = tltEntrada;
   else if (wTipoTexto == "saidas" || wTipoTexto == "saídas") wTipo = tltSaida;
   else if (wTipoTexto == "servicos-emitidos" || wTipoTexto == "serviços-emitidos") wTipo = tltServicoEmitido;
   else if (wTipoTexto == "servicos-recebidos" || wTipoTexto == "serviços-recebidos") wTipo = tltServicoRecebido;
+  else if (wTipoTexto == "demais-documentos-aqui") wTipo = tltDemDocOpAqui;
+  else if (wTipoTexto == "demais-documentos-recebidos") wTipo = tltDemDocOpRec;
+  else if (wTipoTexto == "reducao-z" || wTipoTexto == "redução-z") wTipo = tltReducaoZ;
   else
     throw EUsoComando("Valor de --tipo inválido: \"" + prOpcoes.at("--tipo") +
-                      "\" (entradas, saidas, servicos-emitidos ou servicos-recebidos).");
+                      "\" (entradas, saidas, servicos-emitidos, servicos-recebidos, demais-documentos-aqui, "
+                      "demais-documentos-recebidos, reducao-z, inventario ou produtos).");
+  const bool wLeitura = wTipo == tltReducaoZ;
+  const bool wDemais = wTipo == tltDemDocOpAqui || wTipo == tltDemDocOpRec;
 
   TParTroca wNatureza = LePar(prOpcoes, "--natureza", true, 7);
   wNatureza = {Natureza("--natureza", wNatureza.De), Natureza("--natureza", wNatureza.Para)};
@@ -298,16 +533,58 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   const TParTroca wCSTPIS = LePar(prOpcoes, "--cst-pis", true, 2);
   const TParTroca wCSTCOFINS = LePar(prOpcoes, "--cst-cofins", true, 2);
   // The product code of goods is a number; of services, a text.
-  const TParTroca wProduto = LePar(prOpcoes, "--produto", wTipo == tltEntrada || wTipo == tltSaida, 60);
+  const TParTroca wProduto = LePar(prOpcoes, "--produto", wTipo == tltEntrada || wTipo == tltSaida || wDemais, 60);
   if (wSituacao.Pedido() && (wSituacao.De.empty() || wSituacao.Para.empty()))
     throw EUsoComando("Valor de --situacao inválido: \"" + prOpcoes.at("--situacao") + "\" (as duas situações).");
   const TParesMercadorias wMercadorias = LeParesMercadorias(prOpcoes, wTipo);
   const TParesServicos wServicos = LeParesServicos(prOpcoes, wTipo);
+  const TParesSaidas wSaidas = LeParesSaidas(prOpcoes, wTipo);
   const TParesComuns wComuns = LeParesComuns(prOpcoes, wTipo);
+  const TParesDemais wDemaisPares = LeParesDemais(prOpcoes, wTipo);
+  std::vector<TParTroca> wParesLeitura;
+  bool wAlgumaLeitura = false;
+  for (const TParLeitura& l : cParesLeitura) {
+    wParesLeitura.push_back(LePar(prOpcoes, l.Opcao, true, 9));
+    wAlgumaLeitura = wAlgumaLeitura || wParesLeitura.back().Pedido();
+  }
+  if (wAlgumaLeitura && !wLeitura)
+    throw EUsoComando("As trocas dos registros C425, C460, C470, C490 e F500 das leituras são só de reduções Z.");
+  if (wLeitura) {
+    TParesDemais wSemSCP = wDemaisPares;
+    wSemSCP.SCP = {};
+    bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wComuns.Algum() || wServicos.Algum() || wSemSCP.Algum() ||
+                   wSemSCP.ParticipantePJPF != 0;
+    for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wEspecie, &wSerie, &wSubSerie, &wSituacao, &wCSTPIS,
+                                                                      &wCSTCOFINS, &wProduto})
+      wOutras = wOutras || p->Pedido();
+    for (const char* o : {"--filtro-especie", "--filtro-serie", "--sem-serie", "--filtro-situacao", "--filtro-modelo",
+                          "--filtro-equipamento-sat"})
+      wOutras = wOutras || prOpcoes.count(o) > 0;
+    if (wOutras)
+      throw EUsoComando("Nas reduções Z a troca é da natureza (CFOP) das linhas, dos itens e do C490, do participante, "
+                        "da SCP e dos registros C425, C460, C470, C490 e F500.");
+    if (wNatureza.Pedido() && (wNatureza.De.empty() || wNatureza.Para.empty()))
+      throw EUsoComando("Valor de --natureza inválido: \"" + prOpcoes.at("--natureza") + "\" (as duas naturezas).");
+  }
+  if (wDemais) {
+    TParesComuns wSoRetencoes = wComuns;
+    wSoRetencoes.ReceitaPIS = wSoRetencoes.ReceitaCOFINS = wSoRetencoes.ReceitaCSLL = {};
+    bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wSoRetencoes.Algum();
+    for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao})
+      wOutras = wOutras || p->Pedido();
+    for (const char* o : {"--filtro-natureza", "--filtro-especie", "--filtro-serie", "--sem-serie", "--filtro-situacao",
+                          "--filtro-modelo", "--filtro-equipamento-sat"})
+      wOutras = wOutras || prOpcoes.count(o) > 0;
+    if (wOutras)
+      throw EUsoComando("Nos demais documentos a troca é de participante, produto, CST do PIS e da COFINS, códigos de "
+                        "receita do PIS, da COFINS, da CSLL e do IR, origem do crédito, conta, naturezas, moeda, tipo "
+                        "de centro de custo e SCP.");
+  }
   for (const char* o : {"--filtro-documento-inicial", "--filtro-documento-final"})
     if (Texto(prOpcoes, o, 15).find_first_not_of("0123456789") != std::string::npos)
       throw EUsoComando(std::string("Valor de ") + o + " inválido: \"" + prOpcoes.at(o) + "\" (só dígitos).");
-  bool wAlguma = wMercadorias.Algum() || wServicos.Algum() || wComuns.Algum();
+  bool wAlguma = wMercadorias.Algum() || wServicos.Algum() || wComuns.Algum() || wSaidas.Algum() || wDemaisPares.Algum() ||
+                 wAlgumaLeitura;
   for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao, &wParticipante, &wCSTPIS, &wCSTCOFINS, &wProduto})
     wAlguma = wAlguma || p->Pedido();
   if (!wAlguma) throw EUsoComando("Nenhuma troca pedida (DE e PARA iguais ou nenhuma opção de troca).");
@@ -339,8 +616,34 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   std::unique_ptr<TfrStatusProcesso> wStatus(TfrStatusProcesso::createStatusProcess(nullptr));
   wStatus->setProcessCaption("Troca global");
   for (int wEmp : wEmpresas) {
+    TTroca_Global_lancamento_Padrao_YKMGR* r = nullptr;
     TTrocaGlobalLancamentoEntSaiSerMGR* t = nullptr;
-    if (wTipo == tltEntrada || wTipo == tltSaida) {
+    if (wLeitura) {
+      auto* z = TTrocaGlobalReducaoZMGR::CreateMgr(&wDono);
+      z->FCFOP = wNatureza;
+      z->FCODNAT = wFiltroNatureza;
+      z->FSCP = wDemaisPares.SCP;
+      for (size_t i = 0; i < std::size(cParesLeitura); ++i) z->*(cParesLeitura[i].Campo) = wParesLeitura[i];
+      r = z;
+    } else if (wDemais) {
+      auto* d = TTrocaGlobalDemaisDocumentosMGR::CreateMgr(&wDono, wTipo);
+      d->FConta = wDemaisPares.Conta;
+      d->FCodRecIR = wServicos.CodRecIR;
+      d->FNatBCCred = wDemaisPares.NatBCCred;
+      d->FIndOrigCred = wServicos.OrigemCredito;
+      d->FCodNatRec = wDemaisPares.NatRec;
+      d->FMoeda = wDemaisPares.Moeda;
+      d->FCSTPISF100 = wCSTPIS;
+      d->FCSTCOFINSF100 = wCSTCOFINS;
+      d->FTipoCC = wDemaisPares.TipoCC;
+      d->FProdutoF100 = wProduto;
+      d->FSCP = wDemaisPares.SCP;
+      d->FParticipantePJPF = wDemaisPares.ParticipantePJPF;
+      d->FIND_OPER = wDemaisPares.FiltroIndOper;
+      d->FCODPROD = wDemaisPares.FiltroProduto;
+      d->FNCMPROD = wDemaisPares.FiltroNCM;
+      r = d;
+    } else if (wTipo == tltEntrada || wTipo == tltSaida) {
       TTrocaGlobalLancamentoEntSaiMGR* m = nullptr;
       if (wTipo == tltEntrada) {
         auto* e = TTrocaGlobalEntradaMGR::CreateMgr(&wDono);
@@ -351,7 +654,22 @@ int Executa(const TValoresOpcoes& prOpcoes) {
         e->FTipo2134 = wMercadorias.Tipo2134;
         m = e;
       } else {
-        m = TTrocaGlobalLancamentoEntSaiMGR::CreateMgr(&wDono, wTipo);
+        auto* s = TTrocaGlobalSaidaMGR::CreateMgr(&wDono);
+        s->FEquipamentoSAT = wSaidas.FiltroEquipamentoSAT;
+        s->FEquipamentoSATPar = wSaidas.EquipamentoSAT;
+        s->FNatRecF500 = wSaidas.NatRecF500;
+        s->FCodigoD400 = wSaidas.CodigoD400;
+        s->FCSTPISD400 = wSaidas.CSTPISD400;
+        s->FCSTCOFINSD400 = wSaidas.CSTCOFINSD400;
+        s->FNatRecD400 = wSaidas.NatRecD400;
+        s->FContaD400 = wSaidas.ContaD400;
+        s->FAtividadeCPRB = wSaidas.AtividadeCPRB;
+        if (wMercadorias.FUNDAP.Pedido() || wSaidas.TipoEnergia.Pedido()) {
+          auto& d = s->InicializaDadosES();
+          d.FFUNDAP = wMercadorias.FUNDAP;
+          d.FTIPOENERGIA = wSaidas.TipoEnergia;
+        }
+        m = s;
       }
       m->FModeloPar = wMercadorias.Modelo;
       m->FMODELO = wMercadorias.FiltroModelo;
@@ -382,16 +700,12 @@ int Executa(const TValoresOpcoes& prOpcoes) {
       if (wServicos.RecifeTributacao.Pedido()) v->InicializaISSRecife().CODTPTRIB = wServicos.RecifeTributacao;
       t = v;
     }
-    t->SetEmpresa(wEmp);
-    t->SetDataIni(wIni);
-    t->SetDataFim(wFim);
-    t->SetStatus(wStatus.get());
+    if (t) {
     t->FCFOP = wNatureza;
     t->FEspecie = wEspecie;
     t->FSerie = wSerie;
     t->FSubSerie = wSubSerie;
     t->FSituacao = wSituacao;
-    t->FParticipante = wParticipante;
     t->FCSTPIS = wCSTPIS;
     t->FCSTCOFINS = wCSTCOFINS;
     t->FProduto = wProduto;
@@ -400,15 +714,22 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     t->FSERIE = wFiltroSerie;
     t->FCheckSerie = wSemSerie;
     t->FCODSITNFFiltro = Numero(prOpcoes, "--filtro-situacao", -1);
-    t->FCODTERFiltro = Numero(prOpcoes, "--filtro-participante", 0);
-    t->FPagamentoFiltro = Numero(prOpcoes, "--filtro-pagamento", -1);
-    t->FNUMDOCINI = Texto(prOpcoes, "--filtro-documento-inicial", 15);
-    t->FNUMDOCFIM = Texto(prOpcoes, "--filtro-documento-final", 15);
-    wComuns.Aplica(*t);
+      r = t;
+    }
+    r->SetEmpresa(wEmp);
+    r->SetDataIni(wIni);
+    r->SetDataFim(wFim);
+    r->SetStatus(wStatus.get());
+    r->FParticipante = wParticipante;
+    r->FCODTERFiltro = Numero(prOpcoes, "--filtro-participante", 0);
+    r->FPagamentoFiltro = Numero(prOpcoes, "--filtro-pagamento", -1);
+    r->FNUMDOCINI = Texto(prOpcoes, "--filtro-documento-inicial", 15);
+    r->FNUMDOCFIM = Texto(prOpcoes, "--filtro-documento-final", 15);
+    wComuns.Aplica(*r);
     wStatus->setPrimaryStatusLabel("Empresa: " + std::to_string(wEmp));
     bool wOk = false;
     try {
-      wOk = t->Execute();
+      wOk = r->Execute();
     } catch (const EInterrompido&) {
       if (wFeitas.empty()) throw;
       std::string w;
@@ -416,12 +737,12 @@ int Executa(const TValoresOpcoes& prOpcoes) {
       throw EInterrompido("a troca das empresas " + w + " foi gravada; nada mais foi gravado.");
     }
     if (wOk) wFeitas.push_back(wEmp);
-    const std::string wMsg = TextoBancoUmaLinha(StringReplace(t->GetMensagem(), "\r", " ", {rfReplaceAll}));
+    const std::string wMsg = TextoBancoUmaLinha(StringReplace(r->GetMensagem(), "\r", " ", {rfReplaceAll}));
     (wOk ? std::cout : std::cerr) << "troca-global: empresa " << wEmp << ": lançamentos selecionados: "
-                                  << t->GetQtdSelecionados() << "; " << wMsg << "\n";
+                                  << r->GetQtdSelecionados() << "; " << wMsg << "\n";
     if (!wOk) {
       wSaida = cSaidaErro;
-      for (const auto& i : t->GetInconsistencias()->Itens())
+      for (const auto& i : r->GetInconsistencias()->Itens())
         std::cerr << "  " << StringReplace(i.FMensagem, "\r", " ", {rfReplaceAll}) << "\n";
     }
   }
@@ -435,9 +756,9 @@ TComando ComandoTrocaGlobal() {
   return {"troca-global",
           "Troca valores dos lançamentos gravados de um período (pares DE:PARA), com o histórico e a contabilização refeita",
           {{"--empresa", "Códigos das empresas: N ou N,N,...", true},
-           {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
-           {"--fim", std::string("Último dia do período: ") + cFormatoData, true},
-           {"--tipo", "entradas, saidas, servicos-emitidos ou servicos-recebidos", true},
+           {"--inicio", std::string("Primeiro dia do período (menos na troca de produtos): ") + cFormatoData},
+           {"--fim", std::string("Último dia do período (menos na troca de produtos): ") + cFormatoData},
+           {"--tipo", "entradas, saidas, servicos-emitidos, servicos-recebidos, demais-documentos-aqui, demais-documentos-recebidos, reducao-z, inventario ou produtos", true},
            {"--natureza", "Natureza de operação DE:PARA (CFOP 5102 ou código 5102000; DE vazio: a do filtro)"},
            {"--especie", "Espécie DE:PARA (DE vazio: os sem espécie)"},
            {"--serie", "Série DE:PARA (DE vazio: os sem série)"},
@@ -466,7 +787,17 @@ TComando ComandoTrocaGlobal() {
            {"--conta-produto", "Entradas e saídas: conta das linhas de produto DE:PARA (DE vazio: as sem conta)"},
            {"--cst-icms-item", "Entradas e saídas: CST do ICMS dos itens DE:PARA (40, 00...)"},
            {"--cst-icms", "Entradas e saídas: CST do ICMS das linhas de produto DE:PARA"},
-           {"--fundap", "Entradas: FUNDAP DE:PARA (sim|não; DE vazio: os sem valor)"},
+           {"--fundap", "Entradas e saídas: FUNDAP DE:PARA (sim|não; DE vazio: os sem valor)"},
+           {"--equipamento-sat", "Saídas: equipamento SAT dos cupons (modelo 59) DE:PARA (DE vazio: os sem equipamento)"},
+           {"--filtro-equipamento-sat", "Saídas: só os lançamentos deste equipamento SAT (código)"},
+           {"--natureza-receita-f500", "Saídas: natureza da receita dos registros F500 DE:PARA (os CST seguem --cst-pis e --cst-cofins)"},
+           {"--codigo-d400", "Saídas: código do resumo D400 (modelos 13 a 16) DE:PARA (DE vazio: também cria o resumo que falta)"},
+           {"--cst-pis-d400", "Saídas: CST do PIS do D400 DE:PARA"},
+           {"--cst-cofins-d400", "Saídas: CST da COFINS do D400 DE:PARA"},
+           {"--natureza-receita-d400", "Saídas: natureza da receita do D400 DE:PARA"},
+           {"--conta-d400", "Saídas: conta do D400 DE:PARA (com o plano de contas da empresa)"},
+           {"--atividade-cprb", "Saídas: atividade da CPRB dos itens DE:PARA (DE vazio: também os itens sem atividade; PARA vazio: nenhuma)"},
+           {"--tipo-energia", "Saídas: tipo de energia DE:PARA (DE vazio: os sem tipo)"},
            {"--cst-pis-c500", "Entradas: CST do PIS do registro C500 (modelos 6, 28 e 29) DE:PARA"},
            {"--cst-cofins-c500", "Entradas: CST da COFINS do registro C500 DE:PARA"},
            {"--tipo-2134", "Entradas: tipo 2134 das linhas de produto DE:PARA (DE vazio: os sem tipo)"},
@@ -495,6 +826,41 @@ TComando ComandoTrocaGlobal() {
            {"--filtro-pagamento", "Só os lançamentos desta condição de pagamento (0, 1 ou 2)"},
            {"--filtro-documento-inicial", "Só os lançamentos de número a partir deste"},
            {"--filtro-documento-final", "Só os lançamentos de número até este"},
+           {"--conta", "Demais documentos: conta DE:PARA (com o plano de contas da empresa; DE vazio: os sem conta)"},
+           {"--natureza-base-credito", "Demais documentos: natureza da base de crédito DE:PARA"},
+           {"--natureza-receita", "Demais documentos: natureza da receita DE:PARA"},
+           {"--moeda", "Demais documentos: moeda dos documentos a prazo DE:PARA"},
+           {"--tipo-centro-custo", "Demais documentos: tipo de centro de custo DE:PARA"},
+           {"--scp", "Demais documentos: SCP DE:PARA (PARA vazio tira a SCP)"},
+           {"--participante-tipo", "Demais documentos: com --participante, todos (o DE), pj ou pf (todos os documentos de pessoa jurídica ou física)"},
+           {"--filtro-indicador-operacao", "Demais documentos: só os deste tipo de operação"},
+           {"--filtro-produto", "Demais documentos: só os deste produto"},
+           {"--filtro-ncm", "Demais documentos: só os de produtos deste NCM"},
+           {"--produto-c425", troca_global::cParesLeitura[0].Ajuda},
+           {"--cst-pis-c425", troca_global::cParesLeitura[1].Ajuda},
+           {"--cst-cofins-c425", troca_global::cParesLeitura[2].Ajuda},
+           {"--natureza-receita-c425", troca_global::cParesLeitura[3].Ajuda},
+           {"--modelo-c460", troca_global::cParesLeitura[4].Ajuda},
+           {"--produto-c470", troca_global::cParesLeitura[5].Ajuda},
+           {"--cst-pis-c470", troca_global::cParesLeitura[6].Ajuda},
+           {"--cst-cofins-c470", troca_global::cParesLeitura[7].Ajuda},
+           {"--cst-icms-c470", troca_global::cParesLeitura[8].Ajuda},
+           {"--natureza-receita-c470", troca_global::cParesLeitura[9].Ajuda},
+           {"--cst-icms-c490", troca_global::cParesLeitura[10].Ajuda},
+           {"--observacao-c490", troca_global::cParesLeitura[11].Ajuda},
+           {"--natureza-receita-f500-leitura", troca_global::cParesLeitura[12].Ajuda},
+           {"--cst-pis-f500", troca_global::cParesLeitura[13].Ajuda},
+           {"--cst-cofins-f500", troca_global::cParesLeitura[14].Ajuda},
+           {"--posse", "Inventário: código da posse DE:PARA"},
+           {"--conta-tipo", "Inventário: plano (o plano de contas da empresa), referencial ou propria (as contas do SPED)"},
+           {"--filtro-posse", "Inventário: só as linhas desta posse"},
+           {"--ncm", "Produtos: NCM DE:PARA (DE vazio: os sem NCM; tira as exceções que o NCM novo não tem, depois de perguntar)"},
+           {"--excecao-ncm", "Produtos: exceção do NCM DE:PARA (PARA 0 tira a exceção)"},
+           {"--unidade", "Produtos: unidade de medida DE:PARA"},
+           {"--genero", "Produtos: gênero DE:PARA"},
+           {"--tipo-item", "Produtos: tipo do item DE:PARA"},
+           {"--aliquota-icms", "Produtos: alíquota do ICMS DE:PARA (18:12,5; PARA 0 só de uma alíquota)"},
+           {"--filtro-descricao", "Produtos: só os de descrição com este texto"},
            {"--sim", "Responde sim às perguntas da troca", false, true},
            {"--banco", cDescricaoBanco}},
           &troca_global::Executa};

@@ -4,8 +4,8 @@
 -- Exercised by tests/entries/accounting/CenarioLivrosTest.cpp,
 -- tests/entries/accounting/uContabilizacaoConjuntoTest.cpp,
 -- tests/entries/accounting/uContabilizacaoConjuntoImpostosTest.cpp,
--- tests/entries/accounting/uContabilizacaoTempTest.cpp, tests/entries/costcentres/PlanoCCAutoTest.cpp and
--- tests/plans/scripts/PlanoCCAutoLancamentosTest.cpp.
+-- tests/entries/accounting/uContabilizacaoTempTest.cpp, tests/entries/costcentres/PlanoCCAutoTest.cpp,
+-- tests/plans/scripts/PlanoCCAutoLancamentosTest.cpp and tests/replace/TrocaGlobalDemaisDocumentosTest.cpp.
 -- Applied whole by every creation and update of a database (CREATE OR ALTER), after the tables.
 
 SET TERM ^ ;
@@ -1544,9 +1544,11 @@ BEGIN
 END^
 
 -- The key of automatic cost-centre plan PPLANO that applies to one fiscal row, 0 when none: PMOV
--- 'ENT', 'SAI', 'SEREMI' (services issued), 'SERREC' (services received) or 'REDZ'; the row's
--- nature, payment condition, participant (by document with PPORDOC, else by code), the company's
--- city and the row's municipal activity (services only). Every condition a key sets must hold;
+-- 'ENT', 'SAI', 'SEREMI' (services issued), 'SERREC' (services received), 'REDZ', 'DOCAQ' (other
+-- documents, acquisitions) or 'DOCREC' (other documents, revenues); the row's nature (not for other
+-- documents), payment condition, participant (by document with PPORDOC, else by code), the company's
+-- city and the row's municipal activity (services only; for other documents PCODATVM carries the
+-- document's type, which a key's document-type condition is met by). Every condition a key sets must hold;
 -- the key with the most conditions met wins, the first on a tie, one meeting all at once.
 CREATE OR ALTER PROCEDURE SP_PLANO_CC_AUTO_CHAVE (PPLANO INTEGER, PMOV VARCHAR(10), PNAOPERMITE BOOLEAN,
   PCODNAT INTEGER, PCOND INTEGER, PCODTER INTEGER, PPORDOC SMALLINT, PCIDADE INTEGER, PCODATVM INTEGER)
@@ -1564,34 +1566,38 @@ AS
   DECLARE wRejeita BOOLEAN;
   DECLARE wEntrada BOOLEAN;
   DECLARE wServico BOOLEAN;
+  DECLARE wDemDoc BOOLEAN;
+  DECLARE wTipoDocFil INTEGER;
   DECLARE wConf NUMERIC(18,4);
   DECLARE wDeb NUMERIC(18,4);
   DECLARE wCred NUMERIC(18,4);
 BEGIN
   BDCHAVE = 0;
   wMelhor = 0;
-  wEntrada = PMOV IN ('ENT', 'SERREC');
+  wEntrada = PMOV IN ('ENT', 'SERREC', 'DOCAQ');
   wServico = PMOV IN ('SEREMI', 'SERREC');
+  wDemDoc = PMOV IN ('DOCAQ', 'DOCREC');
   PCODNAT = COALESCE(PCODNAT, 0);
   PCOND = COALESCE(PCOND, 0);
   wDoc = COALESCE((SELECT R.BDRETORNO FROM TTERCEIRO T CROSS JOIN RETIRA_CHAR_ESPECIAL(T.BDCGCTER) R
                    WHERE T.BDCODTER = :PCODTER), '');
   FOR SELECT F.BDCHAVE, COALESCE(F.BDCGCTERFIL, 0), COALESCE(F.BDCODNATFIL, 0), COALESCE(F.BDCONDPGTOFIL, 0),
-             COALESCE(F.BDCODCIDFIL, 0), COALESCE(F.BDCODATVMFIL, 0)
+             COALESCE(F.BDCODCIDFIL, 0), COALESCE(F.BDCODATVMFIL, 0), COALESCE(F.BDCODTIPODOCFIL, 0)
       FROM OKA_BASE_TPLANOFILTROSCCAUTO F
       WHERE F.BDCODPLANOCCAUTO = :PPLANO
         AND UPPER(COALESCE(DECODE(:PMOV, 'ENT', F.BDMOVENTFIL, 'SAI', F.BDMOVSAIFIL, 'SEREMI', F.BDMOVSEREMITFIL,
-                                  'SERREC', F.BDMOVSERRECFIL, 'REDZ', F.BDREDZFIL), 'FALSE')) = 'TRUE'
+                                  'SERREC', F.BDMOVSERRECFIL, 'REDZ', F.BDREDZFIL, 'DOCAQ', F.BDDEMAISDOCAQFIL,
+                                  'DOCREC', F.BDDEMAISDOCRECFIL), 'FALSE')) = 'TRUE'
         AND EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO A
                     WHERE A.BDCODPLANOCCAUTO = F.BDCODPLANOCCAUTO AND A.BDCHAVE = F.BDCHAVE)
       ORDER BY F.BDCHAVE
-      INTO :wChave, :wCGCFil, :wNatFil, :wCondFil, :wCidFil, :wAtvmFil
+      INTO :wChave, :wCGCFil, :wNatFil, :wCondFil, :wCidFil, :wAtvmFil, :wTipoDocFil
   DO
   BEGIN
     wPontos = 2;
     wRejeita = FALSE;
-    IF (wNatFil > 0 OR EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO_CFOP C
-                               WHERE C.BDCODPLANOCCAUTO = :PPLANO AND C.BDCHAVE = :wChave)) THEN
+    IF (NOT wDemDoc AND (wNatFil > 0 OR EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO_CFOP C
+                               WHERE C.BDCODPLANOCCAUTO = :PPLANO AND C.BDCHAVE = :wChave))) THEN
     BEGIN
       IF ((wNatFil > 0 AND wNatFil = PCODNAT) OR EXISTS (SELECT 1 FROM OKA_BASE_TPLANOACOESCCAUTO_CFOP C
           WHERE C.BDCODPLANOCCAUTO = :PPLANO AND C.BDCHAVE = :wChave AND C.BDCODNAT = :PCODNAT)) THEN
@@ -1623,6 +1629,8 @@ BEGIN
       IF (COALESCE(PCIDADE, 0) = wCidFil) THEN wPontos = wPontos + 1; ELSE wRejeita = TRUE;
     IF (wServico AND wAtvmFil > 0) THEN
       IF (COALESCE(PCODATVM, 0) = wAtvmFil) THEN wPontos = wPontos + 1; ELSE wRejeita = TRUE;
+    IF (wDemDoc AND wTipoDocFil > 0) THEN
+      IF (COALESCE(PCODATVM, 0) = wTipoDocFil) THEN wPontos = wPontos + 1; ELSE wRejeita = TRUE;
     IF (NOT wRejeita) THEN
     BEGIN
       -- A company that forbids apportionment on group accounts rejects keys with actions on the
@@ -1718,7 +1726,9 @@ BEGIN
 END^
 
 -- The company's automatic cost-centre plan at reference PREF applied to fiscal rows, writing their
--- cost-centre lines. PMOV: 'ENT', 'SAI', 'SER' or 'REDZ' (Redução Z per-CFOP lines).
+-- cost-centre lines. PMOV: 'ENT', 'SAI', 'SER', 'REDZ' (Redução Z per-CFOP lines) or 'DOC' (other
+-- documents, one row per document: stored ones only, their keys with order 0; BDIND_OPER 1 an
+-- acquisition, else a revenue).
 -- Import sessions (PSESSAO above 0, 'SAI' and 'REDZ'): the rows of the session, PCHAVE and PORDEM 0
 -- for every row; one log line per row is returned.
 -- Stored entries (PSESSAO 0): the rows whose keys the caller put into TMP_OKA_EMP_TPLANOCCAUTO_CHAVES
@@ -1762,7 +1772,7 @@ BEGIN
   wGuardados = COALESCE(PSESSAO, -1) = 0;
   IF (PMOV IS NULL OR PCODEMP IS NULL OR PSESSAO IS NULL OR PSESSAO < 0
       OR (NOT wGuardados AND PMOV NOT IN ('SAI', 'REDZ'))
-      OR (wGuardados AND PMOV NOT IN ('ENT', 'SAI', 'SER', 'REDZ'))) THEN
+      OR (wGuardados AND PMOV NOT IN ('ENT', 'SAI', 'SER', 'REDZ', 'DOC'))) THEN
     EXCEPTION EXC_PLANO_CC_AUTO_MOVIMENTO;
   wConsulta = COALESCE(PCONSULTA, 0) = 1;
   BDAPLICOU = FALSE;
@@ -1801,6 +1811,10 @@ BEGIN
            ' AND M.BDCODEMP = ' || PCODEMP ||
            IIF(COALESCE(PCHAVE, 0) = 0, '', ' AND M.BDCHAVE = ' || PCHAVE) ||
            IIF(COALESCE(PORDEM, 0) = 0, '', ' AND V.BDORDEMVARCFOP = ' || PORDEM) || ' ORDER BY 1, 2';
+  ELSE IF (PMOV = 'DOC') THEN
+    wSQL = 'SELECT D.BDCHAVE, 0, 0, D.BDCONDPGTO, D.BDCODTER, D.BDVL_OPER, D.BDCODTIPODOC, D.BDIND_OPER ' ||
+           'FROM TMP_OKA_EMP_TPLANOCCAUTO_CHAVES K JOIN OKA_EMP_TMOVDEMAISDOC_F100 D ON (D.BDCODEMP = K.BDCODEMP ' ||
+           'AND D.BDCHAVE = K.BDCHAVE) WHERE K.BDCODEMP = ' || PCODEMP || ' ORDER BY 1';
   ELSE IF (PMOV = 'REDZ') THEN
     wSQL = 'SELECT V.BDCHAVE, V.BDORDEMVARCFOP, V.BDCODNAT, V.BDCONDPGTO, V.BDCODTER, V.BDVLRCONTAB, 0, 0 ' ||
            'FROM TMP_OKA_EMP_TPLANOCCAUTO_CHAVES K JOIN OKA_EMP_TREDZVARCFOP V ON (V.BDCODEMP = K.BDCODEMP ' ||
@@ -1823,9 +1837,11 @@ BEGIN
     BEGIN
       wCond = COALESCE(wCond, 0);
       wCodNat = COALESCE(wCodNat, 0);
-      -- Services received are entry-side, issued ones exit-side (BDTIPLAN 1 received, 0 issued).
-      wMovChave = IIF(PMOV = 'SER', IIF(COALESCE(wTipLan, 0) = 1, 'SERREC', 'SEREMI'), PMOV);
-      wLado = IIF(wMovChave IN ('ENT', 'SERREC'), 0, 1);
+      -- Services received are entry-side, issued ones exit-side (BDTIPLAN 1 received, 0 issued);
+      -- other documents' acquisitions entry-side, their revenues exit-side.
+      wMovChave = IIF(PMOV = 'SER', IIF(COALESCE(wTipLan, 0) = 1, 'SERREC', 'SEREMI'),
+                      IIF(PMOV = 'DOC', IIF(COALESCE(wTipLan, 0) = 1, 'DOCAQ', 'DOCREC'), PMOV));
+      wLado = IIF(wMovChave IN ('ENT', 'SERREC', 'DOCAQ'), 0, 1);
       wEscolhida = 0;
       -- A plan of another cost-centre plan than the company's applies no key.
       IF (wCentroPlano = wCentrosEmp) THEN
@@ -1848,6 +1864,8 @@ BEGIN
               WHERE C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota AND C.BDORDEM = :wOrdem)
             WHEN PMOV = 'SER' THEN EXISTS (SELECT 1 FROM OKA_EMP_TMOVCCSER C
               WHERE C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota AND C.BDORDEM = :wOrdem)
+            WHEN PMOV = 'DOC' THEN EXISTS (SELECT 1 FROM OKA_EMP_TMOVCCDEMDOCF100 C
+              WHERE C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota)
             ELSE EXISTS (SELECT 1 FROM OKA_EMP_TMOVCCREDZ C
               WHERE C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota AND C.BDORDEMVARCFOP = :wOrdem) END;
           IF (wTemLinhas) THEN
@@ -1876,6 +1894,8 @@ BEGIN
           ELSE IF (PMOV = 'SER') THEN
             DELETE FROM OKA_EMP_TMOVCCSER C WHERE C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota
               AND C.BDORDEM = :wOrdem;
+          ELSE IF (PMOV = 'DOC') THEN
+            DELETE FROM OKA_EMP_TMOVCCDEMDOCF100 C WHERE C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota;
           ELSE
             DELETE FROM OKA_EMP_TMOVCCREDZ C WHERE C.BDCODEMP = :PCODEMP AND C.BDCHAVE = :wChaveNota
               AND C.BDORDEMVARCFOP = :wOrdem;
@@ -1907,6 +1927,10 @@ BEGIN
               INSERT INTO OKA_EMP_TMOVCCSER (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMCC, BDCODCENTRO, BDCODTPCC, BDVALOR,
                 BDPERCENTUAL, BDDEBCRED)
               VALUES (:PCODEMP, :wChaveNota, :wOrdem, :aOrdemCC, :aCentro, :aConta, :aValor, :aPerc, :aLado);
+            ELSE IF (PMOV = 'DOC') THEN
+              INSERT INTO OKA_EMP_TMOVCCDEMDOCF100 (BDCODEMP, BDCHAVE, BDORDEMCC, BDCODCENTRO, BDVALOR, BDPERCENTUAL,
+                BDDEBCRED)
+              VALUES (:PCODEMP, :wChaveNota, :aOrdemCC, :aCentro, :aValor, :aPerc, :aLado);
             ELSE
               INSERT INTO OKA_EMP_TMOVCCREDZ (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC, BDCODCENTRO, BDCODTPCC,
                 BDVALOR, BDPERCENTUAL, BDVLRIMP, BDDEBCRED, BDCODNAT, BDCONDPGTO, BDCODTER)
@@ -1914,9 +1938,11 @@ BEGIN
                 :wCodNat, :wCond, :wCodTer);
           END
         BDLINHA = 'Plano: ' || wPlano || ' - Lançamento de ' ||
-                  DECODE(PMOV, 'ENT', 'entrada', 'SAI', 'saída', 'SER', 'serviço', 'redução z') ||
+                  DECODE(wMovChave, 'ENT', 'entrada', 'SAI', 'saída', 'SEREMI', 'serviço', 'SERREC', 'serviço',
+                         'DOCAQ', 'demais documentos - aquisição', 'DOCREC', 'demais documentos - receita',
+                         'redução z') ||
                   ': Chave ' || wChaveNota ||
-                  IIF(PMOV = 'REDZ', ' (Ordem: ' || wOrdem || ')', ' (CFOP: ' || wCodNat || ', ordem: ' || wOrdem || ')') ||
+                  IIF(PMOV IN ('REDZ', 'DOC'), ' (Ordem: ' || wOrdem || ')', ' (CFOP: ' || wCodNat || ', ordem: ' || wOrdem || ')') ||
                   IIF(wEscolhida = 0, ' - Nenhuma chave aplicada', ' - Chave de troca aplicada: ' || wEscolhida);
         IF (wGuardados) THEN
         BEGIN

@@ -144,15 +144,6 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptOpInterna() {
                           GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false));
 }
 
-int TTrocaGlobalLancamentoEntSaiMGR::PlanoContasEmpresa() {
-  int a = 0, m = 0, d = 0;
-  DecodeDate(FDataFim.IsEmpty() ? FDataIni : FDataFim, a, m, d);
-  const auto r = Conexao().ConsultaSQL("select first 1 BDCODPLAPADRAO from TEMPRESAS_REF where BDCODEMP = " +
-                                       std::to_string(FEmpresa) + " and BDREFEMP <= " + std::to_string(a * 100 + m) +
-                                       " order by BDREFEMP desc");
-  return r.empty() || r[0][0].IsNull() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
-}
-
 std::string TTrocaGlobalLancamentoEntSaiMGR::ScriptConta(const std::string& prTabela, const std::string& prAlias,
                                                         const TParTroca& prPar) {
   if (Trim(prPar.Para).empty()) throw Exception("Troca global recusada: informe a conta que substitui a atual.");

@@ -69,8 +69,6 @@ protected:
   // value to write.
   virtual void ScriptMercadorias();
 
-  // The company's chart of accounts in the run's period (0: none).
-  int PlanoContasEmpresa();
   // The account statement of a complement or product-line table prTabela (alias prAlias).
   std::string ScriptConta(const std::string& prTabela, const std::string& prAlias, const TParTroca& prPar);
 

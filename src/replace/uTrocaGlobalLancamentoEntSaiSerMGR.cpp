@@ -134,25 +134,6 @@ std::string TTrocaGlobalLancamentoEntSaiSerMGR::RestricaoLancamento(const std::s
          GetCondicoesSQLCabecalho(prTipoCampo, "MOV", prIgnoraProdutos) + ")";
 }
 
-int TTrocaGlobalLancamentoEntSaiSerMGR::CodigoCST(bool prPIS, const std::string& prNumero) {
-  const std::string n = NumeroTroca(prNumero);
-  const std::string wTabela = prPIS ? "OKA_BASE_TTABCSTPIS" : "OKA_BASE_TTABCSTCOF";
-  const std::string wCod = prPIS ? "BDCODCSTPIS" : "BDCODCSTCOF";
-  const std::string wCST = prPIS ? "BDCSTPIS" : "BDCSTCOF";
-  const auto r = Conexao().ConsultaSQL("select first 1 " + wCod + " from " + wTabela + " where cast(" + wCST +
-                                       " as integer) = " + n + " order by " + wCod);
-  if (r.empty() || r[0][0].IsNull())
-    throw Exception(std::string("CST ") + (prPIS ? "do PIS " : "da COFINS ") + Trim(prNumero) + " não cadastrado.");
-  return static_cast<int>(r[0][0].AsInt64Def());
-}
-
-std::string TTrocaGlobalLancamentoEntSaiSerMGR::NumeroExigido(const std::string& prTexto, const char* prCampo) {
-  const std::string t = Trim(prTexto);
-  if (t.empty() || SoNumeros(t) != t)
-    throw Exception(std::string("Troca global recusada: ") + prCampo + " \"" + t + "\" não é um código numérico.");
-  return NumeroTroca(t);
-}
-
 std::string TTrocaGlobalLancamentoEntSaiSerMGR::ModeloDoisDigitos(const std::string& prModelo) {
   std::string w = Trim(prModelo);
   while (w.size() < 2) w = "0" + w;

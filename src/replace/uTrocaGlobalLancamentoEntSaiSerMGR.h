@@ -39,7 +39,7 @@ public:
   bool ExecuteImportacao(TDAOFactory* prMovimento);
   // Whether the current header row of prMovimento passes the filter (the values as they are: the
   // rows are tested before they change).
-  bool GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
+  virtual bool GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
   // The product pair (product codes): with an empty de, items without a product line get one (also
   // in an import batch).
   TParTroca FProduto;
@@ -51,11 +51,6 @@ public:
   // The item condition on the nature filter over the item alias prAlias (correlated on company,
   // key and order), or empty.
   std::string GetCondicoesSQLCFOP(const std::string& prAlias, bool prUsaNaturezaDe);
-  // The product-line table's column of the kind: PIS and COFINS CST codes.
-  // The code of a CST number in its table (OKA_BASE_TTABCSTPIS or ...COF); raises when unknown.
-  int CodigoCST(bool prPIS, const std::string& prNumero);
-  // The number a pair's side must be (its digits); raises the refusal naming prCampo otherwise.
-  static std::string NumeroExigido(const std::string& prTexto, const char* prCampo);
   // A document model as the families list it: two characters, left-padded with "0" ("1" -> "01").
   static std::string ModeloDoisDigitos(const std::string& prModelo);
   // Whether a model replacement de -> para stays inside one family of models (a model of no
@@ -77,8 +72,10 @@ protected:
   // replaced items. Empty here; the goods manager fills it.
   virtual void DeleteLancamentoAuxiliares(const std::string& /*prSufixo*/) {}
 
+  // The replacements applied to the current header row of a batch (in edit state) and its items.
+  virtual void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
+
 private:
-  void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
   // The status rows of entries of the filter that have an item of nature prNatureza (justification 4).
   void ScriptNatureza();
   void ScriptCampoTexto(const char* prColuna, const TParTroca& prPar, TTipoCampoAlterandoTroca prTipo);

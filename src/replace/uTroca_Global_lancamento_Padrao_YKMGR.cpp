@@ -3,10 +3,12 @@
 
 #include "replace/uTroca_Global_lancamento_Padrao_YKMGR.h"
 
+#include "entries/headers/uOKA_EMP_TF100STATUS.h"
 #include "entries/headers/uOKA_EMP_TMOVENTSTATUS.h"
 #include "entries/headers/uOKA_EMP_TMOVSAISTATUS.h"
 #include "entries/headers/uOKA_EMP_TMOVSERSTATUS.h"
 #include "entries/reaccounting/uReservaPeriodoRecontabilizacao.h"
+#include "redz/uOKA_EMP_TREDZDADOSSPEDDBMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -26,6 +28,13 @@ std::string Literal(const std::string& prTexto) {
   TTextoSQL w;
   w.Literal(prTexto);
   return w.Texto();
+}
+
+// The digits of a code typed, as a number's text; "0" for none.
+std::string NumeroDriver(const std::string& prTexto) {
+  const std::string d = SoNumeros(Trim(prTexto));
+  if (d.empty()) return "0";
+  return std::to_string(std::stoll(d.substr(0, 18)));
 }
 
 std::string DataSQL(TDateTime prData) {
@@ -80,16 +89,27 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetSufixo() const {
     case tltSaida: return "SAI";
     case tltServicoEmitido:
     case tltServicoRecebido: return "SER";
+    case tltDemDocOpAqui:
+    case tltDemDocOpRec: return "DOC";
+    case tltReducaoZ: return "RDZ";
     default: return {};
   }
 }
 
+bool TTroca_Global_lancamento_Padrao_YKMGR::GetDemaisDocumentos() const {
+  return FTipoLancamento == tltDemDocOpAqui || FTipoLancamento == tltDemDocOpRec;
+}
+
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimento() const {
+  if (GetDemaisDocumentos()) return "OKA_EMP_TMOVDEMAISDOC_F100";
+  if (FTipoLancamento == tltReducaoZ) return "OKA_EMP_TREDZ";
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "OKA_EMP_TMOV" + s;
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaItens() const {
+  if (FTipoLancamento == tltReducaoZ) return {};
+  if (GetDemaisDocumentos()) return {};
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "ITENS";
 }
@@ -105,40 +125,54 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimentoProd() cons
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaParcelamento() const {
+  if (FTipoLancamento == tltReducaoZ) return {};
+  if (GetDemaisDocumentos()) return "OKA_EMP_TMOVF100PAR";
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "PAR";
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimentoRet() const {
+  if (FTipoLancamento == tltReducaoZ) return {};
+  if (GetDemaisDocumentos()) return "OKA_EMP_TMOVDEMRET";
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "RET";
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimentoRetINSS() const {
-  return FTipoLancamento == tltEntrada ? std::string() : GetTabelaMovimentoDed();
+  return FTipoLancamento == tltEntrada || GetDemaisDocumentos() ? std::string() : GetTabelaMovimentoDed();
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaMovimentoDed() const {
+  if (FTipoLancamento == tltReducaoZ) return {};
+  if (GetDemaisDocumentos()) return {};
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "DED";
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetTabelaLancPR() const {
+  if (FTipoLancamento == tltReducaoZ) return {};
+  if (GetDemaisDocumentos()) return "OKA_EMP_TMOVDEMAISDOCPR";
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "OKA_EMP_TMOV" + s + "PR";
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoNumDocIni() const {
+  if (GetDemaisDocumentos()) return "BDNUMDOC";
+  if (FTipoLancamento == tltReducaoZ) return "BDNUMCUPINI";
   return GetSufixo().empty() ? std::string() : "BDNUMDOCINI";
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoNumDocFim() const {
   // The incoming entries and the services received have one number.
   if (FTipoLancamento == tltEntrada || FTipoLancamento == tltServicoRecebido) return "BDNUMDOCINI";
+  if (GetDemaisDocumentos()) return "BDNUMDOC";
+  if (FTipoLancamento == tltReducaoZ) return "BDNUMCUPFIN";
   return GetSufixo().empty() ? std::string() : "BDNUMDOCFIM";
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoValor() const {
+  if (GetDemaisDocumentos()) return "BDVL_OPER";
+  if (FTipoLancamento == tltReducaoZ) return "BDVALVENBRU";
   return GetSufixo().empty() ? std::string() : "BDVALORNOTA";
 }
 
@@ -165,6 +199,8 @@ int TTroca_Global_lancamento_Padrao_YKMGR::GetReferenciaTroca() const {
 }
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoTol() const {
+  if (GetDemaisDocumentos()) return "BDCHAVEDEMDOC";
+  if (FTipoLancamento == tltReducaoZ) return "BDCHAVECFOP";
   const std::string s = GetSufixo();
   return s.empty() ? std::string() : "BDCHAVE" + s;
 }
@@ -176,11 +212,65 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoData(const std::strin
     case tltSaida: return p + "BDDATAEMISSAO";
     case tltServicoEmitido:
     case tltServicoRecebido: return TVerificaoDataServico::GetSQLCampoDataServico(prAlias.empty() ? GetTabelaMovimento() : prAlias);
+    case tltDemDocOpAqui:
+    case tltDemDocOpRec: return p + "BDDT_OPER";
+    case tltReducaoZ: return p + "BDDATAREDZ";
     default: return {};
   }
 }
 
+// ---- codes
+
+int TTroca_Global_lancamento_Padrao_YKMGR::CodigoCST(bool prPIS, const std::string& prNumero) {
+  const std::string n = uTroca_Global_lancamento_Padrao_YKMGR_::NumeroDriver(prNumero);
+  const std::string wTabela = prPIS ? "OKA_BASE_TTABCSTPIS" : "OKA_BASE_TTABCSTCOF";
+  const std::string wCod = prPIS ? "BDCODCSTPIS" : "BDCODCSTCOF";
+  const std::string wCST = prPIS ? "BDCSTPIS" : "BDCSTCOF";
+  const auto r = Conexao().ConsultaSQL("select first 1 " + wCod + " from " + wTabela + " where cast(" + wCST +
+                                       " as integer) = " + n + " order by " + wCod);
+  if (r.empty() || r[0][0].IsNull())
+    throw Exception(std::string("CST ") + (prPIS ? "do PIS " : "da COFINS ") + Trim(prNumero) + " não cadastrado.");
+  return static_cast<int>(r[0][0].AsInt64Def());
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::NumeroExigido(const std::string& prTexto, const char* prCampo) {
+  const std::string t = Trim(prTexto);
+  if (t.empty() || SoNumeros(t) != t)
+    throw Exception(std::string("Troca global recusada: ") + prCampo + " \"" + t + "\" não é um código numérico.");
+  return uTroca_Global_lancamento_Padrao_YKMGR_::NumeroDriver(t);
+}
+
+int TTroca_Global_lancamento_Padrao_YKMGR::PlanoContasEmpresa() {
+  int a = 0, m = 0, d = 0;
+  DecodeDate(FDataFim.IsEmpty() ? FDataIni : FDataFim, a, m, d);
+  const auto r = Conexao().ConsultaSQL("select first 1 BDCODPLAPADRAO from TEMPRESAS_REF where BDCODEMP = " +
+                                       std::to_string(FEmpresa) + " and BDREFEMP <= " + std::to_string(a * 100 + m) +
+                                       " order by BDREFEMP desc");
+  return r.empty() || r[0][0].IsNull() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
+}
+
+bool TTroca_Global_lancamento_Padrao_YKMGR::GetReferenciaSCP(const std::string& prSCP, int& prRef, TDateTime& prFim) {
+  const std::string n = uTroca_Global_lancamento_Padrao_YKMGR_::NumeroDriver(prSCP);
+  const auto r = Conexao().ConsultaSQL("select first 1 BDREFEMP, BDDATAFINAL from TEMPRESAS_SCP where BDCODEMP = " +
+                                       std::to_string(FEmpresa) + " and BDCODSCP = " + n + " and BDREFEMP <= " +
+                                       std::to_string(GetReferenciaTroca()) + " order by BDREFEMP desc");
+  if (r.empty()) return false;
+  prRef = static_cast<int>(r[0][0].AsInt64Def());
+  prFim = r[0][1].IsNull() ? TDateTime() : r[0][1].AsDateTime();
+  return true;
+}
+
 // ---- fragments
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::CodigoTroca(const std::string& prTexto) {
+  const std::string d = SoNumeros(Trim(prTexto));
+  if (d.empty()) return {};
+  return std::to_string(std::stoll(d.substr(0, 18)));
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::LiteralTroca(const std::string& prTexto) {
+  return uTroca_Global_lancamento_Padrao_YKMGR_::Literal(prTexto);
+}
 
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondCampoInt(const std::string& prColuna, const std::string& prDe) {
   const std::string d = Trim(prDe);
@@ -234,6 +324,9 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(TTip
   if (!FDataFim.IsEmpty()) w = GetCondicaoAnd(w, d + " <= " + DataSQL(FDataFim));
   if (FTipoLancamento == tltServicoEmitido) w = GetCondicaoAnd(w, "COALESCE(" + p + "BDTIPLAN, 0) = 0");
   if (FTipoLancamento == tltServicoRecebido) w = GetCondicaoAnd(w, p + "BDTIPLAN = 1");
+  // Other documents: the acquisitions (operation type 1) or the revenues (every other type).
+  if (FTipoLancamento == tltDemDocOpAqui) w = GetCondicaoAnd(w, p + "BDIND_OPER = 1");
+  if (FTipoLancamento == tltDemDocOpRec) w = GetCondicaoAnd(w, "COALESCE(" + p + "BDIND_OPER, 0) <> 1");
   // The document numbers: services compare them as numbers (their numbers may hold other text).
   const bool wServico = FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido;
   auto wNumero = [&](const std::string& prColuna) {
@@ -249,15 +342,19 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(TTip
   if (!wFim.empty()) w = GetCondicaoAnd(w, wNumero(GetCampoNumDocFim()) + " <= " + std::to_string(std::stoll(wFim)));
   // The payment condition: the filter's until the payment condition is replaced, the replaced one
   // after it (when the filter stood for the de condition).
-  if (FPagamentoFiltro >= 0) {
+  // A reading carries neither the payment condition nor the participant (its lines do).
+  const bool wLeitura = FTipoLancamento == tltReducaoZ;
+  if (FPagamentoFiltro >= 0 && !wLeitura) {
     int wCond = FPagamentoFiltro;
     if (prTipoCampo != tcaPagamento && FTrocouPagamento && AlteraCondicaoPagamento() &&
         std::to_string(FPagamentoFiltro) == Trim(FPagamento.De))
       wCond = static_cast<int>(std::stoll(SoNumeros(FPagamento.Para).empty() ? "0" : SoNumeros(FPagamento.Para)));
     w = GetCondicaoAnd(w, p + "BDCONDPGTO = " + std::to_string(wCond));
   }
-  if (FCODTERFiltro > 0) w = GetCondicaoAnd(w, p + "BDCODTER = " + std::to_string(FCODTERFiltro));
-  w = GetCondicaoAnd(w, " (SELECT BDFOUND FROM SP_FILTER_TER_TROCA_GLOBAL(" + p + "BDCODTER)) = 'TRUE' ");
+  if (!wLeitura) {
+    if (FCODTERFiltro > 0) w = GetCondicaoAnd(w, p + "BDCODTER = " + std::to_string(FCODTERFiltro));
+    w = GetCondicaoAnd(w, " (SELECT BDFOUND FROM SP_FILTER_TER_TROCA_GLOBAL(" + p + "BDCODTER)) = 'TRUE' ");
+  }
   // The values, inclusive.
   const std::string v = p + GetCampoValor();
   if (FVlrIgualA > Currency()) w = GetCondicaoAnd(w, v + " = " + FVlrIgualA.ToString('.'));
@@ -348,6 +445,9 @@ void TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute() {
       case tltSaida: FStatus = TOKA_EMP_TMOVSAISTATUSMGR::CreateMgr(this, false); break;
       case tltServicoEmitido:
       case tltServicoRecebido: FStatus = TOKA_EMP_TMOVSERSTATUSMGR::CreateMgr(this, false); break;
+      case tltDemDocOpAqui:
+      case tltDemDocOpRec: FStatus = TOKA_EMP_TF100STATUSMGR::CreateMgr(this, false); break;
+      case tltReducaoZ: FStatus = TOKA_EMP_TREDZSTATUSMGR::CreateMgr(this, false, false); break;
       default: break;
     }
   }
@@ -386,7 +486,7 @@ void TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute() {
 }
 
 void TTroca_Global_lancamento_Padrao_YKMGR::VerificaBaixaAgrupada() {
-  if (FTrocaAbortada == 2) return;
+  if (FTrocaAbortada == 2 || GetTabelaParcelamento().empty()) return;
   const std::string e = std::to_string(FEmpresa);
   std::string wTrocas;
   if (AlteraCondicaoPagamento()) wTrocas = GetCondCampoInt("mov.bdCONDPGTO", Trim(FPagamento.De));
@@ -429,7 +529,8 @@ void TTroca_Global_lancamento_Padrao_YKMGR::VerificaBaixaAgrupada() {
 
 void TTroca_Global_lancamento_Padrao_YKMGR::VerificaTrocaPrazo() {
   // Only a change of on-credit entries: their installments (and settlements) go.
-  if (!AlteraCondicaoPagamento() || Trim(FPagamento.De) != "1" || FTrocaAbortada == 2) return;
+  if (!AlteraCondicaoPagamento() || Trim(FPagamento.De) != "1" || FTrocaAbortada == 2 || GetTabelaParcelamento().empty())
+    return;
   const std::string e = std::to_string(FEmpresa);
   const std::string wFiltro = "(mov.bdCHAVE IN ( SELECT bdCHAVE FROM " + GetTabelaMovimento() + " WHERE " +
                               GetCondicoesSQLCabecalho(tcaNenhum, "", false) + ") ) ";

@@ -85,7 +85,7 @@ public:
   // ---- the run ----
   // Runs the replace and answers whether it was written. The message of the end (success, the
   // refusal, "Erro ao executar troca!\rErro: " + the database's text) is GetMensagem.
-  bool Execute();
+  virtual bool Execute();
   const std::string& GetMensagem() const { return FMensagem; }
   // The entries the filter selected in the last run.
   int GetQtdSelecionados() const { return FQtdSelecionados; }
@@ -98,6 +98,8 @@ public:
   int GetTrocaAbortada() const { return FTrocaAbortada; }
 
   // ---- tables and columns of the kind ----
+  // Other documents (F100), of either kind.
+  bool GetDemaisDocumentos() const;
   std::string GetTabelaMovimento() const;
   std::string GetTabelaItens() const;
   std::string GetTabelaMovimentoProd() const;
@@ -143,7 +145,16 @@ public:
   std::string GetUFEmpresa();
   int GetReferenciaTroca() const;
 
+  // The code of a CST number in its table (OKA_BASE_TTABCSTPIS or ...COF); raises when unknown.
+  int CodigoCST(bool prPIS, const std::string& prNumero);
+  // The number a pair's side must be (its digits); raises the refusal naming prCampo otherwise.
+  static std::string NumeroExigido(const std::string& prTexto, const char* prCampo);
+
   // ---- fragments of the statements ----
+  // The digits of a code typed, as a number's text; empty for none.
+  static std::string CodigoTroca(const std::string& prTexto);
+  // The text as an SQL literal.
+  static std::string LiteralTroca(const std::string& prTexto);
   // The column equals de, or, with de empty, the column is 0 or null; in parentheses.
   static std::string GetCondCampoInt(const std::string& prColuna, const std::string& prDe);
   // Upper of the column equals the quoted, upper-cased de; with de empty also a null column.
@@ -176,6 +187,11 @@ protected:
   // process confirmation asked, "&Sim" still needs it.
   bool Pergunta(const std::string& prMensagem);
 
+  // The company's chart of accounts in the run's period (0: none).
+  int PlanoContasEmpresa();
+  // The registry of the company's SCP prSCP at the run's reference: its reference (BDREFSOC) and
+  // the last day it is valid (empty: no end); false when the company has no such SCP.
+  bool GetReferenciaSCP(const std::string& prSCP, int& prRef, TDateTime& prFim);
   std::string GetMensagemInconsistencia() const;
   bool GetExisteInconsistencia() const;
   void SetInconsistencias(const std::string& prMensagem, const std::string& prComplemento);

@@ -271,5 +271,44 @@ TEST_F(TrocaGlobalComando, ReceitaDoPISRetidoECondicaoDePagamento) {
   }
 }
 
+// The exits company 1 issued (imported NF-e) take FUNDAP and energy type 1 where they had none, and
+// the D400 code replacement finds no ticket among them (no summary is created for an NF-e); the
+// other company's exits stay; run again, nothing more. The exits' own pairs on another kind are a
+// bad command line.
+TEST_F(TrocaGlobalComando, FUNDAPETipoDeEnergiaDasSaidas) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  for (const auto& [wPasta, wEmit] : {std::pair<const char*, const char*>{"um", cEmpresa}, {"dois", cOutra}}) {
+    TNota t;
+    t.Emit = wEmit;
+    t.Dest = cFornecedor;
+    t.Linhas = {{"5102", 150000, 1000, 0, 0, 0, 2000, 0}, {"5405", 80000, 0, 0, 0, 0, 0, 0}};
+    Grava(FPasta / wPasta / "nfe-1.xml", TextoNota(t));
+    ASSERT_EQ(Escrita(std::string("importar nfe --empresa ") + (wPasta[0] == 'u' ? "1 " : "2 ") +
+                          teste::EmAspasShell((FPasta / wPasta).string()),
+                      s),
+              0)
+        << s;
+  }
+  const std::string cLeitura = "select BDCODEMP, BDMODELO, BDFUNDAP, BDTIPOENERGIA from OKA_EMP_TMOVSAI order by 1";
+  ASSERT_EQ(Linhas(cLeitura), (std::vector<std::string>{"1|55|-|-", "2|55|-|-"}));
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 ";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--tipo saidas --fundap :sim --tipo-energia :1 --codigo-d400 :3", s), 0) << s;
+    EXPECT_NE(s.find("troca-global: empresa 1: lançamentos selecionados: 1; Troca realizada com sucesso!"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{"1|55|TRUE|1", "2|55|-|-"}));
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TD400SAI"), std::vector<std::string>{"0"});
+    ConfereLivros("FUNDAP e tipo de energia");
+  }
+  for (const char* a : {"--tipo entradas --equipamento-sat :1", "--tipo servicos-emitidos --atividade-cprb :2",
+                        "--tipo saidas --filtro-equipamento-sat x1 --fundap :sim", "--tipo saidas --tipo-energia 1:"}) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(Escrita(b + a, s), 2) << s;
+  }
+}
+
 }  // namespace TrocaGlobalComandoTest_
 }  // namespace escrita

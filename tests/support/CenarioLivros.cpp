@@ -177,6 +177,7 @@ void PreencheCabecalho(TDAOFactory* H, const TDocumentoCenario& prDoc) {
   H->FN("BDCONDPGTO").SetAsInteger(prDoc.CondPgto);
   H->FN("BDCODSITNF").SetAsInteger(prDoc.Situacao);
   if (prDoc.Modelo > 0) H->FN("BDMODELO").SetAsInteger(prDoc.Modelo);
+  if (prDoc.EquipamentoSAT > 0) H->FN("BDCODEQUIPSAT").SetAsInteger(prDoc.EquipamentoSAT);
   if (!prDoc.ChaveNFe.empty()) H->FN("BDCHAVENFE").SetAsString(prDoc.ChaveNFe);
   if (!prDoc.Serie.empty()) H->FN("BDSERIE").SetAsString(prDoc.Serie);
   Currency wTotal;

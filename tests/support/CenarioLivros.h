@@ -72,6 +72,7 @@ struct TDocumentoCenario {
   int Situacao = 0;   // the document's situation code (0 regular, 2 cancelled...)
   int Participante = 0;  // the participant of a goods document (0: none; services take cParticipante)
   int CondPgto = 0;      // the payment condition (0 cash, 1 on credit)
+  int EquipamentoSAT = 0;  // the SAT equipment of a CF-e SAT exit (0: none)
 };
 
 class TCenarioLivros {

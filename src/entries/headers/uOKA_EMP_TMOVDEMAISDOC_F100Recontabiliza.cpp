@@ -212,7 +212,9 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::ReContabiliza(TDateTime prDataIni, TDateTim
     for (const bool wValidar : {true, false}) {
       FTrabalho.ValidarLancamento = wValidar;
       for (First(); !Eof(); Next()) {
-        const int wRef = GetREFLAN();
+        // The reference the entry was typed under; an imported entry without one, its operation's month
+        // (as its save reads the accounting data).
+        const int wRef = GetREFLAN() > 0 ? GetREFLAN() : DateToRef(GetDT_OPER());
         if (wRef != wRefCarregada) {
           wDados = LeDadosContabeis(prEmpresa, wRef);
           wRefCarregada = wRef;

@@ -495,8 +495,9 @@ TEST_F(PlanoCCAutoLancamentos, FormaGuardadaPorMovimento) {
     if (!c.Log.empty()) { EXPECT_EQ(wLog, c.Log); }
     EXPECT_EQ(wLog.size(), c.Esperado.size() / (std::string(c.Mov) == "REDZ" ? 2 : 1));
   }
-  // An unknown movement is refused.
-  EXPECT_THROW(SQL("EXECUTE PROCEDURE SP_APLICA_PLANO_CC_AUTO('DOC', 7, 202403, 0, 0, 0, 0, 1)"), std::exception);
+  // An unknown movement is refused, and other documents have no import-session form.
+  EXPECT_THROW(SQL("EXECUTE PROCEDURE SP_APLICA_PLANO_CC_AUTO('DEM', 7, 202403, 0, 0, 0, 0, 1)"), std::exception);
+  EXPECT_THROW(SQL("EXECUTE PROCEDURE SP_APLICA_PLANO_CC_AUTO('DOC', 7, 202403, 0, 1, 0, 0, 1)"), std::exception);
 }
 
 }  // namespace PlanoCCAutoLancamentosTest

@@ -221,6 +221,12 @@ const std::vector<TChaveTabela> cChaves = {
     {"DimeGerQ15", "OKA_EMP_TDIMEGERQ15", "BDORDEM", "BDCODEMP"},
     // Numbers of the EFD ICMS/IPI export parameter sets of a company.
     {"ConfExpSpedFiscal", "OKA_INT_TSPEDICMS", "BDCODIGO", "BDCODEMP"},
+    // Sets of fields saved on the global replace screens.
+    {"TelaTrocaGlobalEnt", "OKA_EMP_TTELATROCAGLOBALENT", "BDCHAVE", "BDCODEMP"},
+    {"TelaTrocaGlobalSai", "OKA_EMP_TTELATROCAGLOBALSAI", "BDCHAVE", "BDCODEMP"},
+    {"TelaTrocaGlobalSer", "OKA_EMP_TTELATROCAGLOBALSER", "BDCHAVE", "BDCODEMP"},
+    {"TelaTrocaGlobalDemDoc", "OKA_EMP_TTELATROCAGLOBALDEMDOC", "BDCHAVE", "BDCODEMP"},
+    {"TelaTrocaGlobalMovInv", "OKA_EMP_TTELATROCAGLOBALMOVINV", "BDCHAVE", "BDCODEMP"},
     // Fields of the GIA of Rio Grande do Sul an E115 code can point to.
     {"GIARSCampo", "OKA_BASE_TCAMPOGIAE115", "BDCODCAMPOGIARS", ""},
     // Quadro codes of the GIA-ST and DECLAN-RJ configurations.

@@ -136,6 +136,12 @@ public:
   KVT_METODO_CHAVE_QTD(GetChave_Observacao_Integracao, "Observacao")
   KVT_METODO_CHAVE_QTD(GetChave_Informacao_Complementar, "Informacao_Complementar")
   KVT_METODO_CHAVE_QTD(GetChave_Informacao_Complementar_Integracao, "Informacao_Complementar")
+  // A new key of a set of fields saved on a global replace screen of the company.
+  int GetChave_TelaTrocaGlobalEnt(int prEmpresa) { return ReservaChaves("TelaTrocaGlobalEnt", prEmpresa, 1); }
+  int GetChave_TelaTrocaGlobalSai(int prEmpresa) { return ReservaChaves("TelaTrocaGlobalSai", prEmpresa, 1); }
+  int GetChave_TelaTrocaGlobalSer(int prEmpresa) { return ReservaChaves("TelaTrocaGlobalSer", prEmpresa, 1); }
+  int GetChave_TelaTrocaGlobalDemDoc(int prEmpresa) { return ReservaChaves("TelaTrocaGlobalDemDoc", prEmpresa, 1); }
+  int GetChave_TelaTrocaGlobalMovInv(int prEmpresa) { return ReservaChaves("TelaTrocaGlobalMovInv", prEmpresa, 1); }
   // The next key of the company's withholdings recorded without a fiscal document.
   int getChaveCompensacaoRetencoes(int prEmpresa) { return ReservaChaves("CompensacaoRetencoes", prEmpresa, 1); }
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TCREDAJU_M110_M510, "OKA_EMP_TCREDAJU_M110_M510")

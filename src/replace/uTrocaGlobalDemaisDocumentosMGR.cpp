@@ -1,0 +1,316 @@
+// The global replace of other documents (F100): statements of the F100 pairs, the complement of the
+// settlements' postings and the documents posted again.
+
+#include "replace/uTrocaGlobalDemaisDocumentosMGR.h"
+
+#include <cctype>
+#include <tuple>
+
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita {
+
+namespace uTrocaGlobalDemaisDocumentosMGR_ {
+
+// The digits of a participant's CNPJ/CPF column, formatted or not.
+std::string DigitosDocumento(const std::string& prColuna) {
+  return "char_length(replace(replace(replace(replace(coalesce(" + prColuna + ", ''), '.', ''), '/', ''), '-', ''), ' ', ''))";
+}
+
+bool LetraOuDigito(unsigned char c) { return std::isalnum(c) || c >= 0x80; }
+
+// prTexto with every whole-word occurrence of prVelho (not inside a longer word) replaced by prNovo.
+std::string TrocaPalavra(const std::string& prTexto, const std::string& prVelho, const std::string& prNovo) {
+  if (prVelho.empty()) return prTexto;
+  std::string w;
+  size_t i = 0;
+  while (i < prTexto.size()) {
+    const size_t p = prTexto.find(prVelho, i);
+    if (p == std::string::npos) break;
+    const bool wInicio = p == 0 || !LetraOuDigito(static_cast<unsigned char>(prTexto[p - 1]));
+    const size_t f = p + prVelho.size();
+    const bool wFim = f >= prTexto.size() || !LetraOuDigito(static_cast<unsigned char>(prTexto[f]));
+    if (wInicio && wFim) {
+      w += prTexto.substr(i, p - i) + prNovo;
+    } else {
+      w += prTexto.substr(i, f - i);
+    }
+    i = f;
+  }
+  return w + prTexto.substr(i);
+}
+
+}  // namespace uTrocaGlobalDemaisDocumentosMGR_
+
+using namespace uTrocaGlobalDemaisDocumentosMGR_;
+
+TTrocaGlobalDemaisDocumentosMGR* TTrocaGlobalDemaisDocumentosMGR::CreateMgr(TComponent* prOwner,
+                                                                           TTipoLancamentoYKTroca prTipo) {
+  auto* w = CriaDAO<TTrocaGlobalDemaisDocumentosMGR>(prOwner, "dmKVTConsulta", "TBSQL", "TSQL", 0, tpTable, "");
+  w->SetTipoLancamento(prTipo);
+  return w;
+}
+
+// ---- filter
+
+std::string TTrocaGlobalDemaisDocumentosMGR::GetCondicaoProduto() {
+  const std::string n = CodigoTroca(FNCMPROD);
+  if (n.empty() || n == "0") return {};
+  const std::string p = CodigoTroca(FCODPROD);
+  return "BDCODPROD in (select bdcodprod from TCADPRO_VINC where bdcodemp = " + std::to_string(FEmpresa) +
+         (p.empty() ? std::string() : " and (BDCODPROD = " + p + ")") + " and BDNCMPROD = " + n + ")";
+}
+
+std::string TTrocaGlobalDemaisDocumentosMGR::GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo,
+                                                                     const std::string& prAlias,
+                                                                     bool prIgnoraProdutos) {
+  std::string w = TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(prTipoCampo, prAlias, prIgnoraProdutos);
+  const std::string p = prAlias.empty() ? std::string() : prAlias + ".";
+  if (const std::string o = CodigoTroca(FIND_OPER); !o.empty()) w = GetCondicaoAnd(w, p + "BDIND_OPER = " + o);
+  if (const std::string c = CodigoTroca(FCODPROD); !c.empty()) w = GetCondicaoAnd(w, p + "BDCODPROD = " + c);
+  if (const std::string c = GetCondicaoProduto(); !c.empty()) w = GetCondicaoAnd(w, p + c);
+  return w;
+}
+
+// ---- preparation
+
+bool TTrocaGlobalDemaisDocumentosMGR::DeveRecontabilizar() const {
+  const bool wParticipante = FParticipante.Pedido() && CodigoTroca(FParticipante.Para) != "" &&
+                             CodigoTroca(FParticipante.Para) != "0";
+  return wParticipante || FSCP.Pedido() || FCodRecIR.Pedido() || FReceitaPIS.Pedido() || FReceitaCOFINS.Pedido() ||
+         FReceitaCSLL.Pedido();
+}
+
+void TTrocaGlobalDemaisDocumentosMGR::BeforeExecute() {
+  FPlano = 0;
+  TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute();
+  if (FQtdSelecionados == 0) return;
+  // What the other documents' replace does not carry is refused before anything is built.
+  if (FPagamento.Pedido() || AlteraCondicaoPagamento() || GetDeveContabilizarPR() || FNaturezaRetencao.Pedido() ||
+      FReceitaINSS.Pedido())
+    SetInconsistencias("Troca global recusada: condição de pagamento, natureza da retenção, INSS e dados de produtor "
+                       "rural não são trocados nos demais documentos.",
+                       std::string());
+  const std::string wPara = CodigoTroca(FParticipante.Para);
+  if (FParticipante.Pedido() && !wPara.empty() && wPara != "0") {
+    const auto r = Conexao().ConsultaSQL("select count(*) from TTERCEIRO where BDCODTER = " + wPara);
+    if (r.empty() || r[0][0].AsInt64Def() == 0)
+      SetInconsistencias("Participante " + wPara + " não cadastrado.", " Cadastre-o antes da troca.");
+  }
+}
+
+// ---- statements
+
+std::string TTrocaGlobalDemaisDocumentosMGR::CondicaoParticipante(const std::string& prColuna) const {
+  if (FParticipantePJPF == 1 || FParticipantePJPF == 2)
+    return prColuna + " IN (select TER.BDCODTER from TTERCEIRO TER where " + DigitosDocumento("TER.BDCGCTER") + " = " +
+           (FParticipantePJPF == 1 ? "14" : "11") + ")";
+  return GetCondCampoInt(prColuna, CodigoTroca(FParticipante.De));
+}
+
+void TTrocaGlobalDemaisDocumentosMGR::AddScriptUpdate() {
+  try {
+    // The complement names are read before the participants change.
+    const std::string wPara = CodigoTroca(FParticipante.Para);
+    if (FParticipante.Pedido() && !wPara.empty() && wPara != "0") MontaScriptContabParcelas();
+    TTroca_Global_lancamento_Padrao_YKMGR::AddScriptUpdate();
+    ScriptF100();
+  } catch (const Exception& e) {
+    SetInconsistencias(e.Message(), std::string());
+  }
+}
+
+void TTrocaGlobalDemaisDocumentosMGR::ScriptF100() {
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wMov = GetTabelaMovimento();
+  const std::string wChave = GetWhereChaveBetween("", "BDCHAVE", true);
+  const std::string wFiltro = GetCondicoesSQLCabecalho(tcaNenhum, "", false);
+  const std::string wOnde = "(BDCODEMP = " + e + ") AND " + wChave + "(bdchave in (select BDCHAVE FROM " + wMov +
+                            " WHERE " + wFiltro + "))";
+  auto wDe = [](const TParTroca& prPar, const char* prCampo) {
+    return Trim(prPar.De).empty() ? std::string() : NumeroExigido(prPar.De, prCampo);
+  };
+  auto wPara = [](const TParTroca& prPar, const char* prCampo) {
+    return Trim(prPar.Para).empty() ? std::string(" NULL ") : GetIntNull(NumeroExigido(prPar.Para, prCampo));
+  };
+  // A column of the documents: prColuna set to para where it holds de.
+  auto wColuna = [&](const char* prColuna, const TParTroca& prPar, const char* prCampo) {
+    if (!prPar.Pedido()) return;
+    FScriptUpdate.push_back("UPDATE " + wMov + " SET " + prColuna + " = " + wPara(prPar, prCampo) + " WHERE " +
+                            GetCondCampoInt(prColuna, wDe(prPar, prCampo)) + " AND " + wChave + wFiltro);
+  };
+  // 1. The account, with the company's chart.
+  if (FConta.Pedido()) {
+    if (Trim(FConta.Para).empty()) throw Exception("Troca global recusada: informe a conta que substitui a atual.");
+    if (FPlano == 0) FPlano = PlanoContasEmpresa();
+    if (FPlano <= 0)
+      throw Exception("Troca global recusada: a empresa não tem plano de contas no período; informe-o no cadastro da "
+                      "empresa.");
+    const std::string d = wDe(FConta, "conta");
+    FScriptUpdate.push_back("UPDATE " + wMov + " SET BDCODTPLA = " + NumeroExigido(FConta.Para, "conta") +
+                            ", BDCODPLAPADRAO = " + std::to_string(FPlano) + " WHERE " + GetCondCampoInt("BDCODTPLA", d) +
+                            (d.empty() || d == "0" ? std::string() : " and BDCODPLAPADRAO = " + std::to_string(FPlano)) +
+                            " AND " + wOnde);
+  }
+  // 2. The IR receipt code of the withholding row.
+  if (FCodRecIR.Pedido())
+    FScriptUpdate.push_back("UPDATE " + GetTabelaMovimentoRet() + " SET BDCODRECIR = " +
+                            wPara(FCodRecIR, "código de receita do IR") + " WHERE " +
+                            GetCondCampoInt("BDCODRECIR", wDe(FCodRecIR, "código de receita do IR")) + " AND " + wOnde);
+  // 3 to 5.
+  wColuna("BDNAT_BC_CRED", FNatBCCred, "natureza da base de crédito");
+  wColuna("BDIND_ORIG_CRED", FIndOrigCred, "origem do crédito");
+  wColuna("BDCodNatRec", FCodNatRec, "natureza da receita");
+  // 6. The currency of the documents on credit; a document of a period whose exchange variation was
+  // already run is told (the run goes on).
+  if (FMoeda.Pedido() && !CodigoTroca(FMoeda.Para).empty() && CodigoTroca(FMoeda.Para) != "0") {
+    const std::string wPara6 = NumeroExigido(FMoeda.Para, "moeda");
+    const std::string wOnde6 = GetCondCampoInt("BDCODMOEDAS", wDe(FMoeda, "moeda")) + " AND BDCONDPGTO = 1 AND " +
+                               wChave + wFiltro;
+    const auto r = Conexao().ConsultaSQL(
+        "select first 1 mov.BDCODEMP, mov.bdchave from " + wMov + " mov where " +
+        wOnde6 +
+        " and exists (select first 1 V.BDCODEMP from QNAB_EMP_TVARCAMBIAL V where V.BDCODEMP = mov.bdcodemp and "
+        "V.BDDATAINI <= mov.bdDT_OPER and V.BDDATAFIN >= mov.bdDT_OPER) order by mov.bdchave");
+    if (!r.empty())
+      FInconsistencia->Add_Informativo("Lançamento de demais documentos - chave \"" + std::to_string(r[0][1].AsInt64Def()) +
+                                       "\": Já existe processo de Variação Cambial para este período, deverá acessar o "
+                                       "módulo Contábil e refazer o mesmo (Menu: Processos / Variação Cambial).");
+    FScriptUpdate.push_back("UPDATE " + wMov + " SET BDCODMOEDAS = " + wPara6 + " WHERE " + wOnde6);
+  }
+  // 7, 8. The CSTs (no para, or 0: NULL).
+  for (const auto& [wCol, wPar, wPIS] : {std::tuple<const char*, const TParTroca*, bool>{"BDCODCSTCOF", &FCSTCOFINSF100, false},
+                                         std::tuple<const char*, const TParTroca*, bool>{"BDCODCSTPIS", &FCSTPISF100, true}}) {
+    if (!wPar->Pedido()) continue;
+    const std::string d = Trim(wPar->De).empty() ? std::string() : std::to_string(CodigoCST(wPIS, wPar->De));
+    const std::string p = Trim(wPar->Para).empty() || CodigoTroca(wPar->Para) == "0"
+                              ? std::string(" NULL ")
+                              : std::to_string(CodigoCST(wPIS, wPar->Para));
+    FScriptUpdate.push_back("UPDATE " + wMov + " SET " + wCol + " = " + p + " WHERE " + GetCondCampoInt(wCol, d) +
+                            " AND " + wChave + wFiltro);
+  }
+  // 9, 10.
+  wColuna("BDCODTPCC", FTipoCC, "tipo de centro de custo");
+  wColuna("BDCODPROD", FProdutoF100, "produto");
+  // 11. The SCP with its reference; a para SCP without a registry row is not written.
+  if (FSCP.Pedido()) {
+    const std::string wPara11 = Trim(FSCP.Para).empty() ? std::string() : NumeroExigido(FSCP.Para, "SCP");
+    std::string wSet = "BDCODSCP = NULL, BDREFSOC = NULL";
+    std::string wLimite;
+    bool wEscreve = true;
+    if (!wPara11.empty() && wPara11 != "0") {
+      int wRef = 0;
+      TDateTime wFim;
+      wEscreve = GetReferenciaSCP(wPara11, wRef, wFim);
+      if (wEscreve) {
+        wSet = "BDCODSCP = " + wPara11 + ", BDREFSOC = " + std::to_string(wRef);
+        if (!wFim.IsEmpty() && wFim.Value < FDataFim.Value) {
+          TTextoSQL d;
+          d.Data(wFim);
+          wLimite = " AND BDDT_OPER <= " + d.Texto();
+        }
+      }
+    }
+    if (wEscreve)
+      FScriptUpdate.push_back("UPDATE " + wMov + " SET " + wSet + " WHERE " +
+                              GetCondCampoInt("BDCODSCP", wDe(FSCP, "SCP")) + " AND " + wChave + wFiltro + wLimite);
+  }
+  // 12. The participant. The stored documents whose participant changes get the company's automatic
+  // cost-centre plan again, as a save of each with its new participant applies it: their keys are
+  // taken before the change, the plan runs after it.
+  const std::string wParaTer = CodigoTroca(FParticipante.Para);
+  if (FParticipante.Pedido() && !wParaTer.empty() && wParaTer != "0") {
+    const bool wPlanoCC = wMov == "OKA_EMP_TMOVDEMAISDOC_F100";
+    if (wPlanoCC)
+      FScriptUpdate.push_back("INSERT INTO TMP_OKA_EMP_TPLANOCCAUTO_CHAVES (BDCODEMP, BDCHAVE, BDORDEM) "
+                              "SELECT BDCODEMP, BDCHAVE, 0 FROM " + wMov + " WHERE " + CondicaoParticipante("BDCODTER") +
+                              " AND BDCODTER <> " + wParaTer + " AND " + wChave + wFiltro);
+    FScriptUpdate.push_back("UPDATE " + wMov + " SET BDCODTER = " + wParaTer + " WHERE " +
+                            CondicaoParticipante("BDCODTER") + " AND " + wChave + wFiltro);
+    if (wPlanoCC) {
+      const int wRef = FDataIni.IsEmpty() ? StrToIntDef(FormatDateTime("yyyymm", Now()), 0)
+                                          : StrToIntDef(FormatDateTime("yyyymm", FDataIni), 0);
+      FScriptUpdate.push_back("EXECUTE PROCEDURE SP_APLICA_PLANO_CC_AUTO('DOC', " + e + ", " + std::to_string(wRef) +
+                              ", 0, 0, 0, 0, 1)");
+      FScriptUpdate.push_back("DELETE FROM TMP_OKA_EMP_TPLANOCCAUTO_LOG");
+    }
+  }
+}
+
+void TTrocaGlobalDemaisDocumentosMGR::MontaScriptContabParcelas() {
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wPara = CodigoTroca(FParticipante.Para);
+  // The names replaced: those of the participants of the selected documents the pair reaches.
+  std::vector<std::string> wVelhos;
+  for (const auto& l : Conexao().ConsultaSQL(
+           "select distinct TER.BDNOMETER from TTERCEIRO TER where TER.BDCODTER in (select MOV.BDCODTER from " +
+           GetTabelaMovimento() + " MOV join TMP_OKA_EMP_TMOVTROCA T on (T.BDCODEMP = MOV.BDCODEMP and T.BDCHAVE = "
+           "MOV.BDCHAVE) where MOV.BDCODEMP = " + e + " and " + CondicaoParticipante("MOV.BDCODTER") +
+           ") and TER.BDCODTER <> " + wPara)) {
+    const std::string n = Trim(l[0].AsStringDef());
+    if (!n.empty()) wVelhos.push_back(n);
+  }
+  if (wVelhos.empty()) return;
+  const auto wNome = Conexao().ConsultaSQL("select BDNOMETER from TTERCEIRO where BDCODTER = " + wPara);
+  const std::string wNovo = wNome.empty() ? std::string() : Trim(wNome[0][0].AsStringDef());
+  if (wNovo.empty()) return;
+  // Only the postings of the settlements of the selected documents.
+  for (const auto& l : Conexao().ConsultaSQL(
+           "select VLAN.BDCODEMP, VLAN.BDCHAVE, VLAN.BDCOMPL from QNAB_EMPRESAS_TLAN VLAN where VLAN.BDCODEMP = " + e +
+           " and VLAN.BDCHAVE in (select A.BDCHAVE from TOL_OKA_EMP_TMOVF100PARPGTO A join TMP_OKA_EMP_TMOVTROCA T on "
+           "(T.BDCODEMP = A.BDCODEMP and T.BDCHAVE = A.BDCHAVELAN) where A.BDCODEMPNAB = " + e + ")")) {
+    const std::string wAntes = l[2].AsStringDef();
+    std::string wDepois = wAntes;
+    for (const std::string& v : wVelhos) wDepois = TrocaPalavra(wDepois, v, wNovo);
+    if (wDepois == wAntes) continue;
+    FScriptUpdate.push_back("update QNAB_EMPRESAS_TLAN T set T.BDCOMPL = " + LiteralTroca(wDepois) +
+                            " where T.BDCODEMP = " + std::to_string(l[0].AsInt64Def()) + " and T.BDCHAVE = " +
+                            std::to_string(l[1].AsInt64Def()));
+  }
+}
+
+// ---- regeneration
+
+void TTrocaGlobalDemaisDocumentosMGR::AposScript() {
+  if (DeveRecontabilizar()) Recontabiliza();
+}
+
+void TTrocaGlobalDemaisDocumentosMGR::Recontabiliza() {
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  c.ExecSQL("delete from TMP_OKA_EMP_TMOVTROCA_ONLINE");
+  c.ExecSQL("insert into TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) select BDCODEMP, BDCHAVE from "
+            "TMP_OKA_EMP_TMOVTROCA where BDCODEMP = " + e);
+  // The postings of the listed documents go with their links, as a save of each removes them.
+  TTextoSQL wCond("(tol.BDCODEMP = ");
+  wCond << FEmpresa
+        << ") and exists (select 1 from TMP_OKA_EMP_TMOVTROCA_ONLINE o where o.BDCODEMP = tol.BDCODEMP and o.BDCHAVE = "
+           "tol.BDCHAVEDEMDOC)";
+  std::vector<std::string> w = TOKA_EMP_TMOVDEMAISDOC_F100MGR::SQLExclusaoVinculos("TOL_OKA_EMP_TMOVDEMAISDOC", "tol", wCond);
+  TTextoSQL wCondRat("(tol.BDCODEMP = ");
+  wCondRat << FEmpresa
+           << ") and exists (select 1 from TMP_OKA_EMP_TMOVTROCA_ONLINE o where o.BDCODEMP = tol.BDCODEMP and o.BDCHAVE = "
+              "tol.BDCHAVELAN)";
+  for (auto& s : TOKA_EMP_TMOVDEMAISDOC_F100MGR::SQLExclusaoVinculos("TOL_OKA_EMP_TMOVRATDEMDOC", "tol", wCondRat))
+    w.push_back(s);
+  const std::string wErro = Executa_Script(w, true);
+  if (!wErro.empty()) {
+    SetInconsistencias(wErro, std::string());
+    return;
+  }
+  TComponent wDono(nullptr);
+  auto* m = TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(&wDono, true);
+  m->SetPlanoTrocaGlobal(true);
+  m->SetTrocaValidandoLancamento(false);
+  const int wErrosAntes = FInconsistencia->CountErros();
+  m->ReContabiliza(FDataIni, FDataFim, 0, FEmpresa, FInconsistencia);
+  if (FInconsistencia->CountErros() > wErrosAntes) return;
+  m->GetContabilizacao()->ExecutaInsert_Adicional();
+}
+
+}  // namespace escrita

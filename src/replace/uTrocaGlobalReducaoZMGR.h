@@ -1,0 +1,73 @@
+#pragma once
+// The global replace of Redução Z readings: the CFOP of the lines, of the ECF items and of the
+// analytical rows (with the Simples Nacional bases of the lines written again from the company's
+// configuration of the new nature), the participant and the SCP of the lines, the product, CSTs and
+// nature of revenue of the item totals (C425, under an ICMS or ISS rate too) and of the ECF items
+// (C470), the document model of the ECF documents (C460), the CST and observation of the
+// analytical rows (C490) and the F500 rows; the lines whose postings depend on what changed are
+// posted again in the run's transaction.
+
+#include <string>
+#include <vector>
+
+#include "replace/uTroca_Global_lancamento_Padrao_YKMGR.h"
+
+namespace escrita {
+
+class TTrocaGlobalReducaoZMGR : public TTroca_Global_lancamento_Padrao_YKMGR {
+  KVT_CLASS(TTrocaGlobalReducaoZMGR, TTroca_Global_lancamento_Padrao_YKMGR)
+
+public:
+  using TTroca_Global_lancamento_Padrao_YKMGR::TTroca_Global_lancamento_Padrao_YKMGR;
+
+  static TTrocaGlobalReducaoZMGR* CreateMgr(TComponent* prOwner);
+
+  // ---- pairs (registry codes; an empty de stands for rows without a value: null only) ----
+  // The CFOP is the driver's nature pair (FCFOP, both sides needed) and the CFOP filter its FCODNAT;
+  // the participant its FParticipante (no para: nothing).
+  TParTroca FSCP;
+  TParTroca FProdutoC425, FCSTPISC425, FCSTCOFINSC425, FNatRecC425;
+  TParTroca FDocFisC460;
+  TParTroca FProdutoC470, FCSTPISC470, FCSTCOFINSC470, FCSTICMSC470, FNatRecC470;
+  TParTroca FCSTICMSC490, FObsC490;
+  TParTroca FNatRecF500, FCSTPISF500, FCSTCOFINSF500;
+
+  // The tables of the statements: the stored ones, or the import session's with the import-session
+  // flag (SetHugeFileForTpIntegracao).
+  std::string GetOKA_EMP_TREDZ() const;
+  std::string GetOKA_EMP_TREDZVARCFOP() const;
+  std::string GetOKA_EMP_TREDZC425() const;
+  std::string GetOKA_EMP_TREDZC425ALIQ() const;
+  std::string GetOKA_EMP_TREDZC425ALIQISS() const;
+  std::string GetOKA_EMP_TREDZC490() const;
+  std::string GetOKA_EMP_TREDZSN() const;
+  std::string GetOKA_EMP_TDOCECF() const;
+  std::string GetOKA_EMP_TITEMDOCECF() const;
+  std::string GetOKA_EMP_TF500REDZ() const;
+
+  // Whether the lines are posted again.
+  bool DeveRecontabilizar() const;
+
+protected:
+  void BeforeExecute() override;
+  void AddScriptUpdate() override;
+  void AposScript() override;
+
+private:
+  bool TrocaCFOP() const;
+  std::string Tabela(const char* prNome, const char* prSessao) const;
+  // The selected readings, over the key column prColuna.
+  std::string Leituras(const std::string& prColuna);
+  // The line filters (payment condition and participant) over the alias prAlias.
+  std::string FiltroLinhas(const std::string& prAlias) const;
+  void ScriptCFOP(const std::string& prTabela, bool prLinhas);
+  void ScriptSN();
+  void ScriptColuna(const std::string& prTabela, const char* prColuna, const TParTroca& prPar, bool prComCFOP,
+                    bool prTexto = false);
+  void ScriptSCP();
+  void Recontabiliza();
+
+  bool FTrocouCFOP = false;
+};
+
+}  // namespace escrita

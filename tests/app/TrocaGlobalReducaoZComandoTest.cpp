@@ -1,0 +1,246 @@
+// "escrita troca-global --tipo reducao-z" as a user runs it after "escrita importar sped" of two
+// readings of a cash register: the CFOP 5102 of the lines and of the analytical rows (C490) becomes
+// 5405, twice the same; the readings of the other company stay; the ledger and orphan checks after
+// each step.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+
+namespace escrita {
+namespace TrocaGlobalReducaoZComandoTest_ {
+
+namespace fs = std::filesystem;
+
+// Company prCNPJ's March: two readings of machine 1, each with a taxed item under its 18 % total and
+// a substitution item, their analytical rows of 5102 and 5405.
+std::vector<std::string> Sped(const char* prCNPJ) {
+  return {std::string("|0000|017|0|01032024|31032024|DEMO|") + prCNPJ + "||SP|123|3550308||B|1|",
+          "|0001|0|",
+          "|0190|UN|UNIDADE|",
+          "|0200|P1|Produto 1|||UN|00|22021000||22||18,00||",
+          "|0200|P3|Produto 3|||UN|00|22029000||22||0,00||",
+          "|0990|6|",
+          "|C001|0|",
+          "|C400|2D|ECF-IF|SERIE-A|1|",
+          "|C405|06032024|1235|568|180|10300,00|1230,00|",
+          "|C420|01T1800|1200,00|01||",
+          "|C425|P1|2|UN|1200,00|3,30|15,20|",
+          "|C420|F1|30,00|||",
+          "|C425|P3|10|UN|30,00|5,00|23,00|",
+          "|C490|000|5102|18,00|1200,00|1200,00|216,00||",
+          "|C490|060|5405|0|30,00|0|0||",
+          "|C405|05032024|1234|567|100|10100,00|2600,50|",
+          "|C420|01T1800|2500,50|01||",
+          "|C425|P1|3|UN|2500,50|2,48|11,40|",
+          "|C420|F1|100,00|||",
+          "|C425|P3|4|UN|100,00|0|0|",
+          "|C490|000|5102|18,00|2500,50|2500,50|450,09||",
+          "|C490|060|5405|0|100,00|0|0||",
+          "|C990|20|",
+          "|9001|1|",
+          "|9990|2|",
+          "|9999|30|"};
+}
+
+class TrocaGlobalReducaoZComando : public teste::TComandoTeste {
+protected:
+  void Importa(int prEmpresa, const char* prCNPJ) {
+    std::string wTexto, s;
+    for (const auto& l : Sped(prCNPJ)) wTexto += l + "\r\n";
+    const fs::path p = FPasta / ("sped-" + std::to_string(prEmpresa) + ".txt");
+    std::ofstream(p, std::ios::binary) << wTexto;
+    ASSERT_EQ(Escrita("importar sped --empresa " + std::to_string(prEmpresa) + " " + teste::EmAspasShell(p.string()), s), 0)
+        << s;
+  }
+  std::vector<std::string> Leituras(int prEmp) {
+    auto w = Linhas("select z.BDDATAREDZ, v.BDORDEMVARCFOP, v.BDCODNAT, cast(v.BDVLRCONTAB as numeric(18,2)) from "
+                    "OKA_EMP_TREDZVARCFOP v join OKA_EMP_TREDZ z on (z.BDCODEMP = v.BDCODEMP and z.BDCHAVE = v.BDCHAVE) "
+                    "where v.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 2");
+    for (auto& l : Linhas("select z.BDDATAREDZ, c.BDORDEMTOT, c.BDCODNAT from OKA_EMP_TREDZC490 c join OKA_EMP_TREDZ z on "
+                          "(z.BDCODEMP = c.BDCODEMP and z.BDCHAVE = c.BDCHAVE) where c.BDCODEMP = " +
+                          std::to_string(prEmp) + " order by 1, 2"))
+      w.push_back("C490 " + l);
+    return w;
+  }
+};
+
+TEST_F(TrocaGlobalReducaoZComando, CFOPDasLinhasEDoC490) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  for (int n : {5102000, 5405000})
+    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+                             std::to_string(n / 1000) + "')");
+  Importa(1, "11222333000181");
+  Importa(2, "11444777000161");
+  ConfereLivros("importação");
+  const auto wAntes = Leituras(1);
+  const auto wOutra = Leituras(2);
+  ASSERT_FALSE(wAntes.empty());
+  std::vector<std::string> wEsperado;
+  for (auto l : wAntes) {
+    const size_t p = l.find("|5102000");
+    if (p != std::string::npos) l.replace(p, 8, "|5405000");
+    wEsperado.push_back(l);
+  }
+  ASSERT_NE(wEsperado, wAntes) << "as leituras têm linhas de 5102";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z --natureza "
+                      "5102:5405",
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("troca-global: empresa 1: lançamentos selecionados: 2; Troca realizada com sucesso!"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Leituras(1), wEsperado);
+    EXPECT_EQ(Leituras(2), wOutra);
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TREDZ where BDCODEMP = 1 and BDCODTIPO = 131"),
+              std::vector<std::string>{"2"});
+    ConfereLivros("natureza");
+  }
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z ";
+  for (const char* o : {"--natureza :5405", "--especie :NF", "--pagamento 0:1", "--produto-c425 1:2 --tipo-x",
+                        "--modelo 55:65"}) {
+    SCOPED_TRACE(o);
+    EXPECT_EQ(Escrita(b + o, s), 2) << s;
+  }
+  EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas --cst-icms-c490 1:2", s),
+            2)
+      << s;
+}
+
+// A company of the Simples Nacional (commerce), as its registration card has it, with the bases of
+// the natures the office configured: 5405 has two, one preponderant (base 8); 5403 none; 5401 two,
+// none preponderant; 5949 does not go to the Simples Nacional. The lines of 5102 taken to 5405 get
+// one row of the preponderant base each, with the line's value; the other natures refuse the run
+// with their line and change nothing; to 5949 the rows of the changed lines go and none are
+// written, the lines of other CFOPs keep theirs.
+TEST_F(TrocaGlobalReducaoZComando, BasesDoSimplesNacionalDasLinhasTrocadas) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  TConexaoBanco& c = FBanco.Conexao();
+  c.ExecSQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE' WHERE BDCODEMP = 1");
+  for (int n : {5102000, 5405000, 5403000, 5401000, 5949000})
+    c.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDNAOLEVARSN) VALUES (" + std::to_string(n) +
+              ", '" + std::to_string(n / 1000) + "', '" + (n == 5949000 ? "TRUE" : "FALSE") + "')");
+  for (const char* v : {"1, 5405000, 1, 1, 7, 'FALSE'", "1, 5405000, 1, 2, 8, 'TRUE'", "1, 5401000, 1, 1, 7, 'FALSE'",
+                        "1, 5401000, 1, 2, 8, 'FALSE'"})
+    c.ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+                          "BDCODBASESN, BDPREPONDERANTE) VALUES (") + v + ")");
+  Importa(1, "11222333000181");
+  ConfereLivros("importação");
+  const std::string cSN = "select v.BDCODNAT, cast(v.BDVLRCONTAB as numeric(18,2)), sn.BDCODNAT, sn.BDCODBASESN, "
+                          "cast(sn.BDVLRBASE as numeric(18,2)), sn.BDCODCONFSN from OKA_EMP_TREDZVARCFOP v left join "
+                          "OKA_EMP_TREDZSN sn on (sn.BDCODEMP = v.BDCODEMP and sn.BDCHAVE = v.BDCHAVE and "
+                          "sn.BDORDEMVARCFOP = v.BDORDEMVARCFOP) where v.BDCODEMP = 1 order by 2";
+  const auto wAntes = Linhas(cSN);
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z --natureza ";
+  for (const auto& [wPara, wMensagem] :
+       {std::pair<const char*, const char*>{"5403", "Base do simples nacional não cadastrada para natureza 5.403-000"},
+        {"5401", "Não existe base preponderante para natureza 5.401-000"}}) {
+    SCOPED_TRACE(wPara);
+    EXPECT_EQ(Escrita(b + "5102:" + wPara, s), 1) << s;
+    EXPECT_NE(s.find(wMensagem), std::string::npos) << s;
+    EXPECT_EQ(Linhas(cSN), wAntes);
+  }
+  // The lines of 5405 from the start keep their rows; the second run finds no line of 5102.
+  std::vector<std::string> wPrimeira;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "5102:5405", s), 0) << s;
+    const auto w = Linhas(cSN);
+    ASSERT_EQ(w.size(), wAntes.size());
+    if (wVez == 1) wPrimeira = w;
+    EXPECT_EQ(w, wPrimeira);
+    for (size_t i = 0; i < w.size(); ++i) {
+      if (wAntes[i].rfind("5102000|", 0) == 0) {
+        const std::string v = wAntes[i].substr(8, wAntes[i].find('|', 8) - 8);
+        EXPECT_EQ(w[i], "5405000|" + v + "|5405000|8|" + v + "|2");
+      } else {
+        EXPECT_EQ(w[i], wAntes[i]);
+      }
+    }
+    ConfereLivros("5405");
+  }
+  // To a nature that does not go to the Simples Nacional: the changed lines lose their rows.
+  EXPECT_EQ(Escrita(b + "5405:5949", s), 0) << s;
+  for (const auto& l : Linhas(cSN)) {
+    const std::string v = l.substr(8, l.find('|', 8) - 8);
+    EXPECT_EQ(l, "5949000|" + v + "|-|-|-|-") << l;
+  }
+  ConfereLivros("5949");
+}
+
+// The product of the item totals (C425, under their rate totals too) and the CST of the analytical
+// rows (C490) of company 1's readings: the rows of the de value take the para one, the other
+// company's rows stay; twice the same.
+TEST_F(TrocaGlobalReducaoZComando, ProdutoDoC425ECSTDoC490) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  // Profile B: the readings' item totals are kept.
+  for (const char* c : {"1", "2"})
+    ASSERT_EQ(Escrita(std::string("empresa alterar --perfil B --codigo ") + c, s), 0) << s;
+  for (int n : {5102000, 5405000})
+    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+                             std::to_string(n / 1000) + "')");
+  Importa(1, "11222333000181");
+  Importa(2, "11444777000161");
+  const std::string cC425 = "select BDCODEMP, BDCODPROD, count(*) from OKA_EMP_TREDZC425 group by 1, 2 order by 1, 2";
+  const std::string cAliq = "select BDCODEMP, BDCODPROD, count(*) from OKA_EMP_TREDZC425ALIQ group by 1, 2 order by 1, 2";
+  const std::string cC490 = "select BDCODEMP, BDCODNAT, BDCODCSTICMS from OKA_EMP_TREDZC490 order by 1, 2, 3";
+  const auto wC425 = Linhas(cC425);
+  ASSERT_FALSE(wC425.empty());
+  // The two products of company 1's registry (P1 under the 18 % total, P3 under the substitution).
+  const auto wProdutos = Linhas("select BDCODPROD from TCADPRO_VINC where BDCODEMP = 1 order by 1");
+  ASSERT_EQ(wProdutos.size(), 2u);
+  const auto wAliq = Linhas(cAliq);
+  const auto wC490 = Linhas(cC490);
+  // The CST of company 1's rows of 5102 and of 5405.
+  std::string wCST5102, wCST5405;
+  for (const auto& l : wC490) {
+    if (l.rfind("1|5102000|", 0) == 0) wCST5102 = l.substr(10);
+    if (l.rfind("1|5405000|", 0) == 0) wCST5405 = l.substr(10);
+  }
+  ASSERT_FALSE(wCST5102.empty());
+  ASSERT_FALSE(wCST5405.empty());
+  ASSERT_NE(wCST5102, wCST5405);
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z ";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--produto-c425 " + wProdutos[0] + ":" + wProdutos[1] + " --cst-icms-c490 " + wCST5102 + ":" +
+                          wCST5405,
+                      s),
+              0)
+        << s;
+    for (const auto& l : Linhas(cC425)) {
+      if (l.rfind("1|", 0) == 0)
+        EXPECT_EQ(l.substr(0, l.rfind('|')), "1|" + wProdutos[1]) << l;
+    }
+    for (const auto& l : Linhas(cAliq)) {
+      if (l.rfind("1|", 0) == 0)
+        EXPECT_EQ(l.substr(0, l.rfind('|')), "1|" + wProdutos[1]) << l;
+    }
+    for (const auto& l : Linhas(cC490)) {
+      if (l.rfind("1|", 0) == 0) EXPECT_EQ(l.substr(l.rfind('|') + 1), wCST5405) << l;
+    }
+    std::vector<std::string> wOutra, wOutraAntes;
+    for (const auto* q : {&cC425, &cAliq, &cC490})
+      for (const auto& l : Linhas(*q))
+        if (l.rfind("2|", 0) == 0) wOutra.push_back(l);
+    for (const auto* v : {&wC425, &wAliq, &wC490})
+      for (const auto& l : *v)
+        if (l.rfind("2|", 0) == 0) wOutraAntes.push_back(l);
+    EXPECT_EQ(wOutra, wOutraAntes);
+    ConfereLivros("C425 e C490");
+  }
+}
+
+}  // namespace TrocaGlobalReducaoZComandoTest_
+}  // namespace escrita

@@ -1,0 +1,305 @@
+// The global replace of other documents (F100) imported by the standard entry layout into the
+// scenario's company, which posts them on-line: the currency over a period whose exchange variation
+// was run (told once, the run goes on), a participant put to 0 (nothing), the IR receipt code
+// without an account configuration (the run refused, nothing written) and with one (the documents
+// posted again as an import with the new code posts them), a new participant (the automatic
+// cost-centre plan applied again as a save applies it). Each run twice, the other company's
+// documents untouched, the ledger and orphan checks after each.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
+#include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
+#include "import/other/uImportacaoLancamentoDemaisDocumentosMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/StrUtils.h"
+#include "replace/uTrocaGlobalDemaisDocumentosMGR.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace TrocaGlobalDemaisDocumentosTest_ {
+
+using teste::TCenarioLivros;
+
+std::string LinhaF100(const std::map<int, std::string>& prValores) {
+  std::string w;
+  for (int p = 1; p <= 82; ++p) {
+    if (p > 1) w += ",";
+    auto it = prValores.find(p);
+    w += "\"" + (it == prValores.end() ? std::string() : it->second) + "\"";
+  }
+  return w;
+}
+
+// A service of type 5 taken from the scenario's participant: on credit or cash, the IR withheld with
+// its receipt code (none: no code).
+std::string Servico(const std::string& prNumero, const std::string& prValor, const char* prCondicao,
+                    const std::string& prCodIR = "") {
+  return LinhaF100({{1, "5"}, {2, "0"}, {3, "11.222.333/0001-81"}, {5, "20240310"}, {6, prNumero}, {7, prCondicao},
+                    {8, prValor}, {11, "50"}, {12, prValor}, {13, "1.65"}, {15, "50"}, {16, prValor}, {17, "7.60"},
+                    {19, "03"}, {21, "Serviço " + prNumero}, {35, "15.00"}, {36, prCodIR}});
+}
+
+class TrocaGlobalDemaisDocumentos : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TCenarioLivros> FCenario;
+  TComponent FDono{nullptr};
+  int FArquivos = 0;
+
+  void SetUp() override {
+    FCenario = std::make_unique<TCenarioLivros>(FBanco.Conexao());
+    Con().ExecSQL("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) values (5, 'Serviços')");
+    // The official table of the natures of the credit base (loaded with the database).
+    Con().ExecSQL("insert into OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) values (3, "
+                  "'Aquisição de serviços utilizados como insumo', 3)");
+    Configuracao(901, "DEMDOCVOPAQUIOPE(5)", 4201, 2201);
+    Configuracao(902, "DEMDOCPOPAQUIOPE(5)", 4201, 2202);
+    Configuracao(903, "DEMDOCOPAQUIRETIR", 0, 2301);
+  }
+  TConexaoBanco& Con() { return FBanco.Conexao(); }
+  void Configuracao(int prChave, const std::string& prFormula, int prDeb, int prCred) {
+    Con().ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+                  "values (" + std::to_string(prChave) + ", " + std::to_string(TCenarioLivros::cPlanoOnline) + ", '" +
+                  prFormula + "', " + std::to_string(prDeb) + ", " + std::to_string(prCred) + ")");
+  }
+  // The lines imported into company prEmpresa as "escrita importar demais-documentos" does.
+  void Importa(int prEmpresa, const std::vector<std::string>& prLinhas) {
+    const std::string a = (std::filesystem::temp_directory_path() /
+                           ("troca-f100-" + std::to_string(::getpid()) + "-" + std::to_string(++FArquivos) + ".txt"))
+                              .string();
+    {
+      std::ofstream f(a, std::ios::binary);
+      for (const auto& l : prLinhas) f << l << "\r\n";
+    }
+    auto* o = new TInconsistencias_KVT(&FDono);
+    auto* m = TImportacaoLancamentoDemaisDocumentosMGR::CreateMgr(&FDono);
+    m->SetArquivo(a);
+    m->SetCodEmp(prEmpresa);
+    m->SetDataIni(EncodeDate(2024, 3, 1));
+    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+    m->SetInconsistencias(o);
+    m->Execute();
+    std::filesystem::remove(a);
+    std::string wMsg;
+    for (const auto& i : o->Itens()) wMsg += i.FMensagem + "\n";
+    ASSERT_EQ(o->Count(), 0) << wMsg;
+  }
+  TTrocaGlobalDemaisDocumentosMGR* Troca() {
+    auto* t = TTrocaGlobalDemaisDocumentosMGR::CreateMgr(&FDono, tltDemDocOpAqui);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(EncodeDate(2024, 3, 1));
+    t->SetDataFim(EncodeDate(2024, 3, 31));
+    return t;
+  }
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> w;
+    for (const auto& l : Con().ConsultaSQL(prSQL)) {
+      std::string x;
+      for (const auto& v : l) x += (x.empty() ? "" : " ") + (v.IsNull() ? std::string("-") : Trim(v.AsString()));
+      w.push_back(x);
+    }
+    return w;
+  }
+  // The documents of company prEmp by number, and their postings (debit, credit, value).
+  std::vector<std::string> Documentos(int prEmp) {
+    auto w = Linhas("select d.BDNUMDOC, d.BDCONDPGTO, d.BDCODMOEDAS, d.BDCODTER, r.BDCODRECIR from "
+                    "OKA_EMP_TMOVDEMAISDOC_F100 d left join OKA_EMP_TMOVDEMRET r on (r.BDCODEMP = d.BDCODEMP and "
+                    "r.BDCHAVE = d.BDCHAVE) where d.BDCODEMP = " + std::to_string(prEmp) + " order by 1");
+    for (auto& l : Postagens(prEmp)) w.push_back(l);
+    return w;
+  }
+  std::vector<std::string> Postagens(int prEmp) {
+    return Linhas("select d.BDNUMDOC, l.BDDEBITO, l.BDCREDITO, cast(l.BDVALOR as numeric(18,2)) from QNAB_EMPRESAS_TLAN l "
+                  "join TOL_OKA_EMP_TMOVDEMAISDOC t on (t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE) join "
+                  "OKA_EMP_TMOVDEMAISDOC_F100 d on (d.BDCODEMP = t.BDCODEMP and d.BDCHAVE = t.BDCHAVEDEMDOC) where "
+                  "d.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 2, 3, 4");
+  }
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+};
+
+// The currency of the documents on credit over a period whose exchange variation was run: the
+// notice names the first document once, the run goes on, the cash document keeps none. A
+// participant put to 0 builds nothing.
+TEST_F(TrocaGlobalDemaisDocumentos, MoedaComVariacaoCambialEParticipanteZero) {
+  Importa(TCenarioLivros::cEmpresa, {Servico("11", "1000.00", "P"), Servico("12", "2500.50", "P"),
+                                     Servico("13", "1234.56", "V")});
+  Importa(TCenarioLivros::cEmpresaDestino, {Servico("11", "1000.00", "P")});
+  const auto wOutra = Documentos(TCenarioLivros::cEmpresaDestino);
+  Con().ExecSQL("insert into QNAB_EMP_TVARCAMBIAL (BDCODEMP, BDCHAVE, BDDATAINI, BDDATAFIN) values (7, 1, '2024-03-01', "
+                "'2024-03-31')");
+  const auto wChave = Linhas("select min(BDCHAVE) from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = 7 and BDCONDPGTO = 1");
+  ASSERT_EQ(wChave.size(), 1u);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca();
+    t->FMoeda = {"", "2"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    std::vector<std::string> wAvisos;
+    for (const auto& i : t->GetInconsistencias()->Itens()) wAvisos.push_back(i.FMensagem);
+    if (wVez == 1)
+      EXPECT_EQ(wAvisos, std::vector<std::string>{"Lançamento de demais documentos - chave \"" + wChave[0] +
+                                                  "\": Já existe processo de Variação Cambial para este período, deverá "
+                                                  "acessar o módulo Contábil e refazer o mesmo (Menu: Processos / "
+                                                  "Variação Cambial)."});
+    else
+      EXPECT_TRUE(wAvisos.empty());
+    EXPECT_EQ(Linhas("select BDNUMDOC, BDCODMOEDAS from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = 7 order by 1"),
+              (std::vector<std::string>{"11 2", "12 2", "13 -"}));
+    EXPECT_EQ(Documentos(TCenarioLivros::cEmpresaDestino), wOutra);
+    ConfereLivros();
+  }
+  const auto wAntes = Documentos(TCenarioLivros::cEmpresa);
+  auto* t = Troca();
+  t->FParticipante = {std::to_string(TCenarioLivros::cParticipante), "0"};
+  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  for (const auto& s : t->GetScript()) EXPECT_EQ(s.find("SET BDCODTER"), std::string::npos) << s;
+  EXPECT_EQ(Documentos(TCenarioLivros::cEmpresa), wAntes);
+  ConfereLivros();
+}
+
+// The IR receipt code: without a usable account configuration of the withheld IR the run is refused
+// and nothing is written; with it the documents are posted again and hold the rows and postings of
+// the same documents imported with the code by the other company (which stays as it was).
+TEST_F(TrocaGlobalDemaisDocumentos, CodigoDeReceitaDoIRPostaDeNovo) {
+  Importa(TCenarioLivros::cEmpresa, {Servico("21", "1000.00", "V"), Servico("22", "2500.50", "V")});
+  Importa(TCenarioLivros::cEmpresaDestino, {Servico("21", "1000.00", "V", "5952"), Servico("22", "2500.50", "V", "5952")});
+  const auto wOutra = Documentos(TCenarioLivros::cEmpresaDestino);
+  ASSERT_GT(Postagens(TCenarioLivros::cEmpresa).size(), 0u);
+  ConfereLivros();
+  const auto wAntes = Documentos(TCenarioLivros::cEmpresa);
+  // The bare configuration without its provision account: not usable.
+  Con().ExecSQL("update TCONF_CONTAS_ONLINE set BDCONTACREDPROV = 0 where BDCHAVE = 903");
+  auto* r = Troca();
+  r->FCodRecIR = {"", "5952"};
+  EXPECT_FALSE(r->Execute());
+  EXPECT_NE(r->GetMensagem().find("Erro ao executar troca!"), std::string::npos) << r->GetMensagem();
+  EXPECT_NE(r->GetMensagem().find("DEMDOCOPAQUIRETIR"), std::string::npos) << r->GetMensagem();
+  EXPECT_EQ(Documentos(TCenarioLivros::cEmpresa), wAntes);
+  ConfereLivros();
+  Con().ExecSQL("update TCONF_CONTAS_ONLINE set BDCONTACREDPROV = 2301 where BDCHAVE = 903");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca();
+    t->FCodRecIR = {"", "5952"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Documentos(TCenarioLivros::cEmpresa), wOutra);
+    EXPECT_EQ(Documentos(TCenarioLivros::cEmpresaDestino), wOutra);
+    ConfereLivros();
+  }
+}
+
+// The company's automatic cost-centre plan over other documents of type 5: the new participant's own
+// key (60/40, the last action taking the remainder) wins over the general one. The documents the
+// participant pair reaches hold, after the run, the cost-centre lines a save of each with its new
+// participant gets from the plan; a document the pair does not reach keeps its lines. Twice.
+TEST_F(TrocaGlobalDemaisDocumentos, ParticipanteReaplicaPlanoDeCentrosDeCusto) {
+  const std::string e = std::to_string(TCenarioLivros::cEmpresa);
+  for (const char* t : {"71, 'SERVIÇOS A', 1", "72, 'SERVIÇOS B', 1", "73, 'SERVIÇOS', 1"})
+    Con().ExecSQL(std::string("update or insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) values "
+                              "(8, ") + t + ") matching (BDCODCENTRO, BDCODTPCC)");
+  Con().ExecSQL("update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (" + e +
+                ", 202401, 8) matching (BDCODEMP, BDREFEMP)");
+  Con().ExecSQL("update TEMPRESAS_REF set BDCODCENTROS = 8 where BDCODEMP = " + e);
+  Con().ExecSQL("update or insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDCODPLANOCCAUTO) values (" + e +
+                ", 202401, 4) matching (BDCODEMP, BDREFEMP)");
+  Con().ExecSQL("update OKA_BASE_TEMPPARINTEG set BDCODPLANOCCAUTO = 4 where BDCODEMP = " + e);
+  Con().ExecSQL("insert into OKA_BASE_TPLANOCCAUTOMATICO (BDCODPLANOCCAUTO, BDDESCRICAO, BDCODCENTRO) values (4, "
+                "'Demais documentos', 8)");
+  for (const char* k : {"1", "2"})
+    Con().ExecSQL(std::string("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDCODTIPODOCFIL, "
+                              "BDDEMAISDOCAQFIL, BDDEMAISDOCRECFIL) values (4, ") + k + ", 5, 'TRUE', 'TRUE')");
+  for (const char* a : {"1, 1, 71, 60", "1, 2, 72, 40", "2, 1, 73, 100"})
+    Con().ExecSQL(std::string("insert into OKA_BASE_TPLANOACOESCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDORDEM, BDCODTPCC, "
+                              "BDPERCENT, BDLANCACONFORMEMOV, BDCODCENTRO) values (4, ") + a + ", 'TRUE', 8)");
+  // A second participant, registered as the participant screen saves it, with its own key.
+  const std::string wOutroCNPJ = "11.444.777/0001-61";
+  const std::string wOutro = std::to_string(TCenarioLivros::cParticipante + 1);
+  Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (" + wOutro + ", 'Prestador', '" +
+                wOutroCNPJ + "')");
+  Con().ExecSQL("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER) values (" + wOutro +
+                ", 202401, 'Prestador', '" + wOutroCNPJ + "')");
+  Con().ExecSQL("insert into OKA_BASE_TPLANOACOESCCAUTO_TER (BDCODPLANOCCAUTO, BDCHAVE, BDCODTER) values (4, 1, " +
+                wOutro + ")");
+  auto ServicoDe = [&](const std::string& prNumero, const std::string& prValor) {
+    std::string l = Servico(prNumero, prValor, "P");
+    const std::string c = "\"11.222.333/0001-81\"";
+    l.replace(l.find(c), c.size(), "\"" + wOutroCNPJ + "\"");
+    return l;
+  };
+  Importa(TCenarioLivros::cEmpresa, {Servico("11", "1000.00", "P"), Servico("12", "2500.51", "P"),
+                                     ServicoDe("21", "1000.00"), ServicoDe("22", "2500.51"), ServicoDe("31", "700.00")});
+  const std::vector<std::string> wTer{wOutro};
+  // The stored lines of document prNumero, each "order centre value percent side".
+  auto Centros = [&](const std::string& prNumero) {
+    std::vector<std::string> w;
+    for (const auto& r : Con().ConsultaSQL(
+             "select c.BDORDEMCC, c.BDCODCENTRO, c.BDVALOR, c.BDPERCENTUAL, c.BDDEBCRED from OKA_EMP_TMOVCCDEMDOCF100 c "
+             "join OKA_EMP_TMOVDEMAISDOC_F100 d on (d.BDCODEMP = c.BDCODEMP and d.BDCHAVE = c.BDCHAVE) where "
+             "c.BDCODEMP = " + e + " and d.BDNUMDOC = '" + prNumero + "' order by 1"))
+      w.push_back(r[0].AsString() + " " + r[1].AsString() + " " + r[2].AsCurrency().ToFixed(2, '.') + " " +
+                  r[3].AsCurrency().ToFixed(2, '.') + " " + (r[4].IsNull() ? std::string("-") : r[4].AsString()));
+    return w;
+  };
+  // The lines a save of document prNumero as it is stored gets from the plan.
+  auto DoSalvar = [&](const std::string& prNumero) {
+    const auto d = Con().ConsultaSQL("select BDCHAVE, BDCODTER, BDCODTIPODOC, BDCONDPGTO, BDIND_OPER, BDVL_OPER from "
+                                     "OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = " + e + " and BDNUMDOC = '" + prNumero + "'");
+    std::vector<std::string> w;
+    if (d.size() != 1) return w;
+    TDadosNotaPlanoTrocaCC n;
+    n.Empresa = TCenarioLivros::cEmpresa;
+    n.EditEmpresa = e;
+    n.Referencia = 202403;
+    n.Chave = static_cast<int>(d[0][0].AsInt64Def());
+    n.Terceiro = static_cast<int>(d[0][1].AsInt64Def());
+    n.TipoDocumento = static_cast<int>(d[0][2].AsInt64Def());
+    n.CondPgto = static_cast<int>(d[0][3].AsInt64Def());
+    n.Movimento = d[0][4].AsInt64Def() == 1 ? tmDemDocOpAqui : tmDemDocOpRec;
+    n.ValorContabil = d[0][5].AsCurrency();
+    std::unique_ptr<TOKA_BASE_TPLANOACOESCCAUTOMGR> wPlano(TOKA_BASE_TPLANOACOESCCAUTOMGR::CreateMgr(nullptr));
+    std::unique_ptr<TOKA_EMP_TMOVCCDEMDOCF100MGR> wCC(TOKA_EMP_TMOVCCDEMDOCF100MGR::CreateMgr(nullptr));
+    wPlano->AplicaPlanoCCLancManual(n, wCC.get());
+    for (const auto& l : wCC->Linhas())
+      w.push_back(std::to_string(l.BDORDEMCC) + " " + std::to_string(l.BDCODCENTRO) + " " + l.BDVALOR.ToFixed(2, '.') +
+                  " " + l.BDPERCENTUAL.ToFixed(2, '.') + " " +
+                  (l.BDDEBCRED == 'D' ? "0" : l.BDDEBCRED == 'C' ? "1" : l.BDDEBCRED == 'T' ? "2" : "-"));
+    return w;
+  };
+  const auto wFora = Centros("31");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca();
+    t->FParticipante = {std::to_string(TCenarioLivros::cParticipante), wOutro};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas("select BDNUMDOC, BDCODTER from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = " + e + " order by 1"),
+              (std::vector<std::string>{"11 " + wOutro, "12 " + wOutro, "21 " + wOutro, "22 " + wOutro,
+                                        "31 " + wOutro}));
+    EXPECT_EQ(Centros("12"), (std::vector<std::string>{"1 8 1500.31 60.00 0", "2 8 1000.20 40.00 0"}));
+    for (const char* d : {"11", "12"}) EXPECT_EQ(Centros(d), DoSalvar(d)) << d;
+    // The document the pair does not reach keeps what it had.
+    EXPECT_EQ(Centros("31"), wFora);
+    ConfereLivros();
+  }
+}
+
+}  // namespace TrocaGlobalDemaisDocumentosTest_
+}  // namespace escrita
