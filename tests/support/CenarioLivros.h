@@ -72,6 +72,8 @@ struct TDocumentoCenario {
   int Situacao = 0;   // the document's situation code (0 regular, 2 cancelled...)
   int Participante = 0;  // the participant of a goods document (0: none; services take cParticipante)
   int CondPgto = 0;      // the payment condition (0 cash, 1 on credit)
+  std::string NumeroFim;  // the last number of a range of documents (empty: not given)
+  std::string Especie;    // the species (empty: not given)
 };
 
 class TCenarioLivros {
