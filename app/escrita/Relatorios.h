@@ -17,5 +17,6 @@ int GravaConjuntosRelatorio(const std::string& prRelatorio, const std::string& p
                             const std::vector<TConjuntoRelatorio>& prConjuntos, const std::string& prTitulo);
 
 TComando ComandoRelatorioPisCofins();
+TComando ComandoRelatorioNotasFiltradas();
 
 }  // namespace escrita::app
