@@ -1,0 +1,258 @@
+// The products-posted builder on the scenario company of the books, documents saved through the
+// managers as the host saves them (their product lines and C100 data as the entry screen's tabs
+// save them): the situation and final-consumer conditions, the members of each kind, the freight of
+// a note shared by its lines, model 1's rows per product line and per fiscal line of a document
+// without products, model 2's lines whose totals differ, the unified PIS/COFINS totals; ledger and
+// orphan checks after each.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "platform/vcl/StdCtrls.h"
+#include "reports/conference/uSQLProdLancadosMGR.h"
+#include "reports/conference/uSQLRelConfValores.h"
+#include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
+#include "support/ConferenciaLivros.h"
+#include "support/ConsultaTeste.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace SQLProdLancadosTest_ {
+
+using teste::TCenarioLivros;
+using teste::TDocumentoCenario;
+
+// The host's screen of the report: its controls handed to the manager's settings, every kind
+// checked.
+class TTelaProdLancados {
+public:
+  TComponent Dono{nullptr};
+  std::unique_ptr<TSQLProdLancadosMGR> M;
+  TComboBox* TipLan;
+
+  explicit TTelaProdLancados(std::vector<int> prEmpresas = {TCenarioLivros::cEmpresa}) {
+    M.reset(TSQLProdLancadosMGR::CreateMgr(nullptr));
+    TSQLRelConfValores* d = M->GetDadosRelatorio();
+    auto* e = new TEdit_Codigo_Search_KVT(&Dono);
+    e->SetMultiplaSelecao(true);
+    e->SetSelecionados(std::move(prEmpresas));
+    d->SetEditCodEmp(e);
+    auto* i = new TEdit_Date_Padrao_KVT(&Dono);
+    i->SetData(EncodeDate(2024, 3, 1));
+    auto* f = new TEdit_Date_Padrao_KVT(&Dono);
+    f->SetData(EncodeDate(2024, 3, 31));
+    d->SetDataIni(i);
+    d->SetDataFim(f);
+    TipLan = new TComboBox(&Dono);
+    for (const char* x : {"Ambos", "Emitidos", "Recebidos"}) TipLan->AddItem(x, nullptr);
+    TipLan->SetItemIndex(0);
+    d->SetTipLan(TipLan);
+    Tipos(true, true, true, true);
+  }
+  void Tipos(bool prEnt, bool prSai, bool prRedZ, bool prSer) {
+    TSQLRelConfValores* d = M->GetDadosRelatorio();
+    d->SetEntrada(Caixa(prEnt));
+    d->SetSaida(Caixa(prSai));
+    d->SetReducaoZ(Caixa(prRedZ));
+    d->SetServico(Caixa(prSer));
+  }
+  TCheckBox_Padrao_KVT* Caixa(bool prMarcada) {
+    auto* c = new TCheckBox_Padrao_KVT(&Dono);
+    c->SetChecked(prMarcada);
+    return c;
+  }
+  // The rows of the manager's dataset: the named columns joined by "|", sorted.
+  std::vector<std::string> Linhas(const std::vector<std::string>& prColunas) {
+    std::vector<std::string> w;
+    for (M->First(); !M->Eof(); M->Next()) {
+      std::string l;
+      for (size_t i = 0; i < prColunas.size(); ++i)
+        l += (i ? "|" : "") + (M->FN(prColunas[i]).IsNull() ? std::string("-") : M->FN(prColunas[i]).AsString());
+      w.push_back(l);
+    }
+    std::sort(w.begin(), w.end());
+    return w;
+  }
+};
+
+class ProdutosLancados : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  void ConfereLivros() {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+  // A row of a table as its screen tab saves it.
+  void Grava(const std::string& prTabela, const std::map<std::string, Variant>& prCampos) {
+    TComponent wDono(nullptr);
+    TDAOFactory* d = TDAOFactory::Create(&wDono, "dmKVT", "tb" + prTabela, prTabela, 0, tpTable, "");
+    d->CommandText("select * from " + prTabela + " where 1 = 0");
+    d->Append();
+    for (const auto& [c, v] : prCampos) d->FieldByName(c).SetAsVariant(v);
+    d->Post();
+  }
+  void Frete(int prChave, const char* prValor) {
+    Grava("OKA_EMP_TC100ENT", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", prChave},
+                               {"BDVLRFRETE", Currency::Parse(prValor)}});
+  }
+  void Produto(int prChave, int prOrdem, int prOrdemPro, int prProduto, const char* prValor) {
+    Grava("OKA_EMP_TMOVPROENT", {{"BDCODEMP", TCenarioLivros::cEmpresa},
+                                 {"BDCHAVE", prChave},
+                                 {"BDORDEM", prOrdem},
+                                 {"BDORDEMPRO", prOrdemPro},
+                                 {"BDCODPROD", prProduto},
+                                 {"BDVLRITEM", Currency::Parse(prValor)},
+                                 {"BDQTDITEM", Currency(2)},
+                                 {"BDBCPIS", Currency::Parse(prValor)},
+                                 {"BDVLRPIS", Currency::Parse(prValor) * Currency::Parse("0.0165")},
+                                 {"BDALIQPIS", Currency::Parse("1.65")}});
+  }
+  static TDocumentoCenario Nota(int prChave, std::vector<const char*> prItens, int prModelo = 55) {
+    TDocumentoCenario d = TCenarioLivros::DocumentoPadrao();
+    d.Chave = prChave;
+    d.Numero = std::to_string(prChave);
+    d.Modelo = prModelo;
+    d.Itens.clear();
+    int o = 0;
+    for (const char* v : prItens) d.Itens.push_back({++o, TCenarioLivros::cNatureza, v});
+    return d;
+  }
+};
+
+// No situation and no final consumer: no condition; given: both in every note header; only
+// Redução Z: its members alone, the first without "union all".
+TEST_F(ProdutosLancados, ConditionsOnlyWhenGivenAndOnlyTheCheckedKindsMembers) {
+  TTelaProdLancados t;
+  const std::string s = t.M->GetSQLMod1(false);
+  EXPECT_EQ(s.find("BDCODSITNF in"), std::string::npos);
+  EXPECT_EQ(s.find("BDCONSUFINAL = 1"), std::string::npos);
+  t.M->SetSituacaoNota({0, 8});
+  t.M->SetSituacaoNotaSer({0});
+  t.M->SetConsuFinal(true);
+  const std::string c = t.M->GetSQLMod1(false);
+  EXPECT_NE(c.find("aux.BDCODSITNF in (0, 8)"), std::string::npos);
+  EXPECT_NE(c.find("aux.BDCODSITNF in (0)"), std::string::npos);
+  EXPECT_NE(c.find("and AUX.BDCONSUFINAL = 1"), std::string::npos);
+  t.M->SetSQLMod1(false);  // the statement runs
+  EXPECT_EQ(t.M->FieldCount(), 47);
+  t.Tipos(false, false, true, false);
+  for (const std::string& r : {t.M->GetSQLMod1(false), t.M->GetSQLMod2({}, {})}) {
+    EXPECT_NE(r.rfind("union all", 0), 0u);
+    EXPECT_EQ(r.find("OKA_EMP_TMOVENT "), std::string::npos);
+    EXPECT_NE(r.find("OKA_EMP_TREDZ "), std::string::npos);
+  }
+  const std::string u = t.M->GetSQLModeloUnificado({}, {}, 0);
+  int wUnioes = 0;
+  for (size_t p = u.find("UNION ALL"); p != std::string::npos; p = u.find("UNION ALL", p + 1)) ++wUnioes;
+  EXPECT_EQ(wUnioes, 3);  // four members
+  EXPECT_EQ(u.find("UNION ALL"), u.find("UNION ALL", u.find("'Saída/Redução Z'")));
+  t.M->CommandText(u);
+  EXPECT_TRUE(t.M->IsEmpty());
+  EXPECT_EQ(TSQLProdLancadosMGR::GetDescMOVSERVICO(-1), " 'Serviço' BDMOVIMENTO ");
+  t.TipLan->SetItemIndex(2);
+  EXPECT_EQ(t.M->GetTipoLancamento(), " and (aux.BDTIPLAN = 1)");
+}
+
+// The freight of a note of 300.00 in three lines of 100.00: 3.33, 3.33 and 3.34 on the highest
+// order; a note of no value: the whole freight on its last line only.
+TEST_F(ProdutosLancados, FreightSharedByTheLinesRemainderOnTheLast) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.Grava(Nota(15, {"100", "100", "100"}));
+  Frete(15, "10");
+  c.Grava(Nota(16, {"0", "0"}));
+  Frete(16, "10");
+  ConfereLivros();
+  TTelaProdLancados t;
+  t.Tipos(true, false, false, false);
+  t.M->SetSQLMod1(false);
+  EXPECT_EQ(t.Linhas({"BDNUMDOCINI", "BDVLRCONTAB", "BDFRETEMOV"}),
+            (std::vector<std::string>{"15|100|3,33", "15|100|3,33", "15|100|3,34", "16|0|0", "16|0|10"}));
+  ConfereLivros();
+}
+
+// Model 1: a note of model 55 with three product lines gives three rows; a note of model 6 one
+// row per fiscal line, without product, quantity 1 and the note's value.
+TEST_F(ProdutosLancados, Model1RowsPerProductLineAndPerFiscalLineOfDocumentsWithoutProducts) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.Grava(Nota(15, {"1000", "500"}));
+  Produto(15, 1, 1, 101, "600");
+  Produto(15, 1, 2, 102, "400");
+  Produto(15, 2, 1, 103, "500");
+  c.Grava(Nota(16, {"70", "30"}, 6));
+  for (int p : {101, 102, 103})
+    Grava("TCADPRO_VINC", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCODPROD", p}, {"BDDESCPROD", "Peça"}});
+  ConfereLivros();
+  TTelaProdLancados t;
+  t.M->SetSQLMod1(false);
+  EXPECT_EQ(t.M->FieldCount(), 47);
+  EXPECT_EQ(t.Linhas({"BDNUMDOCINI", "BDVLRCONTAB", "BDUNICOD", "BDVLRITEM", "BDQTDITEM", "BDMOVIMENTO"}),
+            (std::vector<std::string>{"15|1000|101|600|2|Entrada", "15|1000|102|400|2|Entrada",
+                                      "15|500|103|500|2|Entrada", "16|30|-|100|1|Entrada", "16|70|-|100|1|Entrada"}));
+  t.M->First();
+  EXPECT_EQ(t.M->GetQuantidadeProdutosSQLMod1(false, 0), 5);
+  EXPECT_EQ(t.M->GetQuantidadeProdutosSQLMod1(false, TCenarioLivros::cEmpresaDestino), 0);
+  EXPECT_THROW(t.M->GetSQLMod1(true), Exception);
+  ConfereLivros();
+}
+
+// Model 2: with a note total and a product total only the lines whose totals differ; without a
+// note total, 0 and no having; a service line without service lines (A170) is not listed; a name
+// outside the menus is refused.
+TEST_F(ProdutosLancados, Model2OnlyTheLinesWhoseTotalsDiffer) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.Grava(Nota(15, {"1000", "500"}));
+  Produto(15, 1, 1, 101, "600");
+  Produto(15, 1, 2, 102, "400");
+  Produto(15, 2, 1, 103, "450");
+  c.Grava(TCenarioLivros::ServicoTomadoPadrao());
+  ConfereLivros();
+  TTelaProdLancados t;
+  const std::string s = t.M->GetSQLMod2({"BDVLRCONTAB"}, {"BDVLRITEMPRO"});
+  EXPECT_NE(s.find(" having "), std::string::npos);
+  t.M->SetSQLMod2({"BDVLRCONTAB"}, {"BDVLRITEMPRO"});
+  EXPECT_EQ(t.Linhas({"BDCHAVE", "BDORDEM", "BDTOTALNOTAS", "BDTOTALPRODUTOS"}), std::vector<std::string>{"15|2|500|450"});
+  const std::string n = t.M->GetSQLMod2({}, {"BDVLRITEMPRO"});
+  EXPECT_EQ(n.find(" having "), std::string::npos);
+  t.M->SetSQLMod2({}, {"BDVLRITEMPRO"});
+  EXPECT_EQ(t.Linhas({"BDMOVIMENTO", "BDCHAVE", "BDORDEM", "BDTOTALNOTAS", "BDVLRITEMPRO"}),
+            (std::vector<std::string>{"Entrada|15|1|0|1000", "Entrada|15|2|0|450"}));
+  EXPECT_THROW(t.M->GetSQLMod2({"BDVLRCONTAB); delete from TEMPRESAS; --"}, {}), Exception);
+  ConfereLivros();
+}
+
+// Unified: PIS totals per company, movement and company product code; a product without a link of
+// the company is not listed; the CFOP shown with its mask.
+TEST_F(ProdutosLancados, UnifiedTotalsPerLinkedProduct) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.Grava(Nota(15, {"1000", "500"}));
+  Produto(15, 1, 1, 101, "600");
+  Produto(15, 1, 2, 101, "400");
+  Produto(15, 2, 1, 103, "500");
+  Grava("TCADPRO", {{"BDCODPROD", 101}, {"BDDESCRICAOUNICA", "Parafuso"}});
+  Grava("TCADPRO_VINC", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCODPROD", 101}, {"BDCODSAIDA", "P-101"},
+                         {"BDDESCPROD", "Parafuso"}});
+  ConfereLivros();
+  TTelaProdLancados t;
+  t.M->CommandText(t.M->GetSQLModeloUnificado({"CFOP", "alíquota pis"}, {"VALOR PIS", "VALOR DO PRODUTO"}, 0));
+  EXPECT_EQ(t.Linhas({"BDMOVIMENTO", "BDCODPROD", "BDDESCRICAO", "BDVLRPIS", "BDVLRITEM", "BDALIQPIS", "BDCODNAT"}),
+            std::vector<std::string>{"Entrada|P-101|Parafuso|16,5|1000|1,65|1.102-000"});
+  t.M->CommandText(t.M->GetSQLModeloUnificado({}, {}, 103));
+  EXPECT_TRUE(t.M->IsEmpty());
+  ConfereLivros();
+}
+
+}  // namespace SQLProdLancadosTest_
+}  // namespace escrita
