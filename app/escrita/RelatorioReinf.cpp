@@ -157,6 +157,7 @@ TGrupoComandos ComandosRelatorio() {
   TGrupoComandos w{"relatorio", "Dados dos relatórios de conferência", {}};
   w.Comandos.push_back(ComandoRelatorioPisCofins());
   w.Comandos.push_back(ComandoRelatorioNotasFiltradas());
+  w.Comandos.push_back(ComandoRelatorioProdutosLancados());
   w.Comandos.push_back(
       {"reinf",
        "Lista os dados do relatório de conferência da EFD-Reinf: documentos integrados e não integrados, totais por "

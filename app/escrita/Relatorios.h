@@ -18,5 +18,6 @@ int GravaConjuntosRelatorio(const std::string& prRelatorio, const std::string& p
 
 TComando ComandoRelatorioPisCofins();
 TComando ComandoRelatorioNotasFiltradas();
+TComando ComandoRelatorioProdutosLancados();
 
 }  // namespace escrita::app

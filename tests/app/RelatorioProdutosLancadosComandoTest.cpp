@@ -1,0 +1,157 @@
+// "escrita relatorio produtos-lancados" over a month that came by the roads a user takes: NF-e sales
+// of several lines (with freight, insurance, a discount, IPI and ST) and a purchase, read by
+// "escrita importar nfe". Model 1's values and the unified PIS/COFINS totals are held against the
+// stored product lines; model 2 with both totals lists only the differing lines; a second run writes
+// the same file; the models not built end with 1 and no file; ledger and orphan checks after each
+// step.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "app/PisCofinsComandoTeste.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/Encoding.h"
+#include "platform/rtl/StrUtils.h"
+#include "support/NFeTeste.h"
+
+namespace escrita {
+namespace RelatorioProdutosLancadosComandoTest_ {
+
+namespace fs = std::filesystem;
+using namespace teste::nfe;
+using namespace teste::piscofins;
+
+struct TArquivoProdutos {
+  std::string Bytes;
+  std::vector<std::map<std::string, std::string>> Linhas;
+};
+
+TArquivoProdutos LeArquivo(const fs::path& prCaminho) {
+  TArquivoProdutos w;
+  std::ifstream f(prCaminho, std::ios::binary);
+  std::stringstream b;
+  b << f.rdbuf();
+  w.Bytes = b.str();
+  std::istringstream e(Win1252ToUtf8(w.Bytes));
+  std::vector<std::string> wColunas;
+  for (std::string l; std::getline(e, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    std::vector<std::string> c{""};
+    for (char ch : l) {
+      if (ch == ';')
+        c.emplace_back();
+      else
+        c.back() += ch;
+    }
+    if (wColunas.empty()) {
+      wColunas = c;
+      continue;
+    }
+    std::map<std::string, std::string> m;
+    for (size_t i = 0; i < c.size() && i < wColunas.size(); ++i) m[wColunas[i]] = c[i];
+    w.Linhas.push_back(m);
+  }
+  return w;
+}
+
+Currency Dinheiro(const std::string& prTexto) {
+  return prTexto.empty() ? Currency() : Currency::Parse(StringReplace(prTexto, ",", ".", {rfReplaceAll}));
+}
+
+class RelatorioProdutosLancados : public TPisCofinsComando {
+protected:
+  const std::string cPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
+
+  void Mes() {
+    const TGrupo& g = cGrupos[0];
+    const fs::path p = FPasta / "mes";
+    TNota a = VendaDeSalvador(g.CNPJMatriz, 101);
+    a.Linhas = {{"5102", 100000, 5000, 1000, 0, 2000, 10000, 0, false, "01"},
+                {"5102", 30000, 0, 0, 0, 0, 0, 0, false, "06"},
+                {"5405", 15000, 0, 0, 0, 0, 0, 1500, true, "04"}};
+    Grava(p / "nfe" / "nfe-101.xml", TextoNota(a));
+    TNota c;
+    c.Numero = 201;
+    c.Dest = g.CNPJMatriz;
+    c.Linhas = {{"5102", 200000, 10000, 0, 0, 0, 20000, 0, false, "01"}};
+    Grava(p / "nfe" / "nfe-201.xml", TextoNota(c));
+    Importa(g.Matriz, "nfe", p / "nfe");
+  }
+  TArquivoProdutos Relatorio(const std::string& prNome, const std::string& prMais) {
+    const fs::path p = FPasta / prNome;
+    fs::create_directories(p);
+    std::string s;
+    EXPECT_EQ(Escrita("relatorio produtos-lancados --empresa 1" + cPeriodo + " --pasta " + teste::EmAspasShell(p.string()) +
+                          prMais,
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("Relatório de produtos lançados 01/03/2024 a 31/03/2024: 1 arquivo(s), "), std::string::npos) << s;
+    ConfereLivros();
+    for (const auto& f : fs::directory_iterator(p)) return LeArquivo(f.path());
+    return {};
+  }
+  // The stored product lines of company 1: column summed per movement.
+  Currency Gravado(const char* prTabela, const char* prColuna) {
+    const auto l = Linhas(std::string("select coalesce(sum(") + prColuna + "), 0) from " + prTabela + " where BDCODEMP = 1");
+    return Dinheiro(l.front());
+  }
+};
+
+TEST_F(RelatorioProdutosLancados, ValuesAndPisCofinsTotalsEqualTheStoredProductLines) {
+  ASSERT_NO_FATAL_FAILURE(Estabelecimentos(cGrupos[0]));
+  ASSERT_NO_FATAL_FAILURE(Mes());
+  const TArquivoProdutos m1 = Relatorio("m1", " --modelo 1");
+  std::map<std::string, Currency> wItem;
+  int wLinhas = 0;
+  for (const auto& l : m1.Linhas) {
+    EXPECT_EQ(l.at("BDCODEMP"), "1");
+    wItem[l.at("BDMOVIMENTO")] += Dinheiro(l.at("BDVLRITEM"));
+    ++wLinhas;
+  }
+  EXPECT_EQ(wLinhas, std::stoi(Linhas("select count(*) from OKA_EMP_TMOVPROSAI where BDCODEMP = 1").front()) +
+                         std::stoi(Linhas("select count(*) from OKA_EMP_TMOVPROENT where BDCODEMP = 1").front()))
+      << m1.Bytes;
+  EXPECT_EQ(wItem["Saída"], Gravado("OKA_EMP_TMOVPROSAI", "BDVLRITEM"));
+  EXPECT_EQ(wItem["Entrada"], Gravado("OKA_EMP_TMOVPROENT", "BDVLRITEM"));
+  EXPECT_GT(wItem["Saída"], Currency());
+
+  const TArquivoProdutos u = Relatorio("unificado", " --modelo unificado");
+  std::map<std::string, Currency> wPis, wCofins;
+  for (const auto& l : u.Linhas) {
+    wPis[l.at("BDMOVIMENTO")] += Dinheiro(l.at("BDVLRPIS"));
+    wCofins[l.at("BDMOVIMENTO")] += Dinheiro(l.at("BDVLRCOFINS"));
+  }
+  EXPECT_EQ(wPis["Saída"], Gravado("OKA_EMP_TMOVPROSAI", "BDVLRPIS")) << u.Bytes;
+  EXPECT_EQ(wCofins["Saída"], Gravado("OKA_EMP_TMOVPROSAI", "BDVLRCOFINS")) << u.Bytes;
+  EXPECT_EQ(wPis["Entrada"], Gravado("OKA_EMP_TMOVPROENT", "BDVLRPIS")) << u.Bytes;
+  EXPECT_GT(wPis["Saída"], Currency());
+
+  // Model 2: the note's accounting value against the sum of its products' values, only where they
+  // differ (the sales lines carry freight, insurance and IPI beside the product value).
+  const TArquivoProdutos m2 = Relatorio("m2", " --modelo 2 --nota vlrcontab --produtos vlritempro");
+  for (const auto& l : m2.Linhas) EXPECT_NE(Dinheiro(l.at("BDTOTALNOTAS")), Dinheiro(l.at("BDTOTALPRODUTOS"))) << m2.Bytes;
+  EXPECT_FALSE(m2.Linhas.empty());
+
+  const TArquivoProdutos m1b = Relatorio("m1b", " --modelo 1");
+  EXPECT_EQ(m1b.Bytes, m1.Bytes);
+
+  std::string s;
+  fs::create_directories(FPasta / "nao");
+  const std::string wPasta = " --pasta " + teste::EmAspasShell((FPasta / "nao").string());
+  for (const char* wMais : {" --modelo 3", " --modelo 1 --exportacao sim"})
+    EXPECT_EQ(Escrita("relatorio produtos-lancados --empresa 1" + cPeriodo + wPasta + wMais, s), 1) << s;
+  for (const char* wMais : {" --modelo 4", " --modelo 2 --nota 'vlrcontab;drop'", " --modelo 1 --situacoes x"})
+    EXPECT_EQ(Escrita("relatorio produtos-lancados --empresa 1" + cPeriodo + wPasta + wMais, s), 2) << s;
+  EXPECT_TRUE(fs::is_empty(FPasta / "nao"));
+}
+
+}  // namespace RelatorioProdutosLancadosComandoTest_
+}  // namespace escrita
