@@ -455,7 +455,7 @@ std::string TRelatorioConferenciaNotasFiltradasMGR::GetSQLEntradaSaida(TTipoMovi
   else if (prTotalCFOP)
     s += " MOV.BDCODEMP, ITENS.BDCODNAT" + Colunas(cValoresItens, true) + Colunas(cValoresVar, true) + " ";
   else
-    s += " distinct mov.bdcodemp, mov.bdchave, itens.bdordem, mov.BDREFLAN, mov." + wData + ", mov." + wData2 +
+    s += std::string(FSemDistinct ? " " : " distinct ") + "mov.bdcodemp, mov.bdchave, itens.bdordem, mov.BDREFLAN, mov." + wData + ", mov." + wData2 +
          ", mov.bdnumdocini, mov.bdnumdocfim, mov.bdespecie, mov.bdserie, mov.bdsubserie, mov.bdcondpgto, "
          "itens.bdcodnat, itens.bdcodobs" +
          Colunas(cValoresItens, false) + Colunas(cValoresVar, false) + ", mov.BDDATALAN" +
@@ -554,7 +554,7 @@ std::string TRelatorioConferenciaNotasFiltradasMGR::GetSQLServico(bool prApenasE
     s += " MOV.BDCODEMP, ITENS.BDCODNAT" + Colunas(cValoresServico, true) + Colunas(cValoresVar, true) +
          Colunas(cValoresRetencao, true) + " ";
   else
-    s += " distinct mov.bdcodemp, mov.bdchave, itens.bdordem, mov.BDREFLAN, mov.BDDATAEMISSAO, mov.BDDT_EXE_SERV, "
+    s += std::string(FSemDistinct ? " " : " distinct ") + "mov.bdcodemp, mov.bdchave, itens.bdordem, mov.BDREFLAN, mov.BDDATAEMISSAO, mov.BDDT_EXE_SERV, "
          "mov.bdnumdocini, mov.bdnumdocfim, mov.bdespecie, mov.bdserie, mov.bdsubserie, mov.bdcondpgto, "
          "itens.bdcodnat, itens.bdcodobs" +
          Colunas(cValoresServico, false) + Colunas(cValoresVar, false) + Colunas(cValoresRetencao, false) +
@@ -817,20 +817,51 @@ std::string View(const TCatalogo& prCatalogo, const std::string& prDetalhe, bool
     wGrupo += std::string(c) + ", ";
   }
   s += "BDCODEMP, BDREFLAN from ( " + prDetalhe + ") ";
-  if (prAgrupa) s += " group by " + wGrupo + "BDCODEMP, BDREFLAN";
+  // Company and month first: the order the files are written in.
+  if (prAgrupa) s += " group by BDCODEMP, BDREFLAN, " + wGrupo.substr(0, wGrupo.size() - 2);
   return s;
 }
 
 }  // namespace RelatorioConferenciaNotasFiltradasMGR_
 
 std::string TRelatorioConferenciaNotasFiltradasMGR::GetSQLEntradaView(bool prPreencheListView) {
-  return View(cViewEntrada, GetSQLEntradaSaida(tmEntradas, false, false), prPreencheListView, true);
+  // The view's grouping collapses the repeated rows: the detail needs no distinct of its own.
+  FSemDistinct = true;
+  std::string wDetalhe;
+  try {
+    wDetalhe = GetSQLEntradaSaida(tmEntradas, false, false);
+  } catch (...) {
+    FSemDistinct = false;
+    throw;
+  }
+  FSemDistinct = false;
+  return View(cViewEntrada, wDetalhe, prPreencheListView, true);
 }
 std::string TRelatorioConferenciaNotasFiltradasMGR::GetSQLSaidaView(bool prPreencheListView) {
-  return View(cViewSaida, GetSQLEntradaSaida(tmSaidas, false, false), prPreencheListView, true);
+  // The view's grouping collapses the repeated rows: the detail needs no distinct of its own.
+  FSemDistinct = true;
+  std::string wDetalhe;
+  try {
+    wDetalhe = GetSQLEntradaSaida(tmSaidas, false, false);
+  } catch (...) {
+    FSemDistinct = false;
+    throw;
+  }
+  FSemDistinct = false;
+  return View(cViewSaida, wDetalhe, prPreencheListView, true);
 }
 std::string TRelatorioConferenciaNotasFiltradasMGR::GetSQLServicoView(bool prPreencheListView) {
-  return View(cViewServico, GetSQLServico(false, false), prPreencheListView, true);
+  // The view's grouping collapses the repeated rows: the detail needs no distinct of its own.
+  FSemDistinct = true;
+  std::string wDetalhe;
+  try {
+    wDetalhe = GetSQLServico(false, false);
+  } catch (...) {
+    FSemDistinct = false;
+    throw;
+  }
+  FSemDistinct = false;
+  return View(cViewServico, wDetalhe, prPreencheListView, true);
 }
 std::string TRelatorioConferenciaNotasFiltradasMGR::GetSQLReducaoZView(bool prPreencheListView) {
   return View(cViewReducaoZ, GetSQLReducaoZ(false, false), prPreencheListView, false);

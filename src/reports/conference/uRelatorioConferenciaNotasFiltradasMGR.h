@@ -282,6 +282,7 @@ private:
   std::string FWhereEmp;
   TStringListSQL* FListaSQL = nullptr;
   bool FMestreAberto = false;
+  bool FSemDistinct = false;  // the detail built for a view (which groups its rows)
   std::vector<std::string> FArquivosGravados;
   long long FLinhasGravadas = 0;
 };
