@@ -254,5 +254,25 @@ TEST_F(ProdutosLancados, UnifiedTotalsPerLinkedProduct) {
   ConfereLivros();
 }
 
+// Model 3: a goods line of item 100.00, freight 10.00, IPI 5.00 and discount 2.00 is a product of
+// 113.00, its freight the product line's; a document without products shows 0 where model 1 marks
+// a value it does not carry.
+TEST_F(ProdutosLancados, Model3ProductValueWithFreightIpiLessDiscount) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.Grava(Nota(15, {"113"}));
+  Grava("OKA_EMP_TMOVPROENT", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 15}, {"BDORDEM", 1},
+                               {"BDORDEMPRO", 1}, {"BDCODPROD", 101}, {"BDVLRITEM", Currency(100)},
+                               {"BDVLRFRETE", Currency(10)}, {"BDVLRIPI", Currency(5)}, {"BDVLRDESC", Currency(2)}});
+  c.Grava(Nota(16, {"70"}, 6));
+  ConfereLivros();
+  TTelaProdLancados t;
+  t.M->SetSQLMod3(false);
+  EXPECT_EQ(t.M->FieldCount(), 18);
+  EXPECT_EQ(t.Linhas({"BDNUMDOCINI", "BDVLRPROD", "BDFRETE", "BDVLRIPI", "BDDESCONTO", "BDBCICMS", "BDMOVIMENTO"}),
+            (std::vector<std::string>{"15|113|10|5|2|-|Entrada", "16|70|0|0|-|0|Entrada"}));
+  EXPECT_THROW(t.M->GetSQLMod3(true), Exception);
+  ConfereLivros();
+}
+
 }  // namespace SQLProdLancadosTest_
 }  // namespace escrita

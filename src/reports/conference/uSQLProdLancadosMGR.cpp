@@ -91,6 +91,34 @@ void ProdValoresLink(TProdValores& prV) {
   prV["BDUNICOD"] = "v.BDCODPROD";
 }
 
+// The union columns of model 3: model 1's and the document and accounting columns it adds.
+const std::vector<TProdColunaUniao>& ProdColunasMod3() {
+  static const std::vector<TProdColunaUniao> w = [] {
+    std::vector<TProdColunaUniao> c = cProdColunasMod1;
+    for (const TProdColunaUniao& x : std::vector<TProdColunaUniao>{{"BDESPECIE", "varchar(10)", "null"},
+                                                                {"BDSERIE", "varchar(10)", "null"},
+                                                                {"BDDATAMOVIMENTO", "date", "null"},
+                                                                {"BDVLRPROD", cProdN2, "0"},
+                                                                {"BDVLRIPI", cProdN2, "0"},
+                                                                {"BDVLRDESC", cProdN2, "0"},
+                                                                {"BDVLRDESPACESSORIA", cProdN2, "0"},
+                                                                {"BDBCPIS", cProdN2, "0"},
+                                                                {"BDVLRPIS", cProdN2, "0"}})
+      c.push_back(x);
+    return c;
+  }();
+  return w;
+}
+
+// A member of model 1 or of model 3 (whose product value and movement date default to model 1's
+// item value and posting date).
+std::string ProdMembroModelo(int prModelo, TProdValores prV, const std::string& prFrom) {
+  if (prModelo != 3) return ProdMembro(cProdColunasMod1, prV, prFrom);
+  if (!prV.count("BDVLRPROD") && prV.count("BDVLRITEM")) prV["BDVLRPROD"] = prV["BDVLRITEM"];
+  if (!prV.count("BDDATAMOVIMENTO")) prV["BDDATAMOVIMENTO"] = prV["BDDATALANCAMENTO"];
+  return ProdMembro(ProdColunasMod3(), prV, prFrom);
+}
+
 // A note's total shared by its fiscal lines: line value ÷ note value × total, rounded, the rounding
 // remainder on the line of the highest order; a note of no value puts the whole total on that line.
 std::string ProdRateio(const std::string& prTotal, const std::string& prSoma) {
@@ -196,6 +224,8 @@ void TSQLProdLancadosMGR::SetSQLMod1Entrada(const std::string& prWhereEmp) {
     TProdValores v;
     v["BDCODEMP"] = "aux.BDCODEMP";
     v["BDNUMDOCINI"] = "aux.BDNUMDOCINI";
+    v["BDESPECIE"] = "aux.BDESPECIE";
+    v["BDSERIE"] = "aux.BDSERIE";
     v["BDCONSUFINAL"] = "case when aux.BDCONSUFINAL is null then null when aux.BDCONSUFINAL = 0 then 'Não' else 'Sim' end";
     v["BDDATALANCAMENTO"] = "aux.BDDATAENTRADAENT";
     v["BDVLRCONTAB"] = "i.BDVLRCONTAB";
@@ -218,6 +248,8 @@ void TSQLProdLancadosMGR::SetSQLMod1Entrada(const std::string& prWhereEmp) {
       ProdValoresLink(v);
       for (const char* c : cProdColunasLinha) v[c] = std::string("p.") + c;
       v["BDFRETEPROD"] = "p.BDVLRFRETE";
+      v["BDVLRPROD"] = "coalesce(p.BDVLRITEM, 0) + coalesce(p.BDVLRFRETE, 0) + coalesce(p.BDVLRDESPACESSORIA, 0) + coalesce(p.BDVLRSEGURO, 0) + coalesce(p.BDVLRIPI, 0) + coalesce(p.BDVLRST, 0) - coalesce(p.BDVLRDESC, 0) - coalesce(p.BDVLRABATNT, 0)";
+      for (const char* c : {"BDVLRIPI", "BDVLRDESC", "BDVLRDESPACESSORIA", "BDBCPIS", "BDVLRPIS"}) v[c] = std::string("p.") + c;
     } else {
       v["BDVLRITEM"] = "aux.BDVALORNOTA";
       v["BDQTDITEM"] = "1";
@@ -228,7 +260,7 @@ void TSQLProdLancadosMGR::SetSQLMod1Entrada(const std::string& prWhereEmp) {
              "(uf.BDCODUF = cid.BDCODUF)" +
              wCab;
     Uniao();
-    FListaSQL->SetLinha(ProdMembro(cProdColunasMod1, v, wFrom));
+    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v, wFrom));
   }
 }
 
@@ -248,8 +280,11 @@ void TSQLProdLancadosMGR::SetSQLMod1Saida(const std::string& prWhereEmp) {
     TProdValores v;
     v["BDCODEMP"] = "aux.BDCODEMP";
     v["BDNUMDOCINI"] = "aux.BDNUMDOCINI";
+    v["BDESPECIE"] = "aux.BDESPECIE";
+    v["BDSERIE"] = "aux.BDSERIE";
     v["BDCONSUFINAL"] = "case when aux.BDCONSUFINAL is null then null when aux.BDCONSUFINAL = 0 then 'Não' else 'Sim' end";
     v["BDDATALANCAMENTO"] = "aux.BDDATAEMISSAO";
+    v["BDDATAMOVIMENTO"] = "aux.BDDATASAIDA";
     v["BDVLRCONTAB"] = "i.BDVLRCONTAB";
     v["BDDESCONTONOTA"] = "i.BDDESCONTO";
     v["BDFRETEMOV"] = ProdRateio("c100.BDVLRFRETE", "BDSOMAFRETE");
@@ -273,6 +308,10 @@ void TSQLProdLancadosMGR::SetSQLMod1Saida(const std::string& prWhereEmp) {
       for (const char* c : cProdColunasLinha) v[c] = std::string("coalesce(p.") + c + ", 0)";
       v["BDVLRITEM"] = "coalesce(p.BDVLRITEM, f.BDVLRREC, 0)";
       v["BDFRETEPROD"] = "coalesce(p.BDVLRFRETE, 0)";
+      v["BDVLRPROD"] = "coalesce(p.BDVLRITEM, f.BDVLRREC, 0) + coalesce(p.BDVLRFRETE, 0) + coalesce(p.BDVLRDESPACESSORIA, 0) + coalesce(p.BDVLRSEGURO, 0) + coalesce(p.BDVLRIPI, 0) + coalesce(p.BDVLRST, 0) - coalesce(p.BDVLRDESC, 0) - coalesce(p.BDVLRABATNT, 0)";
+      for (const char* c : {"BDVLRIPI", "BDVLRDESC", "BDVLRDESPACESSORIA"}) v[c] = std::string("coalesce(p.") + c + ", 0)";
+      v["BDBCPIS"] = "coalesce(p.BDBCPIS, f.BDBASEPIS, 0)";
+      v["BDVLRPIS"] = "coalesce(p.BDVLRPIS, f.BDVLRPIS, 0)";
     } else {
       v["BDVLRITEM"] = "aux.BDVALORNOTA";
       v["BDQTDITEM"] = "1";
@@ -282,7 +321,7 @@ void TSQLProdLancadosMGR::SetSQLMod1Saida(const std::string& prWhereEmp) {
              "(cid.BDCODCID = aux.BDCODCID) left join TUF uf on (uf.BDCODUF = cid.BDCODUF)" +
              wCab;
     Uniao();
-    FListaSQL->SetLinha(ProdMembro(cProdColunasMod1, v, wFrom));
+    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v, wFrom));
   }
 }
 
@@ -310,14 +349,15 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDVLRCONTAB"] = "doc.BDVALTOT";
     v["BDCODNAT"] = "it.BDCODNAT";
     v["BDVLRITEM"] = "it.BDVLRTOTPRO";
+    v["BDBCPIS"] = "it.BDVL_BC_PIS";
+    v["BDVLRPIS"] = "it.BDVLRPIS";
     v["BDQTDITEM"] = "it.BDQTDITEM";
     v["BDBCICMS"] = "IIF(it.BDALIQICMS > 0, it.BDVLRTOTPRO, 0)";
     v["BDVLRICMS"] = "it.BDVLRICMS";
     v["BDVLRICMSEFET"] = "it.BDICMSEFETIVO";
     v["BDDESCSITNF"] = "sit.BDDESCSITNF";
     Uniao();
-    FListaSQL->SetLinha(ProdMembro(
-        cProdColunasMod1, v,
+    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v,
         "from OKA_EMP_TREDZ aux join OKA_EMP_TDOCECF doc on (doc.bdcodemp = aux.bdcodemp and doc.bdchave = aux.bdchave" +
             CondSituacao(FSitNota, "doc") +
             ") join OKA_EMP_TITEMDOCECF it on (it.bdcodemp = doc.bdcodemp and it.bdchave = doc.bdchave and "
@@ -334,13 +374,15 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDCODCEST"] = "null";
     v["BDUNICOD"] = "null";
     v["BDVLRITEM"] = "c.BDVLRACU";
+    v["BDBCPIS"] = "c.BDVL_BC_PIS";
+    v["BDVLRPIS"] = "c.BDVLRPIS";
     v["BDQTDITEM"] = "c.BDQTDACU";
     v["BDBCICMS"] = "IIF(" + wGera + " and c.BDORDEMTOT <> 5, c.BDBASEICMS, -1)";
     v["BDVLRICMS"] = "IIF(" + wGera + " and c.BDORDEMTOT <> 5, c.BDVLRICMS, -1)";
     v["BDBCST"] = "IIF(" + wGera + " and c.BDORDEMTOT = 5, c.BDBASEICMS, -1)";
     v["BDVLRST"] = "IIF(" + wGera + " and c.BDORDEMTOT = 5, c.BDVLRICMS, -1)";
     Uniao();
-    FListaSQL->SetLinha(ProdMembro(cProdColunasMod1, v,
+    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v,
                                "from OKA_EMP_TREDZ aux join OKA_EMP_TREDZC425 c on (c.bdcodemp = aux.bdcodemp and "
                                "c.bdchave = aux.bdchave)" +
                                    ProdJuncaoLink("inner", "c.bdcodemp", "c.bdcodprod") + wPar + wCab));
@@ -352,11 +394,13 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDVLRCONTAB"] = "va.BDBASEICMS";
     v["BDCODNAT"] = "IIF(" + wGera + ", ca.BDCODNAT, 0)";
     v["BDVLRITEM"] = "ca.BDVLRACU";
+    v["BDBCPIS"] = "ca.BDVL_BC_PIS";
+    v["BDVLRPIS"] = "ca.BDVLRPIS";
     v["BDQTDITEM"] = "ca.BDQTDACU";
     v["BDBCICMS"] = "IIF(" + wGera + ", ca.BDBASEICMS, -1)";
     v["BDVLRICMS"] = "IIF(" + wGera + ", ca.BDVLRICMS, -1)";
     Uniao();
-    FListaSQL->SetLinha(ProdMembro(cProdColunasMod1, v,
+    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v,
                                "from OKA_EMP_TREDZ aux join OKA_EMP_TREDZVARALIQ va on (va.bdcodemp = aux.bdcodemp and "
                                "va.bdchave = aux.bdchave) join OKA_EMP_TREDZC425ALIQ ca on (ca.bdcodemp = va.bdcodemp and "
                                "ca.bdchave = va.bdchave and ca.BDORDEMICMS = va.BDORDEMICMS)" +
@@ -374,7 +418,7 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDBCICMS"] = "s.BDBASECALCICMS";
     v["BDVLRICMS"] = "s.BDVLRICMS";
     Uniao();
-    FListaSQL->SetLinha(ProdMembro(cProdColunasMod1, v,
+    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v,
                                "from OKA_EMP_TREDZ aux join OKA_EMP_TREDZ60I s on (s.bdcodemp = aux.bdcodemp and "
                                "s.bdchave = aux.bdchave)" +
                                    ProdJuncaoLink("inner", "s.bdcodemp", "s.bdcodprod") + wCab));
@@ -388,11 +432,13 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDVLRCONTAB"] = "vi.BDBASEISS";
     v["BDCODNAT"] = "IIF(" + wGera + ", ci.BDCODNAT, 0)";
     v["BDVLRITEM"] = "ci.BDVLRACU";
+    v["BDBCPIS"] = "ci.BDVL_BC_PIS";
+    v["BDVLRPIS"] = "ci.BDVLRPIS";
     v["BDQTDITEM"] = "ci.BDQTDACU";
     v["BDBCICMS"] = "IIF(" + wGera + ", ci.BDBASEISS, -1)";
     v["BDVLRICMS"] = "IIF(" + wGera + ", ci.BDVLRISS, -1)";
     Uniao();
-    FListaSQL->SetLinha(ProdMembro(cProdColunasMod1, v,
+    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v,
                                "from OKA_EMP_TREDZ aux join OKA_EMP_TREDZVARALIQISS vi on (vi.bdcodemp = aux.bdcodemp and "
                                "vi.bdchave = aux.bdchave) join OKA_EMP_TREDZC425ALIQISS ci on (ci.bdcodemp = vi.bdcodemp and "
                                "ci.bdchave = vi.bdchave and ci.BDORDEMISS = vi.BDORDEMISS)" +
@@ -412,6 +458,12 @@ void TSQLProdLancadosMGR::SetSQLMod1Servico(const std::string& prWhereEmp) {
   v["BDDESCONTONOTA"] = "i.BDDESCONTO";
   v["BDCODNAT"] = "i.BDCODNAT";
   v["BDVLRITEM"] = "a.BDVL_ITEM";
+  v["BDDATAMOVIMENTO"] = "aux.BDDT_EXE_SERV";
+  v["BDESPECIE"] = "aux.BDESPECIE";
+  v["BDSERIE"] = "aux.BDSERIE";
+  v["BDBCPIS"] = "a.BDVL_BC_PIS";
+  v["BDVLRPIS"] = "a.BDVL_PIS";
+  v["BDVLRDESC"] = "a.BDVL_DESC";
   v["BDQTDITEM"] = "1";
   for (const char* c : {"BDBCICMS", "BDVLRICMS", "BDBCST", "BDVLRST"}) v[c] = "-1";
   v["BDMOVIMENTO"] = "case when aux.bdtiplan = 0 then 'Serviço emitido' else 'Serviço recebido' end";
@@ -419,8 +471,7 @@ void TSQLProdLancadosMGR::SetSQLMod1Servico(const std::string& prWhereEmp) {
   v["BDNOMCID"] = "cid.BDNOMCID";
   v["BDSIGLAUF"] = "uf.BDSIGLAUF";
   Uniao();
-  FListaSQL->SetLinha(ProdMembro(
-      cProdColunasMod1, v,
+  FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v,
       "from OKA_EMP_TMOVSER aux join OKA_EMP_TMOVSERITENS i on (i.bdcodemp = aux.bdcodemp and i.bdchave = aux.bdchave) "
       "join OKA_EMP_TA170 a on (a.bdcodemp = i.bdcodemp and a.bdchave = i.bdchave and a.bdordem = i.bdordem)" +
           ProdJuncaoLink("inner", "a.bdcodemp", "a.bdcodprod") +
@@ -434,6 +485,7 @@ std::string TSQLProdLancadosMGR::GetSQLMod1(bool prExportacao) {
     throw Exception("O modelo 1 de exportação (todas as colunas) ainda não está disponível; use o de tela.");
   if (!FListaSQL) FListaSQL = new TStringListSQL();
   FListaSQL->Clear();
+  FModeloUniao = 1;
   const std::string wEmp = WhereEmpresa();
   if (ProdMarcado(FDadosRelatorio->GetEntrada())) SetSQLMod1Entrada(wEmp);
   if (ProdMarcado(FDadosRelatorio->GetSaida())) SetSQLMod1Saida(wEmp);
@@ -443,6 +495,29 @@ std::string TSQLProdLancadosMGR::GetSQLMod1(bool prExportacao) {
 }
 
 void TSQLProdLancadosMGR::SetSQLMod1(bool prExportacao) { CommandText(GetSQLMod1(prExportacao)); }
+
+std::string TSQLProdLancadosMGR::GetSQLMod3(bool prExportacao) {
+  if (prExportacao)
+    throw Exception("O modelo 3 de exportação (contas e centros de custo) ainda não está disponível; use o de tela.");
+  if (!FListaSQL) FListaSQL = new TStringListSQL();
+  FListaSQL->Clear();
+  FModeloUniao = 3;
+  const std::string wEmp = WhereEmpresa();
+  if (ProdMarcado(FDadosRelatorio->GetEntrada())) SetSQLMod1Entrada(wEmp);
+  if (ProdMarcado(FDadosRelatorio->GetSaida())) SetSQLMod1Saida(wEmp);
+  if (ProdMarcado(FDadosRelatorio->GetReducaoZ())) SetSQLMod1ReducaoZ(wEmp);
+  if (ProdMarcado(FDadosRelatorio->GetServico())) SetSQLMod1Servico(wEmp);
+  FModeloUniao = 1;
+  // The screen columns; a value the source does not carry (-1 in model 1) is 0 here.
+  return "select mov.BDCODEMP, mov.BDNUMDOCINI, mov.BDESPECIE, mov.BDSERIE, mov.BDDATAMOVIMENTO, mov.BDCODNAT, "
+         "mov.BDVLRPROD, mov.BDVLRIPI, IIF(mov.BDVLRST = -1, 0, mov.BDVLRST) BDVLRST, coalesce(nullif(mov.BDFRETEPROD, 0), "
+         "mov.BDFRETEMOV) BDFRETE, mov.BDVLRICMS_UF_DEST, mov.BDVLRDESPACESSORIA, coalesce(nullif(mov.BDVLRDESC, 0), "
+         "mov.BDDESCONTONOTA) BDDESCONTO, IIF(mov.BDBCICMS = -1, 0, mov.BDBCICMS) BDBCICMS, IIF(mov.BDVLRICMS = -1, 0, "
+         "mov.BDVLRICMS) BDVLRICMS, mov.BDBCPIS, mov.BDVLRPIS, mov.BDMOVIMENTO from (\n" +
+         FListaSQL->GetSQL() + "\n) mov";
+}
+
+void TSQLProdLancadosMGR::SetSQLMod3(bool prExportacao) { CommandText(GetSQLMod3(prExportacao)); }
 
 int TSQLProdLancadosMGR::GetQuantidadeProdutosSQLMod1(bool prExportacao, int prVarEmp) {
   std::string s = "select count(bdcodemp) as bdQTDE from (" + GetSQLMod1(prExportacao) + ") ";

@@ -50,6 +50,13 @@ public:
   // The rows model 1 gives, of every company (prVarEmp 0) or of company prVarEmp.
   int GetQuantidadeProdutosSQLMod1(bool prExportacao, int prVarEmp);
 
+  // ---- Model 3: the accounting listing (screen columns) ----
+  // The document, its product value (item, freight, expenses, insurance, IPI and ST less discount
+  // and abatement) and its taxes, over the sources of model 1. The export form (accounts and cost
+  // centres) is not built: prExportacao true raises Exception.
+  std::string GetSQLMod3(bool prExportacao);
+  void SetSQLMod3(bool prExportacao);
+
   // ---- Model 2: fiscal lines against their product sums ----
   // The note total is the sum of the note columns named (of NotaColunasMod2), the product total the
   // sum of the product sums named (of ProdutoColunasMod2); with both given only the lines whose two
@@ -95,6 +102,7 @@ private:
   std::string FExportaPorSCP;
   std::string FCodPlaPadrao;
   bool FMatrizFilial = false;
+  int FModeloUniao = 1;  // the model whose union is being built (1 or 3)
 };
 
 }  // namespace escrita
