@@ -208,74 +208,27 @@ void TSQLProdLancadosMGR::Uniao() {
 
 // ---- Model 1 -----------------------------------------------------------------------------------
 
-void TSQLProdLancadosMGR::SetSQLMod1Entrada(const std::string& prWhereEmp) {
-  for (const bool wComProduto : {true, false}) {
-    const std::string wCab = " where aux.BDDATAENTRADAENT " + FDadosRelatorio->GetDataStr() + CondSituacao(FSitNota, "aux") +
-                             (FConsuFinal ? " and AUX.BDCONSUFINAL = 1" : "") + prWhereEmp + " and coalesce(aux.BDMODELO, 0) " +
-                             (wComProduto ? "not in " : "in ") + cProdModelosSemLinhas;
-    const std::string wRat =
-        " left join (select h.bdcodemp, h.bdchave, max(r.bdordem) BDORDEMMAX, sum(IIF(h.BDVALORNOTA > 0, "
-        "ROUND(r.BDVLRCONTAB * coalesce(c.BDVLRFRETE, 0) / h.BDVALORNOTA, 2), 0)) BDSOMAFRETE, sum(IIF(h.BDVALORNOTA > 0, "
-        "ROUND(r.BDVLRCONTAB * coalesce(h.BDVLRICMS_UF_DEST, 0) / h.BDVALORNOTA, 2), 0)) BDSOMAICMSDEST from OKA_EMP_TMOVENT h "
-        "join OKA_EMP_TMOVENTITENS r on (r.bdcodemp = h.bdcodemp and r.bdchave = h.bdchave) left join OKA_EMP_TC100ENT c on "
-        "(c.bdcodemp = h.bdcodemp and c.bdchave = h.bdchave) where h.BDDATAENTRADAENT " +
-        FDadosRelatorio->GetDataStr() + StringReplace(prWhereEmp, "AUX.", "h.", {rfReplaceAll, rfIgnoreCase}) +
-        " group by h.bdcodemp, h.bdchave) rat on (rat.bdcodemp = aux.bdcodemp and rat.bdchave = aux.bdchave) ";
-    TProdValores v;
-    v["BDCODEMP"] = "aux.BDCODEMP";
-    v["BDNUMDOCINI"] = "aux.BDNUMDOCINI";
-    v["BDESPECIE"] = "aux.BDESPECIE";
-    v["BDSERIE"] = "aux.BDSERIE";
-    v["BDCONSUFINAL"] = "case when aux.BDCONSUFINAL is null then null when aux.BDCONSUFINAL = 0 then 'Não' else 'Sim' end";
-    v["BDDATALANCAMENTO"] = "aux.BDDATAENTRADAENT";
-    v["BDVLRCONTAB"] = "i.BDVLRCONTAB";
-    v["BDDESCONTONOTA"] = "i.BDDESCONTO";
-    v["BDFRETEMOV"] = ProdRateio("c100.BDVLRFRETE", "BDSOMAFRETE");
-    v["BDVLRICMS_UF_DEST"] = ProdRateio("aux.BDVLRICMS_UF_DEST", "BDSOMAICMSDEST");
-    v["BDCODNAT"] = "i.BDCODNAT";
-    v["BDMOVIMENTO"] = "'Entrada'";
-    v["BDDESCSITNF"] = "sit.BDDESCSITNF";
-    v["BDNOMCID"] = "cid.BDNOMCID";
-    v["BDSIGLAUF"] = "uf.BDSIGLAUF";
-    std::string wFrom = "from OKA_EMP_TMOVENT aux join OKA_EMP_TMOVENTITENS i on (i.bdcodemp = aux.bdcodemp and i.bdchave = "
-                        "aux.bdchave) left join OKA_EMP_TC100ENT c100 on (c100.bdcodemp = aux.bdcodemp and c100.bdchave = "
-                        "aux.bdchave)" +
-                        wRat;
-    if (wComProduto) {
-      wFrom += " left join OKA_EMP_TMOVPROENT p on (p.bdcodemp = i.bdcodemp and p.bdchave = i.bdchave and p.bdordem = "
-               "i.bdordem)" +
-               ProdJuncaoLink("left", "p.bdcodemp", "p.bdcodprod");
-      ProdValoresLink(v);
-      for (const char* c : cProdColunasLinha) v[c] = std::string("p.") + c;
-      v["BDFRETEPROD"] = "p.BDVLRFRETE";
-      v["BDVLRPROD"] = "coalesce(p.BDVLRITEM, 0) + coalesce(p.BDVLRFRETE, 0) + coalesce(p.BDVLRDESPACESSORIA, 0) + coalesce(p.BDVLRSEGURO, 0) + coalesce(p.BDVLRIPI, 0) + coalesce(p.BDVLRST, 0) - coalesce(p.BDVLRDESC, 0) - coalesce(p.BDVLRABATNT, 0)";
-      for (const char* c : {"BDVLRIPI", "BDVLRDESC", "BDVLRDESPACESSORIA", "BDBCPIS", "BDVLRPIS"}) v[c] = std::string("p.") + c;
-    } else {
-      v["BDVLRITEM"] = "aux.BDVALORNOTA";
-      v["BDQTDITEM"] = "1";
-      for (const char* c : {"BDBCICMS", "BDVLRICMS", "BDBCST", "BDVLRST"}) v[c] = "-1";
-    }
-    wFrom += " left join OKA_BASE_TTABSITNF sit on (sit.BDCODSITNF = aux.BDCODSITNF) left join VW_TTERCEIRO_SIMPLES ter on "
-             "(ter.BDCODTER = aux.BDCODTER) left join TCIDADE cid on (cid.BDCODCID = ter.BDCODCID) left join TUF uf on "
-             "(uf.BDCODUF = cid.BDCODUF)" +
-             wCab;
-    Uniao();
-    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v, wFrom));
-  }
-}
+void TSQLProdLancadosMGR::SetSQLMod1Entrada(const std::string& prWhereEmp) { SetSQLMod1Nota(false, prWhereEmp); }
+void TSQLProdLancadosMGR::SetSQLMod1Saida(const std::string& prWhereEmp) { SetSQLMod1Nota(true, prWhereEmp); }
 
-void TSQLProdLancadosMGR::SetSQLMod1Saida(const std::string& prWhereEmp) {
+// The goods notes (one row per product line; an outgoing line without products, its F500 revenue)
+// and the documents without products (one row per fiscal line) of one direction.
+void TSQLProdLancadosMGR::SetSQLMod1Nota(bool prSaida, const std::string& prWhereEmp) {
+  const std::string t = prSaida ? "SAI" : "ENT";
+  const std::string wData = prSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT";
+  // A product column of the line (an outgoing line's empty values as 0).
+  auto P = [prSaida](const std::string& prColuna) { return prSaida ? "coalesce(p." + prColuna + ", 0)" : "p." + prColuna; };
   for (const bool wComProduto : {true, false}) {
-    const std::string wCab = " where aux.BDDATAEMISSAO " + FDadosRelatorio->GetDataStr() + CondSituacao(FSitNota, "aux") +
+    const std::string wCab = " where aux." + wData + " " + FDadosRelatorio->GetDataStr() + CondSituacao(FSitNota, "aux") +
                              (FConsuFinal ? " and AUX.BDCONSUFINAL = 1" : "") + prWhereEmp + " and coalesce(aux.BDMODELO, 0) " +
                              (wComProduto ? "not in " : "in ") + cProdModelosSemLinhas;
     const std::string wRat =
         " left join (select h.bdcodemp, h.bdchave, max(r.bdordem) BDORDEMMAX, sum(IIF(h.BDVALORNOTA > 0, "
         "ROUND(r.BDVLRCONTAB * coalesce(c.BDVLRFRETE, 0) / h.BDVALORNOTA, 2), 0)) BDSOMAFRETE, sum(IIF(h.BDVALORNOTA > 0, "
-        "ROUND(r.BDVLRCONTAB * coalesce(h.BDVLRICMS_UF_DEST, 0) / h.BDVALORNOTA, 2), 0)) BDSOMAICMSDEST from OKA_EMP_TMOVSAI h "
-        "join OKA_EMP_TMOVSAIITENS r on (r.bdcodemp = h.bdcodemp and r.bdchave = h.bdchave) left join OKA_EMP_TC100SAI c on "
-        "(c.bdcodemp = h.bdcodemp and c.bdchave = h.bdchave) where h.BDDATAEMISSAO " +
-        FDadosRelatorio->GetDataStr() + StringReplace(prWhereEmp, "AUX.", "h.", {rfReplaceAll, rfIgnoreCase}) +
+        "ROUND(r.BDVLRCONTAB * coalesce(h.BDVLRICMS_UF_DEST, 0) / h.BDVALORNOTA, 2), 0)) BDSOMAICMSDEST from OKA_EMP_TMOV" +
+        t + " h join OKA_EMP_TMOV" + t + "ITENS r on (r.bdcodemp = h.bdcodemp and r.bdchave = h.bdchave) left join OKA_EMP_TC100" +
+        t + " c on (c.bdcodemp = h.bdcodemp and c.bdchave = h.bdchave) where h." + wData + " " + FDadosRelatorio->GetDataStr() +
+        StringReplace(prWhereEmp, "AUX.", "h.", {rfReplaceAll, rfIgnoreCase}) +
         " group by h.bdcodemp, h.bdchave) rat on (rat.bdcodemp = aux.bdcodemp and rat.bdchave = aux.bdchave) ";
     TProdValores v;
     v["BDCODEMP"] = "aux.BDCODEMP";
@@ -283,43 +236,50 @@ void TSQLProdLancadosMGR::SetSQLMod1Saida(const std::string& prWhereEmp) {
     v["BDESPECIE"] = "aux.BDESPECIE";
     v["BDSERIE"] = "aux.BDSERIE";
     v["BDCONSUFINAL"] = "case when aux.BDCONSUFINAL is null then null when aux.BDCONSUFINAL = 0 then 'Não' else 'Sim' end";
-    v["BDDATALANCAMENTO"] = "aux.BDDATAEMISSAO";
-    v["BDDATAMOVIMENTO"] = "aux.BDDATASAIDA";
+    v["BDDATALANCAMENTO"] = "aux." + wData;
+    if (prSaida) v["BDDATAMOVIMENTO"] = "aux.BDDATASAIDA";
     v["BDVLRCONTAB"] = "i.BDVLRCONTAB";
     v["BDDESCONTONOTA"] = "i.BDDESCONTO";
     v["BDFRETEMOV"] = ProdRateio("c100.BDVLRFRETE", "BDSOMAFRETE");
     v["BDVLRICMS_UF_DEST"] = ProdRateio("aux.BDVLRICMS_UF_DEST", "BDSOMAICMSDEST");
     v["BDCODNAT"] = "i.BDCODNAT";
-    v["BDMOVIMENTO"] = "'Saída'";
+    v["BDMOVIMENTO"] = prSaida ? "'Saída'" : "'Entrada'";
     v["BDDESCSITNF"] = "sit.BDDESCSITNF";
     v["BDNOMCID"] = "cid.BDNOMCID";
     v["BDSIGLAUF"] = "uf.BDSIGLAUF";
-    std::string wFrom = "from OKA_EMP_TMOVSAI aux join OKA_EMP_TMOVSAIITENS i on (i.bdcodemp = aux.bdcodemp and i.bdchave = "
-                        "aux.bdchave) left join OKA_EMP_TC100SAI c100 on (c100.bdcodemp = aux.bdcodemp and c100.bdchave = "
-                        "aux.bdchave)" +
-                        wRat;
+    std::string wFrom = "from OKA_EMP_TMOV" + t + " aux join OKA_EMP_TMOV" + t +
+                        "ITENS i on (i.bdcodemp = aux.bdcodemp and i.bdchave = aux.bdchave) left join OKA_EMP_TC100" + t +
+                        " c100 on (c100.bdcodemp = aux.bdcodemp and c100.bdchave = aux.bdchave)" + wRat;
     if (wComProduto) {
-      // The F500 revenue of a fiscal line without product lines.
-      wFrom += " left join OKA_EMP_TMOVPROSAI p on (p.bdcodemp = i.bdcodemp and p.bdchave = i.bdchave and p.bdordem = "
-               "i.bdordem) left join OKA_EMP_TF500SAI f on (f.bdcodemp = i.bdcodemp and f.bdchave = i.bdchave and "
-               "f.bdordem = i.bdordem and p.bdchave is null)" +
-               ProdJuncaoLink("left", "p.bdcodemp", "p.bdcodprod");
+      wFrom += " left join OKA_EMP_TMOVPRO" + t +
+               " p on (p.bdcodemp = i.bdcodemp and p.bdchave = i.bdchave and p.bdordem = i.bdordem)";
+      // The F500 revenue of an outgoing fiscal line without product lines.
+      if (prSaida)
+        wFrom += " left join OKA_EMP_TF500SAI f on (f.bdcodemp = i.bdcodemp and f.bdchave = i.bdchave and f.bdordem = "
+                 "i.bdordem and p.bdchave is null)";
+      wFrom += ProdJuncaoLink("left", "p.bdcodemp", "p.bdcodprod");
       ProdValoresLink(v);
-      for (const char* c : cProdColunasLinha) v[c] = std::string("coalesce(p.") + c + ", 0)";
-      v["BDVLRITEM"] = "coalesce(p.BDVLRITEM, f.BDVLRREC, 0)";
-      v["BDFRETEPROD"] = "coalesce(p.BDVLRFRETE, 0)";
-      v["BDVLRPROD"] = "coalesce(p.BDVLRITEM, f.BDVLRREC, 0) + coalesce(p.BDVLRFRETE, 0) + coalesce(p.BDVLRDESPACESSORIA, 0) + coalesce(p.BDVLRSEGURO, 0) + coalesce(p.BDVLRIPI, 0) + coalesce(p.BDVLRST, 0) - coalesce(p.BDVLRDESC, 0) - coalesce(p.BDVLRABATNT, 0)";
-      for (const char* c : {"BDVLRIPI", "BDVLRDESC", "BDVLRDESPACESSORIA"}) v[c] = std::string("coalesce(p.") + c + ", 0)";
-      v["BDBCPIS"] = "coalesce(p.BDBCPIS, f.BDBASEPIS, 0)";
-      v["BDVLRPIS"] = "coalesce(p.BDVLRPIS, f.BDVLRPIS, 0)";
+      for (const char* c : cProdColunasLinha) v[c] = P(c);
+      const std::string wItem = prSaida ? "coalesce(p.BDVLRITEM, f.BDVLRREC, 0)" : "p.BDVLRITEM";
+      v["BDVLRITEM"] = wItem;
+      v["BDFRETEPROD"] = P("BDVLRFRETE");
+      v["BDVLRPROD"] = "coalesce(" + wItem + ", 0) + coalesce(p.BDVLRFRETE, 0) + coalesce(p.BDVLRDESPACESSORIA, 0) + "
+                       "coalesce(p.BDVLRSEGURO, 0) + coalesce(p.BDVLRIPI, 0) + coalesce(p.BDVLRST, 0) - "
+                       "coalesce(p.BDVLRDESC, 0) - coalesce(p.BDVLRABATNT, 0)";
+      for (const char* c : {"BDVLRIPI", "BDVLRDESC", "BDVLRDESPACESSORIA"}) v[c] = P(c);
+      v["BDBCPIS"] = prSaida ? "coalesce(p.BDBCPIS, f.BDBASEPIS, 0)" : "p.BDBCPIS";
+      v["BDVLRPIS"] = prSaida ? "coalesce(p.BDVLRPIS, f.BDVLRPIS, 0)" : "p.BDVLRPIS";
     } else {
       v["BDVLRITEM"] = "aux.BDVALORNOTA";
       v["BDQTDITEM"] = "1";
       for (const char* c : {"BDBCICMS", "BDVLRICMS", "BDBCST", "BDVLRST"}) v[c] = "-1";
     }
-    wFrom += " left join OKA_BASE_TTABSITNF sit on (sit.BDCODSITNF = aux.BDCODSITNF) left join TCIDADE cid on "
-             "(cid.BDCODCID = aux.BDCODCID) left join TUF uf on (uf.BDCODUF = cid.BDCODUF)" +
-             wCab;
+    // The city and state: an incoming note's participant's, an outgoing note's own.
+    wFrom += " left join OKA_BASE_TTABSITNF sit on (sit.BDCODSITNF = aux.BDCODSITNF)" +
+             std::string(prSaida ? " left join TCIDADE cid on (cid.BDCODCID = aux.BDCODCID)"
+                                 : " left join VW_TTERCEIRO_SIMPLES ter on (ter.BDCODTER = aux.BDCODTER) left join TCIDADE "
+                                   "cid on (cid.BDCODCID = ter.BDCODCID)") +
+             " left join TUF uf on (uf.BDCODUF = cid.BDCODUF)" + wCab;
     Uniao();
     FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v, wFrom));
   }

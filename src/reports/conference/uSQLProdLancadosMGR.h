@@ -86,6 +86,7 @@ private:
   std::string CondSituacao(const std::vector<int>& prCodigos, const std::string& prAlias) const;
   void SetSQLMod1Entrada(const std::string& prWhereEmp);
   void SetSQLMod1Saida(const std::string& prWhereEmp);
+  void SetSQLMod1Nota(bool prSaida, const std::string& prWhereEmp);
   void SetSQLMod1ReducaoZ(const std::string& prWhereEmp);
   void SetSQLMod1Servico(const std::string& prWhereEmp);
   void SetSQLMod2Entrada(const std::string& prWhereEmp);
