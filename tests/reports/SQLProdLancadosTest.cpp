@@ -208,6 +208,28 @@ TEST_F(ProdutosLancados, Model1RowsPerProductLineAndPerFiscalLineOfDocumentsWith
   ConfereLivros();
 }
 
+// Model 1: an outgoing fiscal line without product lines takes its value and PIS/COFINS from its
+// F500 row (cash-basis revenue); a line with product lines never repeats by its F500 rows.
+TEST_F(ProdutosLancados, Model1ExitLineWithoutProductsTakesItsF500Revenue) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.Grava(TCenarioLivros::SaidaPadrao());
+  for (int o : {1, 2})
+    Grava("OKA_EMP_TF500SAI", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 25}, {"BDORDEM", o}, {"BDORDEMF500", 1},
+                               {"BDVLRREC", Currency(o == 1 ? 1000 : 500)}, {"BDBASEPIS", Currency(o == 1 ? 1000 : 500)},
+                               {"BDVLRPIS", Currency::Parse(o == 1 ? "6.5" : "3.25")}});
+  Grava("OKA_EMP_TMOVPROSAI", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 25}, {"BDORDEM", 2}, {"BDORDEMPRO", 1},
+                               {"BDCODPROD", 101}, {"BDVLRITEM", Currency(480)}});
+  ConfereLivros();
+  TTelaProdLancados t;
+  t.Tipos(false, true, false, false);
+  t.M->SetSQLMod1(false);
+  EXPECT_EQ(t.Linhas({"BDVLRCONTAB", "BDVLRITEM", "BDMOVIMENTO"}),
+            (std::vector<std::string>{"1000|1000|Saída", "500|480|Saída"}));
+  t.M->SetSQLMod3(false);
+  EXPECT_EQ(t.Linhas({"BDVLRPROD", "BDVLRPIS"}), (std::vector<std::string>{"1000|6,5", "480|0"}));
+  ConfereLivros();
+}
+
 // Model 2: with a note total and a product total only the lines whose totals differ; without a
 // note total, 0 and no having; a service line without service lines (A170) is not listed; a name
 // outside the menus is refused.
