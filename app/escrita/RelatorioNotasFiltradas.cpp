@@ -51,20 +51,6 @@ const std::vector<std::string> cOpcoesGuardadas{
     "--canceladas", "--pis-cofins",   "--icms",         "--ipi",           "--aliquota-icms", "--aliquota-ipi",
     "--aliquota-st", "--aliquota-pis", "--aliquota-cofins", "--sem-parcelas", "--totais"};
 
-std::vector<std::string> Partes(const std::string& prTexto) {
-  std::vector<std::string> w{""};
-  for (char c : prTexto) {
-    if (c == ',')
-      w.emplace_back();
-    else
-      w.back() += c;
-  }
-  std::vector<std::string> r;
-  for (const auto& p : w)
-    if (!Trim(p).empty()) r.push_back(Trim(p));
-  return r;
-}
-
 // The items of a comma-separated option, each one of prAceitos (absent: prPadrao).
 std::vector<std::string> LeLista(const TValoresOpcoes& prOpcoes, const std::string& prOpcao,
                                  const std::vector<std::string>& prAceitos, const std::vector<std::string>& prPadrao) {
@@ -72,7 +58,7 @@ std::vector<std::string> LeLista(const TValoresOpcoes& prOpcoes, const std::stri
   std::string wLista;
   for (const auto& a : prAceitos) wLista += (wLista.empty() ? "" : ", ") + a;
   std::vector<std::string> w;
-  for (const std::string& p : Partes(prOpcoes.at(prOpcao))) {
+  for (const std::string& p : ItensSeparadosPorVirgula(prOpcoes.at(prOpcao))) {
     const std::string v = LowerCase(p);
     bool wAceito = false;
     for (const auto& a : prAceitos) wAceito = wAceito || a == v;
@@ -225,7 +211,7 @@ int Relatorio(const TValoresOpcoes& prLinha) {
   }
   std::vector<int> wCFOPs;
   if (wOpcoes.count("--cfop"))
-    for (const std::string& p : Partes(wOpcoes.at("--cfop"))) {
+    for (const std::string& p : ItensSeparadosPorVirgula(wOpcoes.at("--cfop"))) {
       const std::string d = SoNumeros(p);
       if (d.size() != p.size() - std::count(p.begin(), p.end(), '.') - std::count(p.begin(), p.end(), '-') ||
           (d.size() != 4 && d.size() != 7))
@@ -329,7 +315,7 @@ int Relatorio(const TValoresOpcoes& prLinha) {
   // The columns: the captions given (of any kind), else every one.
   TColunasMarcadas wColunas[5];
   std::vector<std::string> wPedidas;
-  if (wOpcoes.count("--colunas")) wPedidas = Partes(wOpcoes.at("--colunas"));
+  if (wOpcoes.count("--colunas")) wPedidas = ItensSeparadosPorVirgula(wOpcoes.at("--colunas"));
   std::vector<bool> wAchada(wPedidas.size(), false);
   for (int k = 0; k < 5; ++k) {
     for (const std::string& l : r->GetLegendasView(cTipos[k].Tipo)) {

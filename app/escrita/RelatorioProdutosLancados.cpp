@@ -1,6 +1,7 @@
 // "escrita relatorio produtos-lancados": the products posted by the companies in the period, in one
 // of the report's models (1: one row per product line with its taxes; 2: each fiscal line beside
-// the sums of its product lines; unificado: the PIS/COFINS totals per product), written as
+// the sums of its product lines; 3: each product line with its document and product value;
+// unificado: the PIS/COFINS totals per product), written as
 // produtos_lancados_<modelo>.csv into the folder of --pasta.
 
 #include <filesystem>
@@ -31,16 +32,8 @@ namespace fs = std::filesystem;
 const char* const cRelatorio = "produtos_lancados";
 
 std::vector<std::string> Itens(const TValoresOpcoes& prOpcoes, const std::string& prOpcao) {
-  std::vector<std::string> w{""};
-  for (char c : prOpcoes.at(prOpcao)) {
-    if (c == ',')
-      w.emplace_back();
-    else
-      w.back() += c;
-  }
   std::vector<std::string> r;
-  for (const auto& p : w)
-    if (!Trim(p).empty()) r.push_back(LowerCase(Trim(p)));
+  for (const auto& p : ItensSeparadosPorVirgula(prOpcoes.at(prOpcao))) r.push_back(LowerCase(p));
   if (r.empty()) throw EUsoComando("Valor de " + prOpcao + " vazio.");
   return r;
 }
@@ -116,10 +109,9 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
   const TConexaoComando wConexao(prOpcoes, wEmpresas);
   const std::string wPeriodo = FormatDateTime("dd/mm/yyyy", wIni) + " a " + FormatDateTime("dd/mm/yyyy", wFim);
   const std::string wTitulo = "Relatório de produtos lançados " + wPeriodo;
-  if (wModelo == "3" || wExportacao || wMatrizFilial) {
-    std::cout << wTitulo << ": " << (wModelo == "3" ? "o modelo 3" : "a exportação com todas as colunas")
-              << " ainda não está disponível; use --modelo 1, 2 ou unificado sem --exportacao nem --matriz-filial. "
-                 "Nenhum arquivo gravado.\n";
+  if (wExportacao || wMatrizFilial) {
+    std::cout << wTitulo << ": a exportação com todas as colunas ainda não está disponível; use o relatório sem "
+                 "--exportacao nem --matriz-filial. Nenhum arquivo gravado.\n";
     return cSaidaErro;
   }
   TComponent wTela(nullptr);
@@ -154,6 +146,8 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
       m->SetSQLMod1(false);
     else if (wModelo == "2")
       m->SetSQLMod2(wNota, wProdutos);
+    else if (wModelo == "3")
+      m->SetSQLMod3(false);
     else
       m->CommandText(m->GetSQLModeloUnificado(wAgrupar, wTotais, wProduto));
   } catch (const EInterrompido&) {
@@ -171,8 +165,8 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
 TComando ComandoRelatorioProdutosLancados() {
   return {"produtos-lancados",
           "Grava os produtos lançados no período num dos modelos do relatório: 1 (uma linha por linha de produto, com "
-          "seus impostos), 2 (cada linha da nota ao lado das somas dos seus produtos) ou unificado (os totais de "
-          "PIS/COFINS por produto)",
+          "seus impostos), 2 (cada linha da nota ao lado das somas dos seus produtos), 3 (cada produto com o documento "
+          "e o valor do produto) ou unificado (os totais de PIS/COFINS por produto)",
           {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
            {"--inicio", std::string("Início do período: ") + cFormatoData, true},
            {"--fim", std::string("Fim do período: ") + cFormatoData, true},

@@ -6,9 +6,25 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "platform/rtl/StrUtils.h"
 #include "reports/uGravadorRelatorio.h"
 
 namespace escrita::app {
+
+// The items of a comma-separated value, trimmed, empty ones left out.
+inline std::vector<std::string> ItensSeparadosPorVirgula(const std::string& prTexto) {
+  std::vector<std::string> w{""};
+  for (char c : prTexto) {
+    if (c == ',')
+      w.emplace_back();
+    else
+      w.back() += c;
+  }
+  std::vector<std::string> r;
+  for (const auto& p : w)
+    if (!Trim(p).empty()) r.push_back(Trim(p));
+  return r;
+}
 
 // Writes each dataset as "<prRelatorio>_<dataset>.csv" into prPasta (checked before any work by the
 // caller), tells each file written and one summary line "<prTitulo>: N arquivo(s), M linha(s)."; 0

@@ -146,7 +146,16 @@ TEST_F(RelatorioProdutosLancados, ValuesAndPisCofinsTotalsEqualTheStoredProductL
   std::string s;
   fs::create_directories(FPasta / "nao");
   const std::string wPasta = " --pasta " + teste::EmAspasShell((FPasta / "nao").string());
-  for (const char* wMais : {" --modelo 3", " --modelo 1 --exportacao sim"})
+  // Model 3: the product value is the item with its freight, expenses, insurance, IPI and ST less
+  // the discount; over the sales, their sum.
+  const TArquivoProdutos m3 = Relatorio("m3", " --modelo 3 --movimentos saidas");
+  Currency wProd;
+  for (const auto& l : m3.Linhas) wProd += Dinheiro(l.at("BDVLRPROD"));
+  EXPECT_EQ(wProd, Gravado("OKA_EMP_TMOVPROSAI", "BDVLRITEM + coalesce(BDVLRFRETE, 0) + coalesce(BDVLRDESPACESSORIA, 0) + "
+                                                 "coalesce(BDVLRSEGURO, 0) + coalesce(BDVLRIPI, 0) + coalesce(BDVLRST, 0) - "
+                                                 "coalesce(BDVLRDESC, 0) - coalesce(BDVLRABATNT, 0)"))
+      << m3.Bytes;
+  for (const char* wMais : {" --modelo 3 --exportacao sim", " --modelo 1 --exportacao sim"})
     EXPECT_EQ(Escrita("relatorio produtos-lancados --empresa 1" + cPeriodo + wPasta + wMais, s), 1) << s;
   for (const char* wMais : {" --modelo 4", " --modelo 2 --nota 'vlrcontab;drop'", " --modelo 1 --situacoes x"})
     EXPECT_EQ(Escrita("relatorio produtos-lancados --empresa 1" + cPeriodo + wPasta + wMais, s), 2) << s;
