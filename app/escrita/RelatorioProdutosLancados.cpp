@@ -109,9 +109,10 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
   const TConexaoComando wConexao(prOpcoes, wEmpresas);
   const std::string wPeriodo = FormatDateTime("dd/mm/yyyy", wIni) + " a " + FormatDateTime("dd/mm/yyyy", wFim);
   const std::string wTitulo = "Relatório de produtos lançados " + wPeriodo;
-  if (wExportacao || wMatrizFilial) {
-    std::cout << wTitulo << ": a exportação com todas as colunas ainda não está disponível; use o relatório sem "
-                 "--exportacao nem --matriz-filial. Nenhum arquivo gravado.\n";
+  if ((wExportacao && wModelo != "1") || (wMatrizFilial && !(wExportacao && wModelo == "1"))) {
+    std::cout << wTitulo << ": " << (wMatrizFilial ? "--matriz-filial vale só para --modelo 1 com --exportacao sim"
+                                                   : "a exportação com todas as colunas só existe no modelo 1")
+              << "; use o relatório sem essas opções. Nenhum arquivo gravado.\n";
     return cSaidaErro;
   }
   TComponent wTela(nullptr);
@@ -141,9 +142,10 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
   m->SetSituacaoNota(wSituacoes);
   m->SetSituacaoNotaSer(wSituacoes);
   m->SetConsuFinal(LeSimNao(prOpcoes, "--consumidor-final", false));
+  m->SetMatrizFilial(wMatrizFilial);
   try {
     if (wModelo == "1")
-      m->SetSQLMod1(false);
+      m->SetSQLMod1(wExportacao);
     else if (wModelo == "2")
       m->SetSQLMod2(wNota, wProdutos);
     else if (wModelo == "3")

@@ -204,7 +204,10 @@ TEST_F(ProdutosLancados, Model1RowsPerProductLineAndPerFiscalLineOfDocumentsWith
   t.M->First();
   EXPECT_EQ(t.M->GetQuantidadeProdutosSQLMod1(false, 0), 5);
   EXPECT_EQ(t.M->GetQuantidadeProdutosSQLMod1(false, TCenarioLivros::cEmpresaDestino), 0);
-  EXPECT_THROW(t.M->GetSQLMod1(true), Exception);
+  t.M->SetSQLMod1(true);  // the export form lists the same rows
+  EXPECT_EQ(t.Linhas({"BDNUMDOCINI", "BDVLRCONTAB", "BDUNICOD", "BDVLRITEM", "BDQTDITEM", "BDMOVIMENTO"}),
+            (std::vector<std::string>{"15|1000|101|600|2|Entrada", "15|1000|102|400|2|Entrada",
+                                      "15|500|103|500|2|Entrada", "16|30|-|100|1|Entrada", "16|70|-|100|1|Entrada"}));
   ConfereLivros();
 }
 
@@ -293,6 +296,71 @@ TEST_F(ProdutosLancados, Model3ProductValueWithFreightIpiLessDiscount) {
   EXPECT_EQ(t.Linhas({"BDNUMDOCINI", "BDVLRPROD", "BDFRETE", "BDVLRIPI", "BDDESCONTO", "BDBCICMS", "BDMOVIMENTO"}),
             (std::vector<std::string>{"15|113|10|5|2|-|Entrada", "16|70|0|0|-|0|Entrada"}));
   EXPECT_THROW(t.M->GetSQLMod3(true), Exception);
+  ConfereLivros();
+}
+
+// Model 1's export form: 162 columns (165 with head offices); a goods line's values, CST codes and
+// tax-reform values are its product line's (null where the line has none; the fiscal line's
+// tax-reform row where the product line has no such value), its third party's CPF/CNPJ and name the
+// registry's; a document without products shows 0 where the screen marks -1. With head offices a branch's lines are listed when its head
+// office is chosen, after the head office's columns.
+TEST_F(ProdutosLancados, Model1ExportColumnsAndValuesOfTheProductLines) {
+  TCenarioLivros c(FBanco.Conexao());
+  TDocumentoCenario n = Nota(15, {"1000", "500"});
+  n.Participante = TCenarioLivros::cParticipante;
+  c.Grava(n);
+  Grava("OKA_EMP_TMOVPROENT", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 15}, {"BDORDEM", 1}, {"BDORDEMPRO", 1},
+                               {"BDCODPROD", 101}, {"BDVLRITEM", Currency::Parse("1000")}, {"BDVLRCOFINS", Currency::Parse("76")},
+                               {"BDBCCOFINS", Currency::Parse("1000")}, {"BDCODCSTPIS", 50}, {"BDCODCSTCOF", 50},
+                               {"BDIBS_CBS_CST", 200}, {"BDIBS_CBS_BASE", Currency::Parse("1000")},
+                               {"BDVLRSEGURO", Currency::Parse("12.5")}});
+  Grava("OKA_EMP_TMOVPROENT", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 15}, {"BDORDEM", 2}, {"BDORDEMPRO", 1},
+                               {"BDCODPROD", 102}, {"BDVLRITEM", Currency::Parse("500")}});
+  Grava("OKA_EMP_TMOVENT_IBSCBS", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 15}, {"BDORDEM", 2}, {"BDORDEMLAN", 1},
+                                   {"BDCST", 0}, {"BDBASECALCULO", Currency::Parse("500")},
+                                   {"BDCBS_VALOR", Currency::Parse("4.5")}});
+  c.Grava(Nota(16, {"70"}, 6));
+  for (int p : {101, 102})
+    Grava("TCADPRO_VINC", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCODPROD", p}, {"BDDESCPROD", "Peça"}});
+  ConfereLivros();
+  TTelaProdLancados t;
+  t.Tipos(true, false, false, false);
+  t.M->SetSQLMod1(true);
+  EXPECT_EQ(t.M->FieldCount(), 162);
+  EXPECT_EQ(t.Linhas({"BDNUMDOCINI", "BDCGCTER", "BDVLRITEM", "BDVLRSEGURO", "BDBCCOFINS", "BDVLRCOFINS", "BDCSTCOF",
+                      "BDIBS_CBS_CST", "BDIBS_CBS_BASE", "BDIBS_CBS_VALOR_CBS", "BDBCICMS", "BDTIPOPROD"}),
+            (std::vector<std::string>{"15|11.222.333/0001-81|1000|12,5|1000|76|50|200|1000|-|-|Não informado",
+                                      "15|11.222.333/0001-81|500|-|-|-|-|000|500|4,5|-|Não informado",
+                                      "16|-|70|0|0|0|-|-|-|-|0|Não informado"}));
+  // The fixed order: company, movement, number.
+  t.M->First();
+  EXPECT_EQ(t.M->FN("BDNUMDOCINI").AsString(), "15");
+  EXPECT_EQ(t.M->FN("BDCODTER").AsInteger(), TCenarioLivros::cParticipante);
+  EXPECT_EQ(t.M->FN("BDNOME").AsString(), "Fornecedor");
+
+  // The company a branch of company cEmpresaDestino, only the head office chosen.
+  {
+    TComponent wDono(nullptr);
+    TDAOFactory* d = TDAOFactory::Create(&wDono, "dmKVT", "tbTEMPRESAS", "TEMPRESAS", 0, tpTable, "");
+    d->CommandText("select * from TEMPRESAS where BDCODEMP = " + std::to_string(TCenarioLivros::cEmpresa));
+    d->Edit();
+    d->FieldByName("BDCODMATRIZ").SetAsInteger(TCenarioLivros::cEmpresaDestino);
+    d->Post();
+  }
+  TTelaProdLancados h({TCenarioLivros::cEmpresaDestino});
+  h.Tipos(true, false, false, false);
+  h.M->SetSQLMod1(true);
+  EXPECT_TRUE(h.M->IsEmpty());
+  h.M->SetMatrizFilial(true);
+  h.M->SetSQLMod1(false);  // the screen form is never widened
+  EXPECT_TRUE(h.M->IsEmpty());
+  h.M->SetSQLMod1(true);
+  EXPECT_EQ(h.M->FieldCount(), 165);
+  EXPECT_EQ(h.Linhas({"BDCODEMP", "BDCODMATRIZ", "BDORD1", "BDORD2", "BDVLRITEM"}),
+            (std::vector<std::string>{"7|9|9|1|1000", "7|9|9|1|500", "7|9|9|1|70"}));
+  EXPECT_EQ(h.M->GetQuantidadeProdutosSQLMod1(true, TCenarioLivros::cEmpresaDestino), 3);
+  EXPECT_EQ(h.M->GetQuantidadeProdutosSQLMod1(true, TCenarioLivros::cEmpresa), 3);
+  EXPECT_EQ(h.M->GetQuantidadeProdutosSQLMod1(true, 99), 0);
   ConfereLivros();
 }
 

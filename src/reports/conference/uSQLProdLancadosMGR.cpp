@@ -91,6 +91,118 @@ void ProdValoresLink(TProdValores& prV) {
   prV["BDUNICOD"] = "v.BDCODPROD";
 }
 
+// The columns of model 1's export form, in order (the head-office columns are added after them).
+const std::vector<std::string>& ProdColunasExpNomes() {
+  static const std::vector<std::string> w = [] {
+    std::vector<std::string> c{"BDCODEMP", "BDNUMDOCINI", "BDCODTER", "BDCGCTER", "BDNOME", "BDNOMCID", "BDSIGLAUF",
+        "BDCONSUFINAL", "BDDATALANCAMENTO", "BDVLRCONTAB", "BDDESCONTONOTA", "BDFRETEMOV", "BDVLRICMS_UF_DEST",
+        "BDCODNAT", "BDUNICOD", "BDCODPROD", "BDDESCPROD", "BDTIPOPROD", "BDNCMPROD", "BDCODCEST", "BDVLRITEM",
+        "BDFRETEPROD", "BDVLRDESC", "BDVLRABATNT", "BDVLRDESPACESSORIA", "BDVLRSEGURO", "BDQTDITEM", "BDAPEUNIMED",
+        "BDCSTICMS", "BDBCICMS", "BDALIQICMS", "BDVLRICMS", "BDBCST", "BDALIQST", "BDVLRST", "BDCODEXPCSTIPI",
+        "BDBCIPI", "BDALIQIPI", "BDVLRIPI", "BDCSTPIS", "BDBCPIS", "BDALIQPIS", "BDVLRPIS", "BDCSTCOF", "BDBCCOFINS",
+        "BDALIQCOFINS", "BDVLRCOFINS", "BDNATBC", "BDNATREC", "BDDESCNATBCREC", "BDCODTIPOSER", "BDDESCSER",
+        "BDCODIGOATVPREV", "BDBCFCPSTRET", "BDALIQFCPSTRET", "BDVLRFCPSTRET", "BDBCICMSEFET", "BDALIQICMSEFET",
+        "BDVLRICMSEFET", "BDBCICMSSTRET", "BDALIQIMCSSTRET", "BDVLRICMSSTRET", "BDBCFCPRETIDO", "BDALIQFCPRETIDO",
+        "BDFCPRETIDO", "BDBCFCP", "BDALQFCP", "BDVLRFCP", "BDVLRPEDAGIO", "BDMOVIMENTO", "BDDESCSITNF",
+        "BDCODINFAD56", "BDPERCREDPRESUMIDO", "BDINCENTIVOTRANSP", "BDSAIINCENTIVADAPORIMP",
+        "BDVLRBASECREDPRESUMIDO", "BDOPEDIFIMPORTACAO", "BDVLRDIFERIDO", "BDCBNEF", "BDVLRCBENEF", "BDMOTDESONERACAO",
+        "BDBCICMSMONO", "BDALIQICMSMONO", "BDVLRICMSMONO", "BDBCICMSMONORET", "BDALIQICMSMONORET",
+        "BDVLRICMSMONORET", "BDBCICMSMONODIF", "BDALIQICMSMONODIF", "BDVLRICMSMONODIF", "BDBCICMSMONORETANT",
+        "BDALIQICMSMONORETANT", "BDVLRICMSMONORETANT", "BDVLRICMSORI", "BDALIQCREDPRESUMIDO", "BDVLRCREDPRESUMIDO",
+        "BDIBS_CBS_CODCCLASSTRIB", "BDIBS_CBS_CST", "BDIBS_CBS_BASE", "BDIBS_MUN_REDUCAO", "BDIBS_MUN_ALIQ_VIGENTE",
+        "BDIBS_MUN_ALIQ_MUNICIP", "BDIBS_MUN_VALOR_MUNICIP", "BDIBS_MUN_ALIQ_DIF", "BDIBS_MUN_VALOR_DIF",
+        "BDIBS_MUN_VALOR_DEVOL", "BDIBS_UF_REDUCAO", "BDIBS_UF_ALIQ_VIGENTE", "BDIBS_UF_ALIQ_UF", "BDIBS_UF_VALOR_UF",
+        "BDIBS_UF_ALIQ_DIF", "BDIBS_UF_VALOR_DIF", "BDIBS_UF_VALOR_DEVOL", "BDIBS_CBS_REDUCAO",
+        "BDIBS_CBS_ALIQ_VIGENTE", "BDIBS_CBS_ALIQ_CBS", "BDIBS_CBS_VALOR_CBS", "BDIBS_CBS_ALIQ_DIF",
+        "BDIBS_CBS_VALOR_DIF", "BDIBS_CBS_VALOR_DEVOL", "BDIBS_PRES_COD_CRED", "BDIBS_PRES_ALIQUOTA",
+        "BDIBS_PRES_VALOR", "BDIBS_PRES_VLR_COND_SUP", "BDCBS_PRES_COD_CRED", "BDCBS_PRES_ALIQUOTA",
+        "BDCBS_PRES_VALOR", "BDCBS_PRES_VLR_COND_SUP"};
+    for (const char* p : {"BDIBS_MONO_", "BDCBS_MONO_"})
+      for (const char* x : {"BASE", "ALIQ", "VALOR", "BASE_RET", "ALIQ_RET", "VALOR_RET", "BASE_RET_ANT", "ALIQ_RET_ANT",
+                            "VALOR_RET_ANT", "BASE_DIFERIDO", "ALIQ_DIFERIDO", "VALOR_DIFERIDO"})
+        c.push_back(std::string(p) + x);
+    for (const char* x : {"BDIS_CODCCLASSTRIB", "BDIS_CST", "BDIS_UN_TRIB", "BDIS_BASE", "BDIS_ALIQUOTA",
+                          "BDIS_BASE_ESPECIFICO", "BDIS_ALIQUOTA_ESPECIFICO", "BDIS_VALOR_TOTAL", "BDVLRII", "BDVLRAFRMM"})
+      c.push_back(x);
+    return c;
+  }();
+  return w;
+}
+
+// The columns a member without them leaves null: the benefit, monophasic, tax-reform and selective
+// tax groups, the ICMS of origin and the presumed credit.
+bool ProdGrupoNulo(const std::string& prNome) {
+  return prNome.rfind("BDIBS_", 0) == 0 || prNome.rfind("BDCBS_", 0) == 0 || prNome.rfind("BDIS_", 0) == 0 ||
+         prNome.find("MONO") != std::string::npos || prNome == "BDCBNEF" || prNome == "BDVLRCBENEF" ||
+         prNome == "BDMOTDESONERACAO" || prNome == "BDVLRICMSORI" || prNome == "BDALIQCREDPRESUMIDO" ||
+         prNome == "BDVLRCREDPRESUMIDO";
+}
+
+// The product-line columns the goods lines of the export take under the same name.
+const std::vector<const char*> cProdColunasLinhaExp{
+    "BDVLRDESC", "BDVLRSEGURO", "BDVLRDESPACESSORIA", "BDALIQICMS", "BDALIQST", "BDBCIPI", "BDALIQIPI", "BDVLRIPI",
+    "BDALIQPIS", "BDBCCOFINS", "BDALIQCOFINS", "BDVLRCOFINS", "BDVLRCBENEF", "BDBCICMSMONO", "BDALIQICMSMONO",
+    "BDVLRICMSMONO", "BDBCICMSMONORET", "BDALIQICMSMONORET", "BDVLRICMSMONORET", "BDBCICMSMONODIF",
+    "BDALIQICMSMONODIF", "BDVLRICMSMONODIF", "BDBCICMSMONORETANT", "BDALIQICMSMONORETANT", "BDVLRICMSMONORETANT",
+    "BDIS_UN_TRIB", "BDIS_BASE", "BDIS_ALIQUOTA", "BDIS_BASE_ESPECIFICO", "BDIS_ALIQUOTA_ESPECIFICO",
+    "BDIS_VALOR_TOTAL", "BDVLRII", "BDVLRAFRMM"};
+
+// The tax-reform columns of a line: the product line's column and the fiscal line's tax-reform row
+// column it falls back on.
+const std::vector<std::pair<const char*, const char*>> cProdColunasReforma{
+    {"BDIBS_CBS_BASE", "BDBASECALCULO"}, {"BDIBS_MUN_REDUCAO", "BDIBS_MUN_REDUCAO"},
+    {"BDIBS_MUN_ALIQ_VIGENTE", "BDIBS_MUN_ALIQ_VIGENTE"}, {"BDIBS_MUN_ALIQ_MUNICIP", "BDIBS_MUN_ALIQ_APLICADA"},
+    {"BDIBS_MUN_VALOR_MUNICIP", "BDIBS_MUN_VALOR"}, {"BDIBS_MUN_ALIQ_DIF", "BDIBS_MUN_ALIQ_DIF"},
+    {"BDIBS_MUN_VALOR_DIF", "BDIBS_MUN_DIFERIMENTO"}, {"BDIBS_MUN_VALOR_DEVOL", "BDIBS_MUN_DEVOLVIDO"},
+    {"BDIBS_UF_REDUCAO", "BDIBS_UF_REDUCAO"}, {"BDIBS_UF_ALIQ_VIGENTE", "BDIBS_UF_ALIQ_VIGENTE"},
+    {"BDIBS_UF_ALIQ_UF", "BDIBS_UF_ALIQ_APLICADA"}, {"BDIBS_UF_VALOR_UF", "BDIBS_UF_VALOR"},
+    {"BDIBS_UF_ALIQ_DIF", "BDIBS_UF_ALIQ_DIF"}, {"BDIBS_UF_VALOR_DIF", "BDIBS_UF_DIFERIMENTO"},
+    {"BDIBS_UF_VALOR_DEVOL", "BDIBS_UF_DEVOLVIDO"}, {"BDIBS_CBS_REDUCAO", "BDCBS_REDUCAO"},
+    {"BDIBS_CBS_ALIQ_VIGENTE", "BDCBS_ALIQ_VIGENTE"}, {"BDIBS_CBS_ALIQ_CBS", "BDCBS_ALIQ_APLICADA"},
+    {"BDIBS_CBS_VALOR_CBS", "BDCBS_VALOR"}, {"BDIBS_CBS_ALIQ_DIF", "BDCBS_ALIQ_DIF"},
+    {"BDIBS_CBS_VALOR_DIF", "BDCBS_DIFERIMENTO"}, {"BDIBS_CBS_VALOR_DEVOL", "BDCBS_DEVOLVIDO"},
+    {"BDIBS_PRES_COD_CRED", "BDIBS_COD_CRED_PRES"}, {"BDIBS_PRES_ALIQUOTA", "BDIBS_CRED_PRES_ALIQ"},
+    {"BDIBS_PRES_VALOR", "BDIBS_CRED_PRES_VALOR"}, {"BDIBS_PRES_VLR_COND_SUP", "BDIBS_CRED_PRES_SUSP"},
+    {"BDCBS_PRES_COD_CRED", "BDCBS_COD_CRED_PRES"}, {"BDCBS_PRES_ALIQUOTA", "BDCBS_CRED_PRES_ALIQ"},
+    {"BDCBS_PRES_VALOR", "BDCBS_CRED_PRES_VALOR"}, {"BDCBS_PRES_VLR_COND_SUP", "BDCBS_CRED_PRES_SUSP"}};
+
+// The union of model 1's export form, in the order of its outer columns (the third party's CPF/CNPJ
+// and name come from the registry): the codes and texts, the numbers (0 where a member gives none)
+// and the groups a member without them leaves null (benefit, monophasic, tax reform, selective tax).
+const std::vector<TProdColunaUniao>& ProdColunasExp() {
+  static const std::vector<TProdColunaUniao> w = [] {
+    std::map<std::string, TProdColunaUniao> wTela;
+    for (const auto& c : cProdColunasMod1) wTela[c.Nome] = c;
+    const std::map<std::string, const char*> wTextos{
+        {"BDCSTICMS", "varchar(60)"},       {"BDCODEXPCSTIPI", "varchar(10)"},  {"BDCSTPIS", "varchar(3)"},
+        {"BDCSTCOF", "varchar(3)"},         {"BDNATBC", "varchar(10)"},         {"BDNATREC", "varchar(10)"},
+        {"BDDESCNATBCREC", "varchar(1000)"}, {"BDCODTIPOSER", "varchar(20)"},   {"BDDESCSER", "varchar(200)"},
+        {"BDCODIGOATVPREV", "varchar(20)"}, {"BDCODINFAD56", "varchar(20)"},    {"BDINCENTIVOTRANSP", "varchar(3)"},
+        {"BDSAIINCENTIVADAPORIMP", "varchar(3)"}, {"BDOPEDIFIMPORTACAO", "varchar(3)"}, {"BDCBNEF", "varchar(20)"},
+        {"BDMOTDESONERACAO", "varchar(300)"}, {"BDIBS_CBS_CODCCLASSTRIB", "varchar(10)"}, {"BDIBS_CBS_CST", "varchar(3)"},
+        {"BDIBS_PRES_COD_CRED", "varchar(20)"}, {"BDCBS_PRES_COD_CRED", "varchar(20)"},
+        {"BDIS_CODCCLASSTRIB", "varchar(10)"}, {"BDIS_CST", "varchar(3)"},     {"BDIS_UN_TRIB", "varchar(6)"},
+        {"BDCODTER", "integer"}};
+    std::vector<TProdColunaUniao> c;
+    for (const std::string& n : ProdColunasExpNomes()) {
+      if (n == "BDCGCTER" || n == "BDNOME") continue;
+      const char* wNome = n.c_str();
+      if (wTextos.count(n)) {
+        c.push_back({wNome, wTextos.at(n), "null"});
+      } else if (wTela.count(n) && n != "BDALIQCREDPRESUMIDO" && n != "BDVLRCREDPRESUMIDO") {
+        c.push_back({wNome, wTela.at(n).Tipo, wTela.at(n).Padrao});
+      } else {
+        const bool wNulo = ProdGrupoNulo(n);
+        const bool wAliq = n.find("ALIQ") != std::string::npos || n.find("ALQ") != std::string::npos ||
+                           n.find("PERC") != std::string::npos || n.find("REDUCAO") != std::string::npos;
+        c.push_back({wNome, wAliq ? cProdN4 : cProdN2, wNulo ? "null" : "0"});
+      }
+    }
+    return c;
+  }();
+  return w;
+}
+
 // The union columns of model 3: model 1's and the document and accounting columns it adds.
 const std::vector<TProdColunaUniao>& ProdColunasMod3() {
   static const std::vector<TProdColunaUniao> w = [] {
@@ -112,7 +224,15 @@ const std::vector<TProdColunaUniao>& ProdColunasMod3() {
 
 // A member of model 1 or of model 3 (whose product value and movement date default to model 1's
 // item value and posting date).
-std::string ProdMembroModelo(int prModelo, TProdValores prV, const std::string& prFrom) {
+// In the export form a value the source does not carry is 0, not the screen's -1 marker.
+std::string ProdMembroModelo(int prModelo, bool prExportacao, TProdValores prV, const std::string& prFrom) {
+  if (prExportacao && prModelo == 1) {
+    for (auto& [k, x] : prV) {
+      if (x == "-1") x = "0";
+      x = StringReplace(x, ", -1)", ", 0)", {rfReplaceAll});
+    }
+    return ProdMembro(ProdColunasExp(), prV, prFrom);
+  }
   if (prModelo != 3) return ProdMembro(cProdColunasMod1, prV, prFrom);
   if (!prV.count("BDVLRPROD") && prV.count("BDVLRITEM")) prV["BDVLRPROD"] = prV["BDVLRITEM"];
   if (!prV.count("BDDATAMOVIMENTO")) prV["BDDATAMOVIMENTO"] = prV["BDDATALANCAMENTO"];
@@ -129,6 +249,8 @@ std::string ProdRateio(const std::string& prTotal, const std::string& prSoma) {
 
 // The models of documents without product lines (utility, communication, transport).
 const char* const cProdModelosSemLinhas = "(6, 7, 8, 9, 10, 11, 21, 22, 26, 27, 57, 63, 67)";
+// The models of transport documents.
+const char* const cProdModelosTransporte = "(7, 8, 9, 10, 11, 26, 27, 57, 67)";
 
 bool ProdMarcado(const TCheckBox_Padrao_KVT* prCaixa) { return prCaixa && prCaixa->Checked(); }
 
@@ -136,6 +258,71 @@ std::string ProdJuntar(const std::vector<std::string>& prPartes, const std::stri
   std::string w;
   for (const auto& p : prPartes) w += (w.empty() ? "" : prSep) + p;
   return w;
+}
+
+// The export values of a goods line: its product line's columns, codes and tax-reform data (the
+// fiscal line's tax-reform row where the product line has none).
+void ProdValoresExpNota(bool prSaida, TProdValores& prV, std::string& prFrom) {
+  const std::string t = prSaida ? "SAI" : "ENT";
+  for (const char* c : cProdColunasLinhaExp) {
+    const std::string n = c;
+    prV[c] = (prSaida && n != "BDIS_UN_TRIB") ? "coalesce(p." + n + ", 0)" : "p." + n;
+  }
+  for (const std::string& n : ProdColunasExpNomes())
+    if (n.find("_MONO_") != std::string::npos) prV[n] = "p." + n;
+  if (prSaida) {
+    prV["BDVLRII"] = "0";
+    prV["BDVLRAFRMM"] = "0";
+  }
+  if (prSaida) {
+    prV["BDBCCOFINS"] = "coalesce(p.BDBCCOFINS, f.BDBASECOF, 0)";
+    prV["BDVLRCOFINS"] = "coalesce(p.BDVLRCOFINS, f.BDVLRCOF, 0)";
+  }
+  prV["BDCSTICMS"] = "csticms.BDCSTICMS";
+  prV["BDCODEXPCSTIPI"] = "cstipi.BDCSTIPI";
+  prV["BDCSTPIS"] = "cstpis.BDCSTPIS";
+  prV["BDCSTCOF"] = "cstcof.BDCSTCOF";
+  prFrom += " left join OKA_BASE_TTABCSTICMS csticms on (csticms.BDCODCSTICMS = p.BDCODCSTICMS) left join "
+            "OKA_BASE_TTABCSTIPI cstipi on (cstipi.BDCODCSTIPI = p.BDCODCSTIPI) left join OKA_BASE_TTABCSTPIS cstpis on "
+            "(cstpis.BDCODCSTPIS = p.BDCODCSTPIS) left join OKA_BASE_TTABCSTCOF cstcof on (cstcof.BDCODCSTCOF = "
+            "p.BDCODCSTCOF)";
+  if (prSaida) {
+    prV["BDNATREC"] = "nat.BDNATREC";
+    prV["BDDESCNATBCREC"] = "nat.BDDESCRICAO";
+    prFrom += " left join OKA_BASE_TTAB_NATREC nat on (nat.BDCODNATREC = p.BDCODNATREC)";
+  } else {
+    prV["BDNATBC"] = "p.BDCODNATBC";
+    prV["BDDESCNATBCREC"] = "nat.BDDESCRICAO";
+    prFrom += " left join OKA_BASE_TNATBCPISCOFINS nat on (nat.BDCODNATBC = p.BDCODNATBC)";
+  }
+  prFrom += " left join OKA_EMP_TMOV" + t + "_IBSCBS rt on (rt.bdcodemp = i.bdcodemp and rt.bdchave = i.bdchave and "
+            "rt.bdordem = i.bdordem)";
+  for (const auto& [c, r] : cProdColunasReforma) {
+    const std::string n = c;
+    const std::string wProd = n.find("COD_CRED") != std::string::npos ? "cast(p." + n + " as varchar(20))" : "p." + n;
+    prV[c] = "coalesce(" + wProd + ", rt." + r + ")";
+  }
+  prV["BDIBS_CBS_CODCCLASSTRIB"] = "coalesce(clp.BDCCLASSTRIB, clr.BDCCLASSTRIB)";
+  prV["BDIBS_CBS_CST"] = "coalesce(cstp.BDCST_IBS_CBS, cstr.BDCST_IBS_CBS)";
+  prV["BDIS_CODCCLASSTRIB"] = "clis.BDCCLASSTRIB";
+  prV["BDIS_CST"] = "cstis.BDCST_IS";
+  prFrom += " left join OKA_BASE_TCLASSTRIB clp on (clp.BDCCLASSTRIB = p.BDIBS_CBS_CODCCLASSTRIB) left join "
+            "OKA_BASE_TCLASSTRIB clr on (clr.BDCCLASSTRIB = cast(rt.BDCCLASSTRIB as varchar(10))) left join "
+            "OKA_BASE_CST_IBS_CBS cstp on (cstp.BDCODCST_IBS_CBS = p.BDIBS_CBS_CST) left join OKA_BASE_CST_IBS_CBS cstr on "
+            "(cstr.BDCODCST_IBS_CBS = rt.BDCST) left join OKA_BASE_TCLASSTRIB_IS clis on (clis.BDCCLASSTRIB = "
+            "p.BDIS_CODCCLASSTRIB) left join OKA_BASE_CST_IS cstis on (cstis.BDCODCST_IS = p.BDIS_CST)";
+}
+
+// The export values of a fiscal line of a document without products: a transport document's
+// tax-reform row (utility and communication documents carry none).
+void ProdValoresExpTransporte(const std::string& prTabela, TProdValores& prV, std::string& prFrom) {
+  prFrom += " left join OKA_EMP_TMOV" + prTabela + "_IBSCBS rt on (rt.bdcodemp = i.bdcodemp and rt.bdchave = i.bdchave "
+            "and rt.bdordem = i.bdordem and coalesce(aux.BDMODELO, 0) in " + cProdModelosTransporte + ")";
+  for (const auto& [c, r] : cProdColunasReforma) prV[c] = std::string("rt.") + r;
+  prV["BDIBS_CBS_CODCCLASSTRIB"] = "clr.BDCCLASSTRIB";
+  prV["BDIBS_CBS_CST"] = "cstr.BDCST_IBS_CBS";
+  prFrom += " left join OKA_BASE_TCLASSTRIB clr on (clr.BDCCLASSTRIB = cast(rt.BDCCLASSTRIB as varchar(10))) left join "
+            "OKA_BASE_CST_IBS_CBS cstr on (cstr.BDCODCST_IBS_CBS = rt.BDCST)";
 }
 
 }  // namespace SQLProdLancadosMGR_
@@ -247,6 +434,7 @@ void TSQLProdLancadosMGR::SetSQLMod1Nota(bool prSaida, const std::string& prWher
     v["BDDESCSITNF"] = "sit.BDDESCSITNF";
     v["BDNOMCID"] = "cid.BDNOMCID";
     v["BDSIGLAUF"] = "uf.BDSIGLAUF";
+    v["BDCODTER"] = "aux.BDCODTER";
     std::string wFrom = "from OKA_EMP_TMOV" + t + " aux join OKA_EMP_TMOV" + t +
                         "ITENS i on (i.bdcodemp = aux.bdcodemp and i.bdchave = aux.bdchave) left join OKA_EMP_TC100" + t +
                         " c100 on (c100.bdcodemp = aux.bdcodemp and c100.bdchave = aux.bdchave)" + wRat;
@@ -269,7 +457,9 @@ void TSQLProdLancadosMGR::SetSQLMod1Nota(bool prSaida, const std::string& prWher
       for (const char* c : {"BDVLRIPI", "BDVLRDESC", "BDVLRDESPACESSORIA"}) v[c] = P(c);
       v["BDBCPIS"] = prSaida ? "coalesce(p.BDBCPIS, f.BDBASEPIS, 0)" : "p.BDBCPIS";
       v["BDVLRPIS"] = prSaida ? "coalesce(p.BDVLRPIS, f.BDVLRPIS, 0)" : "p.BDVLRPIS";
+      if (FExportacao) ProdValoresExpNota(prSaida, v, wFrom);
     } else {
+      if (FExportacao) ProdValoresExpTransporte(t, v, wFrom);
       v["BDVLRITEM"] = "aux.BDVALORNOTA";
       v["BDQTDITEM"] = "1";
       for (const char* c : {"BDBCICMS", "BDVLRICMS", "BDBCST", "BDVLRST"}) v[c] = "-1";
@@ -281,12 +471,16 @@ void TSQLProdLancadosMGR::SetSQLMod1Nota(bool prSaida, const std::string& prWher
                                    "cid on (cid.BDCODCID = ter.BDCODCID)") +
              " left join TUF uf on (uf.BDCODUF = cid.BDCODUF)" + wCab;
     Uniao();
-    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v, wFrom));
+    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, FExportacao, v, wFrom));
   }
 }
 
 void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
-  const std::string wCab = " where aux.BDDATAREDZ " + FDadosRelatorio->GetDataStr() + prWhereEmp;
+  // The reading's third party, city and state: of its reference and the third party of its first CFOP line.
+  const std::string wCab =
+      " left join SP_CONSULTA_TERCEIROREF(aux.BDREFLAN, (select first 1 vc.BDCODTER from OKA_EMP_TREDZVARCFOP vc where "
+      "vc.bdcodemp = aux.bdcodemp and vc.bdchave = aux.bdchave order by vc.BDORDEMVARCFOP)) tr on (1 = 1) where "
+      "aux.BDDATAREDZ " + FDadosRelatorio->GetDataStr() + prWhereEmp;
   const std::string wGera = "par.BDGERAC490 = 'TRUE'";
   const std::string wPar = " left join VW_OKA_BASE_TEMPPARFED par on (par.BDCODEMP = aux.BDCODEMP) ";
   auto Base = [&]() {
@@ -299,6 +493,9 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDBCST"] = "-1";
     v["BDVLRST"] = "-1";
     v["BDDESCSITNF"] = "''";
+    v["BDCODTER"] = "tr.BDCODTER";
+    v["BDNOMCID"] = "tr.BDNOMCID";
+    v["BDSIGLAUF"] = "tr.BDSIGLAUF";
     return v;
   };
   // ECF documents and their items.
@@ -317,7 +514,7 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDVLRICMSEFET"] = "it.BDICMSEFETIVO";
     v["BDDESCSITNF"] = "sit.BDDESCSITNF";
     Uniao();
-    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v,
+    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, FExportacao, v,
         "from OKA_EMP_TREDZ aux join OKA_EMP_TDOCECF doc on (doc.bdcodemp = aux.bdcodemp and doc.bdchave = aux.bdchave" +
             CondSituacao(FSitNota, "doc") +
             ") join OKA_EMP_TITEMDOCECF it on (it.bdcodemp = doc.bdcodemp and it.bdchave = doc.bdchave and "
@@ -342,7 +539,7 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDBCST"] = "IIF(" + wGera + " and c.BDORDEMTOT = 5, c.BDBASEICMS, -1)";
     v["BDVLRST"] = "IIF(" + wGera + " and c.BDORDEMTOT = 5, c.BDVLRICMS, -1)";
     Uniao();
-    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v,
+    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, FExportacao, v,
                                "from OKA_EMP_TREDZ aux join OKA_EMP_TREDZC425 c on (c.bdcodemp = aux.bdcodemp and "
                                "c.bdchave = aux.bdchave)" +
                                    ProdJuncaoLink("inner", "c.bdcodemp", "c.bdcodprod") + wPar + wCab));
@@ -360,7 +557,7 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDBCICMS"] = "IIF(" + wGera + ", ca.BDBASEICMS, -1)";
     v["BDVLRICMS"] = "IIF(" + wGera + ", ca.BDVLRICMS, -1)";
     Uniao();
-    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v,
+    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, FExportacao, v,
                                "from OKA_EMP_TREDZ aux join OKA_EMP_TREDZVARALIQ va on (va.bdcodemp = aux.bdcodemp and "
                                "va.bdchave = aux.bdchave) join OKA_EMP_TREDZC425ALIQ ca on (ca.bdcodemp = va.bdcodemp and "
                                "ca.bdchave = va.bdchave and ca.BDORDEMICMS = va.BDORDEMICMS)" +
@@ -378,7 +575,7 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDBCICMS"] = "s.BDBASECALCICMS";
     v["BDVLRICMS"] = "s.BDVLRICMS";
     Uniao();
-    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v,
+    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, FExportacao, v,
                                "from OKA_EMP_TREDZ aux join OKA_EMP_TREDZ60I s on (s.bdcodemp = aux.bdcodemp and "
                                "s.bdchave = aux.bdchave)" +
                                    ProdJuncaoLink("inner", "s.bdcodemp", "s.bdcodprod") + wCab));
@@ -398,7 +595,7 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDBCICMS"] = "IIF(" + wGera + ", ci.BDBASEISS, -1)";
     v["BDVLRICMS"] = "IIF(" + wGera + ", ci.BDVLRISS, -1)";
     Uniao();
-    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v,
+    FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, FExportacao, v,
                                "from OKA_EMP_TREDZ aux join OKA_EMP_TREDZVARALIQISS vi on (vi.bdcodemp = aux.bdcodemp and "
                                "vi.bdchave = aux.bdchave) join OKA_EMP_TREDZC425ALIQISS ci on (ci.bdcodemp = vi.bdcodemp and "
                                "ci.bdchave = vi.bdchave and ci.BDORDEMISS = vi.BDORDEMISS)" +
@@ -419,6 +616,7 @@ void TSQLProdLancadosMGR::SetSQLMod1Servico(const std::string& prWhereEmp) {
   v["BDCODNAT"] = "i.BDCODNAT";
   v["BDVLRITEM"] = "a.BDVL_ITEM";
   v["BDDATAMOVIMENTO"] = "aux.BDDT_EXE_SERV";
+  v["BDCODTER"] = "aux.BDCODTER";
   v["BDESPECIE"] = "aux.BDESPECIE";
   v["BDSERIE"] = "aux.BDSERIE";
   v["BDBCPIS"] = "a.BDVL_BC_PIS";
@@ -431,7 +629,7 @@ void TSQLProdLancadosMGR::SetSQLMod1Servico(const std::string& prWhereEmp) {
   v["BDNOMCID"] = "cid.BDNOMCID";
   v["BDSIGLAUF"] = "uf.BDSIGLAUF";
   Uniao();
-  FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, v,
+  FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, FExportacao, v,
       "from OKA_EMP_TMOVSER aux join OKA_EMP_TMOVSERITENS i on (i.bdcodemp = aux.bdcodemp and i.bdchave = aux.bdchave) "
       "join OKA_EMP_TA170 a on (a.bdcodemp = i.bdcodemp and a.bdchave = i.bdchave and a.bdordem = i.bdordem)" +
           ProdJuncaoLink("inner", "a.bdcodemp", "a.bdcodprod") +
@@ -441,17 +639,57 @@ void TSQLProdLancadosMGR::SetSQLMod1Servico(const std::string& prWhereEmp) {
 }
 
 std::string TSQLProdLancadosMGR::GetSQLMod1(bool prExportacao) {
-  if (prExportacao)
-    throw Exception("O modelo 1 de exportação (todas as colunas) ainda não está disponível; use o de tela.");
   if (!FListaSQL) FListaSQL = new TStringListSQL();
   FListaSQL->Clear();
   FModeloUniao = 1;
-  const std::string wEmp = WhereEmpresa();
+  FExportacao = prExportacao;
+  const bool wMatriz = prExportacao && FMatrizFilial;
+  std::string wEmp = WhereEmpresa();
+  // With head offices a line counts when its company, its head office or any company of the same
+  // head office (a company without one being its own) is selected.
+  if (wMatriz && !wEmp.empty()) {
+    const std::string e = FDadosRelatorio->GetWhereEmpresa("e.");
+    const std::string f = FDadosRelatorio->GetWhereEmpresa("f.");
+    wEmp = " and AUX.BDCODEMP in (select e.BDCODEMP from TEMPRESAS e where (" + e + ") or (" +
+           StringReplace(e, "e.BDCODEMP", "e.BDCODMATRIZ", {rfReplaceAll, rfIgnoreCase}) +
+           ") or exists (select first 1 f.BDCODMATRIZ from TEMPRESAS f where coalesce(e.BDCODMATRIZ, e.BDCODEMP) = "
+           "f.BDCODMATRIZ and " + f + "))";
+  }
   if (ProdMarcado(FDadosRelatorio->GetEntrada())) SetSQLMod1Entrada(wEmp);
   if (ProdMarcado(FDadosRelatorio->GetSaida())) SetSQLMod1Saida(wEmp);
   if (ProdMarcado(FDadosRelatorio->GetReducaoZ())) SetSQLMod1ReducaoZ(wEmp);
   if (ProdMarcado(FDadosRelatorio->GetServico())) SetSQLMod1Servico(wEmp);
-  return FListaSQL->GetSQL();
+  FExportacao = false;
+  if (!prExportacao) return FListaSQL->GetSQL();
+  // The export columns over the union, with the third party's registry data.
+  std::string w = "select ";
+  for (const std::string& n : ProdColunasExpNomes()) {
+    std::string x = "mov." + n;
+    if (n == "BDCODTER" || n == "BDCGCTER" || n == "BDNOME")
+      x = "ter." + n;
+    else if (n == "BDTIPOPROD")
+      x = "case when coalesce(mov.BDTIPOPROD, 0) = 0 then 'Não informado' when mov.BDTIPOPROD = 1 then 'Cerveja' when "
+          "mov.BDTIPOPROD = 2 then 'Demais Bebidas' else null end";
+    else if (n == "BDDESCNATBCREC")
+      x = "replace(mov.BDDESCNATBCREC, ';', ',')";
+    else if (n == "BDVLRBASECREDPRESUMIDO" || n == "BDVLRDIFERIDO")
+      x = "coalesce(mov." + n + ", 0)";
+    else if (n == "BDALIQICMSMONO" || n == "BDALIQICMSMONORET" || n == "BDALIQICMSMONODIF" || n == "BDALIQICMSMONORETANT")
+      x = "cast(mov." + n + " as numeric(15, 4))";
+    w += std::string(n == "BDCODEMP" ? "" : ", ") + x + " " + n;
+  }
+  if (wMatriz)
+    w += ", temp.BDCODMATRIZ, IIF(coalesce(temp.BDCODMATRIZ, 0) > 0, temp.BDCODMATRIZ, temp.BDCODEMP) BDORD1, "
+         "IIF(coalesce(temp.BDCODMATRIZ, 0) > 0, 1, 0) BDORD2";
+  w += " from (\n" + FListaSQL->GetSQL() + "\n) mov left join VW_TTERCEIRO_SIMPLES ter on (ter.BDCODTER = mov.BDCODTER)";
+  const std::string wOrdem =
+      "mov.BDMOVIMENTO, mov.BDNUMDOCINI, mov.BDCODNAT, mov.BDVLRCONTAB, mov.BDCODPROD, mov.BDNCMPROD, mov.BDAPEUNIMED, "
+      "mov.BDNATBC, mov.BDNATREC";
+  if (wMatriz)
+    w += " join TEMPRESAS temp on (temp.BDCODEMP = mov.BDCODEMP) order by 164, 165, mov.BDCODEMP, " + wOrdem;
+  else
+    w += " order by mov.BDCODEMP, " + wOrdem;
+  return w;
 }
 
 void TSQLProdLancadosMGR::SetSQLMod1(bool prExportacao) { CommandText(GetSQLMod1(prExportacao)); }
@@ -481,7 +719,10 @@ void TSQLProdLancadosMGR::SetSQLMod3(bool prExportacao) { CommandText(GetSQLMod3
 
 int TSQLProdLancadosMGR::GetQuantidadeProdutosSQLMod1(bool prExportacao, int prVarEmp) {
   std::string s = "select count(bdcodemp) as bdQTDE from (" + GetSQLMod1(prExportacao) + ") ";
-  if (prVarEmp != 0) s += " where bdcodemp = " + std::to_string(prVarEmp);
+  if (prVarEmp != 0 && prExportacao && FMatrizFilial)
+    s += " where (bdcodemp = " + std::to_string(prVarEmp) + ") or (bdcodmatriz = " + std::to_string(prVarEmp) + ")";
+  else if (prVarEmp != 0)
+    s += " where bdcodemp = " + std::to_string(prVarEmp);
   CommandText(s);
   return FN("bdQTDE").AsInteger();
 }

@@ -43,8 +43,10 @@ public:
   const std::string& GetCodPlaPadrao() const { return FCodPlaPadrao; }
   void SetCodPlaPadrao(const std::string& prValor) { FCodPlaPadrao = prValor; }
 
-  // ---- Model 1: the item listing (screen columns) ----
-  // The export form (the full column set) is not built: prExportacao true raises Exception.
+  // ---- Model 1: the item listing ----
+  // The screen form (47 columns, the bare union) or the export form (162 columns: the third party's
+  // registry data, the codes, the benefit, tax-reform and selective-tax columns, in a fixed order;
+  // 165 with MatrizFilial, each head office followed by its branches).
   std::string GetSQLMod1(bool prExportacao);
   void SetSQLMod1(bool prExportacao);
   // The rows model 1 gives, of every company (prVarEmp 0) or of company prVarEmp.
@@ -104,6 +106,7 @@ private:
   std::string FCodPlaPadrao;
   bool FMatrizFilial = false;
   int FModeloUniao = 1;  // the model whose union is being built (1 or 3)
+  bool FExportacao = false;  // the union is of the export form
 };
 
 }  // namespace escrita
