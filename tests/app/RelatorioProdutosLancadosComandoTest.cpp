@@ -2,11 +2,13 @@
 // of several lines (with freight, insurance, a discount, IPI and ST) and a purchase, read by
 // "escrita importar nfe". Model 1's values and the unified PIS/COFINS totals are held against the
 // stored product lines; model 2 with both totals lists only the differing lines; a second run writes
-// the same file; the models not built end with 1 and no file; ledger and orphan checks after each
+// the same file; model 1's export form has 162 columns (165 with head offices) and the same values;
+// the forms not built end with 1 and no file; ledger and orphan checks after each
 // step.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -143,6 +145,31 @@ TEST_F(RelatorioProdutosLancados, ValuesAndPisCofinsTotalsEqualTheStoredProductL
   const TArquivoProdutos m1b = Relatorio("m1b", " --modelo 1");
   EXPECT_EQ(m1b.Bytes, m1.Bytes);
 
+  // Model 1's export form: 162 columns (165 with head offices), the same lines and values as the
+  // stored product lines, the participants' CPF/CNPJ; a second run writes the same file.
+  auto Colunas = [](const TArquivoProdutos& prArquivo) {
+    const std::string c = prArquivo.Bytes.substr(0, prArquivo.Bytes.find("\r\n"));
+    return std::count(c.begin(), c.end(), ';') + 1;
+  };
+  EXPECT_EQ(Colunas(m1), 47);
+  for (const bool wMatriz : {false, true}) {
+    const std::string wMais = std::string(" --modelo 1 --exportacao sim") + (wMatriz ? " --matriz-filial sim" : "");
+    const std::string wNome = wMatriz ? "em" : "e";
+    const TArquivoProdutos e = Relatorio(wNome, wMais);
+    EXPECT_EQ(Colunas(e), wMatriz ? 165 : 162) << e.Bytes.substr(0, 2000);
+    std::map<std::string, Currency> wExp, wCofins;
+    for (const auto& l : e.Linhas) {
+      wExp[l.at("BDMOVIMENTO")] += Dinheiro(l.at("BDVLRITEM"));
+      wCofins[l.at("BDMOVIMENTO")] += Dinheiro(l.at("BDVLRCOFINS"));
+      EXPECT_FALSE(l.at("BDCGCTER").empty());
+    }
+    EXPECT_EQ(e.Linhas.size(), m1.Linhas.size());
+    EXPECT_EQ(wExp, wItem);
+    EXPECT_EQ(wCofins["Saída"], Gravado("OKA_EMP_TMOVPROSAI", "BDVLRCOFINS"));
+    EXPECT_EQ(wCofins["Entrada"], Gravado("OKA_EMP_TMOVPROENT", "BDVLRCOFINS"));
+    EXPECT_EQ(Relatorio(wNome + "2", wMais).Bytes, e.Bytes);
+  }
+
   std::string s;
   fs::create_directories(FPasta / "nao");
   const std::string wPasta = " --pasta " + teste::EmAspasShell((FPasta / "nao").string());
@@ -155,7 +182,7 @@ TEST_F(RelatorioProdutosLancados, ValuesAndPisCofinsTotalsEqualTheStoredProductL
                                                  "coalesce(BDVLRSEGURO, 0) + coalesce(BDVLRIPI, 0) + coalesce(BDVLRST, 0) - "
                                                  "coalesce(BDVLRDESC, 0) - coalesce(BDVLRABATNT, 0)"))
       << m3.Bytes;
-  for (const char* wMais : {" --modelo 3 --exportacao sim", " --modelo 1 --exportacao sim"})
+  for (const char* wMais : {" --modelo 3 --exportacao sim", " --modelo 1 --matriz-filial sim", " --modelo 2 --exportacao sim"})
     EXPECT_EQ(Escrita("relatorio produtos-lancados --empresa 1" + cPeriodo + wPasta + wMais, s), 1) << s;
   for (const char* wMais : {" --modelo 4", " --modelo 2 --nota 'vlrcontab;drop'", " --modelo 1 --situacoes x"})
     EXPECT_EQ(Escrita("relatorio produtos-lancados --empresa 1" + cPeriodo + wPasta + wMais, s), 2) << s;
