@@ -109,9 +109,10 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
   const TConexaoComando wConexao(prOpcoes, wEmpresas);
   const std::string wPeriodo = FormatDateTime("dd/mm/yyyy", wIni) + " a " + FormatDateTime("dd/mm/yyyy", wFim);
   const std::string wTitulo = "Relatório de produtos lançados " + wPeriodo;
-  if ((wExportacao && wModelo != "1") || (wMatrizFilial && !(wExportacao && wModelo == "1"))) {
-    std::cout << wTitulo << ": " << (wMatrizFilial ? "--matriz-filial vale só para --modelo 1 com --exportacao sim"
-                                                   : "a exportação com todas as colunas só existe no modelo 1")
+  if ((wExportacao && wModelo != "1" && wModelo != "3") || (wMatrizFilial && !(wExportacao && wModelo == "1"))) {
+    std::cout << wTitulo << ": "
+              << (wMatrizFilial ? "--matriz-filial vale só para --modelo 1 com --exportacao sim"
+                                : "a exportação com todas as colunas existe só nos modelos 1 e 3")
               << "; use o relatório sem essas opções. Nenhum arquivo gravado.\n";
     return cSaidaErro;
   }
@@ -149,7 +150,7 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
     else if (wModelo == "2")
       m->SetSQLMod2(wNota, wProdutos);
     else if (wModelo == "3")
-      m->SetSQLMod3(false);
+      m->SetSQLMod3(wExportacao);
     else
       m->CommandText(m->GetSQLModeloUnificado(wAgrupar, wTotais, wProduto));
   } catch (const EInterrompido&) {

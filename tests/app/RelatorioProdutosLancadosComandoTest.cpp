@@ -2,9 +2,9 @@
 // of several lines (with freight, insurance, a discount, IPI and ST) and a purchase, read by
 // "escrita importar nfe". Model 1's values and the unified PIS/COFINS totals are held against the
 // stored product lines; model 2 with both totals lists only the differing lines; a second run writes
-// the same file; model 1's export form has 162 columns (165 with head offices) and the same values;
-// the forms not built end with 1 and no file; ledger and orphan checks after each
-// step.
+// the same file; model 1's export form has 162 columns (165 with head offices) and the same values,
+// model 3's 49; head offices outside model 1's export and model 2's export end with 1 and no file;
+// ledger and orphan checks after each step.
 
 #include <gtest/gtest.h>
 
@@ -182,7 +182,19 @@ TEST_F(RelatorioProdutosLancados, ValuesAndPisCofinsTotalsEqualTheStoredProductL
                                                  "coalesce(BDVLRSEGURO, 0) + coalesce(BDVLRIPI, 0) + coalesce(BDVLRST, 0) - "
                                                  "coalesce(BDVLRDESC, 0) - coalesce(BDVLRABATNT, 0)"))
       << m3.Bytes;
-  for (const char* wMais : {" --modelo 3 --exportacao sim", " --modelo 1 --matriz-filial sim", " --modelo 2 --exportacao sim"})
+  // Model 3's export form: 49 columns, the same product values, each sale's account (its entry's
+  // credit) and its participant a company.
+  const TArquivoProdutos m3e = Relatorio("m3e", " --modelo 3 --movimentos saidas --exportacao sim");
+  EXPECT_EQ(Colunas(m3e), 49);
+  Currency wProdExp;
+  for (const auto& l : m3e.Linhas) {
+    wProdExp += Dinheiro(l.at("BDVLRPROD"));
+    EXPECT_EQ(l.at("BDPFPJ"), "PJ");
+  }
+  EXPECT_EQ(wProdExp, wProd);
+  EXPECT_EQ(m3e.Linhas.size(), m3.Linhas.size());
+  for (const char* wMais : {" --modelo 3 --matriz-filial sim --exportacao sim", " --modelo 1 --matriz-filial sim",
+                            " --modelo 2 --exportacao sim"})
     EXPECT_EQ(Escrita("relatorio produtos-lancados --empresa 1" + cPeriodo + wPasta + wMais, s), 1) << s;
   for (const char* wMais : {" --modelo 4", " --modelo 2 --nota 'vlrcontab;drop'", " --modelo 1 --situacoes x"})
     EXPECT_EQ(Escrita("relatorio produtos-lancados --empresa 1" + cPeriodo + wPasta + wMais, s), 2) << s;

@@ -295,7 +295,43 @@ TEST_F(ProdutosLancados, Model3ProductValueWithFreightIpiLessDiscount) {
   EXPECT_EQ(t.M->FieldCount(), 18);
   EXPECT_EQ(t.Linhas({"BDNUMDOCINI", "BDVLRPROD", "BDFRETE", "BDVLRIPI", "BDDESCONTO", "BDBCICMS", "BDMOVIMENTO"}),
             (std::vector<std::string>{"15|113|10|5|2|-|Entrada", "16|70|0|0|-|0|Entrada"}));
-  EXPECT_THROW(t.M->GetSQLMod3(true), Exception);
+  ConfereLivros();
+}
+
+// Model 3's export form: 49 columns; the account of the note's accounting entry (the debit of an
+// incoming note), the cost centre of its highest line, the four CFOP digits, the product order (1
+// where the row has none); person or company by the 11 or 14 digits of the third party's CPF/CNPJ,
+// formatted or not, else the note's direction.
+TEST_F(ProdutosLancados, Model3ExportAccountCostCentreAndPersonOrCompany) {
+  Grava("TTERCEIRO", {{"BDCODTER", 46}, {"BDNOMETER", "Maria"}, {"BDCGCTER", "12345678909"}});
+  Grava("TTERCEIRO", {{"BDCODTER", 47}, {"BDNOMETER", "Estrangeiro"}, {"BDCGCTER", "X-99"}});
+  TCenarioLivros c(FBanco.Conexao());
+  int k = 14;
+  for (const int wTer : {TCenarioLivros::cParticipante, 46, 47}) {
+    TDocumentoCenario n = Nota(++k, {"700", "300"});
+    n.Participante = wTer;
+    c.Grava(n);
+  }
+  Grava("OKA_EMP_TMOVPROENT", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 15}, {"BDORDEM", 1}, {"BDORDEMPRO", 2},
+                               {"BDCODPROD", 101}, {"BDVLRITEM", Currency(700)}, {"BDCODCSTPIS", 50}});
+  Grava("CENTROS_TPCC", {{"BDCODCENTRO", 3}, {"BDCODTPCC", 1}, {"BDNOMCTA", "Vendas"}});
+  Grava("OKA_EMP_TMOVCCENT", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 15}, {"BDORDEM", 2}, {"BDORDEMCC", 1},
+                              {"BDCODCENTRO", 3}, {"BDCODTPCC", 1}, {"BDVALOR", Currency(1000)}});
+  ConfereLivros();
+  TTelaProdLancados t;
+  t.Tipos(true, false, false, false);
+  t.M->SetSQLMod3(true);
+  EXPECT_EQ(t.M->FieldCount(), 49);
+  EXPECT_EQ(t.Linhas({"BDNUMDOCINI", "BDPFPJ", "bdcfopreduzida", "BDVLRPROD", "BDORDEMPRO", "BDCSTPIS", "BDCODTPLA",
+                      "BDNOMCC"}),
+            (std::vector<std::string>{"15|PJ|1102|0|1|-|1101|Vendas", "15|PJ|1102|700|2|50|1101|Vendas",
+                                      "16|PF|1102|0|1|-|1101|-", "16|PF|1102|0|1|-|1101|-",
+                                      "17|EXP|1102|0|1|-|1101|-", "17|EXP|1102|0|1|-|1101|-"}));
+  t.M->First();
+  EXPECT_EQ(t.M->FN("BDNUMDOCINI").AsString(), "15");  // the fixed order: company, movement, number
+  EXPECT_EQ(t.M->FN("BDNOME").AsString(), "Fornecedor");
+  EXPECT_EQ(t.M->GetQuantidadeProdutosSQLMod3(true, 0), 6);
+  EXPECT_EQ(t.M->GetQuantidadeProdutosSQLMod3(true, TCenarioLivros::cEmpresaDestino), 0);
   ConfereLivros();
 }
 

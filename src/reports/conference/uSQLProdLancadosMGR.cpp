@@ -222,6 +222,30 @@ const std::vector<TProdColunaUniao>& ProdColunasMod3() {
   return w;
 }
 
+// The union columns of model 3's export form: the screen's and the document, tax, accounting and
+// cost-centre columns.
+const std::vector<TProdColunaUniao>& ProdColunasMod3Exp() {
+  static const std::vector<TProdColunaUniao> w = [] {
+    std::vector<TProdColunaUniao> c = ProdColunasMod3();
+    for (const TProdColunaUniao& x : std::vector<TProdColunaUniao>{
+             {"BDCODTER", "integer", "0"},          {"BDCHAVENFE", "varchar(60)", "null"},
+             {"BDDATAEMISSAO", "date", "null"},     {"BDALIQIPI", cProdN4, "0"},
+             {"BDALIQST", cProdN4, "0"},            {"BDALIQISS", cProdN4, "0"},
+             {"BDVLRISS", cProdN2, "0"},            {"BDALIQICMS", cProdN4, "0"},
+             {"BDBCCOFINS", cProdN2, "0"},          {"BDALIQPIS", cProdN4, "0"},
+             {"BDALIQCOFINS", cProdN4, "0"},        {"BDVLRCOFINS", cProdN2, "0"},
+             {"BDNATBC", "varchar(10)", "null"},    {"BDNATREC", "varchar(10)", "null"},
+             {"BDORDEMPRO", "integer", "null"},     {"BDCODEXPCSTIPI", "varchar(10)", "'0'"},
+             {"BDCSTPIS", "varchar(3)", "null"},    {"BDCSTCOF", "varchar(3)", "null"},
+             {"BDCSTICMS", "varchar(60)", "null"},  {"BDCODTPLA", "integer", "null"},
+             {"BDCODCENTRO", "integer", "null"},    {"BDCODTPCC", "integer", "null"},
+             {"BDDESCCOMPIC", "varchar(255)", "''"}, {"BDPFPJ", "varchar(3)", "null"}})
+      c.push_back(x);
+    return c;
+  }();
+  return w;
+}
+
 // A member of model 1 or of model 3 (whose product value and movement date default to model 1's
 // item value and posting date).
 // In the export form a value the source does not carry is 0, not the screen's -1 marker.
@@ -234,9 +258,14 @@ std::string ProdMembroModelo(int prModelo, bool prExportacao, TProdValores prV, 
     return ProdMembro(ProdColunasExp(), prV, prFrom);
   }
   if (prModelo != 3) return ProdMembro(cProdColunasMod1, prV, prFrom);
+  if (prExportacao)
+    for (auto& [k, x] : prV) {
+      if (x == "-1") x = "0";
+      x = StringReplace(x, ", -1)", ", 0)", {rfReplaceAll});
+    }
   if (!prV.count("BDVLRPROD") && prV.count("BDVLRITEM")) prV["BDVLRPROD"] = prV["BDVLRITEM"];
   if (!prV.count("BDDATAMOVIMENTO")) prV["BDDATAMOVIMENTO"] = prV["BDDATALANCAMENTO"];
-  return ProdMembro(ProdColunasMod3(), prV, prFrom);
+  return ProdMembro(prExportacao ? ProdColunasMod3Exp() : ProdColunasMod3(), prV, prFrom);
 }
 
 // A note's total shared by its fiscal lines: line value ÷ note value × total, rounded, the rounding
@@ -260,6 +289,37 @@ std::string ProdJuntar(const std::vector<std::string>& prPartes, const std::stri
   return w;
 }
 
+void ProdCodigosNota(bool prSaida, TProdValores& prV, std::string& prFrom);
+void ProdReformaNota(TProdValores& prV, std::string& prFrom);
+
+// The accounting entry of a document line and its account (prColuna: BDDEBITO or BDCREDITO, or an
+// expression over lan.): the smallest entry of the line's links (prLigacao, document key prChaveDoc),
+// else of its apportionment links (prRateio, document key BDCHAVELAN), per accounting company.
+std::string ProdJuncaoConta(const std::string& prLigacao, const std::string& prChaveDoc, const std::string& prRateio,
+                            const std::string& prOrdem) {
+  auto Lig = [&](const std::string& prTabela, const std::string& prDoc, const std::string& a) {
+    return " left join (select t.BDCODEMP, t." + prDoc + " BDCHAVEDOC, t.BDORDEM, coalesce(nullif(t.BDCODEMPNAB, 0), "
+           "t.BDCODEMP) BDCODEMPNAB, min(t.BDCHAVE) BDCHAVELAN from " + prTabela + " t group by 1, 2, 3, 4) v" + a +
+           " on (v" + a + ".BDCODEMP = aux.BDCODEMP and v" + a + ".BDCHAVEDOC = aux.BDCHAVE and v" + a + ".BDORDEM = " +
+           prOrdem + ") left join QNAB_EMPRESAS_TLAN l" + a + " on (l" + a + ".BDCODEMP = v" + a + ".BDCODEMPNAB and l" +
+           a + ".BDCHAVE = v" + a + ".BDCHAVELAN)";
+  };
+  return Lig(prLigacao, prChaveDoc, "lan") + Lig(prRateio, "BDCHAVELAN", "rlan");
+}
+
+// The account of the entry above: of the direct link, else of the apportionment.
+std::string ProdConta(const std::string& prColuna) {
+  return "IIF(vlan.BDCHAVELAN is not null, llan." + prColuna + ", lrlan." + prColuna + ")";
+}
+
+// The cost centre of a line (prTabela's allocations reduced per line and centre to the smallest
+// plan), joined on the key and on prJuncaoLinha (its line column = a value).
+std::string ProdJuncaoCentro(const std::string& prTabela, const std::string& prLinha, const std::string& prValorLinha) {
+  return " left join (select c.BDCODEMP, c.BDCHAVE, c." + prLinha + " BDLINHA, c.BDCODCENTRO, min(c.BDCODTPCC) BDCODTPCC "
+         "from " + prTabela + " c group by 1, 2, 3, 4) cc on (cc.BDCODEMP = aux.BDCODEMP and cc.BDCHAVE = aux.BDCHAVE and "
+         "cc.BDLINHA = " + prValorLinha + ")";
+}
+
 // The export values of a goods line: its product line's columns, codes and tax-reform data (the
 // fiscal line's tax-reform row where the product line has none).
 void ProdValoresExpNota(bool prSaida, TProdValores& prV, std::string& prFrom) {
@@ -278,6 +338,14 @@ void ProdValoresExpNota(bool prSaida, TProdValores& prV, std::string& prFrom) {
     prV["BDBCCOFINS"] = "coalesce(p.BDBCCOFINS, f.BDBASECOF, 0)";
     prV["BDVLRCOFINS"] = "coalesce(p.BDVLRCOFINS, f.BDVLRCOF, 0)";
   }
+  ProdCodigosNota(prSaida, prV, prFrom);
+  prFrom += " left join OKA_EMP_TMOV" + t + "_IBSCBS rt on (rt.bdcodemp = i.bdcodemp and rt.bdchave = i.bdchave and "
+            "rt.bdordem = i.bdordem)";
+  ProdReformaNota(prV, prFrom);
+}
+
+// The CST codes and the credit-base or revenue nature of a goods line.
+void ProdCodigosNota(bool prSaida, TProdValores& prV, std::string& prFrom) {
   prV["BDCSTICMS"] = "csticms.BDCSTICMS";
   prV["BDCODEXPCSTIPI"] = "cstipi.BDCSTIPI";
   prV["BDCSTPIS"] = "cstpis.BDCSTPIS";
@@ -295,8 +363,10 @@ void ProdValoresExpNota(bool prSaida, TProdValores& prV, std::string& prFrom) {
     prV["BDDESCNATBCREC"] = "nat.BDDESCRICAO";
     prFrom += " left join OKA_BASE_TNATBCPISCOFINS nat on (nat.BDCODNATBC = p.BDCODNATBC)";
   }
-  prFrom += " left join OKA_EMP_TMOV" + t + "_IBSCBS rt on (rt.bdcodemp = i.bdcodemp and rt.bdchave = i.bdchave and "
-            "rt.bdordem = i.bdordem)";
+}
+
+// The tax-reform values of a goods line (its product line's, else its tax-reform row's, alias rt).
+void ProdReformaNota(TProdValores& prV, std::string& prFrom) {
   for (const auto& [c, r] : cProdColunasReforma) {
     const std::string n = c;
     const std::string wProd = n.find("COD_CRED") != std::string::npos ? "cast(p." + n + " as varchar(20))" : "p." + n;
@@ -457,12 +527,35 @@ void TSQLProdLancadosMGR::SetSQLMod1Nota(bool prSaida, const std::string& prWher
       for (const char* c : {"BDVLRIPI", "BDVLRDESC", "BDVLRDESPACESSORIA"}) v[c] = P(c);
       v["BDBCPIS"] = prSaida ? "coalesce(p.BDBCPIS, f.BDBASEPIS, 0)" : "p.BDBCPIS";
       v["BDVLRPIS"] = prSaida ? "coalesce(p.BDVLRPIS, f.BDVLRPIS, 0)" : "p.BDVLRPIS";
-      if (FExportacao) ProdValoresExpNota(prSaida, v, wFrom);
+      if (FExportacao && FModeloUniao == 1) ProdValoresExpNota(prSaida, v, wFrom);
     } else {
-      if (FExportacao) ProdValoresExpTransporte(t, v, wFrom);
+      if (FExportacao && FModeloUniao == 1) ProdValoresExpTransporte(t, v, wFrom);
       v["BDVLRITEM"] = "aux.BDVALORNOTA";
       v["BDQTDITEM"] = "1";
       for (const char* c : {"BDBCICMS", "BDVLRICMS", "BDBCST", "BDVLRST"}) v[c] = "-1";
+    }
+    if (FModeloUniao == 3 && FExportacao) {
+      v["BDCHAVENFE"] = "aux.BDCHAVENFE";
+      v["BDDATAEMISSAO"] = "aux.BDDATAEMISSAO";
+      v["BDPFPJ"] = prSaida ? "'EXP'" : "IIF(aux.BDEMITENTE = 1, 'IMP', 'EXP')";
+      v["BDDESCCOMPIC"] = "(select first 1 ic.BDDESCCOMPIC from OKA_EMP_TMOV" + t + "INFCOM ic where ic.bdcodemp = "
+                          "aux.bdcodemp and ic.bdchave = aux.bdchave order by ic.BDORDEMIC)";
+      v["BDCODTPLA"] = ProdConta(prSaida ? "BDCREDITO" : "BDDEBITO");
+      v["BDCODCENTRO"] = "cc.BDCODCENTRO";
+      v["BDCODTPCC"] = "cc.BDCODTPCC";
+      wFrom += ProdJuncaoConta("TOL_OKA_EMP_TMOV" + t, "BDCHAVE" + t, "TOL_OKA_EMP_TMOVRAT" + t, "rat.BDORDEMMAX") +
+               ProdJuncaoCentro("OKA_EMP_TMOVCC" + t, "BDORDEM", "rat.BDORDEMMAX");
+      if (wComProduto) {
+        v["BDORDEMPRO"] = "p.BDORDEMPRO";
+        for (const char* c : {"BDALIQICMS", "BDALIQIPI", "BDALIQST", "BDBCCOFINS", "BDALIQPIS", "BDALIQCOFINS", "BDVLRCOFINS"})
+          v[c] = P(c);
+        if (prSaida) {
+          v["BDBCCOFINS"] = "coalesce(p.BDBCCOFINS, f.BDBASECOF, 0)";
+          v["BDVLRCOFINS"] = "coalesce(p.BDVLRCOFINS, f.BDVLRCOF, 0)";
+        }
+        ProdCodigosNota(prSaida, v, wFrom);
+        v["BDCODEXPCSTIPI"] = prSaida ? "coalesce(cstipi.BDCSTIPI, '0')" : "'0'";
+      }
     }
     // The city and state: an incoming note's participant's, an outgoing note's own.
     wFrom += " left join OKA_BASE_TTABSITNF sit on (sit.BDCODSITNF = aux.BDCODSITNF)" +
@@ -477,10 +570,25 @@ void TSQLProdLancadosMGR::SetSQLMod1Nota(bool prSaida, const std::string& prWher
 
 void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
   // The reading's third party, city and state: of its reference and the third party of its first CFOP line.
-  const std::string wCab =
+  const bool wMod3Exp = FModeloUniao == 3 && FExportacao;
+  // Model 3's export: the entry of the reading's smallest CFOP line that has an existing entry.
+  const std::string wContaZ =
+      !wMod3Exp ? std::string()
+                : " left join (select t.BDCODEMP, t.BDCHAVECFOP, min(t.BDORDEMVARCFOP) BDORDEMVARCFOP from "
+                  "TOL_OKA_EMP_TREDZVARCFOP t join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = coalesce(nullif(t.BDCODEMPNAB, "
+                  "0), t.BDCODEMP) and l.BDCHAVE = t.BDCHAVE) group by 1, 2) zc on (zc.BDCODEMP = aux.BDCODEMP and "
+                  "zc.BDCHAVECFOP = aux.BDCHAVE) left join (select t.BDCODEMP, t.BDCHAVECFOP, t.BDORDEMVARCFOP, "
+                  "coalesce(nullif(t.BDCODEMPNAB, 0), t.BDCODEMP) BDCODEMPNAB, min(t.BDCHAVE) BDCHAVELAN from "
+                  "TOL_OKA_EMP_TREDZVARCFOP t group by 1, 2, 3, 4) zl on (zl.BDCODEMP = zc.BDCODEMP and zl.BDCHAVECFOP = "
+                  "zc.BDCHAVECFOP and zl.BDORDEMVARCFOP = zc.BDORDEMVARCFOP) left join QNAB_EMPRESAS_TLAN lz on "
+                  "(lz.BDCODEMP = zl.BDCODEMPNAB and lz.BDCHAVE = zl.BDCHAVELAN)";
+  auto Centro = [&](const std::string& prLinha) {
+    return wMod3Exp ? ProdJuncaoCentro("OKA_EMP_TMOVCCREDZ", "BDORDEMVARCFOP", prLinha) : std::string();
+  };
+  const std::string wCab = wContaZ + (wMod3Exp ? std::string(" where aux.BDDATAREDZ ") + FDadosRelatorio->GetDataStr() + prWhereEmp :
       " left join SP_CONSULTA_TERCEIROREF(aux.BDREFLAN, (select first 1 vc.BDCODTER from OKA_EMP_TREDZVARCFOP vc where "
       "vc.bdcodemp = aux.bdcodemp and vc.bdchave = aux.bdchave order by vc.BDORDEMVARCFOP)) tr on (1 = 1) where "
-      "aux.BDDATAREDZ " + FDadosRelatorio->GetDataStr() + prWhereEmp;
+      "aux.BDDATAREDZ " + FDadosRelatorio->GetDataStr() + prWhereEmp);
   const std::string wGera = "par.BDGERAC490 = 'TRUE'";
   const std::string wPar = " left join VW_OKA_BASE_TEMPPARFED par on (par.BDCODEMP = aux.BDCODEMP) ";
   auto Base = [&]() {
@@ -493,9 +601,16 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDBCST"] = "-1";
     v["BDVLRST"] = "-1";
     v["BDDESCSITNF"] = "''";
-    v["BDCODTER"] = "tr.BDCODTER";
-    v["BDNOMCID"] = "tr.BDNOMCID";
-    v["BDSIGLAUF"] = "tr.BDSIGLAUF";
+    if (wMod3Exp) {
+      v["BDCODTER"] = "0";
+      v["BDDATAEMISSAO"] = "aux.BDDATAREDZ";
+      v["BDPFPJ"] = "'EXP'";
+      v["BDCODTPLA"] = "lz.BDCREDITO";
+    } else {
+      v["BDCODTER"] = "tr.BDCODTER";
+      v["BDNOMCID"] = "tr.BDNOMCID";
+      v["BDSIGLAUF"] = "tr.BDSIGLAUF";
+    }
     return v;
   };
   // ECF documents and their items.
@@ -513,6 +628,12 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDVLRICMS"] = "it.BDVLRICMS";
     v["BDVLRICMSEFET"] = "it.BDICMSEFETIVO";
     v["BDDESCSITNF"] = "sit.BDDESCSITNF";
+    v["BDORDEMPRO"] = "it.BDORDEMITEM";
+    if (wMod3Exp) {
+      v["BDCODTER"] = "doc.BDCODTER";
+      v["BDCODCENTRO"] = "cc.BDCODCENTRO";
+      v["BDCODTPCC"] = "cc.BDCODTPCC";
+    }
     Uniao();
     FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, FExportacao, v,
         "from OKA_EMP_TREDZ aux join OKA_EMP_TDOCECF doc on (doc.bdcodemp = aux.bdcodemp and doc.bdchave = aux.bdchave" +
@@ -520,7 +641,7 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
             ") join OKA_EMP_TITEMDOCECF it on (it.bdcodemp = doc.bdcodemp and it.bdchave = doc.bdchave and "
             "it.bdordemdocecf = doc.bdordemdocecf)" +
             ProdJuncaoLink("inner", "it.bdcodemp", "it.bdcodprod") +
-            " left join OKA_BASE_TTABSITNF sit on (sit.BDCODSITNF = doc.BDCODSITNF)" + wCab));
+            " left join OKA_BASE_TTABSITNF sit on (sit.BDCODSITNF = doc.BDCODSITNF)" + Centro("doc.BDORDEMDOCECF") + wCab));
   }
   // Totalisers.
   {
@@ -531,6 +652,7 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDCODCEST"] = "null";
     v["BDUNICOD"] = "null";
     v["BDVLRITEM"] = "c.BDVLRACU";
+    v["BDORDEMPRO"] = "c.BDORDEMC425";
     v["BDBCPIS"] = "c.BDVL_BC_PIS";
     v["BDVLRPIS"] = "c.BDVLRPIS";
     v["BDQTDITEM"] = "c.BDQTDACU";
@@ -551,6 +673,11 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDVLRCONTAB"] = "va.BDBASEICMS";
     v["BDCODNAT"] = "IIF(" + wGera + ", ca.BDCODNAT, 0)";
     v["BDVLRITEM"] = "ca.BDVLRACU";
+    v["BDORDEMPRO"] = "ca.BDORDEMC425";
+    if (wMod3Exp) {
+      v["BDCODCENTRO"] = "cc.BDCODCENTRO";
+      v["BDCODTPCC"] = "cc.BDCODTPCC";
+    }
     v["BDBCPIS"] = "ca.BDVL_BC_PIS";
     v["BDVLRPIS"] = "ca.BDVLRPIS";
     v["BDQTDITEM"] = "ca.BDQTDACU";
@@ -561,7 +688,8 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
                                "from OKA_EMP_TREDZ aux join OKA_EMP_TREDZVARALIQ va on (va.bdcodemp = aux.bdcodemp and "
                                "va.bdchave = aux.bdchave) join OKA_EMP_TREDZC425ALIQ ca on (ca.bdcodemp = va.bdcodemp and "
                                "ca.bdchave = va.bdchave and ca.BDORDEMICMS = va.BDORDEMICMS)" +
-                                   ProdJuncaoLink("inner", "ca.bdcodemp", "ca.bdcodprod") + wPar + wCab));
+                                   ProdJuncaoLink("inner", "ca.bdcodemp", "ca.bdcodprod") + wPar +
+                                   Centro("va.BDORDEMICMS") + wCab));
   }
   // 60I items.
   {
@@ -571,6 +699,7 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDUNICOD"] = "null";
     v["BDVLRCONTAB"] = "s.BDVALORUNITARIO";
     v["BDVLRITEM"] = "s.BDVALORUNITARIO";
+    v["BDORDEMPRO"] = "s.BDORDEM60I";
     v["BDQTDITEM"] = "s.BDQUANTIDADE";
     v["BDBCICMS"] = "s.BDBASECALCICMS";
     v["BDVLRICMS"] = "s.BDVLRICMS";
@@ -589,6 +718,7 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDVLRCONTAB"] = "vi.BDBASEISS";
     v["BDCODNAT"] = "IIF(" + wGera + ", ci.BDCODNAT, 0)";
     v["BDVLRITEM"] = "ci.BDVLRACU";
+    v["BDORDEMPRO"] = "ci.BDORDEMC425";
     v["BDBCPIS"] = "ci.BDVL_BC_PIS";
     v["BDVLRPIS"] = "ci.BDVLRPIS";
     v["BDQTDITEM"] = "ci.BDQTDACU";
@@ -628,11 +758,25 @@ void TSQLProdLancadosMGR::SetSQLMod1Servico(const std::string& prWhereEmp) {
   v["BDDESCSITNF"] = "sit.BDDESCSITNF";
   v["BDNOMCID"] = "cid.BDNOMCID";
   v["BDSIGLAUF"] = "uf.BDSIGLAUF";
+  std::string wConta;
+  if (FModeloUniao == 3 && FExportacao) {
+    v["BDCHAVENFE"] = "aux.BDCHAVENFE";
+    v["BDDATAEMISSAO"] = wData;
+    v["BDPFPJ"] = "IIF(aux.BDTIPLAN = 0, 'EXP', 'IMP')";
+    v["BDORDEMPRO"] = "a.BDNUM_ITEM";
+    v["BDALIQISS"] = "i.BDALIQREDISSSER";
+    v["BDVLRISS"] = "i.BDVLRISSSER";
+    v["BDCODTPLA"] = "IIF(aux.BDTIPLAN = 0, " + ProdConta("BDCREDITO") + ", " + ProdConta("BDDEBITO") + ")";
+    v["BDCODCENTRO"] = "cc.BDCODCENTRO";
+    v["BDCODTPCC"] = "cc.BDCODTPCC";
+    wConta = ProdJuncaoConta("TOL_OKA_EMP_TMOVSER", "BDCHAVESER", "TOL_OKA_EMP_TMOVRATSER", "i.BDORDEM") +
+             ProdJuncaoCentro("OKA_EMP_TMOVCCSER", "BDORDEM", "i.BDORDEM");
+  }
   Uniao();
   FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, FExportacao, v,
       "from OKA_EMP_TMOVSER aux join OKA_EMP_TMOVSERITENS i on (i.bdcodemp = aux.bdcodemp and i.bdchave = aux.bdchave) "
       "join OKA_EMP_TA170 a on (a.bdcodemp = i.bdcodemp and a.bdchave = i.bdchave and a.bdordem = i.bdordem)" +
-          ProdJuncaoLink("inner", "a.bdcodemp", "a.bdcodprod") +
+          ProdJuncaoLink("inner", "a.bdcodemp", "a.bdcodprod") + wConta +
           " left join OKA_BASE_TTABSITNF sit on (sit.BDCODSITNF = aux.BDCODSITNF) left join TCIDADE cid on (cid.BDCODCID = "
           "aux.BDCODCID) left join TUF uf on (uf.BDCODUF = cid.BDCODUF) where " +
           wData + " " + FDadosRelatorio->GetDataStr() + CondSituacao(FSitNotaSer, "aux") + GetTipoLancamento() + prWhereEmp));
@@ -695,24 +839,54 @@ std::string TSQLProdLancadosMGR::GetSQLMod1(bool prExportacao) {
 void TSQLProdLancadosMGR::SetSQLMod1(bool prExportacao) { CommandText(GetSQLMod1(prExportacao)); }
 
 std::string TSQLProdLancadosMGR::GetSQLMod3(bool prExportacao) {
-  if (prExportacao)
-    throw Exception("O modelo 3 de exportação (contas e centros de custo) ainda não está disponível; use o de tela.");
   if (!FListaSQL) FListaSQL = new TStringListSQL();
   FListaSQL->Clear();
   FModeloUniao = 3;
+  FExportacao = prExportacao;
   const std::string wEmp = WhereEmpresa();
   if (ProdMarcado(FDadosRelatorio->GetEntrada())) SetSQLMod1Entrada(wEmp);
   if (ProdMarcado(FDadosRelatorio->GetSaida())) SetSQLMod1Saida(wEmp);
   if (ProdMarcado(FDadosRelatorio->GetReducaoZ())) SetSQLMod1ReducaoZ(wEmp);
   if (ProdMarcado(FDadosRelatorio->GetServico())) SetSQLMod1Servico(wEmp);
   FModeloUniao = 1;
+  FExportacao = false;
+  const std::string wFrete = "coalesce(nullif(mov.BDFRETEPROD, 0), mov.BDFRETEMOV) BDFRETE";
+  const std::string wDesconto = "coalesce(nullif(mov.BDVLRDESC, 0), mov.BDDESCONTONOTA) BDDESCONTO";
+  if (prExportacao) {
+    // Person or company by the digits of the third party's CPF (11) or CNPJ (14), else the
+    // document's direction.
+    const std::string wDigitos =
+        "char_length(replace(replace(replace(replace(tersim.BDCGCTER, '.', ''), '-', ''), '/', ''), ' ', ''))";
+    return "select mov.BDCODEMP, emp.BDCNPJEMP, mov.BDNUMDOCINI, mov.BDESPECIE, mov.BDSERIE, mov.BDCHAVENFE, "
+           "mov.BDDATAEMISSAO, mov.BDDATAMOVIMENTO, tersim.BDCGCTER, case when " + wDigitos + " = 11 then 'PF' when " +
+           wDigitos + " = 14 then 'PJ' else mov.BDPFPJ end BDPFPJ, tersim.BDCODTER, tersim.BDNOME, "
+           "substring(cast(mov.BDCODNAT as varchar(20)) from 1 for 4) bdcfopreduzida, mov.BDCODNAT, mov.BDVLRPROD, "
+           "mov.BDALIQIPI, mov.BDVLRIPI, mov.BDALIQST, mov.BDVLRST, " + wFrete + ", mov.BDVLRICMS_UF_DEST, "
+           "mov.BDVLRDESPACESSORIA, " + wDesconto + ", mov.BDALIQISS, mov.BDVLRISS, mov.BDBCICMS, mov.BDALIQICMS, "
+           "mov.BDVLRICMS, mov.BDBCPIS, mov.BDALIQPIS, mov.BDVLRPIS, mov.BDBCCOFINS, mov.BDALIQCOFINS, mov.BDVLRCOFINS, "
+           "coalesce(mov.BDNATBC, mov.BDNATREC) BDNATBC, mov.BDCODPROD, coalesce(mov.BDORDEMPRO, 1) BDORDEMPRO, "
+           "mov.BDDESCPROD, mov.BDNCMPROD, mov.BDAPEUNIMED, mov.BDQTDITEM, mov.BDCODEXPCSTIPI, mov.BDCSTPIS, "
+           "mov.BDCSTCOF, mov.BDCSTICMS, mov.BDCODTPLA, tpcc.BDNOMCTA BDNOMCC, substring(mov.BDDESCCOMPIC from 1 for "
+           "100) BDDESCCOMPIC, mov.BDMOVIMENTO from (\n" +
+           FListaSQL->GetSQL() +
+           "\n) mov join TEMPRESAS emp on (emp.BDCODEMP = mov.BDCODEMP) left join CENTROS_TPCC tpcc on (tpcc.BDCODCENTRO "
+           "= mov.BDCODCENTRO and tpcc.BDCODTPCC = mov.BDCODTPCC) left join VW_TTERCEIRO_SIMPLES tersim on "
+           "(tersim.BDCODTER = mov.BDCODTER) order by mov.BDCODEMP, mov.BDMOVIMENTO, mov.BDNUMDOCINI, mov.BDCODNAT, "
+           "mov.BDVLRCONTAB, mov.BDCODPROD, mov.BDNCMPROD, mov.BDAPEUNIMED, mov.BDNATBC, mov.BDNATREC";
+  }
   // The screen columns; a value the source does not carry (-1 in model 1) is 0 here.
   return "select mov.BDCODEMP, mov.BDNUMDOCINI, mov.BDESPECIE, mov.BDSERIE, mov.BDDATAMOVIMENTO, mov.BDCODNAT, "
-         "mov.BDVLRPROD, mov.BDVLRIPI, IIF(mov.BDVLRST = -1, 0, mov.BDVLRST) BDVLRST, coalesce(nullif(mov.BDFRETEPROD, 0), "
-         "mov.BDFRETEMOV) BDFRETE, mov.BDVLRICMS_UF_DEST, mov.BDVLRDESPACESSORIA, coalesce(nullif(mov.BDVLRDESC, 0), "
-         "mov.BDDESCONTONOTA) BDDESCONTO, IIF(mov.BDBCICMS = -1, 0, mov.BDBCICMS) BDBCICMS, IIF(mov.BDVLRICMS = -1, 0, "
-         "mov.BDVLRICMS) BDVLRICMS, mov.BDBCPIS, mov.BDVLRPIS, mov.BDMOVIMENTO from (\n" +
+         "mov.BDVLRPROD, mov.BDVLRIPI, IIF(mov.BDVLRST = -1, 0, mov.BDVLRST) BDVLRST, " + wFrete +
+         ", mov.BDVLRICMS_UF_DEST, mov.BDVLRDESPACESSORIA, " + wDesconto + ", IIF(mov.BDBCICMS = -1, 0, mov.BDBCICMS) "
+         "BDBCICMS, IIF(mov.BDVLRICMS = -1, 0, mov.BDVLRICMS) BDVLRICMS, mov.BDBCPIS, mov.BDVLRPIS, mov.BDMOVIMENTO from (\n" +
          FListaSQL->GetSQL() + "\n) mov";
+}
+
+int TSQLProdLancadosMGR::GetQuantidadeProdutosSQLMod3(bool prExportacao, int prVarEmp) {
+  std::string s = "select count(bdcodemp) as bdQTDE from (" + GetSQLMod3(prExportacao) + ") ";
+  if (prVarEmp != 0) s += " where bdcodemp = " + std::to_string(prVarEmp);
+  CommandText(s);
+  return FN("bdQTDE").AsInteger();
 }
 
 void TSQLProdLancadosMGR::SetSQLMod3(bool prExportacao) { CommandText(GetSQLMod3(prExportacao)); }

@@ -54,10 +54,12 @@ public:
 
   // ---- Model 3: the accounting listing (screen columns) ----
   // The document, its product value (item, freight, expenses, insurance, IPI and ST less discount
-  // and abatement) and its taxes, over the sources of model 1. The export form (accounts and cost
-  // centres) is not built: prExportacao true raises Exception.
+  // and abatement) and its taxes, over the sources of model 1: 18 screen columns, or the 49 of the
+  // export (the account of the document's accounting entry, its cost centre, the third party and
+  // whether a person or a company, in a fixed order).
   std::string GetSQLMod3(bool prExportacao);
   void SetSQLMod3(bool prExportacao);
+  int GetQuantidadeProdutosSQLMod3(bool prExportacao, int prVarEmp);
 
   // ---- Model 2: fiscal lines against their product sums ----
   // The note total is the sum of the note columns named (of NotaColunasMod2), the product total the
