@@ -233,6 +233,37 @@ TEST_F(ProdutosLancados, Model1ExitLineWithoutProductsTakesItsF500Revenue) {
   ConfereLivros();
 }
 
+// Transport documents: a transport exit's freight is its D130 data's, its toll the D130 data's, else
+// its transport data's; a transport entry of the same key keeps its own C100 freight (the D130 data
+// belong to exits), shared by its lines, and shows no toll.
+TEST_F(ProdutosLancados, Model1TransportFreightAndTollsOfTheirD130Data) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.Grava(Nota(25, {"100", "200"}, 57));  // an entry of the key of an exit below
+  Frete(25, "99");
+  for (const int k : {25, 26}) {
+    TDocumentoCenario d = TCenarioLivros::SaidaPadrao();
+    d.Chave = k;
+    d.Numero = std::to_string(k);
+    d.Modelo = 57;
+    d.Itens.resize(1);
+    c.Grava(d);
+  }
+  Grava("OKA_EMP_TD130COMPCON", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 25}, {"BDORDEM", 1},
+                                 {"BDVLRTOTALFRETE", Currency(40)}, {"BDVLRPEDAGIO", Currency::Parse("7.5")}});
+  for (const int k : {25, 26})
+    Grava("OKA_EMP_TMOVSAICTR", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", k}, {"BDVLRPEDAGIO", Currency(4)}});
+  ConfereLivros();
+  TTelaProdLancados t;
+  t.Tipos(true, true, false, false);
+  for (const bool wExportacao : {false, true}) {
+    t.M->SetSQLMod1(wExportacao);
+    EXPECT_EQ(t.Linhas({"BDMOVIMENTO", "BDNUMDOCINI", "BDVLRCONTAB", "BDFRETEMOV", "BDVLRICMS_UF_DEST", "BDVLRPEDAGIO"}),
+              (std::vector<std::string>{"Entrada|25|100|33|0|0", "Entrada|25|200|66|0|0", "Saída|25|1000|40|0|7,5",
+                                        "Saída|26|1000|0|0|4"}));
+  }
+  ConfereLivros();
+}
+
 // Model 2: with a note total and a product total only the lines whose totals differ; without a
 // note total, 0 and no having; a service line without service lines (A170) is not listed; a name
 // outside the menus is refused.

@@ -463,6 +463,16 @@ void TSQLProdLancadosMGR::Uniao() {
   if (FListaSQL->GetCount() > 0) FListaSQL->SetLinha("union all");
 }
 
+// The freight and tolls of the transport documents (their D130 data) per company and note, of the
+// companies chosen, joined as prAlias to the header prCab.
+std::string TSQLProdLancadosMGR::GetJoinD130(const std::string& prCab, const std::string& prAlias) const {
+  const std::string c = FDadosRelatorio->GetWhereEmpresa("");
+  return " left join (select BDCODEMP, BDCHAVE, sum(coalesce(BDVLRTOTALFRETE, 0)) BDVLRTOTALFRETE, "
+         "sum(coalesce(BDVLRPEDAGIO, 0)) BDVLRPEDAGIO from OKA_EMP_TD130COMPCON" + (c.empty() ? "" : " WHERE " + c) +
+         " group by BDCODEMP, BDCHAVE) " + prAlias + " on (" + prAlias + ".BDCODEMP = " + prCab + ".bdcodemp and " + prAlias +
+         ".BDCHAVE = " + prCab + ".bdchave)";
+}
+
 // ---- Model 1 -----------------------------------------------------------------------------------
 
 void TSQLProdLancadosMGR::SetSQLMod1Entrada(const std::string& prWhereEmp) { SetSQLMod1Nota(false, prWhereEmp); }
@@ -479,12 +489,27 @@ void TSQLProdLancadosMGR::SetSQLMod1Nota(bool prSaida, const std::string& prWher
     const std::string wCab = " where aux." + wData + " " + FDadosRelatorio->GetDataStr() + CondSituacao(FSitNota, "aux") +
                              (FConsuFinal ? " and AUX.BDCONSUFINAL = 1" : "") + prWhereEmp + " and coalesce(aux.BDMODELO, 0) " +
                              (wComProduto ? "not in " : "in ") + cProdModelosSemLinhas;
+    // A transport document has no destination-state ICMS; a transport exit's freight is its D130
+    // data's (the D130 data belong to exits: an entry of the same key is another document).
+    const bool wD130 = !wComProduto && prSaida;
+    auto Frete = [&](const std::string& prCab, const std::string& prC100, const std::string& prD130) {
+      return !wD130 ? prC100 + ".BDVLRFRETE"
+                         : "IIF(coalesce(" + prCab + ".BDMODELO, 0) in " + cProdModelosTransporte + ", " + prD130 +
+                               ".BDVLRTOTALFRETE, " + prC100 + ".BDVLRFRETE)";
+    };
+    auto IcmsDestino = [&](const std::string& prCab) {
+      return wComProduto ? prCab + ".BDVLRICMS_UF_DEST"
+                         : "IIF(coalesce(" + prCab + ".BDMODELO, 0) in " + cProdModelosTransporte + ", 0, " + prCab +
+                               ".BDVLRICMS_UF_DEST)";
+    };
     const std::string wRat =
         " left join (select h.bdcodemp, h.bdchave, max(r.bdordem) BDORDEMMAX, sum(IIF(h.BDVALORNOTA > 0, "
-        "ROUND(r.BDVLRCONTAB * coalesce(c.BDVLRFRETE, 0) / h.BDVALORNOTA, 2), 0)) BDSOMAFRETE, sum(IIF(h.BDVALORNOTA > 0, "
-        "ROUND(r.BDVLRCONTAB * coalesce(h.BDVLRICMS_UF_DEST, 0) / h.BDVALORNOTA, 2), 0)) BDSOMAICMSDEST from OKA_EMP_TMOV" +
+        "ROUND(r.BDVLRCONTAB * coalesce(" + Frete("h", "c", "dh") + ", 0) / h.BDVALORNOTA, 2), 0)) BDSOMAFRETE, "
+        "sum(IIF(h.BDVALORNOTA > 0, ROUND(r.BDVLRCONTAB * coalesce(" + IcmsDestino("h") + ", 0) / h.BDVALORNOTA, 2), 0)) "
+        "BDSOMAICMSDEST from OKA_EMP_TMOV" +
         t + " h join OKA_EMP_TMOV" + t + "ITENS r on (r.bdcodemp = h.bdcodemp and r.bdchave = h.bdchave) left join OKA_EMP_TC100" +
-        t + " c on (c.bdcodemp = h.bdcodemp and c.bdchave = h.bdchave) where h." + wData + " " + FDadosRelatorio->GetDataStr() +
+        t + " c on (c.bdcodemp = h.bdcodemp and c.bdchave = h.bdchave)" + (wD130 ? GetJoinD130("h", "dh") : std::string()) +
+        " where h." + wData + " " + FDadosRelatorio->GetDataStr() +
         StringReplace(prWhereEmp, "AUX.", "h.", {rfReplaceAll, rfIgnoreCase}) +
         " group by h.bdcodemp, h.bdchave) rat on (rat.bdcodemp = aux.bdcodemp and rat.bdchave = aux.bdchave) ";
     TProdValores v;
@@ -497,8 +522,8 @@ void TSQLProdLancadosMGR::SetSQLMod1Nota(bool prSaida, const std::string& prWher
     if (prSaida) v["BDDATAMOVIMENTO"] = "aux.BDDATASAIDA";
     v["BDVLRCONTAB"] = "i.BDVLRCONTAB";
     v["BDDESCONTONOTA"] = "i.BDDESCONTO";
-    v["BDFRETEMOV"] = ProdRateio("c100.BDVLRFRETE", "BDSOMAFRETE");
-    v["BDVLRICMS_UF_DEST"] = ProdRateio("aux.BDVLRICMS_UF_DEST", "BDSOMAICMSDEST");
+    v["BDFRETEMOV"] = ProdRateio(Frete("aux", "c100", "d130"), "BDSOMAFRETE");
+    v["BDVLRICMS_UF_DEST"] = ProdRateio(IcmsDestino("aux"), "BDSOMAICMSDEST");
     v["BDCODNAT"] = "i.BDCODNAT";
     v["BDMOVIMENTO"] = prSaida ? "'Saída'" : "'Entrada'";
     v["BDDESCSITNF"] = "sit.BDDESCSITNF";
@@ -529,6 +554,12 @@ void TSQLProdLancadosMGR::SetSQLMod1Nota(bool prSaida, const std::string& prWher
       v["BDVLRPIS"] = prSaida ? "coalesce(p.BDVLRPIS, f.BDVLRPIS, 0)" : "p.BDVLRPIS";
       if (FExportacao && FModeloUniao == 1) ProdValoresExpNota(prSaida, v, wFrom);
     } else {
+      // The toll of a transport exit: of its D130 data, else of its transport data.
+      if (prSaida) {
+        wFrom += GetJoinD130("aux", "d130") + " left join OKA_EMP_TMOVSAICTR ctr on (ctr.bdcodemp = aux.bdcodemp and ctr.bdchave = aux.bdchave)";
+        v["BDVLRPEDAGIO"] = "IIF(coalesce(aux.BDMODELO, 0) in " + std::string(cProdModelosTransporte) +
+                            ", IIF(d130.BDCHAVE is not null, d130.BDVLRPEDAGIO, coalesce(ctr.BDVLRPEDAGIO, 0)), 0)";
+      }
       if (FExportacao && FModeloUniao == 1) ProdValoresExpTransporte(t, v, wFrom);
       v["BDVLRITEM"] = "aux.BDVALORNOTA";
       v["BDQTDITEM"] = "1";

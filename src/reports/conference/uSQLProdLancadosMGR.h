@@ -84,6 +84,9 @@ public:
   static std::string GetDescMOVSERVICO(int prTipLan);
   // "and (aux.BDTIPLAN = 0)" for issued services only, "... = 1)" for received only, else empty.
   std::string GetTipoLancamento() const;
+  // The transport documents' freight and tolls summed per company and note (their D130 data),
+  // joined as prAlias to the header alias prCab.
+  std::string GetJoinD130(const std::string& prCab, const std::string& prAlias) const;
 
 private:
   std::string WhereEmpresa() const;
