@@ -264,6 +264,37 @@ TEST_F(ProdutosLancados, Model1TransportFreightAndTollsOfTheirD130Data) {
   ConfereLivros();
 }
 
+// A Redução Z reading's rows carry the third party, city and state of the third party of its first
+// CFOP line as registered for the reading's reference; a reading without CFOP lines has none.
+TEST_F(ProdutosLancados, Model1ReducaoZCityAndStateOfTheReadingsThirdParty) {
+  const std::vector<std::string> wUf =
+      teste::LinhasTextoColunas(FBanco.Conexao(), "select first 1 BDCODUF, BDSIGLAUF from TUF order by BDCODUF");
+  ASSERT_EQ(wUf.size(), 1u);
+  const std::string wCod = "9001";
+  const std::string wNomeUf = "Itabuna|" + wUf[0].substr(wUf[0].find('|') + 1);
+  Grava("TCIDADE", {{"BDCODCID", 9001}, {"BDNOMCID", "Itabuna"}, {"BDCODUF", std::stoi(wUf[0].substr(0, wUf[0].find('|')))}});
+  Grava("TTERCEIRO", {{"BDCODTER", 46}, {"BDNOMETER", "Consumidor"}, {"BDCODCID", std::stoi(wCod)}});
+  for (const int k : {31, 32}) {
+    Grava("OKA_EMP_TREDZ", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", k}, {"BDDATAREDZ", EncodeDate(2024, 3, 10)},
+                            {"BDREFLAN", 202403}, {"BDNUMCUPINI", k * 10}});
+    Grava("OKA_EMP_TREDZC425", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", k}, {"BDORDEMTOT", 1},
+                                {"BDORDEMC425", 1}, {"BDCODPROD", 101}, {"BDVLRACU", 250.0}});
+  }
+  for (const int o : {2, 1})
+    Grava("OKA_EMP_TREDZVARCFOP", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 31}, {"BDORDEMVARCFOP", o},
+                                   {"BDCODNAT", 5102000}, {"BDCODTER", o == 1 ? 46 : TCenarioLivros::cParticipante}});
+  Grava("TCADPRO_VINC", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCODPROD", 101}, {"BDDESCPROD", "Pão"}});
+  TTelaProdLancados t;
+  t.Tipos(false, false, true, false);
+  t.M->SetSQLMod1(false);
+  EXPECT_EQ(t.Linhas({"BDNUMDOCINI", "BDVLRITEM", "BDNOMCID", "BDSIGLAUF", "BDMOVIMENTO"}),
+            (std::vector<std::string>{"310|250|" + wNomeUf + "|Saída/Redução Z", "320|250|-|-|Saída/Redução Z"}));
+  t.M->SetSQLMod1(true);
+  EXPECT_EQ(t.Linhas({"BDNUMDOCINI", "BDCODTER", "BDNOME", "BDNOMCID"}),
+            (std::vector<std::string>{"310|46|Consumidor|" + wNomeUf.substr(0, wNomeUf.find('|')), "320|-|-|-"}));
+  ConfereLivros();
+}
+
 // Model 2: with a note total and a product total only the lines whose totals differ; without a
 // note total, 0 and no having; a service line without service lines (A170) is not listed; a name
 // outside the menus is refused.
