@@ -265,7 +265,8 @@ TEST_F(ProdutosLancados, Model1TransportFreightAndTollsOfTheirD130Data) {
 }
 
 // A Redução Z reading's rows carry the third party, city and state of the third party of its first
-// CFOP line as registered for the reading's reference; a reading without CFOP lines has none.
+// CFOP line as registered for the reading's reference; a reading without CFOP lines has none. In the
+// export a totaliser's number is its first coupon and its order, its COFINS the totaliser's.
 TEST_F(ProdutosLancados, Model1ReducaoZCityAndStateOfTheReadingsThirdParty) {
   const std::vector<std::string> wUf =
       teste::LinhasTextoColunas(FBanco.Conexao(), "select first 1 BDCODUF, BDSIGLAUF from TUF order by BDCODUF");
@@ -278,7 +279,8 @@ TEST_F(ProdutosLancados, Model1ReducaoZCityAndStateOfTheReadingsThirdParty) {
     Grava("OKA_EMP_TREDZ", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", k}, {"BDDATAREDZ", EncodeDate(2024, 3, 10)},
                             {"BDREFLAN", 202403}, {"BDNUMCUPINI", k * 10}});
     Grava("OKA_EMP_TREDZC425", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", k}, {"BDORDEMTOT", 1},
-                                {"BDORDEMC425", 1}, {"BDCODPROD", 101}, {"BDVLRACU", 250.0}});
+                                {"BDORDEMC425", 1}, {"BDCODPROD", 101}, {"BDVLRACU", 250.0}, {"BDVL_BC_COFINS", 250.0},
+                                {"BDVLRCOFINS", 19.0}, {"BDALIQ_COFINS", 7.6}});
   }
   for (const int o : {2, 1})
     Grava("OKA_EMP_TREDZVARCFOP", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 31}, {"BDORDEMVARCFOP", o},
@@ -290,8 +292,9 @@ TEST_F(ProdutosLancados, Model1ReducaoZCityAndStateOfTheReadingsThirdParty) {
   EXPECT_EQ(t.Linhas({"BDNUMDOCINI", "BDVLRITEM", "BDNOMCID", "BDSIGLAUF", "BDMOVIMENTO"}),
             (std::vector<std::string>{"310|250|" + wNomeUf + "|Saída/Redução Z", "320|250|-|-|Saída/Redução Z"}));
   t.M->SetSQLMod1(true);
-  EXPECT_EQ(t.Linhas({"BDNUMDOCINI", "BDCODTER", "BDNOME", "BDNOMCID"}),
-            (std::vector<std::string>{"310|46|Consumidor|" + wNomeUf.substr(0, wNomeUf.find('|')), "320|-|-|-"}));
+  EXPECT_EQ(t.Linhas({"BDNUMDOCINI", "BDCODTER", "BDNOME", "BDNOMCID", "BDBCCOFINS", "BDALIQCOFINS", "BDVLRCOFINS"}),
+            (std::vector<std::string>{"310&1|46|Consumidor|" + wNomeUf.substr(0, wNomeUf.find('|')) + "|250|7,6|19",
+                                      "320&1|-|-|-|250|7,6|19"}));
   ConfereLivros();
 }
 

@@ -290,6 +290,18 @@ std::string ProdJuntar(const std::vector<std::string>& prPartes, const std::stri
 }
 
 void ProdCodigosNota(bool prSaida, TProdValores& prV, std::string& prFrom);
+
+// The PIS/COFINS columns of a source row (alias prA) beside its PIS base and value: COFINS base and
+// value, both rates and both CST codes.
+void ProdPisCofinsFonte(TProdValores& prV, const std::string& prA, const std::string& prBcCofins,
+                        const std::string& prVlrCofins) {
+  prV["BDBCCOFINS"] = prA + "." + prBcCofins;
+  prV["BDVLRCOFINS"] = prA + "." + prVlrCofins;
+  prV["BDALIQPIS"] = prA + ".BDALIQ_PIS";
+  prV["BDALIQCOFINS"] = prA + ".BDALIQ_COFINS";
+  prV["BDCSTPIS"] = "(select x.BDCSTPIS from OKA_BASE_TTABCSTPIS x where x.BDCODCSTPIS = " + prA + ".BDCODCSTPIS)";
+  prV["BDCSTCOF"] = "(select x.BDCSTCOF from OKA_BASE_TTABCSTCOF x where x.BDCODCSTCOF = " + prA + ".BDCODCSTCOF)";
+}
 void ProdReformaNota(TProdValores& prV, std::string& prFrom);
 
 // The accounting entry of a document line and its account (prColuna: BDDEBITO or BDCREDITO, or an
@@ -352,14 +364,15 @@ void ProdCodigosNota(bool prSaida, TProdValores& prV, std::string& prFrom) {
   prV["BDCSTCOF"] = "cstcof.BDCSTCOF";
   prFrom += " left join OKA_BASE_TTABCSTICMS csticms on (csticms.BDCODCSTICMS = p.BDCODCSTICMS) left join "
             "OKA_BASE_TTABCSTIPI cstipi on (cstipi.BDCODCSTIPI = p.BDCODCSTIPI) left join OKA_BASE_TTABCSTPIS cstpis on "
-            "(cstpis.BDCODCSTPIS = p.BDCODCSTPIS) left join OKA_BASE_TTABCSTCOF cstcof on (cstcof.BDCODCSTCOF = "
-            "p.BDCODCSTCOF)";
+            "(cstpis.BDCODCSTPIS = " + std::string(prSaida ? "coalesce(p.BDCODCSTPIS, f.BDCODCSTPIS)" : "p.BDCODCSTPIS") +
+            ") left join OKA_BASE_TTABCSTCOF cstcof on (cstcof.BDCODCSTCOF = " +
+            (prSaida ? "coalesce(p.BDCODCSTCOF, f.BDCODCSTCOF)" : "p.BDCODCSTCOF") + ")";
   if (prSaida) {
     prV["BDNATREC"] = "nat.BDNATREC";
     prV["BDDESCNATBCREC"] = "nat.BDDESCRICAO";
     prFrom += " left join OKA_BASE_TTAB_NATREC nat on (nat.BDCODNATREC = p.BDCODNATREC)";
   } else {
-    prV["BDNATBC"] = "p.BDCODNATBC";
+    prV["BDNATBC"] = "nat.BDREGEXP";
     prV["BDDESCNATBCREC"] = "nat.BDDESCRICAO";
     prFrom += " left join OKA_BASE_TNATBCPISCOFINS nat on (nat.BDCODNATBC = p.BDCODNATBC)";
   }
@@ -613,6 +626,10 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
                   "TOL_OKA_EMP_TREDZVARCFOP t group by 1, 2, 3, 4) zl on (zl.BDCODEMP = zc.BDCODEMP and zl.BDCHAVECFOP = "
                   "zc.BDCHAVECFOP and zl.BDORDEMVARCFOP = zc.BDORDEMVARCFOP) left join QNAB_EMPRESAS_TLAN lz on "
                   "(lz.BDCODEMP = zl.BDCODEMPNAB and lz.BDCHAVE = zl.BDCHAVELAN)";
+  // Model 1's export numbers a reading's other rows by its first coupon and the row's order.
+  auto Numero = [&](TProdValores& prV, const std::string& prOrdem) {
+    if (FExportacao && FModeloUniao == 1) prV["BDNUMDOCINI"] = "aux.BDNUMCUPINI || '&' || " + prOrdem;
+  };
   auto Centro = [&](const std::string& prLinha) {
     return wMod3Exp ? ProdJuncaoCentro("OKA_EMP_TMOVCCREDZ", "BDORDEMVARCFOP", prLinha) : std::string();
   };
@@ -653,6 +670,7 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDCODNAT"] = "it.BDCODNAT";
     v["BDVLRITEM"] = "it.BDVLRTOTPRO";
     v["BDBCPIS"] = "it.BDVL_BC_PIS";
+    ProdPisCofinsFonte(v, "it", "BDVL_BC_COFINS", "BDVLRCOFINS");
     v["BDVLRPIS"] = "it.BDVLRPIS";
     v["BDQTDITEM"] = "it.BDQTDITEM";
     v["BDBCICMS"] = "IIF(it.BDALIQICMS > 0, it.BDVLRTOTPRO, 0)";
@@ -685,6 +703,8 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDVLRITEM"] = "c.BDVLRACU";
     v["BDORDEMPRO"] = "c.BDORDEMC425";
     v["BDBCPIS"] = "c.BDVL_BC_PIS";
+    ProdPisCofinsFonte(v, "c", "BDVL_BC_COFINS", "BDVLRCOFINS");
+    Numero(v, "c.BDORDEMTOT");
     v["BDVLRPIS"] = "c.BDVLRPIS";
     v["BDQTDITEM"] = "c.BDQTDACU";
     v["BDBCICMS"] = "IIF(" + wGera + " and c.BDORDEMTOT <> 5, c.BDBASEICMS, -1)";
@@ -710,6 +730,8 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
       v["BDCODTPCC"] = "cc.BDCODTPCC";
     }
     v["BDBCPIS"] = "ca.BDVL_BC_PIS";
+    ProdPisCofinsFonte(v, "ca", "BDVL_BC_COFINS", "BDVLRCOFINS");
+    Numero(v, "va.BDORDEMICMS");
     v["BDVLRPIS"] = "ca.BDVLRPIS";
     v["BDQTDITEM"] = "ca.BDQTDACU";
     v["BDBCICMS"] = "IIF(" + wGera + ", ca.BDBASEICMS, -1)";
@@ -731,6 +753,7 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDVLRCONTAB"] = "s.BDVALORUNITARIO";
     v["BDVLRITEM"] = "s.BDVALORUNITARIO";
     v["BDORDEMPRO"] = "s.BDORDEM60I";
+    Numero(v, "s.BDORDEM60I");
     v["BDQTDITEM"] = "s.BDQUANTIDADE";
     v["BDBCICMS"] = "s.BDBASECALCICMS";
     v["BDVLRICMS"] = "s.BDVLRICMS";
@@ -751,6 +774,8 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDVLRITEM"] = "ci.BDVLRACU";
     v["BDORDEMPRO"] = "ci.BDORDEMC425";
     v["BDBCPIS"] = "ci.BDVL_BC_PIS";
+    ProdPisCofinsFonte(v, "ci", "BDVL_BC_COFINS", "BDVLRCOFINS");
+    Numero(v, "vi.BDORDEMISS");
     v["BDVLRPIS"] = "ci.BDVLRPIS";
     v["BDQTDITEM"] = "ci.BDQTDACU";
     v["BDBCICMS"] = "IIF(" + wGera + ", ci.BDBASEISS, -1)";
@@ -783,6 +808,7 @@ void TSQLProdLancadosMGR::SetSQLMod1Servico(const std::string& prWhereEmp) {
   v["BDBCPIS"] = "a.BDVL_BC_PIS";
   v["BDVLRPIS"] = "a.BDVL_PIS";
   v["BDVLRDESC"] = "a.BDVL_DESC";
+  ProdPisCofinsFonte(v, "a", "BDVL_BC_COFINS", "BDVL_COFINS");
   v["BDQTDITEM"] = "1";
   for (const char* c : {"BDBCICMS", "BDVLRICMS", "BDBCST", "BDVLRST"}) v[c] = "-1";
   v["BDMOVIMENTO"] = "case when aux.bdtiplan = 0 then 'Serviço emitido' else 'Serviço recebido' end";
