@@ -397,6 +397,8 @@ TEST_F(ProdutosLancados, Model3ExportAccountCostCentreAndPersonOrCompany) {
   EXPECT_EQ(t.M->FN("BDNOME").AsString(), "Fornecedor");
   EXPECT_EQ(t.M->GetQuantidadeProdutosSQLMod3(true, 0), 6);
   EXPECT_EQ(t.M->GetQuantidadeProdutosSQLMod3(true, TCenarioLivros::cEmpresaDestino), 0);
+  t.Tipos(true, true, true, true);  // every kind's members in one statement
+  EXPECT_EQ(t.M->GetQuantidadeProdutosSQLMod3(true, 0), 6);
   ConfereLivros();
 }
 
