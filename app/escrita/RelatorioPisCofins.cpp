@@ -165,21 +165,14 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
 }  // namespace relatorio_pis_cofins
 
 std::vector<std::string> LeListaRelatorio(const TValoresOpcoes& prOpcoes, const std::string& prOpcao,
-                                          const std::vector<std::string>& prAceitos) {
-  if (!prOpcoes.count(prOpcao)) return prAceitos;
+                                          const std::vector<std::string>& prAceitos,
+                                          const std::vector<std::string>* prPadrao) {
+  if (!prOpcoes.count(prOpcao)) return prPadrao ? *prPadrao : prAceitos;
   std::vector<std::string> w;
   std::string wLista;
   for (const auto& a : prAceitos) wLista += (wLista.empty() ? "" : ", ") + a;
-  std::vector<std::string> wPartes{""};
-  for (char c : prOpcoes.at(prOpcao)) {
-    if (c == ',')
-      wPartes.emplace_back();
-    else
-      wPartes.back() += c;
-  }
-  for (const std::string& p : wPartes) {
-    const std::string v = LowerCase(Trim(p));
-    if (v.empty()) continue;
+  for (const std::string& p : ItensSeparadosPorVirgula(prOpcoes.at(prOpcao))) {
+    const std::string v = LowerCase(p);
     bool wAceito = false;
     for (const auto& a : prAceitos) wAceito = wAceito || a == v;
     if (!wAceito)

@@ -161,6 +161,8 @@ TGrupoComandos ComandosRelatorio() {
   w.Comandos.push_back(ComandoRelatorioTotalizadorCFOP());
   w.Comandos.push_back(ComandoRelatorioImpostos());
   w.Comandos.push_back(ComandoRelatorioDCIP());
+  w.Comandos.push_back(ComandoRelatorioNotasFiltradas());
+  w.Comandos.push_back(ComandoRelatorioProdutosLancados());
   w.Comandos.push_back(
       {"reinf",
        "Lista os dados do relatório de conferência da EFD-Reinf: documentos integrados e não integrados, totais por "

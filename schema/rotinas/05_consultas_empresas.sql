@@ -609,10 +609,13 @@ CREATE OR ALTER VIEW VW_EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDNOMSOC, BDCGCCE
                       WHERE R2.BDCODEMP = S.BDCODEMP AND R2.BDCODSOC = S.BDCODSOC)^
 
 -- Federal parameters of each company as of its registration reference (BDREFEMP), with its DMED
--- declarant type (above 0: the company declares DMED).
+-- declarant type (above 0: the company declares DMED), whether its EFD ICMS/IPI writes the C490 of
+-- its readings ('TRUE') and its EFD profile (the products-posted report reads both:
+-- tests/reports/SQLProdLancadosTest.cpp).
 CREATE OR ALTER VIEW VW_OKA_BASE_TEMPPARFED (BDCODEMP, BDREFEMP, BDCODPLANOCONFSN, BDCODCONFICMSSPED,
-                                            BDTIPODECLARANTEDMED) AS
-  SELECT E.BDCODEMP, E.BDREFEMP, E.BDCODPLANOCONFSN, E.BDCODCONFICMSSPED, E.BDTIPODECLARANTEDMED
+                                            BDTIPODECLARANTEDMED, BDGERAC490, BDPERFILSPED) AS
+  SELECT E.BDCODEMP, E.BDREFEMP, E.BDCODPLANOCONFSN, E.BDCODCONFICMSSPED, E.BDTIPODECLARANTEDMED,
+         E.BDGERAC490, E.BDPERFILSPED
   FROM TEMPRESAS E^
 
 -- The company's federal parameters at a reference: one row, its ICMS configuration (NULL when the

@@ -163,6 +163,8 @@ void PreencheCabecalho(TDAOFactory* H, const TDocumentoCenario& prDoc) {
   H->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
   H->FN("BDCHAVE").SetAsInteger(prDoc.Chave);
   H->FN("BDNUMDOCINI").SetAsString(prDoc.Numero);
+  if (!prDoc.NumeroFim.empty()) H->FN("BDNUMDOCFIM").SetAsString(prDoc.NumeroFim);
+  if (!prDoc.Especie.empty()) H->FN("BDESPECIE").SetAsString(prDoc.Especie);
   if (prDoc.Servico) {
     // Rendered (0) or taken (1), issued and executed on the document's date.
     H->FN("BDTIPLAN").SetAsInteger(prDoc.Saida ? 0 : 1);

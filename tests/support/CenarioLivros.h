@@ -73,6 +73,8 @@ struct TDocumentoCenario {
   int Participante = 0;  // the participant of a goods document (0: none; services take cParticipante)
   int CondPgto = 0;      // the payment condition (0 cash, 1 on credit)
   int EquipamentoSAT = 0;  // the SAT equipment of a CF-e SAT exit (0: none)
+  std::string NumeroFim;  // the last number of a range of documents (empty: not given)
+  std::string Especie;    // the species (empty: not given)
 };
 
 class TCenarioLivros {

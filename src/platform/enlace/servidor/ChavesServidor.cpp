@@ -232,6 +232,8 @@ const std::vector<TChaveTabela> cChaves = {
     // Quadro codes of the GIA-ST and DECLAN-RJ configurations.
     {"QGIAST", "OKA_BASE_TCONFGIASTQ", "BDCODQGIAST", ""},
     {"QDECLANRJ", "OKA_BASE_TCONFDECLANRJQ", "BDCODQDECLANRJ", ""},
+    // Saved set-ups of the conference-report screens (every row of one set-up shares its key).
+    {"TelaRelConf", "OKA_BASE_TCONF_RELCONFNOTAS", "BDCHAVE", ""},
     // Card operations per operator (1600) of a company.
     {"OKA_EMP_TMOVOPECARTAO", "OKA_EMP_TMOVOPECARTAO", "BDCHAVE", "BDCODEMP"},
     // Block K header registers of a company (their children are numbered inside the header).

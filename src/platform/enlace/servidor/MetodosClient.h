@@ -102,6 +102,8 @@ public:
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TCAMPOGIAE115, "GIARSCampo")
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TCONFGIASTQ, "QGIAST")
   KVT_METODO_CHAVE_BASE(GetChave_OKA_BASE_TCONFDECLANRJQ, "QDECLANRJ")
+  // A new key of a saved conference-report set-up.
+  int GetChave_TelaRelConf() { return ReservaChaves("TelaRelConf", 0, 1); }
 
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVENT, "OKA_EMP_TMOVENT")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TMOVENT_Integracao, "OKA_EMP_TMOVENT")
