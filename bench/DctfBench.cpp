@@ -6,12 +6,15 @@
 // floor's (the goal: within 3). Every file is checked to end with a T9 that counts its lines.
 // Then the PER/DCOMP export notes (A1 to A4) of the first matrix over its exits with export data,
 // and the DMED of every matrix over services to persons (holders by CPF), each against the same kind
-// of floor: its own main statement read whole on the same rows.
+// of floor: its own main statement read whole on the same rows. Last the DCIP of Santa Catarina of
+// the first fifty companies (all of them are of the state) over its occurrences and the presumed credits of its
+// entries of a month, zipped, against the credits' statement read whole.
 //
 //   escrita_bench_dctf [matrices] [branches per matrix] [guides per company] [database file]
 //
 // Without a database file a new one is created (and removed) in the temporary folder.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +28,7 @@
 #include "export/federal/uExportacaoDMEDMGR.h"
 #include "export/federal/uExportacaoDctfDBMGR.h"
 #include "export/federal/uExportacaoPerdcompMGR.h"
+#include "export/sc_rs/uExportacaoDcipMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -164,6 +168,55 @@ long long PreparaPerdcompDmed(TConexaoBanco& c, const std::vector<int>& prEmpres
   return w;
 }
 
+// The DCIP rows of January 2025 of every company: two occurrences and prEntradas entries from a
+// participant of Florianópolis, each with a presumed credit on its item; answers the rows stored.
+constexpr const char* cSqlPisoDcip =
+    "select D.BDCODEMP, D.BDCHAVE, D.BDORDEM, D.BDCODTPCREDPRE, D.BDBASECRED, D.BDALIQCRED, D.BDVALORCRED, M.BDSERIE, "
+    "M.BDNUMDOCINI, M.BDDATAEMISSAO, M.BDREFLAN, I.BDCODNAT, I.BDVLRCONTAB, T.BDCGCTER, U.BDSIGLAUF from "
+    "OKA_EMP_TMOVENTDCIP D join OKA_EMP_TMOVENT M on (M.BDCODEMP = D.BDCODEMP and M.BDCHAVE = D.BDCHAVE) join "
+    "OKA_EMP_TMOVENTITENS I on (I.BDCODEMP = D.BDCODEMP and I.BDCHAVE = D.BDCHAVE and I.BDORDEM = D.BDORDEM) left join "
+    "TTERCEIRO T on (T.BDCODTER = M.BDCODTER) left join TCIDADE C on (C.BDCODCID = T.BDCODCID) left join TUF U on "
+    "(U.BDCODUF = C.BDCODUF) where D.BDBASECRED > 0 and M.BDDATAENTRADAENT between '2025-01-01' and '2025-01-31' order "
+    "by D.BDCODEMP, M.BDDATAEMISSAO, M.BDREFLAN, D.BDCHAVE, D.BDORDEM";
+long long PreparaDcip(TConexaoBanco& c, const std::vector<int>& prEmpresas, int prEntradas) {
+  c.ExecSQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (4205407, 'Florianópolis', "
+            "24, 4205407) matching (BDCODCID)");
+  c.ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) values (7001, 'Fornecedor', "
+            "'22.333.444/0001-90', 4205407)");
+  long long w = 0;
+  int wChave = 2000000, wOco = 0;
+  for (int e : prEmpresas) {
+    TTextoSQL u("update TEMPRESAS set BDIEEMP = '251040852' where BDCODEMP = ");
+    u << e;
+    c.ExecSQL(u.Texto());
+    for (int k = 1; k <= 2; ++k) {
+      TTextoSQL o("insert into OKA_EMP_TMOV_OCORR_DCIP (BDCODEMP, BDCHAVEDCIP, BDCODTIPODISC, BDTIPDISC, BDCODTIPCRED, "
+                  "BDREFDCIP, BDVLRCREDDCIP, BDNUMDCIP) values (");
+      o << e << ", " << ++wOco << ", " << k << ", " << k << ", 10, 202501, " << Currency(1500 + k) << ", '12')";
+      c.ExecSQL(o.Texto());
+      ++w;
+    }
+    for (int n = 0; n < prEntradas; ++n) {
+      ++wChave;
+      TTextoSQL h("insert into OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDCODTER, BDSERIE, BDNUMDOCINI, BDNUMDOCFIM, "
+                  "BDMODELO, BDREFLAN, BDDATAEMISSAO, BDDATAENTRADAENT) values (");
+      h << e << ", " << wChave << ", 7001, '1', " << n + 1 << ", " << n + 1 << ", 55, 202501, ";
+      h.Data(EncodeDate(2025, 1, 1 + n % 28)) << ", ";
+      h.Data(EncodeDate(2025, 1, 1 + n % 28)) << ")";
+      c.ExecSQL(h.Texto());
+      TTextoSQL i("insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (");
+      i << e << ", " << wChave << ", 1, 1102000, " << Currency(1000 + n) << ")";
+      c.ExecSQL(i.Texto());
+      TTextoSQL d("insert into OKA_EMP_TMOVENTDCIP (BDCODEMP, BDCHAVE, BDORDEM, BDCODTPCREDPRE, BDBASECRED, BDALIQCRED, "
+                  "BDVALORCRED) values (");
+      d << e << ", " << wChave << ", 1, 7, " << Currency(1000 + n) << ", " << Currency(3) << ", " << Currency(30) << ")";
+      c.ExecSQL(d.Texto());
+      w += 3;
+    }
+  }
+  return w;
+}
+
 }  // namespace DctfBench_
 
 int main(int argc, char** argv) {
@@ -283,6 +336,40 @@ int main(int argc, char** argv) {
                     "vezes o tempo (meta: 3)\n",
                     wMatrizes, wLidasDm, dm->GetTitulares(), wSegDm, wSegPisoDm, wSegPisoDm > 0 ? wSegDm / wSegPisoDm : 0.0);
         bench::ImprimeRazao("DMED", 1.0 / (wSegDm > 0 ? wSegDm : 1e-9), 1.0 / (wSegPisoDm > 0 ? wSegPisoDm : 1e-9));
+
+        // DCIP of the first 50 companies over January 2025 (rows are stored one statement each).
+        const std::vector<int> wEmpDcip(wEmpresas.begin(), wEmpresas.begin() + std::min<size_t>(50, wEmpresas.size()));
+        t0 = std::chrono::steady_clock::now();
+        const long long wLinhasDcip = PreparaDcip(wCon, wEmpDcip, 20);
+        std::printf("DCIP: %lld linhas geradas em %.2f s\n", wLinhasDcip, Segundos(t0));
+        auto* wIniDcip = new TEdit_Date_Padrao_KVT(&wTela);
+        wIniDcip->SetData(EncodeDate(2025, 1, 1));
+        auto* wFimDcip = new TEdit_Date_Padrao_KVT(&wTela);
+        wFimDcip->SetData(EncodeDate(2025, 1, 31));
+        auto* wEdDcip = new TEdit_Codigo_Search_KVT(&wTela);
+        wEdDcip->SetMultiplaSelecao(true);
+        wEdDcip->SetSelecionados(wEmpDcip);
+        auto* dc = TExportacaoDcipMGR::CreateMgr(&wTela);
+        dc->SetCodEmp(wEdDcip);
+        dc->SetDataIni(wIniDcip);
+        dc->SetDataFim(wFimDcip);
+        dc->SetArquivo(wEdPasta);
+        dc->SetInconsistencia(wLista);
+        t0 = std::chrono::steady_clock::now();
+        dc->Execute();
+        const double wSegDc = Segundos(t0);
+        if (dc->GetArquivosGravados().size() != wEmpDcip.size())
+          throw Exception("DCIP: arquivos gravados " + std::to_string(dc->GetArquivosGravados().size()) + " de " +
+                          std::to_string(wEmpDcip.size()) +
+                          (dc->GetMensagens().empty() ? std::string() : ": " + dc->GetMensagens().back()));
+        t0 = std::chrono::steady_clock::now();
+        long long wLidasDc = 0;
+        wCon.PercorreSQL(cSqlPisoDcip, [&](const std::vector<Variant>&) { ++wLidasDc; });
+        const double wSegPisoDc = Segundos(t0);
+        std::printf("DCIP: %zu arquivos, %lld créditos em %.2f s; piso %.2f s; exportação / piso: %.2f vezes o tempo "
+                    "(meta: 3)\n",
+                    wEmpDcip.size(), wLidasDc, wSegDc, wSegPisoDc, wSegPisoDc > 0 ? wSegDc / wSegPisoDc : 0.0);
+        bench::ImprimeRazao("DCIP", 1.0 / (wSegDc > 0 ? wSegDc : 1e-9), 1.0 / (wSegPisoDc > 0 ? wSegPisoDc : 1e-9));
         std::printf("memória: pico %.1f MB\n", PicoMB());
       });
 }
