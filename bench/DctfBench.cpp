@@ -8,7 +8,9 @@
 // and the DMED of every matrix over services to persons (holders by CPF), each against the same kind
 // of floor: its own main statement read whole on the same rows. Last the DCIP of Santa Catarina of
 // the first fifty companies (all of them are of the state) over its occurrences and the presumed credits of its
-// entries of a month, zipped, against the credits' statement read whole.
+// entries of a month, zipped, against the credits' statement read whole; and the DECLAN-RJ of 2024
+// of twenty companies of Rio de Janeiro over their exits (a monthly gross-revenue formula of sales
+// and a value formula), against the year's exit items read whole.
 //
 //   escrita_bench_dctf [matrices] [branches per matrix] [guides per company] [database file]
 //
@@ -28,6 +30,7 @@
 #include "export/federal/uExportacaoDMEDMGR.h"
 #include "export/federal/uExportacaoDctfDBMGR.h"
 #include "export/federal/uExportacaoPerdcompMGR.h"
+#include "export/formulas/uExportacaoDECLANDBMGR.h"
 #include "export/sc_rs/uExportacaoDcipMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -217,6 +220,54 @@ long long PreparaDcip(TConexaoBanco& c, const std::vector<int>& prEmpresas, int 
   return w;
 }
 
+// Companies 9000 to 9000 + prEmpresas - 1 of Rio de Janeiro with prSaidas exits of 2024 each (nature
+// 5102), the DECLAN-RJ plan 1 (monthly gross revenue VCS(5102), one value item); answers the rows.
+constexpr const char* cSqlPisoDeclan =
+    "select M.BDCODEMP, M.BDREFLAN, I.BDCODNAT, I.BDVLRCONTAB, M.BDCODCID from OKA_EMP_TMOVSAI M join "
+    "OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) where M.BDCODEMP between 9000 and "
+    "9999 and M.BDDATAEMISSAO between '2024-01-01' and '2024-12-31'";
+long long PreparaDeclan(TConexaoBanco& c, int prEmpresas, int prSaidas, std::vector<int>& prCodigos) {
+  c.ExecSQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE, BDCODDECLANRJ) values (3304557, "
+            "'Rio de Janeiro', 19, 3304557, 6001) matching (BDCODCID)");
+  c.ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) values (7002, 'Cliente', "
+            "'22.333.444/0001-90', 3304557)");
+  c.ExecSQL("insert into OKA_BASE_TCONFDECLANRJQ (BDCODQDECLANRJ, BDDESCQDECLANRJ) values (2, 'Receita bruta mensal')");
+  c.ExecSQL("insert into OKA_BASE_TCONFDECLANRJQ (BDCODQDECLANRJ, BDDESCQDECLANRJ) values (3, 'Valores')");
+  c.ExecSQL("insert into OKA_BASE_TCONFDECLANRJ (BDCODCONFDECLANRJ, BDDESCDECLANRJ) values (1, 'Padrão')");
+  c.ExecSQL("insert into OKA_BASE_TCONFDECLANRJFORM (BDCODCONFDECLANRJ, BDCODQDECLANRJ, BDNUMCAMPODECLANRJ, BDNUMITEM, "
+            "BDDESCFORMDECLANRJ, BDFORMULADECLANRJ, BDINIVALIDADE, BDFIMVALIDADE) values (1, 2, 1, 1, 'Receita', "
+            "'VCS(5102)', '2024-01-01', '2024-12-31')");
+  c.ExecSQL("insert into OKA_BASE_TCONFDECLANRJFORM (BDCODCONFDECLANRJ, BDCODQDECLANRJ, BDNUMCAMPODECLANRJ, BDNUMITEM, "
+            "BDDESCFORMDECLANRJ, BDFORMULADECLANRJ, BDINIVALIDADE, BDFIMVALIDADE) values (1, 3, 1, 5, 'Valor', "
+            "'1234.56', '2024-01-01', '2024-12-31')");
+  long long w = 0;
+  int wChave = 3000000;
+  for (int k = 0; k < prEmpresas; ++k) {
+    const int e = 9000 + k;
+    prCodigos.push_back(e);
+    char wCNPJ[32];
+    std::snprintf(wCNPJ, sizeof wCNPJ, "%08d000100", 30000000 + k);
+    TTextoSQL q("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID, BDCODUF) values (");
+    q << e << ", 'Empresa RJ', ";
+    q.Literal(wCNPJ) << ", '12345678', 3304557, 19)";
+    c.ExecSQL(q.Texto());
+    for (int n = 0; n < prSaidas; ++n) {
+      ++wChave;
+      const int wMes = 1 + n % 12;
+      TTextoSQL h("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDCODTER, BDNUMDOCINI, BDNUMDOCFIM, BDMODELO, "
+                  "BDCODCID, BDREFLAN, BDDATAEMISSAO, BDCODSITNF) values (");
+      h << e << ", " << wChave << ", 7002, " << n + 1 << ", " << n + 1 << ", 55, 3304557, " << 202400 + wMes << ", ";
+      h.Data(EncodeDate(2024, wMes, 1 + n % 28)) << ", 0)";
+      c.ExecSQL(h.Texto());
+      TTextoSQL i("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (");
+      i << e << ", " << wChave << ", 1, 5102000, " << Currency(1000 + n) << ")";
+      c.ExecSQL(i.Texto());
+      w += 2;
+    }
+  }
+  return w;
+}
+
 }  // namespace DctfBench_
 
 int main(int argc, char** argv) {
@@ -370,6 +421,56 @@ int main(int argc, char** argv) {
                     "(meta: 3)\n",
                     wEmpDcip.size(), wLidasDc, wSegDc, wSegPisoDc, wSegPisoDc > 0 ? wSegDc / wSegPisoDc : 0.0);
         bench::ImprimeRazao("DCIP", 1.0 / (wSegDc > 0 ? wSegDc : 1e-9), 1.0 / (wSegPisoDc > 0 ? wSegPisoDc : 1e-9));
+
+        // DECLAN-RJ of 2024 of twenty companies of Rio de Janeiro.
+        std::vector<int> wEmpDeclan;
+        t0 = std::chrono::steady_clock::now();
+        const long long wLinhasDeclan = PreparaDeclan(wCon, 20, 48, wEmpDeclan);
+        std::printf("DECLAN-RJ: %lld linhas geradas em %.2f s\n", wLinhasDeclan, Segundos(t0));
+        auto* wEdDeclan = new TEdit_Codigo_Search_KVT(&wTela);
+        wEdDeclan->SetMultiplaSelecao(true);
+        wEdDeclan->SetSelecionados(wEmpDeclan);
+        auto* wIniDeclan = new TEdit_Date_Padrao_KVT(&wTela);
+        wIniDeclan->SetData(EncodeDate(2024, 1, 1));
+        auto* wFimDeclan = new TEdit_Date_Padrao_KVT(&wTela);
+        wFimDeclan->SetData(EncodeDate(2024, 12, 31));
+        auto* wPlano = new TEdit_Codigo_Search_KVT(&wTela);
+        wPlano->SetValor(1);
+        auto* wRegime = new TComboBox(&wTela);
+        for (const char* r : {"Normal", "Outro", "Simples"}) wRegime->AddItem(r, nullptr);
+        wRegime->SetItemIndex(0);
+        auto* dl = TExportacaoDECLANDBMGR::CreateMgr(&wTela);
+        dl->SetCodEmp(wEdDeclan);
+        dl->SetDataIni(wIniDeclan);
+        dl->SetDataFim(wFimDeclan);
+        dl->SetAnoBase(wIniDeclan);
+        dl->SetArquivo(wEdPasta);
+        dl->SetCODCONFDECLANRJ(wPlano);
+        dl->SetCbRegimeEnq(wRegime);
+        dl->SetInconsistencia(wLista);
+        dl->SetIsRelatorio(false);
+        dl->SetaRelatorio();
+        t0 = std::chrono::steady_clock::now();
+        dl->Execute();
+        const double wSegDl = Segundos(t0);
+        if (!dl->GetFalha().empty()) throw Exception("DECLAN-RJ: " + dl->GetFalha());
+        if (dl->GetArquivosGravados().size() != wEmpDeclan.size())
+          throw Exception("DECLAN-RJ: arquivos gravados " + std::to_string(dl->GetArquivosGravados().size()) + " de " +
+                          std::to_string(wEmpDeclan.size()));
+        for (const std::string& a : dl->GetArquivosGravados()) {
+          std::ifstream f(a, std::ios::binary);
+          std::string l;
+          while (std::getline(f, l))
+            if (l.size() != 361 || l.back() != '\r') throw Exception(a + ": linha sem 360 caracteres");
+        }
+        t0 = std::chrono::steady_clock::now();
+        long long wLidasDl = 0;
+        wCon.PercorreSQL(cSqlPisoDeclan, [&](const std::vector<Variant>&) { ++wLidasDl; });
+        const double wSegPisoDl = Segundos(t0);
+        std::printf("DECLAN-RJ: %zu arquivos, %lld itens em %.2f s; piso %.2f s; exportação / piso: %.2f vezes o tempo "
+                    "(meta: 3)\n",
+                    wEmpDeclan.size(), wLidasDl, wSegDl, wSegPisoDl, wSegPisoDl > 0 ? wSegDl / wSegPisoDl : 0.0);
+        bench::ImprimeRazao("DECLAN-RJ", 1.0 / (wSegDl > 0 ? wSegDl : 1e-9), 1.0 / (wSegPisoDl > 0 ? wSegPisoDl : 1e-9));
         std::printf("memória: pico %.1f MB\n", PicoMB());
       });
 }
