@@ -6,12 +6,17 @@
 // floor's (the goal: within 3). Every file is checked to end with a T9 that counts its lines.
 // Then the PER/DCOMP export notes (A1 to A4) of the first matrix over its exits with export data,
 // and the DMED of every matrix over services to persons (holders by CPF), each against the same kind
-// of floor: its own main statement read whole on the same rows.
+// of floor: its own main statement read whole on the same rows. Last the DCIP of Santa Catarina of
+// the first fifty companies (all of them are of the state) over its occurrences and the presumed credits of its
+// entries of a month, zipped, against the credits' statement read whole; and the DECLAN-RJ of 2024
+// of twenty companies of Rio de Janeiro over their exits (a monthly gross-revenue formula of sales
+// and a value formula), against the year's exit items read whole.
 //
 //   escrita_bench_dctf [matrices] [branches per matrix] [guides per company] [database file]
 //
 // Without a database file a new one is created (and removed) in the temporary folder.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +30,8 @@
 #include "export/federal/uExportacaoDMEDMGR.h"
 #include "export/federal/uExportacaoDctfDBMGR.h"
 #include "export/federal/uExportacaoPerdcompMGR.h"
+#include "export/formulas/uExportacaoDECLANDBMGR.h"
+#include "export/sc_rs/uExportacaoDcipMGR.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -164,6 +171,103 @@ long long PreparaPerdcompDmed(TConexaoBanco& c, const std::vector<int>& prEmpres
   return w;
 }
 
+// The DCIP rows of January 2025 of every company: two occurrences and prEntradas entries from a
+// participant of Florianópolis, each with a presumed credit on its item; answers the rows stored.
+constexpr const char* cSqlPisoDcip =
+    "select D.BDCODEMP, D.BDCHAVE, D.BDORDEM, D.BDCODTPCREDPRE, D.BDBASECRED, D.BDALIQCRED, D.BDVALORCRED, M.BDSERIE, "
+    "M.BDNUMDOCINI, M.BDDATAEMISSAO, M.BDREFLAN, I.BDCODNAT, I.BDVLRCONTAB, T.BDCGCTER, U.BDSIGLAUF from "
+    "OKA_EMP_TMOVENTDCIP D join OKA_EMP_TMOVENT M on (M.BDCODEMP = D.BDCODEMP and M.BDCHAVE = D.BDCHAVE) join "
+    "OKA_EMP_TMOVENTITENS I on (I.BDCODEMP = D.BDCODEMP and I.BDCHAVE = D.BDCHAVE and I.BDORDEM = D.BDORDEM) left join "
+    "TTERCEIRO T on (T.BDCODTER = M.BDCODTER) left join TCIDADE C on (C.BDCODCID = T.BDCODCID) left join TUF U on "
+    "(U.BDCODUF = C.BDCODUF) where D.BDBASECRED > 0 and M.BDDATAENTRADAENT between '2025-01-01' and '2025-01-31' order "
+    "by D.BDCODEMP, M.BDDATAEMISSAO, M.BDREFLAN, D.BDCHAVE, D.BDORDEM";
+long long PreparaDcip(TConexaoBanco& c, const std::vector<int>& prEmpresas, int prEntradas) {
+  c.ExecSQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (4205407, 'Florianópolis', "
+            "24, 4205407) matching (BDCODCID)");
+  c.ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) values (7001, 'Fornecedor', "
+            "'22.333.444/0001-90', 4205407)");
+  long long w = 0;
+  int wChave = 2000000, wOco = 0;
+  for (int e : prEmpresas) {
+    TTextoSQL u("update TEMPRESAS set BDIEEMP = '251040852' where BDCODEMP = ");
+    u << e;
+    c.ExecSQL(u.Texto());
+    for (int k = 1; k <= 2; ++k) {
+      TTextoSQL o("insert into OKA_EMP_TMOV_OCORR_DCIP (BDCODEMP, BDCHAVEDCIP, BDCODTIPODISC, BDTIPDISC, BDCODTIPCRED, "
+                  "BDREFDCIP, BDVLRCREDDCIP, BDNUMDCIP) values (");
+      o << e << ", " << ++wOco << ", " << k << ", " << k << ", 10, 202501, " << Currency(1500 + k) << ", '12')";
+      c.ExecSQL(o.Texto());
+      ++w;
+    }
+    for (int n = 0; n < prEntradas; ++n) {
+      ++wChave;
+      TTextoSQL h("insert into OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDCODTER, BDSERIE, BDNUMDOCINI, BDNUMDOCFIM, "
+                  "BDMODELO, BDREFLAN, BDDATAEMISSAO, BDDATAENTRADAENT) values (");
+      h << e << ", " << wChave << ", 7001, '1', " << n + 1 << ", " << n + 1 << ", 55, 202501, ";
+      h.Data(EncodeDate(2025, 1, 1 + n % 28)) << ", ";
+      h.Data(EncodeDate(2025, 1, 1 + n % 28)) << ")";
+      c.ExecSQL(h.Texto());
+      TTextoSQL i("insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (");
+      i << e << ", " << wChave << ", 1, 1102000, " << Currency(1000 + n) << ")";
+      c.ExecSQL(i.Texto());
+      TTextoSQL d("insert into OKA_EMP_TMOVENTDCIP (BDCODEMP, BDCHAVE, BDORDEM, BDCODTPCREDPRE, BDBASECRED, BDALIQCRED, "
+                  "BDVALORCRED) values (");
+      d << e << ", " << wChave << ", 1, 7, " << Currency(1000 + n) << ", " << Currency(3) << ", " << Currency(30) << ")";
+      c.ExecSQL(d.Texto());
+      w += 3;
+    }
+  }
+  return w;
+}
+
+// Companies 9000 to 9000 + prEmpresas - 1 of Rio de Janeiro with prSaidas exits of 2024 each (nature
+// 5102), the DECLAN-RJ plan 1 (monthly gross revenue VCS(5102), one value item); answers the rows.
+constexpr const char* cSqlPisoDeclan =
+    "select M.BDCODEMP, M.BDREFLAN, I.BDCODNAT, I.BDVLRCONTAB, M.BDCODCID from OKA_EMP_TMOVSAI M join "
+    "OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = M.BDCHAVE) where M.BDCODEMP between 9000 and "
+    "9999 and M.BDDATAEMISSAO between '2024-01-01' and '2024-12-31'";
+long long PreparaDeclan(TConexaoBanco& c, int prEmpresas, int prSaidas, std::vector<int>& prCodigos) {
+  c.ExecSQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE, BDCODDECLANRJ) values (3304557, "
+            "'Rio de Janeiro', 19, 3304557, 6001) matching (BDCODCID)");
+  c.ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) values (7002, 'Cliente', "
+            "'22.333.444/0001-90', 3304557)");
+  c.ExecSQL("insert into OKA_BASE_TCONFDECLANRJQ (BDCODQDECLANRJ, BDDESCQDECLANRJ) values (2, 'Receita bruta mensal')");
+  c.ExecSQL("insert into OKA_BASE_TCONFDECLANRJQ (BDCODQDECLANRJ, BDDESCQDECLANRJ) values (3, 'Valores')");
+  c.ExecSQL("insert into OKA_BASE_TCONFDECLANRJ (BDCODCONFDECLANRJ, BDDESCDECLANRJ) values (1, 'Padrão')");
+  c.ExecSQL("insert into OKA_BASE_TCONFDECLANRJFORM (BDCODCONFDECLANRJ, BDCODQDECLANRJ, BDNUMCAMPODECLANRJ, BDNUMITEM, "
+            "BDDESCFORMDECLANRJ, BDFORMULADECLANRJ, BDINIVALIDADE, BDFIMVALIDADE) values (1, 2, 1, 1, 'Receita', "
+            "'VCS(5102)', '2024-01-01', '2024-12-31')");
+  c.ExecSQL("insert into OKA_BASE_TCONFDECLANRJFORM (BDCODCONFDECLANRJ, BDCODQDECLANRJ, BDNUMCAMPODECLANRJ, BDNUMITEM, "
+            "BDDESCFORMDECLANRJ, BDFORMULADECLANRJ, BDINIVALIDADE, BDFIMVALIDADE) values (1, 3, 1, 5, 'Valor', "
+            "'1234.56', '2024-01-01', '2024-12-31')");
+  long long w = 0;
+  int wChave = 3000000;
+  for (int k = 0; k < prEmpresas; ++k) {
+    const int e = 9000 + k;
+    prCodigos.push_back(e);
+    char wCNPJ[32];
+    std::snprintf(wCNPJ, sizeof wCNPJ, "%08d000100", 30000000 + k);
+    TTextoSQL q("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDIEEMP, BDCODCID, BDCODUF) values (");
+    q << e << ", 'Empresa RJ', ";
+    q.Literal(wCNPJ) << ", '12345678', 3304557, 19)";
+    c.ExecSQL(q.Texto());
+    for (int n = 0; n < prSaidas; ++n) {
+      ++wChave;
+      const int wMes = 1 + n % 12;
+      TTextoSQL h("insert into OKA_EMP_TMOVSAI (BDCODEMP, BDCHAVE, BDCODTER, BDNUMDOCINI, BDNUMDOCFIM, BDMODELO, "
+                  "BDCODCID, BDREFLAN, BDDATAEMISSAO, BDCODSITNF) values (");
+      h << e << ", " << wChave << ", 7002, " << n + 1 << ", " << n + 1 << ", 55, 3304557, " << 202400 + wMes << ", ";
+      h.Data(EncodeDate(2024, wMes, 1 + n % 28)) << ", 0)";
+      c.ExecSQL(h.Texto());
+      TTextoSQL i("insert into OKA_EMP_TMOVSAIITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (");
+      i << e << ", " << wChave << ", 1, 5102000, " << Currency(1000 + n) << ")";
+      c.ExecSQL(i.Texto());
+      w += 2;
+    }
+  }
+  return w;
+}
+
 }  // namespace DctfBench_
 
 int main(int argc, char** argv) {
@@ -283,6 +387,90 @@ int main(int argc, char** argv) {
                     "vezes o tempo (meta: 3)\n",
                     wMatrizes, wLidasDm, dm->GetTitulares(), wSegDm, wSegPisoDm, wSegPisoDm > 0 ? wSegDm / wSegPisoDm : 0.0);
         bench::ImprimeRazao("DMED", 1.0 / (wSegDm > 0 ? wSegDm : 1e-9), 1.0 / (wSegPisoDm > 0 ? wSegPisoDm : 1e-9));
+
+        // DCIP of the first 50 companies over January 2025 (rows are stored one statement each).
+        const std::vector<int> wEmpDcip(wEmpresas.begin(), wEmpresas.begin() + std::min<size_t>(50, wEmpresas.size()));
+        t0 = std::chrono::steady_clock::now();
+        const long long wLinhasDcip = PreparaDcip(wCon, wEmpDcip, 20);
+        std::printf("DCIP: %lld linhas geradas em %.2f s\n", wLinhasDcip, Segundos(t0));
+        auto* wIniDcip = new TEdit_Date_Padrao_KVT(&wTela);
+        wIniDcip->SetData(EncodeDate(2025, 1, 1));
+        auto* wFimDcip = new TEdit_Date_Padrao_KVT(&wTela);
+        wFimDcip->SetData(EncodeDate(2025, 1, 31));
+        auto* wEdDcip = new TEdit_Codigo_Search_KVT(&wTela);
+        wEdDcip->SetMultiplaSelecao(true);
+        wEdDcip->SetSelecionados(wEmpDcip);
+        auto* dc = TExportacaoDcipMGR::CreateMgr(&wTela);
+        dc->SetCodEmp(wEdDcip);
+        dc->SetDataIni(wIniDcip);
+        dc->SetDataFim(wFimDcip);
+        dc->SetArquivo(wEdPasta);
+        dc->SetInconsistencia(wLista);
+        t0 = std::chrono::steady_clock::now();
+        dc->Execute();
+        const double wSegDc = Segundos(t0);
+        if (dc->GetArquivosGravados().size() != wEmpDcip.size())
+          throw Exception("DCIP: arquivos gravados " + std::to_string(dc->GetArquivosGravados().size()) + " de " +
+                          std::to_string(wEmpDcip.size()) +
+                          (dc->GetMensagens().empty() ? std::string() : ": " + dc->GetMensagens().back()));
+        t0 = std::chrono::steady_clock::now();
+        long long wLidasDc = 0;
+        wCon.PercorreSQL(cSqlPisoDcip, [&](const std::vector<Variant>&) { ++wLidasDc; });
+        const double wSegPisoDc = Segundos(t0);
+        std::printf("DCIP: %zu arquivos, %lld créditos em %.2f s; piso %.2f s; exportação / piso: %.2f vezes o tempo "
+                    "(meta: 3)\n",
+                    wEmpDcip.size(), wLidasDc, wSegDc, wSegPisoDc, wSegPisoDc > 0 ? wSegDc / wSegPisoDc : 0.0);
+        bench::ImprimeRazao("DCIP", 1.0 / (wSegDc > 0 ? wSegDc : 1e-9), 1.0 / (wSegPisoDc > 0 ? wSegPisoDc : 1e-9));
+
+        // DECLAN-RJ of 2024 of twenty companies of Rio de Janeiro.
+        std::vector<int> wEmpDeclan;
+        t0 = std::chrono::steady_clock::now();
+        const long long wLinhasDeclan = PreparaDeclan(wCon, 20, 48, wEmpDeclan);
+        std::printf("DECLAN-RJ: %lld linhas geradas em %.2f s\n", wLinhasDeclan, Segundos(t0));
+        auto* wEdDeclan = new TEdit_Codigo_Search_KVT(&wTela);
+        wEdDeclan->SetMultiplaSelecao(true);
+        wEdDeclan->SetSelecionados(wEmpDeclan);
+        auto* wIniDeclan = new TEdit_Date_Padrao_KVT(&wTela);
+        wIniDeclan->SetData(EncodeDate(2024, 1, 1));
+        auto* wFimDeclan = new TEdit_Date_Padrao_KVT(&wTela);
+        wFimDeclan->SetData(EncodeDate(2024, 12, 31));
+        auto* wPlano = new TEdit_Codigo_Search_KVT(&wTela);
+        wPlano->SetValor(1);
+        auto* wRegime = new TComboBox(&wTela);
+        for (const char* r : {"Normal", "Outro", "Simples"}) wRegime->AddItem(r, nullptr);
+        wRegime->SetItemIndex(0);
+        auto* dl = TExportacaoDECLANDBMGR::CreateMgr(&wTela);
+        dl->SetCodEmp(wEdDeclan);
+        dl->SetDataIni(wIniDeclan);
+        dl->SetDataFim(wFimDeclan);
+        dl->SetAnoBase(wIniDeclan);
+        dl->SetArquivo(wEdPasta);
+        dl->SetCODCONFDECLANRJ(wPlano);
+        dl->SetCbRegimeEnq(wRegime);
+        dl->SetInconsistencia(wLista);
+        dl->SetIsRelatorio(false);
+        dl->SetaRelatorio();
+        t0 = std::chrono::steady_clock::now();
+        dl->Execute();
+        const double wSegDl = Segundos(t0);
+        if (!dl->GetFalha().empty()) throw Exception("DECLAN-RJ: " + dl->GetFalha());
+        if (dl->GetArquivosGravados().size() != wEmpDeclan.size())
+          throw Exception("DECLAN-RJ: arquivos gravados " + std::to_string(dl->GetArquivosGravados().size()) + " de " +
+                          std::to_string(wEmpDeclan.size()));
+        for (const std::string& a : dl->GetArquivosGravados()) {
+          std::ifstream f(a, std::ios::binary);
+          std::string l;
+          while (std::getline(f, l))
+            if (l.size() != 361 || l.back() != '\r') throw Exception(a + ": linha sem 360 caracteres");
+        }
+        t0 = std::chrono::steady_clock::now();
+        long long wLidasDl = 0;
+        wCon.PercorreSQL(cSqlPisoDeclan, [&](const std::vector<Variant>&) { ++wLidasDl; });
+        const double wSegPisoDl = Segundos(t0);
+        std::printf("DECLAN-RJ: %zu arquivos, %lld itens em %.2f s; piso %.2f s; exportação / piso: %.2f vezes o tempo "
+                    "(meta: 3)\n",
+                    wEmpDeclan.size(), wLidasDl, wSegDl, wSegPisoDl, wSegPisoDl > 0 ? wSegDl / wSegPisoDl : 0.0);
+        bench::ImprimeRazao("DECLAN-RJ", 1.0 / (wSegDl > 0 ? wSegDl : 1e-9), 1.0 / (wSegPisoDl > 0 ? wSegPisoDl : 1e-9));
         std::printf("memória: pico %.1f MB\n", PicoMB());
       });
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "app/ComandoTeste.h"
@@ -99,12 +100,36 @@ protected:
     ASSERT_NO_FATAL_FAILURE(Importa(2, TextoNota(Venda(40, cOutra, {{.CFOP = "5102", .Prod = 70000, .IPI = 7000}}))));
   }
 
-  // The formula's value for a company and month as a worksheet asks the engine (monthly period).
+  // The formula's value for a company and month as a worksheet asks the engine (daily period by
+  // default), with the engine's head-office mode and state filter.
   std::string Valor(const std::string& prFormula, int prEmpresa = 1, const std::string& prRef = "202403",
-                    const std::string& prIni = "01/03/2024", const std::string& prFim = "31/03/2024") {
+                    const std::string& prIni = "01/03/2024", const std::string& prFim = "31/03/2024",
+                    int prPerApu = 12, bool prMatriz = false, const std::string& prUF = "") {
     TConexaoBanco::DefineAtual(&FB->Conexao());
     TParserYK p(nullptr);
-    return p.Execute(prFormula, prEmpresa, prRef, prIni, prFim, 12, "", "").AsCurrency().ToString('.');
+    p.SetMatrizFilial(prMatriz);
+    p.SetSiglaUFFiltro(prUF);
+    return p.Execute(prFormula, prEmpresa, prRef, prIni, prFim, prPerApu, "", "").AsCurrency().ToString('.');
+  }
+  // A line of "escrita importar duplicatas" of an exit of company 1 (tipo S a provision, PS a
+  // payment on prPago with the IRRF withheld).
+  static std::string Duplicata(const std::string& prTipo, const std::string& prNumero, const std::string& prValor,
+                               const std::string& prPago = "", const std::string& prIRRF = "") {
+    std::map<int, std::string> v{{1, "1"},         {2, prTipo},  {3, "98.765.432/0001-98"}, {4, "ISENTO"},
+                                 {5, prNumero},    {6, prNumero}, {7, "20240305"},          {8, "SP"},
+                                 {9, "1"},         {10, "NFe"},   {11, "55"},               {12, "5102"},
+                                 {14, "1.1.2"},    {16, prValor}, {17, "20240405"},         {20, "DUP-" + prNumero}};
+    if (!prPago.empty()) {
+      v[18] = prPago;
+      v[31] = "P";
+    }
+    if (!prIRRF.empty()) v[26] = prIRRF;
+    std::string w;
+    for (int p = 1; p <= 32; ++p) {
+      auto it = v.find(p);
+      w += (p > 1 ? "," : "") + (it == v.end() ? std::string() : it->second);
+    }
+    return w;
   }
   std::string Texto(const std::string& prSQL) { return teste::TextoLinhas(FB->Conexao(), prSQL); }
   std::string Erro(const std::string& prFormula) {
@@ -216,6 +241,130 @@ TEST_F(FuncoesDocumentosFormula, TheSameSaleStoredFromItsXmlOrFromTheSpedFileGiv
   FB = &FBanco;
   EXPECT_EQ(wPorCaminho[0], (std::vector<std::string>{"1150", "590", "1640", "1740", "0"}));
   EXPECT_EQ(wPorCaminho[1], wPorCaminho[0]);
+}
+
+// The rules a declaration of several companies and states reads the functions by (the DOT of
+// Espírito Santo): the head office with its branch, the state of the documents' cities, the days of
+// a daily period within the reference's month against the whole month of a monthly one, and a
+// company on the cash basis counting a sale on credit by what it received in the month (paid plus
+// withheld) and a cash sale by its items, once.
+TEST_F(FuncoesDocumentosFormula, BranchesStateDailyPeriodAndCashBasis) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFIPI = 1 WHERE BDCODEMP IN (1, 2)");
+  // Company 2 is company 1's branch (the company registry's head office; no command writes it).
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODMATRIZ = 1 WHERE BDCODEMP = 2");
+  // 50: 5102 goods 1.000,00 with IPI 100,00 to São Paulo, on credit; 51: 6102 goods 2.000,00 to
+  // a customer of Vitória (ES), on credit; 52: 5102 goods 500,00 paid on sight on 20/03. The branch sells 5102
+  // goods 700,00 on credit on 10/03.
+  TNota a;
+  a.Numero = 50;
+  a.Emit = cEmpresa;
+  a.Dest = cFornecedor;
+  a.Linhas = {{.CFOP = "5102", .Prod = 100000, .IPI = 10000}};
+  ASSERT_NO_FATAL_FAILURE(Importa(1, TextoNota(a)));
+  TNota b = a;
+  b.Numero = 51;
+  b.Dest = "33000167000101";
+  b.CMunDest = "3205309";
+  b.XMunDest = "Vitória";
+  b.UFDest = "ES";
+  b.Linhas = {{.CFOP = "6102", .Prod = 200000}};
+  ASSERT_NO_FATAL_FAILURE(Importa(1, TextoNota(b)));
+  TNota c = a;
+  c.Numero = 52;
+  c.Data = "2024-03-20";
+  c.AVista = true;
+  c.Linhas = {{.CFOP = "5102", .Prod = 50000}};
+  ASSERT_NO_FATAL_FAILURE(Importa(1, TextoNota(c)));
+  TNota d = a;
+  d.Numero = 60;
+  d.Emit = cOutra;
+  d.Data = "2024-03-10";
+  d.Linhas = {{.CFOP = "5102", .Prod = 70000}};
+  ASSERT_NO_FATAL_FAILURE(Importa(2, TextoNota(d)));
+  // The sale to Vitória is stored without a city of its own: its state is its customer's.
+  EXPECT_EQ(Texto("select M.BDCODEMP, M.BDNUMDOCINI, M.BDCONDPGTO, M.BDCODCID, U.BDSIGLAUF from OKA_EMP_TMOVSAI M join "
+                  "TTERCEIRO P on P.BDCODTER = M.BDCODTER left join TCIDADE C on C.BDCODCID = coalesce(M.BDCODCID, "
+                  "P.BDCODCID) left join TUF U on U.BDCODUF = C.BDCODUF order by 1, 2"),
+            "1|50|1|3550308|SP;1|51|1|-|ES;1|52|0|3550308|SP;2|60|1|3550308|SP;");
+
+  struct {
+    const char* Formula;
+    const char* Ini;
+    int PerApu;
+    bool Matriz;
+    const char* UF;
+    const char* Valor;
+  } wCompetencia[] = {
+      {"VCS(5102)", "01/03/2024", 12, false, "", "1600"},
+      {"VLS(5102)", "01/03/2024", 12, false, "", "1500"},
+      // The head office with its branch.
+      {"VCS(5102)", "01/03/2024", 12, true, "", "2300"},
+      {"VCSMOD(55)", "01/03/2024", 12, true, "", "4300"},
+      // The documents of a state's cities.
+      {"VCS(5102, 6102)", "01/03/2024", 12, false, "ES", "2000"},
+      {"VCS(5102, 6102)", "01/03/2024", 12, false, "es", "2000"},
+      {"VCS(5102, 6102)", "01/03/2024", 12, false, "SP", "1600"},
+      {"VCS(5102)", "01/03/2024", 12, true, "ES", "0"},
+      // A daily period from the 15th: of March, the 20th's sale; a monthly one: the whole month.
+      {"VCS(5102)", "15/03/2024", 12, false, "", "500"},
+      {"VCS(5102)", "15/03/2024", 6, false, "", "1600"},
+  };
+  for (const auto& x : wCompetencia)
+    EXPECT_EQ(Valor(x.Formula, 1, "202403", x.Ini, "31/03/2024", x.PerApu, x.Matriz, x.UF), x.Valor)
+        << x.Formula << " " << x.Ini << " " << x.PerApu << " " << x.Matriz << " " << x.UF;
+  // The branch alone, and as a head office of none.
+  EXPECT_EQ(Valor("VCS(5102)", 2), "700");
+  EXPECT_EQ(Valor("VCS(5102)", 2, "202403", "01/03/2024", "31/03/2024", 12, true), "700");
+
+  // Company 1 takes its revenue on the cash basis from January (its monthly general parameters; no
+  // command writes them): note 50 is received 390,00 plus 10,00 of IRRF withheld on 20/03 and 600,00
+  // on 10/04.
+  FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TEMPPARGER (BDCODEMP, BDREFEMP, BDTIPOAPURACAO) VALUES (1, 202401, 1)");
+  const fs::path wDup = FPasta / "duplicatas.txt";
+  {
+    std::ofstream o(wDup, std::ios::binary);
+    o << Duplicata("S", "50", "1000.00") << "\r\n"
+      << Duplicata("PS", "50", "390.00", "20240320", "10.00") << "\r\n"
+      << Duplicata("PS", "50", "600.00", "20240410") << "\r\n";
+  }
+  std::string s;
+  ASSERT_EQ(teste::ExecutaEscrita(FBanco, "importar duplicatas --inicio 2024-03-01 --fim 2024-04-30 --empresa 1 " +
+                                              teste::EmAspasShell(wDup.string()),
+                                  s),
+            0)
+      << s;
+  EXPECT_EQ(Texto("select P.BDDATAPGTOPAR, P.BDVALORPGTOPAR, P.BDVALORRETIRRF, P.BDCODNAT from OKA_EMP_TMOVSAIPARPGTO P "
+                  "where P.BDCODEMP = 1 and P.BDDATAPGTOPAR is not null order by 1"),
+            "20/03/2024|390|10|5102000;10/04/2024|600|0|5102000;");
+  struct {
+    const char* Formula;
+    const char* Ref;
+    bool Matriz;
+    const char* UF;
+    const char* Valor;
+  } wCaixa[] = {
+      // March: the cash sale by its items and what note 50 received; note 51, not received, is out.
+      {"VCS(5102)", "202403", false, "", "900"},
+      {"VLS(5102)", "202403", false, "", "900"},
+      {"VCS(6102)", "202403", false, "", "0"},
+      {"VCSMOD(55)", "202403", false, "", "900"},
+      {"VCS(5102)", "202403", true, "", "1600"},
+      {"VCS(5102)", "202403", false, "ES", "0"},
+      // April: the rest of note 50.
+      {"VCS(5102)", "202404", false, "", "600"},
+      {"VCS(5102)", "202404", false, "SP", "600"},
+  };
+  for (const auto& x : wCaixa) {
+    const std::string r = x.Ref;
+    const std::string wIni = "01/" + r.substr(4, 2) + "/" + r.substr(0, 4);
+    const std::string wFim = (r == "202403" ? "31/" : "30/") + r.substr(4, 2) + "/" + r.substr(0, 4);
+    EXPECT_EQ(Valor(x.Formula, 1, r, wIni, wFim, 12, x.Matriz, x.UF), x.Valor)
+        << x.Formula << " " << x.Ref << " " << x.Matriz << " " << x.UF;
+  }
+  // The entries are not of the cash rule.
+  EXPECT_EQ(Valor("VCE(1102)"), "0");
+  ConfereLivros();
 }
 
 TEST_F(FuncoesDocumentosFormula, ACallWithoutCodesOrWithoutItsMonthIsAnErrorThatNamesTheFunction) {

@@ -38,9 +38,6 @@ std::vector<std::string> PartesDot(const std::string& prTexto) {
   return w;
 }
 
-// The TUF code of Espírito Santo.
-constexpr int cUFES = 8;
-
 }  // namespace uSQLRelDOTMGR_
 
 using namespace uSQLRelDOTMGR_;
@@ -169,15 +166,38 @@ std::string TSQLRelDOTMGR::getSQLDetalhamentos() {
     if (!wVcs.empty()) Ou("substring(cast(I.BDCODNAT as varchar(12)) from 1 for 4) in (" + wVcs + ")");
     if (!wVls.empty()) Ou("substring(cast(I.BDCODNAT as varchar(12)) from 1 for 4) in (" + wVls + ")");
     const std::string wValor = wVls.empty() ? "coalesce(I.BDVLRCONTAB, 0)" : "coalesce(I.BDVLRCONTAB, 0) - coalesce(I.BDVLRIPI, 0)";
+    // The exit's city, else its party's (an exit read from an EFD file carries its party only).
+    const std::string wCidade = "coalesce(S.BDCODCID, (select T.BDCODCID from TTERCEIRO T where T.BDCODTER = S.BDCODTER))";
+    const std::string wTipo = TParserFormulaKVT::SQLTipoApuracaoSaida("S").Texto();
+    const std::string wCancelada = TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("S");
+    std::string wFiltroParcela;
+    const auto OuParcela = [&wFiltroParcela](const std::string& c) {
+      wFiltroParcela += (wFiltroParcela.empty() ? "" : " or ") + c;
+    };
+    if (!wMod.empty()) OuParcela("S.BDMODELO in (select T.BDMODELO from OKA_BASE_TTABMODELOLAN T where T.BDMODELOSTR in (" + wMod + "))");
+    if (!wVcs.empty()) OuParcela("substring(cast(P.BDCODNAT as varchar(12)) from 1 for 4) in (" + wVcs + ")");
+    if (!wVls.empty()) OuParcela("substring(cast(P.BDCODNAT as varchar(12)) from 1 for 4) in (" + wVls + ")");
     const auto Select = [&](const std::string& prEnergia, bool prSegunda) {
-      return "select " + wReportada + " BDCODEMP, S.BDREFLAN, S.BDCODTER, I.BDCODNAT, " +
-             (prSegunda ? "0" : wValor) + " V1, " + (prSegunda ? wValor : "0") + " V2, S.BDCODCID, " +
-             IntToStr(wCampo) + " BDNUMCAMPO from OKA_EMP_TMOVSAI S join OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = "
-             "S.BDCODEMP and I.BDCHAVE = S.BDCHAVE) join TEMPRESAS EMP on (EMP.BDCODEMP = S.BDCODEMP) where " + wCondEmp +
-             " and " + TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("S") + " and S.BDDATAEMISSAO between " + wIni +
-             " and " + wFim + " and (coalesce((select first 1 P.BDTIPOAPURACAO from OKA_BASE_TEMPPARGER P where "
-             "P.BDCODEMP = S.BDCODEMP and P.BDREFEMP <= S.BDREFLAN order by P.BDREFEMP desc), 0) = 0 or "
-             "coalesce(S.BDCONDPGTO, -1) = 0) and (" + wFiltro + ")" + prEnergia;
+      // 1. Items of the exits issued in the period of an accrual company, or of a cash sale.
+      const std::string wItens =
+          "select " + wReportada + " BDCODEMP, S.BDREFLAN, S.BDCODTER, I.BDCODNAT, " + (prSegunda ? "0" : wValor) +
+          " V1, " + (prSegunda ? wValor : "0") + " V2, " + wCidade + " BDCODCID, " + IntToStr(wCampo) +
+          " BDNUMCAMPO from OKA_EMP_TMOVSAI S join OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = S.BDCODEMP and I.BDCHAVE = "
+          "S.BDCHAVE) join TEMPRESAS EMP on (EMP.BDCODEMP = S.BDCODEMP) where " + wCondEmp + " and S.BDDATACANC is null "
+          "and " + wCancelada + " and S.BDDATAEMISSAO between " + wIni + " and " + wFim + " and (" + wTipo +
+          " = 0 or coalesce(S.BDCONDPGTO, -1) = 0) and (" + wFiltro + ")" + prEnergia;
+      // 2. Payments of installments made in the period, of exits of a cash-basis company (a cash
+      // sale is counted by its items).
+      // One row per payment: the outer query sums them by municipality.
+      const std::string wRecebido = TParserFormulaKVT::SQLValorRecebidoParcela("P").Texto();
+      const std::string wParcelas =
+          "select " + wReportada + " BDCODEMP, S.BDREFLAN, S.BDCODTER, P.BDCODNAT, " + (prSegunda ? "0" : wRecebido) +
+          " V1, " + (prSegunda ? wRecebido : "0") + " V2, " + wCidade + " BDCODCID, " + IntToStr(wCampo) +
+          " BDNUMCAMPO from OKA_EMP_TMOVSAIPARPGTO P join OKA_EMP_TMOVSAI S on (S.BDCODEMP = P.BDCODEMP and S.BDCHAVE = "
+          "P.BDCHAVE) join TEMPRESAS EMP on (EMP.BDCODEMP = S.BDCODEMP) where " + wCondEmp + " and S.BDDATACANC is "
+          "null and " + wCancelada + " and P.BDDATAPGTOPAR between " + wIni + " and " + wFim + " and " + wTipo +
+          " = 1 and coalesce(S.BDCONDPGTO, -1) <> 0 and (" + wFiltroParcela + ")" + prEnergia;
+      return wItens + " union all " + wParcelas;
     };
     if (wCampo == 14) {
       wSelects.push_back(Select(" and S.BDTIPOENERGIA = 1", true));
@@ -259,7 +279,7 @@ void TSQLRelDOTMGR::SetDadosRelatorio() {
       const int wQuadro = f->FN("BDCODQDOT").AsInteger();
       const int wCampo = f->FN("BDNUMCAMPODOT").AsInteger();
       const std::string wFormula = f->FN("BDFORMULADOT").AsString();
-      wParser->SetCodUF(wQuadro == 4 ? cUFES : 0);
+      wParser->SetSiglaUFFiltro(wQuadro == 4 ? "ES" : "");
       Currency v;
       const bool wZero = (wQuadro == 2 && wServico) || ((wCampo == 14 || wCampo == 17 || wCampo == 18) && !wServico);
       if (!wZero) {

@@ -8,9 +8,12 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/installments/uMovParPgtoDBMGR.h"
+#include "entries/installments/uMovParSaiDBMGR.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "export/formulas/uOKA_BASE_TCONFDECLANRJFORMDBMGR.h"
 #include "export/formulas/uSQLRelDOTMGR.h"
@@ -46,7 +49,7 @@ protected:
     m->SetFORMULA(prFormula);
     m->Post();
   }
-  void Saida(int prEmp, int prRef, const char* prValor, const char* prIPI = "0", int prEnergia = 0) {
+  int Saida(int prEmp, int prRef, const char* prValor, const char* prIPI = "0", int prEnergia = 0, int prCondPgto = 0) {
     const int wChave = ++FChave;
     auto* H = TLancamentoSaidaMGR::CreateMgr(FDono.get(), true);
     H->Append();
@@ -58,7 +61,7 @@ protected:
     H->FN("BDMODELO").SetAsInteger(55);
     H->FN("BDCODCID").SetAsInteger(9201);
     H->FN("BDTIPOENERGIA").SetAsInteger(prEnergia);
-    H->FN("BDCONDPGTO").SetAsInteger(0);
+    H->FN("BDCONDPGTO").SetAsInteger(prCondPgto);
     H->FN("BDREFLAN").SetAsInteger(prRef);
     H->FN("BDDATAEMISSAO").SetAsDateTime(EncodeDate(prRef / 100, prRef % 100, 7));
     H->Post();
@@ -72,6 +75,37 @@ protected:
     I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(prValor));
     I->FN("BDVLRIPI").SetAsCurrency(Currency::Parse(prIPI));
     I->Post();
+    return wChave;
+  }
+  // The installment of an exit on credit and its payments (day, amount paid, IRRF withheld), as the
+  // installments' screen saves them.
+  void Parcela(int prEmp, int prChave, const char* prValor,
+               const std::vector<std::tuple<TDateTime, const char*, const char*>>& prPagamentos) {
+    auto* p = TMovParSaiMGR::CreateMgr(FDono.get(), true);
+    p->CommandText("select * from OKA_EMP_TMOVSAIPAR where 1 = 0");
+    p->Append();
+    p->FN("BDCODEMP").SetAsInteger(prEmp);
+    p->FN("BDCHAVE").SetAsInteger(prChave);
+    p->FN("BDORDEMPAR").SetAsInteger(1);
+    p->FN("BDVALORPAR").SetAsCurrency(Currency::Parse(prValor));
+    p->FN("BDDATAVENCTOPAR").SetAsDateTime(std::get<0>(prPagamentos.front()));
+    p->Post();
+    auto* g = TMovParPgtoSaiMGR::CreateMgr(FDono.get(), true);
+    g->CommandText("select * from OKA_EMP_TMOVSAIPARPGTO where 1 = 0");
+    int wCod = 0;
+    for (const auto& [d, v, r] : prPagamentos) {
+      g->Append();
+      g->FN("BDCODEMP").SetAsInteger(prEmp);
+      g->FN("BDCHAVE").SetAsInteger(prChave);
+      g->FN("BDORDEMPAR").SetAsInteger(1);
+      g->FN("BDCODPGTOPAR").SetAsInteger(++wCod);
+      g->FN("BDDATAPGTOPAR").SetAsDateTime(d);
+      g->FN("BDVALORPGTOPAR").SetAsCurrency(Currency::Parse(v));
+      g->FN("BDVALORRETIRRF").SetAsCurrency(Currency::Parse(r));
+      g->FN("BDCODTIPOBAIXA").SetAsInteger(1);
+      g->FN("BDCODNAT").SetAsInteger(5102000);
+      g->Post();
+    }
   }
   void SetUp() override {
     SQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE, BDCODGIARS) values (9201, 'Vitória', 8, 3205309, 57)");
@@ -167,6 +201,32 @@ TEST_F(SQLRelDOT, DetalhamentoPorMunicipioEnergiaEIPI) {
   ASSERT_TRUE(d->Locate("BDNUMCAMPO", {Variant(20)}));
   EXPECT_EQ(d->AsCurrency("bdVALORNOTA"), Currency::Parse("1350.00"));
   EXPECT_EQ(d->AsString("BDDESCCAMPO"), "Campo 20");
+}
+
+// A company on the cash basis: its sale on credit counts by what it received in each month (paid
+// plus IRRF withheld), in the field's value and in the municipality detail; its cash sale by its
+// items, once; an accrual company's sale on credit at its issue.
+TEST_F(SQLRelDOT, RegimeDeCaixaPelosPagamentosDoPeriodo) {
+  SQL("insert into OKA_BASE_TEMPPARGER (BDCODEMP, BDREFEMP, BDTIPOAPURACAO) values (61, 202401, 1)");
+  const int wPrazo = Saida(61, 202401, "1100.00", "100.00", 0, 1);
+  Parcela(61, wPrazo, "1100.00", {{EncodeDate(2024, 1, 20), "600.00", "10.00"}, {EncodeDate(2024, 2, 15), "490.00", "0"}});
+  Saida(61, 202401, "500.00");
+  auto* x = Gera({61}, "01/01/2024", "31/01/2024", false);
+  EXPECT_EQ(Valor(x->GetDadosFormula(), 5), Currency::Parse("1110.00"));
+  TClientDataSet* d = x->GetDadosDetalhamento();
+  ASSERT_TRUE(d->Locate("BDNUMCAMPO", {Variant(20)}));
+  EXPECT_EQ(d->AsCurrency("bdVALORNOTA"), Currency::Parse("1110.00"));
+  x = Gera({61}, "01/01/2024", "29/02/2024", false);
+  EXPECT_EQ(Valor(x->GetDadosFormula(), 5), Currency::Parse("1600.00"));
+  d = x->GetDadosDetalhamento();
+  ASSERT_TRUE(d->Locate("BDNUMCAMPO", {Variant(20)}));
+  EXPECT_EQ(d->AsCurrency("bdVALORNOTA"), Currency::Parse("1600.00"));
+  // The same company on the accrual basis from February: January's exits are still of the cash
+  // rule (the parameters of their reference); a February sale on credit counts at its issue.
+  SQL("insert into OKA_BASE_TEMPPARGER (BDCODEMP, BDREFEMP, BDTIPOAPURACAO) values (61, 202402, 0)");
+  Saida(61, 202402, "300.00", "0", 0, 1);
+  x = Gera({61}, "01/02/2024", "29/02/2024", false);
+  EXPECT_EQ(Valor(x->GetDadosFormula(), 5), Currency::Parse("790.00"));
 }
 
 TEST_F(SQLRelDOT, CodigosDasFormulasSoDigitos) {

@@ -24,6 +24,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaDeclaracoes.h"
+#include "support/InterrupcaoStatus.h"
 
 namespace escrita {
 namespace ExportacaoDareTest_ {
@@ -157,6 +158,20 @@ TEST_F(ExportacaoDare, VariasEmpresasNumArquivoSemConfiguracaoNadaAcrescenta) {
   fs::remove(FPasta / "DARESC.TXT");
   auto* y = Exporta({9});
   EXPECT_EQ(y->GetMensagens(), std::vector<std::string>{"Arquivo não exportado"});
+  EXPECT_TRUE(fs::is_empty(FPasta));
+}
+
+// Ctrl-C while the second company is read: the run ends saying so and writes no file (the first
+// company's lines included).
+TEST_F(ExportacaoDare, CanceladoNaoGravaArquivo) {
+  TExportacaoDareMGR* x = nullptr;
+  {
+    teste::TCtrlCNoRotulo wCtrlC("Empresa: 8 - ");
+    x = Exporta({7, 8, 9});
+    EXPECT_TRUE(wCtrlC.Interrompeu());
+  }
+  EXPECT_EQ(x->GetMensagens(), std::vector<std::string>{"Processo finalizado pelo usuário"});
+  EXPECT_EQ(x->GetArquivoGravado(), "");
   EXPECT_TRUE(fs::is_empty(FPasta));
 }
 

@@ -29,6 +29,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaDeclaracoes.h"
+#include "support/InterrupcaoStatus.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita {
@@ -222,6 +223,23 @@ TEST_F(ExportacaoDcip, OcorrenciasECreditosComTotaisContagemEZip) {
   // The same bytes twice.
   Exporta({41, 42}, "01/01/2023", "28/02/2023");
   EXPECT_EQ(Conteudo(FPasta / "DCIP0041.zip").second, b);
+}
+
+// Ctrl-C while the first company is written: its file stays, the next company gets none.
+TEST_F(ExportacaoDcip, CanceladoNaPrimeiraEmpresaMantemSeuArquivoESemASegunda) {
+  Ocorrencia(41, 202301, 1, 10, "1500.00", "123");
+  Ocorrencia(42, 202301, 1, 10, "77.00", "9");
+  TExportacaoDcipMGR* x = nullptr;
+  {
+    teste::TCtrlCNoRotulo wCtrlC("Empresa: 41-");
+    x = Exporta({41, 42}, "01/01/2023", "31/01/2023");
+    EXPECT_TRUE(wCtrlC.Interrompeu());
+  }
+  EXPECT_TRUE(x->GetCancelado());
+  ASSERT_EQ(x->GetArquivosGravados().size(), 1u);
+  EXPECT_EQ(fs::path(x->GetArquivosGravados()[0]).filename(), "DCIP0041.zip");
+  EXPECT_FALSE(fs::exists(FPasta / "DCIP0042.zip"));
+  EXPECT_FALSE(fs::exists(FPasta / "DCIP0042.TXT"));
 }
 
 TEST_F(ExportacaoDcip, RegistrosDeCreditoAntesDe2018) {

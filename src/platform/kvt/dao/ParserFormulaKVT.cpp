@@ -1,6 +1,7 @@
 #include "platform/kvt/dao/ParserFormulaKVT.h"
 
 #include "platform/kvt/Numeric_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
@@ -84,18 +85,26 @@ TFuncaoFormulaNatureza ItensPorNatureza(bool prEntrada) {
   };
 }
 
-// The month a document function sums: the reference being evaluated (YYYYMM), else the period's
-// days (a worksheet of several months evaluates its formulas month by month and adds them up).
+// The days a document function sums: the reference being evaluated (YYYYMM), else the period's
+// days (a worksheet of several months evaluates its formulas month by month and adds them up). A
+// daily period (kind 12) keeps, of the reference's month, the days of the period: a run from the
+// 15th counts its first month from the 15th. An empty range (prIni > prFim) counts nothing.
+constexpr int cPeriodoDiario = 12;
 void MesDoContexto(const TContextoFormula& prContexto, const std::string& prNome, TDateTime& prIni, TDateTime& prFim) {
   const std::string& r = prContexto.Referencia;
   const int wRef = r.size() == 6 ? StrToIntDef(r, 0) : 0;
+  const TDateTime wIni = DataContexto(prContexto.DataIni), wFim = DataContexto(prContexto.DataFim);
   if (wRef / 100 >= 1900 && wRef % 100 >= 1 && wRef % 100 <= 12) {
     prIni = RefToFirstDay(wRef);
     prFim = RefToLastDay(wRef);
+    if (prContexto.PerApu == cPeriodoDiario && !wIni.IsEmpty() && !wFim.IsEmpty()) {
+      if (wIni > prIni) prIni = wIni;
+      if (wFim < prFim) prFim = wFim;
+    }
     return;
   }
-  prIni = DataContexto(prContexto.DataIni);
-  prFim = DataContexto(prContexto.DataFim);
+  prIni = wIni;
+  prFim = wFim;
   if (prIni.IsEmpty() || prFim.IsEmpty()) throw Exception("Fórmula inválida: " + prNome + " sem o mês da apuração.");
 }
 
@@ -123,30 +132,107 @@ std::vector<std::string> CodigosDaChamada(const std::vector<Variant>& prArgs, co
   return w;
 }
 
+// The companies a document function counts for the company evaluated (alias M): the company, and
+// with the engine's head-office mode its branches too.
+void EmpresasDaFuncao(TTextoSQL& w, TTextoSQL::TTrecho prColuna, const TContextoFormula& prContexto) {
+  if (prContexto.Parser && prContexto.Parser->GetMatrizFilial())
+    w << "(" << prColuna << " = " << prContexto.Empresa << " or " << prColuna
+      << " in (select E.BDCODEMP from TEMPRESAS E where E.BDCODMATRIZ = " << prContexto.Empresa << "))";
+  else
+    w << prColuna << " = " << prContexto.Empresa;
+}
+
+// The engine's state filter on document M (an exit's city, else its party's; an entry's party's).
+void NoEstadoDaFuncao(TTextoSQL& w, bool prEntrada, const TContextoFormula& prContexto) {
+  if (!prContexto.Parser || Trim(prContexto.Parser->GetSiglaUFFiltro()).empty()) return;
+  w << " and (select U.BDSIGLAUF from TCIDADE C join TUF U on (U.BDCODUF = C.BDCODUF) where C.BDCODCID = ";
+  if (prEntrada)
+    w << "(select P.BDCODCID from TTERCEIRO P where P.BDCODTER = M.BDCODTER)";
+  else
+    w << "coalesce(M.BDCODCID, (select P.BDCODCID from TTERCEIRO P where P.BDCODTER = M.BDCODTER))";
+  w << ") = ";
+  w.Literal(UpperCase(Trim(prContexto.Parser->GetSiglaUFFiltro())));
+}
+
+// The documents that count: not cancelled, denied or voided (M).
+void DocumentoConta(TTextoSQL& w) {
+  w << " and M.BDDATACANC is null and coalesce(M.BDCODSITNF, 0) not in (";
+  const std::vector<int>& c = TVerificaoNotasCanceladas::GetCodCanceladas();
+  for (size_t i = 0; i < c.size(); ++i) {
+    if (i) w << ", ";
+    w << c[i];
+  }
+  w << ")";
+}
+
+void ListaCodigos(TTextoSQL& w, const std::vector<std::string>& prCodigos) {
+  for (size_t i = 0; i < prCodigos.size(); ++i) {
+    if (i) w << ", ";
+    w.Literal(prCodigos[i]);
+  }
+}
+
 // VCS(natures...), VLS(natures...), VCE(natures...): the accounting value of the company's exit
 // (VCE: entry) items of the month whose nature of operation begins with one of the four-digit codes,
-// not cancelled; VLS less the items' IPI. VCSMOD(models...): the accounting value of the exit items of
-// the month whose document is of one of the models.
+// of documents that count (not cancelled, denied or voided); VLS less the items' IPI. VCSMOD(models...):
+// the same of the exits whose document is of one of the models. The exits of a company on the cash
+// basis count by what was received: an exit's items in its month only when it was a cash sale, and
+// the payments of its installments made in the month (paid plus withheld) under their nature.
 TFuncaoFormula ValorContabil(bool prEntrada, bool prMenosIPI, bool prModelos, const char* prNome) {
   return [=](const std::vector<Variant>& prArgs, const TContextoFormula& prContexto) -> Variant {
     const std::vector<std::string> wCodigos = CodigosDaChamada(prArgs, prNome, prModelos);
     TDateTime wIni, wFim;
     MesDoContexto(prContexto, prNome, wIni, wFim);
-    TTextoSQL w("select sum(coalesce(I.BDVLRCONTAB, 0)");
+    if (wIni > wFim) return Variant(Currency(0));
+    TTextoSQL w("select sum(X.V) from (select coalesce(I.BDVLRCONTAB, 0)");
     if (prMenosIPI) w << " - coalesce(I.BDVLRIPI, 0)";
-    w << ") from ";
-    ItensDoPeriodo(w, prEntrada, TDataSaida::Emissao, wIni, wFim, prContexto.Empresa);
+    if (prEntrada)
+      w << " V from OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = "
+           "M.BDCHAVE) where coalesce(M.BDDATAENTRADAENT, M.BDDATAEMISSAO) between ";
+    else
+      w << " V from OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = "
+           "M.BDCHAVE) where M.BDDATAEMISSAO between ";
+    w.Data(wIni);
+    w << " and ";
+    w.Data(wFim);
+    w << " and ";
+    EmpresasDaFuncao(w, "M.BDCODEMP", prContexto);
+    DocumentoConta(w);
+    w << " and I.BDCODNAT is not null";
     SemCFOPsExcluidos(w, prContexto);
+    NoEstadoDaFuncao(w, prEntrada, prContexto);
+    if (!prEntrada)
+      w << " and (" << TParserFormulaKVT::SQLTipoApuracaoSaida("M") << " = 0 or coalesce(M.BDCONDPGTO, -1) = 0)";
     if (prModelos)
       w << " and M.BDMODELO in (select T.BDMODELO from OKA_BASE_TTABMODELOLAN T where T.BDMODELOSTR in (";
     else
       w << " and substring(cast(I.BDCODNAT as varchar(12)) from 1 for 4) in (";
-    for (size_t i = 0; i < wCodigos.size(); ++i) {
-      if (i) w << ", ";
-      w.Literal(wCodigos[i]);
-    }
+    ListaCodigos(w, wCodigos);
     if (prModelos) w << ")";
     w << ")";
+    if (!prEntrada) {
+      // A cash sale counted by its items above is not counted again by a payment.
+      w << " union all select " << TParserFormulaKVT::SQLValorRecebidoParcela("P")
+        << " V from OKA_EMP_TMOVSAIPARPGTO P join OKA_EMP_TMOVSAI M on (M.BDCODEMP = P.BDCODEMP and M.BDCHAVE = "
+           "P.BDCHAVE) where P.BDDATAPGTOPAR between ";
+      w.Data(wIni);
+      w << " and ";
+      w.Data(wFim);
+      w << " and ";
+      EmpresasDaFuncao(w, "P.BDCODEMP", prContexto);
+      DocumentoConta(w);
+      w << " and " << TParserFormulaKVT::SQLTipoApuracaoSaida("M") << " = 1 and coalesce(M.BDCONDPGTO, -1) <> 0";
+      NoEstadoDaFuncao(w, false, prContexto);
+      if (prModelos) {
+        w << " and M.BDMODELO in (select T.BDMODELO from OKA_BASE_TTABMODELOLAN T where T.BDMODELOSTR in (";
+      } else {
+        w << " and substring(cast(P.BDCODNAT as varchar(12)) from 1 for 4) in (";
+      }
+      ListaCodigos(w, wCodigos);
+      if (prModelos) w << ")";
+      w << ")";
+    }
+    w << ") X";
     const Variant v = TConexaoBanco::Atual().ValorSQL(w.Texto());
     return Variant(v.IsNull() ? Currency(0) : v.AsCurrency());
   };
@@ -171,6 +257,24 @@ bool RegistraFuncoesModulo() {
 }
 
 }  // namespace ParserFormulaKVT_
+
+TTextoSQL TParserFormulaKVT::SQLTipoApuracaoSaida(std::string_view prAlias) {
+  TTextoSQL w("coalesce((select first 1 G.BDTIPOAPURACAO from OKA_BASE_TEMPPARGER G where G.BDCODEMP = ");
+  w.Identificador(std::string(prAlias) + ".BDCODEMP") << " and G.BDREFEMP <= ";
+  w.Identificador(std::string(prAlias) + ".BDREFLAN") << " order by G.BDREFEMP desc), 0)";
+  return w;
+}
+
+TTextoSQL TParserFormulaKVT::SQLValorRecebidoParcela(std::string_view prAlias) {
+  const std::string a(prAlias);
+  TTextoSQL w("coalesce(");
+  w.Identificador(a + ".BDVALORPGTOPAR") << ", 0)";
+  for (const char* c : {"PIS", "COFINS", "CSLL", "IRRF", "ISSQN", "INSS"}) {
+    w << " + coalesce(";
+    w.Identificador(a + ".BDVALORRET" + c) << ", 0)";
+  }
+  return w;
+}
 
 void TParserFormulaKVT::RegistraFuncoes() {
   static const bool wRegistradas = ParserFormulaKVT_::RegistraFuncoesModulo();

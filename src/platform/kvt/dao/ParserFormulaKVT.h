@@ -91,6 +91,17 @@ public:
   // The state (TUF code) the formulas are evaluated for.
   void SetCodUF(int prValor) { FCodUF = prValor; }
   int GetCodUF() const { return FCodUF; }
+  // The state whose operations the document functions (VCS, VLS, VCE, VCSMOD) count: its abbreviation
+  // ("ES"); a document counts when its city (an exit's own, else its party's) is of it. Empty: all.
+  void SetSiglaUFFiltro(const std::string& prSigla) { FSiglaUFFiltro = prSigla; }
+  const std::string& GetSiglaUFFiltro() const { return FSiglaUFFiltro; }
+
+  // The company's assessment kind at the reference of exit prAlias (its latest general parameters
+  // not after the exit's reference; 0 accrual, 1 cash basis; none: 0), as an SQL expression.
+  static TTextoSQL SQLTipoApuracaoSaida(std::string_view prAlias);
+  // What a payment of an exit's installment (alias prAlias) received: the amount paid plus the PIS,
+  // COFINS, CSLL, IRRF, ISSQN and INSS withheld, as an SQL expression.
+  static TTextoSQL SQLValorRecebidoParcela(std::string_view prAlias);
   // The company exports the E310 register (DIFAL/FCP assessment).
   void SetExportaE310(bool prValor) { FExportaE310 = prValor; }
   bool GetExportaE310() const { return FExportaE310; }
@@ -117,6 +128,7 @@ private:
   std::string FMensagemErroFormula;
   bool FCalculandoImpostoEstadual = false;
   int FCodUF = 0;
+  std::string FSiglaUFFiltro;
   bool FExportaE310 = false;
   int FCodSubApuracao = 0;
   int FCodPlaPadrao = 0;
