@@ -1,15 +1,19 @@
 // "escrita importar demais-documentos" as a user runs it: companies and the participant registered
 // by the command line, files of other documents (F100) of the standard entry layout written here;
 // what is stored, what is told, the exit code, a second run, another company's run, and the ledger
-// and orphan checks after each.
+// and orphan checks after each; on a database made by "banco criar", the reference each document
+// keeps, its filling by "banco atualizar" and the postings of a revenue with withholdings, one of
+// whose accounts is missing.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "platform/kvt/dao/Conexao.h"
 
 namespace escrita {
 namespace ImportarDemaisDocumentosComandoTest_ {
@@ -114,6 +118,154 @@ TEST_F(ImportarDemaisDocumentosComando, BadCommandLinesAndAMissingFile) {
   EXPECT_EQ(Demais("--empresa 1 " + teste::EmAspasShell((FPasta / "falta.txt").string()), s), 1) << s;
   EXPECT_NE(s.find("Arquivo não encontrado"), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = 1"), 1);
+}
+
+// A service revenue received with PIS, COFINS, CSLL and IR withheld by the payer (the rates of a
+// payment by a company): operation 1, type 6, date, number, value, PIS and COFINS of CST 01.
+std::string ServicoRetido(const std::string& prNumero, const std::string& prData) {
+  return LinhaDemais({{1, "6"},        {2, "1"},      {3, "12.345.678/0001-95"}, {5, prData},
+                      {6, prNumero},   {7, "V"},      {8, "1234.56"},            {11, "01"},
+                      {12, "1234.56"}, {13, "0.65"},  {14, "8.02"},              {15, "01"},
+                      {16, "1234.56"}, {17, "3.00"},  {18, "37.04"},             {21, "Consultoria " + prNumero},
+                      {23, "8.02"},    {25, "37.04"}, {27, "12.35"},             {29, "1"},
+                      {35, "18.52"},   {36, "1708"}});
+}
+
+// On a database made by "banco criar": two companies and the participant by the command line; the
+// chart, the on-line plan and the document type as the office configures them on its screens (no
+// command sets them): the revenue's value, its own PIS and COFINS, and the withheld PIS, COFINS and
+// CSLL (recoverable, on the debit side of a revenue); the withheld IR only when asked.
+class ImportarDemaisDocumentosBancoNovo : public teste::TBancoCriadoComandoTeste {
+protected:
+  void SetUp() override {
+    teste::TBancoCriadoComandoTeste::SetUp();
+    CriaBanco("demais.fdb");
+    std::string s;
+    ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+    ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0) << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo 1 --participante 12345678000195 --nome-participante Cliente --especie NFSE", s), 0)
+        << s;
+    TConexaoBanco c;
+    c.Conecta(FBanco.string());
+    for (const char* e : {"1", "2"}) {
+      c.ExecSQL(std::string("update TEMPRESAS_REF set BDCODPLAPADRAO = 3, BDCODHIST = 4 where BDCODEMP = ") + e);
+      c.ExecSQL(std::string("update or insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) "
+                            "values (") + e + ", 202401, 1) matching (BDCODEMP, BDREFERENCIA)");
+    }
+    c.ExecSQL("update or insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, "
+              "BDTIPOINTCOFINS) values (1, 0, 0, 0, 0) matching (BDCODPLANOONLINE)");
+    c.ExecSQL("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) values (6, 'Receita de serviços')");
+    const struct {
+      int Chave;
+      const char* Formula;
+      int Debito, Credito;
+    } cContas[] = {{1, "DEMDOCVOPRECOPE(6)", 1101, 3101}, {2, "DEMDOCVOPRECPIS(6)", 3201, 2201},
+                   {3, "DEMDOCVOPRECCOF(6)", 3202, 2202}, {4, "DEMDOCOPRECRETPIS", 1161, 0},
+                   {5, "DEMDOCOPRECRETCOF", 1162, 0},     {6, "DEMDOCOPRECRETCSLL", 1163, 0}};
+    for (const auto& k : cContas) Conta(c, k.Chave, k.Formula, k.Debito, k.Credito);
+  }
+  static void Conta(TConexaoBanco& c, int prChave, const std::string& prFormula, int prDebito, int prCredito) {
+    c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV) "
+              "values (" + std::to_string(prChave) + ", 1, '" + prFormula + "', " + std::to_string(prDebito) + ", " +
+              std::to_string(prCredito) + ")");
+  }
+  int Demais(const std::string& prArgs, std::string& prSaida) {
+    return Escrita("importar demais-documentos " + prArgs, prSaida);
+  }
+  // The company's documents with their reference, and the postings of each by formula.
+  std::vector<std::string> Documentos(int prEmp) {
+    return Linhas("select d.BDNUMDOC, cast(d.BDDT_OPER as varchar(10)), d.BDREFLAN from OKA_EMP_TMOVDEMAISDOC_F100 d "
+                  "where d.BDCODEMP = " + std::to_string(prEmp) + " order by 1");
+  }
+  std::vector<std::string> Lancamentos(int prEmp) {
+    return Linhas("select d.BDNUMDOC, v.BDFORMULA, coalesce(l.BDDEBITO, 0), coalesce(l.BDCREDITO, 0), "
+                  "cast(l.BDVALOR as numeric(18,2)) from TOL_OKA_EMP_TMOVDEMAISDOC v join OKA_EMP_TMOVDEMAISDOC_F100 d "
+                  "on d.BDCODEMP = v.BDCODEMP and d.BDCHAVE = v.BDCHAVEDEMDOC join QNAB_EMPRESAS_TLAN l on l.BDCODEMP = "
+                  "v.BDCODEMP and l.BDCHAVE = v.BDCHAVE where v.BDCODEMP = " + std::to_string(prEmp) +
+                  " order by 1, 2, 3, 4, 5");
+  }
+};
+
+// Each document keeps its operation's month as its reference, whatever month the run covers; a
+// second run stores nothing again; another company gets its own rows; a database updated from
+// before the reference was kept fills it from the operation date.
+TEST_F(ImportarDemaisDocumentosBancoNovo, EachDocumentKeepsItsOperationsMonthAndAnUpdateFillsIt) {
+  std::string s;
+  {
+    TConexaoBanco c;
+    c.Conecta(FBanco.string());
+    Conta(c, 7, "DEMDOCOPRECRETIR", 1164, 0);
+  }
+  const std::string a = GravaLinhas("servicos.txt", {ServicoRetido("301", "20240229"), ServicoRetido("302", "20240315"),
+                                                     ServicoRetido("303", "20240401")});
+  const std::vector<std::string> wEsperado{"301|2024-02-29|202402", "302|2024-03-15|202403", "303|2024-04-01|202404"};
+  for (const char* wVez : {"primeira importação", "segunda importação"}) {
+    EXPECT_EQ(Demais("--empresa 1 --inicio 2024-02-01 --fim 2024-04-30 " + teste::EmAspasShell(a), s), 0) << wVez << s;
+    EXPECT_EQ(Documentos(1), wEsperado) << wVez << s;
+    ConfereLivros(wVez);
+  }
+  EXPECT_NE(s.find("documentos importados: 0; já gravados: 3; "), std::string::npos) << s;
+  // The value against the net and each withholding on the revenue's debit side, then its own PIS
+  // and COFINS: one posting each, none twice.
+  const std::vector<std::string> wLancamentos = Lancamentos(1);
+  EXPECT_EQ(std::count_if(wLancamentos.begin(), wLancamentos.end(),
+                          [](const std::string& l) { return l.rfind("302|", 0) == 0; }),
+            8)
+      << testing::PrintToString(wLancamentos);
+  for (const char* l : {"302|DEMDOCOPRECRETIR|1164|0|18,52", "302|DEMDOCVOPRECOPE(6)|0|3101|1234,56",
+                        "302|DEMDOCVOPRECOPE(6)|1101|0|1158,63"})
+    EXPECT_NE(std::find(wLancamentos.begin(), wLancamentos.end(), l), wLancamentos.end())
+        << l << "\n" << testing::PrintToString(wLancamentos);
+
+  EXPECT_EQ(Demais("--empresa 2 --inicio 2024-03-01 --fim 2024-03-31 " + teste::EmAspasShell(a), s), 1) << s;
+  EXPECT_NE(s.find("documentos importados: 1; "), std::string::npos) << s;
+  EXPECT_EQ(Documentos(2), std::vector<std::string>{"302|2024-03-15|202403"});
+  EXPECT_EQ(Documentos(1), wEsperado);
+  ConfereLivros("outra empresa");
+
+  // The database as it was before: the references empty and the update's file not applied.
+  {
+    TConexaoBanco c;
+    c.Conecta(FBanco.string());
+    c.ExecSQL("update OKA_EMP_TMOVDEMAISDOC_F100 set BDREFLAN = null");
+    c.ExecSQL("delete from TSCHEMA_ARQUIVOS where BDARQUIVO = '2910_demais_documentos_referencia.sql'");
+  }
+  ASSERT_EQ(Escrita("banco atualizar", s), 0) << s;
+  EXPECT_EQ(Documentos(1), wEsperado);
+  EXPECT_EQ(Documentos(2), std::vector<std::string>{"302|2024-03-15|202403"});
+  ConfereLivros("banco atualizado");
+}
+
+// Without the account of the withheld IR the document is stored and the missing account told, but
+// its value and withholdings post nothing (they would not balance); its own PIS and COFINS, which
+// balance by themselves, are posted. The same for a second run and for another company.
+TEST_F(ImportarDemaisDocumentosBancoNovo, AMissingWithholdingAccountLeavesTheUnbalancedPostingOut) {
+  std::string s;
+  const std::string a = GravaLinhas("servicos.txt", {ServicoRetido("401", "20240311")});
+  const std::vector<std::string> wEsperado{"401|DEMDOCVOPRECCOF(6)|3202|2202|37,04",
+                                           "401|DEMDOCVOPRECPIS(6)|3201|2201|8,02"};
+  const struct {
+    int Empresa;
+    const char* Onde;
+    const char* Resumo;
+  } cExecucoes[] = {{1, "primeira importação", "documentos importados: 1; já gravados: 0; "},
+                    {1, "segunda importação", "documentos importados: 0; já gravados: 1; "},
+                    {2, "outra empresa", "documentos importados: 1; já gravados: 0; "}};
+  for (const auto& [wEmpresa, wOnde, wResumo] : cExecucoes) {
+    EXPECT_EQ(Demais("--empresa " + std::to_string(wEmpresa) + " --inicio 2024-03-01 --fim 2024-03-31 " +
+                         teste::EmAspasShell(a),
+                     s),
+              0)
+        << wOnde << s;
+    EXPECT_NE(s.find(wResumo), std::string::npos) << wOnde << s;
+    // The missing account is told whenever the document is written.
+    EXPECT_EQ(s.find("DEMDOCOPRECRETIR não informada(s)") != std::string::npos,
+              std::string(wResumo).rfind("documentos importados: 1", 0) == 0)
+        << wOnde << s;
+    EXPECT_EQ(Documentos(wEmpresa), std::vector<std::string>{"401|2024-03-11|202403"}) << wOnde;
+    EXPECT_EQ(Lancamentos(wEmpresa), wEsperado) << wOnde << s;
+    ConfereLivros(wOnde);
+  }
 }
 
 }  // namespace ImportarDemaisDocumentosComandoTest_

@@ -2,6 +2,7 @@
 // queued in the accounting service so that they are written in the save's transaction.
 
 #include <algorithm>
+#include <vector>
 
 #include "core/uClasses_YK.h"
 #include "entries/accounting/uLancamentoOnlineDemaisDocumentos.h"
@@ -428,16 +429,34 @@ void TOKA_EMP_TMOVDEMAISDOC_F100MGR::GetInsertsOnline() {
       ADDOnlineMov(dcdAmbos, wOper, FTrabalho.ValorOperacao);
     setFactoring();
   } else {
-    ADDOnlineMov(GetDC(false), wOper, FTrabalho.ValorOperacao);
-    const Currency wLiquido = FTrabalho.ValorOperacao - (R.PIS + R.COFINS + R.CSLL + R.ISS + R.IR);
-    if (wLiquido.Raw() > 0) ADDOnlineMov(GetDC(true), wOper, wLiquido);
-    struct TRet { int Tipo; Currency Valor; int Rec; };
-    for (const TRet& r : {TRet{ctloRETPIS, R.PIS, R.RecPIS}, TRet{ctloRETCOF, R.COFINS, R.RecCOFINS},
-                          TRet{ctloRETCS, R.CSLL, R.RecCSLL}, TRet{ctloRETISS, R.ISS, 0},
-                          TRet{ctloRETIR, R.IR, R.RecIR}}) {
+    // The value on the main side balances the net value and every withheld value on the other: all
+    // their accounts are looked up first (each missing one is reported), and with any of them
+    // missing the operation posts nothing, never half a transaction.
+    const TDCDemDoc wLadoRetido = GetDC(true);
+    auto wTemLado = [wLadoRetido](const TConf_Online_Lista& c) {
+      return wLadoRetido == dcdDebito ? c.wDebitoProv > 0 : c.wCreditoProv > 0;
+    };
+    struct TRet { int Tipo; Currency Valor; int Rec; TConf_Online_Lista Contas; };
+    std::vector<TRet> wRetidos;
+    bool wFecha = wOper.wDebitoProv > 0 && wOper.wCreditoProv > 0;
+    for (const TRet& r : {TRet{ctloRETPIS, R.PIS, R.RecPIS, {}}, TRet{ctloRETCOF, R.COFINS, R.RecCOFINS, {}},
+                          TRet{ctloRETCS, R.CSLL, R.RecCSLL, {}}, TRet{ctloRETISS, R.ISS, 0, {}},
+                          TRet{ctloRETIR, R.IR, R.RecIR, {}}}) {
       if (r.Valor.Raw() <= 0) continue;
-      const TConf_Online_Lista c = GetContas(r.Tipo, r.Rec, wData);
-      if (c.wDebitoProv > 0 || c.wCreditoProv > 0) ADDOnlineMov(GetDC(true), c, r.Valor, tocRetencao);
+      wRetidos.push_back(r);
+      wRetidos.back().Contas = GetContas(r.Tipo, r.Rec, wData);
+      wFecha = wFecha && wTemLado(wRetidos.back().Contas);
+    }
+    if (wFecha) {
+      ADDOnlineMov(GetDC(false), wOper, FTrabalho.ValorOperacao);
+      const Currency wLiquido = FTrabalho.ValorOperacao - (R.PIS + R.COFINS + R.CSLL + R.ISS + R.IR);
+      if (wLiquido.Raw() > 0) ADDOnlineMov(wLadoRetido, wOper, wLiquido);
+      for (const TRet& r : wRetidos) ADDOnlineMov(wLadoRetido, r.Contas, r.Valor, tocRetencao);
+    } else if (FInconsistencias && !FTrabalho.ValidarLancamento) {
+      FInconsistencias->Add_Erro_Contabil("Lançamento demais documentos - Chave: " + std::to_string(GetCHAVE()) +
+                                              " - operação e retenções não contabilizadas por falta de conta no "
+                                              "plano on-line da empresa",
+                                          FDadosContabeis.FPlanoOnline, wOper.wClassifBusca);
     }
     setFactoring();
   }

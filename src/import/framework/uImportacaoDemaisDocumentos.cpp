@@ -124,7 +124,13 @@ void TImportacaoDemaisDocumentos::SetRegistro(bool prSegundaPassada, bool prEdit
   wInt("BDNAT_BC_CRED", FNAT_BC_CRED, FNAT_BC_CRED > 0);
   wInt("BDCODPROD", FCODPROD, FCODPROD != -1);
   wInt("BDIND_OPER", FIND_OPER, FIND_OPER != -1);
-  if (!FDT_OPER.IsEmpty()) d.FieldByName("BDDT_OPER").SetAsDateTime(FDT_OPER);
+  if (!FDT_OPER.IsEmpty()) {
+    d.FieldByName("BDDT_OPER").SetAsDateTime(FDT_OPER);
+    // The reference is the operation's month, as a saved document keeps it (the re-posting and the
+    // reports select by it).
+    if (TField* f = d.FindField("BDREFLAN"))
+      f->SetAsInteger(StrToIntDef(FormatDateTime("yyyymm", FDT_OPER), 0));
+  }
   wCur("BDVL_OPER", FVL_OPER);
   wCur("BDVL_BC_PIS", FVL_BC_PIS);
   wCur("BDALIQ_PIS", FALIQ_PIS);
