@@ -2,8 +2,8 @@
 // the commands, the returns the Reinf service sent kept as the event controller keeps them
 // (compressed), the report's rows of the month compared with what "escrita exportar reinf" hands
 // over for the same month, a second run listing the same, a company without data absent, a report
-// with no row, and the refused command lines; documents stored by the import commands and the CPRB
-// worksheet followed from unlinked through a pending to an accepted event.
+// with no row, and the refused command lines; documents stored by the import commands followed
+// from unlinked through a pending to an accepted event.
 
 #include <gtest/gtest.h>
 
