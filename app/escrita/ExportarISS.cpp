@@ -82,6 +82,16 @@ int Iss(const TValoresOpcoes& prOpcoes) {
     wBaseLegal = StrToInt(t);
   }
   const int wLote = LeCodigo(prOpcoes, "--lote", "Número de lote");
+  int wSefinnet = 0;
+  if (prOpcoes.count("--sefinnet")) {
+    const std::vector<std::string> cTipos = {"DES", "GIF-PJ", "GIF-ST", "GIF-AJUSTE", "GIF-SS"};
+    const auto p = std::find(cTipos.begin(), cTipos.end(), AnsiUpperCase(Trim(prOpcoes.at("--sefinnet"))));
+    if (p == cTipos.end())
+      throw EUsoComando("Valor de --sefinnet inválido: \"" + prOpcoes.at("--sefinnet") +
+                        "\" (des, gif-pj, gif-st, gif-ajuste ou gif-ss).");
+    wSefinnet = static_cast<int>(p - cTipos.begin());
+  }
+  const bool wSemRPA = LeSimNao(prOpcoes, "--sem-rpa", false);
   const fs::path wPasta = LePastaSaida(prOpcoes);
   VerificaArquivoSaida((wPasta / "ISS.txt").string(), "--pasta");
 
@@ -132,6 +142,11 @@ int Iss(const TValoresOpcoes& prOpcoes) {
     wExp->cbBaseLegalISS = b;
   }
   if (wLote > 0) wExp->EditLote = EditTexto(&wDono, IntToStr(wLote));
+  auto* wCbSefinnet = new TComboBox(&wDono);
+  for (const char* i : {"DES", "GIF PJ", "GIF ST", "GIF AJUSTE", "GIF SS"}) wCbSefinnet->Items()->Add(i);
+  wCbSefinnet->SetItemIndex(wSefinnet);
+  wExp->cbTipoExportacao = wCbSefinnet;
+  wExp->SetckNaoExpRPA(Check(wSemRPA));
   wExp->Execute();
   SaiSeInterrompido("nenhum arquivo gravado.");
   for (const auto& i : wLista->Itens()) std::cout << StringReplace(i.FMensagem, "\r", " ", {rfReplaceAll}) << "\n";
@@ -161,7 +176,7 @@ int Iss(const TValoresOpcoes& prOpcoes) {
 TComando ComandoExportarIss() {
   return {"iss",
           "Grava a declaração de ISS de cada empresa e mês no leiaute do município (GISS Online, DEISS, Belo "
-          "Horizonte, Recife, Curitiba, DIR, DMS-Te, SpeedGov, SimplISS, Betha, DSS de Natal, DMS de Parnamirim, "
+          "Horizonte, Recife, Curitiba, DIR, DMS-Te, SpeedGov, SimplISS, Betha, Sefinnet, DSS de Natal, DMS de Parnamirim, "
           "DSF de São José dos Campos, NFTS de São Paulo, NFTS-V do Rio de Janeiro, Thema, Montenegro, Bauhaus)",
           {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
            {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
@@ -176,6 +191,8 @@ TComando ComandoExportarIss() {
             "(NFTS); recife (DSR-e); rio-de-janeiro (NFTS-V); sao-jose-dos-campos (DSF); separados por vírgula"},
            {"--base-legal", "0 ou 1: o tipo de serviço da DSS de Natal (0 grava 2, 1 grava 6)"},
            {"--lote", "Número do lote gravado no arquivo (DIR, DMS-Te: uma empresa e um mês por vez)"},
+           {"--sefinnet", "des (padrão), gif-pj, gif-st, gif-ajuste ou gif-ss: o tipo de declaração de Florianópolis"},
+           {"--sem-rpa", "sim: sem os serviços gerados pela folha de pagamento (Sefinnet)"},
            {"--banco", cDescricaoBanco}},
           exportar_iss::Iss};
 }

@@ -767,6 +767,60 @@ inline std::vector<std::string> ProblemasEstruturaXmlIss(const std::string& prCa
   return w;
 }
 
+// Sefinnet (Florianópolis): fixed-width records of their widths (H 10, C 520, P 393, T 116, E 232, F
+// 226, R 266, I 286, J 4131, A 195, N 62, S 120, V 10, L 11), H first and L last with the count of
+// the file's records, itself included; each kind in the file's order (DES: H C P T E F R L; GIF: H C I
+// N S V J A L), one I in a GIF file; the amounts and numbers in digits at their positions.
+inline std::vector<std::string> ProblemasEstruturaSefinnet(const std::vector<std::string>& prLinhas, bool prDES) {
+  std::vector<std::string> w;
+  static const std::map<char, int> cTam = {{'H', 10},  {'C', 520}, {'P', 393},  {'T', 116}, {'E', 232},
+                                           {'F', 226}, {'R', 266}, {'I', 286},  {'J', 4131}, {'A', 195},
+                                           {'N', 62},  {'S', 120}, {'V', 10},   {'L', 11}};
+  // Digit fields (position, width) of each kind.
+  static const std::map<char, std::vector<std::pair<int, int>>> cDigitos = {
+      {'C', {{2, 7}}},
+      {'T', {{2, 21}, {47, 70}}},
+      {'E', {{2, 21}, {33, 15}, {48, 23}, {71, 7}, {92, 11}, {104, 36}, {190, 7}, {197, 36}}},
+      {'F', {{2, 21}, {33, 15}, {48, 49}, {98, 36}, {184, 7}, {191, 36}}},
+      {'R', {{2, 28}, {44, 15}, {69, 55}, {224, 43}}},
+      {'I', {{2, 7}, {23, 6}}},
+      {'J', {{2, 7}, {23, 6}, {30, 90}}},
+      {'A', {{2, 27}, {145, 51}}},
+      {'N', {{2, 61}}},
+      {'S', {{2, 2}, {4, 12}, {116, 5}}},
+      {'V', {{2, 9}}},
+      {'L', {{2, 10}}}};
+  const std::string cOrdem = prDES ? "HCPTEFRL" : "HCINSVJAL";
+  size_t wPosAnt = 0;
+  int wI = 0;
+  for (size_t i = 0; i < prLinhas.size(); ++i) {
+    const std::string& l = prLinhas[i];
+    auto Erro = [&](const std::string& t) { w.push_back("linha " + std::to_string(i + 1) + ": " + t); };
+    const char r = l.empty() ? ' ' : l[0];
+    const size_t p = cOrdem.find(r);
+    if (!cTam.count(r) || p == std::string::npos) {
+      Erro("registro desconhecido neste tipo de arquivo");
+      continue;
+    }
+    if (Utf8Length(l) != cTam.at(r)) Erro(std::string("registro ") + r + " com " + std::to_string(Utf8Length(l)) + " caracteres");
+    if (p < wPosAnt) Erro(std::string("registro ") + r + " fora da ordem");
+    wPosAnt = p;
+    if ((i == 0) != (r == 'H')) Erro("registro H fora do início");
+    if ((i + 1 == prLinhas.size()) != (r == 'L')) Erro("registro L fora do fim");
+    if (r == 'H' && l != "H3.00.0001") Erro("versão do leiaute");
+    if (r == 'I') ++wI;
+    if (cDigitos.count(r) && Utf8Length(l) == cTam.at(r))
+      for (const auto& [a, n] : cDigitos.at(r))
+        if (!estrutura_iss::SoDigitos(estrutura_iss::Trecho(l, a, n)))
+          Erro(std::string("registro ") + r + ": posições " + std::to_string(a) + " a " + std::to_string(a + n - 1) +
+               " fora de dígitos");
+    if (r == 'L' && estrutura_iss::SoDigitos(l.substr(1)) && std::stoul(l.substr(1)) != prLinhas.size())
+      Erro("o registro L conta " + l.substr(1) + " registros; o arquivo tem " + std::to_string(prLinhas.size()));
+  }
+  if (!prDES && wI != 1) w.push_back("arquivo GIF com " + std::to_string(wI) + " registros I");
+  return w;
+}
+
 }  // namespace escrita::teste
 
 namespace escrita::teste {
@@ -780,7 +834,8 @@ inline std::vector<std::string> ProblemasArquivoIss(const std::string& prCaminho
   const std::string n = fs::path(prCaminho).filename().string();
   auto Soma = [&](const std::vector<std::string>& x) { p.insert(p.end(), x.begin(), x.end()); };
   auto Comeca = [&](const char* c) { return n.rfind(c, 0) == 0; };
-  const bool wTags = Comeca("DMS") || Comeca("THEMA_") || Comeca("ISSMONTENEGRO_");
+  const bool wTags = (Comeca("DMS") && fs::path(prCaminho).extension() == ".xml") || Comeca("THEMA_") ||
+                     Comeca("ISSMONTENEGRO_");
   if (Comeca("GISSONLINE_")) Soma(ProblemasEstruturaGiss(l));
   if (Comeca("DEISS_")) Soma(ProblemasEstruturaDeiss(l));
   if (Comeca("BHISS_")) Soma(ProblemasEstruturaBH(l));
@@ -791,6 +846,8 @@ inline std::vector<std::string> ProblemasArquivoIss(const std::string& prCaminho
   if (Comeca("DSR-e") || Comeca("NFTSV-RJ")) Soma(ProblemasEstruturaDsrNftsv(l));
   if (Comeca("MeuISS_")) Soma(ProblemasEstruturaBauhaus(l));
   if (Comeca("DSF_")) Soma(ProblemasEstruturaDsf(l));
+  if (Comeca("DES_FLORIANOPOLIS_")) Soma(ProblemasEstruturaSefinnet(l, true));
+  if (Comeca("GIF") && n.find("_FLORIANOPOLIS_") != std::string::npos) Soma(ProblemasEstruturaSefinnet(l, false));
   if (wTags) Soma(ProblemasEstruturaTagsIss(prCaminho));
   if (fs::path(prCaminho).extension() == ".xml" && !wTags) p = ProblemasEstruturaXmlIss(prCaminho);
   return p;

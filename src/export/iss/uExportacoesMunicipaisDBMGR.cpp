@@ -19,6 +19,7 @@
 #include "export/iss/uExportacaoISS.h"
 #include "export/iss/uExportacaoISSBETHADBMGR.h"
 #include "export/iss/uExportacaoSimplISS.h"
+#include "export/iss/uExportacaoISSSefinnetDBMGR.h"
 #include "export/iss/uExportacaoSpeedGovDBMGR.h"
 #include "export/iss/uOKA_EMP_TEXPISS_LOTEDBMGR.h"
 #include "platform/enlace/StringListWriter.h"
@@ -75,7 +76,7 @@ const std::vector<TLeiauteISS>& TExportacoesMunicipaisDBMGR::Leiautes() {
       {6, "IPM", nullptr, TLeiauteISS::ccUmaLinhaExpServRedZ},
       {3, "BETHA", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoISSBETHAMGR::CreateMgr(o); }},
       {17, "SIMPLISS", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoSimplISSMGR::CreateMgr(o); }},
-      {2, "SEFINNET", nullptr},
+      {2, "SEFINNET", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoSefinnetMGR::CreateMgr(o); }},
       {19, "THEMA", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoThemaMGR::CreateMgr(o); }},
       {38, "MONTENEGRO", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoISSMontenegroMGR::CreateMgr(o); }},
       {21, "LAYOUT PRÓPRIO", nullptr},
@@ -302,6 +303,10 @@ void TExportacoesMunicipaisDBMGR::LoadObj(const std::vector<TDadosISS>& prLista)
   FObjExp.FckNaoExpParticipantesSaoJoseDosCampos = ckNaoExpParticipantesSaoJoseDosCampos;
   FObjExp.FListaLote = FListaLote.get();
   FObjExp.FEditLote = EditLote;
+  FObjExp.FckNaoExpRPA = ckNaoExpRPA;
+  FObjExp.FckExpServRedZ = ckExpServRedZ;
+  FObjExp.FedTipoDoc = edTipoDoc;
+  FObjExp.FedCODATVM = edCODATVM;
 }
 
 void TExportacoesMunicipaisDBMGR::ExecutaLeiaute(const TLeiauteISS& prLeiaute, const std::vector<TDadosISS>& prLista) {

@@ -26,6 +26,7 @@
 #include "export/iss/uExportacaoDSSNatalMGR.h"
 #include "export/iss/uExportacaoISS.h"
 #include "export/iss/uExportacaoISSSaoPauloMGR.h"
+#include "export/iss/uExportacaoISSSefinnetDBMGR.h"
 #include "export/iss/uObjExportacaoISS.h"
 #include "export/iss/uExportacoesMunicipaisDBMGR.h"
 #include "export/iss/uOKA_EMP_TEXPISS_LOTEDBMGR.h"
@@ -98,6 +99,11 @@ struct TOpcoes {
   // The boxes of the cities' participants (São Paulo's and Recife's keep them when ticked).
   bool CkSaoPaulo = false, CkRecife = false, CkRio = false, CkParnamirim = false, CkSJC = false, CkGaspar = false;
   int BaseLegal = -1;  // the legal-basis combo's item (none: no combo)
+  int Sefinnet = -1;    // the Sefinnet kind combo's item (none: no combo)
+  bool SemRPA = false;  // leave out the service entries generated from payroll
+  int ReducaoZ = -1;    // the Redução Z box (none: not given; 0 unticked, 1 ticked)
+  std::string TipoDoc{}, Atividade{};  // the document type and activity of the coupons
+  bool SemLuizAlves = false;
 };
 
 class ExportacaoISS : public ::testing::Test {
@@ -270,6 +276,22 @@ protected:
       b->SetItemIndex(o.BaseLegal);
       e->cbBaseLegalISS = b;
     }
+    if (o.Sefinnet >= 0) {
+      auto* b = new TComboBox(&wTela);
+      for (const char* i : {"DES", "GIF PJ", "GIF ST", "GIF AJUSTE", "GIF SS"}) b->Items()->Add(i);
+      b->SetItemIndex(o.Sefinnet);
+      e->cbTipoExportacao = b;
+    }
+    e->SetckNaoExpRPA(Ck(o.SemRPA));
+    e->ckNaoExpParticipantesLuizAlves = Ck(o.SemLuizAlves);
+    if (o.ReducaoZ >= 0) e->ckExpServRedZ = Ck(o.ReducaoZ == 1);
+    auto Ed = [&](const std::string& t) {
+      auto* x = new TEdit(&wTela);
+      x->SetText(t);
+      return x;
+    };
+    e->edTipoDoc = Ed(o.TipoDoc);
+    e->edCODATVM = Ed(o.Atividade);
     TEdit* wLote = nullptr;
     if (!o.Lote.empty()) {
       wLote = new TEdit(&wTela);
@@ -1563,6 +1585,179 @@ TEST_F(ExportacaoISS, ValorNegativoRecusaOArquivoDoMesDosNovosLeiautes) {
   EXPECT_TRUE(r.Arquivos.empty());
   EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 250, documento: 61 - valor negativo em BDVALORNOTA; arquivo do mês 03 de 2024 não gravado."))
       << ::testing::PrintToString(r.Mensagens);
+}
+
+// ---- Sefinnet (Florianópolis)
+
+TEST(ListaNotasSefinnet, SequenciasComHifenEDuasNoFimComVirgula) {
+  const std::vector<std::pair<const char*, const char*>> cCasos = {
+      {"1,2,3,5", "1-3,5"}, {"1,2,5", "1-2,5"}, {"5,7,8", "5,7,8"}, {"3,4,5,6", "3-6"}, {"9", "9"}, {"", ""},
+      {"10,11", "10,11"},   {"301,302,303,305", "301-303,305"}};
+  for (const auto& [e, r] : cCasos) EXPECT_EQ(TExportacaoSefinnetMGR::FormataListaNotas(e), r) << e;
+  std::vector<std::string> wFora;
+  EXPECT_EQ(TExportacaoSefinnetMGR::FormataListaNotas("1,2,A-3,5", &wFora), "1-2,5");
+  EXPECT_EQ(wFora, std::vector<std::string>{"A-3"});
+}
+
+class ExportacaoSefinnet : public ExportacaoISS {
+protected:
+  static constexpr int cCidFloripa = 4205407;
+  void SetUp() override {
+    ExportacaoISS::SetUp();
+    Cidade(cCidFloripa, "Florianópolis", 24, 2);
+    Empresa(300, cCidFloripa, "85.204.611/0001-06");
+    Empresa(301, cCidFloripa, "79.379.491/0001-83");
+    Empresa(302, cCidFloripa, "21.128.339/0001-50");
+    Exec("insert into OKA_BASE_TCST (BDID, BDCODCST) values (1, 9)");
+    Exec("insert into OKA_BASE_TCFPS (BDID, BDCODCFPS) values (1, 9201)");
+    Exec("insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDDESCATVM, BDALIQATVM) values (2, '02.01', 'Pesquisa', 3)");
+    Exec("insert into OKA_BASE_TGRAFICA (BDCODGRA, BDCGCGRA, BDNOMEGRA, BDIMGRA, BDCODCID) values (1, "
+         "'07.526.557/0001-00', 'Gráfica Ilha', '4455', " + std::to_string(cCidFloripa) + ")");
+    for (int t : {1, 2})
+      Exec("insert into OKA_EMP_TMOVTALONSER (BDCODEMP, BDCHAVE, BDCODGRA, BDNUMDOCINI, BDNUMDOCFIM, BDESPECIE, BDSERIE, "
+           "BDAUTORIZ, BDDTAUTORIZ, BDDTVAL) values (300, " + std::to_string(t) + ", 1, " + std::to_string(t * 100) + ", " +
+           std::to_string(t * 100 + 99) + ", 'NFS', 'A1', '7700-" + std::to_string(t) + "', '2024-01-01', '2024-12-31')");
+  }
+  // A service of Florianópolis with the species of the booklets and its ISS indicator, CFPS and CST.
+  int ServicoFloripa(TServico s, int prIndicador = 0) {
+    const int k = Servico(s);
+    Exec("update OKA_EMP_TMOVSER set BDESPECIE = 'NFS' where BDCODEMP = " + std::to_string(s.Emp) + " and BDCHAVE = " +
+         std::to_string(k));
+    Exec("insert into OKA_EMP_TMOVSERINDISS (BDCODEMP, BDCHAVE, BDIDCFPS, BDIDCST, BDINDICADORISS) values (" +
+         std::to_string(s.Emp) + ", " + std::to_string(k) + ", 1, 1, " + std::to_string(prIndicador) + ")");
+    return k;
+  }
+  static std::string Tipos(const std::vector<std::string>& l) {
+    std::string w;
+    for (const auto& x : l) w += x.substr(0, 1);
+    return w;
+  }
+};
+
+TEST_F(ExportacaoSefinnet, DesPorMesComTalonariosParticipantesEServicosSemRpaESemOutraEmpresa) {
+  ServicoFloripa({.Emp = 300, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"1000.00"}, .Numero = "150",
+                  .Atividade = 1});
+  ServicoFloripa({.Emp = 300, .Data = EncodeDate(2024, 3, 6), .Terceiro = 52, .Valores = {"500.00", "250.00"},
+                  .Numero = "151", .Atividade = 1});
+  const int k3 = ServicoFloripa({.Emp = 300, .Data = EncodeDate(2024, 3, 7), .Tiplan = 1, .Terceiro = 51,
+                                 .Valores = {"12.34"}, .Numero = "7001", .Atividade = 1});
+  ServicoFloripa({.Emp = 300, .Data = EncodeDate(2024, 4, 2), .Terceiro = 51, .Numero = "252", .Atividade = 1});
+  ServicoFloripa({.Emp = 301, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"4321.09"}, .Numero = "150",
+                  .Atividade = 1});
+  // No combo: DES; two months, two files.
+  const auto r = Exporta({300}, EncodeDate(2024, 3, 1), EncodeDate(2024, 4, 30));
+  ASSERT_EQ(r.Arquivos.size(), 2u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "DES_FLORIANOPOLIS__000300_202403.txt");
+  EXPECT_EQ(fs::path(r.Arquivos[1]).filename().string(), "DES_FLORIANOPOLIS__000300_202404.txt");
+  const auto l = Linhas(r.Arquivos[0]);
+  // The participant company, the printing firm, the person; both booklets; E, F, R.
+  EXPECT_EQ(Tipos(l), "HCPPPTTEFRL");
+  EXPECT_EQ(l.back(), "L0000000011");
+  EXPECT_EQ(Pos1(l[1], 2, 21), "012345685204611000106");
+  EXPECT_EQ(Pos1(l[3], 2, 21), "000445507526557000100");
+  EXPECT_EQ(Pos1(l[3], 393, 1), "1");
+  EXPECT_EQ(Pos1(l[4], 9, 14), "39053344705   ");
+  EXPECT_EQ(Pos1(l[5], 23, 10) + Pos1(l[5], 33, 14), "A1        07526557000100");
+  EXPECT_EQ(Pos1(l[5], 47, 70), std::string(35, '0') + "77001" + std::string(12, '0') + "100" + std::string(12, '0') + "199");
+  // E: the booklet whose range holds note 150, the note, the values, CFPS and CST 009, the rate and ISS.
+  EXPECT_EQ(Pos1(l[7], 33, 15) + "|" + Pos1(l[7], 48, 8) + "|" + Pos1(l[7], 56, 15), "000000000000100|05032024|000000000000150");
+  EXPECT_EQ(Pos1(l[7], 78, 14), "33000167000101");
+  EXPECT_EQ(Pos1(l[7], 92, 11), "00000000107");
+  EXPECT_EQ(Pos1(l[7], 104, 18), "000000000000100000");
+  EXPECT_EQ(Pos1(l[7], 190, 7), "9201009");
+  // F: the two items summed.
+  EXPECT_EQ(Pos1(l[8], 98, 18), "000000000000075000");
+  // R: 12,34 as fourteen zeros and 1234.
+  EXPECT_EQ(Pos1(l[9], 88, 18), std::string(14, '0') + "1234");
+  EXPECT_EQ(Pos1(l[9], 228, 3), "009");
+  const std::string b = Bytes(r.Arquivos[0]);
+  EXPECT_EQ(b.find("432109"), std::string::npos);
+  EXPECT_EQ(Tipos(Linhas(r.Arquivos[1])), "HCPPTTEL");
+  const auto r2 = Exporta({300}, EncodeDate(2024, 3, 1), EncodeDate(2024, 4, 30), {.Sefinnet = 0});
+  ASSERT_EQ(r2.Arquivos, r.Arquivos);
+  EXPECT_EQ(Bytes(r2.Arquivos[0]), b);
+  // The service generated from payroll left out.
+  Exec("insert into TOL_OKA_EMP_TSERAUTOFOLHA (BDCODEMP, BDCHAVEYK, BDORDEMYK, BDORIGEM) values (300, " +
+       std::to_string(k3) + ", 1, 1)");
+  const auto s = Exporta({300}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.SemRPA = true});
+  ASSERT_EQ(s.Arquivos.size(), 1u);
+  EXPECT_EQ(Tipos(Linhas(s.Arquivos[0])), "HCPPPTTEFL");
+  // A month without services: no file, the no-movement message.
+  const auto v = Exporta({300}, EncodeDate(2024, 5, 1), EncodeDate(2024, 5, 31));
+  EXPECT_TRUE(v.Arquivos.empty());
+  EXPECT_TRUE(Contem(v.Mensagens, "Empresa: 300 - Sem movimento para o mês 05 de 2024"));
+  Confere();
+}
+
+TEST_F(ExportacaoSefinnet, GifPjTotaisPorAtividadeCanceladasNoRegistroIEAjustes) {
+  for (const char* n : {"301", "302", "303", "305"})
+    ServicoFloripa({.Emp = 300, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"1000.00"}, .Numero = n,
+                    .Atividade = 1});
+  // Cancelled: in no total; its activity has none, so it gives the record I and no J.
+  ServicoFloripa({.Emp = 300, .Data = EncodeDate(2024, 3, 6), .Terceiro = 51, .Numero = "304", .Situacao = 2,
+                  .Atividade = 2});
+  // Another ISS indicator: not in GIF_PJ.
+  ServicoFloripa({.Emp = 300, .Data = EncodeDate(2024, 3, 7), .Terceiro = 51, .Numero = "306", .Atividade = 1}, 1);
+  Exec("insert into OKA_EMP_TMOVSER_AJISSFLO (BDCODEMP, BDCHAVEAJISSFLO, BDREFERENCIA, BDDATAEMISSAO, BDESPECIE, BDSERIE, "
+       "BDNRDOC, BDIDCFPS, BDIDCST, BDVLRCOMPENSACAO, BDVLRRETFONTE) values (300, 1, 202403, '2024-03-20', 'NFS', 'A1', "
+       "99, 1, 1, 10.5, 2.25)");
+  const auto r = Exporta({300}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Sefinnet = 1});
+  ASSERT_EQ(r.Arquivos.size(), 1u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "GIFPJ_FLORIANOPOLIS__000300_202403.txt");
+  const auto l = Linhas(r.Arquivos[0]);
+  EXPECT_EQ(Tipos(l), "HCIJAL");
+  EXPECT_EQ(Pos1(l[2], 23, 6), "032024");
+  EXPECT_EQ(Trim(Pos1(l[2], 29, 255)), "304");
+  EXPECT_EQ(Pos1(l[2], 284, 3), "000");
+  // The activity's rate 2,5 for items without one: ISS 100,00 on 4.000,00.
+  EXPECT_EQ(Pos1(l[3], 29, 19), "0" "00000000107" "9201" "009");
+  EXPECT_EQ(Pos1(l[3], 48, 18) + Pos1(l[3], 84, 18) + Pos1(l[3], 102, 18),
+            "000000000000400000" "000000000000000250" "000000000000010000");
+  EXPECT_EQ(Trim(Pos1(l[3], 120, 4000)), "301-303,305");
+  EXPECT_EQ(Pos1(l[4], 29, 1) + Trim(Pos1(l[4], 30, 50)) + "|" + Pos1(l[4], 145, 51),
+            "0NFS|9201009" "000000000000001050" "000000000000000225" "20032024");
+  // GIF_ST: no entry of indicator 1 but 306.
+  const auto st = Exporta({300}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Sefinnet = 2});
+  ASSERT_EQ(st.Arquivos.size(), 1u);
+  const auto t = Linhas(st.Arquivos[0]);
+  EXPECT_EQ(Tipos(t), "HCIJL");
+  EXPECT_EQ(Trim(Pos1(t[3], 120, 4000)), "306");
+  EXPECT_EQ(Pos1(t[3], 29, 1), "1");
+  Confere();
+}
+
+TEST_F(ExportacaoSefinnet, GifSsUmArquivoPorEmpresaDoPeriodoComNotasESocios) {
+  for (int e : {300, 301, 302})
+    for (int m : {1, 2})
+      ServicoFloripa({.Emp = e, .Data = EncodeDate(2024, m, 10), .Terceiro = 51, .Valores = {"100.00"},
+                      .Numero = std::to_string(e * 10 + m), .Atividade = 1});
+  Exec("insert into EMPRESAS_TSOC (BDCODEMP, BDCODSOC, BDCGCCEISOC) values (300, 1, '529.982.247-25')");
+  Exec("insert into EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDREFSOC, BDNOMSOC, BDDATAENTSOC, BDCODCBO, BDGRAUINST) values "
+       "(300, 1, 202001, 'Sócia Maria', '2020-05-04', 2521, 8)");
+  Exec("insert into EMPRESAS_TSOC (BDCODEMP, BDCODSOC, BDCGCCEISOC) values (300, 2, '111.444.777-35')");
+  Exec("insert into EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDREFSOC, BDNOMSOC, BDDATAENTSOC, BDFALECIDO, "
+       "BDDATAFALECIMENTO) values (300, 2, 202001, 'Sócio Falecido', '2020-05-04', 'TRUE', '2023-12-01')");
+  const auto r = Exporta({300, 301, 302}, EncodeDate(2024, 1, 1), EncodeDate(2024, 2, 29), {.Sefinnet = 4});
+  ASSERT_EQ(r.Arquivos.size(), 3u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "GIFSS_FLORIANOPOLIS__000300_202401_202402.txt");
+  EXPECT_EQ(fs::path(r.Arquivos[2]).filename().string(), "GIFSS_FLORIANOPOLIS__000302_202401_202402.txt");
+  // No warning of several companies with GIF_SS.
+  EXPECT_FALSE(Contem(r.Mensagens, "dados específicos do layout SEFINNET"));
+  const auto l = Linhas(r.Arquivos[0]);
+  // Both months' totals.
+  EXPECT_EQ(Tipos(l), "HCINNSVJJL");
+  EXPECT_EQ(l[3], "N01" "000000000003001" "000000000000000" "00000000" "9201" "09" "000000000010000");
+  EXPECT_EQ(l[5].substr(0, 16), "S05152998224725S");
+  EXPECT_EQ(Pos1(l[5], 116, 5), "25211");
+  EXPECT_EQ(l[6], "V012345601");
+  EXPECT_EQ(Trim(Pos1(l[8], 120, 4000)), "3002");
+  const std::string b = Bytes(r.Arquivos[1]);
+  EXPECT_EQ(b.find("3001"), std::string::npos);
+  // Several companies with another kind: the warning, the files still written.
+  const auto d = Exporta({300, 301}, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31), {.Sefinnet = 1});
+  EXPECT_EQ(d.Arquivos.size(), 2u);
+  EXPECT_TRUE(Contem(d.Mensagens, "Empresa: 300: dados específicos do layout SEFINNET não foram informados"));
+  Confere();
 }
 }  // namespace ExportacaoISSTest_
 }  // namespace escrita
