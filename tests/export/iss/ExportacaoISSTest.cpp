@@ -1759,5 +1759,198 @@ TEST_F(ExportacaoSefinnet, GifSsUmArquivoPorEmpresaDoPeriodoComNotasESocios) {
   EXPECT_TRUE(Contem(d.Mensagens, "Empresa: 300: dados específicos do layout SEFINNET não foram informados"));
   Confere();
 }
+
+// ---- IPM
+
+class ExportacaoIPM : public ExportacaoISS {
+protected:
+  static constexpr int cCidIPM = 4203907;
+  void SetUp() override {
+    ExportacaoISS::SetUp();
+    Cidade(cCidIPM, "Caçador", 24, 6);
+    Exec("update TCIDADE set BDCODTIPOEXPCODCID = 1 where BDCODCID = " + std::to_string(cCidIPM));
+    Empresa(310, cCidIPM, "44.555.666/0001-99");
+    Empresa(311, cCidIPM, "55.666.777/0001-88");
+    Exec("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP) values (310, 202001)");
+    Exec("update TEMPRESAS set BDCODENQFED = 1 where BDCODEMP = 310");
+    Exec("insert into OKA_BASE_TTABTIPODOCIPM (BDTIPODOC, BDCODCID, BDREFERENCIA, BDCODTIPODOCEXP, BDDESCRICAO) values "
+         "(31, " + std::to_string(cCidIPM) + ", 202001, '1', 'Nota fiscal de serviço eletrônica')");
+    Exec("insert into OKA_BASE_TTABTIPODOCIPM (BDTIPODOC, BDCODCID, BDREFERENCIA, BDCODTIPODOCEXP, BDDESCRICAO) values "
+         "(8, " + std::to_string(cCidIPM) + ", 202001, '08', 'Cupom fiscal')");
+    Exec("insert into OKA_BASE_TTABSITTRIBIPM (BDCODSIT, BDCODSITEXP, BDABREVIACAO, BDDESCRICAO) values (1, '0', 'TI', "
+         "'Tributada integralmente')");
+  }
+  // A service with the IPM data the IPM import keeps (document type, each item's situation).
+  int ServicoIPM(TServico s, bool prComDados = true) {
+    s.CidadeServico = cCidIPM;
+    const int k = Servico(s);
+    if (!prComDados) return k;
+    Exec("insert into OKA_EMP_TMOVSERCABIPM (BDCODEMP, BDCHAVE, BDTIPODOC, BDCODCID) values (" + std::to_string(s.Emp) + ", " +
+         std::to_string(k) + ", 31, " + std::to_string(cCidIPM) + ")");
+    for (size_t o = 1; o <= s.Valores.size(); ++o)
+      Exec("insert into OKA_EMP_TMOVSERIPM (BDCODEMP, BDCHAVE, BDORDEM, BDCODSIT, BDTRIBUTAISS) values (" +
+           std::to_string(s.Emp) + ", " + std::to_string(k) + ", " + std::to_string(o) + ", 1, 'S')");
+    return k;
+  }
+  // A Redução Z coupon of 2024-03-10 with two ISS rates and the substitution value.
+  void Cupom() {
+    Exec("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDDATAREDZ, BDREFLAN, BDNUMCUPFIN, BDSTICMS) values (310, 1, "
+         "'2024-03-10', 202403, 555, 30)");
+    Exec("insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDVLRCONTAB) values (310, 1, 1, 330)");
+    Exec("insert into OKA_EMP_TREDZVARALIQISS (BDCODEMP, BDCHAVE, BDORDEMISS, BDBASEISS, BDALIQISS) values (310, 1, 1, 100, 2)");
+    Exec("insert into OKA_EMP_TREDZVARALIQISS (BDCODEMP, BDCHAVE, BDORDEMISS, BDBASEISS, BDALIQISS) values (310, 1, 2, 200, 5)");
+  }
+};
+
+TEST_F(ExportacaoIPM, PrestadosETomadosEmArquivosEDocumentoUmaVezComSeusItens) {
+  ServicoIPM({.Emp = 310, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"1000.00", "234.50"}, .Numero = "88",
+              .ISS = "61.73", .Atividade = 1, .Aliquota = "5"});
+  ServicoIPM({.Emp = 310, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 52, .Valores = {"300.00"}, .Numero = "501",
+              .Atividade = 1});
+  ServicoIPM({.Emp = 310, .Data = EncodeDate(2024, 3, 7), .Terceiro = 51, .Numero = "89", .Atividade = 1}, false);
+  ServicoIPM({.Emp = 311, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"4321.09"}, .Numero = "88",
+              .Atividade = 1});
+  Exec("update TTERCEIRO set BDDDDTER = 11, BDFONETER = '5555-1234' where BDCODTER = 51");
+  // Without the Redução Z box the layout does not run.
+  const auto x = Exporta({310}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  EXPECT_TRUE(x.Arquivos.empty());
+  const auto r = Exporta({310}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.ReducaoZ = 0});
+  ASSERT_EQ(r.Arquivos.size(), 2u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "IPM_E_000310_202403.txt");
+  EXPECT_EQ(fs::path(r.Arquivos[1]).filename().string(), "IPM_T_000310_202403.txt");
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 310, documento: 89 - não exportado no IPM: sem o tipo de documento do IPM."))
+      << ::testing::PrintToString(r.Mensagens);
+  const auto e = Linhas(r.Arquivos[0]);
+  ASSERT_EQ(e.size(), 4u);
+  EXPECT_EQ(e[0], "10;1;  ;000000000000088;03/2024;J;44555666000199;J;33000167000101;05/03/2024;"
+                  "000000000001234.50;E;" + std::string(100, ' ') + ";S;");
+  EXPECT_EQ(e[1], "20;1;  ;000000000000088;03/2024;J;44555666000199;J;33000167000101;0000107;005.00;"
+                  "000000000001000.00;000000000000000.00;000000000000000.00;4203907;00;S;");
+  EXPECT_NE(e[2].find(";005.00;000000000000234.50;"), std::string::npos) << e[2];
+  EXPECT_EQ(e[3].substr(0, 20), "30;J;33000167000101;");
+  // No fax: eleven blanks and ";".
+  EXPECT_EQ(e[3].substr(e[3].size() - 26), ";11 5555-1234;" + std::string(11, ' ') + ";");
+  const auto t = Linhas(r.Arquivos[1]);
+  ASSERT_EQ(t.size(), 3u);
+  // Taken from a person: the participant first.
+  EXPECT_EQ(t[0].substr(0, 66), "10;2;  ;000000000000501;03/2024;J;   39053344705;F;44555666000199;");
+  EXPECT_EQ(t[2].substr(0, 5), "30;F;");
+  const std::string b = Bytes(r.Arquivos[0]);
+  EXPECT_EQ(b.find("4321.09"), std::string::npos);
+  const auto r2 = Exporta({310}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.ReducaoZ = 0});
+  ASSERT_EQ(r2.Arquivos, r.Arquivos);
+  EXPECT_EQ(Bytes(r2.Arquivos[0]), b);
+  // Two companies of the layout: refused.
+  const auto d = Exporta({310, 311}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.ReducaoZ = 0});
+  EXPECT_TRUE(d.Arquivos.empty());
+  EXPECT_TRUE(Contem(d.Mensagens, "dados específicos do layout IPM não foram informados"));
+  Confere();
+}
+
+TEST_F(ExportacaoIPM, CupomComDuasAliquotasESubstituicaoEmDocumento08) {
+  Cupom();
+  const auto r = Exporta({310}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                         {.ReducaoZ = 1, .TipoDoc = "8", .Atividade = "1"});
+  ASSERT_EQ(r.Arquivos.size(), 1u) << ::testing::PrintToString(r.Mensagens);
+  const auto l = Linhas(r.Arquivos[0]);
+  ASSERT_EQ(l.size(), 5u);
+  std::string wTipos;
+  for (const auto& x : l) wTipos += x.substr(0, 2) + " ";
+  EXPECT_EQ(wTipos, "10 20 20 20 30 ");
+  EXPECT_EQ(l[0].substr(0, 66), "10;1;02;000000000000555;03/2024;J;44555666000199;F;00000000000000;");
+  // The coupon's value under "08": the accounting value of its CFOP lines; no Simples mark.
+  EXPECT_NE(l[0].find(";10/03/2024;000000000000330.00;E;"), std::string::npos) << l[0];
+  EXPECT_EQ(l[0].substr(l[0].size() - 3), ";N;");
+  EXPECT_NE(l[1].find(";0000107;002.00;000000000000100.00;000000000000000.00;"), std::string::npos) << l[1];
+  EXPECT_NE(l[2].find(";0000107;005.00;000000000000200.00;"), std::string::npos) << l[2];
+  EXPECT_NE(l[3].find(";0009999;000.00;000000000000000.00;000000000000030.00;000000000000000.00;4203907;99;S;"),
+            std::string::npos)
+      << l[3];
+  EXPECT_EQ(l[4].substr(0, 5), "30;F;");
+  // Another document type: the first rate's base as the value, no substitution line.
+  const auto o = Exporta({310}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                         {.ReducaoZ = 1, .TipoDoc = "31", .Atividade = "1"});
+  ASSERT_EQ(o.Arquivos.size(), 1u);
+  const auto lo = Linhas(o.Arquivos[0]);
+  ASSERT_EQ(lo.size(), 4u);
+  EXPECT_NE(lo[0].find(";10/03/2024;000000000000100.00;"), std::string::npos) << lo[0];
+}
+
+// ---- DMS of Itajaí
+
+TEST_F(ExportacaoISS, DmsItajaiTabelasPorTipoNaturezasAte25RegistrosDoMesECanceladas) {
+  constexpr int cItajai = 4208203;
+  Cidade(cItajai, "Itajaí", 24, 13);
+  Empresa(320, cItajai, "76.543.210/0001-91");
+  Empresa(321, cItajai, "12.312.312/0001-30");
+  Exec("update TEMPRESAS set BDLOGREMP = 'Rua', BDENDEMP = 'Hercílio Luz', BDNUMEMP = '100', BDCEPEMP = '88301-000', "
+       "BDDDDEMP = 47, BDFONEEMP = '3344-5566', BDFAXEMP = '3344-556', BDEMAILEMP = 'dms@empresa.com.br' where BDCODEMP = 320");
+  Exec("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP) values (320, 202001, 'Serviços Técnicos 320 Ltda.')");
+  Exec("insert into EMPRESAS_TSOC (BDCODEMP, BDCODSOC, BDCGCCEISOC) values (320, 1, '529.982.247-25')");
+  Exec("insert into EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDREFSOC, BDNOMSOC, BDRESPONSAVELSOC, BDLOGRSOC, BDENDSOC, "
+       "BDCODCID) values (320, 1, 202001, 'Sócia Responsável', 'TRUE', 'Av', 'Beira Rio', " + std::to_string(cItajai) + ")");
+  // The participant's registration: the version before the month, not the later one.
+  Exec("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER, BDCODCID) values (51, 202301, 'Cliente Antigo', "
+       "'33.000.167/0001-01', " + std::to_string(cCidGiss) + ")");
+  Exec("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER, BDCODCID) values (51, 202406, 'Cliente Novo', "
+       "'33.000.167/0001-01', " + std::to_string(cCidGiss) + ")");
+  Terceiro(55, "Provider Abroad Inc", "", 0);
+  Exec("update TTERCEIRO set BDCODPAIS = 639 where BDCODTER = 55");
+  for (const auto& [o, c] : std::vector<std::pair<int, const char*>>{{1, "1"}, {2, "30"}, {3, "2"}})
+    Exec("insert into OKA_BASE_TNATOPSER (BDORDEMNATOPSER, BDCODNATOPSER, BDDESCNATOPSER) values (" + std::to_string(o) +
+         ", '" + c + "', 'Natureza " + c + "')");
+  const int k1 = Servico({.Emp = 320, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"100.00", "200.00", "300.00"},
+                          .Numero = "N-77", .ISS = "5", .Atividade = 1, .CidadeServico = cItajai});
+  for (int o : {1, 2, 3})
+    Exec("update OKA_EMP_TMOVSERITENS set BDORDEMNATOPSER = " + std::to_string(o) + " where BDCODEMP = 320 and BDCHAVE = " +
+         std::to_string(k1) + " and BDORDEM = " + std::to_string(o));
+  const int k2 = Servico({.Emp = 320, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 55, .Valores = {"80.00"},
+                          .Numero = "9001", .Atividade = 1, .CidadeServico = cItajai});
+  const int k3 = Servico({.Emp = 320, .Data = EncodeDate(2024, 3, 7), .Terceiro = 51, .Numero = "78", .Situacao = 2,
+                          .Atividade = 1, .CidadeServico = cItajai});
+  for (int k : {k2, k3})
+    Exec("update OKA_EMP_TMOVSERITENS set BDORDEMNATOPSER = 1 where BDCODEMP = 320 and BDCHAVE = " + std::to_string(k));
+  Servico({.Emp = 321, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"4321.09"}, .Numero = "N-77",
+           .Atividade = 1, .CidadeServico = cItajai});
+  const auto r = Exporta({320}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 1u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "DMS_000320_202403.txt");
+  const auto l = Linhas(r.Arquivos[0]);
+  std::string wTabelas;
+  for (const auto& x : l) wTabelas += x.substr(0, 2) + " ";
+  EXPECT_EQ(wTabelas, "10 11 10 10 20 21 21 30 31 50 ");
+  EXPECT_EQ(l[0], "10#76543210000191#EMC#123456#Serviços Técnicos 320 Ltda.#Serviços Técnicos 320 Ltda.#Rua Hercílio Luz#"
+                  "100###Itajaí#88301000#SC#4733445566##dms@empresa.com.br##4208203");
+  EXPECT_EQ(l[1].rfind("11#76543210000191#Sócia Responsável#52998224725#Av Beira Rio#", 0), 0u) << l[1];
+  EXPECT_EQ(l[2].substr(0, 38), "10#33000167000101#EFM##Cliente Antigo#");
+  EXPECT_EQ(l[3].substr(0, 26), "10#999999999#EFM##Provider");
+  EXPECT_EQ(l[3].substr(l[3].size() - 8), "#9999999");
+  // The ISS of the items of natures 1 and 2 (up to 25), their base; no withholding.
+  EXPECT_EQ(l[4], "20#76543210000191#A1#77#33000167000101#05/03/2024#0#10.00#400.00#0.00#0.00#400.00#0.00#400.00#N#4208203");
+  EXPECT_EQ(l[5], "21#76543210000191#A1#77#1#Suporte#5.00#5.00#100.00#0107#1");
+  EXPECT_EQ(l[6].substr(0, 25), "21#76543210000191#A1#77#3");
+  EXPECT_EQ(l[7].substr(0, 33), "30#76543210000191#A1#9001#9#06/03");
+  EXPECT_EQ(l[7].substr(l[7].size() - 8), "#4208203");
+  EXPECT_EQ(l[9], "50#76543210000191#A1#78##07/03/2024#");
+  EXPECT_TRUE(Contem(r.Mensagens, "Participante: 55. Cidade não informada!")) << ::testing::PrintToString(r.Mensagens);
+  const std::string b = Bytes(r.Arquivos[0]);
+  EXPECT_EQ(b.find("4321.09"), std::string::npos);
+  const auto r2 = Exporta({320}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r2.Arquivos, r.Arquivos);
+  EXPECT_EQ(Bytes(r2.Arquivos[0]), b);
+  // Issued only: 10, 11, 20, 21 and 50.
+  const auto e = Exporta({320}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Tipo = 1});
+  ASSERT_EQ(e.Arquivos.size(), 1u);
+  wTabelas.clear();
+  for (const auto& x : Linhas(e.Arquivos[0])) wTabelas += x.substr(0, 2) + " ";
+  EXPECT_EQ(wTabelas, "10 11 10 20 21 21 50 ");
+  // A month without documents: the registrations of the company only.
+  const auto v = Exporta({320}, EncodeDate(2024, 4, 1), EncodeDate(2024, 4, 30));
+  ASSERT_EQ(v.Arquivos.size(), 1u);
+  wTabelas.clear();
+  for (const auto& x : Linhas(v.Arquivos[0])) wTabelas += x.substr(0, 2) + " ";
+  EXPECT_EQ(wTabelas, "10 11 ");
+  Confere();
+}
 }  // namespace ExportacaoISSTest_
 }  // namespace escrita
