@@ -1556,7 +1556,9 @@ TEST_F(ExportacaoISS, ServicosDoCenarioEmCadaNovoLeiaute) {
       {3304600, "Rio Bonito", 19, 59, "NFTSV-RJ7_202403.txt"}, {2913, "Recife", 16, 57, "DSR-e7_202403.txt"},
       {4208203, "Itajaí Thema", 24, 19, "THEMA__000007_202403.xml"},
       {4312401, "Montenegro", 23, 38, "ISSMONTENEGRO_EMITIDO_000007_202403.xml"},
-      {4300001, "Cidade do MeuISS", 23, 44, "MeuISS_000007_202403.txt"}};
+      {4300001, "Cidade do MeuISS", 23, 44, "MeuISS_000007_202403.txt"},
+      {4205407, "Florianópolis", 24, 2, "DES_FLORIANOPOLIS__000007_202403.txt"},
+      {4208203, "Itajaí", 24, 13, "DMS_000007_202403.txt"}};
   for (const auto& [wCid, wNome, wUF, wTipo, wArquivo] : cLeiautes) {
     Cidade(wCid, wNome, wUF, wTipo);
     Exec("update TEMPRESAS set BDCODCID = " + std::to_string(wCid) + " where BDCODEMP = 7");
