@@ -1,11 +1,13 @@
 // The municipal ISS export over generated companies: half in a GISS Online city, half in a DEISS
 // city, and one in a city of each of the other text and tagged layouts (Natal, Parnamirim, São José
-// dos Campos, São Paulo, Rio de Janeiro, Recife, Thema, Montenegro, Bauhaus), each with service
+// dos Campos, São Paulo, Rio de Janeiro, Recife, Thema, Montenegro, Bauhaus, Belo Horizonte, Betha,
+// SimplISS, Sefinnet, DMS of Itajaí), each with service
 // entries issued and received in every month of a year (two items each), stored one statement per
 // row. The export of every company and month runs as the command runs it;
 // the floor is the same rows read by the layouts' own statements (the GISS Online procedure, the DEISS
 // items query) whole, in the same run. The run prints the files, the lines per second and the
-// export's time over the floor's (the goal: within 2).
+// export's time over the floor's (the goal: within 2). Then one company of each layout written for one
+// company and one month at a time (DIR, DMS-Te, SpeedGov, IPM) is exported alone for January.
 //
 //   escrita_bench_iss [companies] [entries per company and month] [database file]
 
@@ -50,7 +52,13 @@ const TCidadeBench cOutras[] = {{3766, "Natal", 20, 50, 1, 1},          {3774, "
                                 {3549904, "Sao Jose dos Campos", 26, 68, 1, 1}, {3550308, "Sao Paulo", 26, 56, 1, 0},
                                 {3304600, "Rio Bonito", 19, 59, 1, 0},  {2913, "Recife", 16, 57, 1, 0},
                                 {4208203, "Itajai", 24, 19, 1, 1},      {4312401, "Montenegro", 23, 38, 2, 1},
-                                {4300001, "Cidade Bauhaus", 23, 44, 1, 1}};
+                                {4300001, "Cidade Bauhaus", 23, 44, 1, 1}, {3106200, "Belo Horizonte", 13, 12, 1, 1},
+                                {4209102, "Joinville", 24, 3, 2, 1},    {4216602, "Sao Jose", 24, 17, 1, 1},
+                                {4205407, "Florianopolis", 24, 2, 1, 1}, {4208204, "Itajai DMS", 24, 13, 1, 1}};
+// The layouts written for one company and one month at a time (numbered lots, one month's
+// declaration): code, name, state, export type; one company each, exported alone for January.
+const TCidadeBench cUmMes[] = {{3303302, "Niteroi", 19, 18, 1, 1},   {3170206, "Uberlandia", 13, 60, 1, 1},
+                               {5208707, "Goiania", 9, 61, 1, 1},     {4203907, "Capinzal", 24, 6, 1, 1}};
 
 long long Prepara(TConexaoBanco& c, int prEmpresas, int prNotas, std::vector<int>& prCodigos) {
   c.ExecSQL("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (3534401, 'Osasco', 26, "
@@ -68,7 +76,9 @@ long long Prepara(TConexaoBanco& c, int prEmpresas, int prNotas, std::vector<int
     q.Literal(t % 2 ? "11.222.333/0001-81" : "390.533.447-05") << ", 1058, " << (t % 3 ? cCidGiss : cCidDeiss) << ")";
     c.ExecSQL(q.Texto());
   }
-  for (const TCidadeBench& o : cOutras) {
+  std::vector<TCidadeBench> wCidades(std::begin(cOutras), std::end(cOutras));
+  wCidades.insert(wCidades.end(), std::begin(cUmMes), std::end(cUmMes));
+  for (const TCidadeBench& o : wCidades) {
     TTextoSQL q("update or insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) values (");
     q << o.Codigo << ", ";
     q.Literal(o.Nome) << ", " << o.UF << ", " << o.Codigo << ") matching (BDCODCID)";
@@ -79,10 +89,10 @@ long long Prepara(TConexaoBanco& c, int prEmpresas, int prNotas, std::vector<int
   }
   long long w = 0;
   int wChave = 0;
-  const int wOutras = static_cast<int>(std::size(cOutras));
+  const int wOutras = static_cast<int>(wCidades.size());
   for (int e = 0; e < prEmpresas + wOutras; ++e) {
     const int wEmp = 1000 + e;
-    const int wCidade = e < prEmpresas ? (e % 2 ? cCidDeiss : cCidGiss) : cOutras[e - prEmpresas].Codigo;
+    const int wCidade = e < prEmpresas ? (e % 2 ? cCidDeiss : cCidGiss) : wCidades[e - prEmpresas].Codigo;
     prCodigos.push_back(wEmp);
     TTextoSQL q("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDIMEMP) values (");
     q << wEmp << ", 'Empresa', '11.444.777/0001-61', " << wCidade << ", '123')";
@@ -106,6 +116,16 @@ long long Prepara(TConexaoBanco& c, int prEmpresas, int prNotas, std::vector<int
         w += 3;
       }
   }
+  // The IPM company's entries carry the IPM data its import keeps (document type, tax situation).
+  const int wIPM = 1000 + prEmpresas + wOutras - 1;
+  c.ExecSQL("insert into OKA_BASE_TTABTIPODOCIPM (BDTIPODOC, BDCODCID, BDREFERENCIA, BDCODTIPODOCEXP, BDDESCRICAO) values "
+            "(31, 4203907, 202001, '1', 'NFS-e')");
+  c.ExecSQL("insert into OKA_BASE_TTABSITTRIBIPM (BDCODSIT, BDCODSITEXP, BDABREVIACAO, BDDESCRICAO) values (1, '0', 'TI', "
+            "'Tributada integralmente')");
+  c.ExecSQL("insert into OKA_EMP_TMOVSERCABIPM (BDCODEMP, BDCHAVE, BDTIPODOC, BDCODCID) select BDCODEMP, BDCHAVE, 31, "
+            "4203907 from OKA_EMP_TMOVSER where BDCODEMP = " + std::to_string(wIPM));
+  c.ExecSQL("insert into OKA_EMP_TMOVSERIPM (BDCODEMP, BDCHAVE, BDORDEM, BDCODSIT, BDTRIBUTAISS) select BDCODEMP, BDCHAVE, "
+            "BDORDEM, 1, 'S' from OKA_EMP_TMOVSERITENS where BDCODEMP = " + std::to_string(wIPM));
   return w;
 }
 
@@ -124,6 +144,9 @@ int main(int argc, char** argv) {
         auto t0 = std::chrono::steady_clock::now();
         std::vector<int> wCodigos;
         const long long wLinhas = Prepara(wCon, wEmpresas, wNotas, wCodigos);
+        // The one-month companies are exported alone, after the run.
+        const std::vector<int> wUmMes(wCodigos.end() - std::size(cUmMes), wCodigos.end());
+        wCodigos.resize(wCodigos.size() - std::size(cUmMes));
         std::printf("%d empresas x 12 meses, %lld linhas geradas em %.2f s\n", wEmpresas, wLinhas, Segundos(t0));
 
         TComponent wTela(nullptr);
@@ -189,6 +212,36 @@ int main(int argc, char** argv) {
                     wLidas, wSegPiso, wSegPiso > 0 ? wSegExportacao / wSegPiso : 0.0);
         bench::ImprimeRazao("exportação", 1.0 / (wSegExportacao > 0 ? wSegExportacao : 1e-9),
                             1.0 / (wSegPiso > 0 ? wSegPiso : 1e-9));
+        // The layouts of one company and one month: January of each alone, as the command runs them.
+        t0 = std::chrono::steady_clock::now();
+        size_t wUmMesArquivos = 0;
+        for (size_t i = 0; i < wUmMes.size(); ++i) {
+          TComponent wTelaMes(nullptr);
+          auto* e = new TEdit_Codigo_Search_KVT(&wTelaMes);
+          e->SetMultiplaSelecao(true);
+          e->SetSelecionados({wUmMes[i]});
+          auto* a = new TEdit_Date_Padrao_KVT(&wTelaMes);
+          a->SetData(EncodeDate(2024, 1, 1));
+          auto* b = new TEdit_Date_Padrao_KVT(&wTelaMes);
+          b->SetData(EncodeDate(2024, 1, 31));
+          auto* m = TExportacoesMunicipaisDBMGR::CreateMgr(&wTelaMes);
+          m->SetCodEmp(e);
+          m->SetDataIni(a);
+          m->SetDataFim(b);
+          m->SetArquivo(wEdPasta);
+          m->SetInconsistencias_KVT(new TInconsistencias_KVT(&wTelaMes));
+          auto* l = new TEdit(&wTelaMes);
+          l->SetText("7");
+          m->EditLote = l;
+          m->ckNaoExpParticipantesCidade = new TCheckBox(&wTelaMes);
+          m->ckExpServRedZ = new TCheckBox(&wTelaMes);
+          m->Execute();
+          if (m->GetArquivosExp().empty())
+            throw Exception(std::string("O leiaute de ") + cUmMes[i].Nome + " não gravou arquivo.");
+          wUmMesArquivos += m->GetArquivosExp().size();
+        }
+        std::printf("leiautes de uma empresa e um mês (DIR, DMS-Te, SpeedGov, IPM): %zu arquivos em %.2f s\n",
+                    wUmMesArquivos, Segundos(t0));
         std::printf("memória: pico %.1f MB\n", PicoMB());
       });
 }

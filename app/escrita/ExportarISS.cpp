@@ -54,7 +54,7 @@ int Iss(const TValoresOpcoes& prOpcoes) {
   std::vector<TFora> wFora = {{"PROPRIA", false},        {"BLUMENAU", false},      {"GASPAR", false},
                               {"PARNAMIRIM", false},     {"JABOATAO", false},      {"OLINDA", false},
                               {"CABO-SANTO-AGOSTINHO", false}, {"SAO-PAULO", false}, {"RECIFE", false},
-                              {"RIO-DE-JANEIRO", false}, {"SAO-JOSE-DOS-CAMPOS", false}};
+                              {"RIO-DE-JANEIRO", false}, {"SAO-JOSE-DOS-CAMPOS", false}, {"LUIZ-ALVES", false}};
   auto Fora = [&](const char* n) {
     for (const TFora& f : wFora)
       if (std::string(f.Nome) == n) return f.Marcado;
@@ -69,7 +69,7 @@ int Iss(const TValoresOpcoes& prOpcoes) {
       if (p == wFora.end())
         throw EUsoComando("Valor de --excluir-participantes inválido: \"" + wTexto +
                           "\" (propria, blumenau, gaspar, parnamirim, jaboatao, olinda, cabo-santo-agostinho, sao-paulo, "
-                          "recife, rio-de-janeiro ou sao-jose-dos-campos, separados por vírgula).");
+                          "recife, rio-de-janeiro, sao-jose-dos-campos ou luiz-alves, separados por vírgula).");
       p->Marcado = true;
       a = b + 1;
     }
@@ -82,6 +82,21 @@ int Iss(const TValoresOpcoes& prOpcoes) {
     wBaseLegal = StrToInt(t);
   }
   const int wLote = LeCodigo(prOpcoes, "--lote", "Número de lote");
+  int wSefinnet = 0;
+  if (prOpcoes.count("--sefinnet")) {
+    const std::vector<std::string> cTipos = {"DES", "GIF-PJ", "GIF-ST", "GIF-AJUSTE", "GIF-SS"};
+    const auto p = std::find(cTipos.begin(), cTipos.end(), AnsiUpperCase(Trim(prOpcoes.at("--sefinnet"))));
+    if (p == cTipos.end())
+      throw EUsoComando("Valor de --sefinnet inválido: \"" + prOpcoes.at("--sefinnet") +
+                        "\" (des, gif-pj, gif-st, gif-ajuste ou gif-ss).");
+    wSefinnet = static_cast<int>(p - cTipos.begin());
+  }
+  const bool wSemRPA = LeSimNao(prOpcoes, "--sem-rpa", false);
+  const bool wReducaoZ = LeSimNao(prOpcoes, "--reducao-z", false);
+  const int wTipoDoc = LeCodigo(prOpcoes, "--tipo-doc", "Tipo de documento");
+  const int wAtividade = LeCodigo(prOpcoes, "--atividade", "Atividade municipal");
+  if (wReducaoZ && (wTipoDoc <= 0 || wAtividade <= 0))
+    throw EUsoComando("--reducao-z sim pede --tipo-doc e --atividade: o tipo de documento e a atividade dos cupons.");
   const fs::path wPasta = LePastaSaida(prOpcoes);
   VerificaArquivoSaida((wPasta / "ISS.txt").string(), "--pasta");
 
@@ -132,6 +147,15 @@ int Iss(const TValoresOpcoes& prOpcoes) {
     wExp->cbBaseLegalISS = b;
   }
   if (wLote > 0) wExp->EditLote = EditTexto(&wDono, IntToStr(wLote));
+  auto* wCbSefinnet = new TComboBox(&wDono);
+  for (const char* i : {"DES", "GIF PJ", "GIF ST", "GIF AJUSTE", "GIF SS"}) wCbSefinnet->Items()->Add(i);
+  wCbSefinnet->SetItemIndex(wSefinnet);
+  wExp->cbTipoExportacao = wCbSefinnet;
+  wExp->SetckNaoExpRPA(Check(wSemRPA));
+  wExp->ckExpServRedZ = Check(wReducaoZ);
+  wExp->ckNaoExpParticipantesLuizAlves = Check(Fora("LUIZ-ALVES"));
+  wExp->edTipoDoc = EditTexto(&wDono, wTipoDoc > 0 ? IntToStr(wTipoDoc) : std::string());
+  wExp->edCODATVM = EditTexto(&wDono, wAtividade > 0 ? IntToStr(wAtividade) : std::string());
   wExp->Execute();
   SaiSeInterrompido("nenhum arquivo gravado.");
   for (const auto& i : wLista->Itens()) std::cout << StringReplace(i.FMensagem, "\r", " ", {rfReplaceAll}) << "\n";
@@ -161,7 +185,7 @@ int Iss(const TValoresOpcoes& prOpcoes) {
 TComando ComandoExportarIss() {
   return {"iss",
           "Grava a declaração de ISS de cada empresa e mês no leiaute do município (GISS Online, DEISS, Belo "
-          "Horizonte, Recife, Curitiba, DIR, DMS-Te, SpeedGov, SimplISS, Betha, DSS de Natal, DMS de Parnamirim, "
+          "Horizonte, Recife, Curitiba, DIR, DMS-Te, SpeedGov, SimplISS, Betha, Sefinnet, IPM, DMS de Itajaí, DSS de Natal, DMS de Parnamirim, "
           "DSF de São José dos Campos, NFTS de São Paulo, NFTS-V do Rio de Janeiro, Thema, Montenegro, Bauhaus)",
           {{"--empresa", "Código da empresa, ou códigos separados por vírgula", true},
            {"--inicio", std::string("Primeiro dia do período: ") + cFormatoData, true},
@@ -173,9 +197,14 @@ TComando ComandoExportarIss() {
            {"--iss-pela-atividade", "sim: o ISS sem valor é calculado pela alíquota da atividade (DEISS)"},
            {"--excluir-participantes", "propria: sem os participantes da cidade da própria empresa (GISS Online, SpeedGov); blumenau: sem os "
             "de Blumenau (SimplISS); gaspar (Thema); parnamirim, jaboatao, olinda, cabo-santo-agostinho (DMS); sao-paulo "
-            "(NFTS); recife (DSR-e); rio-de-janeiro (NFTS-V); sao-jose-dos-campos (DSF); separados por vírgula"},
+            "(NFTS); recife (DSR-e); rio-de-janeiro (NFTS-V); sao-jose-dos-campos (DSF); luiz-alves (IPM); separados por vírgula"},
            {"--base-legal", "0 ou 1: o tipo de serviço da DSS de Natal (0 grava 2, 1 grava 6)"},
            {"--lote", "Número do lote gravado no arquivo (DIR, DMS-Te: uma empresa e um mês por vez)"},
+           {"--sefinnet", "des (padrão), gif-pj, gif-st, gif-ajuste ou gif-ss: o tipo de declaração de Florianópolis"},
+           {"--sem-rpa", "sim: sem os serviços gerados pela folha de pagamento (Sefinnet)"},
+           {"--reducao-z", "sim: também o ISS dos cupons das reduções Z (IPM; com --tipo-doc e --atividade)"},
+           {"--tipo-doc", "Código do tipo de documento IPM dos cupons (IPM)"},
+           {"--atividade", "Código da atividade municipal dos cupons (IPM)"},
            {"--banco", cDescricaoBanco}},
           exportar_iss::Iss};
 }

@@ -17,6 +17,7 @@
 #include "app/ComandoTeste.h"
 #include "app/NFSeLeiautesTeste.h"
 #include "platform/kvt/XMLX.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/Encoding.h"
 #include "support/BancoTeste.h"
 #include "support/EstruturaIss.h"
@@ -118,7 +119,7 @@ TEST_F(ExportarISSComando, LoteDmsTeDasNotasImportadasUmaEmpresaPorVez) {
 }
 
 // The layouts of Natal, Parnamirim, São José dos Campos, São Paulo, Rio de Janeiro, Recife, Thema,
-// Montenegro and Bauhaus, one after another for the company whose services came in by "escrita
+// Montenegro, Bauhaus, Sefinnet (DES) and the DMS of Itajaí, one after another for the company whose services came in by "escrita
 // importar nfse": each file against its layout's structure, a second run writing the same records
 // (but the moment of writing that Natal's and Parnamirim's headers carry).
 TEST_F(ExportarISSComando, CadaLeiauteDosMunicipiosDasNotasImportadas) {
@@ -135,7 +136,8 @@ TEST_F(ExportarISSComando, CadaLeiauteDosMunicipiosDasNotasImportadas) {
   for (const auto& [wCodigo, wArquivo] : std::vector<std::pair<int, std::string>>{
            {50, "Março2024.DS"}, {55, "DMS320243.xml"}, {68, "DSF_000003_032024.txt"}, {56, "NFTS3_202403.txt"},
            {59, "NFTSV-RJ3_202403.txt"}, {57, "DSR-e3_202403.txt"}, {19, "THEMA__000003_202403.xml"},
-           {38, "ISSMONTENEGRO_EMITIDO_000003_202403.xml"}, {44, "MeuISS_000003_202403.txt"}}) {
+           {38, "ISSMONTENEGRO_EMITIDO_000003_202403.xml"}, {44, "MeuISS_000003_202403.txt"},
+           {2, "DES_FLORIANOPOLIS__000003_202403.txt"}, {13, "DMS_000003_202403.txt"}}) {
     ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --especie NFSE --serie A --leiaute 10 "
                       "--desde 202001 --leiaute-iss " + std::to_string(wCodigo),
                       s),
@@ -214,6 +216,67 @@ TEST_F(ExportarISSComando, NotasThemaImportadasNaDeclaracaoThema) {
   EXPECT_EQ(wNumeros, (std::vector<std::string>{"10", "10", "1501", "1502", "1503", "1504", "202400077", "88"})) << wTudo;
   EXPECT_NE(wTudo.find("1502:50000:2500 "), std::string::npos) << wTudo;
   EXPECT_NE(wTudo.find("1501:100000:000 "), std::string::npos) << wTudo;  // the digits of "0.00"
+  ConfereLivros("após exportar iss");
+}
+
+// The IPM text notes imported by "escrita importar nfse" (one provided, one taken, of the IPM
+// document type and tax situation of the office's registry) in the IPM declaration of the month: the
+// E file with the note provided, the T file with the note taken, each record against the layout, a
+// second run writing the same bytes.
+TEST_F(ExportarISSComando, NotasIpmImportadasNaDeclaracaoIpm) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos3 --cnpj 11444777000161 --uf SC --municipio 4203907", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 4 --nome Servicos4 --cnpj 12345678000195 --uf SC --municipio 4203907", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 529.982.247-25 --nome-participante Tomador --especie NFSE "
+                    "--serie A --leiaute 6 --desde 202001 --leiaute-iss 6",
+                    s),
+            0)
+      << s;
+  TConexaoBanco& c = FBanco.Conexao();
+  c.ExecSQL("INSERT INTO OKA_BASE_TTABTIPODOCIPM (BDTIPODOC, BDCODCID, BDREFERENCIA, BDCODTIPODOCEXP, BDDESCRICAO) "
+            "SELECT 31, BDCODCID, 202001, '1', 'Nota fiscal de serviço eletrônica' FROM TEMPRESAS WHERE BDCODEMP = 3");
+  c.ExecSQL("INSERT INTO OKA_BASE_TTABSITTRIBIPM VALUES (1, '0', 'TI', 'Tributada integralmente')");
+  c.ExecSQL("INSERT INTO TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDCODCID, BDREFATVM) SELECT 501, '14.01', BDCODCID, "
+            "202001 FROM TEMPRESAS WHERE BDCODEMP = 3");
+  auto Nota = [](const std::string& n, const std::string& p, const std::string& t, const std::string& v) {
+    return "10;1;00000;" + std::string(10 - n.size(), '0') + n + ";202403001;J;" + p + ";J;" + t + ";12/03/2024;" + v +
+           ";E\r\n20;;1;;032024;;;;;0001401;2.00;" + v + ";0;0;4203907;0;S\r\n30;J;12345678000195;Parte IPM " + n +
+           ";Rua das Flores;10;;Centro;Capinzal;SC;89665000\r\n";
+  };
+  const fs::path a = FPasta / "ipm.txt";
+  std::ofstream(a, std::ios::binary) << Nota("501", "12345678000195", "11444777000161", "3000.00") +
+                                            Nota("502", "11444777000161", "12345678000195", "1200.00");
+  ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a.string()), s), 0) << s;
+  const fs::path wPasta = FPasta / "iss";
+  fs::create_directories(wPasta);
+  const std::string k = "exportar iss --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                        teste::EmAspasShell(wPasta.string());
+  ASSERT_EQ(Escrita(k, s), 0) << s;
+  EXPECT_NE(s.find("ISS: 2 arquivo(s) gravado(s); empresas-mês: 1; recusas: 0."), std::string::npos) << s;
+  const fs::path e = wPasta / "IPM_E_000003_202403.txt", t = wPasta / "IPM_T_000003_202403.txt";
+  for (const fs::path& f : {e, t}) EXPECT_EQ(teste::ProblemasArquivoIss(f.string()), std::vector<std::string>{}) << f;
+  std::vector<std::string> p;
+  const auto le = teste::LinhasArquivoIss(e.string(), p), lt = teste::LinhasArquivoIss(t.string(), p);
+  ASSERT_EQ(le.size(), 3u) << Bytes(e);
+  ASSERT_EQ(lt.size(), 3u) << Bytes(t);
+  EXPECT_EQ(le[0].substr(0, 68), "10;1;  ;000000000000502;03/2024;J;11444777000161;J;12345678000195;12");
+  EXPECT_NE(le[0].find(";000000000001200.00;"), std::string::npos) << le[0];
+  EXPECT_NE(le[1].find(";0001401;002.00;000000000001200.00;"), std::string::npos) << le[1];
+  EXPECT_EQ(lt[0].substr(0, 68), "10;2;  ;000000000000501;03/2024;J;12345678000195;J;11444777000161;12");
+  const std::string be = Bytes(e), bt = Bytes(t);
+  ASSERT_EQ(Escrita(k, s), 0) << s;
+  EXPECT_EQ(Bytes(e), be);
+  EXPECT_EQ(Bytes(t), bt);
+  // Company 4 has no IPM notes: its month without movement, no file of its own.
+  ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 529.982.247-25 --nome-participante Tomador --especie NFSE "
+                    "--serie A --leiaute 6 --desde 202001 --leiaute-iss 6",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("exportar iss --empresa 4 --inicio 2024-03-01 --fim 2024-03-31 --pasta " + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+  EXPECT_FALSE(fs::exists(wPasta / "IPM_E_000004_202403.txt")) << s;
+  EXPECT_EQ(Escrita("exportar iss --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --reducao-z sim", s), 2) << s;
+  EXPECT_EQ(Escrita("exportar iss --empresa 3 --inicio 2024-03-01 --fim 2024-03-31 --sefinnet gif", s), 2) << s;
   ConfereLivros("após exportar iss");
 }
 

@@ -767,6 +767,169 @@ inline std::vector<std::string> ProblemasEstruturaXmlIss(const std::string& prCa
   return w;
 }
 
+// IPM: ";"-separated records ending in ";": 10 (13 fields), then its 20 lines (16 fields), then one 30
+// (12 fields, the fax and its ";" in 12 positions); the date DD/MM/YYYY, the amounts of 18 characters
+// with two decimals and a point, the rate of 6, the activity and the city of 7 digits.
+inline std::vector<std::string> ProblemasEstruturaIpm(const std::vector<std::string>& prLinhas) {
+  std::vector<std::string> w;
+  auto Montante = [](const std::string& v, size_t n) {
+    return v.size() == n && v[n - 3] == '.' && estrutura_iss::SoDigitos(v.substr(0, n - 3)) &&
+           estrutura_iss::SoDigitos(v.substr(n - 2));
+  };
+  std::string wAnterior;
+  for (size_t i = 0; i < prLinhas.size(); ++i) {
+    const std::string& l = prLinhas[i];
+    auto Erro = [&](const std::string& t) { w.push_back("linha " + std::to_string(i + 1) + ": " + t); };
+    std::vector<std::string> c;
+    for (size_t a = 0;;) {
+      const size_t b = l.find(';', a);
+      c.push_back(l.substr(a, b == std::string::npos ? std::string::npos : b - a));
+      if (b == std::string::npos) break;
+      a = b + 1;
+    }
+    const std::string r = c[0];
+    if (r != "10" && r != "20" && r != "30") {
+      Erro("registro desconhecido");
+      continue;
+    }
+    if (l.back() != ';') Erro("registro sem o ; final");
+    if ((r == "10") != (wAnterior.empty() || wAnterior == "30")) Erro("registro " + r + " fora da ordem");
+    if (r == "30" && wAnterior != "20") Erro("registro 30 sem linha de serviço");
+    wAnterior = r;
+    if (r == "10") {
+      if (c.size() != 15) { Erro("registro 10 com " + std::to_string(c.size() - 2) + " campos"); continue; }
+      if (!estrutura_iss::DataValida(c[9])) Erro("data de emissão");
+      if (!Montante(c[10], 18)) Erro("valor do documento");
+      if (c[5] != "F" && c[5] != "J") Erro("tipo de pessoa");
+    } else if (r == "20") {
+      if (c.size() != 18) { Erro("registro 20 com " + std::to_string(c.size() - 2) + " campos"); continue; }
+      if (!estrutura_iss::SoDigitos(c[9]) || c[9].size() != 7) Erro("atividade");
+      if (!Montante(c[10], 6)) Erro("alíquota");
+      for (int k : {11, 12, 13})
+        if (!Montante(c[k], 18)) Erro("valor do campo " + std::to_string(k));
+      if (!estrutura_iss::SoDigitos(c[14]) || c[14].size() != 7) Erro("cidade");
+    } else if (c.size() != 14 || Utf8Length(c[12]) > 12) {
+      Erro("registro 30 com " + std::to_string(c.size() - 2) + " campos");
+    }
+  }
+  if (!prLinhas.empty() && wAnterior != "30") w.push_back("arquivo sem o registro 30 final");
+  return w;
+}
+
+// DMS of Itajaí: "#"-separated lines without a final "#": the registrations 10 (18 fields) first, the
+// company's (EMC) followed by its partner's 11 (11) when there is one, then 20 (16) each followed by
+// its 21 (11), 30 (16) each followed by its 31 (12), and 50 (7); the amounts with two decimals and a
+// point, the date DD/MM/YYYY, the city's IBGE code of 7 digits.
+inline std::vector<std::string> ProblemasEstruturaDmsItajai(const std::vector<std::string>& prLinhas) {
+  std::vector<std::string> w;
+  static const std::map<std::string, size_t> cCampos = {{"10", 18}, {"11", 11}, {"20", 16}, {"21", 11},
+                                                        {"30", 16}, {"31", 12}, {"50", 7}};
+  static const std::string cOrdem = "10 11 20 21 30 31 50";
+  auto Montante = [](const std::string& v) {
+    const size_t p = v.find('.');
+    return p != std::string::npos && p > 0 && v.size() == p + 3 && estrutura_iss::SoDigitos(v.substr(0, p)) &&
+           estrutura_iss::SoDigitos(v.substr(p + 1));
+  };
+  std::string wAnterior;
+  for (size_t i = 0; i < prLinhas.size(); ++i) {
+    const std::string& l = prLinhas[i];
+    auto Erro = [&](const std::string& t) { w.push_back("linha " + std::to_string(i + 1) + ": " + t); };
+    std::vector<std::string> c;
+    for (size_t a = 0;;) {
+      const size_t b = l.find('#', a);
+      c.push_back(l.substr(a, b == std::string::npos ? std::string::npos : b - a));
+      if (b == std::string::npos) break;
+      a = b + 1;
+    }
+    const std::string& r = c[0];
+    if (!cCampos.count(r)) {
+      Erro("tabela desconhecida");
+      continue;
+    }
+    if (c.size() != cCampos.at(r)) Erro("tabela " + r + " com " + std::to_string(c.size()) + " campos");
+    const bool wFilha = r == "21" || r == "31" || r == "11";
+    if (wFilha) {
+      const std::string wPai = r == "11" ? "10" : r == "21" ? "20" : "30";
+      if (wAnterior != wPai && wAnterior != r) Erro("tabela " + r + " fora do seu registro");
+      if (r == "11" && (i == 0 || prLinhas[i - 1].find("#EMC#") == std::string::npos)) Erro("tabela 11 fora da empresa");
+    } else if (!wAnterior.empty() && cOrdem.find(r) < cOrdem.find(wAnterior == "11" ? "10" : wAnterior)) {
+      Erro("tabela " + r + " fora da ordem");
+    }
+    if (i == 0 && (r != "10" || c.size() < 3 || c[2] != "EMC")) Erro("o arquivo não começa pela empresa");
+    wAnterior = r;
+    if (c.size() != cCampos.at(r)) continue;
+    if (r == "20" || r == "30") {
+      if (!estrutura_iss::DataValida(c[5])) Erro("data de emissão");
+      for (int k = 7; k <= 13; ++k)
+        if (!Montante(c[k])) Erro("valor do campo " + std::to_string(k + 1));
+      if (c[15].size() != 7 || !estrutura_iss::SoDigitos(c[15])) Erro("cidade");
+    }
+    if (r == "21")
+      for (int k : {6, 7, 8})
+        if (!Montante(c[k])) Erro("valor do campo " + std::to_string(k + 1));
+    if (r == "31")
+      for (int k : {7, 8, 9})
+        if (!Montante(c[k])) Erro("valor do campo " + std::to_string(k + 1));
+    if (r == "50" && !estrutura_iss::DataValida(c[5])) Erro("data");
+    if (r == "10" && (c[17].size() != 7 || !estrutura_iss::SoDigitos(c[17]))) Erro("cidade");
+  }
+  return w;
+}
+
+// Sefinnet (Florianópolis): fixed-width records of their widths (H 10, C 520, P 393, T 116, E 232, F
+// 226, R 266, I 286, J 4131, A 195, N 62, S 120, V 10, L 11), H first and L last with the count of
+// the file's records, itself included; each kind in the file's order (DES: H C P T E F R L; GIF: H C I
+// N S V J A L), one I in a GIF file; the amounts and numbers in digits at their positions.
+inline std::vector<std::string> ProblemasEstruturaSefinnet(const std::vector<std::string>& prLinhas, bool prDES) {
+  std::vector<std::string> w;
+  static const std::map<char, int> cTam = {{'H', 10},  {'C', 520}, {'P', 393},  {'T', 116}, {'E', 232},
+                                           {'F', 226}, {'R', 266}, {'I', 286},  {'J', 4131}, {'A', 195},
+                                           {'N', 62},  {'S', 120}, {'V', 10},   {'L', 11}};
+  // Digit fields (position, width) of each kind.
+  static const std::map<char, std::vector<std::pair<int, int>>> cDigitos = {
+      {'C', {{2, 7}}},
+      {'T', {{2, 21}, {47, 70}}},
+      {'E', {{2, 21}, {33, 15}, {48, 23}, {71, 7}, {92, 11}, {104, 36}, {190, 7}, {197, 36}}},
+      {'F', {{2, 21}, {33, 15}, {48, 49}, {98, 36}, {184, 7}, {191, 36}}},
+      {'R', {{2, 28}, {44, 15}, {69, 55}, {224, 43}}},
+      {'I', {{2, 7}, {23, 6}}},
+      {'J', {{2, 7}, {23, 6}, {30, 90}}},
+      {'A', {{2, 27}, {145, 51}}},
+      {'N', {{2, 61}}},
+      {'S', {{2, 2}, {4, 12}, {116, 5}}},
+      {'V', {{2, 9}}},
+      {'L', {{2, 10}}}};
+  const std::string cOrdem = prDES ? "HCPTEFRL" : "HCINSVJAL";
+  size_t wPosAnt = 0;
+  int wI = 0;
+  for (size_t i = 0; i < prLinhas.size(); ++i) {
+    const std::string& l = prLinhas[i];
+    auto Erro = [&](const std::string& t) { w.push_back("linha " + std::to_string(i + 1) + ": " + t); };
+    const char r = l.empty() ? ' ' : l[0];
+    const size_t p = cOrdem.find(r);
+    if (!cTam.count(r) || p == std::string::npos) {
+      Erro("registro desconhecido neste tipo de arquivo");
+      continue;
+    }
+    if (Utf8Length(l) != cTam.at(r)) Erro(std::string("registro ") + r + " com " + std::to_string(Utf8Length(l)) + " caracteres");
+    if (p < wPosAnt) Erro(std::string("registro ") + r + " fora da ordem");
+    wPosAnt = p;
+    if ((i == 0) != (r == 'H')) Erro("registro H fora do início");
+    if ((i + 1 == prLinhas.size()) != (r == 'L')) Erro("registro L fora do fim");
+    if (r == 'H' && l != "H3.00.0001") Erro("versão do leiaute");
+    if (r == 'I') ++wI;
+    if (cDigitos.count(r) && Utf8Length(l) == cTam.at(r))
+      for (const auto& [a, n] : cDigitos.at(r))
+        if (!estrutura_iss::SoDigitos(estrutura_iss::Trecho(l, a, n)))
+          Erro(std::string("registro ") + r + ": posições " + std::to_string(a) + " a " + std::to_string(a + n - 1) +
+               " fora de dígitos");
+    if (r == 'L' && estrutura_iss::SoDigitos(l.substr(1)) && std::stoul(l.substr(1)) != prLinhas.size())
+      Erro("o registro L conta " + l.substr(1) + " registros; o arquivo tem " + std::to_string(prLinhas.size()));
+  }
+  if (!prDES && wI != 1) w.push_back("arquivo GIF com " + std::to_string(wI) + " registros I");
+  return w;
+}
+
 }  // namespace escrita::teste
 
 namespace escrita::teste {
@@ -780,7 +943,8 @@ inline std::vector<std::string> ProblemasArquivoIss(const std::string& prCaminho
   const std::string n = fs::path(prCaminho).filename().string();
   auto Soma = [&](const std::vector<std::string>& x) { p.insert(p.end(), x.begin(), x.end()); };
   auto Comeca = [&](const char* c) { return n.rfind(c, 0) == 0; };
-  const bool wTags = Comeca("DMS") || Comeca("THEMA_") || Comeca("ISSMONTENEGRO_");
+  const bool wTags = (Comeca("DMS") && fs::path(prCaminho).extension() == ".xml") || Comeca("THEMA_") ||
+                     Comeca("ISSMONTENEGRO_");
   if (Comeca("GISSONLINE_")) Soma(ProblemasEstruturaGiss(l));
   if (Comeca("DEISS_")) Soma(ProblemasEstruturaDeiss(l));
   if (Comeca("BHISS_")) Soma(ProblemasEstruturaBH(l));
@@ -791,6 +955,10 @@ inline std::vector<std::string> ProblemasArquivoIss(const std::string& prCaminho
   if (Comeca("DSR-e") || Comeca("NFTSV-RJ")) Soma(ProblemasEstruturaDsrNftsv(l));
   if (Comeca("MeuISS_")) Soma(ProblemasEstruturaBauhaus(l));
   if (Comeca("DSF_")) Soma(ProblemasEstruturaDsf(l));
+  if (Comeca("DMS_") && fs::path(prCaminho).extension() == ".txt") Soma(ProblemasEstruturaDmsItajai(l));
+  if (Comeca("IPM_E_") || Comeca("IPM_T_")) Soma(ProblemasEstruturaIpm(l));
+  if (Comeca("DES_FLORIANOPOLIS_")) Soma(ProblemasEstruturaSefinnet(l, true));
+  if (Comeca("GIF") && n.find("_FLORIANOPOLIS_") != std::string::npos) Soma(ProblemasEstruturaSefinnet(l, false));
   if (wTags) Soma(ProblemasEstruturaTagsIss(prCaminho));
   if (fs::path(prCaminho).extension() == ".xml" && !wTags) p = ProblemasEstruturaXmlIss(prCaminho);
   return p;

@@ -19,6 +19,9 @@
 #include "export/iss/uExportacaoISS.h"
 #include "export/iss/uExportacaoISSBETHADBMGR.h"
 #include "export/iss/uExportacaoSimplISS.h"
+#include "export/iss/uExportacaoDMSItajaiDBMGR.h"
+#include "export/iss/uExportacaoISSIPMDBMGR.h"
+#include "export/iss/uExportacaoISSSefinnetDBMGR.h"
 #include "export/iss/uExportacaoSpeedGovDBMGR.h"
 #include "export/iss/uOKA_EMP_TEXPISS_LOTEDBMGR.h"
 #include "platform/enlace/StringListWriter.h"
@@ -70,12 +73,13 @@ const std::vector<TLeiauteISS>& TExportacoesMunicipaisDBMGR::Leiautes() {
        TLeiauteISS::ccUmaLinhaLote},
       {60, "DMST-e", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoDMSTeMGR::CreateMgr(o); },
        TLeiauteISS::ccUmaLinhaLote},
-      {13, "DMS - Itajaí", nullptr},
+      {13, "DMS - Itajaí", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoDMSItajaiMGR::CreateMgr(o); }},
       {1, "GISSONLINE", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoGISSONLINEMGR::CreateMgr(o); }},
-      {6, "IPM", nullptr, TLeiauteISS::ccUmaLinhaExpServRedZ},
+      {6, "IPM", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoISSIPMMGR::CreateMgr(o); },
+       TLeiauteISS::ccUmaLinhaExpServRedZ},
       {3, "BETHA", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoISSBETHAMGR::CreateMgr(o); }},
       {17, "SIMPLISS", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoSimplISSMGR::CreateMgr(o); }},
-      {2, "SEFINNET", nullptr},
+      {2, "SEFINNET", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoSefinnetMGR::CreateMgr(o); }},
       {19, "THEMA", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoThemaMGR::CreateMgr(o); }},
       {38, "MONTENEGRO", [](TComponent* o) -> TExportacoesMunicipaisDBMGR* { return TExportacaoISSMontenegroMGR::CreateMgr(o); }},
       {21, "LAYOUT PRÓPRIO", nullptr},
@@ -302,6 +306,10 @@ void TExportacoesMunicipaisDBMGR::LoadObj(const std::vector<TDadosISS>& prLista)
   FObjExp.FckNaoExpParticipantesSaoJoseDosCampos = ckNaoExpParticipantesSaoJoseDosCampos;
   FObjExp.FListaLote = FListaLote.get();
   FObjExp.FEditLote = EditLote;
+  FObjExp.FckNaoExpRPA = ckNaoExpRPA;
+  FObjExp.FckExpServRedZ = ckExpServRedZ;
+  FObjExp.FedTipoDoc = edTipoDoc;
+  FObjExp.FedCODATVM = edCODATVM;
 }
 
 void TExportacoesMunicipaisDBMGR::ExecutaLeiaute(const TLeiauteISS& prLeiaute, const std::vector<TDadosISS>& prLista) {

@@ -79,6 +79,10 @@ struct TObjExpMunicipal {
   TCheckBox* FckNaoExpParticipantesSaoJoseDosCampos = nullptr;
   TListaLote* FListaLote = nullptr;
   TEdit* FEditLote = nullptr;
+  TCheckBox* FckNaoExpRPA = nullptr;
+  TCheckBox* FckExpServRedZ = nullptr;
+  TEdit* FedTipoDoc = nullptr;
+  TEdit* FedCODATVM = nullptr;
   void Clear() { *this = TObjExpMunicipal(); }
 };
 

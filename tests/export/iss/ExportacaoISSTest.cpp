@@ -26,6 +26,7 @@
 #include "export/iss/uExportacaoDSSNatalMGR.h"
 #include "export/iss/uExportacaoISS.h"
 #include "export/iss/uExportacaoISSSaoPauloMGR.h"
+#include "export/iss/uExportacaoISSSefinnetDBMGR.h"
 #include "export/iss/uObjExportacaoISS.h"
 #include "export/iss/uExportacoesMunicipaisDBMGR.h"
 #include "export/iss/uOKA_EMP_TEXPISS_LOTEDBMGR.h"
@@ -98,6 +99,11 @@ struct TOpcoes {
   // The boxes of the cities' participants (São Paulo's and Recife's keep them when ticked).
   bool CkSaoPaulo = false, CkRecife = false, CkRio = false, CkParnamirim = false, CkSJC = false, CkGaspar = false;
   int BaseLegal = -1;  // the legal-basis combo's item (none: no combo)
+  int Sefinnet = -1;    // the Sefinnet kind combo's item (none: no combo)
+  bool SemRPA = false;  // leave out the service entries generated from payroll
+  int ReducaoZ = -1;    // the Redução Z box (none: not given; 0 unticked, 1 ticked)
+  std::string TipoDoc{}, Atividade{};  // the document type and activity of the coupons
+  bool SemLuizAlves = false;
 };
 
 class ExportacaoISS : public ::testing::Test {
@@ -270,6 +276,22 @@ protected:
       b->SetItemIndex(o.BaseLegal);
       e->cbBaseLegalISS = b;
     }
+    if (o.Sefinnet >= 0) {
+      auto* b = new TComboBox(&wTela);
+      for (const char* i : {"DES", "GIF PJ", "GIF ST", "GIF AJUSTE", "GIF SS"}) b->Items()->Add(i);
+      b->SetItemIndex(o.Sefinnet);
+      e->cbTipoExportacao = b;
+    }
+    e->SetckNaoExpRPA(Ck(o.SemRPA));
+    e->ckNaoExpParticipantesLuizAlves = Ck(o.SemLuizAlves);
+    if (o.ReducaoZ >= 0) e->ckExpServRedZ = Ck(o.ReducaoZ == 1);
+    auto Ed = [&](const std::string& t) {
+      auto* x = new TEdit(&wTela);
+      x->SetText(t);
+      return x;
+    };
+    e->edTipoDoc = Ed(o.TipoDoc);
+    e->edCODATVM = Ed(o.Atividade);
     TEdit* wLote = nullptr;
     if (!o.Lote.empty()) {
       wLote = new TEdit(&wTela);
@@ -1534,7 +1556,9 @@ TEST_F(ExportacaoISS, ServicosDoCenarioEmCadaNovoLeiaute) {
       {3304600, "Rio Bonito", 19, 59, "NFTSV-RJ7_202403.txt"}, {2913, "Recife", 16, 57, "DSR-e7_202403.txt"},
       {4208203, "Itajaí Thema", 24, 19, "THEMA__000007_202403.xml"},
       {4312401, "Montenegro", 23, 38, "ISSMONTENEGRO_EMITIDO_000007_202403.xml"},
-      {4300001, "Cidade do MeuISS", 23, 44, "MeuISS_000007_202403.txt"}};
+      {4300001, "Cidade do MeuISS", 23, 44, "MeuISS_000007_202403.txt"},
+      {4205407, "Florianópolis", 24, 2, "DES_FLORIANOPOLIS__000007_202403.txt"},
+      {4208203, "Itajaí", 24, 13, "DMS_000007_202403.txt"}};
   for (const auto& [wCid, wNome, wUF, wTipo, wArquivo] : cLeiautes) {
     Cidade(wCid, wNome, wUF, wTipo);
     Exec("update TEMPRESAS set BDCODCID = " + std::to_string(wCid) + " where BDCODEMP = 7");
@@ -1563,6 +1587,372 @@ TEST_F(ExportacaoISS, ValorNegativoRecusaOArquivoDoMesDosNovosLeiautes) {
   EXPECT_TRUE(r.Arquivos.empty());
   EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 250, documento: 61 - valor negativo em BDVALORNOTA; arquivo do mês 03 de 2024 não gravado."))
       << ::testing::PrintToString(r.Mensagens);
+}
+
+// ---- Sefinnet (Florianópolis)
+
+TEST(ListaNotasSefinnet, SequenciasComHifenEDuasNoFimComVirgula) {
+  const std::vector<std::pair<const char*, const char*>> cCasos = {
+      {"1,2,3,5", "1-3,5"}, {"1,2,5", "1-2,5"}, {"5,7,8", "5,7,8"}, {"3,4,5,6", "3-6"}, {"9", "9"}, {"", ""},
+      {"10,11", "10,11"},   {"301,302,303,305", "301-303,305"}};
+  for (const auto& [e, r] : cCasos) EXPECT_EQ(TExportacaoSefinnetMGR::FormataListaNotas(e), r) << e;
+  std::vector<std::string> wFora;
+  EXPECT_EQ(TExportacaoSefinnetMGR::FormataListaNotas("1,2,A-3,5", &wFora), "1-2,5");
+  EXPECT_EQ(wFora, std::vector<std::string>{"A-3"});
+}
+
+class ExportacaoSefinnet : public ExportacaoISS {
+protected:
+  static constexpr int cCidFloripa = 4205407;
+  void SetUp() override {
+    ExportacaoISS::SetUp();
+    Cidade(cCidFloripa, "Florianópolis", 24, 2);
+    Empresa(300, cCidFloripa, "85.204.611/0001-06");
+    Empresa(301, cCidFloripa, "79.379.491/0001-83");
+    Empresa(302, cCidFloripa, "21.128.339/0001-50");
+    Exec("insert into OKA_BASE_TCST (BDID, BDCODCST) values (1, 9)");
+    Exec("insert into OKA_BASE_TCFPS (BDID, BDCODCFPS) values (1, 9201)");
+    Exec("insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDDESCATVM, BDALIQATVM) values (2, '02.01', 'Pesquisa', 3)");
+    Exec("insert into OKA_BASE_TGRAFICA (BDCODGRA, BDCGCGRA, BDNOMEGRA, BDIMGRA, BDCODCID) values (1, "
+         "'07.526.557/0001-00', 'Gráfica Ilha', '4455', " + std::to_string(cCidFloripa) + ")");
+    for (int t : {1, 2})
+      Exec("insert into OKA_EMP_TMOVTALONSER (BDCODEMP, BDCHAVE, BDCODGRA, BDNUMDOCINI, BDNUMDOCFIM, BDESPECIE, BDSERIE, "
+           "BDAUTORIZ, BDDTAUTORIZ, BDDTVAL) values (300, " + std::to_string(t) + ", 1, " + std::to_string(t * 100) + ", " +
+           std::to_string(t * 100 + 99) + ", 'NFS', 'A1', '7700-" + std::to_string(t) + "', '2024-01-01', '2024-12-31')");
+  }
+  // A service of Florianópolis with the species of the booklets and its ISS indicator, CFPS and CST.
+  int ServicoFloripa(TServico s, int prIndicador = 0) {
+    const int k = Servico(s);
+    Exec("update OKA_EMP_TMOVSER set BDESPECIE = 'NFS' where BDCODEMP = " + std::to_string(s.Emp) + " and BDCHAVE = " +
+         std::to_string(k));
+    Exec("insert into OKA_EMP_TMOVSERINDISS (BDCODEMP, BDCHAVE, BDIDCFPS, BDIDCST, BDINDICADORISS) values (" +
+         std::to_string(s.Emp) + ", " + std::to_string(k) + ", 1, 1, " + std::to_string(prIndicador) + ")");
+    return k;
+  }
+  static std::string Tipos(const std::vector<std::string>& l) {
+    std::string w;
+    for (const auto& x : l) w += x.substr(0, 1);
+    return w;
+  }
+};
+
+TEST_F(ExportacaoSefinnet, DesPorMesComTalonariosParticipantesEServicosSemRpaESemOutraEmpresa) {
+  ServicoFloripa({.Emp = 300, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"1000.00"}, .Numero = "150",
+                  .Atividade = 1});
+  ServicoFloripa({.Emp = 300, .Data = EncodeDate(2024, 3, 6), .Terceiro = 52, .Valores = {"500.00", "250.00"},
+                  .Numero = "151", .Atividade = 1});
+  const int k3 = ServicoFloripa({.Emp = 300, .Data = EncodeDate(2024, 3, 7), .Tiplan = 1, .Terceiro = 51,
+                                 .Valores = {"12.34"}, .Numero = "7001", .Atividade = 1});
+  ServicoFloripa({.Emp = 300, .Data = EncodeDate(2024, 4, 2), .Terceiro = 51, .Numero = "252", .Atividade = 1});
+  ServicoFloripa({.Emp = 301, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"4321.09"}, .Numero = "150",
+                  .Atividade = 1});
+  // No combo: DES; two months, two files.
+  const auto r = Exporta({300}, EncodeDate(2024, 3, 1), EncodeDate(2024, 4, 30));
+  ASSERT_EQ(r.Arquivos.size(), 2u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "DES_FLORIANOPOLIS__000300_202403.txt");
+  EXPECT_EQ(fs::path(r.Arquivos[1]).filename().string(), "DES_FLORIANOPOLIS__000300_202404.txt");
+  const auto l = Linhas(r.Arquivos[0]);
+  // The participant company, the printing firm, the person; both booklets; E, F, R.
+  EXPECT_EQ(Tipos(l), "HCPPPTTEFRL");
+  EXPECT_EQ(l.back(), "L0000000011");
+  EXPECT_EQ(Pos1(l[1], 2, 21), "012345685204611000106");
+  EXPECT_EQ(Pos1(l[3], 2, 21), "000445507526557000100");
+  EXPECT_EQ(Pos1(l[3], 393, 1), "1");
+  EXPECT_EQ(Pos1(l[4], 9, 14), "39053344705   ");
+  EXPECT_EQ(Pos1(l[5], 23, 10) + Pos1(l[5], 33, 14), "A1        07526557000100");
+  EXPECT_EQ(Pos1(l[5], 47, 70), std::string(35, '0') + "77001" + std::string(12, '0') + "100" + std::string(12, '0') + "199");
+  // E: the booklet whose range holds note 150, the note, the values, CFPS and CST 009, the rate and ISS.
+  EXPECT_EQ(Pos1(l[7], 33, 15) + "|" + Pos1(l[7], 48, 8) + "|" + Pos1(l[7], 56, 15), "000000000000100|05032024|000000000000150");
+  EXPECT_EQ(Pos1(l[7], 78, 14), "33000167000101");
+  EXPECT_EQ(Pos1(l[7], 92, 11), "00000000107");
+  EXPECT_EQ(Pos1(l[7], 104, 18), "000000000000100000");
+  EXPECT_EQ(Pos1(l[7], 190, 7), "9201009");
+  // F: the two items summed.
+  EXPECT_EQ(Pos1(l[8], 98, 18), "000000000000075000");
+  // R: 12,34 as fourteen zeros and 1234.
+  EXPECT_EQ(Pos1(l[9], 88, 18), std::string(14, '0') + "1234");
+  EXPECT_EQ(Pos1(l[9], 228, 3), "009");
+  const std::string b = Bytes(r.Arquivos[0]);
+  EXPECT_EQ(b.find("432109"), std::string::npos);
+  EXPECT_EQ(Tipos(Linhas(r.Arquivos[1])), "HCPPTTEL");
+  const auto r2 = Exporta({300}, EncodeDate(2024, 3, 1), EncodeDate(2024, 4, 30), {.Sefinnet = 0});
+  ASSERT_EQ(r2.Arquivos, r.Arquivos);
+  EXPECT_EQ(Bytes(r2.Arquivos[0]), b);
+  // The service generated from payroll left out.
+  Exec("insert into TOL_OKA_EMP_TSERAUTOFOLHA (BDCODEMP, BDCHAVEYK, BDORDEMYK, BDORIGEM) values (300, " +
+       std::to_string(k3) + ", 1, 1)");
+  const auto s = Exporta({300}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.SemRPA = true});
+  ASSERT_EQ(s.Arquivos.size(), 1u);
+  EXPECT_EQ(Tipos(Linhas(s.Arquivos[0])), "HCPPPTTEFL");
+  // A month without services: no file, the no-movement message.
+  const auto v = Exporta({300}, EncodeDate(2024, 5, 1), EncodeDate(2024, 5, 31));
+  EXPECT_TRUE(v.Arquivos.empty());
+  EXPECT_TRUE(Contem(v.Mensagens, "Empresa: 300 - Sem movimento para o mês 05 de 2024"));
+  Confere();
+}
+
+TEST_F(ExportacaoSefinnet, GifPjTotaisPorAtividadeCanceladasNoRegistroIEAjustes) {
+  for (const char* n : {"301", "302", "303", "305"})
+    ServicoFloripa({.Emp = 300, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"1000.00"}, .Numero = n,
+                    .Atividade = 1});
+  // Cancelled: in no total; its activity has none, so it gives the record I and no J.
+  ServicoFloripa({.Emp = 300, .Data = EncodeDate(2024, 3, 6), .Terceiro = 51, .Numero = "304", .Situacao = 2,
+                  .Atividade = 2});
+  // Another ISS indicator: not in GIF_PJ.
+  ServicoFloripa({.Emp = 300, .Data = EncodeDate(2024, 3, 7), .Terceiro = 51, .Numero = "306", .Atividade = 1}, 1);
+  Exec("insert into OKA_EMP_TMOVSER_AJISSFLO (BDCODEMP, BDCHAVEAJISSFLO, BDREFERENCIA, BDDATAEMISSAO, BDESPECIE, BDSERIE, "
+       "BDNRDOC, BDIDCFPS, BDIDCST, BDVLRCOMPENSACAO, BDVLRRETFONTE) values (300, 1, 202403, '2024-03-20', 'NFS', 'A1', "
+       "99, 1, 1, 10.5, 2.25)");
+  const auto r = Exporta({300}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Sefinnet = 1});
+  ASSERT_EQ(r.Arquivos.size(), 1u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "GIFPJ_FLORIANOPOLIS__000300_202403.txt");
+  const auto l = Linhas(r.Arquivos[0]);
+  EXPECT_EQ(Tipos(l), "HCIJAL");
+  EXPECT_EQ(Pos1(l[2], 23, 6), "032024");
+  EXPECT_EQ(Trim(Pos1(l[2], 29, 255)), "304");
+  EXPECT_EQ(Pos1(l[2], 284, 3), "000");
+  // The activity's rate 2,5 for items without one: ISS 100,00 on 4.000,00.
+  EXPECT_EQ(Pos1(l[3], 29, 19), "0" "00000000107" "9201" "009");
+  EXPECT_EQ(Pos1(l[3], 48, 18) + Pos1(l[3], 84, 18) + Pos1(l[3], 102, 18),
+            "000000000000400000" "000000000000000250" "000000000000010000");
+  EXPECT_EQ(Trim(Pos1(l[3], 120, 4000)), "301-303,305");
+  EXPECT_EQ(Pos1(l[4], 29, 1) + Trim(Pos1(l[4], 30, 50)) + "|" + Pos1(l[4], 145, 51),
+            "0NFS|9201009" "000000000000001050" "000000000000000225" "20032024");
+  // GIF_ST: no entry of indicator 1 but 306.
+  const auto st = Exporta({300}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Sefinnet = 2});
+  ASSERT_EQ(st.Arquivos.size(), 1u);
+  const auto t = Linhas(st.Arquivos[0]);
+  EXPECT_EQ(Tipos(t), "HCIJL");
+  EXPECT_EQ(Trim(Pos1(t[3], 120, 4000)), "306");
+  EXPECT_EQ(Pos1(t[3], 29, 1), "1");
+  Confere();
+}
+
+TEST_F(ExportacaoSefinnet, GifSsUmArquivoPorEmpresaDoPeriodoComNotasESocios) {
+  for (int e : {300, 301, 302})
+    for (int m : {1, 2})
+      ServicoFloripa({.Emp = e, .Data = EncodeDate(2024, m, 10), .Terceiro = 51, .Valores = {"100.00"},
+                      .Numero = std::to_string(e * 10 + m), .Atividade = 1});
+  Exec("insert into EMPRESAS_TSOC (BDCODEMP, BDCODSOC, BDCGCCEISOC) values (300, 1, '529.982.247-25')");
+  Exec("insert into EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDREFSOC, BDNOMSOC, BDDATAENTSOC, BDCODCBO, BDGRAUINST) values "
+       "(300, 1, 202001, 'Sócia Maria', '2020-05-04', 2521, 8)");
+  Exec("insert into EMPRESAS_TSOC (BDCODEMP, BDCODSOC, BDCGCCEISOC) values (300, 2, '111.444.777-35')");
+  Exec("insert into EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDREFSOC, BDNOMSOC, BDDATAENTSOC, BDFALECIDO, "
+       "BDDATAFALECIMENTO) values (300, 2, 202001, 'Sócio Falecido', '2020-05-04', 'TRUE', '2023-12-01')");
+  const auto r = Exporta({300, 301, 302}, EncodeDate(2024, 1, 1), EncodeDate(2024, 2, 29), {.Sefinnet = 4});
+  ASSERT_EQ(r.Arquivos.size(), 3u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "GIFSS_FLORIANOPOLIS__000300_202401_202402.txt");
+  EXPECT_EQ(fs::path(r.Arquivos[2]).filename().string(), "GIFSS_FLORIANOPOLIS__000302_202401_202402.txt");
+  // No warning of several companies with GIF_SS.
+  EXPECT_FALSE(Contem(r.Mensagens, "dados específicos do layout SEFINNET"));
+  const auto l = Linhas(r.Arquivos[0]);
+  // Both months' totals.
+  EXPECT_EQ(Tipos(l), "HCINNSVJJL");
+  EXPECT_EQ(l[3], "N01" "000000000003001" "000000000000000" "00000000" "9201" "09" "000000000010000");
+  EXPECT_EQ(l[5].substr(0, 16), "S05152998224725S");
+  EXPECT_EQ(Pos1(l[5], 116, 5), "25211");
+  EXPECT_EQ(l[6], "V012345601");
+  EXPECT_EQ(Trim(Pos1(l[8], 120, 4000)), "3002");
+  const std::string b = Bytes(r.Arquivos[1]);
+  EXPECT_EQ(b.find("3001"), std::string::npos);
+  // Several companies with another kind: the warning, the files still written.
+  const auto d = Exporta({300, 301}, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31), {.Sefinnet = 1});
+  EXPECT_EQ(d.Arquivos.size(), 2u);
+  EXPECT_TRUE(Contem(d.Mensagens, "Empresa: 300: dados específicos do layout SEFINNET não foram informados"));
+  Confere();
+}
+
+// ---- IPM
+
+class ExportacaoIPM : public ExportacaoISS {
+protected:
+  static constexpr int cCidIPM = 4203907;
+  void SetUp() override {
+    ExportacaoISS::SetUp();
+    Cidade(cCidIPM, "Caçador", 24, 6);
+    Exec("update TCIDADE set BDCODTIPOEXPCODCID = 1 where BDCODCID = " + std::to_string(cCidIPM));
+    Empresa(310, cCidIPM, "44.555.666/0001-99");
+    Empresa(311, cCidIPM, "55.666.777/0001-88");
+    Exec("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP) values (310, 202001)");
+    Exec("update TEMPRESAS set BDCODENQFED = 1 where BDCODEMP = 310");
+    Exec("insert into OKA_BASE_TTABTIPODOCIPM (BDTIPODOC, BDCODCID, BDREFERENCIA, BDCODTIPODOCEXP, BDDESCRICAO) values "
+         "(31, " + std::to_string(cCidIPM) + ", 202001, '1', 'Nota fiscal de serviço eletrônica')");
+    Exec("insert into OKA_BASE_TTABTIPODOCIPM (BDTIPODOC, BDCODCID, BDREFERENCIA, BDCODTIPODOCEXP, BDDESCRICAO) values "
+         "(8, " + std::to_string(cCidIPM) + ", 202001, '08', 'Cupom fiscal')");
+    Exec("insert into OKA_BASE_TTABSITTRIBIPM (BDCODSIT, BDCODSITEXP, BDABREVIACAO, BDDESCRICAO) values (1, '0', 'TI', "
+         "'Tributada integralmente')");
+  }
+  // A service with the IPM data the IPM import keeps (document type, each item's situation).
+  int ServicoIPM(TServico s, bool prComDados = true) {
+    s.CidadeServico = cCidIPM;
+    const int k = Servico(s);
+    if (!prComDados) return k;
+    Exec("insert into OKA_EMP_TMOVSERCABIPM (BDCODEMP, BDCHAVE, BDTIPODOC, BDCODCID) values (" + std::to_string(s.Emp) + ", " +
+         std::to_string(k) + ", 31, " + std::to_string(cCidIPM) + ")");
+    for (size_t o = 1; o <= s.Valores.size(); ++o)
+      Exec("insert into OKA_EMP_TMOVSERIPM (BDCODEMP, BDCHAVE, BDORDEM, BDCODSIT, BDTRIBUTAISS) values (" +
+           std::to_string(s.Emp) + ", " + std::to_string(k) + ", " + std::to_string(o) + ", 1, 'S')");
+    return k;
+  }
+  // A Redução Z coupon of 2024-03-10 with two ISS rates and the substitution value.
+  void Cupom() {
+    Exec("insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDDATAREDZ, BDREFLAN, BDNUMCUPFIN, BDSTICMS) values (310, 1, "
+         "'2024-03-10', 202403, 555, 30)");
+    Exec("insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDVLRCONTAB) values (310, 1, 1, 330)");
+    Exec("insert into OKA_EMP_TREDZVARALIQISS (BDCODEMP, BDCHAVE, BDORDEMISS, BDBASEISS, BDALIQISS) values (310, 1, 1, 100, 2)");
+    Exec("insert into OKA_EMP_TREDZVARALIQISS (BDCODEMP, BDCHAVE, BDORDEMISS, BDBASEISS, BDALIQISS) values (310, 1, 2, 200, 5)");
+  }
+};
+
+TEST_F(ExportacaoIPM, PrestadosETomadosEmArquivosEDocumentoUmaVezComSeusItens) {
+  ServicoIPM({.Emp = 310, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"1000.00", "234.50"}, .Numero = "88",
+              .ISS = "61.73", .Atividade = 1, .Aliquota = "5"});
+  ServicoIPM({.Emp = 310, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 52, .Valores = {"300.00"}, .Numero = "501",
+              .Atividade = 1});
+  ServicoIPM({.Emp = 310, .Data = EncodeDate(2024, 3, 7), .Terceiro = 51, .Numero = "89", .Atividade = 1}, false);
+  ServicoIPM({.Emp = 311, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"4321.09"}, .Numero = "88",
+              .Atividade = 1});
+  Exec("update TTERCEIRO set BDDDDTER = 11, BDFONETER = '5555-1234' where BDCODTER = 51");
+  // Without the Redução Z box the layout does not run.
+  const auto x = Exporta({310}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  EXPECT_TRUE(x.Arquivos.empty());
+  const auto r = Exporta({310}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.ReducaoZ = 0});
+  ASSERT_EQ(r.Arquivos.size(), 2u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "IPM_E_000310_202403.txt");
+  EXPECT_EQ(fs::path(r.Arquivos[1]).filename().string(), "IPM_T_000310_202403.txt");
+  EXPECT_TRUE(Contem(r.Mensagens, "Empresa: 310, documento: 89 - não exportado no IPM: sem o tipo de documento do IPM."))
+      << ::testing::PrintToString(r.Mensagens);
+  const auto e = Linhas(r.Arquivos[0]);
+  ASSERT_EQ(e.size(), 4u);
+  EXPECT_EQ(e[0], "10;1;  ;000000000000088;03/2024;J;44555666000199;J;33000167000101;05/03/2024;"
+                  "000000000001234.50;E;" + std::string(100, ' ') + ";S;");
+  EXPECT_EQ(e[1], "20;1;  ;000000000000088;03/2024;J;44555666000199;J;33000167000101;0000107;005.00;"
+                  "000000000001000.00;000000000000000.00;000000000000000.00;4203907;00;S;");
+  EXPECT_NE(e[2].find(";005.00;000000000000234.50;"), std::string::npos) << e[2];
+  EXPECT_EQ(e[3].substr(0, 20), "30;J;33000167000101;");
+  // No fax: eleven blanks and ";".
+  EXPECT_EQ(e[3].substr(e[3].size() - 26), ";11 5555-1234;" + std::string(11, ' ') + ";");
+  const auto t = Linhas(r.Arquivos[1]);
+  ASSERT_EQ(t.size(), 3u);
+  // Taken from a person: the participant first.
+  EXPECT_EQ(t[0].substr(0, 66), "10;2;  ;000000000000501;03/2024;J;   39053344705;F;44555666000199;");
+  EXPECT_EQ(t[2].substr(0, 5), "30;F;");
+  const std::string b = Bytes(r.Arquivos[0]);
+  EXPECT_EQ(b.find("4321.09"), std::string::npos);
+  const auto r2 = Exporta({310}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.ReducaoZ = 0});
+  ASSERT_EQ(r2.Arquivos, r.Arquivos);
+  EXPECT_EQ(Bytes(r2.Arquivos[0]), b);
+  // Two companies of the layout: refused.
+  const auto d = Exporta({310, 311}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.ReducaoZ = 0});
+  EXPECT_TRUE(d.Arquivos.empty());
+  EXPECT_TRUE(Contem(d.Mensagens, "dados específicos do layout IPM não foram informados"));
+  Confere();
+}
+
+TEST_F(ExportacaoIPM, CupomComDuasAliquotasESubstituicaoEmDocumento08) {
+  Cupom();
+  const auto r = Exporta({310}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                         {.ReducaoZ = 1, .TipoDoc = "8", .Atividade = "1"});
+  ASSERT_EQ(r.Arquivos.size(), 1u) << ::testing::PrintToString(r.Mensagens);
+  const auto l = Linhas(r.Arquivos[0]);
+  ASSERT_EQ(l.size(), 5u);
+  std::string wTipos;
+  for (const auto& x : l) wTipos += x.substr(0, 2) + " ";
+  EXPECT_EQ(wTipos, "10 20 20 20 30 ");
+  EXPECT_EQ(l[0].substr(0, 66), "10;1;02;000000000000555;03/2024;J;44555666000199;F;00000000000000;");
+  // The coupon's value under "08": the accounting value of its CFOP lines; no Simples mark.
+  EXPECT_NE(l[0].find(";10/03/2024;000000000000330.00;E;"), std::string::npos) << l[0];
+  EXPECT_EQ(l[0].substr(l[0].size() - 3), ";N;");
+  EXPECT_NE(l[1].find(";0000107;002.00;000000000000100.00;000000000000000.00;"), std::string::npos) << l[1];
+  EXPECT_NE(l[2].find(";0000107;005.00;000000000000200.00;"), std::string::npos) << l[2];
+  EXPECT_NE(l[3].find(";0009999;000.00;000000000000000.00;000000000000030.00;000000000000000.00;4203907;99;S;"),
+            std::string::npos)
+      << l[3];
+  EXPECT_EQ(l[4].substr(0, 5), "30;F;");
+  // Another document type: the first rate's base as the value, no substitution line.
+  const auto o = Exporta({310}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31),
+                         {.ReducaoZ = 1, .TipoDoc = "31", .Atividade = "1"});
+  ASSERT_EQ(o.Arquivos.size(), 1u);
+  const auto lo = Linhas(o.Arquivos[0]);
+  ASSERT_EQ(lo.size(), 4u);
+  EXPECT_NE(lo[0].find(";10/03/2024;000000000000100.00;"), std::string::npos) << lo[0];
+}
+
+// ---- DMS of Itajaí
+
+TEST_F(ExportacaoISS, DmsItajaiTabelasPorTipoNaturezasAte25RegistrosDoMesECanceladas) {
+  constexpr int cItajai = 4208203;
+  Cidade(cItajai, "Itajaí", 24, 13);
+  Empresa(320, cItajai, "76.543.210/0001-91");
+  Empresa(321, cItajai, "12.312.312/0001-30");
+  Exec("update TEMPRESAS set BDLOGREMP = 'Rua', BDENDEMP = 'Hercílio Luz', BDNUMEMP = '100', BDCEPEMP = '88301-000', "
+       "BDDDDEMP = 47, BDFONEEMP = '3344-5566', BDFAXEMP = '3344-556', BDEMAILEMP = 'dms@empresa.com.br' where BDCODEMP = 320");
+  Exec("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDNOMEMP) values (320, 202001, 'Serviços Técnicos 320 Ltda.')");
+  Exec("insert into EMPRESAS_TSOC (BDCODEMP, BDCODSOC, BDCGCCEISOC) values (320, 1, '529.982.247-25')");
+  Exec("insert into EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDREFSOC, BDNOMSOC, BDRESPONSAVELSOC, BDLOGRSOC, BDENDSOC, "
+       "BDCODCID) values (320, 1, 202001, 'Sócia Responsável', 'TRUE', 'Av', 'Beira Rio', " + std::to_string(cItajai) + ")");
+  // The participant's registration: the version before the month, not the later one.
+  Exec("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER, BDCODCID) values (51, 202301, 'Cliente Antigo', "
+       "'33.000.167/0001-01', " + std::to_string(cCidGiss) + ")");
+  Exec("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER, BDCODCID) values (51, 202406, 'Cliente Novo', "
+       "'33.000.167/0001-01', " + std::to_string(cCidGiss) + ")");
+  Terceiro(55, "Provider Abroad Inc", "", 0);
+  Exec("update TTERCEIRO set BDCODPAIS = 639 where BDCODTER = 55");
+  for (const auto& [o, c] : std::vector<std::pair<int, const char*>>{{1, "1"}, {2, "30"}, {3, "2"}})
+    Exec("insert into OKA_BASE_TNATOPSER (BDORDEMNATOPSER, BDCODNATOPSER, BDDESCNATOPSER) values (" + std::to_string(o) +
+         ", '" + c + "', 'Natureza " + c + "')");
+  const int k1 = Servico({.Emp = 320, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"100.00", "200.00", "300.00"},
+                          .Numero = "N-77", .ISS = "5", .Atividade = 1, .CidadeServico = cItajai});
+  for (int o : {1, 2, 3})
+    Exec("update OKA_EMP_TMOVSERITENS set BDORDEMNATOPSER = " + std::to_string(o) + " where BDCODEMP = 320 and BDCHAVE = " +
+         std::to_string(k1) + " and BDORDEM = " + std::to_string(o));
+  const int k2 = Servico({.Emp = 320, .Data = EncodeDate(2024, 3, 6), .Tiplan = 1, .Terceiro = 55, .Valores = {"80.00"},
+                          .Numero = "9001", .Atividade = 1, .CidadeServico = cItajai});
+  const int k3 = Servico({.Emp = 320, .Data = EncodeDate(2024, 3, 7), .Terceiro = 51, .Numero = "78", .Situacao = 2,
+                          .Atividade = 1, .CidadeServico = cItajai});
+  for (int k : {k2, k3})
+    Exec("update OKA_EMP_TMOVSERITENS set BDORDEMNATOPSER = 1 where BDCODEMP = 320 and BDCHAVE = " + std::to_string(k));
+  Servico({.Emp = 321, .Data = EncodeDate(2024, 3, 5), .Terceiro = 51, .Valores = {"4321.09"}, .Numero = "N-77",
+           .Atividade = 1, .CidadeServico = cItajai});
+  const auto r = Exporta({320}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r.Arquivos.size(), 1u) << ::testing::PrintToString(r.Mensagens);
+  EXPECT_EQ(fs::path(r.Arquivos[0]).filename().string(), "DMS_000320_202403.txt");
+  const auto l = Linhas(r.Arquivos[0]);
+  std::string wTabelas;
+  for (const auto& x : l) wTabelas += x.substr(0, 2) + " ";
+  EXPECT_EQ(wTabelas, "10 11 10 10 20 21 21 30 31 50 ");
+  EXPECT_EQ(l[0], "10#76543210000191#EMC#123456#Serviços Técnicos 320 Ltda.#Serviços Técnicos 320 Ltda.#Rua Hercílio Luz#"
+                  "100###Itajaí#88301000#SC#4733445566##dms@empresa.com.br##4208203");
+  EXPECT_EQ(l[1].rfind("11#76543210000191#Sócia Responsável#52998224725#Av Beira Rio#", 0), 0u) << l[1];
+  EXPECT_EQ(l[2].substr(0, 38), "10#33000167000101#EFM##Cliente Antigo#");
+  EXPECT_EQ(l[3].substr(0, 26), "10#999999999#EFM##Provider");
+  EXPECT_EQ(l[3].substr(l[3].size() - 8), "#9999999");
+  // The ISS of the items of natures 1 and 2 (up to 25), their base; no withholding.
+  EXPECT_EQ(l[4], "20#76543210000191#A1#77#33000167000101#05/03/2024#0#10.00#400.00#0.00#0.00#400.00#0.00#400.00#N#4208203");
+  EXPECT_EQ(l[5], "21#76543210000191#A1#77#1#Suporte#5.00#5.00#100.00#0107#1");
+  EXPECT_EQ(l[6].substr(0, 25), "21#76543210000191#A1#77#3");
+  EXPECT_EQ(l[7].substr(0, 33), "30#76543210000191#A1#9001#9#06/03");
+  EXPECT_EQ(l[7].substr(l[7].size() - 8), "#4208203");
+  EXPECT_EQ(l[9], "50#76543210000191#A1#78##07/03/2024#");
+  EXPECT_TRUE(Contem(r.Mensagens, "Participante: 55. Cidade não informada!")) << ::testing::PrintToString(r.Mensagens);
+  const std::string b = Bytes(r.Arquivos[0]);
+  EXPECT_EQ(b.find("4321.09"), std::string::npos);
+  const auto r2 = Exporta({320}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+  ASSERT_EQ(r2.Arquivos, r.Arquivos);
+  EXPECT_EQ(Bytes(r2.Arquivos[0]), b);
+  // Issued only: 10, 11, 20, 21 and 50.
+  const auto e = Exporta({320}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), {.Tipo = 1});
+  ASSERT_EQ(e.Arquivos.size(), 1u);
+  wTabelas.clear();
+  for (const auto& x : Linhas(e.Arquivos[0])) wTabelas += x.substr(0, 2) + " ";
+  EXPECT_EQ(wTabelas, "10 11 10 20 21 21 50 ");
+  // A month without documents: the registrations of the company only.
+  const auto v = Exporta({320}, EncodeDate(2024, 4, 1), EncodeDate(2024, 4, 30));
+  ASSERT_EQ(v.Arquivos.size(), 1u);
+  wTabelas.clear();
+  for (const auto& x : Linhas(v.Arquivos[0])) wTabelas += x.substr(0, 2) + " ";
+  EXPECT_EQ(wTabelas, "10 11 ");
+  Confere();
 }
 }  // namespace ExportacaoISSTest_
 }  // namespace escrita
