@@ -114,11 +114,11 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
   r.SetLanRET(wCaixa(false));
   r.SetNaoLevaSpedCont(wCaixa(false));
 
-  // The files, each checked before any work: the spreadsheet model writes one.
+  // The files, each checked before any work: the spreadsheet and cost-centre models write one.
   const std::vector<std::string> wConjuntos =
-      wModelo == ttmExportacaoXlsx
-          ? std::vector<std::string>{"planilha"}
-          : std::vector<std::string>{"empresas", "entradas", "saidas", "servicos_emitidos", "servicos_recebidos",
+      wModelo == ttmExportacaoXlsx     ? std::vector<std::string>{"planilha"}
+      : wModelo == ttmConferenciaDetCC ? std::vector<std::string>{"centro_custo"}
+                                       : std::vector<std::string>{"empresas", "entradas", "saidas", "servicos_emitidos", "servicos_recebidos",
                                      "demais_documentos_aquisicao", "demais_documentos_receita",
                                      "operacoes_imobiliarias", "reducao_z", "totais_cst", "totais_cfop",
                                      "totais_cfop_cst", "totais_natureza_receita", "totais_natureza_credito",
@@ -137,8 +137,8 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
     return cSaidaErro;
   }
   SaiSeInterrompido("nenhum arquivo gravado.");
-  if (wModelo == ttmExportacaoXlsx)
-    return GravaConjuntosRelatorio(cRelatorio, wPasta.string(), {TConjuntoRelatorio::De("planilha", *r.GetDAOMovEnt())},
+  if (wModelo != ttmConferencia)
+    return GravaConjuntosRelatorio(cRelatorio, wPasta.string(), {TConjuntoRelatorio::De(wConjuntos.front(), *r.GetDAOMovEnt())},
                                    "Relatório de PIS/COFINS " + wPeriodo);
   std::vector<TConjuntoRelatorio> wDados{
       TConjuntoRelatorio::De("empresas", *r.GetClientDataSetEmpresa()),

@@ -439,20 +439,113 @@ TEST_F(RelatorioPisCofins, CashRegimeByPaymentsCSTOfEachTaxAndRefusals) {
   // Bad command lines: exit 2, nothing written.
   for (const char* a : {" --movimentos notas", " --totais tudo", " --modelo resumo", " --filiais talvez"})
     EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + a, s), 2) << a << s;
-  // The model not offered yet, and the spreadsheet of no movement kind: refused, nothing written.
+  // The cost-centre model over kinds it does not read (exits, real estate, services issued): refused,
+  // nothing written.
   const fs::path q = FPasta / "modelos";
   fs::create_directories(q);
-  EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + " --modelo planilha --movimentos imobiliarias --pasta " +
+  EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo +
+                        " --modelo centro-custo --movimentos saidas,imobiliarias,servicos-emitidos --pasta " +
                         teste::EmAspasShell(q.string()),
                     s),
             1)
       << s;
-  EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + " --modelo centro-custo --pasta " +
-                        teste::EmAspasShell(q.string()),
-                    s),
-            1)
-      << s;
+  EXPECT_NE(s.find("Nenhum tipo de movimento do modelo de centros de custo marcado"), std::string::npos) << s;
   EXPECT_TRUE(fs::is_empty(q));
+  ConfereLivros();
+}
+
+// The cost-centre file: rents read by "escrita importar demais-documentos" and given another landlord
+// by "escrita troca-global", which applies the company's automatic cost-centre plan to them again
+// (40 % and 60 % of the plan's centres);
+// each share's row carries its PIS and COFINS at the rates of the company's incidence (company 1
+// non-cumulative, company 2 cumulative); a second run writes the same file; the other company's rows
+// only under its own code.
+TEST_F(RelatorioPisCofins, CostCentreFileOfTheSharesTheAutomaticPlanGaveTheRents) {
+  TabelasDoBlocoM();
+  std::string s;
+  const char* const cCNPJ[] = {"11222333000181", "11444777000161"};
+  for (int e = 1; e <= 2; ++e) {
+    const std::string c = std::to_string(e);
+    ASSERT_EQ(Escrita("empresa criar --codigo " + c + " --nome Empresa" + c + " --cnpj " + cCNPJ[e - 1] +
+                          " --uf SP --municipio 3550308",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + c +
+                          " --desde 202401 --incidencia " + (e == 1 ? "1 --criterio 2" : "2 --criterio 2"),
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + c + " --participante 12345678000195 --nome-participante Locador "
+                      "--especie NFSE",
+                      s),
+              0)
+        << s;
+    // The company's automatic plan, as its screens store it: every acquisition of other documents
+    // 40 % to centre 71 and 60 % to centre 72 of cost-centre plan 5.
+    TConexaoBanco& b = FBanco.Conexao();
+    if (e == 1) {
+      for (const char* t : {"71, 'ADMINISTRATIVO', 1", "72, 'VENDAS', 1"})
+        b.ExecSQL(std::string("insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) values (5, ") + t +
+                  ")");
+      b.ExecSQL("insert into OKA_BASE_TPLANOCCAUTOMATICO (BDCODPLANOCCAUTO, BDDESCRICAO, BDCODCENTRO) values (3, "
+                "'Aluguéis', 5)");
+      b.ExecSQL("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDDEMAISDOCAQFIL) values (3, 1, "
+                "'TRUE')");
+      for (const char* a : {"1, 71, 40", "2, 72, 60"})
+        b.ExecSQL(std::string("insert into OKA_BASE_TPLANOACOESCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDORDEM, BDCODTPCC, "
+                              "BDPERCENT, BDLANCACONFORMEMOV, BDCODCENTRO) values (3, 1, ") + a + ", 'TRUE', 5)");
+    }
+    b.ExecSQL("update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (" + c +
+              ", 202401, 5) matching (BDCODEMP, BDREFEMP)");
+    b.ExecSQL("update or insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDCODPLANOCCAUTO) values (" + c +
+              ", 202401, 3) matching (BDCODEMP, BDREFEMP)");
+    const std::string f = GravaLinhas("aluguel" + c + ".txt", {Aluguel("50" + c, "1000.00", "50", "16.50", "76.00")});
+    ASSERT_EQ(Escrita("importar demais-documentos --empresa " + c + cPeriodo + " " + teste::EmAspasShell(f), s), 0) << s;
+    ConfereLivros();
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + c + " --participante 98765432000198 --nome-participante \"Novo "
+                      "Locador\" --especie NFSE",
+                      s),
+              0)
+        << s;
+    const std::string wDe = Linhas("select BDCODTER from TTERCEIRO where BDCGCTER = '12.345.678/0001-95'").front();
+    const std::string wPara = Linhas("select BDCODTER from TTERCEIRO where BDCGCTER = '98.765.432/0001-98'").front();
+    ASSERT_EQ(Escrita("troca-global --empresa " + c + cPeriodo + " --tipo demais-documentos-aqui --participante " + wDe +
+                          ":" + wPara,
+                      s),
+              0)
+        << s;
+    ConfereLivros();
+  }
+  ASSERT_EQ(Linhas("select BDCODEMP, count(*) from OKA_EMP_TMOVCCDEMDOCF100 group by 1 order by 1"),
+            (std::vector<std::string>{"1|2", "2|2"}));
+  std::string wAnterior;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    const fs::path p = FPasta / ("cc" + std::to_string(wVez));
+    fs::create_directories(p);
+    ASSERT_EQ(Escrita("relatorio pis-cofins --empresa 1,2" + cPeriodo + " --modelo centro-custo --pasta " +
+                          teste::EmAspasShell(p.string()),
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("Relatório de PIS/COFINS 01/03/2024 a 31/03/2024: 1 arquivo(s), 4 linha(s)."), std::string::npos)
+        << s;
+    const TArquivoCsv a = LeCsv(p / "pis_cofins_centro_custo.csv");
+    ASSERT_EQ(a.Colunas.size(), 22u) << a.Bytes;
+    std::vector<std::string> w;
+    for (const auto& l : a.Linhas)
+      w.push_back(l.at("BDCODEMP") + "|" + l.at("BDNUMDOCINI") + "|" + l.at("BDMOVIMENTO") + "|" + l.at("BDVALORCC") +
+                  "|" + l.at("BDVLRPIS") + "|" + l.at("BDVLRCOFINS") + "|" + l.at("BDDATAIMP"));
+    std::sort(w.begin(), w.end());
+    EXPECT_EQ(w, (std::vector<std::string>{"1|501|Demais documentos|400|6,6|30,4|10/03/2024",
+                                           "1|501|Demais documentos|600|9,9|45,6|10/03/2024",
+                                           "2|502|Demais documentos|400|2,6|12|10/03/2024",
+                                           "2|502|Demais documentos|600|3,9|18|10/03/2024"}))
+        << a.Bytes;
+    if (wVez == 2) EXPECT_EQ(a.Bytes, wAnterior);
+    wAnterior = a.Bytes;
+  }
   ConfereLivros();
 }
 

@@ -912,6 +912,25 @@ std::string TSQLRelConfValoresPISCofins::GetSQLOperacoesImob(TTipoTotalRelatorio
   return FListaSQL->GetSQL();
 }
 
+namespace SQLRelConfValoresPISCofins_ {
+
+// A reading's value net of cancellations, discounts and what ISS and ICMS leave out (prComICMS:
+// also the ICMS that is not due: not levied, substitution and exempt), empty amounts as 0.
+std::string LiquidoLeitura(const std::string& z, bool prComICMS) {
+  std::string w = "COALESCE(" + z + ".BDVALVENBRU, 0) - (COALESCE(" + z + ".BDVALCANCICMS, 0) + COALESCE(" + z +
+                  ".BDVALDESCICMS, 0) + ";
+  if (prComICMS)
+    w += "COALESCE(" + z + ".BDNAOINCIDICMS, 0) + COALESCE(" + z + ".BDSTICMS, 0) + COALESCE(" + z +
+         ".BDISENTASICMS, 0) + ";
+  return w + "COALESCE(" + z + ".BDVALCANCISSQN, 0) + COALESCE(" + z + ".BDVALDESCISSQN, 0) + COALESCE(" + z +
+         ".BDISSQN, 0) + COALESCE(" + z + ".BDISENTASISS, 0) + COALESCE(" + z + ".BDNAOINCIDISS, 0))";
+}
+
+// An ECF document counted by the readings: not cancelled nor denied (situations 2 to 5).
+std::string DocumentoValido(const std::string& d) { return "COALESCE(" + d + ".BDCODSITNF, 0) NOT IN (2, 3, 4, 5)"; }
+
+}  // namespace SQLRelConfValoresPISCofins_
+
 std::string TSQLRelConfValoresPISCofins::GetSQLReducaoZ(TTipoTotalRelatorio prTipo) {
   FListaSQL->Clear();
   std::vector<TColuna> wCol;
@@ -925,36 +944,202 @@ std::string TSQLRelConfValoresPISCofins::GetSQLReducaoZ(TTipoTotalRelatorio prTi
     case ttrNatRec: wCol = {cNatRec, C("bdtabela"), C("bdcstpis"), C("bdcstcof"), wContab}; break;
     default: break;
   }
-  // The readings of the period with their item totals (C425).
+  const bool wSemProd = Marcado(FImpNotasSemProd);
   const std::string wEmp = GetWhereEmpresa("Z.");
-  std::string wUniao =
-      std::string("SELECT Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ bddataredz, CP.BDCSTPIS bdcstpis, CC.BDCSTCOF "
-                  "bdcstcof, NR.BDNATREC bdnatrec, NR.BDTABELA bdtabela, C4.BDALIQ_PIS BDALIQPIS, C4.BDALIQ_COFINS "
-                  "BDALIQCOFINS, C4.BDVLRACU BDVLRITEM, C4.BDVLRACU bdvlrcontab, C4.BDVLRPIS, C4.BDVL_BC_PIS BDBCPIS, "
-                  "C4.BDVL_BC_COFINS BDBCCOFINS, C4.BDVLRCOFINS, ") +
-      "COALESCE((SELECT FIRST 1 V.BDCODSCP FROM OKA_EMP_TREDZVARCFOP V WHERE V.BDCODEMP = Z.BDCODEMP AND V.BDCHAVE = "
-      "Z.BDCHAVE ORDER BY V.BDORDEMVARCFOP), 0) bdCODSCP, (SELECT FIRST 1 V.BDREFSOC FROM OKA_EMP_TREDZVARCFOP V WHERE "
-      "V.BDCODEMP = Z.BDCODEMP AND V.BDCHAVE = Z.BDCHAVE ORDER BY V.BDORDEMVARCFOP) BDREFSOC FROM OKA_EMP_TREDZ Z INNER "
-      "JOIN OKA_EMP_TREDZC425 C4 ON (C4.BDCODEMP = Z.BDCODEMP AND C4.BDCHAVE = Z.BDCHAVE)" +
-      CSTs("C4", "BDCODCSTPIS", "BDCODCSTCOF", "") + JuncaoNatureza() +
-      "OKA_BASE_TTAB_NATREC NR ON (NR.BDCODNATREC = C4.BDCODNATREC) WHERE Z.BDDATAREDZ " + GetDataStr() +
-      (wEmp.empty() ? std::string() : " AND (" + wEmp + ")");
-  if (Marcado(FImpNotasSemVal)) wUniao += " AND COALESCE(C4.BDVLRPIS, 0) = 0 AND COALESCE(C4.BDVLRCOFINS, 0) = 0";
+  // The readings of the period with the value of their CFOP lines, per SCP of the lines.
+  auto wCabecalho = [&](const std::string& prCondicao, bool prReferencia) {
+    return "(SELECT Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, COALESCE(V.BDCODSCP, 0) BDCODSCP, V.BDREFSOC, "
+           "SUM(COALESCE(V.BDVLRCONTAB, 0)) BDVALLIQUIDO FROM OKA_EMP_TREDZ Z INNER JOIN OKA_EMP_TREDZVARCFOP V ON "
+           "(V.BDCODEMP = Z.BDCODEMP AND V.BDCHAVE = Z.BDCHAVE) WHERE Z.BDDATAREDZ " +
+           GetDataStr() + (wEmp.empty() ? std::string() : " AND (" + wEmp + ")") + prCondicao +
+           " GROUP BY Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, V.BDCODSCP, V.BDREFSOC" +
+           (prReferencia ? ", Z.BDREFLAN" : "") + ") H ";
+  };
+  // The columns of a branch over detail prD (its code columns, rates, values) and its nature join.
+  auto wRamo = [&](const std::string& prD, const std::string& prAliqPis, const std::string& prAliqCof,
+                   const std::string& prValor, const std::string& prContab, const std::string& prNatJuncao) {
+    return "SELECT H.BDCODEMP, H.BDCHAVE, H.BDORDEMMAQ, H.BDDATAREDZ bddataredz, CP.BDCSTPIS bdcstpis, CC.BDCSTCOF "
+           "bdcstcof, NR.BDNATREC bdnatrec, NR.BDTABELA bdtabela, " + prD + "." + prAliqPis + " BDALIQPIS, " + prD + "." +
+           prAliqCof + " BDALIQCOFINS, " + prValor + " BDVLRITEM, " + prContab + " bdvlrcontab, " + prD +
+           ".BDVLRPIS, " + prD + ".BDVL_BC_PIS BDBCPIS, " + prD + ".BDVL_BC_COFINS BDBCCOFINS, " + prD +
+           ".BDVLRCOFINS, H.BDCODSCP bdCODSCP, H.BDREFSOC";
+  };
+  auto wLookups = [&](const std::string& prD, const std::string& prNat) {
+    return CSTs(prD, "BDCODCSTPIS", "BDCODCSTCOF", "") + prNat + "OKA_BASE_TTAB_NATREC NR ON (NR.BDCODNATREC = " + prD +
+           ".BDCODNATREC) ";
+  };
+  auto wSemVal = [&](const std::string& prD) {
+    return Marcado(FImpNotasSemVal) ? " AND COALESCE(" + prD + ".BDVLRPIS, 0) = 0 AND COALESCE(" + prD +
+                                          ".BDVLRCOFINS, 0) = 0"
+                                    : std::string();
+  };
+  const std::string wContabTipo = prTipo == ttrTotalSomenteCFOP ? "H.BDVALLIQUIDO" : "";
+  std::vector<std::string> wRamos;
+  // Item totals (C425).
+  {
+    std::string wCond;
+    if (wSemProd)
+      wCond = " AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TREDZC425 X WHERE X.BDCODEMP = Z.BDCODEMP AND X.BDCHAVE = "
+              "Z.BDCHAVE) AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TREDZC425ALIQ X WHERE X.BDCODEMP = Z.BDCODEMP AND "
+              "X.BDCHAVE = Z.BDCHAVE) AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TITEMDOCECF X WHERE X.BDCODEMP = "
+              "Z.BDCODEMP AND X.BDCHAVE = Z.BDCHAVE)";
+    wRamos.push_back(wRamo("C4", "BDALIQ_PIS", "BDALIQ_COFINS", "C4.BDVLRACU",
+                           wContabTipo.empty() ? "C4.BDVLRACU" : wContabTipo, "") +
+                     " FROM " + wCabecalho(wCond, false) + (wSemProd ? "LEFT OUTER" : "INNER") +
+                     " JOIN OKA_EMP_TREDZC425 C4 ON (C4.BDCODEMP = H.BDCODEMP AND C4.BDCHAVE = H.BDCHAVE)" +
+                     wLookups("C4", JuncaoNatureza()) + " WHERE 1 = 1" + wSemVal("C4"));
+  }
+  if (!wSemProd) {
+    // Rate totals (the reading's rate lines and the item totals under each).
+    const std::string wLeva =
+        Marcado(FNaoLevaSpedCont)
+            ? " AND EXISTS (SELECT 1 FROM OKA_EMP_TREDZVARCFOP V2 LEFT OUTER JOIN OKA_BASE_TNATOP N2 ON (N2.BDCODNAT = "
+              "V2.BDCODNAT) WHERE V2.BDCODEMP = Z.BDCODEMP AND V2.BDCHAVE = Z.BDCHAVE AND "
+              "COALESCE(UPPER(TRIM(N2.BDNAOEXPEFDCONT)), '') IN ('', 'FALSE'))"
+            : std::string();
+    wRamos.push_back(wRamo("CA", "BDALIQ_PIS", "BDALIQ_COFINS", "CA.BDVLRACU",
+                           wContabTipo.empty() ? "CA.BDVLRACU" : wContabTipo, "") +
+                     " FROM " + wCabecalho(wLeva, false) +
+                     "INNER JOIN OKA_EMP_TREDZVARALIQ VA ON (VA.BDCODEMP = H.BDCODEMP AND VA.BDCHAVE = H.BDCHAVE) INNER "
+                     "JOIN OKA_EMP_TREDZC425ALIQ CA ON (CA.BDCODEMP = VA.BDCODEMP AND CA.BDCHAVE = VA.BDCHAVE AND "
+                     "CA.BDORDEMICMS = VA.BDORDEMICMS)" +
+                     wLookups("CA", JuncaoNatureza()) + " WHERE 1 = 1" + wSemVal("CA"));
+    // ECF documents and their items.
+    wRamos.push_back(wRamo("DI", "BDALIQ_PIS", "BDALIQ_COFINS", "DI.BDVLRTOTPRO",
+                           wContabTipo.empty() ? "DI.BDVLRTOTPRO" : wContabTipo, "") +
+                     " FROM " + wCabecalho("", false) +
+                     "INNER JOIN OKA_EMP_TDOCECF DE ON (DE.BDCODEMP = H.BDCODEMP AND DE.BDCHAVE = H.BDCHAVE) INNER JOIN "
+                     "OKA_EMP_TITEMDOCECF DI ON (DI.BDCODEMP = DE.BDCODEMP AND DI.BDCHAVE = DE.BDCHAVE AND "
+                     "DI.BDORDEMDOCECF = DE.BDORDEMDOCECF)" +
+                     wLookups("DI", JuncaoNatureza()) + " WHERE " + DocumentoValido("DE") + wSemVal("DI"));
+  }
+  // ISS rate totals: the reading's value, no option applies.
+  wRamos.push_back(wRamo("CI", "BDALIQ_PIS", "BDALIQ_COFINS", "CI.BDVLRACU", "H.BDVALLIQUIDO", "") + " FROM " +
+                   wCabecalho("", true) +
+                   "INNER JOIN OKA_EMP_TREDZVARALIQISS VI ON (VI.BDCODEMP = H.BDCODEMP AND VI.BDCHAVE = H.BDCHAVE) INNER "
+                   "JOIN OKA_EMP_TREDZC425ALIQISS CI ON (CI.BDCODEMP = VI.BDCODEMP AND CI.BDCHAVE = VI.BDCHAVE AND "
+                   "CI.BDORDEMISS = VI.BDORDEMISS)" +
+                   wLookups("CI", " LEFT OUTER JOIN "));
+  std::string wUniao;
+  for (const auto& r : wRamos) wUniao += (wUniao.empty() ? "" : " UNION ALL ") + r;
+  std::string wJuncoes = " INNER JOIN OKA_BASE_TCADMAQMRC MAQ ON (MAQ.BDCODEMP = movimento.BDCODEMP AND MAQ.BDORDEMMAQ = "
+                         "movimento.BDORDEMMAQ) ";
+  if (Marcado(FImpNotasDifVal))
+    wJuncoes +=
+        " INNER JOIN (SELECT DISTINCT X.BDCODEMP, X.BDCHAVE FROM (SELECT Z.BDCODEMP, Z.BDCHAVE FROM OKA_EMP_TREDZ Z WHERE "
+        "Z.BDDATAREDZ " + GetDataStr() +
+        " AND CAST(COALESCE(Z.BDNAOINCIDICMS, 0) + COALESCE(Z.BDSTICMS, 0) + COALESCE(Z.BDISENTASICMS, 0) AS "
+        "DM_NUMERIC_15_2) <> (SELECT COALESCE(SUM(C.BDVLRACU), 0) FROM OKA_EMP_TREDZC425 C WHERE C.BDCODEMP = Z.BDCODEMP "
+        "AND C.BDCHAVE = Z.BDCHAVE) UNION ALL SELECT VA.BDCODEMP, VA.BDCHAVE FROM OKA_EMP_TREDZVARALIQ VA INNER JOIN "
+        "OKA_EMP_TREDZ Z ON (Z.BDCODEMP = VA.BDCODEMP AND Z.BDCHAVE = VA.BDCHAVE) WHERE Z.BDDATAREDZ " + GetDataStr() +
+        " AND COALESCE(VA.BDBASEICMS, 0) <> (SELECT COALESCE(SUM(C.BDVLRACU), 0) FROM OKA_EMP_TREDZC425ALIQ C WHERE "
+        "C.BDCODEMP = VA.BDCODEMP AND C.BDCHAVE = VA.BDCHAVE AND C.BDORDEMICMS = VA.BDORDEMICMS) UNION ALL SELECT "
+        "DE.BDCODEMP, DE.BDCHAVE FROM OKA_EMP_TDOCECF DE INNER JOIN OKA_EMP_TREDZ Z ON (Z.BDCODEMP = DE.BDCODEMP AND "
+        "Z.BDCHAVE = DE.BDCHAVE) WHERE Z.BDDATAREDZ " + GetDataStr() + " AND " + DocumentoValido("DE") +
+        " AND CAST(COALESCE(DE.BDVALTOT, 0) AS DM_NUMERIC_15_2) <> (SELECT COALESCE(SUM(I.BDVLRTOTPRO), 0) FROM "
+        "OKA_EMP_TITEMDOCECF I WHERE I.BDCODEMP = DE.BDCODEMP AND I.BDCHAVE = DE.BDCHAVE AND I.BDORDEMDOCECF = "
+        "DE.BDORDEMDOCECF)) X) DIF ON (DIF.BDCODEMP = movimento.BDCODEMP AND DIF.BDCHAVE = movimento.BDCHAVE) ";
   std::vector<std::string> wCond;
   if (Marcado(FNaoImpValZeradoRedZ)) wCond.push_back(" (MOVIMENTO.BDVLRCONTAB > 0) ");
   if (Marcado(FNotasDistorcoes))
     wCond.push_back("((movimento.bdbcpis <> movimento.bdbccofins) or (movimento.bdcstpis <> movimento.bdcstcof))");
-  const std::string w = Externo(Marcado(FReducaoZ) && !Marcado(FImpNotasSemProd), wCol,
+  const std::string w = Externo(Marcado(FReducaoZ), wCol,
                                 ", SUM(MOVIMENTO.BDVLRITEM) BDVLRITEM, SUM(MOVIMENTO.BDVLRPIS) BDVLRPIS, "
                                 "SUM(MOVIMENTO.BDBCPIS) BDBCPIS, SUM(MOVIMENTO.BDBCCOFINS) BDBCCOFINS, "
                                 "SUM(MOVIMENTO.BDVLRCOFINS) BDVLRCOFINS",
-                                wUniao, JuncaoSCP("movimento"),
-                                " INNER JOIN OKA_BASE_TCADMAQMRC MAQ ON (MAQ.BDCODEMP = movimento.BDCODEMP AND "
-                                "MAQ.BDORDEMMAQ = movimento.BDORDEMMAQ) ",
-                                wCond);
+                                wUniao, JuncaoSCP("movimento"), wJuncoes, wCond);
   // The machine number comes from the registry joined after the union.
-  FListaSQL->Add(StringReplace(StringReplace(w, "movimento.bdnrmaq", "MAQ.BDNRMAQ", {rfReplaceAll}), ", MAQ.BDNRMAQ",
-                               ", MAQ.BDNRMAQ", {}));
+  FListaSQL->Add(StringReplace(w, "movimento.bdnrmaq", "MAQ.BDNRMAQ", {rfReplaceAll}));
+  GravaArquivoMicro(FListaSQL->GetSQL());
+  return FListaSQL->GetSQL();
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLTotaisRedZ() {
+  FListaSQL->Clear();
+  const std::string wEmp = GetWhereEmpresa("Z.");
+  std::string w =
+      "SELECT " + Primeiros(Marcado(FTotRedZ)) +
+      " R.BDCODEMP bdcodemp, R.BDCHAVE bdchave, R.BDORDEMMAQ bdordemmaq, R.BDDATAREDZ bddataredz, CAST(R.BDVALLIQUIDO AS "
+      "DM_NUMERIC_15_2) BDVALLIQUIDO, DE.BDORDEMDOCECF bdordemdocecf, DE.BDNUMDOCCOO bdnumdoccoo, DE.BDVALTOT bdvaltot, "
+      "DE.BDVALPIS bdvalpis, DE.BDVALCOFINS bdvalcofins, SUM(DI.BDVLRTOTPRO) bdvlrtotpro, SUM(DI.BDVL_BC_PIS) "
+      "bdvl_bc_pis, SUM(DI.BDVLRPIS) bdvlrpis, SUM(DI.BDVL_BC_COFINS) bdvl_bc_cofins, SUM(DI.BDVLRCOFINS) bdvlrcofins "
+      "FROM (SELECT Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, " + LiquidoLeitura("Z", true) +
+      " BDVALLIQUIDO FROM OKA_EMP_TREDZ Z WHERE Z.BDDATAREDZ " + GetDataStr() +
+      (wEmp.empty() ? std::string() : " AND (" + wEmp + ")") +
+      " AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TREDZC425 X WHERE X.BDCODEMP = Z.BDCODEMP AND X.BDCHAVE = Z.BDCHAVE) AND "
+      "NOT EXISTS (SELECT 1 FROM OKA_EMP_TREDZC425ALIQ X WHERE X.BDCODEMP = Z.BDCODEMP AND X.BDCHAVE = Z.BDCHAVE)" +
+      (Marcado(FImpNotasSemProd) ? " AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TITEMDOCECF X WHERE X.BDCODEMP = Z.BDCODEMP "
+                                   "AND X.BDCHAVE = Z.BDCHAVE)"
+                                 : "") +
+      ") R LEFT OUTER JOIN OKA_EMP_TDOCECF DE ON (DE.BDCODEMP = R.BDCODEMP AND DE.BDCHAVE = R.BDCHAVE AND " +
+      DocumentoValido("DE") +
+      ") LEFT OUTER JOIN OKA_EMP_TITEMDOCECF DI ON (DI.BDCODEMP = DE.BDCODEMP AND DI.BDCHAVE = DE.BDCHAVE AND "
+      "DI.BDORDEMDOCECF = DE.BDORDEMDOCECF)";
+  if (Marcado(FImpNotasDifVal))
+    w += " INNER JOIN (SELECT D.BDCODEMP, D.BDCHAVE, D.BDORDEMDOCECF FROM OKA_EMP_TDOCECF D WHERE COALESCE(D.BDVALTOT, 0) "
+         "<> (SELECT COALESCE(SUM(I.BDVLRTOTPRO), 0) FROM OKA_EMP_TITEMDOCECF I WHERE I.BDCODEMP = D.BDCODEMP AND "
+         "I.BDCHAVE = D.BDCHAVE AND I.BDORDEMDOCECF = D.BDORDEMDOCECF)) DIF ON (DIF.BDCODEMP = DE.BDCODEMP AND "
+         "DIF.BDCHAVE = DE.BDCHAVE AND DIF.BDORDEMDOCECF = DE.BDORDEMDOCECF)";
+  w += " GROUP BY R.BDCODEMP, R.BDCHAVE, R.BDORDEMMAQ, R.BDDATAREDZ, R.BDVALLIQUIDO, DE.BDORDEMDOCECF, DE.BDNUMDOCCOO, "
+       "DE.BDVALTOT, DE.BDVALPIS, DE.BDVALCOFINS";
+  std::vector<std::string> wCond;
+  if (Marcado(FImpNotasSemVal))
+    wCond.push_back("COALESCE(SUM(DI.BDVLRPIS), 0) = 0 AND COALESCE(SUM(DI.BDVLRCOFINS), 0) = 0");
+  if (Marcado(FNaoImpValZeradoRedZ)) wCond.push_back("R.BDVALLIQUIDO > 0");
+  if (Marcado(FNotasDistorcoes)) wCond.push_back("COALESCE(SUM(DI.BDVL_BC_PIS), 0) <> COALESCE(SUM(DI.BDVL_BC_COFINS), 0)");
+  std::string wOnde;
+  for (const auto& c : wCond) wOnde += (wOnde.empty() ? " HAVING " : " AND ") + c;
+  FListaSQL->Add(w + wOnde + " ORDER BY 1, 4, 2, 6");
+  GravaArquivoMicro(FListaSQL->GetSQL());
+  return FListaSQL->GetSQL();
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLTotaisRedZC425() {
+  FListaSQL->Clear();
+  const std::string wEmp = GetWhereEmpresa("Z.");
+  const std::string wLeitura = " FROM OKA_EMP_TREDZ Z WHERE Z.BDDATAREDZ " + GetDataStr() +
+                               (wEmp.empty() ? std::string() : " AND (" + wEmp + ")");
+  const std::string wSomas = "SUM(C.BDVLRACU) bdvlrtotpro, SUM(C.BDVL_BC_PIS) bdvl_bc_pis, SUM(C.BDVLRPIS) bdvlrpis, "
+                             "SUM(C.BDVL_BC_COFINS) bdvl_bc_cofins, SUM(C.BDVLRCOFINS) bdvlrcofins";
+  // (a) per reading and totaliser of its item totals: the reading's substitution, exempt or not
+  // levied amount by the totaliser; (b) per reading and totaliser of the item totals under its
+  // rates: its net value.
+  const std::string wInterno =
+      "SELECT Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, C.BDORDEMTOT, CAST(CASE C.BDORDEMTOT WHEN 5 THEN Z.BDSTICMS "
+      "WHEN 6 THEN Z.BDISENTASICMS WHEN 7 THEN Z.BDNAOINCIDICMS END AS DM_NUMERIC_15_2) BDVALLIQUIDO, " + wSomas +
+      " FROM OKA_EMP_TREDZ Z INNER JOIN OKA_EMP_TREDZC425 C ON (C.BDCODEMP = Z.BDCODEMP AND C.BDCHAVE = Z.BDCHAVE) " +
+      wLeitura.substr(wLeitura.find(" WHERE ")) +
+      " GROUP BY Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, C.BDORDEMTOT, Z.BDSTICMS, Z.BDISENTASICMS, "
+      "Z.BDNAOINCIDICMS UNION ALL SELECT Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, C.BDORDEMTOT, CAST(" +
+      LiquidoLeitura("Z", true) + " AS DM_NUMERIC_15_2) BDVALLIQUIDO, " + wSomas +
+      " FROM OKA_EMP_TREDZ Z INNER JOIN OKA_EMP_TREDZC425ALIQ C ON (C.BDCODEMP = Z.BDCODEMP AND C.BDCHAVE = Z.BDCHAVE) " +
+      wLeitura.substr(wLeitura.find(" WHERE ")) +
+      " GROUP BY Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, C.BDORDEMTOT, Z.BDVALVENBRU, Z.BDVALCANCICMS, "
+      "Z.BDVALDESCICMS, Z.BDNAOINCIDICMS, Z.BDSTICMS, Z.BDISENTASICMS, Z.BDVALCANCISSQN, Z.BDVALDESCISSQN, Z.BDISSQN, "
+      "Z.BDISENTASISS, Z.BDNAOINCIDISS";
+  std::string w = "SELECT " + Primeiros(Marcado(FTotRedZ) && !Marcado(FImpNotasSemProd)) +
+                  " T.BDCODEMP bdcodemp, T.BDCHAVE bdchave, T.BDORDEMMAQ bdordemmaq, T.BDDATAREDZ bddataredz, "
+                  "T.BDVALLIQUIDO, TP.BDNOMETOT bdnometot, T.bdvlrtotpro, T.bdvl_bc_pis, T.bdvlrpis, T.bdvl_bc_cofins, "
+                  "T.bdvlrcofins FROM (" + wInterno +
+                  ") T LEFT OUTER JOIN OKA_BASE_TTABTOTPAR TP ON (TP.BDORDEMTOT = T.BDORDEMTOT)";
+  if (Marcado(FImpNotasDifVal))
+    w += " INNER JOIN (SELECT DISTINCT X.BDCODEMP, X.BDCHAVE FROM (SELECT C.BDCODEMP, C.BDCHAVE FROM OKA_EMP_TREDZC425 C "
+         "INNER JOIN OKA_EMP_TREDZ Z ON (Z.BDCODEMP = C.BDCODEMP AND Z.BDCHAVE = C.BDCHAVE) WHERE C.BDORDEMTOT IN (5, 6, "
+         "7) GROUP BY C.BDCODEMP, C.BDCHAVE, C.BDORDEMTOT, Z.BDSTICMS, Z.BDISENTASICMS, Z.BDNAOINCIDICMS HAVING "
+         "SUM(C.BDVLRACU) <> MAX(CASE C.BDORDEMTOT WHEN 5 THEN COALESCE(Z.BDSTICMS, 0) WHEN 6 THEN "
+         "COALESCE(Z.BDISENTASICMS, 0) ELSE COALESCE(Z.BDNAOINCIDICMS, 0) END) UNION ALL SELECT C.BDCODEMP, C.BDCHAVE "
+         "FROM OKA_EMP_TREDZC425ALIQ C GROUP BY C.BDCODEMP, C.BDCHAVE, C.BDORDEMTOT HAVING SUM(C.BDVLRACU) <> (SELECT "
+         "COALESCE(SUM(VA.BDBASEICMS), 0) FROM OKA_EMP_TREDZVARALIQ VA WHERE VA.BDCODEMP = C.BDCODEMP AND VA.BDCHAVE = "
+         "C.BDCHAVE AND VA.BDORDEMICMS IN (SELECT C2.BDORDEMICMS FROM OKA_EMP_TREDZC425ALIQ C2 WHERE C2.BDCODEMP = "
+         "C.BDCODEMP AND C2.BDCHAVE = C.BDCHAVE AND C2.BDORDEMTOT = C.BDORDEMTOT))) X) DIF ON (DIF.BDCODEMP = T.BDCODEMP "
+         "AND DIF.BDCHAVE = T.BDCHAVE)";
+  std::vector<std::string> wCond;
+  if (Marcado(FImpNotasSemVal)) wCond.push_back("COALESCE(T.bdvlrpis, 0) = 0 AND COALESCE(T.bdvlrcofins, 0) = 0");
+  if (Marcado(FNaoImpValZeradoRedZ)) wCond.push_back("T.BDVALLIQUIDO > 0");
+  if (Marcado(FNotasDistorcoes)) wCond.push_back("COALESCE(T.bdvl_bc_pis, 0) <> COALESCE(T.bdvl_bc_cofins, 0)");
+  std::string wOnde;
+  for (const auto& c : wCond) wOnde += (wOnde.empty() ? " WHERE " : " AND ") + c;
+  FListaSQL->Add(w + wOnde + " ORDER BY 1, 4, 2, 6");
   GravaArquivoMicro(FListaSQL->GetSQL());
   return FListaSQL->GetSQL();
 }
@@ -1364,6 +1549,194 @@ std::string TSQLRelConfValoresPISCofins::GetSQLDemaisDoc_xlsx(int prInd) {
   return FLista->GetSQL();
 }
 
+// ---- Cost-centre model -----------------------------------------------------------------------
+
+namespace SQLRelConfValoresPISCofins_ {
+
+// The posting of a document line: the smallest posting key among prLigacao's links of the line
+// (document key column prChaveDoc = prChave, line column BDORDEM = prOrdem when given), that link
+// (T<prA>) and its posting in the books of its accounting company (L<prA>).
+std::string JuncaoLancamento(const std::string& prLigacao, const std::string& prChaveDoc, const std::string& prEmp,
+                             const std::string& prChave, const std::string& prOrdem, const std::string& prA) {
+  const std::string v = "V" + prA, t = "T" + prA, l = "L" + prA;
+  const bool wOrdem = !prOrdem.empty();
+  return " LEFT OUTER JOIN (SELECT X.BDCODEMP, X." + prChaveDoc + " BDCHAVEDOC" + (wOrdem ? ", X.BDORDEM" : "") +
+         ", MIN(X.BDCHAVE) BDCHAVELAN FROM " + prLigacao + " X GROUP BY X.BDCODEMP, X." + prChaveDoc +
+         (wOrdem ? ", X.BDORDEM" : "") + ") " + v + " ON (" + v + ".BDCODEMP = " + prEmp + " AND " + v +
+         ".BDCHAVEDOC = " + prChave + (wOrdem ? " AND " + v + ".BDORDEM = " + prOrdem : std::string()) +
+         ") LEFT OUTER JOIN " + prLigacao + " " + t + " ON (" + t + ".BDCODEMP = " + v + ".BDCODEMP AND " + t +
+         ".BDCHAVE = " + v + ".BDCHAVELAN) LEFT OUTER JOIN QNAB_EMPRESAS_TLAN " + l + " ON (" + l +
+         ".BDCODEMP = COALESCE(NULLIF(" + t + ".BDCODEMPNAB, 0), " + t + ".BDCODEMP) AND " + l + ".BDCHAVE = " + v +
+         ".BDCHAVELAN) ";
+}
+
+// An account of the chart as "code - name" (150 characters at most), empty when there is none.
+std::string TextoConta(const std::string& prConta) {
+  return "CAST(SUBSTRING(IIF(" + prConta + ".BDCODTPLA IS NULL, '', CAST(" + prConta + ".BDCODTPLA AS VARCHAR(20)) || ' - ' || "
+         "COALESCE(" + prConta + ".BDNOMTPLA, '')) FROM 1 FOR 150) AS VARCHAR(150))";
+}
+
+// The chart account prTPla of the plan of the first of the postings prLancamentos that has one in
+// column prColuna (BDDEBITO or BDCREDITO), else of the document's own (prProprio: "plan, account").
+std::string JuncaoContaPlano(const std::vector<std::string>& prLancamentos, const std::string& prColuna,
+                             const std::string& prProprioPlano, const std::string& prProprioConta,
+                             const std::string& prTPla) {
+  std::string wPlano = "COALESCE(", wConta = "COALESCE(";
+  bool wPrimeiro = true;
+  auto wMais = [&](const std::string& prP, const std::string& prC) {
+    wPlano += (wPrimeiro ? "" : ", ") + prP;
+    wConta += (wPrimeiro ? "" : ", ") + prC;
+    wPrimeiro = false;
+  };
+  if (!prProprioConta.empty()) wMais("IIF(" + prProprioConta + " IS NULL, NULL, " + prProprioPlano + ")", prProprioConta);
+  for (const auto& l : prLancamentos)
+    wMais("IIF(" + l + "." + prColuna + " IS NULL, NULL, " + l + ".BDCODPLAPADRAO)", l + "." + prColuna);
+  return " LEFT OUTER JOIN PLANOS_TPLA " + prTPla + " ON (" + prTPla + ".BDCODPLAPADRAO = " + wPlano + ") AND " + prTPla +
+         ".BDCODTPLA = " + wConta + ")) ";
+}
+
+}  // namespace SQLRelConfValoresPISCofins_
+
+std::string TSQLRelConfValoresPISCofins::CondicaoCodigo(const TEdit_Codigo_Search_KVT* prEdit, const std::string& prCampo) {
+  if (!prEdit || prEdit->GetListaSelecionados().empty()) return std::string();
+  return prEdit->GetSQLMultiSelectString(prCampo).Texto();
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLMovimentoCC(int prCodMov) {
+  const bool wEnt = prCodMov == 1;
+  const std::string t = wEnt ? "ENT" : "SER";
+  const std::string wData = wEnt ? "DOC.BDDATAENTRADAENT" : "DOC.BDDT_EXE_SERV";
+  const std::string wProdutos = wEnt ? "OKA_EMP_TMOVPROENT" : "OKA_EMP_TA170";
+  const std::string wNatCred = wEnt ? "BDCODNATBC" : "BDNAT_BC_CRED";
+  // The options on the item's product rows.
+  std::string wOpcoes;
+  if (Marcado(FImpNotasSemProd))
+    wOpcoes += " AND NOT EXISTS (SELECT 1 FROM " + wProdutos +
+               " P WHERE P.BDCODEMP = IT.BDCODEMP AND P.BDCHAVE = IT.BDCHAVE AND P.BDORDEM = IT.BDORDEM)";
+  if (Marcado(FNotasNatRec))
+    wOpcoes += " AND EXISTS (SELECT 1 FROM " + wProdutos +
+               " P WHERE P.BDCODEMP = IT.BDCODEMP AND P.BDCHAVE = IT.BDCHAVE AND P.BDORDEM = IT.BDORDEM AND P." +
+               wNatCred + " IS NOT NULL)";
+  if (!wEnt) wOpcoes += " AND DOC.BDTIPLAN = 1";
+  const std::string wCampos =
+      "SELECT IT.BDCODEMP, IT.BDCHAVE, IT.BDORDEM, DOC.BDCODTER, CAST(DOC.BDNUMDOCINI AS VARCHAR(60)) BDNUMDOCINI, "
+      "IT.BDVLRCONTAB, IT.BDCODNAT, CC.BDCODTPCC, " + wData + " BDDATAEMISSAO, CC.BDVALOR BDVALORCC, "
+      "COALESCE(IT.BDVLRPIS, 0) * COALESCE(CC.BDPERCENTUAL, 0) / 100 BDVLRPISRAT, COALESCE(IT.BDVLRCOFINS, 0) * "
+      "COALESCE(CC.BDPERCENTUAL, 0) / 100 BDVLRCOFINSRAT, COALESCE(IT.BDCODSCP, 0) BDCODSCP, IT.BDREFSOC, ";
+  const std::string wDoc = " FROM TMP_TLANCAMENTOS MOV INNER JOIN OKA_EMP_TMOV" + t +
+                           " DOC ON (DOC.BDCODEMP = MOV.BDCODEMP AND DOC.BDCHAVE = MOV.BDCHAVE) INNER JOIN OKA_EMP_TMOV" + t +
+                           "ITENS IT ON (IT.BDCODEMP = DOC.BDCODEMP AND IT.BDCHAVE = DOC.BDCHAVE) ";
+  const std::string wTipo = " WHERE MOV.BDTIPOMOV = " + IntToStr(prCodMov);
+  // (a) the item's own shares, when it has no apportionment; (b) the shares of its apportionments.
+  const std::string wDireto =
+      wCampos + "CAST(NULL AS INTEGER) BDORDEMRAT" + wDoc + "INNER JOIN OKA_EMP_TMOVCC" + t +
+      " CC ON (CC.BDCODEMP = IT.BDCODEMP AND CC.BDCHAVE = IT.BDCHAVE AND CC.BDORDEM = IT.BDORDEM)" + wTipo +
+      " AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVRATCC" + t +
+      " R WHERE R.BDCODEMP = IT.BDCODEMP AND R.BDCHAVE = IT.BDCHAVE AND R.BDORDEM = IT.BDORDEM)" + wOpcoes;
+  const std::string wRateio =
+      wCampos + "RAT.BDORDEMRAT" + wDoc + "INNER JOIN OKA_EMP_TMOVRAT" + t +
+      " RAT ON (RAT.BDCODEMP = IT.BDCODEMP AND RAT.BDCHAVE = IT.BDCHAVE AND RAT.BDORDEM = IT.BDORDEM) INNER JOIN "
+      "OKA_EMP_TMOVRATCC" + t +
+      " CC ON (CC.BDCODEMP = RAT.BDCODEMP AND CC.BDCHAVE = RAT.BDCHAVE AND CC.BDORDEM = RAT.BDORDEM AND CC.BDORDEMRAT = "
+      "RAT.BDORDEMRAT)" + wTipo + wOpcoes;
+  FLista->Clear();
+  FLista->Add("SELECT M.BDCODEMP, M.BDCHAVE, M.BDORDEM, M.BDCODTER, M.BDNUMDOCINI, M.BDVLRCONTAB, " +
+              IntToStr(prCodMov) + " BDCODMOV, CAST('" + (wEnt ? "Entrada" : "Serviço") +
+              "' AS VARCHAR(20)) BDMOVIMENTO, M.BDCODTPCC, M.BDDATAEMISSAO, " + TextoConta("PC") +
+              " BDCODTPLA, M.BDVALORCC, CAST(M.BDCODNAT AS VARCHAR(10)) BDCODNAT, M.BDVLRPISRAT, M.BDVLRCOFINSRAT, "
+              "scp.BDCODEMPSCP FROM (" + wDireto + " UNION ALL " + wRateio + ") M");
+  FLista->Add(JuncaoSCP("M"));
+  FLista->Add(JuncaoLancamento("TOL_OKA_EMP_TMOV" + t, "BDCHAVE" + t, "M.BDCODEMP", "M.BDCHAVE", "M.BDORDEM", "LAN"));
+  FLista->Add(JuncaoLancamento("TOL_OKA_EMP_TMOVRAT" + t, "BDCHAVELAN", "M.BDCODEMP", "M.BDCHAVE", "M.BDORDEM", "RAT"));
+  FLista->Add(JuncaoContaPlano({"LLAN", "LRAT"}, "BDDEBITO", "", "", "PC"));
+  if (Marcado(FImpNotasDifVal))
+    FLista->Add(" INNER JOIN (SELECT DISTINCT I.BDCODEMP, I.BDCHAVE FROM OKA_EMP_TMOV" + t +
+                "ITENS I INNER JOIN TMP_TLANCAMENTOS T ON (T.BDCODEMP = I.BDCODEMP AND T.BDCHAVE = I.BDCHAVE AND "
+                "T.BDTIPOMOV = " + IntToStr(prCodMov) + ") WHERE COALESCE(I.BDVLRCONTAB, 0) <> (SELECT "
+                "COALESCE(SUM(COALESCE(P." + (wEnt ? "BDVLRITEM" : "BDVL_ITEM") + ", 0) - COALESCE(P." +
+                (wEnt ? "BDVLRDESC" : "BDVL_DESC") + ", 0)), 0) FROM " + wProdutos +
+                " P WHERE P.BDCODEMP = I.BDCODEMP AND P.BDCHAVE = I.BDCHAVE AND P.BDORDEM = I.BDORDEM)) DIF ON "
+                "(DIF.BDCODEMP = M.BDCODEMP AND DIF.BDCHAVE = M.BDCHAVE)");
+  std::string wOnde;
+  if (Marcado(FImpNotasSemVal)) wOnde += " AND COALESCE(M.BDVLRPISRAT, 0) = 0 AND COALESCE(M.BDVLRCOFINSRAT, 0) = 0";
+  const std::string wCFOP = CondicaoCodigo(FCODNAT, "M.BDCODNAT");
+  if (!wCFOP.empty()) wOnde += " AND (" + wCFOP + ")";
+  FLista->Add(" WHERE 1 = 1" + wOnde);
+  const std::string w = FLista->GetSQL();
+  GravaArquivoMicro(w);
+  return w;
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLDemaisDocDetCC() {
+  FLista->Clear();
+  FLista->Add(
+      "SELECT DOC.BDCODEMP, DOC.BDCHAVE, 0 BDORDEM, DOC.BDCODTER, CAST(DOC.BDNUMDOC AS VARCHAR(60)) BDNUMDOCINI, "
+      "DOC.BDVL_OPER BDVLRCONTAB, 5 BDCODMOV, CAST('Demais documentos' AS VARCHAR(20)) BDMOVIMENTO, CC.BDCODCENTRO "
+      "BDCODTPCC, DOC.BDDT_OPER BDDATAEMISSAO, " + TextoConta("PC") +
+      " BDCODTPLA, CC.BDVALOR BDVALORCC, CAST(DOC.BDCODTIPODOC AS VARCHAR(10)) BDCODNAT, COALESCE(DOC.BDVL_BC_PIS, 0) * "
+      "COALESCE(CC.BDPERCENTUAL, 0) / 100 BDVLRPISRAT, COALESCE(DOC.BDVL_BC_COFINS, 0) * COALESCE(CC.BDPERCENTUAL, 0) / "
+      "100 BDVLRCOFINSRAT, scp.BDCODEMPSCP FROM TMP_TLANCAMENTOS MOV INNER JOIN OKA_EMP_TMOVDEMAISDOC_F100 DOC ON "
+      "(DOC.BDCODEMP = MOV.BDCODEMP AND DOC.BDCHAVE = MOV.BDCHAVE AND DOC.BDIND_OPER = 1) INNER JOIN "
+      "OKA_EMP_TMOVCCDEMDOCF100 CC ON (CC.BDCODEMP = DOC.BDCODEMP AND CC.BDCHAVE = DOC.BDCHAVE)");
+  FLista->Add(StringReplace(JuncaoSCP("DOC"), "DOC.bdCODSCP", "COALESCE(DOC.bdCODSCP, 0)", {rfReplaceAll}));
+  FLista->Add(JuncaoLancamento("TOL_OKA_EMP_TMOVDEMAISDOC", "BDCHAVEDEMDOC", "DOC.BDCODEMP", "DOC.BDCHAVE", "", "LAN"));
+  FLista->Add(JuncaoContaPlano({"LLAN"}, "BDDEBITO", "DOC.BDCODPLAPADRAO", "DOC.BDCODTPLA", "PC"));
+  std::string wOnde = " WHERE MOV.BDTIPOMOV = 5";
+  if (Marcado(FNotasNatRec)) wOnde += " AND DOC.BDCODNATREC IS NOT NULL";
+  if (Marcado(FNotasDistorcoes))
+    wOnde += " AND ((COALESCE(DOC.BDVL_BC_PIS, 0) <> COALESCE(DOC.BDVL_BC_COFINS, 0)) OR (COALESCE(DOC.BDCODCSTPIS, 0) "
+             "<> COALESCE(DOC.BDCODCSTCOF, 0)))";
+  const std::string wTipo = CondicaoCodigo(FCODTIPODOC, "DOC.BDCODTIPODOC");
+  if (!wTipo.empty()) wOnde += " AND (" + wTipo + ")";
+  if (Marcado(FImpNotasSemVal))
+    wOnde += " AND COALESCE(DOC.BDVL_BC_PIS, 0) * COALESCE(CC.BDPERCENTUAL, 0) = 0 AND COALESCE(DOC.BDVL_BC_COFINS, 0) * "
+             "COALESCE(CC.BDPERCENTUAL, 0) = 0";
+  FLista->Add(wOnde);
+  const std::string w = FLista->GetSQL();
+  GravaArquivoMicro(w);
+  return w;
+}
+
+void TSQLRelConfValoresPISCofins::ExecuteCentroCusto() {
+  std::vector<std::string> wPartes;
+  const int i = IndiceTipLan();
+  if (Marcado(FEntrada)) wPartes.push_back(GetSQLEntradaDetCC());
+  if (Marcado(FServico) && (i == 0 || i == 2)) wPartes.push_back(GetSQLServicoDetCC());
+  if (Marcado(FDemaisDoc)) wPartes.push_back(GetSQLDemaisDocDetCC());
+  std::string wUniao;
+  for (const auto& p : wPartes) wUniao += (wUniao.empty() ? "" : " UNION ALL ") + p;
+  // The rates of the company's incidence: non-cumulative (0, and 2 with both) or cumulative (1).
+  auto wTaxa = [](const char* prNaoCumulativo, const char* prCumulativo) {
+    return std::string("CAST(CASE WHEN sped.BDINCTRIB IN (0, 2) THEN ") + prNaoCumulativo +
+           " * aux.BDVALORCC / 100 WHEN sped.BDINCTRIB = 1 THEN " + prCumulativo +
+           " * aux.BDVALORCC / 100 ELSE 0 END AS DM_NUMERIC_15_2)";
+  };
+  const std::string wCFOP = "CAST(aux.BDCODNAT AS VARCHAR(10))";
+  const std::string wSQL =
+      "SELECT COALESCE(NULLIF(e.BDCODMATRIZ, 0), aux.BDCODEMP) bdCODMATRIZ, aux.bdCODEMP, aux.bdCHAVE, aux.bdORDEM, "
+      "aux.bdCODTER, aux.bdNUMDOCINI, CAST(aux.bdVLRCONTAB AS DM_NUMERIC_15_2) bdVLRCONTAB, aux.bdCODMOV, "
+      "aux.bdMOVIMENTO, aux.bdCODTPCC, aux.bdDATAEMISSAO, aux.bdCODTPLA, CAST(aux.bdVALORCC AS DM_NUMERIC_15_2) "
+      "bdVALORCC, e.bdCNPJEMP, CAST(COALESCE(ter.BDNOME, '') AS VARCHAR(100)) bdCODTERNOME, CAST(IIF(aux.bdCODMOV = 5, "
+      "td.bdDESCRICAO, nat.bdNOMENAT) AS VARCHAR(200)) bdCODNATDESC, " + wTaxa("1.65", "0.65") + " bdVLRPIS, " +
+      wTaxa("7.6", "3") + " bdVLRCOFINS, CAST(IIF(aux.bdCODMOV = 5, aux.bdCODNAT, SUBSTRING(" + wCFOP +
+      " FROM 1 FOR 1) || '.' || SUBSTRING(" + wCFOP + " FROM 2 FOR 3) || '-' || SUBSTRING(" + wCFOP +
+      " FROM 5 FOR 3)) AS VARCHAR(12)) bdCODNAT, CAST(LPAD(EXTRACT(DAY FROM aux.bdDATAEMISSAO), 2, '0') || '/' || "
+      "LPAD(EXTRACT(MONTH FROM aux.bdDATAEMISSAO), 2, '0') || '/' || EXTRACT(YEAR FROM aux.bdDATAEMISSAO) AS "
+      "VARCHAR(10)) bdDATAIMP, aux.BDCODEMPSCP, CAST(" + std::string(Marcado(FSepararSCP) ? "'TRUE'" : "'FALSE'") +
+      " AS VARCHAR(5)) BDSEPARASCP FROM ( " + wUniao +
+      "      ) aux INNER JOIN TEMPRESAS e ON (e.BDCODEMP = aux.BDCODEMP) LEFT OUTER JOIN OKA_BASE_TNATOP nat ON "
+      "(aux.bdCODMOV <> 5 AND nat.BDCODNAT = CAST(aux.BDCODNAT AS INTEGER)) LEFT OUTER JOIN VW_TTERCEIRO_SIMPLES ter ON "
+      "(ter.BDCODTER = aux.BDCODTER) LEFT OUTER JOIN VW_INT_SPEDPISCOFINS_REF sped ON (sped.BDCODEMP = aux.BDCODEMP) "
+      "LEFT OUTER JOIN OKA_BASE_TCADTIPODEMDOC td ON (aux.bdCODMOV = 5 AND td.BDCODTIPODOC = CAST(aux.BDCODNAT AS "
+      "INTEGER)) ORDER BY aux.bdCODMOV, e.bdCNPJEMP, aux.bdCHAVE, aux.bdORDEM, aux.bdCODTPCC";
+  Passo("Carregando notas, aguarde...", 50);
+  delete FDAOMovEnt;
+  FDAOMovEnt = TLancamentoEntradaMGR::CreateMgr(AOwner, false, false, false);
+  GravaArquivoMicro(wSQL);
+  Abre(FDAOMovEnt, wSQL);
+  Passo("", 100);
+}
+
 void TSQLRelConfValoresPISCofins::ExecutePlanilha() {
   std::string wUniao;
   auto wJunta = [&](const std::string& prSQL, const char* prComentario) {
@@ -1416,18 +1789,20 @@ void TSQLRelConfValoresPISCofins::Passo(const std::string& prRotulo, int prProgr
 void TSQLRelConfValoresPISCofins::Execute() {
   TSQLRelConfValores::Execute();
   if (FModeloRel != ttmConferencia) {
-    // The kinds each model reads (the spreadsheet's rows: notes, services and other documents).
-    const bool wAlgum = Marcado(FEntrada) || Marcado(FServico) || Marcado(FDemaisDoc) ||
-                        (FModeloRel == ttmExportacaoXlsx && Marcado(FSaida));
+    // The kinds each model reads: the cost-centre model incoming notes, services taken and other
+    // documents; the spreadsheet every kind.
+    const int i = IndiceTipLan();
+    const bool wAlgum =
+        FModeloRel == ttmConferenciaDetCC
+            ? Marcado(FEntrada) || (Marcado(FServico) && i != 1) || Marcado(FDemaisDoc)
+            : Marcado(FEntrada) || Marcado(FSaida) || Marcado(FServico) || Marcado(FDemaisDoc) ||
+                  Marcado(FOperacoesImobiliarias) || Marcado(FReducaoZ);
     if (!wAlgum)
       throw Exception(FModeloRel == ttmExportacaoXlsx
-                          ? "Nenhum tipo de movimento da planilha marcado: marque entradas, saídas, serviços ou demais "
-                            "documentos."
+                          ? "Nenhum tipo de movimento da planilha marcado: marque entradas, saídas, serviços, demais "
+                            "documentos, operações imobiliárias ou redução Z."
                           : "Nenhum tipo de movimento do modelo de centros de custo marcado: marque entradas, serviços "
-                            "ou demais documentos.");
-    if (FModeloRel == ttmConferenciaDetCC)
-      throw Exception("O modelo de centros de custo do relatório de PIS/COFINS não está disponível; use o modelo de "
-                      "conferência ou a planilha.");
+                            "recebidos ou demais documentos.");
   }
   // The reference month the parameter views read is the period's first.
   FDaoTotais->SetCompentencia(FDataIni->GetData_AnoMesBD());
@@ -1435,6 +1810,10 @@ void TSQLRelConfValoresPISCofins::Execute() {
   const TProgressoRelatorio wProgresso(FStatusProgresso, FOwner, "Carregando notas, aguarde...");
   if (FModeloRel == ttmExportacaoXlsx) {
     ExecutePlanilha();
+    return;
+  }
+  if (FModeloRel == ttmConferenciaDetCC) {
+    ExecuteCentroCusto();
     return;
   }
   Passo("Carregando notas de entrada, aguarde...", 100 * 1 / cPassosConferencia);
@@ -1475,6 +1854,12 @@ void TSQLRelConfValoresPISCofins::Execute() {
   GravaTotaisNcmCstNatRec();
   Passo("Carregando totais por NCM, CST e Natureza de Receita, aguarde...", 100 * 18 / cPassosConferencia);
   GravaTotaisNcmCstNatCre();
+  Passo("Carregando totais de redução Z, aguarde...", 100 * 19 / cPassosConferencia);
+  for (const auto& [wDao, wSQL] : std::vector<std::pair<TDAOFactory*, std::string>>{
+           {FDAODocECF, GetSQLTotaisRedZ()}, {FDAOC425, GetSQLTotaisRedZC425()}}) {
+    Abre(wDao, wSQL);
+    wDao->SetIndexFieldNamesProperty("BDCODEMP;bddataredz");
+  }
   Passo("Finalizando, aguarde...", 100 * 19 / cPassosConferencia);
   Passo("", 100);
 }
