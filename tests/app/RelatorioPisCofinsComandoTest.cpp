@@ -144,7 +144,7 @@ protected:
                       s),
               0)
         << s;
-    EXPECT_NE(s.find("Relatório de PIS/COFINS 01/03/2024 a 31/03/2024: 18 arquivo(s), "), std::string::npos) << s;
+    EXPECT_NE(s.find("Relatório de PIS/COFINS 01/03/2024 a 31/03/2024: 20 arquivo(s), "), std::string::npos) << s;
     std::map<std::string, TArquivoCsv> w;
     for (const auto& f : fs::directory_iterator(p)) {
       const std::string n = f.path().filename().string();
@@ -181,7 +181,7 @@ TEST_F(RelatorioPisCofins, TotalsByCSTEqualBlockMAndTheStoredLinesAndASecondRunW
   const std::string wArquivo = Exporta(1, "2024-03-01", "2024-03-31", s);
 
   auto r = Relatorio("1", "rel1");
-  ASSERT_EQ(r.size(), 18u);
+  ASSERT_EQ(r.size(), 20u);
   const TArquivoCsv& wTotais = r["totais_cst"];
   // The contribution of CST 01: the bases and values of M210 and M610.
   const auto* w01 = LinhaCST(wTotais, "1", "01");
@@ -545,6 +545,117 @@ TEST_F(RelatorioPisCofins, CostCentreFileOfTheSharesTheAutomaticPlanGaveTheRents
         << a.Bytes;
     if (wVez == 2) EXPECT_EQ(a.Bytes, wAnterior);
     wAnterior = a.Bytes;
+  }
+  ConfereLivros();
+}
+
+// A month of readings of a cash register read by "escrita importar sped" (profile B): two readings
+// with item totals under a taxed rate total (PIS and COFINS of CST 01) and under substitution (CST
+// 04). The readings file lists each reading's rows by CST with the stored amounts; the totals of CST
+// 01 are the M210 and M610 of the month's EFD Contribuições; the totals by partial totaliser give each
+// reading's amount beside its items' sums; a second run writes the same files; the other company has
+// no row.
+TEST_F(RelatorioPisCofins, ReadingsByTheirItemTotalsEqualBlockM) {
+  TabelasDoBlocoM();
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  // Profile B: the readings' item totals are kept.
+  ASSERT_EQ(Escrita("empresa alterar --perfil B --codigo 1", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202401 --incidencia 1 "
+                    "--criterio 2",
+                    s),
+            0)
+      << s;
+  for (int n : {5102000, 5405000})
+    FBanco.Conexao().ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" +
+                             std::to_string(n) + ", '" + std::to_string(n / 1000) + "') MATCHING (BDCODNAT)");
+  const std::vector<std::string> wLinhas{
+      "|0000|017|0|01032024|31032024|DEMO|11222333000181||SP|123|3550308||B|1|",
+      "|0001|0|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|Produto 1|||UN|00|22021000||22||18,00||",
+      "|0200|P3|Produto 3|||UN|00|22029000||22||0,00||",
+      "|0990|6|",
+      "|C001|0|",
+      "|C400|2D|ECF-IF|SERIE-A|1|",
+      "|C405|06032024|1235|568|180|10300,00|1300,00|",
+      "|C420|01T1800|1200,00|01||",
+      "|C425|P1|2|UN|1200,00|19,80|91,20|",
+      "|C425_KVT_PIS|01|1200,00|1,6500|0|0|",
+      "|C425_KVT_COFINS|01|1200,00|7,6000|0|0|",
+      "|C420|F1|100,00|||",
+      "|C425|P3|10|UN|100,00|0|0|",
+      "|C425_KVT_PIS|04|0|0|0|0|",
+      "|C425_KVT_COFINS|04|0|0|0|0|",
+      "|C490|000|5102|18,00|1200,00|1200,00|216,00||",
+      "|C490|060|5405|0|100,00|0|0||",
+      "|C405|05032024|1234|567|100|10100,00|2600,00|",
+      "|C420|01T1800|2500,00|01||",
+      "|C425|P1|3|UN|2500,00|41,25|190,00|",
+      "|C425_KVT_PIS|01|2500,00|1,6500|0|0|",
+      "|C425_KVT_COFINS|01|2500,00|7,6000|0|0|",
+      "|C420|F1|100,00|||",
+      "|C425|P3|4|UN|100,00|0|0|",
+      "|C425_KVT_PIS|04|0|0|0|0|",
+      "|C425_KVT_COFINS|04|0|0|0|0|",
+      "|C490|000|5102|18,00|2500,00|2500,00|450,00||",
+      "|C490|060|5405|0|100,00|0|0||",
+      "|C990|28|",
+      "|9001|1|",
+      "|9990|2|",
+      "|9999|38|"};
+  std::string wTexto;
+  for (const auto& l : wLinhas) wTexto += l + "\r\n";
+  const fs::path f = FPasta / "sped.txt";
+  std::ofstream(f, std::ios::binary) << wTexto;
+  ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(f.string()), s), 0) << s;
+  ConfereLivros();
+  Apura(1, "2024-03-01", "2024-03-31");
+  const std::string wArquivo = Exporta(1, "2024-03-01", "2024-03-31", s);
+  std::string wAnterior;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto r = Relatorio("1,2", "z" + std::to_string(wVez));
+    // Each reading by CST of its item totals: the taxed rate total and the substitution one.
+    std::vector<std::string> wLeituras;
+    for (const auto& l : r["reducao_z"].Linhas)
+      wLeituras.push_back(l.at("BDCODEMP") + "|" + l.at("BDDATAREDZ") + "|" + l.at("BDNRMAQ") + "|" + l.at("BDCSTPIS") +
+                          "|" + l.at("BDVLRCONTAB") + "|" + l.at("BDBCPIS") + "|" + l.at("BDVLRPIS") + "|" +
+                          l.at("BDBCCOFINS") + "|" + l.at("BDVLRCOFINS"));
+    EXPECT_EQ(wLeituras, (std::vector<std::string>{"1|05/03/2024|1|01|2500|2500|41,25|2500|190", "1|05/03/2024|1|04|100|0|0|0|0",
+                                                   "1|06/03/2024|1|01|1200|1200|19,8|1200|91,2", "1|06/03/2024|1|04|100|0|0|0|0"}))
+        << r["reducao_z"].Bytes;
+    // The totals of CST 01: the bases and values of M210 and M610, to the cent.
+    const auto* w01 = LinhaCST(r["totais_cst"], "1", "01");
+    ASSERT_NE(w01, nullptr) << r["totais_cst"].Bytes;
+    EXPECT_EQ(Moeda(w01->at("BDBCPIS")), SomaRegistros(wArquivo, "|M210|", 4, 2, "01")) << Junta(Registros(wArquivo, {"|M210|"}));
+    EXPECT_EQ(Moeda(w01->at("BDVLRPIS")), SomaRegistros(wArquivo, "|M210|", 11, 2, "01"));
+    EXPECT_EQ(Moeda(w01->at("BDBCCOFINS")), SomaRegistros(wArquivo, "|M610|", 4, 2, "01"));
+    EXPECT_EQ(Moeda(w01->at("BDVLRCOFINS")), SomaRegistros(wArquivo, "|M610|", 11, 2, "01"));
+    EXPECT_EQ(Moeda(w01->at("BDVLRCONTAB")), Moeda("3700"));
+    // Per reading and partial totaliser: the amount of the reading the totaliser stands for beside
+    // its items' sums (substitution 100.00; the taxed rate total the rest of the net value).
+    std::vector<std::string> wTotalizadores;
+    for (const auto& l : r["totais_reducao_z_totalizadores"].Linhas)
+      wTotalizadores.push_back(l.at("BDDATAREDZ") + "|" + l.at("BDVALLIQUIDO") + "|" + l.at("BDVLRTOTPRO") + "|" +
+                               l.at("BDVLRPIS") + "|" + l.at("BDVLRCOFINS"));
+    std::sort(wTotalizadores.begin(), wTotalizadores.end());
+    EXPECT_EQ(wTotalizadores, (std::vector<std::string>{"05/03/2024|100|100|0|0", "05/03/2024|2500|2500|41,25|190",
+                                                        "06/03/2024|100|100|0|0", "06/03/2024|1200|1200|19,8|91,2"}))
+        << r["totais_reducao_z_totalizadores"].Bytes;
+    // Readings with item totals have no row by coupon.
+    EXPECT_TRUE(r["totais_reducao_z_documentos"].Linhas.empty()) << r["totais_reducao_z_documentos"].Bytes;
+    EXPECT_EQ(r["empresas"].Bytes, std::string("BDCODEMP\r\n1\r\n"));
+    std::string wTudo;
+    for (const auto& [n, a] : r) wTudo += n + "\n" + a.Bytes;
+    if (wVez == 2) EXPECT_EQ(wTudo, wAnterior);
+    wAnterior = wTudo;
+  }
+  // Without the Redução Z totals: their two files with their columns only.
+  auto r = Relatorio("1", "z3", " --totais cst");
+  for (const char* c : {"totais_reducao_z_documentos", "totais_reducao_z_totalizadores"}) {
+    EXPECT_TRUE(r[c].Linhas.empty()) << c;
+    EXPECT_EQ(r[c].Colunas.size(), std::string(c).find("documentos") != std::string::npos ? 15u : 11u) << c;
   }
   ConfereLivros();
 }
