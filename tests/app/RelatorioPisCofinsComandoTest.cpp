@@ -651,6 +651,26 @@ TEST_F(RelatorioPisCofins, ReadingsByTheirItemTotalsEqualBlockM) {
     if (wVez == 2) EXPECT_EQ(wTudo, wAnterior);
     wAnterior = wTudo;
   }
+  // The spreadsheet: one row per item total of each reading, by machine, the reading's value on its
+  // first row only.
+  {
+    const fs::path p = FPasta / "planilha-z";
+    fs::create_directories(p);
+    ASSERT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + " --modelo planilha --movimentos reducao-z --pasta " +
+                          teste::EmAspasShell(p.string()),
+                      s),
+              0)
+        << s;
+    const TArquivoCsv a = LeCsv(p / "pis_cofins_planilha.csv");
+    std::vector<std::string> w;
+    for (const auto& l : a.Linhas)
+      w.push_back(l.at("BDMOV") + "|" + l.at("BDDATA") + "|" + l.at("BDNUMDOCINI") + "|" + l.at("BDCSTPIS") + "|" +
+                  l.at("BDVLRCONTAB") + "|" + l.at("BDVLRITEM") + "|" + l.at("BDVLRPIS") + "|" + l.at("BDVLRCOFINS"));
+    std::sort(w.begin(), w.end());
+    EXPECT_EQ(w, (std::vector<std::string>{"Redução Z|05/03/2024|1|01|0|2500|41,25|190", "Redução Z|05/03/2024|1|04|2600|100|0|0",
+                                           "Redução Z|06/03/2024|1|01|0|1200|19,8|91,2", "Redução Z|06/03/2024|1|04|1300|100|0|0"}))
+        << a.Bytes;
+  }
   // Without the Redução Z totals: their two files with their columns only.
   auto r = Relatorio("1", "z3", " --totais cst");
   for (const char* c : {"totais_reducao_z_documentos", "totais_reducao_z_totalizadores"}) {

@@ -309,6 +309,44 @@ TEST_F(ConferenciaPisCofins, CostCentreSharesWithPISAndCOFINSAtTheCompanysRates)
   ConfereLivros();
 }
 
+// The spreadsheet's real-estate rows: one per payment of the period, the operation's amount received
+// in the period on its first row only, the payment-debit account of the configuration that posts each
+// payment as in force at the payment's date (a configuration that starts later gives none).
+TEST_F(ConferenciaPisCofins, SpreadsheetRealEstateRowsWithTheAccountOfTheirConfiguration) {
+  TCenarioLivros c(FBanco.Conexao());
+  teste::TOperacoesRET r(FBanco.Conexao());
+  const int e = TCenarioLivros::cEmpresa;
+  TConexaoBanco& b = FBanco.Conexao();
+  // The configurations as the accounting screens store them: one from January, one from May.
+  b.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPGTO, BDCONTACREDPGTO, "
+            "BDREFINI) values (700, 1, 'IMOBPGTO', 1105, 3105, 202401)");
+  b.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPGTO, BDCONTACREDPGTO, "
+            "BDREFINI) values (701, 1, 'IMOBPGTO2', 1106, 3106, 202405)");
+  const std::string wPlano = teste::LinhasTextoColunas(b, "select first 1 BDCODPLAPADRAO from TEMPRESAS_REF where "
+                                                          "BDCODEMP = 7 order by BDREFEMP desc").front();
+  b.ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA) values (" + wPlano +
+            ", 1105, 'CLIENTES IMOBILIARIOS')");
+  r.Empreendimento(e);
+  r.Operacao(e, 10, 2);
+  r.Pagamento(e, 10, 1, EncodeDate(2024, 3, 10), "1000.00", "10.00", "0", 700);
+  r.Pagamento(e, 10, 2, EncodeDate(2024, 3, 20), "1000.00", "0", "0", 701);
+  r.Pagamento(e, 10, 3, EncodeDate(2024, 4, 10), "1000.00", "0", "0", 700);  // another month
+  ConfereLivros();
+  TTelaConferencia t({e});
+  t.R->SetModeloRel(ttmExportacaoXlsx);
+  t.R->Execute();
+  std::vector<std::string> w;
+  TDAOFactory* d = t.R->GetDAOMovEnt();
+  for (d->First(); !d->Eof(); d->Next())
+    if (d->FN("BDMOV").AsString() == "Operações imobiliarias")
+      w.push_back(d->FN("BDNUMDOCINI").AsString() + "|" + d->FN("BDDATA").AsString() + "|" +
+                  d->FN("BDVLRCONTAB").AsString() + "|" + d->FN("BDVLRITEM").AsString() + "|" +
+                  d->FN("BDCODTPLA").AsString() + "|" + d->FN("BDCODPLAPADRAO").AsString());
+  EXPECT_EQ(w, (std::vector<std::string>{"C-10|10/03/2024|2010|90000|1105 - CLIENTES IMOBILIARIOS|" + wPlano,
+                                         "C-10|20/03/2024|0|90000||"}));
+  EXPECT_EQ(d->FieldCount(), 27);
+}
+
 // Every statement opens whatever the options: each option alone, all together, all but one, with
 // each choice of service entries, and with every kind checked and unchecked, in the conference and
 // the spreadsheet models.

@@ -14,6 +14,7 @@
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/ConfContasOnlineRefMGR.h"
 #include "platform/kvt/dao/DataSource.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -1414,142 +1415,7 @@ void TSQLRelConfValoresPISCofins::GravaTotaisNcmCstNatCre() {
     MarcaGrupos(FClientDataSetTotalNcmCstNatCre, "BDIMPREC", {"BDCODEMP", "BDRECEITA", "bdNCMPROD"}, false);
 }
 
-// ---- Spreadsheet model -----------------------------------------------------------------------
-
-namespace SQLRelConfValoresPISCofins_ {
-
-// The 25 columns of a spreadsheet statement over its rows "R" (one per detail line, with the
-// document's participant, and RN the line's position among the lines of its document's item).
-std::string ColunasPlanilha(const std::string& prMov, const std::string& prValor) {
-  return "SELECT R.BDCODEMP, R.BDCHAVE, CAST('" + prMov +
-         "' AS VARCHAR(30)) bdmov, R.BDDATA bddata, CAST(COALESCE(R.BDNUMDOC, '') AS VARCHAR(60)) bdnumdocini, "
-         "CAST(COALESCE(CAST(R.BDMODELO AS VARCHAR(10)), '') AS VARCHAR(10)) bdmodelo, CAST(COALESCE(TER.BDCGCTER, '') AS "
-         "VARCHAR(18)) bdcgcter, CAST(COALESCE(TER.BDNOMETER, '') AS VARCHAR(100)) bdnometer, COALESCE(R.BDCODNAT, 0) "
-         "bdcodnat, CAST(R.BDCSTPIS AS VARCHAR(3)) bdcstpis, CAST(R.BDCSTCOF AS VARCHAR(3)) bdcstcof, CAST(R.BDREGEXP AS "
-         "VARCHAR(10)) bdregexp, CAST(COALESCE(R.BDTABELA, '') AS VARCHAR(10)) BDTABELA, CAST(R.BDALIQPIS AS "
-         "NUMERIC(18,4)) BDALIQPIS, CAST(R.BDALIQCOFINS AS NUMERIC(18,4)) BDALIQCOFINS, CAST(" +
-         prValor +
-         " AS DM_NUMERIC_15_2) bdvlrcontab, CAST(NULL AS VARCHAR(150)) bdcodtpla, CAST(NULL AS INTEGER) bdcodplapadrao, "
-         "CAST(R.BDVLRITEM AS DM_NUMERIC_15_2) bdvlritem, CAST(R.BDBCPIS AS DM_NUMERIC_18_3) bdbcpis, CAST(R.BDVLRPIS AS "
-         "DM_NUMERIC_15_2) bdvlrpis, CAST(R.BDBCCOFINS AS DM_NUMERIC_18_3) bdbccofins, CAST(R.BDVLRCOFINS AS "
-         "DM_NUMERIC_15_2) bdvlrcofins, COALESCE(R.BDCODSCP, 0) BDCODSCP, R.BDREFSOC";
-}
-// The document's value on the first line of each of its items only (0 on the others).
-const char* const cPrimeiraDoItem = "IIF(R.RN = 1, R.BDVLRCONTAB, 0)";
-const char* const cParticipante = " LEFT OUTER JOIN TMP_TERCEIRO_TROCA TER ON (TER.BDCODTER = R.BDCODTER)";
-
-}  // namespace SQLRelConfValoresPISCofins_
-
-std::string TSQLRelConfValoresPISCofins::GetSQLEntrada_xlsx() {
-  if (!Marcado(FEntrada)) return std::string();
-  FLista->Clear();
-  FLista->Add(ColunasPlanilha("Entrada", cPrimeiraDoItem) + " FROM (");
-  FLista->Add(
-      "SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDDATA, MOV.BDNUMDOC, MOV.BDMODELO, MOV.BDCODTER, IT.BDCODNAT, CP.BDCSTPIS, "
-      "CC.BDCSTCOF, NB.BDREGEXP, CAST(NULL AS VARCHAR(10)) BDTABELA, PRO.BDALIQPIS, PRO.BDALIQCOFINS, IT.BDVLRCONTAB, "
-      "PRO.BDVLRITEM, PRO.BDBCPIS, PRO.BDVLRPIS, PRO.BDBCCOFINS, PRO.BDVLRCOFINS, IT.BDCODSCP, IT.BDREFSOC, ROW_NUMBER() "
-      "OVER (PARTITION BY MOV.BDCODEMP, MOV.BDCHAVE, IT.BDORDEM ORDER BY PRO.BDORDEMPRO) RN FROM TMP_TLANCAMENTOS MOV "
-      "INNER JOIN OKA_EMP_TMOVENTITENS IT ON (IT.BDCODEMP = MOV.BDCODEMP AND IT.BDCHAVE = MOV.BDCHAVE) INNER JOIN "
-      "OKA_EMP_TMOVPROENT PRO ON (PRO.BDCODEMP = IT.BDCODEMP AND PRO.BDCHAVE = IT.BDCHAVE AND PRO.BDORDEM = IT.BDORDEM "
-      "AND (PRO.BDCODCSTPIS IS NOT NULL OR PRO.BDCODCSTCOF IS NOT NULL))" +
-      CSTs("PRO", "BDCODCSTPIS", "BDCODCSTCOF", "") +
-      "LEFT OUTER JOIN OKA_BASE_TNATBCPISCOFINS NB ON (NB.BDCODNATBC = PRO.BDCODNATBC) WHERE MOV.BDTIPOMOV = 1 AND "
-      "COALESCE(MOV.BDMODELO, 0) NOT IN (6, 7, 8, 9, 10, 11, 21, 22, 26, 27, 57, 63, 67)");
-  FLista->Add(") R" + std::string(cParticipante));
-  return FLista->GetSQL();
-}
-
-std::string TSQLRelConfValoresPISCofins::GetSQLSaida_xlsx() {
-  if (!Marcado(FSaida)) return std::string();
-  FLista->Clear();
-  // Cash-regime rows show their share received on every row.
-  FLista->Add(ColunasPlanilha("Saída", "IIF(R.BDCRITERIO = 1, R.BDVLRCONTAB, IIF(R.RN = 1, R.BDVLRCONTAB, 0))") + " FROM (");
-  const std::string wProp = Proporcao("REC.BDRECEBIDO", "MOV.BDVLRCONTAB");
-  FLista->Add(
-      "SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDDATA, MOV.BDNUMDOC, MOV.BDMODELO, MOV.BDCODTER, MOV.BDCRITERIO, "
-      "IT.BDCODNAT, IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, CP.BDCSTPIS, CPF.BDCSTPIS) BDCSTPIS, IIF(COALESCE(PRO.BDCODPROD, "
-      "0) <> 0, CC.BDCSTCOF, CCF.BDCSTCOF) BDCSTCOF, IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, NR.BDNATREC, NRF.BDNATREC) "
-      "BDREGEXP, IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, NR.BDTABELA, NRF.BDTABELA) BDTABELA, IIF(COALESCE(PRO.BDCODPROD, "
-      "0) <> 0, PRO.BDALIQPIS, F5.BDALIQPIS) BDALIQPIS, IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDALIQCOFINS, "
-      "F5.BDALIQCOF) BDALIQCOFINS, IIF(MOV.BDCRITERIO = 1, " + wProp + " * IT.BDVLRCONTAB, IT.BDVLRCONTAB) BDVLRCONTAB, "
-      "IIF(MOV.BDCRITERIO = 1, 0, IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDVLRITEM, F5.BDVLRREC)) BDVLRITEM, "
-      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDBCPIS, F5.BDBASEPIS) BDBCPIS, "
-      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDVLRPIS, F5.BDVLRPIS) BDVLRPIS, "
-      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDBCCOFINS, F5.BDBASECOF) "
-      "BDBCCOFINS, IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDVLRCOFINS, "
-      "F5.BDVLRCOF) BDVLRCOFINS, IT.BDCODSCP, IT.BDREFSOC, ROW_NUMBER() OVER (PARTITION BY MOV.BDCODEMP, MOV.BDCHAVE, "
-      "IT.BDORDEM ORDER BY PRO.BDORDEMPRO, F5.BDORDEMF500) RN FROM TMP_TLANCAMENTOS MOV INNER JOIN OKA_EMP_TMOVSAIITENS "
-      "IT ON (IT.BDCODEMP = MOV.BDCODEMP AND IT.BDCHAVE = MOV.BDCHAVE) LEFT OUTER JOIN OKA_EMP_TMOVPROSAI PRO ON "
-      "(PRO.BDCODEMP = IT.BDCODEMP AND PRO.BDCHAVE = IT.BDCHAVE AND PRO.BDORDEM = IT.BDORDEM) LEFT OUTER JOIN "
-      "OKA_EMP_TF500SAI F5 ON (F5.BDCODEMP = IT.BDCODEMP AND F5.BDCHAVE = IT.BDCHAVE AND F5.BDORDEM = IT.BDORDEM) LEFT "
-      "OUTER JOIN " + Recebimentos("OKA_EMP_TMOVSAIPARPGTO", 2, GetDataStr(), false) +
-      " REC ON (REC.BDCODEMP = MOV.BDCODEMP AND REC.BDCHAVE = MOV.BDCHAVE)" + CSTs("PRO", "BDCODCSTPIS", "BDCODCSTCOF", "") +
-      CSTs("F5", "BDCODCSTPIS", "BDCODCSTCOF", "F") +
-      "LEFT OUTER JOIN OKA_BASE_TTAB_NATREC NR ON (NR.BDCODNATREC = PRO.BDCODNATREC) LEFT OUTER JOIN "
-      "OKA_BASE_TTAB_NATREC NRF ON (NRF.BDCODNATREC = F5.BDCODNATREC) WHERE MOV.BDTIPOMOV = 2 AND "
-      "COALESCE(MOV.BDMODELO, 0) IN " + std::string(cModelosProdutosSaida) +
-      " AND (PRO.BDCODEMP IS NOT NULL OR F5.BDCODEMP IS NOT NULL) AND (MOV.BDCRITERIO = 2 OR REC.BDCODEMP IS NOT NULL)");
-  FLista->Add(") R" + std::string(cParticipante));
-  return FLista->GetSQL();
-}
-
-std::string TSQLRelConfValoresPISCofins::GetSQLServico_xlsx(int prTipo) {
-  const int i = IndiceTipLan();
-  if (!Marcado(FServico) || (prTipo == 0 && i == 2) || (prTipo == 1 && i == 1)) return std::string();
-  FLista->Clear();
-  FLista->Add(ColunasPlanilha(prTipo == 0 ? "Serviço Emitido" : "Serviço Recebido",
-                              "IIF(R.BDCRITERIO = 1, R.BDVLRCONTAB, IIF(R.RN = 1, R.BDVLRCONTAB, 0))") +
-              " FROM (");
-  const std::string wProp = Proporcao("REC.BDRECEBIDO", "MOV.BDVLRCONTAB");
-  FLista->Add(
-      "SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDDATA, MOV.BDNUMDOC, CAST(NULL AS INTEGER) BDMODELO, MOV.BDCODTER, "
-      "MOV.BDCRITERIO, IT.BDCODNAT, CP.BDCSTPIS, CC.BDCSTCOF, " +
-      std::string(prTipo == 0 ? "NR.BDNATREC" : "BC.BDNAT_BC_CRED_EXP") + " BDREGEXP, " +
-      (prTipo == 0 ? "NR.BDTABELA" : "CAST(NULL AS VARCHAR(10))") +
-      " BDTABELA, A.BDALIQ_PIS BDALIQPIS, A.BDALIQ_COFINS BDALIQCOFINS, IIF(MOV.BDCRITERIO = 1, " + wProp +
-      " * IT.BDVLRCONTAB, IT.BDVLRCONTAB) BDVLRCONTAB, IIF(MOV.BDCRITERIO = 1, 0, A.BDVL_ITEM) BDVLRITEM, "
-      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * A.BDVL_BC_PIS BDBCPIS, IIF(MOV.BDCRITERIO = 1, " + wProp +
-      ", 1) * A.BDVL_PIS BDVLRPIS, IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * A.BDVL_BC_COFINS BDBCCOFINS, "
-      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * A.BDVL_COFINS BDVLRCOFINS, IT.BDCODSCP, IT.BDREFSOC, ROW_NUMBER() "
-      "OVER (PARTITION BY MOV.BDCODEMP, MOV.BDCHAVE, IT.BDORDEM ORDER BY A.BDNUM_ITEM) RN" +
-      cItensServico + "LEFT OUTER JOIN " + cA170 + "LEFT OUTER JOIN " +
-      Recebimentos("OKA_EMP_TMOVSERPARPGTO", 3, GetDataStr(), true) +
-      " REC ON (REC.BDCODEMP = MOV.BDCODEMP AND REC.BDCHAVE = MOV.BDCHAVE)" + CSTs("A", "BDCODCSTPIS", "BDCODCSTCOF", "") +
-      "LEFT OUTER JOIN OKA_BASE_TTAB_NATREC NR ON (NR.BDCODNATREC = A.BDCODNATREC) LEFT OUTER JOIN OKA_BASE_TAB_BC_CRED "
-      "BC ON (BC.BDNAT_BC_CRED = A.BDNAT_BC_CRED) WHERE MOV.BDTIPOMOV = 3 AND MOV.BDTIPLAN = " +
-      IntToStr(prTipo) + " AND (A.BDCODCSTPIS IS NOT NULL OR A.BDCODCSTCOF IS NOT NULL) AND (MOV.BDCRITERIO = 2 OR " +
-      (prTipo == 0 ? "REC.BDCODEMP IS NOT NULL" : "1 = 1") + ")");
-  FLista->Add(") R" + std::string(cParticipante));
-  return FLista->GetSQL();
-}
-
-std::string TSQLRelConfValoresPISCofins::GetSQLDemaisDoc_xlsx(int prInd) {
-  if (!Marcado(FDemaisDoc)) return std::string();
-  FLista->Clear();
-  FLista->Add(ColunasPlanilha("Demais documentos", "R.BDVLRCONTAB") + " FROM (");
-  const std::string wProp = Proporcao("REC.BDRECEBIDO", "DOC.BDVL_OPER");
-  FLista->Add(
-      "SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDDATA, MOV.BDNUMDOC, CAST(NULL AS INTEGER) BDMODELO, MOV.BDCODTER, 0 "
-      "BDCODNAT, CP.BDCSTPIS, CC.BDCSTCOF, " +
-      std::string(prInd == 1 ? "BC.BDNAT_BC_CRED_EXP" : "CAST(NULL AS VARCHAR(10))") +
-      " BDREGEXP, CAST(NULL AS VARCHAR(10)) BDTABELA, DOC.BDALIQ_PIS BDALIQPIS, DOC.BDALIQ_COFINS BDALIQCOFINS, "
-      "IIF(MOV.BDCRITERIO = 1, REC.BDRECEBIDO, DOC.BDVL_OPER) BDVLRCONTAB, IIF(MOV.BDCRITERIO = 1, REC.BDRECEBIDO, "
-      "DOC.BDVL_OPER) BDVLRITEM, IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * DOC.BDVL_BC_PIS BDBCPIS, "
-      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * DOC.BDVLR_PIS BDVLRPIS, IIF(MOV.BDCRITERIO = 1, " + wProp +
-      ", 1) * DOC.BDVL_BC_COFINS BDBCCOFINS, IIF(MOV.BDCRITERIO = 1, " + wProp +
-      ", 1) * DOC.BDVLR_COFINS BDVLRCOFINS, DOC.BDCODSCP, DOC.BDREFSOC FROM TMP_TLANCAMENTOS MOV INNER JOIN "
-      "OKA_EMP_TMOVDEMAISDOC_F100 DOC ON (DOC.BDCODEMP = MOV.BDCODEMP AND DOC.BDCHAVE = MOV.BDCHAVE) LEFT OUTER JOIN " +
-      Recebimentos("OKA_EMP_TMOVF100PARPGTO", 5, GetDataStr(), true) +
-      " REC ON (REC.BDCODEMP = MOV.BDCODEMP AND REC.BDCHAVE = MOV.BDCHAVE)" +
-      CSTs("DOC", "BDCODCSTPIS", "BDCODCSTCOF", "") +
-      "LEFT OUTER JOIN OKA_BASE_TAB_BC_CRED BC ON (BC.BDNAT_BC_CRED = DOC.BDNAT_BC_CRED) WHERE MOV.BDTIPOMOV = 5 AND " +
-      (prInd == 1 ? std::string("MOV.BDIND_OPER = 1") : std::string("COALESCE(MOV.BDIND_OPER, 0) <> 1")) +
-      " AND (MOV.BDCRITERIO = 2 OR REC.BDCODEMP IS NOT NULL)");
-  FLista->Add(") R" + std::string(cParticipante));
-  return FLista->GetSQL();
-}
-
-// ---- Cost-centre model -----------------------------------------------------------------------
+// ---- Accounts of postings ---------------------------------------------------------------------
 
 namespace SQLRelConfValoresPISCofins_ {
 
@@ -1581,21 +1447,267 @@ std::string TextoConta(const std::string& prConta) {
 std::string JuncaoContaPlano(const std::vector<std::string>& prLancamentos, const std::string& prColuna,
                              const std::string& prProprioPlano, const std::string& prProprioConta,
                              const std::string& prTPla) {
-  std::string wPlano = "COALESCE(", wConta = "COALESCE(";
-  bool wPrimeiro = true;
-  auto wMais = [&](const std::string& prP, const std::string& prC) {
-    wPlano += (wPrimeiro ? "" : ", ") + prP;
-    wConta += (wPrimeiro ? "" : ", ") + prC;
-    wPrimeiro = false;
+  std::vector<std::string> wPlanos, wContas;
+  if (!prProprioConta.empty()) {
+    wPlanos.push_back("IIF(" + prProprioConta + " IS NULL, NULL, " + prProprioPlano + ")");
+    wContas.push_back(prProprioConta);
+  }
+  for (const auto& l : prLancamentos) {
+    wPlanos.push_back("IIF(" + l + "." + prColuna + " IS NULL, NULL, " + l + ".BDCODPLAPADRAO)");
+    wContas.push_back(l + "." + prColuna);
+  }
+  auto wPrimeiro = [](const std::vector<std::string>& v) {
+    if (v.size() == 1) return v.front();
+    std::string w;
+    for (const auto& x : v) w += (w.empty() ? "COALESCE(" : ", ") + x;
+    return w + ")";
   };
-  if (!prProprioConta.empty()) wMais("IIF(" + prProprioConta + " IS NULL, NULL, " + prProprioPlano + ")", prProprioConta);
-  for (const auto& l : prLancamentos)
-    wMais("IIF(" + l + "." + prColuna + " IS NULL, NULL, " + l + ".BDCODPLAPADRAO)", l + "." + prColuna);
-  return " LEFT OUTER JOIN PLANOS_TPLA " + prTPla + " ON (" + prTPla + ".BDCODPLAPADRAO = " + wPlano + ") AND " + prTPla +
-         ".BDCODTPLA = " + wConta + ")) ";
+  return " LEFT OUTER JOIN PLANOS_TPLA " + prTPla + " ON (" + prTPla + ".BDCODPLAPADRAO = " + wPrimeiro(wPlanos) + " AND " +
+         prTPla + ".BDCODTPLA = " + wPrimeiro(wContas) + ") ";
 }
 
 }  // namespace SQLRelConfValoresPISCofins_
+
+// ---- Spreadsheet model -----------------------------------------------------------------------
+
+namespace SQLRelConfValoresPISCofins_ {
+
+// The 25 columns of a spreadsheet statement over its rows "R" (one per detail line, with the
+// document's participant, and RN the line's position among the lines of its document's item).
+std::string ColunasPlanilha(const std::string& prMov, const std::string& prValor) {
+  return "SELECT R.BDCODEMP, R.BDCHAVE, CAST('" + prMov +
+         "' AS VARCHAR(30)) bdmov, R.BDDATA bddata, CAST(COALESCE(R.BDNUMDOC, '') AS VARCHAR(60)) bdnumdocini, "
+         "CAST(COALESCE(CAST(R.BDMODELO AS VARCHAR(10)), '') AS VARCHAR(10)) bdmodelo, CAST(COALESCE(TER.BDCGCTER, '') AS "
+         "VARCHAR(18)) bdcgcter, CAST(COALESCE(TER.BDNOMETER, '') AS VARCHAR(100)) bdnometer, COALESCE(R.BDCODNAT, 0) "
+         "bdcodnat, CAST(R.BDCSTPIS AS VARCHAR(3)) bdcstpis, CAST(R.BDCSTCOF AS VARCHAR(3)) bdcstcof, CAST(R.BDREGEXP AS "
+         "VARCHAR(10)) bdregexp, CAST(COALESCE(R.BDTABELA, '') AS VARCHAR(10)) BDTABELA, CAST(R.BDALIQPIS AS "
+         "NUMERIC(18,4)) BDALIQPIS, CAST(R.BDALIQCOFINS AS NUMERIC(18,4)) BDALIQCOFINS, CAST(" +
+         prValor +
+         " AS DM_NUMERIC_15_2) bdvlrcontab, " + TextoConta("PC") + " bdcodtpla, PC.BDCODPLAPADRAO bdcodplapadrao, "
+         "CAST(R.BDVLRITEM AS DM_NUMERIC_15_2) bdvlritem, CAST(R.BDBCPIS AS DM_NUMERIC_18_3) bdbcpis, CAST(R.BDVLRPIS AS "
+         "DM_NUMERIC_15_2) bdvlrpis, CAST(R.BDBCCOFINS AS DM_NUMERIC_18_3) bdbccofins, CAST(R.BDVLRCOFINS AS "
+         "DM_NUMERIC_15_2) bdvlrcofins, COALESCE(R.BDCODSCP, 0) BDCODSCP, R.BDREFSOC";
+}
+// The document's value on the first line of each of its items only (0 on the others).
+const char* const cPrimeiraDoItem = "IIF(R.RN = 1, R.BDVLRCONTAB, 0)";
+const char* const cParticipante = " LEFT OUTER JOIN TMP_TERCEIRO_TROCA TER ON (TER.BDCODTER = R.BDCODTER)";
+
+// The account of a spreadsheet row "R" (PC): its own (R.BDPLANOPROPRIO, R.BDCONTAPROPRIA), else the
+// account on side prColuna of the posting of its item (links of kind prTipo: ENT, SAI, SER), else of
+// its apportionment's; an other document (prTipo empty) has no apportionment and no item.
+std::string ContaPlanilha(const std::string& prTipo, const std::string& prColuna) {
+  if (prTipo.empty())
+    return JuncaoLancamento("TOL_OKA_EMP_TMOVDEMAISDOC", "BDCHAVEDEMDOC", "R.BDCODEMP", "R.BDCHAVE", "", "LAN") +
+           JuncaoContaPlano({"LLAN"}, prColuna, "R.BDPLANOPROPRIO", "R.BDCONTAPROPRIA", "PC");
+  return JuncaoLancamento("TOL_OKA_EMP_TMOV" + prTipo, "BDCHAVE" + prTipo, "R.BDCODEMP", "R.BDCHAVE", "R.BDORDEM", "LAN") +
+         JuncaoLancamento("TOL_OKA_EMP_TMOVRAT" + prTipo, "BDCHAVELAN", "R.BDCODEMP", "R.BDCHAVE", "R.BDORDEM", "RAT") +
+         JuncaoContaPlano({"LLAN", "LRAT"}, prColuna, "R.BDPLANOPROPRIO", "R.BDCONTAPROPRIA", "PC");
+}
+
+}  // namespace SQLRelConfValoresPISCofins_
+
+std::string TSQLRelConfValoresPISCofins::GetSQLEntrada_xlsx() {
+  if (!Marcado(FEntrada)) return std::string();
+  FLista->Clear();
+  FLista->Add(ColunasPlanilha("Entrada", cPrimeiraDoItem) + " FROM (");
+  FLista->Add(
+      "SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDDATA, MOV.BDNUMDOC, MOV.BDMODELO, MOV.BDCODTER, IT.BDCODNAT, CP.BDCSTPIS, "
+      "CC.BDCSTCOF, NB.BDREGEXP, CAST(NULL AS VARCHAR(10)) BDTABELA, PRO.BDALIQPIS, PRO.BDALIQCOFINS, IT.BDVLRCONTAB, "
+      "PRO.BDVLRITEM, PRO.BDBCPIS, PRO.BDVLRPIS, PRO.BDBCCOFINS, PRO.BDVLRCOFINS, IT.BDCODSCP, IT.BDREFSOC, IT.BDORDEM, "
+      "PRO.BDCODPLAPADRAO BDPLANOPROPRIO, PRO.BDCODTPLA BDCONTAPROPRIA, ROW_NUMBER() "
+      "OVER (PARTITION BY MOV.BDCODEMP, MOV.BDCHAVE, IT.BDORDEM ORDER BY PRO.BDORDEMPRO) RN FROM TMP_TLANCAMENTOS MOV "
+      "INNER JOIN OKA_EMP_TMOVENTITENS IT ON (IT.BDCODEMP = MOV.BDCODEMP AND IT.BDCHAVE = MOV.BDCHAVE) INNER JOIN "
+      "OKA_EMP_TMOVPROENT PRO ON (PRO.BDCODEMP = IT.BDCODEMP AND PRO.BDCHAVE = IT.BDCHAVE AND PRO.BDORDEM = IT.BDORDEM "
+      "AND (PRO.BDCODCSTPIS IS NOT NULL OR PRO.BDCODCSTCOF IS NOT NULL))" +
+      CSTs("PRO", "BDCODCSTPIS", "BDCODCSTCOF", "") +
+      "LEFT OUTER JOIN OKA_BASE_TNATBCPISCOFINS NB ON (NB.BDCODNATBC = PRO.BDCODNATBC) WHERE MOV.BDTIPOMOV = 1 AND "
+      "COALESCE(MOV.BDMODELO, 0) NOT IN (6, 7, 8, 9, 10, 11, 21, 22, 26, 27, 57, 63, 67)");
+  FLista->Add(") R" + std::string(cParticipante) + ContaPlanilha("ENT", "BDDEBITO"));
+  return FLista->GetSQL();
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLSaida_xlsx() {
+  if (!Marcado(FSaida)) return std::string();
+  FLista->Clear();
+  // Cash-regime rows show their share received on every row.
+  FLista->Add(ColunasPlanilha("Saída", "IIF(R.BDCRITERIO = 1, R.BDVLRCONTAB, IIF(R.RN = 1, R.BDVLRCONTAB, 0))") + " FROM (");
+  const std::string wProp = Proporcao("REC.BDRECEBIDO", "MOV.BDVLRCONTAB");
+  FLista->Add(
+      "SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDDATA, MOV.BDNUMDOC, MOV.BDMODELO, MOV.BDCODTER, MOV.BDCRITERIO, "
+      "IT.BDCODNAT, IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, CP.BDCSTPIS, CPF.BDCSTPIS) BDCSTPIS, IIF(COALESCE(PRO.BDCODPROD, "
+      "0) <> 0, CC.BDCSTCOF, CCF.BDCSTCOF) BDCSTCOF, IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, NR.BDNATREC, NRF.BDNATREC) "
+      "BDREGEXP, IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, NR.BDTABELA, NRF.BDTABELA) BDTABELA, IIF(COALESCE(PRO.BDCODPROD, "
+      "0) <> 0, PRO.BDALIQPIS, F5.BDALIQPIS) BDALIQPIS, IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDALIQCOFINS, "
+      "F5.BDALIQCOF) BDALIQCOFINS, IIF(MOV.BDCRITERIO = 1, " + wProp + " * IT.BDVLRCONTAB, IT.BDVLRCONTAB) BDVLRCONTAB, "
+      "IIF(MOV.BDCRITERIO = 1, 0, IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDVLRITEM, F5.BDVLRREC)) BDVLRITEM, "
+      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDBCPIS, F5.BDBASEPIS) BDBCPIS, "
+      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDVLRPIS, F5.BDVLRPIS) BDVLRPIS, "
+      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDBCCOFINS, F5.BDBASECOF) "
+      "BDBCCOFINS, IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDVLRCOFINS, "
+      "F5.BDVLRCOF) BDVLRCOFINS, IT.BDCODSCP, IT.BDREFSOC, IT.BDORDEM, PRO.BDCODPLAPADRAO BDPLANOPROPRIO, "
+      "PRO.BDCODTPLA BDCONTAPROPRIA, ROW_NUMBER() OVER (PARTITION BY MOV.BDCODEMP, MOV.BDCHAVE, "
+      "IT.BDORDEM ORDER BY PRO.BDORDEMPRO, F5.BDORDEMF500) RN FROM TMP_TLANCAMENTOS MOV INNER JOIN OKA_EMP_TMOVSAIITENS "
+      "IT ON (IT.BDCODEMP = MOV.BDCODEMP AND IT.BDCHAVE = MOV.BDCHAVE) LEFT OUTER JOIN OKA_EMP_TMOVPROSAI PRO ON "
+      "(PRO.BDCODEMP = IT.BDCODEMP AND PRO.BDCHAVE = IT.BDCHAVE AND PRO.BDORDEM = IT.BDORDEM) LEFT OUTER JOIN "
+      "OKA_EMP_TF500SAI F5 ON (F5.BDCODEMP = IT.BDCODEMP AND F5.BDCHAVE = IT.BDCHAVE AND F5.BDORDEM = IT.BDORDEM) LEFT "
+      "OUTER JOIN " + Recebimentos("OKA_EMP_TMOVSAIPARPGTO", 2, GetDataStr(), false) +
+      " REC ON (REC.BDCODEMP = MOV.BDCODEMP AND REC.BDCHAVE = MOV.BDCHAVE)" + CSTs("PRO", "BDCODCSTPIS", "BDCODCSTCOF", "") +
+      CSTs("F5", "BDCODCSTPIS", "BDCODCSTCOF", "F") +
+      "LEFT OUTER JOIN OKA_BASE_TTAB_NATREC NR ON (NR.BDCODNATREC = PRO.BDCODNATREC) LEFT OUTER JOIN "
+      "OKA_BASE_TTAB_NATREC NRF ON (NRF.BDCODNATREC = F5.BDCODNATREC) WHERE MOV.BDTIPOMOV = 2 AND "
+      "COALESCE(MOV.BDMODELO, 0) IN " + std::string(cModelosProdutosSaida) +
+      " AND (PRO.BDCODEMP IS NOT NULL OR F5.BDCODEMP IS NOT NULL) AND (MOV.BDCRITERIO = 2 OR REC.BDCODEMP IS NOT NULL)");
+  FLista->Add(") R" + std::string(cParticipante) + ContaPlanilha("SAI", "BDCREDITO"));
+  return FLista->GetSQL();
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLServico_xlsx(int prTipo) {
+  const int i = IndiceTipLan();
+  if (!Marcado(FServico) || (prTipo == 0 && i == 2) || (prTipo == 1 && i == 1)) return std::string();
+  FLista->Clear();
+  FLista->Add(ColunasPlanilha(prTipo == 0 ? "Serviço Emitido" : "Serviço Recebido",
+                              "IIF(R.BDCRITERIO = 1, R.BDVLRCONTAB, IIF(R.RN = 1, R.BDVLRCONTAB, 0))") +
+              " FROM (");
+  const std::string wProp = Proporcao("REC.BDRECEBIDO", "MOV.BDVLRCONTAB");
+  FLista->Add(
+      "SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDDATA, MOV.BDNUMDOC, CAST(NULL AS INTEGER) BDMODELO, MOV.BDCODTER, "
+      "MOV.BDCRITERIO, IT.BDCODNAT, CP.BDCSTPIS, CC.BDCSTCOF, " +
+      std::string(prTipo == 0 ? "NR.BDNATREC" : "BC.BDNAT_BC_CRED_EXP") + " BDREGEXP, " +
+      (prTipo == 0 ? "NR.BDTABELA" : "CAST(NULL AS VARCHAR(10))") +
+      " BDTABELA, A.BDALIQ_PIS BDALIQPIS, A.BDALIQ_COFINS BDALIQCOFINS, IIF(MOV.BDCRITERIO = 1, " + wProp +
+      " * IT.BDVLRCONTAB, IT.BDVLRCONTAB) BDVLRCONTAB, IIF(MOV.BDCRITERIO = 1, 0, A.BDVL_ITEM) BDVLRITEM, "
+      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * A.BDVL_BC_PIS BDBCPIS, IIF(MOV.BDCRITERIO = 1, " + wProp +
+      ", 1) * A.BDVL_PIS BDVLRPIS, IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * A.BDVL_BC_COFINS BDBCCOFINS, "
+      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * A.BDVL_COFINS BDVLRCOFINS, IT.BDCODSCP, IT.BDREFSOC, IT.BDORDEM, "
+      "A.BDCODPLAPADRAO BDPLANOPROPRIO, A.BDCODTPLA BDCONTAPROPRIA, ROW_NUMBER() "
+      "OVER (PARTITION BY MOV.BDCODEMP, MOV.BDCHAVE, IT.BDORDEM ORDER BY A.BDNUM_ITEM) RN" +
+      cItensServico + "LEFT OUTER JOIN " + cA170 + "LEFT OUTER JOIN " +
+      Recebimentos("OKA_EMP_TMOVSERPARPGTO", 3, GetDataStr(), true) +
+      " REC ON (REC.BDCODEMP = MOV.BDCODEMP AND REC.BDCHAVE = MOV.BDCHAVE)" + CSTs("A", "BDCODCSTPIS", "BDCODCSTCOF", "") +
+      "LEFT OUTER JOIN OKA_BASE_TTAB_NATREC NR ON (NR.BDCODNATREC = A.BDCODNATREC) LEFT OUTER JOIN OKA_BASE_TAB_BC_CRED "
+      "BC ON (BC.BDNAT_BC_CRED = A.BDNAT_BC_CRED) WHERE MOV.BDTIPOMOV = 3 AND MOV.BDTIPLAN = " +
+      IntToStr(prTipo) + " AND (A.BDCODCSTPIS IS NOT NULL OR A.BDCODCSTCOF IS NOT NULL) AND (MOV.BDCRITERIO = 2 OR " +
+      (prTipo == 0 ? "REC.BDCODEMP IS NOT NULL" : "1 = 1") + ")");
+  FLista->Add(") R" + std::string(cParticipante) + ContaPlanilha("SER", prTipo == 0 ? "BDCREDITO" : "BDDEBITO"));
+  return FLista->GetSQL();
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLDemaisDoc_xlsx(int prInd) {
+  if (!Marcado(FDemaisDoc)) return std::string();
+  FLista->Clear();
+  FLista->Add(ColunasPlanilha("Demais documentos", "R.BDVLRCONTAB") + " FROM (");
+  const std::string wProp = Proporcao("REC.BDRECEBIDO", "DOC.BDVL_OPER");
+  FLista->Add(
+      "SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDDATA, MOV.BDNUMDOC, CAST(NULL AS INTEGER) BDMODELO, MOV.BDCODTER, 0 "
+      "BDCODNAT, CP.BDCSTPIS, CC.BDCSTCOF, " +
+      std::string(prInd == 1 ? "BC.BDNAT_BC_CRED_EXP" : "CAST(NULL AS VARCHAR(10))") +
+      " BDREGEXP, CAST(NULL AS VARCHAR(10)) BDTABELA, DOC.BDALIQ_PIS BDALIQPIS, DOC.BDALIQ_COFINS BDALIQCOFINS, "
+      "IIF(MOV.BDCRITERIO = 1, REC.BDRECEBIDO, DOC.BDVL_OPER) BDVLRCONTAB, IIF(MOV.BDCRITERIO = 1, REC.BDRECEBIDO, "
+      "DOC.BDVL_OPER) BDVLRITEM, IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * DOC.BDVL_BC_PIS BDBCPIS, "
+      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * DOC.BDVLR_PIS BDVLRPIS, IIF(MOV.BDCRITERIO = 1, " + wProp +
+      ", 1) * DOC.BDVL_BC_COFINS BDBCCOFINS, IIF(MOV.BDCRITERIO = 1, " + wProp +
+      ", 1) * DOC.BDVLR_COFINS BDVLRCOFINS, DOC.BDCODSCP, DOC.BDREFSOC, DOC.BDCODPLAPADRAO BDPLANOPROPRIO, "
+      "DOC.BDCODTPLA BDCONTAPROPRIA FROM TMP_TLANCAMENTOS MOV INNER JOIN "
+      "OKA_EMP_TMOVDEMAISDOC_F100 DOC ON (DOC.BDCODEMP = MOV.BDCODEMP AND DOC.BDCHAVE = MOV.BDCHAVE) LEFT OUTER JOIN " +
+      Recebimentos("OKA_EMP_TMOVF100PARPGTO", 5, GetDataStr(), true) +
+      " REC ON (REC.BDCODEMP = MOV.BDCODEMP AND REC.BDCHAVE = MOV.BDCHAVE)" +
+      CSTs("DOC", "BDCODCSTPIS", "BDCODCSTCOF", "") +
+      "LEFT OUTER JOIN OKA_BASE_TAB_BC_CRED BC ON (BC.BDNAT_BC_CRED = DOC.BDNAT_BC_CRED) WHERE MOV.BDTIPOMOV = 5 AND " +
+      (prInd == 1 ? std::string("MOV.BDIND_OPER = 1") : std::string("COALESCE(MOV.BDIND_OPER, 0) <> 1")) +
+      " AND (MOV.BDCRITERIO = 2 OR REC.BDCODEMP IS NOT NULL)");
+  FLista->Add(") R" + std::string(cParticipante) + ContaPlanilha("", prInd == 1 ? "BDDEBITO" : "BDCREDITO"));
+  return FLista->GetSQL();
+}
+
+
+std::string TSQLRelConfValoresPISCofins::GetSQLOperacoesImob_xlsx() {
+  if (!Marcado(FOperacoesImobiliarias)) return std::string();
+  FLista->Clear();
+  // The operation's amount received in the period on its first row (by payment order), 0 on the others.
+  FLista->Add(ColunasPlanilha("Operações imobiliarias", "IIF(R.RN = 1, R.BDVLRCONTAB, 0)") + " FROM (");
+  const std::string wEmp = GetWhereEmpresa("OP.");
+  FLista->Add(
+      "SELECT OP.BDCODEMP, OP.BDCHAVE, PGTO.BDDATAPGTO BDDATA, CAST(OP.BDNRCONTRATO AS VARCHAR(60)) BDNUMDOC, "
+      "CAST(NULL AS INTEGER) BDMODELO, OP.BDCODTER, 0 BDCODNAT, PIS.BDCSTPIS, COF.BDCSTCOF, CAST(NULL AS VARCHAR(10)) "
+      "BDREGEXP, CAST(NULL AS VARCHAR(10)) BDTABELA, PGTO.BDALIQPIS, PGTO.BDALIQCOFINS, TOT.BDRECEBIDO BDVLRCONTAB, "
+      "OP.BDVLRINCIALVENDA BDVLRITEM, PGTO.BDBASEPIS BDBCPIS, PGTO.BDVLRPIS, PGTO.BDBASECOFINS BDBCCOFINS, "
+      "PGTO.BDVLRCOFINS, COALESCE(OP.BDCODSCP, 0) BDCODSCP, OP.BDREFSOC, PGTO.BDCODPLANOONLINE, PGTO.BDCHAVEPLANOONLINE, "
+      "ROW_NUMBER() OVER (PARTITION BY PGTO.BDCODEMP, PGTO.BDCHAVE ORDER BY PGTO.BDORDEMPGTO) RN FROM "
+      "OKA_EMP_TMOVOPIMOBILIARIA_F200 OP LEFT OUTER JOIN OKA_BASE_TCADUNIDIMOBILIARIA U ON (U.BDCODEMP = OP.BDCODEMP AND "
+      "U.BDCODEMPREENDIMENTO = OP.BDCODEMPREENDIMENTO AND U.BDCODIGOUNIIMOB = OP.BDCODIGOUNIIMOB) INNER JOIN "
+      "OKA_EMP_TMOVOPIMOBI_F200_PGTO PGTO ON (PGTO.BDCODEMP = OP.BDCODEMP AND PGTO.BDCHAVE = OP.BDCHAVE AND "
+      "PGTO.BDDATAPGTO " + GetDataStr() +
+      ") INNER JOIN (SELECT P.BDCODEMP, P.BDCHAVE, SUM(COALESCE(P.BDVLRTOTRECPAR, 0)) BDRECEBIDO FROM "
+      "OKA_EMP_TMOVOPIMOBI_F200_PGTO P WHERE P.BDDATAPGTO " + GetDataStr() +
+      " GROUP BY P.BDCODEMP, P.BDCHAVE) TOT ON (TOT.BDCODEMP = OP.BDCODEMP AND TOT.BDCHAVE = OP.BDCHAVE) LEFT OUTER JOIN "
+      "OKA_BASE_TTABCSTPIS PIS ON (PIS.BDCODCSTPIS = PGTO.BDCODCSTPIS) LEFT OUTER JOIN OKA_BASE_TTABCSTCOF COF ON "
+      "(COF.BDCODCSTCOF = PGTO.BDCODCSTCOF) WHERE 1 = 1" +
+      (wEmp.empty() ? std::string() : " AND (" + wEmp + ")") +
+      (Marcado(FLanRET) ? std::string() : " AND COALESCE(UPPER(TRIM(U.BDOPTANTERET)), 'FALSE') IN ('', 'FALSE')"));
+  // The payment-debit account of the configuration that posts the payment, in force at its date.
+  FLista->Add(") R" + std::string(cParticipante) +
+              " LEFT OUTER JOIN TCONF_CONTAS_ONLINE o ON (o.BDCODPLANOONLINE = R.BDCODPLANOONLINE AND o.BDCHAVE = "
+              "R.BDCHAVEPLANOONLINE)" +
+              TCONF_CONTAS_ONLINE_REFMGR::GetJoinReferencia("R.BDDATA", "BDCHAVE", "left outer", "on_ref", "o") +
+              " LEFT OUTER JOIN PLANOS_TPLA PC ON (PC.BDCODPLAPADRAO = COALESCE(on_ref.BDCODPLAPADRAO, (SELECT FIRST 1 "
+              "E.BDCODPLAPADRAO FROM TEMPRESAS_REF E WHERE E.BDCODEMP = R.BDCODEMP AND E.BDREFEMP <= " +
+              IntToStr(FDataIni->GetData_AnoMesBD()) + " ORDER BY E.BDREFEMP DESC)) AND PC.BDCODTPLA = on_ref.BDCONTADEBPGTO)");
+  return FLista->GetSQL();
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLReducaoZ_xlsx() {
+  if (!Marcado(FReducaoZ)) return std::string();
+  FLista->Clear();
+  // The reading's value on its first row only.
+  FLista->Add(ColunasPlanilha("Redução Z", "IIF(R.RN = 1, R.BDVLRCONTAB, 0)") + " FROM (");
+  const std::string wEmp = GetWhereEmpresa("Z.");
+  const std::string wLeva =
+      Marcado(FNaoLevaSpedCont)
+          ? " AND EXISTS (SELECT 1 FROM OKA_EMP_TREDZVARCFOP V2 LEFT OUTER JOIN OKA_BASE_TNATOP N2 ON (N2.BDCODNAT = "
+            "V2.BDCODNAT) WHERE V2.BDCODEMP = H.BDCODEMP AND V2.BDCHAVE = H.BDCHAVE AND "
+            "COALESCE(UPPER(TRIM(N2.BDNAOEXPEFDCONT)), '') IN ('', 'FALSE'))"
+          : std::string();
+  // The items of each reading: its item totals, those under its rates, its coupons' items.
+  auto wItens = [](const std::string& prTabela, const std::string& prJuncao, const std::string& prValor,
+                   const std::string& prCFOP, const std::string& prOrdem, const std::string& prCond) {
+    return "SELECT D.BDCODEMP, D.BDCHAVE, " + prCFOP + " BDCODNAT, D.BDCODCSTPIS, D.BDCODCSTCOF, D.BDCODNATREC, "
+           "D.BDALIQ_PIS, D.BDALIQ_COFINS, " + prValor + " BDVLRITEM, D.BDVL_BC_PIS, D.BDVLRPIS, D.BDVL_BC_COFINS, "
+           "D.BDVLRCOFINS, " + prOrdem + " BDORDEMLINHA FROM " + prTabela + " D" + prJuncao + prCond;
+  };
+  const std::string wUniao =
+      wItens("OKA_EMP_TREDZC425", "", "D.BDVLRACU", "0", "1000000 + D.BDORDEMC425", "") + " UNION ALL " +
+      wItens("OKA_EMP_TREDZC425ALIQ", "", "D.BDVLRACU", "0", "2000000 + D.BDORDEMC425", "") + " UNION ALL " +
+      wItens("OKA_EMP_TITEMDOCECF",
+             " INNER JOIN OKA_EMP_TDOCECF DE ON (DE.BDCODEMP = D.BDCODEMP AND DE.BDCHAVE = D.BDCHAVE AND "
+             "DE.BDORDEMDOCECF = D.BDORDEMDOCECF)",
+             "D.BDVLRTOTPRO", "COALESCE(D.BDCODNAT, 0)", "3000000 + D.BDORDEMDOCECF * 1000 + D.BDORDEMITEM",
+             " WHERE " + DocumentoValido("DE"));
+  FLista->Add(
+      "SELECT H.BDCODEMP, H.BDCHAVE, H.BDDATAREDZ BDDATA, CAST(MAQ.BDNRMAQ AS VARCHAR(60)) BDNUMDOC, CAST(NULL AS "
+      "INTEGER) BDMODELO, H.BDCODTER, I.BDCODNAT, CP.BDCSTPIS, CC.BDCSTCOF, NR.BDNATREC BDREGEXP, CAST(NULL AS "
+      "VARCHAR(10)) BDTABELA, I.BDALIQ_PIS BDALIQPIS, I.BDALIQ_COFINS BDALIQCOFINS, H.BDVALLIQUIDO BDVLRCONTAB, "
+      "I.BDVLRITEM, I.BDVL_BC_PIS BDBCPIS, I.BDVLRPIS, I.BDVL_BC_COFINS BDBCCOFINS, I.BDVLRCOFINS, H.BDCODSCP, H.BDREFSOC, "
+      "ROW_NUMBER() OVER (PARTITION BY H.BDCODEMP, H.BDCHAVE ORDER BY I.BDORDEMLINHA) RN FROM (SELECT Z.BDCODEMP, "
+      "Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, (SELECT FIRST 1 V.BDCODTER FROM OKA_EMP_TREDZVARCFOP V WHERE V.BDCODEMP = "
+      "Z.BDCODEMP AND V.BDCHAVE = Z.BDCHAVE ORDER BY V.BDORDEMVARCFOP) BDCODTER, COALESCE((SELECT FIRST 1 V.BDCODSCP FROM "
+      "OKA_EMP_TREDZVARCFOP V WHERE V.BDCODEMP = Z.BDCODEMP AND V.BDCHAVE = Z.BDCHAVE ORDER BY V.BDORDEMVARCFOP), 0) "
+      "BDCODSCP, (SELECT FIRST 1 V.BDREFSOC FROM OKA_EMP_TREDZVARCFOP V WHERE V.BDCODEMP = Z.BDCODEMP AND V.BDCHAVE = "
+      "Z.BDCHAVE ORDER BY V.BDORDEMVARCFOP) BDREFSOC, (SELECT COALESCE(SUM(V.BDVLRCONTAB), 0) FROM OKA_EMP_TREDZVARCFOP V "
+      "WHERE V.BDCODEMP = Z.BDCODEMP AND V.BDCHAVE = Z.BDCHAVE) BDVALLIQUIDO FROM OKA_EMP_TREDZ Z WHERE Z.BDDATAREDZ " +
+      GetDataStr() + (wEmp.empty() ? std::string() : " AND (" + wEmp + ")") + ") H INNER JOIN (" + wUniao +
+      ") I ON (I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE) INNER JOIN OKA_BASE_TCADMAQMRC MAQ ON (MAQ.BDCODEMP = "
+      "H.BDCODEMP AND MAQ.BDORDEMMAQ = H.BDORDEMMAQ)" +
+      CSTs("I", "BDCODCSTPIS", "BDCODCSTCOF", "") +
+      "LEFT OUTER JOIN OKA_BASE_TTAB_NATREC NR ON (NR.BDCODNATREC = I.BDCODNATREC) WHERE (I.BDCODCSTPIS IS NOT NULL OR "
+      "I.BDCODCSTCOF IS NOT NULL)" + wLeva);
+  // The credit account of the reading's posting (its CFOP lines' links, smallest posting).
+  FLista->Add(") R" + std::string(cParticipante) +
+              JuncaoLancamento("TOL_OKA_EMP_TREDZVARCFOP", "BDCHAVECFOP", "R.BDCODEMP", "R.BDCHAVE", "", "LAN") +
+              JuncaoContaPlano({"LLAN"}, "BDCREDITO", "", "", "PC"));
+  return FLista->GetSQL();
+}
+
+// ---- Cost-centre model -----------------------------------------------------------------------
 
 std::string TSQLRelConfValoresPISCofins::CondicaoCodigo(const TEdit_Codigo_Search_KVT* prEdit, const std::string& prCampo) {
   if (!prEdit || prEdit->GetListaSelecionados().empty()) return std::string();
@@ -1750,7 +1862,8 @@ void TSQLRelConfValoresPISCofins::ExecutePlanilha() {
   wJunta(GetSQLServico_xlsx(1), "/*SER RECEBIDO*/");
   wJunta(GetSQLDemaisDoc_xlsx(1), "/*DEM DOC AQ*/");
   wJunta(GetSQLDemaisDoc_xlsx(0), "/*DEM DOC REC*/");
-  // Real-estate payments and Redução Z readings are not part of this model's rows.
+  wJunta(GetSQLOperacoesImob_xlsx(), "/*OPE IMOB*/");
+  wJunta(GetSQLReducaoZ_xlsx(), "/*RED Z*/");
   const std::string wSQL = "select MOVIMENTO.*, SCP.BDCODEMPSCP, " +
                            std::string(Marcado(FSepararSCP) ? "'TRUE'" : "'FALSE'") + " BDSEPARASCP from ( " +
                            wUniao +

@@ -88,6 +88,8 @@ public:
   std::string GetSQLSaida_xlsx();
   std::string GetSQLServico_xlsx(int prTipo);    // 0 issued, 1 received
   std::string GetSQLDemaisDoc_xlsx(int prInd);   // 1 acquisition, 0 revenue
+  std::string GetSQLOperacoesImob_xlsx();
+  std::string GetSQLReducaoZ_xlsx();
 
   // The totals datasets, each rebuilt (empty when its box is off).
   void GravaTotaisCST();
