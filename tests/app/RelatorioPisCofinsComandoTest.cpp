@@ -554,7 +554,8 @@ TEST_F(RelatorioPisCofins, CostCentreFileOfTheSharesTheAutomaticPlanGaveTheRents
 // 04). The readings file lists each reading's rows by CST with the stored amounts; the totals of CST
 // 01 are the M210 and M610 of the month's EFD Contribuições; the totals by partial totaliser give each
 // reading's amount beside its items' sums; a second run writes the same files; the other company has
-// no row.
+// no row. Company 2 (profile A): a reading whose coupon lists its items, listed by the coupon's items
+// and in the totals by coupon, its CST 01 totals those of its block M.
 TEST_F(RelatorioPisCofins, ReadingsByTheirItemTotalsEqualBlockM) {
   TabelasDoBlocoM();
   std::string s;
@@ -670,6 +671,62 @@ TEST_F(RelatorioPisCofins, ReadingsByTheirItemTotalsEqualBlockM) {
     EXPECT_EQ(w, (std::vector<std::string>{"Redução Z|05/03/2024|1|01|0|2500|41,25|190", "Redução Z|05/03/2024|1|04|2600|100|0|0",
                                            "Redução Z|06/03/2024|1|01|0|1200|19,8|91,2", "Redução Z|06/03/2024|1|04|1300|100|0|0"}))
         << a.Bytes;
+  }
+  // Company 2, profile A: a reading without item totals whose coupon lists its items; the readings
+  // file takes the coupon's items, the totals by coupon set the reading's net value beside the
+  // coupon and its items' sums, and the totals of CST 01 are block M's of company 2.
+  {
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 2 --desde 202401 --incidencia 1 "
+                      "--criterio 2",
+                      s),
+              0)
+        << s;
+    const std::vector<std::string> wA{"|0000|017|0|01032024|31032024|OUTRA|11444777000161||SP|123|3550308||A|1|",
+                                      "|0001|0|",
+                                      "|0190|UN|UNIDADE|",
+                                      "|0200|P1|Produto 1|||UN|00|22021000||22||18,00||",
+                                      "|0990|5|",
+                                      "|C001|0|",
+                                      "|C400|2D|ECF-IF|SERIE-B|1|",
+                                      "|C405|07032024|1236|569|190|11000,00|500,00|",
+                                      "|C420|01T1800|500,00|01||",
+                                      "|C460|2D|00|1001|07032024|500,00|8,25|38,00|||",
+                                      "|C470|P1|1|0|UN|500,00|000|5102|18,00|8,25|38,00|",
+                                      "|C470_KVT_PIS|01|500,00|1,6500|0|0|",
+                                      "|C470_KVT_COFINS|01|500,00|7,6000|0|0|",
+                                      "|C490|000|5102|18,00|500,00|500,00|90,00||",
+                                      "|C990|13|",
+                                      "|9001|1|",
+                                      "|9990|2|",
+                                      "|9999|23|"};
+    std::string t;
+    for (const auto& l : wA) t += l + "\r\n";
+    const fs::path g = FPasta / "sped-a.txt";
+    std::ofstream(g, std::ios::binary) << t;
+    ASSERT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell(g.string()), s), 0) << s;
+    ConfereLivros();
+    Apura(2, "2024-03-01", "2024-03-31");
+    const std::string wArquivo2 = Exporta(2, "2024-03-01", "2024-03-31", s);
+    auto r = Relatorio("2", "z2");
+    std::vector<std::string> wLeituras;
+    for (const auto& l : r["reducao_z"].Linhas)
+      wLeituras.push_back(l.at("BDCODEMP") + "|" + l.at("BDDATAREDZ") + "|" + l.at("BDCSTPIS") + "|" + l.at("BDVLRCONTAB") +
+                          "|" + l.at("BDBCPIS") + "|" + l.at("BDVLRPIS") + "|" + l.at("BDVLRCOFINS"));
+    EXPECT_EQ(wLeituras, std::vector<std::string>{"2|07/03/2024|01|500|500|8,25|38"}) << r["reducao_z"].Bytes;
+    const auto* w01 = LinhaCST(r["totais_cst"], "2", "01");
+    ASSERT_NE(w01, nullptr) << r["totais_cst"].Bytes;
+    EXPECT_EQ(Moeda(w01->at("BDBCPIS")), SomaRegistros(wArquivo2, "|M210|", 4, 2, "01"))
+        << Junta(Registros(wArquivo2, {"|M210|", "|C4"}));
+    EXPECT_EQ(Moeda(w01->at("BDVLRPIS")), SomaRegistros(wArquivo2, "|M210|", 11, 2, "01"));
+    EXPECT_EQ(Moeda(w01->at("BDVLRCOFINS")), SomaRegistros(wArquivo2, "|M610|", 11, 2, "01"));
+    std::vector<std::string> wCupons;
+    for (const auto& l : r["totais_reducao_z_documentos"].Linhas)
+      wCupons.push_back(l.at("BDDATAREDZ") + "|" + l.at("BDVALLIQUIDO") + "|" + l.at("BDNUMDOCCOO") + "|" +
+                        l.at("BDVALTOT") + "|" + l.at("BDVLRTOTPRO") + "|" + l.at("BDVL_BC_PIS") + "|" + l.at("BDVLRPIS") +
+                        "|" + l.at("BDVLRCOFINS"));
+    EXPECT_EQ(wCupons, std::vector<std::string>{"07/03/2024|500|1001|500|500|500|8,25|38"})
+        << r["totais_reducao_z_documentos"].Bytes;
+    EXPECT_TRUE(r["totais_reducao_z_totalizadores"].Linhas.empty()) << r["totais_reducao_z_totalizadores"].Bytes;
   }
   // Without the Redução Z totals: their two files with their columns only.
   auto r = Relatorio("1", "z3", " --totais cst");
