@@ -2,7 +2,9 @@
 // of the same plan), documents saved through the managers as the host saves them: the master list
 // of companies (no selection, a company without movement, two runs), the datasets of unchecked kinds,
 // SCP separation, head offices with their branches, the work rows private to a connection, the
-// totals boxes, and every statement valid whatever the options; ledger and orphan checks after each.
+// totals boxes, the cost-centre shares the automatic plan gave an entry, the spreadsheet's
+// real-estate rows and their account, and every statement valid whatever the options; ledger and
+// orphan checks after each.
 
 #include <gtest/gtest.h>
 

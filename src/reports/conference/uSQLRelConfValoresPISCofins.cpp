@@ -1423,12 +1423,14 @@ namespace SQLRelConfValoresPISCofins_ {
 // (document key column prChaveDoc = prChave, line column BDORDEM = prOrdem when given), that link
 // (T<prA>) and its posting in the books of its accounting company (L<prA>).
 std::string JuncaoLancamento(const std::string& prLigacao, const std::string& prChaveDoc, const std::string& prEmp,
-                             const std::string& prChave, const std::string& prOrdem, const std::string& prA) {
+                             const std::string& prChave, const std::string& prOrdem, const std::string& prA,
+                             const std::string& prColunaOrdem = "BDORDEM") {
   const std::string v = "V" + prA, t = "T" + prA, l = "L" + prA;
   const bool wOrdem = !prOrdem.empty();
-  return " LEFT OUTER JOIN (SELECT X.BDCODEMP, X." + prChaveDoc + " BDCHAVEDOC" + (wOrdem ? ", X.BDORDEM" : "") +
+  const std::string o = "X." + prColunaOrdem;
+  return " LEFT OUTER JOIN (SELECT X.BDCODEMP, X." + prChaveDoc + " BDCHAVEDOC" + (wOrdem ? ", " + o + " BDORDEM" : "") +
          ", MIN(X.BDCHAVE) BDCHAVELAN FROM " + prLigacao + " X GROUP BY X.BDCODEMP, X." + prChaveDoc +
-         (wOrdem ? ", X.BDORDEM" : "") + ") " + v + " ON (" + v + ".BDCODEMP = " + prEmp + " AND " + v +
+         (wOrdem ? ", " + o : "") + ") " + v + " ON (" + v + ".BDCODEMP = " + prEmp + " AND " + v +
          ".BDCHAVEDOC = " + prChave + (wOrdem ? " AND " + v + ".BDORDEM = " + prOrdem : std::string()) +
          ") LEFT OUTER JOIN " + prLigacao + " " + t + " ON (" + t + ".BDCODEMP = " + v + ".BDCODEMP AND " + t +
          ".BDCHAVE = " + v + ".BDCHAVELAN) LEFT OUTER JOIN QNAB_EMPRESAS_TLAN " + l + " ON (" + l +
@@ -1700,9 +1702,12 @@ std::string TSQLRelConfValoresPISCofins::GetSQLReducaoZ_xlsx() {
       CSTs("I", "BDCODCSTPIS", "BDCODCSTCOF", "") +
       "LEFT OUTER JOIN OKA_BASE_TTAB_NATREC NR ON (NR.BDCODNATREC = I.BDCODNATREC) WHERE (I.BDCODCSTPIS IS NOT NULL OR "
       "I.BDCODCSTCOF IS NOT NULL)" + wLeva);
-  // The credit account of the reading's posting (its CFOP lines' links, smallest posting).
+  // The credit account of the posting of the reading's first CFOP line that has one.
   FLista->Add(") R" + std::string(cParticipante) +
-              JuncaoLancamento("TOL_OKA_EMP_TREDZVARCFOP", "BDCHAVECFOP", "R.BDCODEMP", "R.BDCHAVE", "", "LAN") +
+              JuncaoLancamento("TOL_OKA_EMP_TREDZVARCFOP", "BDCHAVECFOP", "R.BDCODEMP", "R.BDCHAVE",
+                               "(SELECT MIN(X1.BDORDEMVARCFOP) FROM TOL_OKA_EMP_TREDZVARCFOP X1 WHERE X1.BDCODEMP = "
+                               "R.BDCODEMP AND X1.BDCHAVECFOP = R.BDCHAVE)",
+                               "LAN", "BDORDEMVARCFOP") +
               JuncaoContaPlano({"LLAN"}, "BDCREDITO", "", "", "PC"));
   return FLista->GetSQL();
 }
@@ -1949,25 +1954,25 @@ void TSQLRelConfValoresPISCofins::Execute() {
   Passo("", -1);
   GravaCodigosEmpresa();
   RecriaTotais();
-  Passo("Carregando totais por CST, aguarde...", 100 * 10 / cPassosConferencia);
+  Passo("Carregando totais por CST, aguarde...", 100 * 9 / cPassosConferencia);
   GravaTotaisCST();
-  Passo("Carregando totais por CFOP, aguarde...", 100 * 11 / cPassosConferencia);
+  Passo("Carregando totais por CFOP, aguarde...", 100 * 10 / cPassosConferencia);
   GravaTotaisSomenteCFOP();
-  Passo("Carregando totais por CFOP e CST, aguarde...", 100 * 12 / cPassosConferencia);
+  Passo("Carregando totais por CFOP e CST, aguarde...", 100 * 11 / cPassosConferencia);
   GravaTotaisCFOP();
-  Passo("Carregando totais por natureza de receita, aguarde...", 100 * 13 / cPassosConferencia);
+  Passo("Carregando totais por natureza de receita, aguarde...", 100 * 12 / cPassosConferencia);
   GravaTotaisNatRec();
-  Passo("Carregando totais por natureza de crédito, aguarde...", 100 * 14 / cPassosConferencia);
+  Passo("Carregando totais por natureza de crédito, aguarde...", 100 * 13 / cPassosConferencia);
   GravaTotaisNatCre();
-  Passo("Carregando totais por NCM, aguarde...", 100 * 15 / cPassosConferencia);
+  Passo("Carregando totais por NCM, aguarde...", 100 * 14 / cPassosConferencia);
   GravaTotaisSomenteNCM();
-  Passo("Carregando totais por NCM e CST, aguarde...", 100 * 16 / cPassosConferencia);
+  Passo("Carregando totais por NCM e CST, aguarde...", 100 * 15 / cPassosConferencia);
   GravaTotaisNcmCst();
-  Passo("Carregando totais por NCM, CST e Natureza de Receita, aguarde...", 100 * 17 / cPassosConferencia);
+  Passo("Carregando totais por NCM, CST e Natureza de Receita, aguarde...", 100 * 16 / cPassosConferencia);
   GravaTotaisNcmCstNatRec();
-  Passo("Carregando totais por NCM, CST e Natureza de Receita, aguarde...", 100 * 18 / cPassosConferencia);
+  Passo("Carregando totais por NCM, CST e Natureza de Receita, aguarde...", 100 * 17 / cPassosConferencia);
   GravaTotaisNcmCstNatCre();
-  Passo("Carregando totais de redução Z, aguarde...", 100 * 19 / cPassosConferencia);
+  Passo("Carregando totais de redução Z, aguarde...", 100 * 18 / cPassosConferencia);
   for (const auto& [wDao, wSQL] : std::vector<std::pair<TDAOFactory*, std::string>>{
            {FDAODocECF, GetSQLTotaisRedZ()}, {FDAOC425, GetSQLTotaisRedZC425()}}) {
     Abre(wDao, wSQL);

@@ -5,7 +5,8 @@
 // bases and values each document carries, the master list of the companies present, and the
 // totals by CST, CFOP, nature of revenue or credit and NCM, PIS and COFINS each under its own CST.
 // The documents of the period are first written to the connection's TMP_TLANCAMENTOS; a cash-regime
-// company's term documents come in through their payments of the period only.
+// company's term documents come in through their payments of the period only. Two other models give
+// one dataset each: the cost-centre shares of the items, and a spreadsheet of every kind's lines.
 
 #include <string>
 #include <vector>
