@@ -551,7 +551,7 @@ TEST_F(RelatorioPisCofins, CostCentreFileOfTheSharesTheAutomaticPlanGaveTheRents
 
 // A month of readings of a cash register read by "escrita importar sped" (profile B): two readings
 // with item totals under a taxed rate total (PIS and COFINS of CST 01) and under substitution (CST
-// 04). The readings file lists each reading's rows by CST with the stored amounts; the totals of CST
+// 04), one also with a service under an ISS total. The readings file lists each reading's rows by CST with the stored amounts; the totals of CST
 // 01 are the M210 and M610 of the month's EFD Contribuições; the totals by partial totaliser give each
 // reading's amount beside its items' sums; a second run writes the same files; the other company has
 // no row. Company 2 (profile A): a reading whose coupon lists its items, listed by the coupon's items
@@ -576,10 +576,11 @@ TEST_F(RelatorioPisCofins, ReadingsByTheirItemTotalsEqualBlockM) {
       "|0190|UN|UNIDADE|",
       "|0200|P1|Produto 1|||UN|00|22021000||22||18,00||",
       "|0200|P3|Produto 3|||UN|00|22029000||22||0,00||",
-      "|0990|6|",
+      "|0200|S1|Instalação|||UN|09|||||0,00||",
+      "|0990|7|",
       "|C001|0|",
       "|C400|2D|ECF-IF|SERIE-A|1|",
-      "|C405|06032024|1235|568|180|10300,00|1300,00|",
+      "|C405|06032024|1235|568|180|10500,00|1500,00|",
       "|C420|01T1800|1200,00|01||",
       "|C425|P1|2|UN|1200,00|19,80|91,20|",
       "|C425_KVT_PIS|01|1200,00|1,6500|0|0|",
@@ -588,6 +589,10 @@ TEST_F(RelatorioPisCofins, ReadingsByTheirItemTotalsEqualBlockM) {
       "|C425|P3|10|UN|100,00|0|0|",
       "|C425_KVT_PIS|04|0|0|0|0|",
       "|C425_KVT_COFINS|04|0|0|0|0|",
+      "|C420|01S0500|200,00|01||",
+      "|C425|S1|1|UN|200,00|3,30|15,20|",
+      "|C425_KVT_PIS|01|200,00|1,6500|0|0|",
+      "|C425_KVT_COFINS|01|200,00|7,6000|0|0|",
       "|C490|000|5102|18,00|1200,00|1200,00|216,00||",
       "|C490|060|5405|0|100,00|0|0||",
       "|C405|05032024|1234|567|100|10100,00|2600,00|",
@@ -601,10 +606,10 @@ TEST_F(RelatorioPisCofins, ReadingsByTheirItemTotalsEqualBlockM) {
       "|C425_KVT_COFINS|04|0|0|0|0|",
       "|C490|000|5102|18,00|2500,00|2500,00|450,00||",
       "|C490|060|5405|0|100,00|0|0||",
-      "|C990|28|",
+      "|C990|32|",
       "|9001|1|",
       "|9990|2|",
-      "|9999|38|"};
+      "|9999|43|"};
   std::string wTexto;
   for (const auto& l : wLinhas) wTexto += l + "\r\n";
   const fs::path f = FPasta / "sped.txt";
@@ -617,14 +622,16 @@ TEST_F(RelatorioPisCofins, ReadingsByTheirItemTotalsEqualBlockM) {
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
     auto r = Relatorio("1,2", "z" + std::to_string(wVez));
-    // Each reading by CST of its item totals: the taxed rate total and the substitution one.
+    // Each reading by CST of its item totals: the taxed rate total and the substitution one; the
+    // service under the ISS total (stored without its CST and base) with the reading's value.
     std::vector<std::string> wLeituras;
     for (const auto& l : r["reducao_z"].Linhas)
       wLeituras.push_back(l.at("BDCODEMP") + "|" + l.at("BDDATAREDZ") + "|" + l.at("BDNRMAQ") + "|" + l.at("BDCSTPIS") +
                           "|" + l.at("BDVLRCONTAB") + "|" + l.at("BDBCPIS") + "|" + l.at("BDVLRPIS") + "|" +
                           l.at("BDBCCOFINS") + "|" + l.at("BDVLRCOFINS"));
     EXPECT_EQ(wLeituras, (std::vector<std::string>{"1|05/03/2024|1|01|2500|2500|41,25|2500|190", "1|05/03/2024|1|04|100|0|0|0|0",
-                                                   "1|06/03/2024|1|01|1200|1200|19,8|1200|91,2", "1|06/03/2024|1|04|100|0|0|0|0"}))
+                                                   "1|06/03/2024|1||1300||3,3||15,2", "1|06/03/2024|1|01|1200|1200|19,8|1200|91,2",
+                                                   "1|06/03/2024|1|04|100|0|0|0|0"}))
         << r["reducao_z"].Bytes;
     // The totals of CST 01: the bases and values of M210 and M610, to the cent.
     const auto* w01 = LinhaCST(r["totais_cst"], "1", "01");
@@ -635,14 +642,15 @@ TEST_F(RelatorioPisCofins, ReadingsByTheirItemTotalsEqualBlockM) {
     EXPECT_EQ(Moeda(w01->at("BDVLRCOFINS")), SomaRegistros(wArquivo, "|M610|", 11, 2, "01"));
     EXPECT_EQ(Moeda(w01->at("BDVLRCONTAB")), Moeda("3700"));
     // Per reading and partial totaliser: the amount of the reading the totaliser stands for beside
-    // its items' sums (substitution 100.00; the taxed rate total the rest of the net value).
+    // its items' sums (substitution 100.00; the taxed rate total the rest of the net value, the
+    // service included).
     std::vector<std::string> wTotalizadores;
     for (const auto& l : r["totais_reducao_z_totalizadores"].Linhas)
       wTotalizadores.push_back(l.at("BDDATAREDZ") + "|" + l.at("BDVALLIQUIDO") + "|" + l.at("BDVLRTOTPRO") + "|" +
                                l.at("BDVLRPIS") + "|" + l.at("BDVLRCOFINS"));
     std::sort(wTotalizadores.begin(), wTotalizadores.end());
     EXPECT_EQ(wTotalizadores, (std::vector<std::string>{"05/03/2024|100|100|0|0", "05/03/2024|2500|2500|41,25|190",
-                                                        "06/03/2024|100|100|0|0", "06/03/2024|1200|1200|19,8|91,2"}))
+                                                        "06/03/2024|100|100|0|0", "06/03/2024|1400|1200|19,8|91,2"}))
         << r["totais_reducao_z_totalizadores"].Bytes;
     // Readings with item totals have no row by coupon.
     EXPECT_TRUE(r["totais_reducao_z_documentos"].Linhas.empty()) << r["totais_reducao_z_documentos"].Bytes;
