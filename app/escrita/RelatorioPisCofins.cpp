@@ -23,6 +23,8 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "redz/uOKA_EMP_TDOCECFDBMGR.h"
+#include "redz/uOKA_EMP_TREDZC425DBMGR.h"
 #include "redz/uOKA_EMP_TREDZDBMGR.h"
 #include "reports/conference/uSQLRelConfValoresPISCofins.h"
 #include "reports/uGravadorRelatorio.h"
@@ -64,7 +66,8 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
       LeLista(prOpcoes, "--movimentos", {"entradas", "saidas", "servicos-emitidos", "servicos-recebidos", "demais",
                                          "imobiliarias", "reducao-z"});
   const std::vector<std::string> wTotais =
-      LeLista(prOpcoes, "--totais", {"cst", "cfop", "cfop-cst", "natureza", "ncm", "ncm-cst", "ncm-cst-natureza"});
+      LeLista(prOpcoes, "--totais",
+              {"cst", "cfop", "cfop-cst", "natureza", "ncm", "ncm-cst", "ncm-cst-natureza", "reducao-z"});
   const bool wFiliais = LeSimNao(prOpcoes, "--filiais", false);
   const bool wSeparaSCP = LeSimNao(prOpcoes, "--separar-scp", false);
   const fs::path wPasta = LePastaSaida(prOpcoes);
@@ -107,23 +110,24 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
   r.SetImpNotasDifVal(wCaixa(false));
   r.SetImpNotasSemProd(wCaixa(false));
   r.SetImpNotasSemVal(wCaixa(false));
-  r.SetTotRedZ(wCaixa(false));
+  r.SetTotRedZ(wCaixa(Tem(wTotais, "reducao-z")));
   r.SetNaoImpValZeradoRedZ(wCaixa(false));
   r.SetNotasNatRec(wCaixa(false));
   r.SetNotasDistorcoes(wCaixa(false));
   r.SetLanRET(wCaixa(false));
   r.SetNaoLevaSpedCont(wCaixa(false));
 
-  // The files, each checked before any work: the spreadsheet model writes one.
+  // The files, each checked before any work: the spreadsheet and cost-centre models write one.
   const std::vector<std::string> wConjuntos =
-      wModelo == ttmExportacaoXlsx
-          ? std::vector<std::string>{"planilha"}
-          : std::vector<std::string>{"empresas", "entradas", "saidas", "servicos_emitidos", "servicos_recebidos",
+      wModelo == ttmExportacaoXlsx     ? std::vector<std::string>{"planilha"}
+      : wModelo == ttmConferenciaDetCC ? std::vector<std::string>{"centro_custo"}
+                                       : std::vector<std::string>{"empresas", "entradas", "saidas", "servicos_emitidos", "servicos_recebidos",
                                      "demais_documentos_aquisicao", "demais_documentos_receita",
                                      "operacoes_imobiliarias", "reducao_z", "totais_cst", "totais_cfop",
                                      "totais_cfop_cst", "totais_natureza_receita", "totais_natureza_credito",
                                      "totais_ncm", "totais_ncm_cst", "totais_ncm_cst_natureza_receita",
-                                     "totais_ncm_cst_natureza_credito"};
+                                     "totais_ncm_cst_natureza_credito", "totais_reducao_z_documentos",
+                                     "totais_reducao_z_totalizadores"};
   for (const auto& c : wConjuntos)
     VerificaArquivoSaida((wPasta / TGravadorRelatorio::NomeArquivo(cRelatorio, c)).string(), "--pasta");
 
@@ -137,8 +141,8 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
     return cSaidaErro;
   }
   SaiSeInterrompido("nenhum arquivo gravado.");
-  if (wModelo == ttmExportacaoXlsx)
-    return GravaConjuntosRelatorio(cRelatorio, wPasta.string(), {TConjuntoRelatorio::De("planilha", *r.GetDAOMovEnt())},
+  if (wModelo != ttmConferencia)
+    return GravaConjuntosRelatorio(cRelatorio, wPasta.string(), {TConjuntoRelatorio::De(wConjuntos.front(), *r.GetDAOMovEnt())},
                                    "Relatório de PIS/COFINS " + wPeriodo);
   std::vector<TConjuntoRelatorio> wDados{
       TConjuntoRelatorio::De("empresas", *r.GetClientDataSetEmpresa()),
@@ -158,7 +162,9 @@ int Relatorio(const TValoresOpcoes& prOpcoes) {
       TConjuntoRelatorio::De("totais_ncm", *r.GetClientDataSetTotalSomenteNCM()),
       TConjuntoRelatorio::De("totais_ncm_cst", *r.GetClientDataSetTotalNcmCst()),
       TConjuntoRelatorio::De("totais_ncm_cst_natureza_receita", *r.GetClientDataSetTotalNcmCstNatRec()),
-      TConjuntoRelatorio::De("totais_ncm_cst_natureza_credito", *r.GetClientDataSetTotalNcmCstNatCre())};
+      TConjuntoRelatorio::De("totais_ncm_cst_natureza_credito", *r.GetClientDataSetTotalNcmCstNatCre()),
+      TConjuntoRelatorio::De("totais_reducao_z_documentos", *r.GetDAODocECF()),
+      TConjuntoRelatorio::De("totais_reducao_z_totalizadores", *r.GetDAOC425())};
   return GravaConjuntosRelatorio(cRelatorio, wPasta.string(), wDados, "Relatório de PIS/COFINS " + wPeriodo);
 }
 
@@ -240,8 +246,8 @@ TComando ComandoRelatorioPisCofins() {
            {"--movimentos",
             "Tipos separados por vírgula: entradas, saidas, servicos-emitidos, servicos-recebidos, demais, imobiliarias, "
             "reducao-z (padrão: todos)"},
-           {"--totais", "Totais separados por vírgula: cst, cfop, cfop-cst, natureza, ncm, ncm-cst, ncm-cst-natureza "
-                        "(padrão: todos)"},
+           {"--totais", "Totais separados por vírgula: cst, cfop, cfop-cst, natureza, ncm, ncm-cst, ncm-cst-natureza, "
+                        "reducao-z (padrão: todos)"},
            {"--filiais", "sim: as empresas dadas levam as suas filiais (padrão: não)"},
            {"--separar-scp", "sim: cada SCP é listada como empresa própria (padrão: não)"},
            {"--banco", cDescricaoBanco}},

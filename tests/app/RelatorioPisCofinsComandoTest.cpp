@@ -144,7 +144,7 @@ protected:
                       s),
               0)
         << s;
-    EXPECT_NE(s.find("Relatório de PIS/COFINS 01/03/2024 a 31/03/2024: 18 arquivo(s), "), std::string::npos) << s;
+    EXPECT_NE(s.find("Relatório de PIS/COFINS 01/03/2024 a 31/03/2024: 20 arquivo(s), "), std::string::npos) << s;
     std::map<std::string, TArquivoCsv> w;
     for (const auto& f : fs::directory_iterator(p)) {
       const std::string n = f.path().filename().string();
@@ -181,7 +181,7 @@ TEST_F(RelatorioPisCofins, TotalsByCSTEqualBlockMAndTheStoredLinesAndASecondRunW
   const std::string wArquivo = Exporta(1, "2024-03-01", "2024-03-31", s);
 
   auto r = Relatorio("1", "rel1");
-  ASSERT_EQ(r.size(), 18u);
+  ASSERT_EQ(r.size(), 20u);
   const TArquivoCsv& wTotais = r["totais_cst"];
   // The contribution of CST 01: the bases and values of M210 and M610.
   const auto* w01 = LinhaCST(wTotais, "1", "01");
@@ -439,20 +439,309 @@ TEST_F(RelatorioPisCofins, CashRegimeByPaymentsCSTOfEachTaxAndRefusals) {
   // Bad command lines: exit 2, nothing written.
   for (const char* a : {" --movimentos notas", " --totais tudo", " --modelo resumo", " --filiais talvez"})
     EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + a, s), 2) << a << s;
-  // The model not offered yet, and the spreadsheet of no movement kind: refused, nothing written.
+  // The cost-centre model over kinds it does not read (exits, real estate, services issued): refused,
+  // nothing written.
   const fs::path q = FPasta / "modelos";
   fs::create_directories(q);
-  EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + " --modelo planilha --movimentos imobiliarias --pasta " +
+  EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo +
+                        " --modelo centro-custo --movimentos saidas,imobiliarias,servicos-emitidos --pasta " +
                         teste::EmAspasShell(q.string()),
                     s),
             1)
       << s;
-  EXPECT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + " --modelo centro-custo --pasta " +
-                        teste::EmAspasShell(q.string()),
-                    s),
-            1)
-      << s;
+  EXPECT_NE(s.find("Nenhum tipo de movimento do modelo de centros de custo marcado"), std::string::npos) << s;
   EXPECT_TRUE(fs::is_empty(q));
+  ConfereLivros();
+}
+
+// The cost-centre file: rents read by "escrita importar demais-documentos" and given another landlord
+// by "escrita troca-global", which applies the company's automatic cost-centre plan to them again
+// (40 % and 60 % of the plan's centres);
+// each share's row carries its PIS and COFINS at the rates of the company's incidence (company 1
+// non-cumulative, company 2 cumulative); a second run writes the same file; the other company's rows
+// only under its own code.
+TEST_F(RelatorioPisCofins, CostCentreFileOfTheSharesTheAutomaticPlanGaveTheRents) {
+  TabelasDoBlocoM();
+  std::string s;
+  const char* const cCNPJ[] = {"11222333000181", "11444777000161"};
+  for (int e = 1; e <= 2; ++e) {
+    const std::string c = std::to_string(e);
+    ASSERT_EQ(Escrita("empresa criar --codigo " + c + " --nome Empresa" + c + " --cnpj " + cCNPJ[e - 1] +
+                          " --uf SP --municipio 3550308",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo " + c +
+                          " --desde 202401 --incidencia " + (e == 1 ? "1 --criterio 2" : "2 --criterio 2"),
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + c + " --participante 12345678000195 --nome-participante Locador "
+                      "--especie NFSE",
+                      s),
+              0)
+        << s;
+    // The company's automatic plan, as its screens store it: every acquisition of other documents
+    // 40 % to centre 71 and 60 % to centre 72 of cost-centre plan 5.
+    TConexaoBanco& b = FBanco.Conexao();
+    if (e == 1) {
+      for (const char* t : {"71, 'ADMINISTRATIVO', 1", "72, 'VENDAS', 1"})
+        b.ExecSQL(std::string("insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) values (5, ") + t +
+                  ")");
+      b.ExecSQL("insert into OKA_BASE_TPLANOCCAUTOMATICO (BDCODPLANOCCAUTO, BDDESCRICAO, BDCODCENTRO) values (3, "
+                "'Aluguéis', 5)");
+      b.ExecSQL("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDDEMAISDOCAQFIL) values (3, 1, "
+                "'TRUE')");
+      for (const char* a : {"1, 71, 40", "2, 72, 60"})
+        b.ExecSQL(std::string("insert into OKA_BASE_TPLANOACOESCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDORDEM, BDCODTPCC, "
+                              "BDPERCENT, BDLANCACONFORMEMOV, BDCODCENTRO) values (3, 1, ") + a + ", 'TRUE', 5)");
+    }
+    b.ExecSQL("update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (" + c +
+              ", 202401, 5) matching (BDCODEMP, BDREFEMP)");
+    b.ExecSQL("update or insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDCODPLANOCCAUTO) values (" + c +
+              ", 202401, 3) matching (BDCODEMP, BDREFEMP)");
+    const std::string f = GravaLinhas("aluguel" + c + ".txt", {Aluguel("50" + c, "1000.00", "50", "16.50", "76.00")});
+    ASSERT_EQ(Escrita("importar demais-documentos --empresa " + c + cPeriodo + " " + teste::EmAspasShell(f), s), 0) << s;
+    ConfereLivros();
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + c + " --participante 98765432000198 --nome-participante \"Novo "
+                      "Locador\" --especie NFSE",
+                      s),
+              0)
+        << s;
+    const std::string wDe = Linhas("select BDCODTER from TTERCEIRO where BDCGCTER = '12.345.678/0001-95'").front();
+    const std::string wPara = Linhas("select BDCODTER from TTERCEIRO where BDCGCTER = '98.765.432/0001-98'").front();
+    ASSERT_EQ(Escrita("troca-global --empresa " + c + cPeriodo + " --tipo demais-documentos-aqui --participante " + wDe +
+                          ":" + wPara,
+                      s),
+              0)
+        << s;
+    ConfereLivros();
+  }
+  ASSERT_EQ(Linhas("select BDCODEMP, count(*) from OKA_EMP_TMOVCCDEMDOCF100 group by 1 order by 1"),
+            (std::vector<std::string>{"1|2", "2|2"}));
+  std::string wAnterior;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    const fs::path p = FPasta / ("cc" + std::to_string(wVez));
+    fs::create_directories(p);
+    ASSERT_EQ(Escrita("relatorio pis-cofins --empresa 1,2" + cPeriodo + " --modelo centro-custo --pasta " +
+                          teste::EmAspasShell(p.string()),
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("Relatório de PIS/COFINS 01/03/2024 a 31/03/2024: 1 arquivo(s), 4 linha(s)."), std::string::npos)
+        << s;
+    const TArquivoCsv a = LeCsv(p / "pis_cofins_centro_custo.csv");
+    ASSERT_EQ(a.Colunas.size(), 22u) << a.Bytes;
+    std::vector<std::string> w;
+    for (const auto& l : a.Linhas)
+      w.push_back(l.at("BDCODEMP") + "|" + l.at("BDNUMDOCINI") + "|" + l.at("BDMOVIMENTO") + "|" + l.at("BDVALORCC") +
+                  "|" + l.at("BDVLRPIS") + "|" + l.at("BDVLRCOFINS") + "|" + l.at("BDDATAIMP"));
+    std::sort(w.begin(), w.end());
+    EXPECT_EQ(w, (std::vector<std::string>{"1|501|Demais documentos|400|6,6|30,4|10/03/2024",
+                                           "1|501|Demais documentos|600|9,9|45,6|10/03/2024",
+                                           "2|502|Demais documentos|400|2,6|12|10/03/2024",
+                                           "2|502|Demais documentos|600|3,9|18|10/03/2024"}))
+        << a.Bytes;
+    if (wVez == 2) EXPECT_EQ(a.Bytes, wAnterior);
+    wAnterior = a.Bytes;
+  }
+  ConfereLivros();
+}
+
+// A month of readings of a cash register read by "escrita importar sped" (profile B): two readings
+// with item totals under a taxed rate total (PIS and COFINS of CST 01) and under substitution (CST
+// 04), one also with a service under an ISS total. The readings file lists each reading's rows by CST with the stored amounts; the totals of CST
+// 01 are the M210 and M610 of the month's EFD Contribuições; the totals by partial totaliser give each
+// reading's amount beside its items' sums; a second run writes the same files; the other company has
+// no row. Company 2 (profile A): a reading whose coupon lists its items, listed by the coupon's items
+// and in the totals by coupon, its CST 01 totals those of its block M.
+TEST_F(RelatorioPisCofins, ReadingsByTheirItemTotalsEqualBlockM) {
+  TabelasDoBlocoM();
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  // Profile B: the readings' item totals are kept.
+  ASSERT_EQ(Escrita("empresa alterar --perfil B --codigo 1", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202401 --incidencia 1 "
+                    "--criterio 2",
+                    s),
+            0)
+      << s;
+  for (int n : {5102000, 5405000})
+    FBanco.Conexao().ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" +
+                             std::to_string(n) + ", '" + std::to_string(n / 1000) + "') MATCHING (BDCODNAT)");
+  const std::vector<std::string> wLinhas{
+      "|0000|017|0|01032024|31032024|DEMO|11222333000181||SP|123|3550308||B|1|",
+      "|0001|0|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|Produto 1|||UN|00|22021000||22||18,00||",
+      "|0200|P3|Produto 3|||UN|00|22029000||22||0,00||",
+      "|0200|S1|Instalação|||UN|09|||||0,00||",
+      "|0990|7|",
+      "|C001|0|",
+      "|C400|2D|ECF-IF|SERIE-A|1|",
+      "|C405|06032024|1235|568|180|10500,00|1500,00|",
+      "|C420|01T1800|1200,00|01||",
+      "|C425|P1|2|UN|1200,00|19,80|91,20|",
+      "|C425_KVT_PIS|01|1200,00|1,6500|0|0|",
+      "|C425_KVT_COFINS|01|1200,00|7,6000|0|0|",
+      "|C420|F1|100,00|||",
+      "|C425|P3|10|UN|100,00|0|0|",
+      "|C425_KVT_PIS|04|0|0|0|0|",
+      "|C425_KVT_COFINS|04|0|0|0|0|",
+      "|C420|01S0500|200,00|01||",
+      "|C425|S1|1|UN|200,00|3,30|15,20|",
+      "|C425_KVT_PIS|01|200,00|1,6500|0|0|",
+      "|C425_KVT_COFINS|01|200,00|7,6000|0|0|",
+      "|C490|000|5102|18,00|1200,00|1200,00|216,00||",
+      "|C490|060|5405|0|100,00|0|0||",
+      "|C405|05032024|1234|567|100|10100,00|2600,00|",
+      "|C420|01T1800|2500,00|01||",
+      "|C425|P1|3|UN|2500,00|41,25|190,00|",
+      "|C425_KVT_PIS|01|2500,00|1,6500|0|0|",
+      "|C425_KVT_COFINS|01|2500,00|7,6000|0|0|",
+      "|C420|F1|100,00|||",
+      "|C425|P3|4|UN|100,00|0|0|",
+      "|C425_KVT_PIS|04|0|0|0|0|",
+      "|C425_KVT_COFINS|04|0|0|0|0|",
+      "|C490|000|5102|18,00|2500,00|2500,00|450,00||",
+      "|C490|060|5405|0|100,00|0|0||",
+      "|C990|32|",
+      "|9001|1|",
+      "|9990|2|",
+      "|9999|43|"};
+  std::string wTexto;
+  for (const auto& l : wLinhas) wTexto += l + "\r\n";
+  const fs::path f = FPasta / "sped.txt";
+  std::ofstream(f, std::ios::binary) << wTexto;
+  ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(f.string()), s), 0) << s;
+  ConfereLivros();
+  Apura(1, "2024-03-01", "2024-03-31");
+  const std::string wArquivo = Exporta(1, "2024-03-01", "2024-03-31", s);
+  std::string wAnterior;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto r = Relatorio("1,2", "z" + std::to_string(wVez));
+    // Each reading by CST of its item totals: the taxed rate total and the substitution one; the
+    // service under the ISS total (stored without its CST and base) with the reading's value.
+    std::vector<std::string> wLeituras;
+    for (const auto& l : r["reducao_z"].Linhas)
+      wLeituras.push_back(l.at("BDCODEMP") + "|" + l.at("BDDATAREDZ") + "|" + l.at("BDNRMAQ") + "|" + l.at("BDCSTPIS") +
+                          "|" + l.at("BDVLRCONTAB") + "|" + l.at("BDBCPIS") + "|" + l.at("BDVLRPIS") + "|" +
+                          l.at("BDBCCOFINS") + "|" + l.at("BDVLRCOFINS"));
+    EXPECT_EQ(wLeituras, (std::vector<std::string>{"1|05/03/2024|1|01|2500|2500|41,25|2500|190", "1|05/03/2024|1|04|100|0|0|0|0",
+                                                   "1|06/03/2024|1||1300||3,3||15,2", "1|06/03/2024|1|01|1200|1200|19,8|1200|91,2",
+                                                   "1|06/03/2024|1|04|100|0|0|0|0"}))
+        << r["reducao_z"].Bytes;
+    // The totals of CST 01: the bases and values of M210 and M610, to the cent.
+    const auto* w01 = LinhaCST(r["totais_cst"], "1", "01");
+    ASSERT_NE(w01, nullptr) << r["totais_cst"].Bytes;
+    EXPECT_EQ(Moeda(w01->at("BDBCPIS")), SomaRegistros(wArquivo, "|M210|", 4, 2, "01")) << Junta(Registros(wArquivo, {"|M210|"}));
+    EXPECT_EQ(Moeda(w01->at("BDVLRPIS")), SomaRegistros(wArquivo, "|M210|", 11, 2, "01"));
+    EXPECT_EQ(Moeda(w01->at("BDBCCOFINS")), SomaRegistros(wArquivo, "|M610|", 4, 2, "01"));
+    EXPECT_EQ(Moeda(w01->at("BDVLRCOFINS")), SomaRegistros(wArquivo, "|M610|", 11, 2, "01"));
+    EXPECT_EQ(Moeda(w01->at("BDVLRCONTAB")), Moeda("3700"));
+    // Per reading and partial totaliser: the amount of the reading the totaliser stands for beside
+    // its items' sums (substitution 100.00; the taxed rate total the rest of the net value, the
+    // service included).
+    std::vector<std::string> wTotalizadores;
+    for (const auto& l : r["totais_reducao_z_totalizadores"].Linhas)
+      wTotalizadores.push_back(l.at("BDDATAREDZ") + "|" + l.at("BDVALLIQUIDO") + "|" + l.at("BDVLRTOTPRO") + "|" +
+                               l.at("BDVLRPIS") + "|" + l.at("BDVLRCOFINS"));
+    std::sort(wTotalizadores.begin(), wTotalizadores.end());
+    EXPECT_EQ(wTotalizadores, (std::vector<std::string>{"05/03/2024|100|100|0|0", "05/03/2024|2500|2500|41,25|190",
+                                                        "06/03/2024|100|100|0|0", "06/03/2024|1400|1200|19,8|91,2"}))
+        << r["totais_reducao_z_totalizadores"].Bytes;
+    // Readings with item totals have no row by coupon.
+    EXPECT_TRUE(r["totais_reducao_z_documentos"].Linhas.empty()) << r["totais_reducao_z_documentos"].Bytes;
+    EXPECT_EQ(r["empresas"].Bytes, std::string("BDCODEMP\r\n1\r\n"));
+    std::string wTudo;
+    for (const auto& [n, a] : r) wTudo += n + "\n" + a.Bytes;
+    if (wVez == 2) EXPECT_EQ(wTudo, wAnterior);
+    wAnterior = wTudo;
+  }
+  // The spreadsheet: one row per item total of each reading, by machine, the reading's value on its
+  // first row only.
+  {
+    const fs::path p = FPasta / "planilha-z";
+    fs::create_directories(p);
+    ASSERT_EQ(Escrita("relatorio pis-cofins --empresa 1" + cPeriodo + " --modelo planilha --movimentos reducao-z --pasta " +
+                          teste::EmAspasShell(p.string()),
+                      s),
+              0)
+        << s;
+    const TArquivoCsv a = LeCsv(p / "pis_cofins_planilha.csv");
+    std::vector<std::string> w;
+    for (const auto& l : a.Linhas)
+      w.push_back(l.at("BDMOV") + "|" + l.at("BDDATA") + "|" + l.at("BDNUMDOCINI") + "|" + l.at("BDCSTPIS") + "|" +
+                  l.at("BDVLRCONTAB") + "|" + l.at("BDVLRITEM") + "|" + l.at("BDVLRPIS") + "|" + l.at("BDVLRCOFINS"));
+    std::sort(w.begin(), w.end());
+    EXPECT_EQ(w, (std::vector<std::string>{"Redução Z|05/03/2024|1|01|0|2500|41,25|190", "Redução Z|05/03/2024|1|04|2600|100|0|0",
+                                           "Redução Z|06/03/2024|1|01|0|1200|19,8|91,2", "Redução Z|06/03/2024|1|04|1300|100|0|0"}))
+        << a.Bytes;
+  }
+  // Company 2, profile A: a reading without item totals whose coupon lists its items; the readings
+  // file takes the coupon's items, the totals by coupon set the reading's net value beside the
+  // coupon and its items' sums, and the totals of CST 01 are block M's of company 2.
+  {
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 2 --desde 202401 --incidencia 1 "
+                      "--criterio 2",
+                      s),
+              0)
+        << s;
+    const std::vector<std::string> wA{"|0000|017|0|01032024|31032024|OUTRA|11444777000161||SP|123|3550308||A|1|",
+                                      "|0001|0|",
+                                      "|0190|UN|UNIDADE|",
+                                      "|0200|P1|Produto 1|||UN|00|22021000||22||18,00||",
+                                      "|0990|5|",
+                                      "|C001|0|",
+                                      "|C400|2D|ECF-IF|SERIE-B|1|",
+                                      "|C405|07032024|1236|569|190|11000,00|500,00|",
+                                      "|C420|01T1800|500,00|01||",
+                                      "|C460|2D|00|1001|07032024|500,00|8,25|38,00|||",
+                                      "|C470|P1|1|0|UN|500,00|000|5102|18,00|8,25|38,00|",
+                                      "|C470_KVT_PIS|01|500,00|1,6500|0|0|",
+                                      "|C470_KVT_COFINS|01|500,00|7,6000|0|0|",
+                                      "|C490|000|5102|18,00|500,00|500,00|90,00||",
+                                      "|C990|13|",
+                                      "|9001|1|",
+                                      "|9990|2|",
+                                      "|9999|23|"};
+    std::string t;
+    for (const auto& l : wA) t += l + "\r\n";
+    const fs::path g = FPasta / "sped-a.txt";
+    std::ofstream(g, std::ios::binary) << t;
+    ASSERT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell(g.string()), s), 0) << s;
+    ConfereLivros();
+    Apura(2, "2024-03-01", "2024-03-31");
+    const std::string wArquivo2 = Exporta(2, "2024-03-01", "2024-03-31", s);
+    auto r = Relatorio("2", "z2");
+    std::vector<std::string> wLeituras;
+    for (const auto& l : r["reducao_z"].Linhas)
+      wLeituras.push_back(l.at("BDCODEMP") + "|" + l.at("BDDATAREDZ") + "|" + l.at("BDCSTPIS") + "|" + l.at("BDVLRCONTAB") +
+                          "|" + l.at("BDBCPIS") + "|" + l.at("BDVLRPIS") + "|" + l.at("BDVLRCOFINS"));
+    EXPECT_EQ(wLeituras, std::vector<std::string>{"2|07/03/2024|01|500|500|8,25|38"}) << r["reducao_z"].Bytes;
+    const auto* w01 = LinhaCST(r["totais_cst"], "2", "01");
+    ASSERT_NE(w01, nullptr) << r["totais_cst"].Bytes;
+    EXPECT_EQ(Moeda(w01->at("BDBCPIS")), SomaRegistros(wArquivo2, "|M210|", 4, 2, "01"))
+        << Junta(Registros(wArquivo2, {"|M210|", "|C4"}));
+    EXPECT_EQ(Moeda(w01->at("BDVLRPIS")), SomaRegistros(wArquivo2, "|M210|", 11, 2, "01"));
+    EXPECT_EQ(Moeda(w01->at("BDVLRCOFINS")), SomaRegistros(wArquivo2, "|M610|", 11, 2, "01"));
+    std::vector<std::string> wCupons;
+    for (const auto& l : r["totais_reducao_z_documentos"].Linhas)
+      wCupons.push_back(l.at("BDDATAREDZ") + "|" + l.at("BDVALLIQUIDO") + "|" + l.at("BDNUMDOCCOO") + "|" +
+                        l.at("BDVALTOT") + "|" + l.at("BDVLRTOTPRO") + "|" + l.at("BDVL_BC_PIS") + "|" + l.at("BDVLRPIS") +
+                        "|" + l.at("BDVLRCOFINS"));
+    EXPECT_EQ(wCupons, std::vector<std::string>{"07/03/2024|500|1001|500|500|500|8,25|38"})
+        << r["totais_reducao_z_documentos"].Bytes;
+    EXPECT_TRUE(r["totais_reducao_z_totalizadores"].Linhas.empty()) << r["totais_reducao_z_totalizadores"].Bytes;
+  }
+  // Without the Redução Z totals: their two files with their columns only.
+  auto r = Relatorio("1", "z3", " --totais cst");
+  for (const char* c : {"totais_reducao_z_documentos", "totais_reducao_z_totalizadores"}) {
+    EXPECT_TRUE(r[c].Linhas.empty()) << c;
+    EXPECT_EQ(r[c].Colunas.size(), std::string(c).find("documentos") != std::string::npos ? 15u : 11u) << c;
+  }
   ConfereLivros();
 }
 

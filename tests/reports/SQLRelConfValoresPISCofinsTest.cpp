@@ -2,7 +2,9 @@
 // of the same plan), documents saved through the managers as the host saves them: the master list
 // of companies (no selection, a company without movement, two runs), the datasets of unchecked kinds,
 // SCP separation, head offices with their branches, the work rows private to a connection, the
-// totals boxes, and every statement valid whatever the options; ledger and orphan checks after each.
+// totals boxes, the cost-centre shares the automatic plan gave an entry, the spreadsheet's
+// real-estate rows and their account, and every statement valid whatever the options; ledger and
+// orphan checks after each.
 
 #include <gtest/gtest.h>
 
@@ -227,6 +229,126 @@ TEST_F(ConferenciaPisCofins, RealEstatePaymentsOneRowEachAndRETUnitsOnlyWhenAske
   }
 }
 
+// The cost-centre model over an entry whose items got their shares from the company's automatic
+// cost-centre plan (applied to the stored entry by the database, as a period run does): one row per
+// share, PIS and COFINS on the share at the rates of the company's incidence (non-cumulative 1.65 and
+// 7.6, cumulative 0.65 and 3), the CFOP formatted, the account of the item's posting; the CFOP filter;
+// a kind the model does not read refused before any statement.
+TEST_F(ConferenciaPisCofins, CostCentreSharesWithPISAndCOFINSAtTheCompanysRates) {
+  TCenarioLivros c(FBanco.Conexao());
+  const int e = TCenarioLivros::cEmpresa;
+  c.Grava(TCenarioLivros::DocumentoPadrao());
+  TConexaoBanco& b = FBanco.Conexao();
+  // The plan as its screens store it: entries 40 % to account 71 and 60 % to 72 of cost-centre plan 5.
+  for (const char* t : {"71, 'ADMINISTRATIVO', 1", "72, 'VENDAS', 1"})
+    b.ExecSQL(std::string("insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) values (5, ") + t + ")");
+  b.ExecSQL("update TEMPRESAS_REF set BDCODCENTROS = 5 where BDCODEMP = 7");
+  b.ExecSQL("update or insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDCODPLANOCCAUTO) values (7, 202401, 3) "
+            "matching (BDCODEMP, BDREFEMP)");
+  b.ExecSQL("insert into OKA_BASE_TPLANOCCAUTOMATICO (BDCODPLANOCCAUTO, BDDESCRICAO, BDCODCENTRO) values (3, 'Entradas', 5)");
+  b.ExecSQL("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDMOVENTFIL) values (3, 1, 'TRUE')");
+  for (const char* a : {"1, 71, 40", "2, 72, 60"})
+    b.ExecSQL(std::string("insert into OKA_BASE_TPLANOACOESCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDORDEM, BDCODTPCC, "
+                          "BDPERCENT, BDLANCACONFORMEMOV, BDCODCENTRO) values (3, 1, ") + a + ", 'TRUE', 5)");
+  {
+    TEscopoTransacao t(b);
+    b.ExecSQL("insert into TMP_OKA_EMP_TPLANOCCAUTO_CHAVES (BDCODEMP, BDCHAVE, BDORDEM) select BDCODEMP, BDCHAVE, "
+              "BDORDEM from OKA_EMP_TMOVENTITENS where BDCODEMP = 7");
+    b.ExecSQL("EXECUTE PROCEDURE SP_APLICA_PLANO_CC_AUTO('ENT', 7, 202403, 0, 0, 0, 0, 0)");
+    b.ExecSQL("delete from TMP_OKA_EMP_TPLANOCCAUTO_LOG");
+    t.Commit();
+  }
+  ASSERT_EQ(Conta("select count(*) from OKA_EMP_TMOVCCENT where BDCODEMP = 7"), 4);
+  // The accounts of the chart the postings debit (the SCP item's posting is in the SCP's books).
+  for (const auto& l : teste::LinhasTextoColunas(b, "select distinct l.BDCODPLAPADRAO || ',' || l.BDDEBITO from "
+                                                    "QNAB_EMPRESAS_TLAN l where l.BDDEBITO is not null"))
+    b.ExecSQL("update or insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA) values (" + l + ", 'CONTA ' || " +
+              l.substr(l.find(',') + 1) + ") matching (BDCODPLAPADRAO, BDCODTPLA)");
+  ConfereLivros();
+  struct TCaso {
+    int Incidencia;
+    std::vector<std::string> Linhas;
+  };
+
+  for (const TCaso& k : {TCaso{0, {"1|71|400|6,6|30,4", "1|72|600|9,9|45,6", "2|71|200|3,3|15,2", "2|72|300|4,95|22,8"}},
+                         TCaso{1, {"1|71|400|2,6|12", "1|72|600|3,9|18", "2|71|200|1,3|6", "2|72|300|1,95|9"}}}) {
+    SCOPED_TRACE(k.Incidencia);
+    b.ExecSQL("delete from OKA_INT_TSPED_PIS_COFINS where BDCODEMP = 7");
+    b.ExecSQL("insert into OKA_INT_TSPED_PIS_COFINS (BDCODEMP, BDCODIGO, BDREFERENCIA, BDINCTRIB) values (7, 1, 202401, " +
+              std::to_string(k.Incidencia) + ")");
+    TTelaConferencia t({e});
+    t.R->SetModeloRel(ttmConferenciaDetCC);
+    t.R->Execute();
+    TDAOFactory* d = t.R->GetDAOMovEnt();
+    EXPECT_EQ(TTelaConferencia::Colunas(d).size(), 22u);
+    std::vector<std::string> w;
+    for (d->First(); !d->Eof(); d->Next()) {
+      w.push_back(d->FN("BDORDEM").AsString() + "|" + d->FN("BDCODTPCC").AsString() + "|" + d->FN("BDVALORCC").AsString() +
+                  "|" + d->FN("BDVLRPIS").AsString() + "|" + d->FN("BDVLRCOFINS").AsString());
+      EXPECT_EQ(d->FN("BDCODNAT").AsString(), "1.102-000");
+      EXPECT_EQ(d->FN("BDDATAIMP").AsString(), "05/03/2024");
+      EXPECT_EQ(d->FN("BDMOVIMENTO").AsString(), "Entrada");
+      EXPECT_EQ(d->FN("BDCODMATRIZ").AsInteger(), e);
+      // The item's own posting, else its apportionment's of smallest key.
+      EXPECT_EQ(d->FN("BDCODTPLA").AsString(),
+                d->FN("BDORDEM").AsInteger() == 1 ? "1101 - CONTA 1101" : "1102 - CONTA 1102");
+    }
+    EXPECT_EQ(w, k.Linhas);
+  }
+  // A CFOP filter of another nature leaves no row; the model's kinds all off: refused.
+  TTelaConferencia t({e});
+  t.R->SetModeloRel(ttmConferenciaDetCC);
+  auto* n = new TEdit_Codigo_Search_KVT(&t.Dono);
+  n->SetMultiplaSelecao(true);
+  n->SetSelecionados({1101000});
+  t.R->SetCODNAT(n);
+  t.R->Execute();
+  EXPECT_TRUE(t.R->GetDAOMovEnt()->IsEmpty());
+  for (auto s : {&TSQLRelConfValores::SetEntrada, &TSQLRelConfValores::SetDemaisDoc})
+    ((*t.R).*s)(t.Caixa(false));
+  t.R->GetTipLan()->SetItemIndex(1);  // services issued only: not read by the model
+  EXPECT_THROW(t.R->Execute(), Exception);
+  ConfereLivros();
+}
+
+// The spreadsheet's real-estate rows: one per payment of the period, the operation's amount received
+// in the period on its first row only, the payment-debit account of the configuration that posts each
+// payment as in force at the payment's date (a configuration that starts later gives none).
+TEST_F(ConferenciaPisCofins, SpreadsheetRealEstateRowsWithTheAccountOfTheirConfiguration) {
+  TCenarioLivros c(FBanco.Conexao());
+  teste::TOperacoesRET r(FBanco.Conexao());
+  const int e = TCenarioLivros::cEmpresa;
+  TConexaoBanco& b = FBanco.Conexao();
+  // The configurations as the accounting screens store them: one from January, one from May.
+  b.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPGTO, BDCONTACREDPGTO, "
+            "BDREFINI) values (700, 1, 'IMOBPGTO', 1105, 3105, 202401)");
+  b.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPGTO, BDCONTACREDPGTO, "
+            "BDREFINI) values (701, 1, 'IMOBPGTO2', 1106, 3106, 202405)");
+  const std::string wPlano = teste::LinhasTextoColunas(b, "select first 1 BDCODPLAPADRAO from TEMPRESAS_REF where "
+                                                          "BDCODEMP = 7 order by BDREFEMP desc").front();
+  b.ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA) values (" + wPlano +
+            ", 1105, 'CLIENTES IMOBILIARIOS')");
+  r.Empreendimento(e);
+  r.Operacao(e, 10, 2);
+  r.Pagamento(e, 10, 1, EncodeDate(2024, 3, 10), "1000.00", "10.00", "0", 700);
+  r.Pagamento(e, 10, 2, EncodeDate(2024, 3, 20), "1000.00", "0", "0", 701);
+  r.Pagamento(e, 10, 3, EncodeDate(2024, 4, 10), "1000.00", "0", "0", 700);  // another month
+  ConfereLivros();
+  TTelaConferencia t({e});
+  t.R->SetModeloRel(ttmExportacaoXlsx);
+  t.R->Execute();
+  std::vector<std::string> w;
+  TDAOFactory* d = t.R->GetDAOMovEnt();
+  for (d->First(); !d->Eof(); d->Next())
+    if (d->FN("BDMOV").AsString() == "Operações imobiliarias")
+      w.push_back(d->FN("BDNUMDOCINI").AsString() + "|" + d->FN("BDDATA").AsString() + "|" +
+                  d->FN("BDVLRCONTAB").AsString() + "|" + d->FN("BDVLRITEM").AsString() + "|" +
+                  d->FN("BDCODTPLA").AsString() + "|" + d->FN("BDCODPLAPADRAO").AsString());
+  EXPECT_EQ(w, (std::vector<std::string>{"C-10|10/03/2024|2010|90000|1105 - CLIENTES IMOBILIARIOS|" + wPlano,
+                                         "C-10|20/03/2024|0|90000||"}));
+  EXPECT_EQ(d->FieldCount(), 27);
+}
+
 // Every statement opens whatever the options: each option alone, all together, all but one, with
 // each choice of service entries, and with every kind checked and unchecked, in the conference and
 // the spreadsheet models.
@@ -240,7 +362,8 @@ TEST_F(ConferenciaPisCofins, EveryStatementIsValidInEveryCombinationOfOptions) {
       &TSQLRelConfValoresPISCofins::SetImpNotasSemVal,   &TSQLRelConfValoresPISCofins::SetNaoImpValZeradoRedZ,
       &TSQLRelConfValoresPISCofins::SetNotasNatRec,      &TSQLRelConfValoresPISCofins::SetNotasDistorcoes,
       &TSQLRelConfValoresPISCofins::SetMovimentoFiliais, &TSQLRelConfValoresPISCofins::SetSepararSCP,
-      &TSQLRelConfValoresPISCofins::SetLanRET,           &TSQLRelConfValoresPISCofins::SetNaoLevaSpedCont};
+      &TSQLRelConfValoresPISCofins::SetLanRET,           &TSQLRelConfValoresPISCofins::SetNaoLevaSpedCont,
+      &TSQLRelConfValoresPISCofins::SetTotRedZ};
   const int n = static_cast<int>(wOpcoes.size());
   std::vector<unsigned> wMascaras{0u, (1u << n) - 1};
   for (int i = 0; i < n; ++i) {
@@ -261,12 +384,24 @@ TEST_F(ConferenciaPisCofins, EveryStatementIsValidInEveryCombinationOfOptions) {
             ((*t.R).*s)(t.Caixa(false));
         for (int i = 0; i < n; ++i) ((*t.R).*wOpcoes[i])(t.Caixa((m >> i) & 1u));
         EXPECT_NO_THROW(t.R->Execute());
-        // The spreadsheet model: refused before any statement when it has no kind to read.
-        t.R->SetModeloRel(ttmExportacaoXlsx);
-        if (wTipos)
-          EXPECT_NO_THROW(t.R->Execute());
-        else
-          EXPECT_THROW(t.R->Execute(), Exception);
+        // The spreadsheet and cost-centre models (with a CFOP and a document type chosen when the
+        // options are on): refused before any statement when they have no kind to read.
+        if (m & 1u) {
+          auto* n = new TEdit_Codigo_Search_KVT(&t.Dono);
+          n->SetMultiplaSelecao(true);
+          n->SetSelecionados({1102000, 1101000});
+          t.R->SetCODNAT(n);
+          auto* d = new TEdit_Codigo_Search_KVT(&t.Dono);
+          d->SetSelecionados({3});
+          t.R->SetCODTIPODOC(d);
+        }
+        for (TTipoModeloRelPisCofins wModelo : {ttmExportacaoXlsx, ttmConferenciaDetCC}) {
+          t.R->SetModeloRel(wModelo);
+          if (wTipos)
+            EXPECT_NO_THROW(t.R->Execute());
+          else
+            EXPECT_THROW(t.R->Execute(), Exception);
+        }
       }
   ConfereLivros();
 }

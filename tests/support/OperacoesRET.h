@@ -76,8 +76,10 @@ public:
     o->SetVLRINCIALVENDA(Currency::Parse("90000.00"));
     o->Post();
   }
+  // prConfiguracao: the on-line configuration (plan 1) that posts the payment, as its screen picks it
+  // (0: none).
   void Pagamento(int prEmp, int prChave, int prOrdem, TDateTime prData, const char* prOriginal, const char* prJuros,
-                 const char* prDesconto = "0") {
+                 const char* prDesconto = "0", int prConfiguracao = 0) {
     std::unique_ptr<TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR> m(TOKA_EMP_TMOVOPIMOBI_F200_PGTOMGR::CreateMgr(nullptr, true));
     m->Open();
     m->Append();
@@ -89,6 +91,10 @@ public:
     m->SetJUROSPAR(Currency::Parse(prJuros));
     m->SetDESCONTOPAR(Currency::Parse(prDesconto));
     m->SetVLRTOTRECPAR(Currency::Parse(prOriginal) + Currency::Parse(prJuros) - Currency::Parse(prDesconto));
+    if (prConfiguracao > 0) {
+      m->FN("BDCODPLANOONLINE").SetAsInteger(1);
+      m->FN("BDCHAVEPLANOONLINE").SetAsInteger(prConfiguracao);
+    }
     m->Post();
   }
   // The refund of a cancelled contract.

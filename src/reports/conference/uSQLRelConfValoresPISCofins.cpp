@@ -14,6 +14,7 @@
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/ConfContasOnlineRefMGR.h"
 #include "platform/kvt/dao/DataSource.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -912,6 +913,25 @@ std::string TSQLRelConfValoresPISCofins::GetSQLOperacoesImob(TTipoTotalRelatorio
   return FListaSQL->GetSQL();
 }
 
+namespace SQLRelConfValoresPISCofins_ {
+
+// A reading's value net of cancellations, discounts and what ISS and ICMS leave out (prComICMS:
+// also the ICMS that is not due: not levied, substitution and exempt), empty amounts as 0.
+std::string LiquidoLeitura(const std::string& z, bool prComICMS) {
+  std::string w = "COALESCE(" + z + ".BDVALVENBRU, 0) - (COALESCE(" + z + ".BDVALCANCICMS, 0) + COALESCE(" + z +
+                  ".BDVALDESCICMS, 0) + ";
+  if (prComICMS)
+    w += "COALESCE(" + z + ".BDNAOINCIDICMS, 0) + COALESCE(" + z + ".BDSTICMS, 0) + COALESCE(" + z +
+         ".BDISENTASICMS, 0) + ";
+  return w + "COALESCE(" + z + ".BDVALCANCISSQN, 0) + COALESCE(" + z + ".BDVALDESCISSQN, 0) + COALESCE(" + z +
+         ".BDISSQN, 0) + COALESCE(" + z + ".BDISENTASISS, 0) + COALESCE(" + z + ".BDNAOINCIDISS, 0))";
+}
+
+// An ECF document counted by the readings: not cancelled nor denied (situations 2 to 5).
+std::string DocumentoValido(const std::string& d) { return "COALESCE(" + d + ".BDCODSITNF, 0) NOT IN (2, 3, 4, 5)"; }
+
+}  // namespace SQLRelConfValoresPISCofins_
+
 std::string TSQLRelConfValoresPISCofins::GetSQLReducaoZ(TTipoTotalRelatorio prTipo) {
   FListaSQL->Clear();
   std::vector<TColuna> wCol;
@@ -925,36 +945,202 @@ std::string TSQLRelConfValoresPISCofins::GetSQLReducaoZ(TTipoTotalRelatorio prTi
     case ttrNatRec: wCol = {cNatRec, C("bdtabela"), C("bdcstpis"), C("bdcstcof"), wContab}; break;
     default: break;
   }
-  // The readings of the period with their item totals (C425).
+  const bool wSemProd = Marcado(FImpNotasSemProd);
   const std::string wEmp = GetWhereEmpresa("Z.");
-  std::string wUniao =
-      std::string("SELECT Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ bddataredz, CP.BDCSTPIS bdcstpis, CC.BDCSTCOF "
-                  "bdcstcof, NR.BDNATREC bdnatrec, NR.BDTABELA bdtabela, C4.BDALIQ_PIS BDALIQPIS, C4.BDALIQ_COFINS "
-                  "BDALIQCOFINS, C4.BDVLRACU BDVLRITEM, C4.BDVLRACU bdvlrcontab, C4.BDVLRPIS, C4.BDVL_BC_PIS BDBCPIS, "
-                  "C4.BDVL_BC_COFINS BDBCCOFINS, C4.BDVLRCOFINS, ") +
-      "COALESCE((SELECT FIRST 1 V.BDCODSCP FROM OKA_EMP_TREDZVARCFOP V WHERE V.BDCODEMP = Z.BDCODEMP AND V.BDCHAVE = "
-      "Z.BDCHAVE ORDER BY V.BDORDEMVARCFOP), 0) bdCODSCP, (SELECT FIRST 1 V.BDREFSOC FROM OKA_EMP_TREDZVARCFOP V WHERE "
-      "V.BDCODEMP = Z.BDCODEMP AND V.BDCHAVE = Z.BDCHAVE ORDER BY V.BDORDEMVARCFOP) BDREFSOC FROM OKA_EMP_TREDZ Z INNER "
-      "JOIN OKA_EMP_TREDZC425 C4 ON (C4.BDCODEMP = Z.BDCODEMP AND C4.BDCHAVE = Z.BDCHAVE)" +
-      CSTs("C4", "BDCODCSTPIS", "BDCODCSTCOF", "") + JuncaoNatureza() +
-      "OKA_BASE_TTAB_NATREC NR ON (NR.BDCODNATREC = C4.BDCODNATREC) WHERE Z.BDDATAREDZ " + GetDataStr() +
-      (wEmp.empty() ? std::string() : " AND (" + wEmp + ")");
-  if (Marcado(FImpNotasSemVal)) wUniao += " AND COALESCE(C4.BDVLRPIS, 0) = 0 AND COALESCE(C4.BDVLRCOFINS, 0) = 0";
+  // The readings of the period with the value of their CFOP lines, per SCP of the lines.
+  auto wCabecalho = [&](const std::string& prCondicao, bool prReferencia) {
+    return "(SELECT Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, COALESCE(V.BDCODSCP, 0) BDCODSCP, V.BDREFSOC, "
+           "SUM(COALESCE(V.BDVLRCONTAB, 0)) BDVALLIQUIDO FROM OKA_EMP_TREDZ Z INNER JOIN OKA_EMP_TREDZVARCFOP V ON "
+           "(V.BDCODEMP = Z.BDCODEMP AND V.BDCHAVE = Z.BDCHAVE) WHERE Z.BDDATAREDZ " +
+           GetDataStr() + (wEmp.empty() ? std::string() : " AND (" + wEmp + ")") + prCondicao +
+           " GROUP BY Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, V.BDCODSCP, V.BDREFSOC" +
+           (prReferencia ? ", Z.BDREFLAN" : "") + ") H ";
+  };
+  // The columns of a branch over detail prD (its code columns, rates, values) and its nature join.
+  auto wRamo = [&](const std::string& prD, const std::string& prAliqPis, const std::string& prAliqCof,
+                   const std::string& prValor, const std::string& prContab, const std::string& prNatJuncao) {
+    return "SELECT H.BDCODEMP, H.BDCHAVE, H.BDORDEMMAQ, H.BDDATAREDZ bddataredz, CP.BDCSTPIS bdcstpis, CC.BDCSTCOF "
+           "bdcstcof, NR.BDNATREC bdnatrec, NR.BDTABELA bdtabela, " + prD + "." + prAliqPis + " BDALIQPIS, " + prD + "." +
+           prAliqCof + " BDALIQCOFINS, " + prValor + " BDVLRITEM, " + prContab + " bdvlrcontab, " + prD +
+           ".BDVLRPIS, " + prD + ".BDVL_BC_PIS BDBCPIS, " + prD + ".BDVL_BC_COFINS BDBCCOFINS, " + prD +
+           ".BDVLRCOFINS, H.BDCODSCP bdCODSCP, H.BDREFSOC";
+  };
+  auto wLookups = [&](const std::string& prD, const std::string& prNat) {
+    return CSTs(prD, "BDCODCSTPIS", "BDCODCSTCOF", "") + prNat + "OKA_BASE_TTAB_NATREC NR ON (NR.BDCODNATREC = " + prD +
+           ".BDCODNATREC) ";
+  };
+  auto wSemVal = [&](const std::string& prD) {
+    return Marcado(FImpNotasSemVal) ? " AND COALESCE(" + prD + ".BDVLRPIS, 0) = 0 AND COALESCE(" + prD +
+                                          ".BDVLRCOFINS, 0) = 0"
+                                    : std::string();
+  };
+  const std::string wContabTipo = prTipo == ttrTotalSomenteCFOP ? "H.BDVALLIQUIDO" : "";
+  std::vector<std::string> wRamos;
+  // Item totals (C425).
+  {
+    std::string wCond;
+    if (wSemProd)
+      wCond = " AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TREDZC425 X WHERE X.BDCODEMP = Z.BDCODEMP AND X.BDCHAVE = "
+              "Z.BDCHAVE) AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TREDZC425ALIQ X WHERE X.BDCODEMP = Z.BDCODEMP AND "
+              "X.BDCHAVE = Z.BDCHAVE) AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TITEMDOCECF X WHERE X.BDCODEMP = "
+              "Z.BDCODEMP AND X.BDCHAVE = Z.BDCHAVE)";
+    wRamos.push_back(wRamo("C4", "BDALIQ_PIS", "BDALIQ_COFINS", "C4.BDVLRACU",
+                           wContabTipo.empty() ? "C4.BDVLRACU" : wContabTipo, "") +
+                     " FROM " + wCabecalho(wCond, false) + (wSemProd ? "LEFT OUTER" : "INNER") +
+                     " JOIN OKA_EMP_TREDZC425 C4 ON (C4.BDCODEMP = H.BDCODEMP AND C4.BDCHAVE = H.BDCHAVE)" +
+                     wLookups("C4", JuncaoNatureza()) + " WHERE 1 = 1" + wSemVal("C4"));
+  }
+  if (!wSemProd) {
+    // Rate totals (the reading's rate lines and the item totals under each).
+    const std::string wLeva =
+        Marcado(FNaoLevaSpedCont)
+            ? " AND EXISTS (SELECT 1 FROM OKA_EMP_TREDZVARCFOP V2 LEFT OUTER JOIN OKA_BASE_TNATOP N2 ON (N2.BDCODNAT = "
+              "V2.BDCODNAT) WHERE V2.BDCODEMP = Z.BDCODEMP AND V2.BDCHAVE = Z.BDCHAVE AND "
+              "COALESCE(UPPER(TRIM(N2.BDNAOEXPEFDCONT)), '') IN ('', 'FALSE'))"
+            : std::string();
+    wRamos.push_back(wRamo("CA", "BDALIQ_PIS", "BDALIQ_COFINS", "CA.BDVLRACU",
+                           wContabTipo.empty() ? "CA.BDVLRACU" : wContabTipo, "") +
+                     " FROM " + wCabecalho(wLeva, false) +
+                     "INNER JOIN OKA_EMP_TREDZVARALIQ VA ON (VA.BDCODEMP = H.BDCODEMP AND VA.BDCHAVE = H.BDCHAVE) INNER "
+                     "JOIN OKA_EMP_TREDZC425ALIQ CA ON (CA.BDCODEMP = VA.BDCODEMP AND CA.BDCHAVE = VA.BDCHAVE AND "
+                     "CA.BDORDEMICMS = VA.BDORDEMICMS)" +
+                     wLookups("CA", JuncaoNatureza()) + " WHERE 1 = 1" + wSemVal("CA"));
+    // ECF documents and their items.
+    wRamos.push_back(wRamo("DI", "BDALIQ_PIS", "BDALIQ_COFINS", "DI.BDVLRTOTPRO",
+                           wContabTipo.empty() ? "DI.BDVLRTOTPRO" : wContabTipo, "") +
+                     " FROM " + wCabecalho("", false) +
+                     "INNER JOIN OKA_EMP_TDOCECF DE ON (DE.BDCODEMP = H.BDCODEMP AND DE.BDCHAVE = H.BDCHAVE) INNER JOIN "
+                     "OKA_EMP_TITEMDOCECF DI ON (DI.BDCODEMP = DE.BDCODEMP AND DI.BDCHAVE = DE.BDCHAVE AND "
+                     "DI.BDORDEMDOCECF = DE.BDORDEMDOCECF)" +
+                     wLookups("DI", JuncaoNatureza()) + " WHERE " + DocumentoValido("DE") + wSemVal("DI"));
+  }
+  // ISS rate totals: the reading's value, no option applies.
+  wRamos.push_back(wRamo("CI", "BDALIQ_PIS", "BDALIQ_COFINS", "CI.BDVLRACU", "H.BDVALLIQUIDO", "") + " FROM " +
+                   wCabecalho("", true) +
+                   "INNER JOIN OKA_EMP_TREDZVARALIQISS VI ON (VI.BDCODEMP = H.BDCODEMP AND VI.BDCHAVE = H.BDCHAVE) INNER "
+                   "JOIN OKA_EMP_TREDZC425ALIQISS CI ON (CI.BDCODEMP = VI.BDCODEMP AND CI.BDCHAVE = VI.BDCHAVE AND "
+                   "CI.BDORDEMISS = VI.BDORDEMISS)" +
+                   wLookups("CI", " LEFT OUTER JOIN "));
+  std::string wUniao;
+  for (const auto& r : wRamos) wUniao += (wUniao.empty() ? "" : " UNION ALL ") + r;
+  std::string wJuncoes = " INNER JOIN OKA_BASE_TCADMAQMRC MAQ ON (MAQ.BDCODEMP = movimento.BDCODEMP AND MAQ.BDORDEMMAQ = "
+                         "movimento.BDORDEMMAQ) ";
+  if (Marcado(FImpNotasDifVal))
+    wJuncoes +=
+        " INNER JOIN (SELECT DISTINCT X.BDCODEMP, X.BDCHAVE FROM (SELECT Z.BDCODEMP, Z.BDCHAVE FROM OKA_EMP_TREDZ Z WHERE "
+        "Z.BDDATAREDZ " + GetDataStr() +
+        " AND CAST(COALESCE(Z.BDNAOINCIDICMS, 0) + COALESCE(Z.BDSTICMS, 0) + COALESCE(Z.BDISENTASICMS, 0) AS "
+        "DM_NUMERIC_15_2) <> (SELECT COALESCE(SUM(C.BDVLRACU), 0) FROM OKA_EMP_TREDZC425 C WHERE C.BDCODEMP = Z.BDCODEMP "
+        "AND C.BDCHAVE = Z.BDCHAVE) UNION ALL SELECT VA.BDCODEMP, VA.BDCHAVE FROM OKA_EMP_TREDZVARALIQ VA INNER JOIN "
+        "OKA_EMP_TREDZ Z ON (Z.BDCODEMP = VA.BDCODEMP AND Z.BDCHAVE = VA.BDCHAVE) WHERE Z.BDDATAREDZ " + GetDataStr() +
+        " AND COALESCE(VA.BDBASEICMS, 0) <> (SELECT COALESCE(SUM(C.BDVLRACU), 0) FROM OKA_EMP_TREDZC425ALIQ C WHERE "
+        "C.BDCODEMP = VA.BDCODEMP AND C.BDCHAVE = VA.BDCHAVE AND C.BDORDEMICMS = VA.BDORDEMICMS) UNION ALL SELECT "
+        "DE.BDCODEMP, DE.BDCHAVE FROM OKA_EMP_TDOCECF DE INNER JOIN OKA_EMP_TREDZ Z ON (Z.BDCODEMP = DE.BDCODEMP AND "
+        "Z.BDCHAVE = DE.BDCHAVE) WHERE Z.BDDATAREDZ " + GetDataStr() + " AND " + DocumentoValido("DE") +
+        " AND CAST(COALESCE(DE.BDVALTOT, 0) AS DM_NUMERIC_15_2) <> (SELECT COALESCE(SUM(I.BDVLRTOTPRO), 0) FROM "
+        "OKA_EMP_TITEMDOCECF I WHERE I.BDCODEMP = DE.BDCODEMP AND I.BDCHAVE = DE.BDCHAVE AND I.BDORDEMDOCECF = "
+        "DE.BDORDEMDOCECF)) X) DIF ON (DIF.BDCODEMP = movimento.BDCODEMP AND DIF.BDCHAVE = movimento.BDCHAVE) ";
   std::vector<std::string> wCond;
   if (Marcado(FNaoImpValZeradoRedZ)) wCond.push_back(" (MOVIMENTO.BDVLRCONTAB > 0) ");
   if (Marcado(FNotasDistorcoes))
     wCond.push_back("((movimento.bdbcpis <> movimento.bdbccofins) or (movimento.bdcstpis <> movimento.bdcstcof))");
-  const std::string w = Externo(Marcado(FReducaoZ) && !Marcado(FImpNotasSemProd), wCol,
+  const std::string w = Externo(Marcado(FReducaoZ), wCol,
                                 ", SUM(MOVIMENTO.BDVLRITEM) BDVLRITEM, SUM(MOVIMENTO.BDVLRPIS) BDVLRPIS, "
                                 "SUM(MOVIMENTO.BDBCPIS) BDBCPIS, SUM(MOVIMENTO.BDBCCOFINS) BDBCCOFINS, "
                                 "SUM(MOVIMENTO.BDVLRCOFINS) BDVLRCOFINS",
-                                wUniao, JuncaoSCP("movimento"),
-                                " INNER JOIN OKA_BASE_TCADMAQMRC MAQ ON (MAQ.BDCODEMP = movimento.BDCODEMP AND "
-                                "MAQ.BDORDEMMAQ = movimento.BDORDEMMAQ) ",
-                                wCond);
+                                wUniao, JuncaoSCP("movimento"), wJuncoes, wCond);
   // The machine number comes from the registry joined after the union.
-  FListaSQL->Add(StringReplace(StringReplace(w, "movimento.bdnrmaq", "MAQ.BDNRMAQ", {rfReplaceAll}), ", MAQ.BDNRMAQ",
-                               ", MAQ.BDNRMAQ", {}));
+  FListaSQL->Add(StringReplace(w, "movimento.bdnrmaq", "MAQ.BDNRMAQ", {rfReplaceAll}));
+  GravaArquivoMicro(FListaSQL->GetSQL());
+  return FListaSQL->GetSQL();
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLTotaisRedZ() {
+  FListaSQL->Clear();
+  const std::string wEmp = GetWhereEmpresa("Z.");
+  std::string w =
+      "SELECT " + Primeiros(Marcado(FTotRedZ)) +
+      " R.BDCODEMP bdcodemp, R.BDCHAVE bdchave, R.BDORDEMMAQ bdordemmaq, R.BDDATAREDZ bddataredz, CAST(R.BDVALLIQUIDO AS "
+      "DM_NUMERIC_15_2) BDVALLIQUIDO, DE.BDORDEMDOCECF bdordemdocecf, DE.BDNUMDOCCOO bdnumdoccoo, DE.BDVALTOT bdvaltot, "
+      "DE.BDVALPIS bdvalpis, DE.BDVALCOFINS bdvalcofins, SUM(DI.BDVLRTOTPRO) bdvlrtotpro, SUM(DI.BDVL_BC_PIS) "
+      "bdvl_bc_pis, SUM(DI.BDVLRPIS) bdvlrpis, SUM(DI.BDVL_BC_COFINS) bdvl_bc_cofins, SUM(DI.BDVLRCOFINS) bdvlrcofins "
+      "FROM (SELECT Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, " + LiquidoLeitura("Z", true) +
+      " BDVALLIQUIDO FROM OKA_EMP_TREDZ Z WHERE Z.BDDATAREDZ " + GetDataStr() +
+      (wEmp.empty() ? std::string() : " AND (" + wEmp + ")") +
+      " AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TREDZC425 X WHERE X.BDCODEMP = Z.BDCODEMP AND X.BDCHAVE = Z.BDCHAVE) AND "
+      "NOT EXISTS (SELECT 1 FROM OKA_EMP_TREDZC425ALIQ X WHERE X.BDCODEMP = Z.BDCODEMP AND X.BDCHAVE = Z.BDCHAVE)" +
+      (Marcado(FImpNotasSemProd) ? " AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TITEMDOCECF X WHERE X.BDCODEMP = Z.BDCODEMP "
+                                   "AND X.BDCHAVE = Z.BDCHAVE)"
+                                 : "") +
+      ") R LEFT OUTER JOIN OKA_EMP_TDOCECF DE ON (DE.BDCODEMP = R.BDCODEMP AND DE.BDCHAVE = R.BDCHAVE AND " +
+      DocumentoValido("DE") +
+      ") LEFT OUTER JOIN OKA_EMP_TITEMDOCECF DI ON (DI.BDCODEMP = DE.BDCODEMP AND DI.BDCHAVE = DE.BDCHAVE AND "
+      "DI.BDORDEMDOCECF = DE.BDORDEMDOCECF)";
+  if (Marcado(FImpNotasDifVal))
+    w += " INNER JOIN (SELECT D.BDCODEMP, D.BDCHAVE, D.BDORDEMDOCECF FROM OKA_EMP_TDOCECF D WHERE COALESCE(D.BDVALTOT, 0) "
+         "<> (SELECT COALESCE(SUM(I.BDVLRTOTPRO), 0) FROM OKA_EMP_TITEMDOCECF I WHERE I.BDCODEMP = D.BDCODEMP AND "
+         "I.BDCHAVE = D.BDCHAVE AND I.BDORDEMDOCECF = D.BDORDEMDOCECF)) DIF ON (DIF.BDCODEMP = DE.BDCODEMP AND "
+         "DIF.BDCHAVE = DE.BDCHAVE AND DIF.BDORDEMDOCECF = DE.BDORDEMDOCECF)";
+  w += " GROUP BY R.BDCODEMP, R.BDCHAVE, R.BDORDEMMAQ, R.BDDATAREDZ, R.BDVALLIQUIDO, DE.BDORDEMDOCECF, DE.BDNUMDOCCOO, "
+       "DE.BDVALTOT, DE.BDVALPIS, DE.BDVALCOFINS";
+  std::vector<std::string> wCond;
+  if (Marcado(FImpNotasSemVal))
+    wCond.push_back("COALESCE(SUM(DI.BDVLRPIS), 0) = 0 AND COALESCE(SUM(DI.BDVLRCOFINS), 0) = 0");
+  if (Marcado(FNaoImpValZeradoRedZ)) wCond.push_back("R.BDVALLIQUIDO > 0");
+  if (Marcado(FNotasDistorcoes)) wCond.push_back("COALESCE(SUM(DI.BDVL_BC_PIS), 0) <> COALESCE(SUM(DI.BDVL_BC_COFINS), 0)");
+  std::string wOnde;
+  for (const auto& c : wCond) wOnde += (wOnde.empty() ? " HAVING " : " AND ") + c;
+  FListaSQL->Add(w + wOnde + " ORDER BY 1, 4, 2, 6");
+  GravaArquivoMicro(FListaSQL->GetSQL());
+  return FListaSQL->GetSQL();
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLTotaisRedZC425() {
+  FListaSQL->Clear();
+  const std::string wEmp = GetWhereEmpresa("Z.");
+  const std::string wLeitura = " FROM OKA_EMP_TREDZ Z WHERE Z.BDDATAREDZ " + GetDataStr() +
+                               (wEmp.empty() ? std::string() : " AND (" + wEmp + ")");
+  const std::string wSomas = "SUM(C.BDVLRACU) bdvlrtotpro, SUM(C.BDVL_BC_PIS) bdvl_bc_pis, SUM(C.BDVLRPIS) bdvlrpis, "
+                             "SUM(C.BDVL_BC_COFINS) bdvl_bc_cofins, SUM(C.BDVLRCOFINS) bdvlrcofins";
+  // (a) per reading and totaliser of its item totals: the reading's substitution, exempt or not
+  // levied amount by the totaliser; (b) per reading and totaliser of the item totals under its
+  // rates: its net value.
+  const std::string wInterno =
+      "SELECT Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, C.BDORDEMTOT, CAST(CASE C.BDORDEMTOT WHEN 5 THEN Z.BDSTICMS "
+      "WHEN 6 THEN Z.BDISENTASICMS WHEN 7 THEN Z.BDNAOINCIDICMS END AS DM_NUMERIC_15_2) BDVALLIQUIDO, " + wSomas +
+      " FROM OKA_EMP_TREDZ Z INNER JOIN OKA_EMP_TREDZC425 C ON (C.BDCODEMP = Z.BDCODEMP AND C.BDCHAVE = Z.BDCHAVE) " +
+      wLeitura.substr(wLeitura.find(" WHERE ")) +
+      " GROUP BY Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, C.BDORDEMTOT, Z.BDSTICMS, Z.BDISENTASICMS, "
+      "Z.BDNAOINCIDICMS UNION ALL SELECT Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, C.BDORDEMTOT, CAST(" +
+      LiquidoLeitura("Z", true) + " AS DM_NUMERIC_15_2) BDVALLIQUIDO, " + wSomas +
+      " FROM OKA_EMP_TREDZ Z INNER JOIN OKA_EMP_TREDZC425ALIQ C ON (C.BDCODEMP = Z.BDCODEMP AND C.BDCHAVE = Z.BDCHAVE) " +
+      wLeitura.substr(wLeitura.find(" WHERE ")) +
+      " GROUP BY Z.BDCODEMP, Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, C.BDORDEMTOT, Z.BDVALVENBRU, Z.BDVALCANCICMS, "
+      "Z.BDVALDESCICMS, Z.BDNAOINCIDICMS, Z.BDSTICMS, Z.BDISENTASICMS, Z.BDVALCANCISSQN, Z.BDVALDESCISSQN, Z.BDISSQN, "
+      "Z.BDISENTASISS, Z.BDNAOINCIDISS";
+  std::string w = "SELECT " + Primeiros(Marcado(FTotRedZ) && !Marcado(FImpNotasSemProd)) +
+                  " T.BDCODEMP bdcodemp, T.BDCHAVE bdchave, T.BDORDEMMAQ bdordemmaq, T.BDDATAREDZ bddataredz, "
+                  "T.BDVALLIQUIDO, TP.BDNOMETOT bdnometot, T.bdvlrtotpro, T.bdvl_bc_pis, T.bdvlrpis, T.bdvl_bc_cofins, "
+                  "T.bdvlrcofins FROM (" + wInterno +
+                  ") T LEFT OUTER JOIN OKA_BASE_TTABTOTPAR TP ON (TP.BDORDEMTOT = T.BDORDEMTOT)";
+  if (Marcado(FImpNotasDifVal))
+    w += " INNER JOIN (SELECT DISTINCT X.BDCODEMP, X.BDCHAVE FROM (SELECT C.BDCODEMP, C.BDCHAVE FROM OKA_EMP_TREDZC425 C "
+         "INNER JOIN OKA_EMP_TREDZ Z ON (Z.BDCODEMP = C.BDCODEMP AND Z.BDCHAVE = C.BDCHAVE) WHERE C.BDORDEMTOT IN (5, 6, "
+         "7) GROUP BY C.BDCODEMP, C.BDCHAVE, C.BDORDEMTOT, Z.BDSTICMS, Z.BDISENTASICMS, Z.BDNAOINCIDICMS HAVING "
+         "SUM(C.BDVLRACU) <> MAX(CASE C.BDORDEMTOT WHEN 5 THEN COALESCE(Z.BDSTICMS, 0) WHEN 6 THEN "
+         "COALESCE(Z.BDISENTASICMS, 0) ELSE COALESCE(Z.BDNAOINCIDICMS, 0) END) UNION ALL SELECT C.BDCODEMP, C.BDCHAVE "
+         "FROM OKA_EMP_TREDZC425ALIQ C GROUP BY C.BDCODEMP, C.BDCHAVE, C.BDORDEMTOT HAVING SUM(C.BDVLRACU) <> (SELECT "
+         "COALESCE(SUM(VA.BDBASEICMS), 0) FROM OKA_EMP_TREDZVARALIQ VA WHERE VA.BDCODEMP = C.BDCODEMP AND VA.BDCHAVE = "
+         "C.BDCHAVE AND VA.BDORDEMICMS IN (SELECT C2.BDORDEMICMS FROM OKA_EMP_TREDZC425ALIQ C2 WHERE C2.BDCODEMP = "
+         "C.BDCODEMP AND C2.BDCHAVE = C.BDCHAVE AND C2.BDORDEMTOT = C.BDORDEMTOT))) X) DIF ON (DIF.BDCODEMP = T.BDCODEMP "
+         "AND DIF.BDCHAVE = T.BDCHAVE)";
+  std::vector<std::string> wCond;
+  if (Marcado(FImpNotasSemVal)) wCond.push_back("COALESCE(T.bdvlrpis, 0) = 0 AND COALESCE(T.bdvlrcofins, 0) = 0");
+  if (Marcado(FNaoImpValZeradoRedZ)) wCond.push_back("T.BDVALLIQUIDO > 0");
+  if (Marcado(FNotasDistorcoes)) wCond.push_back("COALESCE(T.bdvl_bc_pis, 0) <> COALESCE(T.bdvl_bc_cofins, 0)");
+  std::string wOnde;
+  for (const auto& c : wCond) wOnde += (wOnde.empty() ? " WHERE " : " AND ") + c;
+  FListaSQL->Add(w + wOnde + " ORDER BY 1, 4, 2, 6");
   GravaArquivoMicro(FListaSQL->GetSQL());
   return FListaSQL->GetSQL();
 }
@@ -1229,6 +1415,61 @@ void TSQLRelConfValoresPISCofins::GravaTotaisNcmCstNatCre() {
     MarcaGrupos(FClientDataSetTotalNcmCstNatCre, "BDIMPREC", {"BDCODEMP", "BDRECEITA", "bdNCMPROD"}, false);
 }
 
+// ---- Accounts of postings ---------------------------------------------------------------------
+
+namespace SQLRelConfValoresPISCofins_ {
+
+// The posting of a document line: the smallest posting key among prLigacao's links of the line
+// (document key column prChaveDoc = prChave, line column BDORDEM = prOrdem when given), that link
+// (T<prA>) and its posting in the books of its accounting company (L<prA>).
+std::string JuncaoLancamento(const std::string& prLigacao, const std::string& prChaveDoc, const std::string& prEmp,
+                             const std::string& prChave, const std::string& prOrdem, const std::string& prA,
+                             const std::string& prColunaOrdem = "BDORDEM") {
+  const std::string v = "V" + prA, t = "T" + prA, l = "L" + prA;
+  const bool wOrdem = !prOrdem.empty();
+  const std::string o = "X." + prColunaOrdem;
+  return " LEFT OUTER JOIN (SELECT X.BDCODEMP, X." + prChaveDoc + " BDCHAVEDOC" + (wOrdem ? ", " + o + " BDORDEM" : "") +
+         ", MIN(X.BDCHAVE) BDCHAVELAN FROM " + prLigacao + " X GROUP BY X.BDCODEMP, X." + prChaveDoc +
+         (wOrdem ? ", " + o : "") + ") " + v + " ON (" + v + ".BDCODEMP = " + prEmp + " AND " + v +
+         ".BDCHAVEDOC = " + prChave + (wOrdem ? " AND " + v + ".BDORDEM = " + prOrdem : std::string()) +
+         ") LEFT OUTER JOIN " + prLigacao + " " + t + " ON (" + t + ".BDCODEMP = " + v + ".BDCODEMP AND " + t +
+         ".BDCHAVE = " + v + ".BDCHAVELAN) LEFT OUTER JOIN QNAB_EMPRESAS_TLAN " + l + " ON (" + l +
+         ".BDCODEMP = COALESCE(NULLIF(" + t + ".BDCODEMPNAB, 0), " + t + ".BDCODEMP) AND " + l + ".BDCHAVE = " + v +
+         ".BDCHAVELAN) ";
+}
+
+// An account of the chart as "code - name" (150 characters at most), empty when there is none.
+std::string TextoConta(const std::string& prConta) {
+  return "CAST(SUBSTRING(IIF(" + prConta + ".BDCODTPLA IS NULL, '', CAST(" + prConta + ".BDCODTPLA AS VARCHAR(20)) || ' - ' || "
+         "COALESCE(" + prConta + ".BDNOMTPLA, '')) FROM 1 FOR 150) AS VARCHAR(150))";
+}
+
+// The chart account prTPla of the plan of the first of the postings prLancamentos that has one in
+// column prColuna (BDDEBITO or BDCREDITO), else of the document's own (prProprio: "plan, account").
+std::string JuncaoContaPlano(const std::vector<std::string>& prLancamentos, const std::string& prColuna,
+                             const std::string& prProprioPlano, const std::string& prProprioConta,
+                             const std::string& prTPla) {
+  std::vector<std::string> wPlanos, wContas;
+  if (!prProprioConta.empty()) {
+    wPlanos.push_back("IIF(" + prProprioConta + " IS NULL, NULL, " + prProprioPlano + ")");
+    wContas.push_back(prProprioConta);
+  }
+  for (const auto& l : prLancamentos) {
+    wPlanos.push_back("IIF(" + l + "." + prColuna + " IS NULL, NULL, " + l + ".BDCODPLAPADRAO)");
+    wContas.push_back(l + "." + prColuna);
+  }
+  auto wPrimeiro = [](const std::vector<std::string>& v) {
+    if (v.size() == 1) return v.front();
+    std::string w;
+    for (const auto& x : v) w += (w.empty() ? "COALESCE(" : ", ") + x;
+    return w + ")";
+  };
+  return " LEFT OUTER JOIN PLANOS_TPLA " + prTPla + " ON (" + prTPla + ".BDCODPLAPADRAO = " + wPrimeiro(wPlanos) + " AND " +
+         prTPla + ".BDCODTPLA = " + wPrimeiro(wContas) + ") ";
+}
+
+}  // namespace SQLRelConfValoresPISCofins_
+
 // ---- Spreadsheet model -----------------------------------------------------------------------
 
 namespace SQLRelConfValoresPISCofins_ {
@@ -1244,7 +1485,7 @@ std::string ColunasPlanilha(const std::string& prMov, const std::string& prValor
          "VARCHAR(10)) bdregexp, CAST(COALESCE(R.BDTABELA, '') AS VARCHAR(10)) BDTABELA, CAST(R.BDALIQPIS AS "
          "NUMERIC(18,4)) BDALIQPIS, CAST(R.BDALIQCOFINS AS NUMERIC(18,4)) BDALIQCOFINS, CAST(" +
          prValor +
-         " AS DM_NUMERIC_15_2) bdvlrcontab, CAST(NULL AS VARCHAR(150)) bdcodtpla, CAST(NULL AS INTEGER) bdcodplapadrao, "
+         " AS DM_NUMERIC_15_2) bdvlrcontab, " + TextoConta("PC") + " bdcodtpla, PC.BDCODPLAPADRAO bdcodplapadrao, "
          "CAST(R.BDVLRITEM AS DM_NUMERIC_15_2) bdvlritem, CAST(R.BDBCPIS AS DM_NUMERIC_18_3) bdbcpis, CAST(R.BDVLRPIS AS "
          "DM_NUMERIC_15_2) bdvlrpis, CAST(R.BDBCCOFINS AS DM_NUMERIC_18_3) bdbccofins, CAST(R.BDVLRCOFINS AS "
          "DM_NUMERIC_15_2) bdvlrcofins, COALESCE(R.BDCODSCP, 0) BDCODSCP, R.BDREFSOC";
@@ -1252,6 +1493,18 @@ std::string ColunasPlanilha(const std::string& prMov, const std::string& prValor
 // The document's value on the first line of each of its items only (0 on the others).
 const char* const cPrimeiraDoItem = "IIF(R.RN = 1, R.BDVLRCONTAB, 0)";
 const char* const cParticipante = " LEFT OUTER JOIN TMP_TERCEIRO_TROCA TER ON (TER.BDCODTER = R.BDCODTER)";
+
+// The account of a spreadsheet row "R" (PC): its own (R.BDPLANOPROPRIO, R.BDCONTAPROPRIA), else the
+// account on side prColuna of the posting of its item (links of kind prTipo: ENT, SAI, SER), else of
+// its apportionment's; an other document (prTipo empty) has no apportionment and no item.
+std::string ContaPlanilha(const std::string& prTipo, const std::string& prColuna) {
+  if (prTipo.empty())
+    return JuncaoLancamento("TOL_OKA_EMP_TMOVDEMAISDOC", "BDCHAVEDEMDOC", "R.BDCODEMP", "R.BDCHAVE", "", "LAN") +
+           JuncaoContaPlano({"LLAN"}, prColuna, "R.BDPLANOPROPRIO", "R.BDCONTAPROPRIA", "PC");
+  return JuncaoLancamento("TOL_OKA_EMP_TMOV" + prTipo, "BDCHAVE" + prTipo, "R.BDCODEMP", "R.BDCHAVE", "R.BDORDEM", "LAN") +
+         JuncaoLancamento("TOL_OKA_EMP_TMOVRAT" + prTipo, "BDCHAVELAN", "R.BDCODEMP", "R.BDCHAVE", "R.BDORDEM", "RAT") +
+         JuncaoContaPlano({"LLAN", "LRAT"}, prColuna, "R.BDPLANOPROPRIO", "R.BDCONTAPROPRIA", "PC");
+}
 
 }  // namespace SQLRelConfValoresPISCofins_
 
@@ -1262,7 +1515,8 @@ std::string TSQLRelConfValoresPISCofins::GetSQLEntrada_xlsx() {
   FLista->Add(
       "SELECT MOV.BDCODEMP, MOV.BDCHAVE, MOV.BDDATA, MOV.BDNUMDOC, MOV.BDMODELO, MOV.BDCODTER, IT.BDCODNAT, CP.BDCSTPIS, "
       "CC.BDCSTCOF, NB.BDREGEXP, CAST(NULL AS VARCHAR(10)) BDTABELA, PRO.BDALIQPIS, PRO.BDALIQCOFINS, IT.BDVLRCONTAB, "
-      "PRO.BDVLRITEM, PRO.BDBCPIS, PRO.BDVLRPIS, PRO.BDBCCOFINS, PRO.BDVLRCOFINS, IT.BDCODSCP, IT.BDREFSOC, ROW_NUMBER() "
+      "PRO.BDVLRITEM, PRO.BDBCPIS, PRO.BDVLRPIS, PRO.BDBCCOFINS, PRO.BDVLRCOFINS, IT.BDCODSCP, IT.BDREFSOC, IT.BDORDEM, "
+      "PRO.BDCODPLAPADRAO BDPLANOPROPRIO, PRO.BDCODTPLA BDCONTAPROPRIA, ROW_NUMBER() "
       "OVER (PARTITION BY MOV.BDCODEMP, MOV.BDCHAVE, IT.BDORDEM ORDER BY PRO.BDORDEMPRO) RN FROM TMP_TLANCAMENTOS MOV "
       "INNER JOIN OKA_EMP_TMOVENTITENS IT ON (IT.BDCODEMP = MOV.BDCODEMP AND IT.BDCHAVE = MOV.BDCHAVE) INNER JOIN "
       "OKA_EMP_TMOVPROENT PRO ON (PRO.BDCODEMP = IT.BDCODEMP AND PRO.BDCHAVE = IT.BDCHAVE AND PRO.BDORDEM = IT.BDORDEM "
@@ -1270,7 +1524,7 @@ std::string TSQLRelConfValoresPISCofins::GetSQLEntrada_xlsx() {
       CSTs("PRO", "BDCODCSTPIS", "BDCODCSTCOF", "") +
       "LEFT OUTER JOIN OKA_BASE_TNATBCPISCOFINS NB ON (NB.BDCODNATBC = PRO.BDCODNATBC) WHERE MOV.BDTIPOMOV = 1 AND "
       "COALESCE(MOV.BDMODELO, 0) NOT IN (6, 7, 8, 9, 10, 11, 21, 22, 26, 27, 57, 63, 67)");
-  FLista->Add(") R" + std::string(cParticipante));
+  FLista->Add(") R" + std::string(cParticipante) + ContaPlanilha("ENT", "BDDEBITO"));
   return FLista->GetSQL();
 }
 
@@ -1292,7 +1546,8 @@ std::string TSQLRelConfValoresPISCofins::GetSQLSaida_xlsx() {
       "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDVLRPIS, F5.BDVLRPIS) BDVLRPIS, "
       "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDBCCOFINS, F5.BDBASECOF) "
       "BDBCCOFINS, IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * IIF(COALESCE(PRO.BDCODPROD, 0) <> 0, PRO.BDVLRCOFINS, "
-      "F5.BDVLRCOF) BDVLRCOFINS, IT.BDCODSCP, IT.BDREFSOC, ROW_NUMBER() OVER (PARTITION BY MOV.BDCODEMP, MOV.BDCHAVE, "
+      "F5.BDVLRCOF) BDVLRCOFINS, IT.BDCODSCP, IT.BDREFSOC, IT.BDORDEM, PRO.BDCODPLAPADRAO BDPLANOPROPRIO, "
+      "PRO.BDCODTPLA BDCONTAPROPRIA, ROW_NUMBER() OVER (PARTITION BY MOV.BDCODEMP, MOV.BDCHAVE, "
       "IT.BDORDEM ORDER BY PRO.BDORDEMPRO, F5.BDORDEMF500) RN FROM TMP_TLANCAMENTOS MOV INNER JOIN OKA_EMP_TMOVSAIITENS "
       "IT ON (IT.BDCODEMP = MOV.BDCODEMP AND IT.BDCHAVE = MOV.BDCHAVE) LEFT OUTER JOIN OKA_EMP_TMOVPROSAI PRO ON "
       "(PRO.BDCODEMP = IT.BDCODEMP AND PRO.BDCHAVE = IT.BDCHAVE AND PRO.BDORDEM = IT.BDORDEM) LEFT OUTER JOIN "
@@ -1304,7 +1559,7 @@ std::string TSQLRelConfValoresPISCofins::GetSQLSaida_xlsx() {
       "OKA_BASE_TTAB_NATREC NRF ON (NRF.BDCODNATREC = F5.BDCODNATREC) WHERE MOV.BDTIPOMOV = 2 AND "
       "COALESCE(MOV.BDMODELO, 0) IN " + std::string(cModelosProdutosSaida) +
       " AND (PRO.BDCODEMP IS NOT NULL OR F5.BDCODEMP IS NOT NULL) AND (MOV.BDCRITERIO = 2 OR REC.BDCODEMP IS NOT NULL)");
-  FLista->Add(") R" + std::string(cParticipante));
+  FLista->Add(") R" + std::string(cParticipante) + ContaPlanilha("SAI", "BDCREDITO"));
   return FLista->GetSQL();
 }
 
@@ -1325,7 +1580,8 @@ std::string TSQLRelConfValoresPISCofins::GetSQLServico_xlsx(int prTipo) {
       " * IT.BDVLRCONTAB, IT.BDVLRCONTAB) BDVLRCONTAB, IIF(MOV.BDCRITERIO = 1, 0, A.BDVL_ITEM) BDVLRITEM, "
       "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * A.BDVL_BC_PIS BDBCPIS, IIF(MOV.BDCRITERIO = 1, " + wProp +
       ", 1) * A.BDVL_PIS BDVLRPIS, IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * A.BDVL_BC_COFINS BDBCCOFINS, "
-      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * A.BDVL_COFINS BDVLRCOFINS, IT.BDCODSCP, IT.BDREFSOC, ROW_NUMBER() "
+      "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * A.BDVL_COFINS BDVLRCOFINS, IT.BDCODSCP, IT.BDREFSOC, IT.BDORDEM, "
+      "A.BDCODPLAPADRAO BDPLANOPROPRIO, A.BDCODTPLA BDCONTAPROPRIA, ROW_NUMBER() "
       "OVER (PARTITION BY MOV.BDCODEMP, MOV.BDCHAVE, IT.BDORDEM ORDER BY A.BDNUM_ITEM) RN" +
       cItensServico + "LEFT OUTER JOIN " + cA170 + "LEFT OUTER JOIN " +
       Recebimentos("OKA_EMP_TMOVSERPARPGTO", 3, GetDataStr(), true) +
@@ -1334,7 +1590,7 @@ std::string TSQLRelConfValoresPISCofins::GetSQLServico_xlsx(int prTipo) {
       "BC ON (BC.BDNAT_BC_CRED = A.BDNAT_BC_CRED) WHERE MOV.BDTIPOMOV = 3 AND MOV.BDTIPLAN = " +
       IntToStr(prTipo) + " AND (A.BDCODCSTPIS IS NOT NULL OR A.BDCODCSTCOF IS NOT NULL) AND (MOV.BDCRITERIO = 2 OR " +
       (prTipo == 0 ? "REC.BDCODEMP IS NOT NULL" : "1 = 1") + ")");
-  FLista->Add(") R" + std::string(cParticipante));
+  FLista->Add(") R" + std::string(cParticipante) + ContaPlanilha("SER", prTipo == 0 ? "BDCREDITO" : "BDDEBITO"));
   return FLista->GetSQL();
 }
 
@@ -1352,7 +1608,8 @@ std::string TSQLRelConfValoresPISCofins::GetSQLDemaisDoc_xlsx(int prInd) {
       "DOC.BDVL_OPER) BDVLRITEM, IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * DOC.BDVL_BC_PIS BDBCPIS, "
       "IIF(MOV.BDCRITERIO = 1, " + wProp + ", 1) * DOC.BDVLR_PIS BDVLRPIS, IIF(MOV.BDCRITERIO = 1, " + wProp +
       ", 1) * DOC.BDVL_BC_COFINS BDBCCOFINS, IIF(MOV.BDCRITERIO = 1, " + wProp +
-      ", 1) * DOC.BDVLR_COFINS BDVLRCOFINS, DOC.BDCODSCP, DOC.BDREFSOC FROM TMP_TLANCAMENTOS MOV INNER JOIN "
+      ", 1) * DOC.BDVLR_COFINS BDVLRCOFINS, DOC.BDCODSCP, DOC.BDREFSOC, DOC.BDCODPLAPADRAO BDPLANOPROPRIO, "
+      "DOC.BDCODTPLA BDCONTAPROPRIA FROM TMP_TLANCAMENTOS MOV INNER JOIN "
       "OKA_EMP_TMOVDEMAISDOC_F100 DOC ON (DOC.BDCODEMP = MOV.BDCODEMP AND DOC.BDCHAVE = MOV.BDCHAVE) LEFT OUTER JOIN " +
       Recebimentos("OKA_EMP_TMOVF100PARPGTO", 5, GetDataStr(), true) +
       " REC ON (REC.BDCODEMP = MOV.BDCODEMP AND REC.BDCHAVE = MOV.BDCHAVE)" +
@@ -1360,8 +1617,241 @@ std::string TSQLRelConfValoresPISCofins::GetSQLDemaisDoc_xlsx(int prInd) {
       "LEFT OUTER JOIN OKA_BASE_TAB_BC_CRED BC ON (BC.BDNAT_BC_CRED = DOC.BDNAT_BC_CRED) WHERE MOV.BDTIPOMOV = 5 AND " +
       (prInd == 1 ? std::string("MOV.BDIND_OPER = 1") : std::string("COALESCE(MOV.BDIND_OPER, 0) <> 1")) +
       " AND (MOV.BDCRITERIO = 2 OR REC.BDCODEMP IS NOT NULL)");
-  FLista->Add(") R" + std::string(cParticipante));
+  FLista->Add(") R" + std::string(cParticipante) + ContaPlanilha("", prInd == 1 ? "BDDEBITO" : "BDCREDITO"));
   return FLista->GetSQL();
+}
+
+
+std::string TSQLRelConfValoresPISCofins::GetSQLOperacoesImob_xlsx() {
+  if (!Marcado(FOperacoesImobiliarias)) return std::string();
+  FLista->Clear();
+  // The operation's amount received in the period on its first row (by payment order), 0 on the others.
+  FLista->Add(ColunasPlanilha("Operações imobiliarias", "IIF(R.RN = 1, R.BDVLRCONTAB, 0)") + " FROM (");
+  const std::string wEmp = GetWhereEmpresa("OP.");
+  FLista->Add(
+      "SELECT OP.BDCODEMP, OP.BDCHAVE, PGTO.BDDATAPGTO BDDATA, CAST(OP.BDNRCONTRATO AS VARCHAR(60)) BDNUMDOC, "
+      "CAST(NULL AS INTEGER) BDMODELO, OP.BDCODTER, 0 BDCODNAT, PIS.BDCSTPIS, COF.BDCSTCOF, CAST(NULL AS VARCHAR(10)) "
+      "BDREGEXP, CAST(NULL AS VARCHAR(10)) BDTABELA, PGTO.BDALIQPIS, PGTO.BDALIQCOFINS, TOT.BDRECEBIDO BDVLRCONTAB, "
+      "OP.BDVLRINCIALVENDA BDVLRITEM, PGTO.BDBASEPIS BDBCPIS, PGTO.BDVLRPIS, PGTO.BDBASECOFINS BDBCCOFINS, "
+      "PGTO.BDVLRCOFINS, COALESCE(OP.BDCODSCP, 0) BDCODSCP, OP.BDREFSOC, PGTO.BDCODPLANOONLINE, PGTO.BDCHAVEPLANOONLINE, "
+      "ROW_NUMBER() OVER (PARTITION BY PGTO.BDCODEMP, PGTO.BDCHAVE ORDER BY PGTO.BDORDEMPGTO) RN FROM "
+      "OKA_EMP_TMOVOPIMOBILIARIA_F200 OP LEFT OUTER JOIN OKA_BASE_TCADUNIDIMOBILIARIA U ON (U.BDCODEMP = OP.BDCODEMP AND "
+      "U.BDCODEMPREENDIMENTO = OP.BDCODEMPREENDIMENTO AND U.BDCODIGOUNIIMOB = OP.BDCODIGOUNIIMOB) INNER JOIN "
+      "OKA_EMP_TMOVOPIMOBI_F200_PGTO PGTO ON (PGTO.BDCODEMP = OP.BDCODEMP AND PGTO.BDCHAVE = OP.BDCHAVE AND "
+      "PGTO.BDDATAPGTO " + GetDataStr() +
+      ") INNER JOIN (SELECT P.BDCODEMP, P.BDCHAVE, SUM(COALESCE(P.BDVLRTOTRECPAR, 0)) BDRECEBIDO FROM "
+      "OKA_EMP_TMOVOPIMOBI_F200_PGTO P WHERE P.BDDATAPGTO " + GetDataStr() +
+      " GROUP BY P.BDCODEMP, P.BDCHAVE) TOT ON (TOT.BDCODEMP = OP.BDCODEMP AND TOT.BDCHAVE = OP.BDCHAVE) LEFT OUTER JOIN "
+      "OKA_BASE_TTABCSTPIS PIS ON (PIS.BDCODCSTPIS = PGTO.BDCODCSTPIS) LEFT OUTER JOIN OKA_BASE_TTABCSTCOF COF ON "
+      "(COF.BDCODCSTCOF = PGTO.BDCODCSTCOF) WHERE 1 = 1" +
+      (wEmp.empty() ? std::string() : " AND (" + wEmp + ")") +
+      (Marcado(FLanRET) ? std::string() : " AND COALESCE(UPPER(TRIM(U.BDOPTANTERET)), 'FALSE') IN ('', 'FALSE')"));
+  // The payment-debit account of the configuration that posts the payment, in force at its date.
+  FLista->Add(") R" + std::string(cParticipante) +
+              " LEFT OUTER JOIN TCONF_CONTAS_ONLINE o ON (o.BDCODPLANOONLINE = R.BDCODPLANOONLINE AND o.BDCHAVE = "
+              "R.BDCHAVEPLANOONLINE)" +
+              TCONF_CONTAS_ONLINE_REFMGR::GetJoinReferencia("R.BDDATA", "BDCHAVE", "left outer", "on_ref", "o") +
+              " LEFT OUTER JOIN PLANOS_TPLA PC ON (PC.BDCODPLAPADRAO = COALESCE(on_ref.BDCODPLAPADRAO, (SELECT FIRST 1 "
+              "E.BDCODPLAPADRAO FROM TEMPRESAS_REF E WHERE E.BDCODEMP = R.BDCODEMP AND E.BDREFEMP <= " +
+              IntToStr(FDataIni->GetData_AnoMesBD()) + " ORDER BY E.BDREFEMP DESC)) AND PC.BDCODTPLA = on_ref.BDCONTADEBPGTO)");
+  return FLista->GetSQL();
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLReducaoZ_xlsx() {
+  if (!Marcado(FReducaoZ)) return std::string();
+  FLista->Clear();
+  // The reading's value on its first row only.
+  FLista->Add(ColunasPlanilha("Redução Z", "IIF(R.RN = 1, R.BDVLRCONTAB, 0)") + " FROM (");
+  const std::string wEmp = GetWhereEmpresa("Z.");
+  const std::string wLeva =
+      Marcado(FNaoLevaSpedCont)
+          ? " AND EXISTS (SELECT 1 FROM OKA_EMP_TREDZVARCFOP V2 LEFT OUTER JOIN OKA_BASE_TNATOP N2 ON (N2.BDCODNAT = "
+            "V2.BDCODNAT) WHERE V2.BDCODEMP = H.BDCODEMP AND V2.BDCHAVE = H.BDCHAVE AND "
+            "COALESCE(UPPER(TRIM(N2.BDNAOEXPEFDCONT)), '') IN ('', 'FALSE'))"
+          : std::string();
+  // The items of each reading: its item totals, those under its rates, its coupons' items.
+  auto wItens = [](const std::string& prTabela, const std::string& prJuncao, const std::string& prValor,
+                   const std::string& prCFOP, const std::string& prOrdem, const std::string& prCond) {
+    return "SELECT D.BDCODEMP, D.BDCHAVE, " + prCFOP + " BDCODNAT, D.BDCODCSTPIS, D.BDCODCSTCOF, D.BDCODNATREC, "
+           "D.BDALIQ_PIS, D.BDALIQ_COFINS, " + prValor + " BDVLRITEM, D.BDVL_BC_PIS, D.BDVLRPIS, D.BDVL_BC_COFINS, "
+           "D.BDVLRCOFINS, " + prOrdem + " BDORDEMLINHA FROM " + prTabela + " D" + prJuncao + prCond;
+  };
+  const std::string wUniao =
+      wItens("OKA_EMP_TREDZC425", "", "D.BDVLRACU", "0", "1000000 + D.BDORDEMC425", "") + " UNION ALL " +
+      wItens("OKA_EMP_TREDZC425ALIQ", "", "D.BDVLRACU", "0", "2000000 + D.BDORDEMC425", "") + " UNION ALL " +
+      wItens("OKA_EMP_TITEMDOCECF",
+             " INNER JOIN OKA_EMP_TDOCECF DE ON (DE.BDCODEMP = D.BDCODEMP AND DE.BDCHAVE = D.BDCHAVE AND "
+             "DE.BDORDEMDOCECF = D.BDORDEMDOCECF)",
+             "D.BDVLRTOTPRO", "COALESCE(D.BDCODNAT, 0)", "3000000 + D.BDORDEMDOCECF * 1000 + D.BDORDEMITEM",
+             " WHERE " + DocumentoValido("DE"));
+  FLista->Add(
+      "SELECT H.BDCODEMP, H.BDCHAVE, H.BDDATAREDZ BDDATA, CAST(MAQ.BDNRMAQ AS VARCHAR(60)) BDNUMDOC, CAST(NULL AS "
+      "INTEGER) BDMODELO, H.BDCODTER, I.BDCODNAT, CP.BDCSTPIS, CC.BDCSTCOF, NR.BDNATREC BDREGEXP, CAST(NULL AS "
+      "VARCHAR(10)) BDTABELA, I.BDALIQ_PIS BDALIQPIS, I.BDALIQ_COFINS BDALIQCOFINS, H.BDVALLIQUIDO BDVLRCONTAB, "
+      "I.BDVLRITEM, I.BDVL_BC_PIS BDBCPIS, I.BDVLRPIS, I.BDVL_BC_COFINS BDBCCOFINS, I.BDVLRCOFINS, H.BDCODSCP, H.BDREFSOC, "
+      "ROW_NUMBER() OVER (PARTITION BY H.BDCODEMP, H.BDCHAVE ORDER BY I.BDORDEMLINHA) RN FROM (SELECT Z.BDCODEMP, "
+      "Z.BDCHAVE, Z.BDORDEMMAQ, Z.BDDATAREDZ, (SELECT FIRST 1 V.BDCODTER FROM OKA_EMP_TREDZVARCFOP V WHERE V.BDCODEMP = "
+      "Z.BDCODEMP AND V.BDCHAVE = Z.BDCHAVE ORDER BY V.BDORDEMVARCFOP) BDCODTER, COALESCE((SELECT FIRST 1 V.BDCODSCP FROM "
+      "OKA_EMP_TREDZVARCFOP V WHERE V.BDCODEMP = Z.BDCODEMP AND V.BDCHAVE = Z.BDCHAVE ORDER BY V.BDORDEMVARCFOP), 0) "
+      "BDCODSCP, (SELECT FIRST 1 V.BDREFSOC FROM OKA_EMP_TREDZVARCFOP V WHERE V.BDCODEMP = Z.BDCODEMP AND V.BDCHAVE = "
+      "Z.BDCHAVE ORDER BY V.BDORDEMVARCFOP) BDREFSOC, (SELECT COALESCE(SUM(V.BDVLRCONTAB), 0) FROM OKA_EMP_TREDZVARCFOP V "
+      "WHERE V.BDCODEMP = Z.BDCODEMP AND V.BDCHAVE = Z.BDCHAVE) BDVALLIQUIDO FROM OKA_EMP_TREDZ Z WHERE Z.BDDATAREDZ " +
+      GetDataStr() + (wEmp.empty() ? std::string() : " AND (" + wEmp + ")") + ") H INNER JOIN (" + wUniao +
+      ") I ON (I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE) INNER JOIN OKA_BASE_TCADMAQMRC MAQ ON (MAQ.BDCODEMP = "
+      "H.BDCODEMP AND MAQ.BDORDEMMAQ = H.BDORDEMMAQ)" +
+      CSTs("I", "BDCODCSTPIS", "BDCODCSTCOF", "") +
+      "LEFT OUTER JOIN OKA_BASE_TTAB_NATREC NR ON (NR.BDCODNATREC = I.BDCODNATREC) WHERE (I.BDCODCSTPIS IS NOT NULL OR "
+      "I.BDCODCSTCOF IS NOT NULL)" + wLeva);
+  // The credit account of the posting of the reading's first CFOP line that has one.
+  FLista->Add(") R" + std::string(cParticipante) +
+              JuncaoLancamento("TOL_OKA_EMP_TREDZVARCFOP", "BDCHAVECFOP", "R.BDCODEMP", "R.BDCHAVE",
+                               "(SELECT MIN(X1.BDORDEMVARCFOP) FROM TOL_OKA_EMP_TREDZVARCFOP X1 WHERE X1.BDCODEMP = "
+                               "R.BDCODEMP AND X1.BDCHAVECFOP = R.BDCHAVE)",
+                               "LAN", "BDORDEMVARCFOP") +
+              JuncaoContaPlano({"LLAN"}, "BDCREDITO", "", "", "PC"));
+  return FLista->GetSQL();
+}
+
+// ---- Cost-centre model -----------------------------------------------------------------------
+
+std::string TSQLRelConfValoresPISCofins::CondicaoCodigo(const TEdit_Codigo_Search_KVT* prEdit, const std::string& prCampo) {
+  if (!prEdit || prEdit->GetListaSelecionados().empty()) return std::string();
+  return prEdit->GetSQLMultiSelectString(prCampo).Texto();
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLMovimentoCC(int prCodMov) {
+  const bool wEnt = prCodMov == 1;
+  const std::string t = wEnt ? "ENT" : "SER";
+  const std::string wData = wEnt ? "DOC.BDDATAENTRADAENT" : "DOC.BDDT_EXE_SERV";
+  const std::string wProdutos = wEnt ? "OKA_EMP_TMOVPROENT" : "OKA_EMP_TA170";
+  const std::string wNatCred = wEnt ? "BDCODNATBC" : "BDNAT_BC_CRED";
+  // The options on the item's product rows.
+  std::string wOpcoes;
+  if (Marcado(FImpNotasSemProd))
+    wOpcoes += " AND NOT EXISTS (SELECT 1 FROM " + wProdutos +
+               " P WHERE P.BDCODEMP = IT.BDCODEMP AND P.BDCHAVE = IT.BDCHAVE AND P.BDORDEM = IT.BDORDEM)";
+  if (Marcado(FNotasNatRec))
+    wOpcoes += " AND EXISTS (SELECT 1 FROM " + wProdutos +
+               " P WHERE P.BDCODEMP = IT.BDCODEMP AND P.BDCHAVE = IT.BDCHAVE AND P.BDORDEM = IT.BDORDEM AND P." +
+               wNatCred + " IS NOT NULL)";
+  if (!wEnt) wOpcoes += " AND DOC.BDTIPLAN = 1";
+  const std::string wCampos =
+      "SELECT IT.BDCODEMP, IT.BDCHAVE, IT.BDORDEM, DOC.BDCODTER, CAST(DOC.BDNUMDOCINI AS VARCHAR(60)) BDNUMDOCINI, "
+      "IT.BDVLRCONTAB, IT.BDCODNAT, CC.BDCODTPCC, " + wData + " BDDATAEMISSAO, CC.BDVALOR BDVALORCC, "
+      "COALESCE(IT.BDVLRPIS, 0) * COALESCE(CC.BDPERCENTUAL, 0) / 100 BDVLRPISRAT, COALESCE(IT.BDVLRCOFINS, 0) * "
+      "COALESCE(CC.BDPERCENTUAL, 0) / 100 BDVLRCOFINSRAT, COALESCE(IT.BDCODSCP, 0) BDCODSCP, IT.BDREFSOC, ";
+  const std::string wDoc = " FROM TMP_TLANCAMENTOS MOV INNER JOIN OKA_EMP_TMOV" + t +
+                           " DOC ON (DOC.BDCODEMP = MOV.BDCODEMP AND DOC.BDCHAVE = MOV.BDCHAVE) INNER JOIN OKA_EMP_TMOV" + t +
+                           "ITENS IT ON (IT.BDCODEMP = DOC.BDCODEMP AND IT.BDCHAVE = DOC.BDCHAVE) ";
+  const std::string wTipo = " WHERE MOV.BDTIPOMOV = " + IntToStr(prCodMov);
+  // (a) the item's own shares, when it has no apportionment; (b) the shares of its apportionments.
+  const std::string wDireto =
+      wCampos + "CAST(NULL AS INTEGER) BDORDEMRAT" + wDoc + "INNER JOIN OKA_EMP_TMOVCC" + t +
+      " CC ON (CC.BDCODEMP = IT.BDCODEMP AND CC.BDCHAVE = IT.BDCHAVE AND CC.BDORDEM = IT.BDORDEM)" + wTipo +
+      " AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVRATCC" + t +
+      " R WHERE R.BDCODEMP = IT.BDCODEMP AND R.BDCHAVE = IT.BDCHAVE AND R.BDORDEM = IT.BDORDEM)" + wOpcoes;
+  const std::string wRateio =
+      wCampos + "RAT.BDORDEMRAT" + wDoc + "INNER JOIN OKA_EMP_TMOVRAT" + t +
+      " RAT ON (RAT.BDCODEMP = IT.BDCODEMP AND RAT.BDCHAVE = IT.BDCHAVE AND RAT.BDORDEM = IT.BDORDEM) INNER JOIN "
+      "OKA_EMP_TMOVRATCC" + t +
+      " CC ON (CC.BDCODEMP = RAT.BDCODEMP AND CC.BDCHAVE = RAT.BDCHAVE AND CC.BDORDEM = RAT.BDORDEM AND CC.BDORDEMRAT = "
+      "RAT.BDORDEMRAT)" + wTipo + wOpcoes;
+  FLista->Clear();
+  FLista->Add("SELECT M.BDCODEMP, M.BDCHAVE, M.BDORDEM, M.BDCODTER, M.BDNUMDOCINI, M.BDVLRCONTAB, " +
+              IntToStr(prCodMov) + " BDCODMOV, CAST('" + (wEnt ? "Entrada" : "Serviço") +
+              "' AS VARCHAR(20)) BDMOVIMENTO, M.BDCODTPCC, M.BDDATAEMISSAO, " + TextoConta("PC") +
+              " BDCODTPLA, M.BDVALORCC, CAST(M.BDCODNAT AS VARCHAR(10)) BDCODNAT, M.BDVLRPISRAT, M.BDVLRCOFINSRAT, "
+              "scp.BDCODEMPSCP FROM (" + wDireto + " UNION ALL " + wRateio + ") M");
+  FLista->Add(JuncaoSCP("M"));
+  FLista->Add(JuncaoLancamento("TOL_OKA_EMP_TMOV" + t, "BDCHAVE" + t, "M.BDCODEMP", "M.BDCHAVE", "M.BDORDEM", "LAN"));
+  FLista->Add(JuncaoLancamento("TOL_OKA_EMP_TMOVRAT" + t, "BDCHAVELAN", "M.BDCODEMP", "M.BDCHAVE", "M.BDORDEM", "RAT"));
+  FLista->Add(JuncaoContaPlano({"LLAN", "LRAT"}, "BDDEBITO", "", "", "PC"));
+  if (Marcado(FImpNotasDifVal))
+    FLista->Add(" INNER JOIN (SELECT DISTINCT I.BDCODEMP, I.BDCHAVE FROM OKA_EMP_TMOV" + t +
+                "ITENS I INNER JOIN TMP_TLANCAMENTOS T ON (T.BDCODEMP = I.BDCODEMP AND T.BDCHAVE = I.BDCHAVE AND "
+                "T.BDTIPOMOV = " + IntToStr(prCodMov) + ") WHERE COALESCE(I.BDVLRCONTAB, 0) <> (SELECT "
+                "COALESCE(SUM(COALESCE(P." + (wEnt ? "BDVLRITEM" : "BDVL_ITEM") + ", 0) - COALESCE(P." +
+                (wEnt ? "BDVLRDESC" : "BDVL_DESC") + ", 0)), 0) FROM " + wProdutos +
+                " P WHERE P.BDCODEMP = I.BDCODEMP AND P.BDCHAVE = I.BDCHAVE AND P.BDORDEM = I.BDORDEM)) DIF ON "
+                "(DIF.BDCODEMP = M.BDCODEMP AND DIF.BDCHAVE = M.BDCHAVE)");
+  std::string wOnde;
+  if (Marcado(FImpNotasSemVal)) wOnde += " AND COALESCE(M.BDVLRPISRAT, 0) = 0 AND COALESCE(M.BDVLRCOFINSRAT, 0) = 0";
+  const std::string wCFOP = CondicaoCodigo(FCODNAT, "M.BDCODNAT");
+  if (!wCFOP.empty()) wOnde += " AND (" + wCFOP + ")";
+  FLista->Add(" WHERE 1 = 1" + wOnde);
+  const std::string w = FLista->GetSQL();
+  GravaArquivoMicro(w);
+  return w;
+}
+
+std::string TSQLRelConfValoresPISCofins::GetSQLDemaisDocDetCC() {
+  FLista->Clear();
+  FLista->Add(
+      "SELECT DOC.BDCODEMP, DOC.BDCHAVE, 0 BDORDEM, DOC.BDCODTER, CAST(DOC.BDNUMDOC AS VARCHAR(60)) BDNUMDOCINI, "
+      "DOC.BDVL_OPER BDVLRCONTAB, 5 BDCODMOV, CAST('Demais documentos' AS VARCHAR(20)) BDMOVIMENTO, CC.BDCODCENTRO "
+      "BDCODTPCC, DOC.BDDT_OPER BDDATAEMISSAO, " + TextoConta("PC") +
+      " BDCODTPLA, CC.BDVALOR BDVALORCC, CAST(DOC.BDCODTIPODOC AS VARCHAR(10)) BDCODNAT, COALESCE(DOC.BDVL_BC_PIS, 0) * "
+      "COALESCE(CC.BDPERCENTUAL, 0) / 100 BDVLRPISRAT, COALESCE(DOC.BDVL_BC_COFINS, 0) * COALESCE(CC.BDPERCENTUAL, 0) / "
+      "100 BDVLRCOFINSRAT, scp.BDCODEMPSCP FROM TMP_TLANCAMENTOS MOV INNER JOIN OKA_EMP_TMOVDEMAISDOC_F100 DOC ON "
+      "(DOC.BDCODEMP = MOV.BDCODEMP AND DOC.BDCHAVE = MOV.BDCHAVE AND DOC.BDIND_OPER = 1) INNER JOIN "
+      "OKA_EMP_TMOVCCDEMDOCF100 CC ON (CC.BDCODEMP = DOC.BDCODEMP AND CC.BDCHAVE = DOC.BDCHAVE)");
+  FLista->Add(StringReplace(JuncaoSCP("DOC"), "DOC.bdCODSCP", "COALESCE(DOC.bdCODSCP, 0)", {rfReplaceAll}));
+  FLista->Add(JuncaoLancamento("TOL_OKA_EMP_TMOVDEMAISDOC", "BDCHAVEDEMDOC", "DOC.BDCODEMP", "DOC.BDCHAVE", "", "LAN"));
+  FLista->Add(JuncaoContaPlano({"LLAN"}, "BDDEBITO", "DOC.BDCODPLAPADRAO", "DOC.BDCODTPLA", "PC"));
+  std::string wOnde = " WHERE MOV.BDTIPOMOV = 5";
+  if (Marcado(FNotasNatRec)) wOnde += " AND DOC.BDCODNATREC IS NOT NULL";
+  if (Marcado(FNotasDistorcoes))
+    wOnde += " AND ((COALESCE(DOC.BDVL_BC_PIS, 0) <> COALESCE(DOC.BDVL_BC_COFINS, 0)) OR (COALESCE(DOC.BDCODCSTPIS, 0) "
+             "<> COALESCE(DOC.BDCODCSTCOF, 0)))";
+  const std::string wTipo = CondicaoCodigo(FCODTIPODOC, "DOC.BDCODTIPODOC");
+  if (!wTipo.empty()) wOnde += " AND (" + wTipo + ")";
+  if (Marcado(FImpNotasSemVal))
+    wOnde += " AND COALESCE(DOC.BDVL_BC_PIS, 0) * COALESCE(CC.BDPERCENTUAL, 0) = 0 AND COALESCE(DOC.BDVL_BC_COFINS, 0) * "
+             "COALESCE(CC.BDPERCENTUAL, 0) = 0";
+  FLista->Add(wOnde);
+  const std::string w = FLista->GetSQL();
+  GravaArquivoMicro(w);
+  return w;
+}
+
+void TSQLRelConfValoresPISCofins::ExecuteCentroCusto() {
+  std::vector<std::string> wPartes;
+  const int i = IndiceTipLan();
+  if (Marcado(FEntrada)) wPartes.push_back(GetSQLEntradaDetCC());
+  if (Marcado(FServico) && (i == 0 || i == 2)) wPartes.push_back(GetSQLServicoDetCC());
+  if (Marcado(FDemaisDoc)) wPartes.push_back(GetSQLDemaisDocDetCC());
+  std::string wUniao;
+  for (const auto& p : wPartes) wUniao += (wUniao.empty() ? "" : " UNION ALL ") + p;
+  // The rates of the company's incidence: non-cumulative (0, and 2 with both) or cumulative (1).
+  auto wTaxa = [](const char* prNaoCumulativo, const char* prCumulativo) {
+    return std::string("CAST(CASE WHEN sped.BDINCTRIB IN (0, 2) THEN ") + prNaoCumulativo +
+           " * aux.BDVALORCC / 100 WHEN sped.BDINCTRIB = 1 THEN " + prCumulativo +
+           " * aux.BDVALORCC / 100 ELSE 0 END AS DM_NUMERIC_15_2)";
+  };
+  const std::string wCFOP = "CAST(aux.BDCODNAT AS VARCHAR(10))";
+  const std::string wSQL =
+      "SELECT COALESCE(NULLIF(e.BDCODMATRIZ, 0), aux.BDCODEMP) bdCODMATRIZ, aux.bdCODEMP, aux.bdCHAVE, aux.bdORDEM, "
+      "aux.bdCODTER, aux.bdNUMDOCINI, CAST(aux.bdVLRCONTAB AS DM_NUMERIC_15_2) bdVLRCONTAB, aux.bdCODMOV, "
+      "aux.bdMOVIMENTO, aux.bdCODTPCC, aux.bdDATAEMISSAO, aux.bdCODTPLA, CAST(aux.bdVALORCC AS DM_NUMERIC_15_2) "
+      "bdVALORCC, e.bdCNPJEMP, CAST(COALESCE(ter.BDNOME, '') AS VARCHAR(100)) bdCODTERNOME, CAST(IIF(aux.bdCODMOV = 5, "
+      "td.bdDESCRICAO, nat.bdNOMENAT) AS VARCHAR(200)) bdCODNATDESC, " + wTaxa("1.65", "0.65") + " bdVLRPIS, " +
+      wTaxa("7.6", "3") + " bdVLRCOFINS, CAST(IIF(aux.bdCODMOV = 5, aux.bdCODNAT, SUBSTRING(" + wCFOP +
+      " FROM 1 FOR 1) || '.' || SUBSTRING(" + wCFOP + " FROM 2 FOR 3) || '-' || SUBSTRING(" + wCFOP +
+      " FROM 5 FOR 3)) AS VARCHAR(12)) bdCODNAT, CAST(LPAD(EXTRACT(DAY FROM aux.bdDATAEMISSAO), 2, '0') || '/' || "
+      "LPAD(EXTRACT(MONTH FROM aux.bdDATAEMISSAO), 2, '0') || '/' || EXTRACT(YEAR FROM aux.bdDATAEMISSAO) AS "
+      "VARCHAR(10)) bdDATAIMP, aux.BDCODEMPSCP, CAST(" + std::string(Marcado(FSepararSCP) ? "'TRUE'" : "'FALSE'") +
+      " AS VARCHAR(5)) BDSEPARASCP FROM ( " + wUniao +
+      "      ) aux INNER JOIN TEMPRESAS e ON (e.BDCODEMP = aux.BDCODEMP) LEFT OUTER JOIN OKA_BASE_TNATOP nat ON "
+      "(aux.bdCODMOV <> 5 AND nat.BDCODNAT = CAST(aux.BDCODNAT AS INTEGER)) LEFT OUTER JOIN VW_TTERCEIRO_SIMPLES ter ON "
+      "(ter.BDCODTER = aux.BDCODTER) LEFT OUTER JOIN VW_INT_SPEDPISCOFINS_REF sped ON (sped.BDCODEMP = aux.BDCODEMP) "
+      "LEFT OUTER JOIN OKA_BASE_TCADTIPODEMDOC td ON (aux.bdCODMOV = 5 AND td.BDCODTIPODOC = CAST(aux.BDCODNAT AS "
+      "INTEGER)) ORDER BY aux.bdCODMOV, e.bdCNPJEMP, aux.bdCHAVE, aux.bdORDEM, aux.bdCODTPCC";
+  Passo("Carregando notas, aguarde...", 50);
+  delete FDAOMovEnt;
+  FDAOMovEnt = TLancamentoEntradaMGR::CreateMgr(AOwner, false, false, false);
+  GravaArquivoMicro(wSQL);
+  Abre(FDAOMovEnt, wSQL);
+  Passo("", 100);
 }
 
 void TSQLRelConfValoresPISCofins::ExecutePlanilha() {
@@ -1377,7 +1867,8 @@ void TSQLRelConfValoresPISCofins::ExecutePlanilha() {
   wJunta(GetSQLServico_xlsx(1), "/*SER RECEBIDO*/");
   wJunta(GetSQLDemaisDoc_xlsx(1), "/*DEM DOC AQ*/");
   wJunta(GetSQLDemaisDoc_xlsx(0), "/*DEM DOC REC*/");
-  // Real-estate payments and Redução Z readings are not part of this model's rows.
+  wJunta(GetSQLOperacoesImob_xlsx(), "/*OPE IMOB*/");
+  wJunta(GetSQLReducaoZ_xlsx(), "/*RED Z*/");
   const std::string wSQL = "select MOVIMENTO.*, SCP.BDCODEMPSCP, " +
                            std::string(Marcado(FSepararSCP) ? "'TRUE'" : "'FALSE'") + " BDSEPARASCP from ( " +
                            wUniao +
@@ -1416,18 +1907,20 @@ void TSQLRelConfValoresPISCofins::Passo(const std::string& prRotulo, int prProgr
 void TSQLRelConfValoresPISCofins::Execute() {
   TSQLRelConfValores::Execute();
   if (FModeloRel != ttmConferencia) {
-    // The kinds each model reads (the spreadsheet's rows: notes, services and other documents).
-    const bool wAlgum = Marcado(FEntrada) || Marcado(FServico) || Marcado(FDemaisDoc) ||
-                        (FModeloRel == ttmExportacaoXlsx && Marcado(FSaida));
+    // The kinds each model reads: the cost-centre model incoming notes, services taken and other
+    // documents; the spreadsheet every kind.
+    const int i = IndiceTipLan();
+    const bool wAlgum =
+        FModeloRel == ttmConferenciaDetCC
+            ? Marcado(FEntrada) || (Marcado(FServico) && i != 1) || Marcado(FDemaisDoc)
+            : Marcado(FEntrada) || Marcado(FSaida) || Marcado(FServico) || Marcado(FDemaisDoc) ||
+                  Marcado(FOperacoesImobiliarias) || Marcado(FReducaoZ);
     if (!wAlgum)
       throw Exception(FModeloRel == ttmExportacaoXlsx
-                          ? "Nenhum tipo de movimento da planilha marcado: marque entradas, saídas, serviços ou demais "
-                            "documentos."
+                          ? "Nenhum tipo de movimento da planilha marcado: marque entradas, saídas, serviços, demais "
+                            "documentos, operações imobiliárias ou redução Z."
                           : "Nenhum tipo de movimento do modelo de centros de custo marcado: marque entradas, serviços "
-                            "ou demais documentos.");
-    if (FModeloRel == ttmConferenciaDetCC)
-      throw Exception("O modelo de centros de custo do relatório de PIS/COFINS não está disponível; use o modelo de "
-                      "conferência ou a planilha.");
+                            "recebidos ou demais documentos.");
   }
   // The reference month the parameter views read is the period's first.
   FDaoTotais->SetCompentencia(FDataIni->GetData_AnoMesBD());
@@ -1435,6 +1928,10 @@ void TSQLRelConfValoresPISCofins::Execute() {
   const TProgressoRelatorio wProgresso(FStatusProgresso, FOwner, "Carregando notas, aguarde...");
   if (FModeloRel == ttmExportacaoXlsx) {
     ExecutePlanilha();
+    return;
+  }
+  if (FModeloRel == ttmConferenciaDetCC) {
+    ExecuteCentroCusto();
     return;
   }
   Passo("Carregando notas de entrada, aguarde...", 100 * 1 / cPassosConferencia);
@@ -1457,24 +1954,30 @@ void TSQLRelConfValoresPISCofins::Execute() {
   Passo("", -1);
   GravaCodigosEmpresa();
   RecriaTotais();
-  Passo("Carregando totais por CST, aguarde...", 100 * 10 / cPassosConferencia);
+  Passo("Carregando totais por CST, aguarde...", 100 * 9 / cPassosConferencia);
   GravaTotaisCST();
-  Passo("Carregando totais por CFOP, aguarde...", 100 * 11 / cPassosConferencia);
+  Passo("Carregando totais por CFOP, aguarde...", 100 * 10 / cPassosConferencia);
   GravaTotaisSomenteCFOP();
-  Passo("Carregando totais por CFOP e CST, aguarde...", 100 * 12 / cPassosConferencia);
+  Passo("Carregando totais por CFOP e CST, aguarde...", 100 * 11 / cPassosConferencia);
   GravaTotaisCFOP();
-  Passo("Carregando totais por natureza de receita, aguarde...", 100 * 13 / cPassosConferencia);
+  Passo("Carregando totais por natureza de receita, aguarde...", 100 * 12 / cPassosConferencia);
   GravaTotaisNatRec();
-  Passo("Carregando totais por natureza de crédito, aguarde...", 100 * 14 / cPassosConferencia);
+  Passo("Carregando totais por natureza de crédito, aguarde...", 100 * 13 / cPassosConferencia);
   GravaTotaisNatCre();
-  Passo("Carregando totais por NCM, aguarde...", 100 * 15 / cPassosConferencia);
+  Passo("Carregando totais por NCM, aguarde...", 100 * 14 / cPassosConferencia);
   GravaTotaisSomenteNCM();
-  Passo("Carregando totais por NCM e CST, aguarde...", 100 * 16 / cPassosConferencia);
+  Passo("Carregando totais por NCM e CST, aguarde...", 100 * 15 / cPassosConferencia);
   GravaTotaisNcmCst();
-  Passo("Carregando totais por NCM, CST e Natureza de Receita, aguarde...", 100 * 17 / cPassosConferencia);
+  Passo("Carregando totais por NCM, CST e Natureza de Receita, aguarde...", 100 * 16 / cPassosConferencia);
   GravaTotaisNcmCstNatRec();
-  Passo("Carregando totais por NCM, CST e Natureza de Receita, aguarde...", 100 * 18 / cPassosConferencia);
+  Passo("Carregando totais por NCM, CST e Natureza de Receita, aguarde...", 100 * 17 / cPassosConferencia);
   GravaTotaisNcmCstNatCre();
+  Passo("Carregando totais de redução Z, aguarde...", 100 * 18 / cPassosConferencia);
+  for (const auto& [wDao, wSQL] : std::vector<std::pair<TDAOFactory*, std::string>>{
+           {FDAODocECF, GetSQLTotaisRedZ()}, {FDAOC425, GetSQLTotaisRedZC425()}}) {
+    Abre(wDao, wSQL);
+    wDao->SetIndexFieldNamesProperty("BDCODEMP;bddataredz");
+  }
   Passo("Finalizando, aguarde...", 100 * 19 / cPassosConferencia);
   Passo("", 100);
 }

@@ -5,7 +5,8 @@
 // bases and values each document carries, the master list of the companies present, and the
 // totals by CST, CFOP, nature of revenue or credit and NCM, PIS and COFINS each under its own CST.
 // The documents of the period are first written to the connection's TMP_TLANCAMENTOS; a cash-regime
-// company's term documents come in through their payments of the period only.
+// company's term documents come in through their payments of the period only. Two other models give
+// one dataset each: the cost-centre shares of the items, and a spreadsheet of every kind's lines.
 
 #include <string>
 #include <vector>
@@ -43,8 +44,7 @@ public:
   ~TSQLRelConfValoresPISCofins() override;
 
   // Fills the datasets of the model chosen. The cost-centre and spreadsheet models are refused
-  // (Exception, before any statement) when no movement kind is checked; the cost-centre model is
-  // not offered yet (Exception).
+  // (Exception, before any statement) when no movement kind they read is checked.
   void Execute() override;
   void GravaCodigosEmpresa() override;
   std::string GetWhereEmpresaCabecalho(const std::string& prAlias) override;
@@ -70,6 +70,18 @@ public:
   std::string GetSQLDemaisDocReceita(TTipoTotalRelatorio prTipo);
   std::string GetSQLOperacoesImob(TTipoTotalRelatorio prTipo);
   std::string GetSQLReducaoZ(TTipoTotalRelatorio prTipo);
+  // The Redução Z totals: per reading without item totals and ECF document, its items' sums
+  // (opened in DAODocECF); per reading and partial totaliser of its item totals (in DAOC425).
+  std::string GetSQLTotaisRedZ();
+  std::string GetSQLTotaisRedZC425();
+
+  // The cost-centre model: one row per cost-centre share of each item of incoming notes (1) and
+  // services taken (3), and of each other document of acquisition, PIS and COFINS at the company's
+  // rates on the share.
+  std::string GetSQLMovimentoCC(int prCodMov);
+  std::string GetSQLEntradaDetCC() { return GetSQLMovimentoCC(1); }
+  std::string GetSQLServicoDetCC() { return GetSQLMovimentoCC(3); }
+  std::string GetSQLDemaisDocDetCC();
 
   // The statements of the spreadsheet model (empty when the kind is off): one row per detail line
   // in the same 25 columns, the document's value on the first line of each item only.
@@ -77,6 +89,8 @@ public:
   std::string GetSQLSaida_xlsx();
   std::string GetSQLServico_xlsx(int prTipo);    // 0 issued, 1 received
   std::string GetSQLDemaisDoc_xlsx(int prInd);   // 1 acquisition, 0 revenue
+  std::string GetSQLOperacoesImob_xlsx();
+  std::string GetSQLReducaoZ_xlsx();
 
   // The totals datasets, each rebuilt (empty when its box is off).
   void GravaTotaisCST();
@@ -141,6 +155,12 @@ public:
   void SetModeloRel(TTipoModeloRelPisCofins p) { FModeloRel = p; }
   void SetLanRET(TCheckBox_Padrao_KVT* p) { FLanRET = p; }
   void SetNaoLevaSpedCont(TCheckBox_Padrao_KVT* p) { FNaoLevaSpedCont = p; }
+  // The CFOP and other-document type filters of the cost-centre model (a code or a selection; none:
+  // no filter).
+  void SetCODNAT(TEdit_Codigo_Search_KVT* p) { FCODNAT = p; }
+  void SetCODTIPODOC(TEdit_Codigo_Search_KVT* p) { FCODTIPODOC = p; }
+  TEdit_Codigo_Search_KVT* GetCODNAT() const { return FCODNAT; }
+  TEdit_Codigo_Search_KVT* GetCODTIPODOC() const { return FCODTIPODOC; }
 
   // The steps of the conference model, for the progress of a caller.
   static constexpr int cPassosConferencia = 20;
@@ -156,6 +176,9 @@ private:
   void Abre(TDAOFactory* prDao, const std::string& prSQL);
   void Passo(const std::string& prRotulo, int prProgresso);
   void ExecutePlanilha();
+  void ExecuteCentroCusto();
+  // The condition of a code filter on prCampo (empty: none typed nor selected).
+  static std::string CondicaoCodigo(const TEdit_Codigo_Search_KVT* prEdit, const std::string& prCampo);
   void RecriaTotais();
   // Merges the open result of FDaoTotais into prDados.
   void GravaClientAux(TClientDataSet* prDados, const std::vector<std::string>& prChave, bool prSempreContab);
@@ -205,6 +228,8 @@ private:
   TComponent* AOwner = nullptr;
   TCheckBox_Padrao_KVT* FLanRET = nullptr;
   TCheckBox_Padrao_KVT* FNaoLevaSpedCont = nullptr;
+  TEdit_Codigo_Search_KVT* FCODNAT = nullptr;
+  TEdit_Codigo_Search_KVT* FCODTIPODOC = nullptr;
 };
 
 }  // namespace escrita
