@@ -247,11 +247,31 @@ void ConfereLeiaute(const std::string& w) {
   EXPECT_TRUE(wExterior) << w;
 }
 
+// The entries' items and product lines as the notes' XML stored them: what the file must give back.
+const char* const cItensEntradas =
+    "select I.BDCODNAT, I.BDVLRCONTAB, I.BDBASEICMS, I.BDVLRICMS, I.BDISENTASICMS, I.BDOUTRASICMS, I.BDOUTROSIMP, "
+    "I.BDVLRIPI from OKA_EMP_TMOVENTITENS I where I.BDCODEMP = 1 order by I.BDCODNAT";
+const char* const cProdutosEntradas =
+    "select P.BDVLRITEM, P.BDALIQICMS, P.BDVLRIPI, P.BDVLRORIGINALIPI from OKA_EMP_TMOVPROENT P where P.BDCODEMP = 1 "
+    "order by P.BDVLRITEM";
+
 TEST_F(IdaVoltaSintegra, TheExportReadBackIntoANewDatabaseExportsTheSameBytesTwice) {
   Documentos();
   ConfereLivros("documentos");
   const std::string w1 = Exporta(FPasta / "a");
   ConfereLeiaute(w1);
+  // The company keeps no IPI: the purchase's IPI of 100,00 is its product line's in register 54 all
+  // the same, as the note gives it.
+  std::vector<std::string> wIPI54;
+  for (const auto& l : Registro(w1, "54"))
+    if (CampoSintegra(l, 22, 27) == "000010" && CampoSintegra(l, 35, 37) < "991")
+      wIPI54.push_back(CampoSintegra(l, 123, 126) + ":" + CampoSintegra(l, 111, 122));
+  std::sort(wIPI54.begin(), wIPI54.end());
+  EXPECT_EQ(wIPI54, (std::vector<std::string>{"0000:000000000000", "0000:000000000000", "0400:000000000000",
+                                               "1200:000000010000"}))
+      << w1;
+  const std::vector<std::string> wItensXml = teste::LinhasComoTexto(FBanco.Conexao(), cItensEntradas),
+                                 wProdutosXml = teste::LinhasComoTexto(FBanco.Conexao(), cProdutosEntradas);
 
   const fs::path wNovo = FPasta / "novo.fdb";
   std::string s;
@@ -266,6 +286,10 @@ TEST_F(IdaVoltaSintegra, TheExportReadBackIntoANewDatabaseExportsTheSameBytesTwi
     EXPECT_TRUE(teste::VinculosTemDono(c)) << prOnde;
     const auto o = teste::OrfaosDocumentos(c);
     EXPECT_TRUE(o.empty()) << prOnde << "\n" << teste::DescreveOrfaos(o);
+    // The purchase's items and lines as its XML stored them: its IPI the tax the company does not
+    // credit (other taxes) and its line's original IPI, not also among the item's other amounts.
+    EXPECT_EQ(teste::LinhasComoTexto(c, cItensEntradas), wItensXml) << prOnde;
+    EXPECT_EQ(teste::LinhasComoTexto(c, cProdutosEntradas), wProdutosXml) << prOnde;
     c.Desconecta();
   };
   ASSERT_EQ(EscritaEm(wNovo, wImporta, s), 0) << s;
@@ -560,6 +584,17 @@ TEST_F(IdaVoltaSintegra, TheIPIOfACompanyOutsideTheIPIComesFromItsProductLinesOn
                                                        "where P.BDCODEMP = 1 order by 1"),
               (std::vector<std::string>{"1|100,00", "2|-"}));
     ConfereLivros("IPI das linhas");
+  }
+  // Written back, the notes' 50 and 54 lines are the file's: the IPI beyond the base of the line of
+  // its rate, and its product line's.
+  const std::string w = Exporta(FPasta / "a");
+  for (const char* t : {"50", "54"}) {
+    std::vector<std::string> wEsperado, wLido = Registro(w, t);
+    for (const auto& x : l)
+      if (x.rfind(t, 0) == 0) wEsperado.push_back(x);
+    std::sort(wEsperado.begin(), wEsperado.end());
+    std::sort(wLido.begin(), wLido.end());
+    EXPECT_EQ(wLido, wEsperado) << t << "\n" << w;
   }
 }
 

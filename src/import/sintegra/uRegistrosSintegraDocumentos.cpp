@@ -4,6 +4,7 @@
 // 76, 77, the exit-based 85 and 86, and the 88C/88D/88T lines of documents with
 // a transport complement.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -255,14 +256,19 @@ void TRegistros::GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
     const int wSit = prDao->CampoInteiro("BDCODSITNF");
     const bool wSemAliq = ColunaNula(prDao, "BDBASEICMSALIQ");
     const Currency wAliqAliq = ValorDoc(prDao, "BDALIQICMSALIQ");
-    const Currency wTotal = wSemAliq ? ValorDoc(prDao, "BDVLRCONTAB") : ValorDoc(prDao, "BDBASEICMSALIQ");
+    // An item with rows of its rates: what its value holds beyond them (the IPI a company outside
+    // the IPI does not credit, the ST) goes with its rate 0, as other, or with its highest rate, as
+    // the lines of an item without such rows take it; the lines then add up to the item's value.
+    const Currency wResto = wSemAliq ? Currency() : std::max(ValorDoc(prDao, "BDRESTOALIQ"), Currency());
+    const Currency wTotal = wSemAliq ? ValorDoc(prDao, "BDVLRCONTAB") : ValorDoc(prDao, "BDBASEICMSALIQ") + wResto;
     const Currency wBase = wSemAliq ? ValorDoc(prDao, "BDBASEICMS")
                                     : (wAliqAliq != Currency() ? ValorDoc(prDao, "BDBASEICMSREDALIQ") : Currency());
     const Currency wICMS = ColunaNula(prDao, "BDVLRICMSALIQ") && wSemAliq
                                ? ValorDoc(prDao, "BDVLRICMS")
                                : (wAliqAliq != Currency() ? ValorDoc(prDao, "BDVLRICMSALIQ") : Currency());
     const Currency wIsentas = wSemAliq ? ValorDoc(prDao, "BDISENTASICMS") : ValorDoc(prDao, "BDISENTASICMSALIQ");
-    const Currency wOutras = wSemAliq ? ValorDoc(prDao, "BDOUTRASICMS") : ValorDoc(prDao, "BDOUTRASICMSALIQ");
+    const Currency wOutras = wSemAliq ? ValorDoc(prDao, "BDOUTRASICMS")
+                                      : ValorDoc(prDao, "BDOUTRASICMSALIQ") + (wAliqAliq == Currency() ? wResto : Currency());
     const Currency wAliq = wSemAliq ? ValorDoc(prDao, "BDALIQICMS") : wAliqAliq;
     std::vector<TParte50> wPartes{{wTotal, wBase, wICMS, wIsentas, wOutras, wAliq}};
     // An item without rows of its rates whose product lines carry several: one line per rate.
@@ -439,6 +445,9 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
   Currency wTotalDespAcessorio, wTotalFrete, wTotalSeguro;
   std::map<std::string, Currency> wReg50AliqZero;
   TDAOFactory* wCST = FDaoSQL->GetCSTICMSDAO();
+  // A company outside the IPI does not credit the note's IPI: its lines keep it as their original
+  // IPI, which is the line's IPI the note gives.
+  const bool wForaDoIPI = TDAOFactory::CampoInteiro(FDaoSQL->GetEmpresa(), "BDCODCONFIPI") <= 0;
   // The document's lines of this CFOP (the lines of a document linked by its
   // key come in CFOP order).
   prDaoPro->First();
@@ -462,6 +471,8 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
     else
       AddInconsistencia("Registro 54 - Documento: " + Trim(prDaoPro->CampoTexto("BDNUMDOCINI")) +
                         " - CST do ICMS não encontrada na tabela: " + std::to_string(wCodCST) + "!");
+    Currency wIPI = ValorDoc(prDaoPro, "BDVLRIPI");
+    if (wForaDoIPI && wIPI == Currency()) wIPI = ValorDoc(prDaoPro, "BDVLRORIGINALIPI");
     // Quantity of three decimals in 52-62 and value in 63-74, as the layout
     // places them.
     FLista54->Add("54" + CnpjParte(prDaoPro, "BDSIGLAUFTER") +
@@ -473,7 +484,7 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
                   GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDVLRDESC"), 12, 0, "54", "desconto") +
                   GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBCICMS"), 12, 0, "54", "base de cálculo do ICMS") +
                   GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBCST"), 12, 0, "54", "base de cálculo do ICMS ST") +
-                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDVLRIPI"), 12, 0, "54", "valor do IPI") +
+                  GetCampoVlrSintegra(wIPI, 12, 0, "54", "valor do IPI") +
                   GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDALIQICMS"), 4, 0, "54", "alíquota"));
     wTotalDespAcessorio += ValorDoc(prDaoPro, "BDVLRDESPACESSORIA");
     wTotalFrete += ValorDoc(prDaoPro, "BDVLRFRETE");
