@@ -1,6 +1,6 @@
 // Sintegra files written and read as the layout has them, by the commands a user runs: NF-e and
-// CT-e of real shape (two rates on one CFOP, freight, insurance, IPI, ST, exempt lines, a buyer
-// abroad, a transport bill paid by the sender) stored by "escrita importar nfe/cte", exported by
+// CT-e of real shape (two rates on one CFOP, a reduced base, freight, insurance, IPI, ST, exempt
+// lines, a buyer abroad, a transport bill paid by the sender) stored by "escrita importar nfe/cte", exported by
 // "escrita exportar sintegra", imported by "escrita importar sintegra" into a database made by
 // "escrita banco criar" and exported again byte for byte, twice; a file written by hand from the
 // layout read and written back with the same notes; lines that do not read refused with their line
@@ -175,7 +175,8 @@ class IdaVoltaSintegra : public teste::TComandoTeste {
   }
   // Company 1 buys a note of four lines (1.000,00 at 12 % with freight, insurance and IPI; 500,00
   // at 4 %; an exempt one; one with ST on another CFOP) entered two days after its issue, sells to
-  // a buyer abroad and to a customer, and takes a transport bill it pays as the goods' sender.
+  // a buyer abroad and to a customer (at 18 %, at 12 % on a reduced base and under ST), and takes a
+  // transport bill it pays as the goods' sender.
   void Documentos() {
     ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
     TNota e1;
@@ -194,7 +195,9 @@ class IdaVoltaSintegra : public teste::TComandoTeste {
     s2.Numero = 21;
     s2.Emit = cEmpresa;
     s2.Dest = cFornecedor;
-    s2.Linhas = {{.CFOP = "5102", .Prod = 120000}, {.CFOP = "5405", .Prod = 10000}};
+    s2.Linhas = {{.CFOP = "5102", .Prod = 120000},
+                 {.CFOP = "5102", .Prod = 100000, .Aliq = 12, .BCICMS = 58000, .RedBC = 42},
+                 {.CFOP = "5405", .Prod = 10000}};
     Grava(FPasta / "nfe" / "e10.xml", TextoNota(e1));
     Grava(FPasta / "nfe" / "s20.xml", TextoNota(s1));
     Grava(FPasta / "nfe" / "s21.xml", TextoNota(s2));
@@ -210,7 +213,8 @@ class IdaVoltaSintegra : public teste::TComandoTeste {
   }
 };
 
-// Register 50 per CFOP and rate with ICMS = base × rate; 51, 53, 70 once per document and CFOP;
+// Register 50 per CFOP and rate with ICMS = base × rate, each rate with its own goods; 51, 53, 70
+// once per document and CFOP;
 // the CIF bill "1" at 125; the foreign buyer's 54 with the zeros of its 50.
 void ConfereLeiaute(const std::string& w) {
   std::map<std::string, int> wChaves;
@@ -230,6 +234,17 @@ void ConfereLeiaute(const std::string& w) {
       wAliq.push_back(CampoSintegra(l, 122, 125) + ":" + CampoSintegra(l, 70, 82));
   std::sort(wAliq.begin(), wAliq.end());
   EXPECT_EQ(wAliq, (std::vector<std::string>{"0000:0000000000000", "0400:0000000050000", "1200:0000000100000"})) << w;
+  // The sale's goods at 12 % of a base reduced by 42 % are that rate's line whole: its total, its
+  // reduced base and the rest of its goods as exempt; the goods at 18 % are the other line's.
+  std::vector<std::string> wReduzida;
+  for (const auto& l : Registro(w, "50"))
+    if (CampoSintegra(l, 46, 51) == "000021" && CampoSintegra(l, 52, 55) == "5102")
+      wReduzida.push_back(CampoSintegra(l, 122, 125) + ":" + CampoSintegra(l, 57, 69) + ":" + CampoSintegra(l, 70, 82) +
+                          ":" + CampoSintegra(l, 96, 108));
+  std::sort(wReduzida.begin(), wReduzida.end());
+  EXPECT_EQ(wReduzida, (std::vector<std::string>{"1200:0000000100000:0000000058000:0000000042000",
+                                                  "1800:0000000120000:0000000120000:0000000000000"}))
+      << w;
   ASSERT_EQ(Registro(w, "70").size(), 1u) << w;
   EXPECT_EQ(CampoSintegra(Registro(w, "70")[0], 125, 125), "1") << w;
   // Every 54 line matches a 50 line by participant, model, series, number and CFOP.

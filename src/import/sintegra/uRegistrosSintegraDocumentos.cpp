@@ -69,10 +69,11 @@ struct TParte50 {
 };
 
 // The lines of a document's CFOP by the ICMS rates of its product lines (in the order of the rates),
-// when they carry more than one: each rate its base and ICMS (base × rate), its base as total; the
+// when they carry more than one: each rate its base and ICMS (base × rate), its base and what its
+// goods hold beyond it (a reduced base: exempt, or other, as the document has it) as total; the
 // exempt amount and what else the total holds (exempt lines, freight, insurance, IPI, ST) go with
-// the rate 0 (the rest of its total as other), or with the highest rate when none is 0. Empty when the lines have one rate, or
-// when their bases or ICMS do not add up to the document's.
+// the rate 0 (the rest of its total as other), or with the highest rate when none is 0. Empty when
+// the lines have one rate, or when their bases or ICMS do not add up to the document's.
 std::vector<TParte50> PartesPorAliquota(TDAOFactory* prDaoPro, int prEmp, int prChave, const std::string& prCFOP,
                                         const TParte50& prDoc) {
   std::map<Currency, TParte50> wPorAliq;
@@ -90,12 +91,22 @@ std::vector<TParte50> PartesPorAliquota(TDAOFactory* prDaoPro, int prEmp, int pr
   prDaoPro->First();
   if (wPorAliq.size() < 2) return {};
   std::vector<TParte50> w;
-  Currency wBase, wICMS, wTotal;
+  Currency wBase, wICMS, wTotal, wIsentas = prDoc.Isentas, wOutras = prDoc.Outras;
   for (auto& [a, p] : wPorAliq) {
     if (a == Currency()) p.Base = Currency();
     p.ICMS = RoundCurrency(p.Base * a / Currency(100), 2);
-    if (a == Currency()) p.Total = Currency();
-    else p.Total = p.Base;
+    if (a == Currency()) {
+      p.Total = Currency();
+    } else {
+      // The goods of the rate beyond its base (a reduced base), from the document's exempt amount,
+      // then from its other.
+      const Currency wFora = p.Total - p.Base;
+      p.Isentas = std::clamp(wFora, Currency(), std::max(wIsentas, Currency()));
+      p.Outras = std::clamp(wFora - p.Isentas, Currency(), std::max(wOutras, Currency()));
+      wIsentas -= p.Isentas;
+      wOutras -= p.Outras;
+      p.Total = p.Base + p.Isentas + p.Outras;
+    }
     wBase += p.Base;
     wICMS += p.ICMS;
     w.push_back(p);
@@ -110,8 +121,8 @@ std::vector<TParte50> PartesPorAliquota(TDAOFactory* prDaoPro, int prEmp, int pr
   TParte50& r = wZero ? w.front() : w.back();
   for (const TParte50& p : w) wTotal += p.Total;
   r.Total += prDoc.Total - wTotal;
-  r.Isentas = prDoc.Isentas;
-  r.Outras = wZero ? r.Total - r.Isentas : prDoc.Outras;
+  r.Isentas += wIsentas;
+  r.Outras = wZero ? r.Total - r.Isentas : r.Outras + wOutras;
   return w;
 }
 
