@@ -613,5 +613,51 @@ TEST_F(IdaVoltaSintegra, TheIPIOfACompanyOutsideTheIPIComesFromItsProductLinesOn
   }
 }
 
+// A purchase of two rates on one CFOP without exempt goods, of a company outside the IPI, its freight
+// outside the base: register 50 of the highest rate carries the freight (exempt) and the IPI beyond
+// its amounts. Read into a new database, the items and lines are those of the XML (the IPI among the
+// item's other taxes only) and the export gives the same bytes, twice.
+TEST_F(IdaVoltaSintegra, APurchaseOfTwoRatesWithIPIOfACompanyOutsideTheIPIComesBackTheSame) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  TNota e;
+  e.Numero = 12;
+  e.Linhas = {{.CFOP = "5102", .Prod = 200000, .Frete = 1500, .IPI = 20000, .Aliq = 12}, {.CFOP = "5102", .Prod = 80000, .Aliq = 4}};
+  Grava(FPasta / "nfe" / "e12.xml", TextoNota(e));
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "nfe").string()), s), 0) << s;
+  const std::vector<std::string> wItensXml = teste::LinhasComoTexto(FBanco.Conexao(), cItensEntradas),
+                                 wProdutosXml = teste::LinhasComoTexto(FBanco.Conexao(), cProdutosEntradas);
+  const std::string w1 = Exporta(FPasta / "a");
+  std::vector<std::string> w50;
+  for (const auto& l : Registro(w1, "50"))
+    w50.push_back(CampoSintegra(l, 122, 125) + ":" + CampoSintegra(l, 57, 69) + ":" + CampoSintegra(l, 70, 82) + ":" +
+                  CampoSintegra(l, 96, 108) + ":" + CampoSintegra(l, 109, 121));
+  std::sort(w50.begin(), w50.end());
+  EXPECT_EQ(w50, (std::vector<std::string>{"0400:0000000080000:0000000080000:0000000000000:0000000000000",
+                                            "1200:0000000221500:0000000200000:0000000001500:0000000000000"}))
+      << w1;
+  const fs::path wNovo = FPasta / "novo.fdb";
+  ASSERT_EQ(EscritaEm(wNovo, "banco criar", s), 0) << s;
+  ASSERT_EQ(EscritaEm(wNovo, "empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  for (const char* wContagem : {"documentos importados: 1; já gravados: 0;", "documentos importados: 0; já gravados: 1;"}) {
+    SCOPED_TRACE(wContagem);
+    ASSERT_EQ(EscritaEm(wNovo, "importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                                   teste::EmAspasShell((FPasta / "a" / "CONV0001202403.TXT").string()),
+                        s),
+              0)
+        << s;
+    EXPECT_NE(s.find(wContagem), std::string::npos) << s;
+    TConexaoBanco c;
+    c.Conecta(wNovo.string());
+    EXPECT_TRUE(teste::LivrosConferem(c));
+    const auto o = teste::OrfaosDocumentos(c);
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    EXPECT_EQ(teste::LinhasComoTexto(c, cItensEntradas), wItensXml);
+    EXPECT_EQ(teste::LinhasComoTexto(c, cProdutosEntradas), wProdutosXml);
+    c.Desconecta();
+    EXPECT_EQ(Exporta(FPasta / "b", wNovo), w1);
+  }
+}
+
 }  // namespace IdaVoltaSintegraComandoTest_
 }  // namespace escrita
