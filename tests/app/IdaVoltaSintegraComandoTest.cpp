@@ -1,6 +1,6 @@
 // Sintegra files written and read as the layout has them, by the commands a user runs: NF-e and
-// CT-e of real shape (two rates on one CFOP, freight, insurance, IPI, ST, exempt lines, a buyer
-// abroad, a transport bill paid by the sender) stored by "escrita importar nfe/cte", exported by
+// CT-e of real shape (two rates on one CFOP, a reduced base, freight, insurance, IPI, ST, exempt
+// lines, a buyer abroad, a transport bill paid by the sender) stored by "escrita importar nfe/cte", exported by
 // "escrita exportar sintegra", imported by "escrita importar sintegra" into a database made by
 // "escrita banco criar" and exported again byte for byte, twice; a file written by hand from the
 // layout read and written back with the same notes; lines that do not read refused with their line
@@ -175,7 +175,8 @@ class IdaVoltaSintegra : public teste::TComandoTeste {
   }
   // Company 1 buys a note of four lines (1.000,00 at 12 % with freight, insurance and IPI; 500,00
   // at 4 %; an exempt one; one with ST on another CFOP) entered two days after its issue, sells to
-  // a buyer abroad and to a customer, and takes a transport bill it pays as the goods' sender.
+  // a buyer abroad and to a customer (at 18 %, at 12 % on a reduced base and under ST), and takes a
+  // transport bill it pays as the goods' sender.
   void Documentos() {
     ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
     TNota e1;
@@ -194,7 +195,9 @@ class IdaVoltaSintegra : public teste::TComandoTeste {
     s2.Numero = 21;
     s2.Emit = cEmpresa;
     s2.Dest = cFornecedor;
-    s2.Linhas = {{.CFOP = "5102", .Prod = 120000}, {.CFOP = "5405", .Prod = 10000}};
+    s2.Linhas = {{.CFOP = "5102", .Prod = 120000},
+                 {.CFOP = "5102", .Prod = 100000, .Aliq = 12, .BCICMS = 58000, .RedBC = 42},
+                 {.CFOP = "5405", .Prod = 10000}};
     Grava(FPasta / "nfe" / "e10.xml", TextoNota(e1));
     Grava(FPasta / "nfe" / "s20.xml", TextoNota(s1));
     Grava(FPasta / "nfe" / "s21.xml", TextoNota(s2));
@@ -210,7 +213,8 @@ class IdaVoltaSintegra : public teste::TComandoTeste {
   }
 };
 
-// Register 50 per CFOP and rate with ICMS = base × rate; 51, 53, 70 once per document and CFOP;
+// Register 50 per CFOP and rate with ICMS = base × rate, each rate with its own goods; 51, 53, 70
+// once per document and CFOP;
 // the CIF bill "1" at 125; the foreign buyer's 54 with the zeros of its 50.
 void ConfereLeiaute(const std::string& w) {
   std::map<std::string, int> wChaves;
@@ -230,6 +234,17 @@ void ConfereLeiaute(const std::string& w) {
       wAliq.push_back(CampoSintegra(l, 122, 125) + ":" + CampoSintegra(l, 70, 82));
   std::sort(wAliq.begin(), wAliq.end());
   EXPECT_EQ(wAliq, (std::vector<std::string>{"0000:0000000000000", "0400:0000000050000", "1200:0000000100000"})) << w;
+  // The sale's goods at 12 % of a base reduced by 42 % are that rate's line whole: its total, its
+  // reduced base and the rest of its goods as exempt; the goods at 18 % are the other line's.
+  std::vector<std::string> wReduzida;
+  for (const auto& l : Registro(w, "50"))
+    if (CampoSintegra(l, 46, 51) == "000021" && CampoSintegra(l, 52, 55) == "5102")
+      wReduzida.push_back(CampoSintegra(l, 122, 125) + ":" + CampoSintegra(l, 57, 69) + ":" + CampoSintegra(l, 70, 82) +
+                          ":" + CampoSintegra(l, 96, 108));
+  std::sort(wReduzida.begin(), wReduzida.end());
+  EXPECT_EQ(wReduzida, (std::vector<std::string>{"1200:0000000100000:0000000058000:0000000042000",
+                                                  "1800:0000000120000:0000000120000:0000000000000"}))
+      << w;
   ASSERT_EQ(Registro(w, "70").size(), 1u) << w;
   EXPECT_EQ(CampoSintegra(Registro(w, "70")[0], 125, 125), "1") << w;
   // Every 54 line matches a 50 line by participant, model, series, number and CFOP.
@@ -247,11 +262,31 @@ void ConfereLeiaute(const std::string& w) {
   EXPECT_TRUE(wExterior) << w;
 }
 
+// The entries' items and product lines as the notes' XML stored them: what the file must give back.
+const char* const cItensEntradas =
+    "select I.BDCODNAT, I.BDVLRCONTAB, I.BDBASEICMS, I.BDVLRICMS, I.BDISENTASICMS, I.BDOUTRASICMS, I.BDOUTROSIMP, "
+    "I.BDVLRIPI from OKA_EMP_TMOVENTITENS I where I.BDCODEMP = 1 order by I.BDCODNAT";
+const char* const cProdutosEntradas =
+    "select P.BDVLRITEM, P.BDALIQICMS, P.BDVLRIPI, P.BDVLRORIGINALIPI from OKA_EMP_TMOVPROENT P where P.BDCODEMP = 1 "
+    "order by P.BDVLRITEM";
+
 TEST_F(IdaVoltaSintegra, TheExportReadBackIntoANewDatabaseExportsTheSameBytesTwice) {
   Documentos();
   ConfereLivros("documentos");
   const std::string w1 = Exporta(FPasta / "a");
   ConfereLeiaute(w1);
+  // The company keeps no IPI: the purchase's IPI of 100,00 is its product line's in register 54 all
+  // the same, as the note gives it.
+  std::vector<std::string> wIPI54;
+  for (const auto& l : Registro(w1, "54"))
+    if (CampoSintegra(l, 22, 27) == "000010" && CampoSintegra(l, 35, 37) < "991")
+      wIPI54.push_back(CampoSintegra(l, 123, 126) + ":" + CampoSintegra(l, 111, 122));
+  std::sort(wIPI54.begin(), wIPI54.end());
+  EXPECT_EQ(wIPI54, (std::vector<std::string>{"0000:000000000000", "0000:000000000000", "0400:000000000000",
+                                               "1200:000000010000"}))
+      << w1;
+  const std::vector<std::string> wItensXml = teste::LinhasComoTexto(FBanco.Conexao(), cItensEntradas),
+                                 wProdutosXml = teste::LinhasComoTexto(FBanco.Conexao(), cProdutosEntradas);
 
   const fs::path wNovo = FPasta / "novo.fdb";
   std::string s;
@@ -266,6 +301,10 @@ TEST_F(IdaVoltaSintegra, TheExportReadBackIntoANewDatabaseExportsTheSameBytesTwi
     EXPECT_TRUE(teste::VinculosTemDono(c)) << prOnde;
     const auto o = teste::OrfaosDocumentos(c);
     EXPECT_TRUE(o.empty()) << prOnde << "\n" << teste::DescreveOrfaos(o);
+    // The purchase's items and lines as its XML stored them: its IPI the tax the company does not
+    // credit (other taxes) and its line's original IPI, not also among the item's other amounts.
+    EXPECT_EQ(teste::LinhasComoTexto(c, cItensEntradas), wItensXml) << prOnde;
+    EXPECT_EQ(teste::LinhasComoTexto(c, cProdutosEntradas), wProdutosXml) << prOnde;
     c.Desconecta();
   };
   ASSERT_EQ(EscritaEm(wNovo, wImporta, s), 0) << s;
@@ -560,6 +599,63 @@ TEST_F(IdaVoltaSintegra, TheIPIOfACompanyOutsideTheIPIComesFromItsProductLinesOn
                                                        "where P.BDCODEMP = 1 order by 1"),
               (std::vector<std::string>{"1|100,00", "2|-"}));
     ConfereLivros("IPI das linhas");
+  }
+  // Written back, the notes' 50 and 54 lines are the file's: the IPI beyond the base of the line of
+  // its rate, and its product line's.
+  const std::string w = Exporta(FPasta / "a");
+  for (const char* t : {"50", "54"}) {
+    std::vector<std::string> wEsperado, wLido = Registro(w, t);
+    for (const auto& x : l)
+      if (x.rfind(t, 0) == 0) wEsperado.push_back(x);
+    std::sort(wEsperado.begin(), wEsperado.end());
+    std::sort(wLido.begin(), wLido.end());
+    EXPECT_EQ(wLido, wEsperado) << t << "\n" << w;
+  }
+}
+
+// A purchase of two rates on one CFOP without exempt goods, of a company outside the IPI, its freight
+// outside the base: register 50 of the highest rate carries the freight (exempt) and the IPI beyond
+// its amounts. Read into a new database, the items and lines are those of the XML (the IPI among the
+// item's other taxes only) and the export gives the same bytes, twice.
+TEST_F(IdaVoltaSintegra, APurchaseOfTwoRatesWithIPIOfACompanyOutsideTheIPIComesBackTheSame) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  TNota e;
+  e.Numero = 12;
+  e.Linhas = {{.CFOP = "5102", .Prod = 200000, .Frete = 1500, .IPI = 20000, .Aliq = 12}, {.CFOP = "5102", .Prod = 80000, .Aliq = 4}};
+  Grava(FPasta / "nfe" / "e12.xml", TextoNota(e));
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "nfe").string()), s), 0) << s;
+  const std::vector<std::string> wItensXml = teste::LinhasComoTexto(FBanco.Conexao(), cItensEntradas),
+                                 wProdutosXml = teste::LinhasComoTexto(FBanco.Conexao(), cProdutosEntradas);
+  const std::string w1 = Exporta(FPasta / "a");
+  std::vector<std::string> w50;
+  for (const auto& l : Registro(w1, "50"))
+    w50.push_back(CampoSintegra(l, 122, 125) + ":" + CampoSintegra(l, 57, 69) + ":" + CampoSintegra(l, 70, 82) + ":" +
+                  CampoSintegra(l, 96, 108) + ":" + CampoSintegra(l, 109, 121));
+  std::sort(w50.begin(), w50.end());
+  EXPECT_EQ(w50, (std::vector<std::string>{"0400:0000000080000:0000000080000:0000000000000:0000000000000",
+                                            "1200:0000000221500:0000000200000:0000000001500:0000000000000"}))
+      << w1;
+  const fs::path wNovo = FPasta / "novo.fdb";
+  ASSERT_EQ(EscritaEm(wNovo, "banco criar", s), 0) << s;
+  ASSERT_EQ(EscritaEm(wNovo, "empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  for (const char* wContagem : {"documentos importados: 1; já gravados: 0;", "documentos importados: 0; já gravados: 1;"}) {
+    SCOPED_TRACE(wContagem);
+    ASSERT_EQ(EscritaEm(wNovo, "importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                                   teste::EmAspasShell((FPasta / "a" / "CONV0001202403.TXT").string()),
+                        s),
+              0)
+        << s;
+    EXPECT_NE(s.find(wContagem), std::string::npos) << s;
+    TConexaoBanco c;
+    c.Conecta(wNovo.string());
+    EXPECT_TRUE(teste::LivrosConferem(c));
+    const auto o = teste::OrfaosDocumentos(c);
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    EXPECT_EQ(teste::LinhasComoTexto(c, cItensEntradas), wItensXml);
+    EXPECT_EQ(teste::LinhasComoTexto(c, cProdutosEntradas), wProdutosXml);
+    c.Desconecta();
+    EXPECT_EQ(Exporta(FPasta / "b", wNovo), w1);
   }
 }
 

@@ -254,6 +254,8 @@ std::vector<TNota> Notas() {
 class MesmaNotaXmlSped : public teste::TPastaTeste {
 protected:
   teste::TBancoTeste FXml, FSped, FSintegra;
+  // The company keeps no IPI (no IPI configuration): the notes' IPI is a tax it does not credit.
+  bool FForaDoIPI = false;
 
   void Empresa(teste::TBancoTeste& prBanco) {
     std::string s;
@@ -264,7 +266,8 @@ protected:
                                     s),
               0)
         << s;
-    prBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1, BDCODCONFIPI = 1 WHERE BDCODEMP = 1");
+    prBanco.Conexao().ExecSQL(std::string("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1") +
+                              (FForaDoIPI ? "" : ", BDCODCONFIPI = 1") + " WHERE BDCODEMP = 1");
     ASSERT_EQ(teste::ExecutaEscrita(
                   prBanco, std::string("empresa sped-icms-ipi --codigo 1 --desde 202301") + teste::cOpcoesObrigacoes, s),
               0)
@@ -652,6 +655,41 @@ TEST_F(MesmaNotaXmlSped, TheSameNotesByXMLAndByTheirSintegraFileStoreTheSameColu
   const TRetrato wOutraAntes = DaEmpresa(Retrato(wDuas.Conexao()), 2);
   wImportaEm(wDuas, "documentos importados: 3; já gravados: 0;", "duas empresas");
   EXPECT_EQ(Diferencas(wOutraAntes, DaEmpresa(Retrato(wDuas.Conexao()), 2), {}, "empresa 2"), std::vector<std::string>{});
+}
+
+// A company outside the IPI: the purchase's IPI (250,00) is a tax it does not credit. Its Sintegra
+// file carries it in the line's register 54 and, within the note's total, in register 50; read back,
+// the note has it where its XML put it (the item's other taxes, the line's original IPI), not also
+// among the item's other amounts: the same columns as by XML but those the list names.
+TEST_F(MesmaNotaXmlSped, ACompanyOutsideTheIPIStoresTheSameColumnsByXMLAndByItsSintegraFile) {
+  FForaDoIPI = true;
+  ImportaXml(NotasPorCFOP());
+  ASSERT_FALSE(HasFailure());
+  ASSERT_EQ(FXml.Conexao().ValorSQL("select cast(sum(BDVLRORIGINALIPI) * 100 as bigint) from OKA_EMP_TMOVPROENT").AsInt64Def(),
+            25000);
+  std::string s;
+  const auto wPasta = FPasta / "sintegra";
+  std::filesystem::create_directories(wPasta);
+  ASSERT_EQ(teste::ExecutaEscrita(FXml, "exportar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                                            teste::EmAspasShell(wPasta.string()),
+                                  s),
+            0)
+      << s;
+  const std::string wArquivo = Conteudo(wPasta / "CONV0001202403.TXT");
+  EXPECT_EQ(teste::ProblemasEstruturaSintegra(wArquivo), std::vector<std::string>{}) << wArquivo;
+  Empresa(FSintegra);
+  for (const char* wContagem : {"documentos importados: 3; já gravados: 0;", "documentos importados: 0; já gravados: 3;"}) {
+    EXPECT_EQ(teste::ExecutaEscrita(FSintegra, "importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                                                   teste::EmAspasShell((wPasta / "CONV0001202403.TXT").string()),
+                                    s),
+              0)
+        << s;
+    EXPECT_NE(s.find(wContagem), std::string::npos) << s;
+    Confere(FSintegra, wContagem);
+    EXPECT_EQ(Diferencas(FRetratoXml, Retrato(FSintegra.Conexao()), cDiferencasSintegra, "Sintegra"),
+              std::vector<std::string>{})
+        << wArquivo;
+  }
 }
 
 }  // namespace MesmaNotaXmlSpedComandoTest_

@@ -53,6 +53,8 @@ struct TLinhaNota {
   // The ICMS base of the line in cents (-1: the product's value); a real note's base holds the
   // freight, insurance and other expenses less the discount.
   long long BCICMS = -1;
+  // The base's reduction in percent (pRedBC of a CST 20 group; 0: none): its base is then BCICMS.
+  int RedBC = 0;
   long long BaseICMS() const { return BCICMS >= 0 ? BCICMS : Prod; }
   long long BasePisCofins() const { return BCPisCofins >= 0 ? BCPisCofins : Prod + Frete + Seg + Outro - Desc; }
   long long ValorPIS() const { return (BasePisCofins() * AliqPIS + 500000) / 1000000; }
@@ -210,6 +212,9 @@ inline std::string TextoNota(const TNota& n) {
                                          "</vBC><pICMS>" + wAliq + "</pICMS><vICMS>" + Dinheiro(c) +
                                          "</vICMS><modBCST>4</modBCST><vBCST>" + Dinheiro(l.Prod * 2) +
                                          "</vBCST><pICMSST>18.00</pICMSST><vICMSST>" + Dinheiro(l.ST) + "</vICMSST>" + wFcpSt + "</ICMS10>"
+                                   : l.RedBC ? "<ICMS20>" + wOrig + "<CST>20</CST><modBC>3</modBC><pRedBC>" +
+                                                   std::to_string(l.RedBC) + ".00</pRedBC><vBC>" + Dinheiro(l.BaseICMS()) +
+                                                   "</vBC><pICMS>" + wAliq + "</pICMS><vICMS>" + Dinheiro(c) + "</vICMS></ICMS20>"
                                    : "<ICMS00>" + wOrig + "<CST>00</CST><modBC>3</modBC><vBC>" + Dinheiro(l.BaseICMS()) +
                                          "</vBC><pICMS>" + wAliq + "</pICMS><vICMS>" + Dinheiro(c) + "</vICMS></ICMS00>";
     const std::string wIpi = l.IPI ? "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>" + Dinheiro(l.Prod) +

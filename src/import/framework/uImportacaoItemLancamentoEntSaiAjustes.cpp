@@ -443,7 +443,11 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMS() {
         if (wDest == 0) wDest = LanBCICMSIseOut() != 0 ? 2 : 1;
         if (wDest == 1 || wDest == 2) {
           const char* c = wDest == 1 ? "BDISENTASICMS" : "BDOUTRASICMS";
-          const Currency wParte = A->FieldByName(c).AsCurrency();
+          // The rate's part of the line's exempt or other amount, never beyond what the line has
+          // left of it: what the rate's value holds beyond its base may be no such amount (the IPI
+          // a company outside the IPI does not credit is among the line's other taxes).
+          const Currency wParte =
+              std::min(A->FieldByName(c).AsCurrency(), std::max(Moeda(c), Currency()));
           I->Edit();
           V->FieldByName(c).SetAsCurrency(wParte);
           Col(c).SetAsCurrency(Moeda(c) - wParte);

@@ -153,7 +153,11 @@ void TDaoSQL::GetLancamentos50(bool prGerarArquivoUF, int prCodUF) {
         "sum(I.BDIMPEXCLUIDAS) as BDIMPEXCLUIDAS, sum(I.BDOUTROSIMP) as BDOUTROSIMP, "
         "sum(I.BDDESCONTO) as BDDESCONTO, sum(V.BDBASEICMS) as BDBASEICMSALIQ, sum(V.BDVLRICMS) as BDVLRICMSALIQ, "
         "sum(V.BDBASEREDICMS) as BDBASEICMSREDALIQ, sum(V.BDISENTASICMS) as BDISENTASICMSALIQ, "
-        "sum(V.BDOUTRASICMS) as BDOUTRASICMSALIQ";
+        "sum(V.BDOUTRASICMS) as BDOUTRASICMSALIQ, "
+        // What an item's value holds beyond its rate rows (the IPI a company outside the IPI does not
+        // credit, the ST): on the row of its rate 0, or of its highest rate when it has no rate 0.
+        "sum(case when V.BDCHAVE is not null and coalesce(V.BDALIQICMS, 0) = case when MN.BDMINALIQICMS = 0 "
+        "then 0 else MN.BDMAXALIQICMS end then I.BDVLRCONTAB - MN.BDBASEALIQITEM else 0 end) as BDRESTOALIQ";
     if (prSaida) w << ", cast(null as numeric(18, 4)) as BDICMSRETENT";
     w << " from (select A.BDCODEMP, A.BDCHAVE, A.BDCODTER, A.BDNUMDOCINI, ";
     if (prSaida)
@@ -175,7 +179,8 @@ void TDaoSQL::GetLancamentos50(bool prGerarArquivoUF, int prCodUF) {
     w << " on (I.BDCODEMP = L.BDCODEMP and I.BDCHAVE = L.BDCHAVE) left join ";
     w << (prSaida ? TTextoSQL("OKA_EMP_TMOVSAIVARALIQ V") : TTextoSQL("OKA_EMP_TMOVENTVARALIQ V"));
     w << " on (V.BDCODEMP = I.BDCODEMP and V.BDCHAVE = I.BDCHAVE and V.BDORDEM = I.BDORDEM) "
-         "left join (select X.BDCODEMP, X.BDCHAVE, X.BDORDEM, min(coalesce(X.BDALIQICMS, 0)) as BDMINALIQICMS from ";
+         "left join (select X.BDCODEMP, X.BDCHAVE, X.BDORDEM, min(coalesce(X.BDALIQICMS, 0)) as BDMINALIQICMS, "
+         "max(coalesce(X.BDALIQICMS, 0)) as BDMAXALIQICMS, sum(coalesce(X.BDBASEICMS, 0)) as BDBASEALIQITEM from ";
     w << (prSaida ? TTextoSQL("OKA_EMP_TMOVSAIVARALIQ X") : TTextoSQL("OKA_EMP_TMOVENTVARALIQ X"));
     w << " group by X.BDCODEMP, X.BDCHAVE, X.BDORDEM) MN "
          "on (MN.BDCODEMP = I.BDCODEMP and MN.BDCHAVE = I.BDCHAVE and MN.BDORDEM = I.BDORDEM) "
@@ -255,7 +260,8 @@ void TDaoSQL::GetLancProdutos() {
     w << (prSaida ? TTextoSQL("A.BDDATAEMISSAO as DATA, ") : TTextoSQL("A.BDDATAENTRADAENT as BDDATA, "));
     w << "A.BDMODELO, M.BDMODELOSTR, A.BDSERIE, A.BDSUBSERIE, A.BDNUMDOCFIM, " << CFOPItem() << " as BDPREFIXONAT, A.BDEMITENTE, "
          "A.BDCODSITNF, P.BDCODCSTICMS, P.BDORDEMPRO, P.BDCODPROD, P.BDQTDITEM, P.BDVLRITEM, P.BDVLRDESC, "
-         "P.BDVLRDESPACESSORIA, P.BDVLRFRETE, P.BDVLRSEGURO, P.BDBCICMS, P.BDBCST, P.BDVLRIPI, P.BDALIQICMS, "
+         "P.BDVLRDESPACESSORIA, P.BDVLRFRETE, P.BDVLRSEGURO, P.BDBCICMS, P.BDBCST, P.BDVLRIPI, P.BDVLRORIGINALIPI, "
+         "P.BDALIQICMS, "
          "G.BDICMSSTREPDED, G.BDICMSSTCOMP, G.BDBASECALCRET, G.BDPARIMPRET, T.BDCODTER as BDCODTERPART, "
          "T.BDCGCTER, T.BDIETER, U.BDSIGLAUF as BDSIGLAUFTER from ";
     w << (prSaida ? TTextoSQL("OKA_EMP_TMOVSAI A join OKA_EMP_TMOVSAIITENS I")

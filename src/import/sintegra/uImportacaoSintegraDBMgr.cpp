@@ -389,6 +389,7 @@ void TImportacaoSintegraMgr::LiberaLeitura() {
   wLibera(FLinhaLida);
   wLibera(FLinhas5153DaNota);
   wLibera(FUltima50DaNota);
+  wLibera(FIPINasLinhas50);
   wLibera(FNotasAbertas);
   wLibera(FListaTotais);
   wLibera(FNotasRegistro50);
@@ -812,6 +813,7 @@ void TImportacaoSintegraMgr::Execute() {
   FProdutoGravado.clear();
   FNotasIndexadas = false;
   FUltima50DaNota.clear();
+  FIPINasLinhas50.clear();
   FLinhas5153DaNota.clear();
   FLinhaLida.clear();
   FNotasAbertas.clear();
@@ -1415,7 +1417,7 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
   // store them.
   std::string wCST;
   bool wUmCST = true;
-  Currency wDesconto, wAliqST, wIPI;
+  Currency wDesconto, wAliqST, wIPI, wIPINota;
   if (const auto it = FProdutosPorNota.find(ChaveProdutoNota(prEntrada ? 0 : 1, TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo),
                                                              wSerie, wNum, wDoc, wNat));
       it != FProdutosPorNota.end()) {
@@ -1424,6 +1426,7 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
     });
     for (int i : it->second) {
       const TProdutoSintegra& p = FProdutosAux[static_cast<size_t>(i)];
+      wIPINota = wIPINota + p.VlrIPI;
       if (wDaAliquota && !(p.AliqICMS == wAliq)) continue;
       wDesconto = wDesconto + p.Desc;
       wIPI = wIPI + p.VlrIPI;
@@ -1433,6 +1436,25 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
     }
   }
   if (!wUmCST || wCST.size() != 3) wCST = "090";
+  // A company outside the IPI: the note's IPI its lines give is a tax it does not credit (other
+  // taxes, below). What its register 50 lines of the CFOP hold beyond their amounts takes it first;
+  // the rest of it is in their other amounts, where this program's export writes it with the rate
+  // 0, and leaves them, so that the item does not hold it twice.
+  if (FForaDoIPI && UpperCase(GetCampoTXT(prLinha, 126, 126)) != "S")
+    if (const auto f = FIPINasLinhas50.find(ChaveProdutoNota(prEntrada ? 0 : 1, wCodModelo, wSerie, wNum, wDoc, wNat));
+        f != FIPINasLinhas50.end()) {
+      TIPINasLinhas50& r = f->second;
+      if (!r.Lido) {
+        r.Lido = true;
+        if (wIPINota > r.Folga) r.NasOutras = wIPINota - r.Folga;
+      }
+      const Currency wTira = std::min(wOutras, r.NasOutras);
+      if (wTira.Raw() > 0) {
+        wOutras = wOutras - wTira;
+        r.NasOutras = r.NasOutras - wTira;
+      }
+      if (--r.Linhas <= 0) FIPINasLinhas50.erase(f);
+    }
 
   TImportacaoItemLancamentoEntSai* w = prEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada)
                                                  : static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoSaida);
@@ -1597,8 +1619,20 @@ void TImportacaoSintegraMgr::IndexaNotas() {
   for (size_t i = static_cast<size_t>(std::max(FIndice, 0)); i < n; ++i) {
     const std::string& l = FLinhas[i];
     const int t = Tipo(l);
-    if (t == 50)
+    if (t == 50) {
       FUltima50DaNota[ChaveNotaLinha(l, 50)] = static_cast<int>(i);
+      if (FForaDoIPI && UpperCase(GetCampoTXT(l, 126, 126)) != "S") {
+        const std::string wModelo = l.size() >= 42 ? l.substr(40, 2) : GetCampoTXT(l, 41, 42);
+        const std::string wCFOP = GetCampoTXT(l, 52, 55);
+        TIPINasLinhas50& r = FIPINasLinhas50[ChaveProdutoNota(
+            Saida(wCFOP) ? 1 : 0, TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo), GetCampoTXT(l, 43, 45),
+            Inteiro(GetCampoTXT(l, 46, 51)), GetCampoTXT(l, 3, 16), Natureza(wCFOP))];
+        const Currency wFolga = Valor(GetCampoTXT(l, 57, 69)) - Valor(GetCampoTXT(l, 70, 82)) -
+                                Valor(GetCampoTXT(l, 96, 108)) - Valor(GetCampoTXT(l, 109, 121));
+        if (wFolga.Raw() > 0) r.Folga = r.Folga + wFolga;
+        ++r.Linhas;
+      }
+    }
     else if (t == 51 || t == 53)
       FLinhas5153DaNota[ChaveNotaLinha(l, t)].push_back(static_cast<int>(i));
   }

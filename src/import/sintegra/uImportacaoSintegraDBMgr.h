@@ -500,6 +500,16 @@ private:
   // The company keeps no IPI (no IPI configuration): its file has no register 51, and an item's IPI
   // is that of its note's register 54 lines (a tax it does not credit).
   bool FForaDoIPI = false;
+  // For such a company, per note and CFOP (ChaveProdutoNota): what its register 50 lines hold beyond
+  // their base, exempt and other amounts (where another system puts the IPI), the IPI of its
+  // register 54 lines found in their other amounts instead (where this program's export puts it),
+  // and its lines still to read.
+  struct TIPINasLinhas50 {
+    Currency Folga, NasOutras;
+    int Linhas = 0;
+    bool Lido = false;
+  };
+  std::unordered_map<std::string, TIPINasLinhas50> FIPINasLinhas50;
   // The value of an item's product rows summed, with the ICMS base the first row gave.
   void SetListaTotaisDapi(int prMov, int prChave, int prOrdem, Currency prVlrItem, Currency prBaseICMS);
   void SetDapiProduto(const TProdutoSintegra& p, TImportacaoMovProPadrao* w, TDAOFactory* prItens, std::string& prItemAnterior);

@@ -4,6 +4,7 @@
 // 76, 77, the exit-based 85 and 86, and the 88C/88D/88T lines of documents with
 // a transport complement.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -68,10 +69,11 @@ struct TParte50 {
 };
 
 // The lines of a document's CFOP by the ICMS rates of its product lines (in the order of the rates),
-// when they carry more than one: each rate its base and ICMS (base × rate), its base as total; the
+// when they carry more than one: each rate its base and ICMS (base × rate), its base and what its
+// goods hold beyond it (a reduced base: exempt, or other, as the document has it) as total; the
 // exempt amount and what else the total holds (exempt lines, freight, insurance, IPI, ST) go with
-// the rate 0 (the rest of its total as other), or with the highest rate when none is 0. Empty when the lines have one rate, or
-// when their bases or ICMS do not add up to the document's.
+// the rate 0 (the rest of its total as other), or with the highest rate when none is 0. Empty when
+// the lines have one rate, or when their bases or ICMS do not add up to the document's.
 std::vector<TParte50> PartesPorAliquota(TDAOFactory* prDaoPro, int prEmp, int prChave, const std::string& prCFOP,
                                         const TParte50& prDoc) {
   std::map<Currency, TParte50> wPorAliq;
@@ -89,12 +91,22 @@ std::vector<TParte50> PartesPorAliquota(TDAOFactory* prDaoPro, int prEmp, int pr
   prDaoPro->First();
   if (wPorAliq.size() < 2) return {};
   std::vector<TParte50> w;
-  Currency wBase, wICMS, wTotal;
+  Currency wBase, wICMS, wTotal, wIsentas = prDoc.Isentas, wOutras = prDoc.Outras;
   for (auto& [a, p] : wPorAliq) {
     if (a == Currency()) p.Base = Currency();
     p.ICMS = RoundCurrency(p.Base * a / Currency(100), 2);
-    if (a == Currency()) p.Total = Currency();
-    else p.Total = p.Base;
+    if (a == Currency()) {
+      p.Total = Currency();
+    } else {
+      // The goods of the rate beyond its base (a reduced base), from the document's exempt amount,
+      // then from its other.
+      const Currency wFora = p.Total - p.Base;
+      p.Isentas = std::clamp(wFora, Currency(), std::max(wIsentas, Currency()));
+      p.Outras = std::clamp(wFora - p.Isentas, Currency(), std::max(wOutras, Currency()));
+      wIsentas -= p.Isentas;
+      wOutras -= p.Outras;
+      p.Total = p.Base + p.Isentas + p.Outras;
+    }
     wBase += p.Base;
     wICMS += p.ICMS;
     w.push_back(p);
@@ -109,8 +121,8 @@ std::vector<TParte50> PartesPorAliquota(TDAOFactory* prDaoPro, int prEmp, int pr
   TParte50& r = wZero ? w.front() : w.back();
   for (const TParte50& p : w) wTotal += p.Total;
   r.Total += prDoc.Total - wTotal;
-  r.Isentas = prDoc.Isentas;
-  r.Outras = wZero ? r.Total - r.Isentas : prDoc.Outras;
+  r.Isentas += wIsentas;
+  r.Outras = wZero ? r.Total - r.Isentas : r.Outras + wOutras;
   return w;
 }
 
@@ -255,14 +267,19 @@ void TRegistros::GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
     const int wSit = prDao->CampoInteiro("BDCODSITNF");
     const bool wSemAliq = ColunaNula(prDao, "BDBASEICMSALIQ");
     const Currency wAliqAliq = ValorDoc(prDao, "BDALIQICMSALIQ");
-    const Currency wTotal = wSemAliq ? ValorDoc(prDao, "BDVLRCONTAB") : ValorDoc(prDao, "BDBASEICMSALIQ");
+    // An item with rows of its rates: what its value holds beyond them (the IPI a company outside
+    // the IPI does not credit, the ST) goes with its rate 0, as other, or with its highest rate, as
+    // the lines of an item without such rows take it; the lines then add up to the item's value.
+    const Currency wResto = wSemAliq ? Currency() : std::max(ValorDoc(prDao, "BDRESTOALIQ"), Currency());
+    const Currency wTotal = wSemAliq ? ValorDoc(prDao, "BDVLRCONTAB") : ValorDoc(prDao, "BDBASEICMSALIQ") + wResto;
     const Currency wBase = wSemAliq ? ValorDoc(prDao, "BDBASEICMS")
                                     : (wAliqAliq != Currency() ? ValorDoc(prDao, "BDBASEICMSREDALIQ") : Currency());
     const Currency wICMS = ColunaNula(prDao, "BDVLRICMSALIQ") && wSemAliq
                                ? ValorDoc(prDao, "BDVLRICMS")
                                : (wAliqAliq != Currency() ? ValorDoc(prDao, "BDVLRICMSALIQ") : Currency());
     const Currency wIsentas = wSemAliq ? ValorDoc(prDao, "BDISENTASICMS") : ValorDoc(prDao, "BDISENTASICMSALIQ");
-    const Currency wOutras = wSemAliq ? ValorDoc(prDao, "BDOUTRASICMS") : ValorDoc(prDao, "BDOUTRASICMSALIQ");
+    const Currency wOutras = wSemAliq ? ValorDoc(prDao, "BDOUTRASICMS")
+                                      : ValorDoc(prDao, "BDOUTRASICMSALIQ") + (wAliqAliq == Currency() ? wResto : Currency());
     const Currency wAliq = wSemAliq ? ValorDoc(prDao, "BDALIQICMS") : wAliqAliq;
     std::vector<TParte50> wPartes{{wTotal, wBase, wICMS, wIsentas, wOutras, wAliq}};
     // An item without rows of its rates whose product lines carry several: one line per rate.
@@ -439,6 +456,9 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
   Currency wTotalDespAcessorio, wTotalFrete, wTotalSeguro;
   std::map<std::string, Currency> wReg50AliqZero;
   TDAOFactory* wCST = FDaoSQL->GetCSTICMSDAO();
+  // A company outside the IPI does not credit the note's IPI: its lines keep it as their original
+  // IPI, which is the line's IPI the note gives.
+  const bool wForaDoIPI = TDAOFactory::CampoInteiro(FDaoSQL->GetEmpresa(), "BDCODCONFIPI") <= 0;
   // The document's lines of this CFOP (the lines of a document linked by its
   // key come in CFOP order).
   prDaoPro->First();
@@ -462,6 +482,8 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
     else
       AddInconsistencia("Registro 54 - Documento: " + Trim(prDaoPro->CampoTexto("BDNUMDOCINI")) +
                         " - CST do ICMS não encontrada na tabela: " + std::to_string(wCodCST) + "!");
+    Currency wIPI = ValorDoc(prDaoPro, "BDVLRIPI");
+    if (wForaDoIPI && wIPI == Currency()) wIPI = ValorDoc(prDaoPro, "BDVLRORIGINALIPI");
     // Quantity of three decimals in 52-62 and value in 63-74, as the layout
     // places them.
     FLista54->Add("54" + CnpjParte(prDaoPro, "BDSIGLAUFTER") +
@@ -473,7 +495,7 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
                   GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDVLRDESC"), 12, 0, "54", "desconto") +
                   GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBCICMS"), 12, 0, "54", "base de cálculo do ICMS") +
                   GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBCST"), 12, 0, "54", "base de cálculo do ICMS ST") +
-                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDVLRIPI"), 12, 0, "54", "valor do IPI") +
+                  GetCampoVlrSintegra(wIPI, 12, 0, "54", "valor do IPI") +
                   GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDALIQICMS"), 4, 0, "54", "alíquota"));
     wTotalDespAcessorio += ValorDoc(prDaoPro, "BDVLRDESPACESSORIA");
     wTotalFrete += ValorDoc(prDaoPro, "BDVLRFRETE");
