@@ -167,6 +167,9 @@ TComando ComandoImportarPadrao();
 TComando ComandoImportarDuplicatas();
 // "importar inventario" (its own unit).
 TComando ComandoImportarInventario();
+// "importar erp" and "empresa erp" (their own unit).
+TComando ComandoImportarErp();
+TComando ComandoEmpresaErp();
 // "importar cad-infcom", "importar cad-observacoes" and "importar infcom-notas" (their own unit).
 TComando ComandoImportarCadInfCom();
 TComando ComandoImportarCadObservacoes();
@@ -356,6 +359,9 @@ void FimDaImportacao(bool prGravou);
 std::vector<std::string> ArquivosNFe(const std::vector<std::string>& prCaminhos);
 // A finding that says its document was stored before (by an earlier run): no refusal, it is there.
 bool JaGravado(const std::string& prMensagem);
+// A finding of the NF-e (Recusado) or of the CT-e import (RecusadoCTe) that kept its document out.
+bool Recusado(const std::string& prMensagem);
+bool RecusadoCTe(const std::string& prMensagem);
 // The line of a finding as a command tells it: on one line, after the name of the file it came from
 // ("notas.xml: ...") unless the message names that file already.
 std::string LinhaDaOcorrencia(const TItemInconsistencia& prItem);
