@@ -35,6 +35,7 @@ const char* const cTituloInventario = "Lançamentos de inventário";
 // Values 1 to 9 are the layout's own; 10 to 17 are read when the line has them.
 constexpr size_t cValoresInventario = 9;
 constexpr size_t cCodigosPorGrupoInventario = 1499;
+constexpr size_t cCodigosPorConsultaInventario = 200;
 constexpr int cOrigemInventario = 124;
 
 std::string SemAspasInventario(const std::string& prTexto) { return StringReplace(prTexto, "\"", "", {rfReplaceAll}); }
@@ -331,9 +332,15 @@ void TImportacaoLancamentoInventarioMGR::VerificaVinculoProd() {
   for (d.First(); !d.Eof(); d.Next())
     if (d.GetCODPROD() > 0) wCodigos.insert(IntToStr(d.GetCODPROD()));
   std::set<std::string> wVinculados;
-  if (!wCodigos.empty()) {
+  // A few hundred codes a query: the database tests each candidate row against every code of its
+  // condition, so one condition of all the file's codes costs rows times codes.
+  const std::vector<std::string> wTodos(wCodigos.begin(), wCodigos.end());
+  for (size_t i = 0; i < wTodos.size(); i += cCodigosPorConsultaInventario) {
+    const std::vector<std::string> wParte(
+        wTodos.begin() + static_cast<std::ptrdiff_t>(i),
+        wTodos.begin() + static_cast<std::ptrdiff_t>(std::min(wTodos.size(), i + cCodigosPorConsultaInventario)));
     TTextoSQL q("SELECT BDCODPROD FROM TCADPRO_VINC WHERE ");
-    q << CondicaoVinculoProdutos(FCodEmp, std::vector<std::string>(wCodigos.begin(), wCodigos.end()));
+    q << CondicaoVinculoProdutos(FCodEmp, wParte);
     for (const auto& l : TConexaoBanco::Atual().ConsultaSQL(q.Texto())) wVinculados.insert(Trim(l[0].AsStringDef()));
   }
   // Unattended, nobody completes the row in the review: it is not staged (an inventory row without its
