@@ -332,16 +332,18 @@ void TImportacaoLancamentoInventarioMGR::VerificaVinculoProd() {
   for (d.First(); !d.Eof(); d.Next())
     if (d.GetCODPROD() > 0) wCodigos.insert(IntToStr(d.GetCODPROD()));
   std::set<std::string> wVinculados;
-  // A few hundred codes a query: the database tests each candidate row against every code of its
-  // condition, so one condition of all the file's codes costs rows times codes.
-  const std::vector<std::string> wTodos(wCodigos.begin(), wCodigos.end());
-  for (size_t i = 0; i < wTodos.size(); i += cCodigosPorConsultaInventario) {
-    const std::vector<std::string> wParte(
-        wTodos.begin() + static_cast<std::ptrdiff_t>(i),
-        wTodos.begin() + static_cast<std::ptrdiff_t>(std::min(wTodos.size(), i + cCodigosPorConsultaInventario)));
+  // The database tests each candidate row against every code of the condition: past a few hundred
+  // codes (rows times codes: 8,000 lines took 6 s) the company's linked codes are read once instead.
+  if (!wCodigos.empty()) {
     TTextoSQL q("SELECT BDCODPROD FROM TCADPRO_VINC WHERE ");
-    q << CondicaoVinculoProdutos(FCodEmp, wParte);
-    for (const auto& l : TConexaoBanco::Atual().ConsultaSQL(q.Texto())) wVinculados.insert(Trim(l[0].AsStringDef()));
+    if (wCodigos.size() <= cCodigosPorConsultaInventario)
+      q << CondicaoVinculoProdutos(FCodEmp, std::vector<std::string>(wCodigos.begin(), wCodigos.end()));
+    else
+      q << "BDCODEMP = " << FCodEmp;
+    for (const auto& l : TConexaoBanco::Atual().ConsultaSQL(q.Texto())) {
+      std::string c = Trim(l[0].AsStringDef());
+      if (wCodigos.count(c)) wVinculados.insert(std::move(c));
+    }
   }
   // Unattended, nobody completes the row in the review: it is not staged (an inventory row without its
   // product would be stored as it is).
