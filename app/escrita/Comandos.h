@@ -369,10 +369,12 @@ std::string LinhaDaOcorrencia(const TItemInconsistencia& prItem);
 // The end of an unattended document import: the one-line summary ("prLidos: n; documentos
 // importados: ...; já gravados: ...; inconsistentes: ...; recusados: ..."), then one line per
 // finding; prRecusado tells a finding that kept its document out; prMais, when given, ends the
-// summary line (counts of the command's own). Exit 0 only when nothing was refused.
+// summary line (counts of the command's own); prJaGravado, when given, tells more findings of a
+// document stored before (the command's own review's). Exit 0 only when nothing was refused.
 int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusado)(const std::string&),
                      size_t prArquivos, long long prImportados, const char* prLidos = "Arquivos lidos",
-                     const std::string& prMais = std::string());
+                     const std::string& prMais = std::string(),
+                     bool (*prJaGravado)(const std::string&) = nullptr);
 }
 
 // The text of an authorised NF-e of prEmit to prDest with prItens lines (the demonstration notes).
