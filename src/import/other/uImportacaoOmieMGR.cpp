@@ -282,7 +282,13 @@ void TImportacaoOmieMGR::RealizaIntegracao(TTipoDocumentoXML prTipo) {
   f->FCodEmp = FCodEmp;
   f->FTipoParceiro = TipOmie;
   if (auto* d = dynamic_cast<TImportacaoDuplicatas*>(f.get())) d->SetDataIni(FDataIni);
-  f->IniciaProcesso();
+  try {
+    f->IniciaProcesso();
+  } catch (const EInformativo& e) {
+    // A setting the unattended run needs (the company's plan of actions): told, nothing imported.
+    if (FInconsistencias) FInconsistencias->Add_Erro(e.what());
+    DlgWarOk(e.what());
+  }
 }
 
 }  // namespace escrita

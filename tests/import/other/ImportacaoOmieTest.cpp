@@ -286,5 +286,22 @@ TEST_F(ImportacaoOmie, TheCredentialsAreStoredEncryptedAndReadOnlyWithTheFlagOn)
             1);
 }
 
+TEST_F(ImportacaoOmie, IntegrationRunsTheTypesImporterAndASettingItLacksIsToldNotThrown) {
+  // NFC-e with the capture flag needs the participant of the company's plan of actions: told.
+  auto* m = Manager(1, tdNFCe, EncodeDate(2024, 5, 1), EncodeDate(2024, 5, 31), nullptr, 1);
+  EXPECT_NO_THROW(m->Execute());
+  ASSERT_EQ(m->GetInconsistencias()->Count(), 1);
+  EXPECT_NE(m->GetInconsistencias()->Itens()[0].FMensagem.find("Não foi configurado nenhum participante"),
+            std::string::npos)
+      << m->GetInconsistencias()->Itens()[0].FMensagem;
+  // NF-e and NFS-e (the notes' participants first) with nothing handed: nothing stored, nothing asked.
+  for (TTipoDocumentoXML t : {tdNFe, tdNFSe}) {
+    auto* n = Manager(1, t, EncodeDate(2024, 5, 1), EncodeDate(2024, 5, 31), nullptr, 1);
+    EXPECT_NO_THROW(n->Execute()) << t;
+  }
+  EXPECT_TRUE(FReg.Chamadas.empty());
+  EXPECT_EQ(Con().ValorSQL("select count(*) from OKA_EMP_TMOVENT").AsInt64Def(), 0);
+}
+
 }  // namespace ImportacaoOmieTest_
 }  // namespace escrita
