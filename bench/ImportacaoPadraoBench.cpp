@@ -267,11 +267,13 @@ int main(int argc, char** argv) {
       v->SetDataFim(EncodeDate(2024, 3, 31));
       v->SetArquivo(wArquivo);
       wPicoProprio = bench::ZeraPico() && wPicoProprio;
+      // The inventory's own heap: above what the earlier imports of the round still hold.
+      const double wHeapAntesInv = bench::HeapMB();
       wHeap = std::make_unique<bench::TPicoHeap>();
       const auto t2 = std::chrono::steady_clock::now();
       v->Execute();
       const double sInv = bench::Segundos(t2);
-      wHeapsInv.push_back(wHeap->Para());
+      wHeapsInv.push_back(wHeap->Para() - wHeapAntesInv);
       wHeap.reset();
       wPicosInv.push_back(bench::PicoDesdeZeroMB());
       const long long wInvGravados =
@@ -290,7 +292,8 @@ int main(int argc, char** argv) {
                   wLinhasInv / (sPisoInv > 0 ? sPisoInv : 1e-9));
       bench::ImprimeRazao("inventário (linhas gravadas por segundo)", wLinhasInv / (sInv > 0 ? sInv : 1e-9),
                           wLinhasInv / (sPisoInv > 0 ? sPisoInv : 1e-9));
-      std::printf("memória: pico %.1f MB no inventário de %lld linhas (heap do programa: pico %.1f MB)\n",
+      std::printf("memória: pico %.1f MB no inventário de %lld linhas (heap do programa: pico %.1f MB acima do início "
+                  "do inventário)\n",
                   wPicosInv.back(), wInv, wHeapsInv.back());
     }
     TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView");

@@ -79,7 +79,9 @@ set(ESCRITA_IMPORT_EXCECOES
   "import/nfe/uImportacaoMovEntSaiWebNFeMGR.h>import/cte/uImportacaoMovEntSaiWebMGR.h"
   # The registry of the importers the facade creates by class name.
   "import/other/uImportadoresDocumentos.h>import/sped/uImportacaoSpedMGR.h"
-  "import/other/uImportadoresDocumentos.cpp>import/nfse/uImportacaoNFSePadraoDBMgr.h")
+  "import/other/uImportadoresDocumentos.cpp>import/nfse/uImportacaoNFSePadraoDBMgr.h"
+  # The outside-ERP integration runs the SPED front end for the SPED type.
+  "import/other/uImportacaoOmieMGR.cpp>import/sped/uImportacaoSped.h")
 
 # Includes that point up an area, "file>include" (file under src/, include as written), each with its
 # reason: the area check lets these through and no other.

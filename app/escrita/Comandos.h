@@ -167,6 +167,9 @@ TComando ComandoImportarPadrao();
 TComando ComandoImportarDuplicatas();
 // "importar inventario" (its own unit).
 TComando ComandoImportarInventario();
+// "importar erp" and "empresa erp" (their own unit).
+TComando ComandoImportarErp();
+TComando ComandoEmpresaErp();
 // "importar cad-infcom", "importar cad-observacoes" and "importar infcom-notas" (their own unit).
 TComando ComandoImportarCadInfCom();
 TComando ComandoImportarCadObservacoes();
@@ -356,6 +359,9 @@ void FimDaImportacao(bool prGravou);
 std::vector<std::string> ArquivosNFe(const std::vector<std::string>& prCaminhos);
 // A finding that says its document was stored before (by an earlier run): no refusal, it is there.
 bool JaGravado(const std::string& prMensagem);
+// A finding of the NF-e (Recusado) or of the CT-e import (RecusadoCTe) that kept its document out.
+bool Recusado(const std::string& prMensagem);
+bool RecusadoCTe(const std::string& prMensagem);
 // The line of a finding as a command tells it: on one line, after the name of the file it came from
 // ("notas.xml: ...") unless the message names that file already.
 std::string LinhaDaOcorrencia(const TItemInconsistencia& prItem);
@@ -363,10 +369,12 @@ std::string LinhaDaOcorrencia(const TItemInconsistencia& prItem);
 // The end of an unattended document import: the one-line summary ("prLidos: n; documentos
 // importados: ...; já gravados: ...; inconsistentes: ...; recusados: ..."), then one line per
 // finding; prRecusado tells a finding that kept its document out; prMais, when given, ends the
-// summary line (counts of the command's own). Exit 0 only when nothing was refused.
+// summary line (counts of the command's own); prJaGravado, when given, tells more findings of a
+// document stored before (the command's own review's). Exit 0 only when nothing was refused.
 int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusado)(const std::string&),
                      size_t prArquivos, long long prImportados, const char* prLidos = "Arquivos lidos",
-                     const std::string& prMais = std::string());
+                     const std::string& prMais = std::string(),
+                     bool (*prJaGravado)(const std::string&) = nullptr);
 }
 
 // The text of an authorised NF-e of prEmit to prDest with prItens lines (the demonstration notes).

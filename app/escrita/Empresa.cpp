@@ -1374,6 +1374,7 @@ TGrupoComandos ComandosEmpresa() {
   w.Comandos.back().Opcoes.insert(w.Comandos.back().Opcoes.end(), wCadastro.begin(), wCadastro.end());
   w.Comandos.back().Opcoes.push_back(wBanco);
   w.Comandos.push_back(ComandoEmpresaReinf());
+  w.Comandos.push_back(ComandoEmpresaErp());
   w.Comandos.push_back(ComandoEmpresaSocio());
   w.Comandos.push_back(ComandoEmpresaDeSTDA());
   w.Comandos.push_back(ComandoEmpresaCreditoAcumulado());

@@ -236,13 +236,14 @@ std::string LinhaDaOcorrencia(const TItemInconsistencia& prItem) {
 // findings, counted once however many it has; imported: the documents the run's own review wrote.
 // Exit 0 only when nothing was refused.
 int ResumoImportacao(const TInconsistencias_KVT* prOcorrencias, bool (*prRecusado)(const std::string&),
-                     size_t prArquivos, long long prImportados, const char* prLidos, const std::string& prMais) {
+                     size_t prArquivos, long long prImportados, const char* prLidos, const std::string& prMais,
+                     bool (*prJaGravado)(const std::string&)) {
   int wRecusados = 0;
   std::set<std::string> wInconsistentes, wJaGravados;
   std::vector<std::string> wLinhas;
   if (prOcorrencias)
     for (const auto& it : prOcorrencias->Itens()) {
-      if (JaGravado(it.FMensagem))
+      if (JaGravado(it.FMensagem) || (prJaGravado && prJaGravado(it.FMensagem)))
         wJaGravados.insert(DocumentoDaOcorrencia(it));
       else if (prRecusado(it.FMensagem))
         ++wRecusados;
@@ -564,6 +565,7 @@ TGrupoComandos ComandosImportar() {
   w.Comandos.push_back(ComandoImportarPadrao());
   w.Comandos.push_back(ComandoImportarDuplicatas());
   w.Comandos.push_back(ComandoImportarInventario());
+  w.Comandos.push_back(ComandoImportarErp());
   w.Comandos.push_back(ComandoImportarCadInfCom());
   w.Comandos.push_back(ComandoImportarCadObservacoes());
   w.Comandos.push_back(ComandoImportarInfComNotas());

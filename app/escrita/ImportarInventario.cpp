@@ -29,6 +29,11 @@ bool RecusadoInventario(const std::string& prMensagem) {
   return false;
 }
 
+// The review's finding of a row stored before (the same product, month, holder and possession).
+bool JaGravadoInventario(const std::string& prMensagem) {
+  return prMensagem.find(": já existente na base!") != std::string::npos;
+}
+
 TDateTime DataOpcao(const TValoresOpcoes& prOpcoes, const char* prNome) {
   auto it = prOpcoes.find(prNome);
   return it == prOpcoes.end() ? TDateTime() : LeDataComando(prNome, it->second);
@@ -76,7 +81,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
       w->GetInconsistencias()->Add_Erro(l + " (a linha não foi importada)");
   return importar::ResumoImportacao(w->GetInconsistencias(), RecusadoInventario,
                                     static_cast<size_t>(w->GetLinhasLidas()),
-                                    c.ValorSQL(wContagem).AsInt64Def() - wAntes, "Linhas lidas");
+                                    c.ValorSQL(wContagem).AsInt64Def() - wAntes, "Linhas lidas", std::string(),
+                                    JaGravadoInventario);
 }
 
 }  // namespace importar_inventario

@@ -111,7 +111,7 @@ TEST_F(ImportarInventarioComando, TheFileTheSpedAndTheSintegraPathsStoreTheSameR
     SCOPED_TRACE(wEmp);
     // A row stored before is no refusal: it is there.
     EXPECT_EQ(Escrita("importar inventario --empresa " + std::to_string(wEmp) + " " + teste::EmAspasShell(wArq), s), 0) << s;
-    EXPECT_NE(s.find("Linhas lidas: 1; documentos importados: 0; já gravados: 0; inconsistentes: 1; recusados: 0\n"
+    EXPECT_NE(s.find("Linhas lidas: 1; documentos importados: 0; já gravados: 1; inconsistentes: 0; recusados: 0\n"
                      "Lançamento de inventário - chave '1': já existente na base!\n"),
               std::string::npos)
         << s;

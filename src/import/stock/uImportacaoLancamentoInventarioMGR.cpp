@@ -35,6 +35,7 @@ const char* const cTituloInventario = "Lançamentos de inventário";
 // Values 1 to 9 are the layout's own; 10 to 17 are read when the line has them.
 constexpr size_t cValoresInventario = 9;
 constexpr size_t cCodigosPorGrupoInventario = 1499;
+constexpr size_t cCodigosPorConsultaInventario = 200;
 constexpr int cOrigemInventario = 124;
 
 std::string SemAspasInventario(const std::string& prTexto) { return StringReplace(prTexto, "\"", "", {rfReplaceAll}); }
@@ -331,10 +332,18 @@ void TImportacaoLancamentoInventarioMGR::VerificaVinculoProd() {
   for (d.First(); !d.Eof(); d.Next())
     if (d.GetCODPROD() > 0) wCodigos.insert(IntToStr(d.GetCODPROD()));
   std::set<std::string> wVinculados;
+  // The database tests each candidate row against every code of the condition: past a few hundred
+  // codes (rows times codes: 8,000 lines took 6 s) the company's linked codes are read once instead.
   if (!wCodigos.empty()) {
     TTextoSQL q("SELECT BDCODPROD FROM TCADPRO_VINC WHERE ");
-    q << CondicaoVinculoProdutos(FCodEmp, std::vector<std::string>(wCodigos.begin(), wCodigos.end()));
-    for (const auto& l : TConexaoBanco::Atual().ConsultaSQL(q.Texto())) wVinculados.insert(Trim(l[0].AsStringDef()));
+    if (wCodigos.size() <= cCodigosPorConsultaInventario)
+      q << CondicaoVinculoProdutos(FCodEmp, std::vector<std::string>(wCodigos.begin(), wCodigos.end()));
+    else
+      q << "BDCODEMP = " << FCodEmp;
+    for (const auto& l : TConexaoBanco::Atual().ConsultaSQL(q.Texto())) {
+      std::string c = Trim(l[0].AsStringDef());
+      if (wCodigos.count(c)) wVinculados.insert(std::move(c));
+    }
   }
   // Unattended, nobody completes the row in the review: it is not staged (an inventory row without its
   // product would be stored as it is).

@@ -55,6 +55,14 @@ public:
   virtual std::string GetProcessosPulvo(bool prErrosRecentes, int prCodEmp, const std::string& prDataIni,
                                         const std::string& prDataFim, int prSistema, int prTipoAgendamento,
                                         int prStatus) = 0;
+  // Has the service fetch, from the company's outside ERP with its access key and password, the
+  // documents of one reference month ("yyyymm") and of one process type (1 the SPED file, -1 the
+  // documents), and writes them whole to prCaminho (one document a line; a file the service has
+  // nothing for is written empty). Answers the service's error text, empty when the file was
+  // written; nothing is left at prCaminho unless it was written whole.
+  virtual std::string RealizaProcessoDownload(int prCodEmp, const std::string& prReferencia, int prTipoProcesso,
+                                              const std::string& prCaminho, const std::string& prCodAcesso,
+                                              const std::string& prSenha) = 0;
 };
 
 // The settings of the service. Usuario and Senha are handed to the transport only.

@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "platform/kvt/ClienteHTTPS.h"
 #include "platform/rtl/StrUtils.h"
@@ -56,6 +59,18 @@ json ArrayChaves(const std::string& prJson) {
   json j = json::parse(prJson, nullptr, false);
   if (!j.is_array()) throw Exception("Lista de chaves inválida para o serviço de captura de documentos.");
   return j;
+}
+
+// A text of the service on one line, without the secrets it was handed (a service that echoes
+// them back shows none of them).
+std::string UmaLinhaSemSegredos(std::string prTexto, const std::vector<const std::string*>& prSegredos) {
+  for (char& c : prTexto)
+    if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+  for (const std::string* s : prSegredos)
+    if (s && !s->empty())
+      for (size_t p = prTexto.find(*s); p != std::string::npos; p = prTexto.find(*s, p + 3)) prTexto.replace(p, s->size(), "***");
+  if (prTexto.size() > 300) prTexto = prTexto.substr(0, 300);
+  return Trim(prTexto);
 }
 
 }  // namespace MetodosPulvoKVTHTTPS_
@@ -162,6 +177,44 @@ std::string TMetodosPulvoKVTHTTPS::GetProcessosPulvo(bool prErrosRecentes, int p
                                                     {"tipoAgendamento", prTipoAgendamento},
                                                     {"status", prStatus}}
                                                    .dump()));
+}
+
+std::string TMetodosPulvoKVTHTTPS::RealizaProcessoDownload(int prCodEmp, const std::string& prReferencia,
+                                                           int prTipoProcesso, const std::string& prCaminho,
+                                                           const std::string& prCodAcesso, const std::string& prSenha) {
+  const json j = json::parse(Chama("RealizaProcessoDownload", json{{"empresa", prCodEmp},
+                                                                   {"competencia", prReferencia},
+                                                                   {"tipoProcesso", prTipoProcesso},
+                                                                   {"codigoAcesso", prCodAcesso},
+                                                                   {"senha", prSenha}}
+                                                                  .dump()),
+                             nullptr, false);
+  if (!j.is_object()) throw Exception("Resposta inválida do serviço de captura de documentos (RealizaProcessoDownload).");
+  if (j.contains("erro") && j["erro"].is_string()) {
+    const std::string wErro = UmaLinhaSemSegredos(j["erro"].get<std::string>(), {&prCodAcesso, &prSenha});
+    if (!wErro.empty()) return wErro;
+  }
+  if (!j.contains("conteudo") || !j["conteudo"].is_string())
+    throw Exception("Resposta inválida do serviço de captura de documentos (RealizaProcessoDownload).");
+  // Written beside its place and moved there whole.
+  const std::string wParcial = prCaminho + ".parcial";
+  {
+    std::ofstream o(wParcial, std::ios::binary | std::ios::trunc);
+    o << j["conteudo"].get<std::string>();
+    o.close();
+    if (!o) {
+      std::error_code e;
+      std::filesystem::remove(wParcial, e);
+      throw Exception("Não foi possível gravar o arquivo baixado " + prCaminho + ".");
+    }
+  }
+  std::error_code e;
+  std::filesystem::rename(wParcial, prCaminho, e);
+  if (e) {
+    std::filesystem::remove(wParcial, e);
+    throw Exception("Não foi possível gravar o arquivo baixado " + prCaminho + ".");
+  }
+  return {};
 }
 
 }  // namespace escrita

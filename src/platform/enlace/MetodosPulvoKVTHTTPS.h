@@ -37,6 +37,11 @@ public:
   std::string GetProcessosPulvo(bool prErrosRecentes, int prCodEmp, const std::string& prDataIni,
                                 const std::string& prDataFim, int prSistema, int prTipoAgendamento,
                                 int prStatus) override;
+  // The answer is {"erro": text} or {"conteudo": text}; the access key and password go in the
+  // request's body only.
+  std::string RealizaProcessoDownload(int prCodEmp, const std::string& prReferencia, int prTipoProcesso,
+                                      const std::string& prCaminho, const std::string& prCodAcesso,
+                                      const std::string& prSenha) override;
 
   // Milliseconds to connect and for the whole exchange (settings ESCRITA_PULVO_TEMPO_CONEXAO and
   // ESCRITA_PULVO_TEMPO_TOTAL when set; 10 and 60 seconds otherwise).

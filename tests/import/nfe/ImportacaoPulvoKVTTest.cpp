@@ -46,6 +46,10 @@ public:
   void AdicionaChaveNFEVisual(int, const std::string&) override {}
   std::string GetConteudoTabela(const std::string&) override { return {}; }
   std::string GetProcessosPulvo(bool, int, const std::string&, const std::string&, int, int, int) override { return {}; }
+  std::string RealizaProcessoDownload(int, const std::string&, int, const std::string&, const std::string&,
+                                      const std::string&) override {
+    return {};
+  }
   TRegistroChamadas& R;
 };
 

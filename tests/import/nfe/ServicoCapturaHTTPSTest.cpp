@@ -7,6 +7,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -126,6 +129,37 @@ TEST_F(ServicoCapturaHTTPS, AnUntrustedServerIsNotAStoppedOne) {
     EXPECT_NE(std::string(e.what()).find("certificado não verificado"), std::string::npos) << e.what();
   }
   EXPECT_TRUE(s.Pedidos().empty());
+}
+
+TEST_F(ServicoCapturaHTTPS, ADownloadIsWrittenWholeAndItsRefusalShowsNoSecret) {
+  teste::TServicoCapturaStub s;
+  s.RespondeCom("RealizaProcessoDownload", [](const json& a) {
+    if (a["competencia"] == "202402")
+      return std::pair<int, std::string>{200, R"({"resultado":{"erro":"senha\nERP-S3CR3T recusada"}})"};
+    if (a["competencia"] == "202403") return std::pair<int, std::string>{200, R"({"resultado":{"outro":1}})"};
+    return std::pair<int, std::string>{200, json{{"resultado", {{"conteudo", "<NFe>1</NFe>\r\n<NFe>2</NFe>\r\n"}}}}.dump()};
+  });
+  const auto wPasta = std::filesystem::temp_directory_path() / ("captura-download-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(wPasta);
+  TMetodosPulvoKVTHTTPS c(Conf(s.Endereco()));
+  const std::string a = (wPasta / "NFe202401.txt").string(), b = (wPasta / "NFe202402.txt").string(),
+                    d = (wPasta / "NFe202403.txt").string();
+  EXPECT_EQ(c.RealizaProcessoDownload(7, "202401", -1, a, "APP-KEY", "ERP-S3CR3T"), "");
+  std::ifstream f(a, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "<NFe>1</NFe>\r\n<NFe>2</NFe>\r\n");
+  // The service's refusal, on one line, without the password it echoed; no file.
+  EXPECT_EQ(c.RealizaProcessoDownload(7, "202402", -1, b, "APP-KEY", "ERP-S3CR3T"), "senha *** recusada");
+  EXPECT_FALSE(std::filesystem::exists(b));
+  EXPECT_THROW(c.RealizaProcessoDownload(7, "202403", 1, d, "APP-KEY", "ERP-S3CR3T"), Exception);
+  EXPECT_FALSE(std::filesystem::exists(d));
+  EXPECT_FALSE(std::filesystem::exists(d + ".parcial"));
+  // The ERP's credentials travel in the body only; the header holds the workstation's.
+  const auto p = s.Pedidos();
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[0].second, (json{{"empresa", 7}, {"competencia", "202401"}, {"tipoProcesso", -1},
+                               {"codigoAcesso", "APP-KEY"}, {"senha", "ERP-S3CR3T"}}));
+  EXPECT_EQ(s.UltimaAutorizacao(), "Basic ZXNjcml0b3JpbzpzM2dyM2Qw");
+  std::filesystem::remove_all(wPasta);
 }
 
 }  // namespace ServicoCapturaHTTPSTest_

@@ -194,5 +194,23 @@ TEST_F(InventarioArquivo, TheProductConditionHoldsAtMost1499CodesPerGroupEachQuo
   EXPECT_EQ(Con().ValorSQL("select count(*) from TCADPRO_VINC where " + c).AsInt64Def(), 1);
 }
 
+TEST_F(InventarioArquivo, ManyProductsAreCheckedAgainstTheRegistryInPartsAndNoneIsLost) {
+  // 450 products: the check asks the registry a few hundred codes at a time.
+  std::vector<std::string> l;
+  Con().StartTransaction();
+  for (int i = 1; i <= 450; ++i) {
+    SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) VALUES (2, '" + std::to_string(9000 + i) +
+        "', 'PRODUTO', 'Q" + std::to_string(i) + "')");
+    l.push_back("Q" + std::to_string(i) + ",01/2024,1,1,0,1,0,,");
+  }
+  Con().Commit();
+  l.push_back("Q999,01/2024,1,1,0,1,0,,");
+  const auto f = Importa(2, Arquivo(l), D(2024, 1, 1), D(2024, 1, 31));
+  EXPECT_EQ(f, std::vector<std::string>{"Não foi possível vincular o produto da nota: 451"});
+  EXPECT_EQ(Linhas("select count(*), min(BDCODPROD), max(BDCODPROD) from OKA_EMP_TMOVINV where BDCODEMP = 2"),
+            std::vector<std::string>{"450|9001|9450"});
+  ConfereLivros();
+}
+
 }  // namespace ImportacaoInventarioArquivoTest_
 }  // namespace escrita
