@@ -163,8 +163,8 @@ private:
   TfrStatusProcesso* FStatus = nullptr;
   std::vector<int> FFilterEmp;  // the current company and its branches
   int FEmpAtu = 0;
-  // How many times a procedure wrote lines of the run, and what SetSearchBlocoSP read at the count it
-  // notes (a count of -1: nothing kept).
+  // How many times a procedure wrote lines of the run, and what SetSearchBlocoSP last read (with the
+  // run and that count; empty when nothing is kept).
   int FEscritasExecucao = 0;
   struct TCodigosLidos;
   std::shared_ptr<TCodigosLidos> FCodigosLidos;
