@@ -853,12 +853,14 @@ void TExportacaoSpedContribuicoesDBMGR::SetSearchBlocoSP() {
   if (!wGuardados) {
     auto l = std::make_shared<TCodigosLidos>();
     l->Execucao = wId;
-    // Products with their exit code and unit.
+    // Products with their exit code and unit: the run's distinct products first, each then joined
+    // to its registry once (not once per line of the run).
     Abre("select distinct t.BDCODEMP, t.BDCODPROD, trim(v.BDCODSAIDA) BDCODSAIDA, trim(u.BDAPEUNIMED) BDAPEUNIMED,"
-         " u.BDDESCUNIMED, coalesce(t.BDCODEMPPRO, 0) BDCODEMPPRO from TEXPORTACAO_SPED t left join TCADPRO_VINC v on (v.BDCODEMP = coalesce(t.BDCODEMPPRO,"
-         " t.BDCODEMP) and v.BDCODPROD = cast(t.BDCODPROD as varchar(60))) left join TUNIDADEMEDIDA u on"
-         " (u.BDCODUNIMED = v.BDCODUNIMED) where t.BDID = ",
-         " and t.BDCODPROD is not null and t.BDCODEMP is not null order by 1, 2");
+         " u.BDDESCUNIMED, coalesce(t.BDCODEMPPRO, 0) BDCODEMPPRO from (select distinct x.BDCODEMP, x.BDCODPROD,"
+         " x.BDCODEMPPRO from TEXPORTACAO_SPED x where x.BDID = ",
+         " and x.BDCODPROD is not null and x.BDCODEMP is not null) t left join TCADPRO_VINC v on (v.BDCODEMP ="
+         " coalesce(t.BDCODEMPPRO, t.BDCODEMP) and v.BDCODPROD = cast(t.BDCODPROD as varchar(60))) left join"
+         " TUNIDADEMEDIDA u on (u.BDCODUNIMED = v.BDCODUNIMED) order by 1, 2");
     for (q->First(); !q->Eof(); q->Next())
       l->Produtos.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODPROD").AsInteger(),
                              q->FN("BDCODEMPPRO").AsInteger(), q->FN("BDCODSAIDA").AsString(),
