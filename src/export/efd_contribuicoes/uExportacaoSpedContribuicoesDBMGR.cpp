@@ -898,16 +898,17 @@ void TExportacaoSpedContribuicoesDBMGR::SetSearchBlocoSP() {
   for (const auto& t : l.Textos) w0->SetSearchInfComplementar(t.CodEmp, t.Codigo, t.Texto);
   for (const auto& c : l.Contas)
     w0->fGuardaCODCTA(c.Credito, c.Ano, c.PlaPadrao, c.CreditoRef, c.PlaPadraoRef, c.Ctalon, c.Reg, c.Chave, "");
-  // Participants, as they stood at the start month.
+  // Participants, as they stood at the start month: the run's distinct participants first.
   {
     TTextoSQL w("select distinct t.BDCODEMP as BDCODEMPEST, ter.BDCODTER, ter.BDNOMETER, ter.BDCGCTER, ter.BDIETER,"
                 " ter.BDCODCID, ter.BDINSCSUFRAMATER, ter.BDLOGRTER, ter.BDENDTER, ter.BDNUMTER, ter.BDCOMPTER,"
-                " ter.BDBAITER, p.BDCODSPED, p.BDCODPAIS as BDCODPAISTER, uf.BDSIGLAUF from TEXPORTACAO_SPED t join ");
+                " ter.BDBAITER, p.BDCODSPED, p.BDCODPAIS as BDCODPAISTER, uf.BDSIGLAUF from (select distinct x.BDCODEMP,"
+                " x.BDCODTER from TEXPORTACAO_SPED x where x.BDID = ");
+    w.Literal(wId);
+    w << " and x.BDCODTER is not null and x.BDCODEMP is not null) t join ";
     wAgr->GetSQLTerceiros(w);
     w << " ter on (ter.BDCODTER = t.BDCODTER) left join TCIDADE c on (c.BDCODCID = ter.BDCODCID) left join TUF uf on"
-         " (uf.BDCODUF = c.BDCODUF) left join TPAIS p on (p.BDCODPAIS = ter.BDCODPAIS) where t.BDID = ";
-    w.Literal(wId);
-    w << " and t.BDCODTER is not null and t.BDCODEMP is not null order by 1, 2";
+         " (uf.BDCODUF = c.BDCODUF) left join TPAIS p on (p.BDCODPAIS = ter.BDCODPAIS) order by 1, 2";
     q->CommandText(w.Texto());
     for (q->First(); !q->Eof(); q->Next())
       w0->SetSearchParticipante(q->FN("BDCODEMPEST").AsInteger(), *q.Get(),
