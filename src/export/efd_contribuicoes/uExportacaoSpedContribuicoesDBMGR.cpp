@@ -720,6 +720,7 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoCExternalFile(TDAOFactory& p
     w.Literal(Marcado(FckExclusaoICMS) ? "TRUE" : "FALSE") << ", " << (wSCP ? FEmpAtu : 0) << ", ";
     w.Literal(Marcado(FckEXBCPISCOF) ? "TRUE" : "FALSE") << ")";
     TSQLMGRDoPool q;
+    ++FEscritasExecucao;
     q->CommandText(w.Texto(), eaExecute);
     FExternalFile->FExportado = true;
     SetRegC010ExternalFile(wSCP);
@@ -753,6 +754,7 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoDExternalFile(TDAOFactory& p
         << ", " << prParceiro << ", ";
     w.Literal(Marcado(FckExclusaoICMS) ? "TRUE" : "FALSE") << ", " << prSCP << ")";
     TSQLMGRDoPool q;
+    ++FEscritasExecucao;
     q->CommandText(w.Texto(), eaExecute);
   };
   if (wSCP) {
@@ -815,6 +817,27 @@ void TExportacaoSpedContribuicoesDBMGR::SetRegC010ExternalFile(bool prSCP) {
   }
 }
 
+// What one reading of the run's codes gave, in the order it registered them.
+struct TExportacaoSpedContribuicoesDBMGR::TCodigosLidos {
+  struct TProduto {
+    int CodEmp, CodProd, CodEmpPro;
+    std::string CodSaida, Unidade, DescUnidade;
+  };
+  struct TTexto {
+    int CodEmp;
+    std::string Codigo, Texto;
+  };
+  struct TConta {
+    std::string Credito, Ano, PlaPadrao, CreditoRef, PlaPadraoRef, Ctalon, Reg, Chave;
+  };
+  std::string Execucao;
+  int Escritas = -1;
+  std::vector<TProduto> Produtos;
+  std::vector<std::pair<int, int>> Naturezas;
+  std::vector<TTexto> Textos;
+  std::vector<TConta> Contas;
+};
+
 void TExportacaoSpedContribuicoesDBMGR::SetSearchBlocoSP() {
   TBloco0* w0 = FBloco->Bloco0();
   TDaoAgregado* wAgr = FBloco->DaoAgregado();
@@ -826,48 +849,66 @@ void TExportacaoSpedContribuicoesDBMGR::SetSearchBlocoSP() {
     w << prFim;
     q->CommandText(w.Texto());
   };
-  // Products with their exit code and unit.
-  Abre("select distinct t.BDCODEMP, t.BDCODPROD, trim(v.BDCODSAIDA) BDCODSAIDA, trim(u.BDAPEUNIMED) BDAPEUNIMED,"
-       " u.BDDESCUNIMED, coalesce(t.BDCODEMPPRO, 0) BDCODEMPPRO from TEXPORTACAO_SPED t left join TCADPRO_VINC v on (v.BDCODEMP = coalesce(t.BDCODEMPPRO,"
-       " t.BDCODEMP) and v.BDCODPROD = cast(t.BDCODPROD as varchar(60))) left join TUNIDADEMEDIDA u on"
-       " (u.BDCODUNIMED = v.BDCODUNIMED) where t.BDID = ",
-       " and t.BDCODPROD is not null and t.BDCODEMP is not null order by 1, 2");
-  for (q->First(); !q->Eof(); q->Next())
-    w0->SetSearchProduto(q->FN("BDCODEMP").AsInteger(), q->FN("BDCODPROD").AsInteger(), q->FN("BDCODSAIDA").AsString(),
-                         q->FN("BDAPEUNIMED").AsString(), q->FN("BDDESCUNIMED").AsString(),
-                         q->FN("BDCODEMPPRO").AsInteger());
-  // Natures of operation.
-  Abre("select distinct t.BDCODEMP, t.BDCODNAT from TEXPORTACAO_SPED t where t.BDID = ",
-       " and t.BDCODNAT is not null and t.BDCODEMP is not null order by 1, 2");
-  for (q->First(); !q->Eof(); q->Next()) w0->SetSearchCFOP(q->FN("BDCODEMP").AsInteger(), q->FN("BDCODNAT").AsInteger());
-  // Complementary texts.
-  Abre("select distinct t.BDCODEMP, i.BDCODINFCOM, i.BDDESCINFCOM from TEXPORTACAO_SPED t join OKA_BASE_TCADINFCOM i"
-       " on (i.BDORDEMINFCOM = t.BDORDEMINFCOM) where t.BDID = ",
-       " and t.BDORDEMINFCOM is not null and t.BDCODEMP is not null order by 1, 2");
-  for (q->First(); !q->Eof(); q->Next())
-    w0->SetSearchInfComplementar(q->FN("BDCODEMP").AsInteger(), Trim(q->FN("BDCODINFCOM").AsString()),
-                                 q->FN("BDDESCINFCOM").AsString());
-  // Accounts (0500), per account and chart.
-  Abre("select t.BDCREDITO, t.BDCODPLAPADRAO, min(t.BDANOCREDITO) BDANOCREDITO, min(t.BDCREDITOREF) BDCREDITOREF,"
-       " min(t.BDCREDITOPLAPADRAOREF) BDCREDITOPLAPADRAOREF, min(t.BDCTALON) BDCTALON, min(t.BDREG) BDREG,"
-       " min(t.BDCHAVE) BDCHAVE from TEXPORTACAO_SPED t where t.BDID = ",
-       " and t.BDCREDITO is not null and t.BDANOCREDITO is not null and t.BDCODPLAPADRAO is not null"
-       " group by t.BDCREDITO, t.BDCODPLAPADRAO");
-  for (q->First(); !q->Eof(); q->Next())
-    w0->fGuardaCODCTA(q->FN("BDCREDITO").AsString(), q->FN("BDANOCREDITO").AsString(),
-                      q->FN("BDCODPLAPADRAO").AsString(), q->FN("BDCREDITOREF").AsString(),
-                      q->FN("BDCREDITOPLAPADRAOREF").AsString(), q->FN("BDCTALON").AsString(),
-                      Trim(q->FN("BDREG").AsString()), q->FN("BDCHAVE").AsString(), "");
-  // Participants, as they stood at the start month.
+  const bool wGuardados = FCodigosLidos && FCodigosLidos->Execucao == wId && FCodigosLidos->Escritas == FEscritasExecucao;
+  if (!wGuardados) {
+    auto l = std::make_shared<TCodigosLidos>();
+    l->Execucao = wId;
+    // Products with their exit code and unit: the run's distinct products first, each then joined
+    // to its registry once (not once per line of the run).
+    Abre("select distinct t.BDCODEMP, t.BDCODPROD, trim(v.BDCODSAIDA) BDCODSAIDA, trim(u.BDAPEUNIMED) BDAPEUNIMED,"
+         " u.BDDESCUNIMED, coalesce(t.BDCODEMPPRO, 0) BDCODEMPPRO from (select distinct x.BDCODEMP, x.BDCODPROD,"
+         " x.BDCODEMPPRO from TEXPORTACAO_SPED x where x.BDID = ",
+         " and x.BDCODPROD is not null and x.BDCODEMP is not null) t left join TCADPRO_VINC v on (v.BDCODEMP ="
+         " coalesce(t.BDCODEMPPRO, t.BDCODEMP) and v.BDCODPROD = cast(t.BDCODPROD as varchar(60))) left join"
+         " TUNIDADEMEDIDA u on (u.BDCODUNIMED = v.BDCODUNIMED) order by 1, 2");
+    for (q->First(); !q->Eof(); q->Next())
+      l->Produtos.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODPROD").AsInteger(),
+                             q->FN("BDCODEMPPRO").AsInteger(), q->FN("BDCODSAIDA").AsString(),
+                             q->FN("BDAPEUNIMED").AsString(), q->FN("BDDESCUNIMED").AsString()});
+    // Natures of operation.
+    Abre("select distinct t.BDCODEMP, t.BDCODNAT from TEXPORTACAO_SPED t where t.BDID = ",
+         " and t.BDCODNAT is not null and t.BDCODEMP is not null order by 1, 2");
+    for (q->First(); !q->Eof(); q->Next())
+      l->Naturezas.emplace_back(q->FN("BDCODEMP").AsInteger(), q->FN("BDCODNAT").AsInteger());
+    // Complementary texts.
+    Abre("select distinct t.BDCODEMP, i.BDCODINFCOM, i.BDDESCINFCOM from TEXPORTACAO_SPED t join OKA_BASE_TCADINFCOM i"
+         " on (i.BDORDEMINFCOM = t.BDORDEMINFCOM) where t.BDID = ",
+         " and t.BDORDEMINFCOM is not null and t.BDCODEMP is not null order by 1, 2");
+    for (q->First(); !q->Eof(); q->Next())
+      l->Textos.push_back({q->FN("BDCODEMP").AsInteger(), Trim(q->FN("BDCODINFCOM").AsString()),
+                           q->FN("BDDESCINFCOM").AsString()});
+    // Accounts (0500), per account and chart.
+    Abre("select t.BDCREDITO, t.BDCODPLAPADRAO, min(t.BDANOCREDITO) BDANOCREDITO, min(t.BDCREDITOREF) BDCREDITOREF,"
+         " min(t.BDCREDITOPLAPADRAOREF) BDCREDITOPLAPADRAOREF, min(t.BDCTALON) BDCTALON, min(t.BDREG) BDREG,"
+         " min(t.BDCHAVE) BDCHAVE from TEXPORTACAO_SPED t where t.BDID = ",
+         " and t.BDCREDITO is not null and t.BDANOCREDITO is not null and t.BDCODPLAPADRAO is not null"
+         " group by t.BDCREDITO, t.BDCODPLAPADRAO");
+    for (q->First(); !q->Eof(); q->Next())
+      l->Contas.push_back({q->FN("BDCREDITO").AsString(), q->FN("BDANOCREDITO").AsString(),
+                           q->FN("BDCODPLAPADRAO").AsString(), q->FN("BDCREDITOREF").AsString(),
+                           q->FN("BDCREDITOPLAPADRAOREF").AsString(), q->FN("BDCTALON").AsString(),
+                           Trim(q->FN("BDREG").AsString()), q->FN("BDCHAVE").AsString()});
+    l->Escritas = FEscritasExecucao;
+    FCodigosLidos = std::move(l);
+  }
+  const TCodigosLidos& l = *FCodigosLidos;
+  for (const auto& p : l.Produtos)
+    w0->SetSearchProduto(p.CodEmp, p.CodProd, p.CodSaida, p.Unidade, p.DescUnidade, p.CodEmpPro);
+  for (const auto& n : l.Naturezas) w0->SetSearchCFOP(n.first, n.second);
+  for (const auto& t : l.Textos) w0->SetSearchInfComplementar(t.CodEmp, t.Codigo, t.Texto);
+  for (const auto& c : l.Contas)
+    w0->fGuardaCODCTA(c.Credito, c.Ano, c.PlaPadrao, c.CreditoRef, c.PlaPadraoRef, c.Ctalon, c.Reg, c.Chave, "");
+  // Participants, as they stood at the start month: the run's distinct participants first.
   {
     TTextoSQL w("select distinct t.BDCODEMP as BDCODEMPEST, ter.BDCODTER, ter.BDNOMETER, ter.BDCGCTER, ter.BDIETER,"
                 " ter.BDCODCID, ter.BDINSCSUFRAMATER, ter.BDLOGRTER, ter.BDENDTER, ter.BDNUMTER, ter.BDCOMPTER,"
-                " ter.BDBAITER, p.BDCODSPED, p.BDCODPAIS as BDCODPAISTER, uf.BDSIGLAUF from TEXPORTACAO_SPED t join ");
+                " ter.BDBAITER, p.BDCODSPED, p.BDCODPAIS as BDCODPAISTER, uf.BDSIGLAUF from (select distinct x.BDCODEMP,"
+                " x.BDCODTER from TEXPORTACAO_SPED x where x.BDID = ");
+    w.Literal(wId);
+    w << " and x.BDCODTER is not null and x.BDCODEMP is not null) t join ";
     wAgr->GetSQLTerceiros(w);
     w << " ter on (ter.BDCODTER = t.BDCODTER) left join TCIDADE c on (c.BDCODCID = ter.BDCODCID) left join TUF uf on"
-         " (uf.BDCODUF = c.BDCODUF) left join TPAIS p on (p.BDCODPAIS = ter.BDCODPAIS) where t.BDID = ";
-    w.Literal(wId);
-    w << " and t.BDCODTER is not null and t.BDCODEMP is not null order by 1, 2";
+         " (uf.BDCODUF = c.BDCODUF) left join TPAIS p on (p.BDCODPAIS = ter.BDCODPAIS) order by 1, 2";
     q->CommandText(w.Texto());
     for (q->First(); !q->Eof(); q->Next())
       w0->SetSearchParticipante(q->FN("BDCODEMPEST").AsInteger(), *q.Get(),
@@ -912,6 +953,7 @@ void TExportacaoSpedContribuicoesDBMGR::GetInconsistenciasExternalFile() {
 }
 
 void TExportacaoSpedContribuicoesDBMGR::SetDeleteTableExportacao() {
+  FCodigosLidos.reset();
   if (!FExternalFile || FExternalFile->FNomeArquivo.empty()) return;
   TSQLMGRDoPool q;
   for (const char* wTabela : {"TEXPORTACAO_SPED", "TEXPORTACAO_SPED_INCO"}) {

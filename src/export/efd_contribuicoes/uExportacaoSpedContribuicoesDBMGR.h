@@ -5,6 +5,7 @@
 // one file per company (written whole under a temporary name, or not at all). The run's problems
 // are gathered in one list shown at the end; an exception stops the run, keeping the files saved.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,10 @@ public:
   // The establishments with D300 lines of the procedure, in block D with their lines.
   void SetRegD010ExternalFile(bool prSCP);
   // The participants, products, units, natures, texts and accounts the procedure's lines name, into
-  // block 0 and the account collector.
+  // block 0 and the account collector. The products, natures, texts and accounts read are kept: when
+  // no procedure has written lines of the run since, a later call registers the same rows again, in
+  // the same order, without reading them (the participants are read again: their registration takes
+  // the row as the query gives it).
   void SetSearchBlocoSP();
   // Adds to prConta the procedure's lines of the registers beginning with prGrupo, per register.
   void SetSomaRegistros(TContaRegistros& prConta, const std::string& prGrupo);
@@ -159,6 +163,11 @@ private:
   TfrStatusProcesso* FStatus = nullptr;
   std::vector<int> FFilterEmp;  // the current company and its branches
   int FEmpAtu = 0;
+  // How many times a procedure wrote lines of the run, and what SetSearchBlocoSP last read (with the
+  // run and that count; empty when nothing is kept).
+  int FEscritasExecucao = 0;
+  struct TCodigosLidos;
+  std::shared_ptr<TCodigosLidos> FCodigosLidos;
   bool FCancelado = false;
   std::vector<std::string> FArquivosGravados;
 };

@@ -757,6 +757,79 @@ TEST_F(ContribuicoesDocumentos, SatCouponsOfADayGiveOneC860WithTheirItemsSummed)
   ConfereLivros();
 }
 
+// Two companies in one run, each with CF-e SAT coupons of its own products (codes that only the
+// procedure's lines name): each file's 0200 declares its own coupons' products and no other; the
+// second company's codes are read from its own lines, not taken from the first company's reading.
+// Twice, the same bytes.
+TEST_F(ContribuicoesDocumentos, EachCompanyOfARunDeclaresTheProductsOfItsOwnCoupons) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
+  TCenarioLivros::RegistraCadastroFederal(FBanco.Conexao(), TCenarioLivros::cEmpresaDestino);
+  auto& db = FBanco.Conexao();
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  // (company, key, [(product, value)]): the second company's coupon is the first's, transferred.
+  const std::vector<std::tuple<int, int, std::vector<std::pair<int, const char*>>>> wCupons{
+      {7, 40, {{20, "1500.00"}, {21, "30.00"}}}, {7, 41, {{23, "2000.00"}}}};
+  for (const auto& [wEmp, wChave, wLinhas] : wCupons) {
+    auto d = TCenarioLivros::SaidaPadrao();
+    d.Chave = wChave;
+    d.Numero = std::to_string(wChave);
+    d.Data = EncodeDate(2024, 3, 5);
+    d.Modelo = 59;
+    d.Itens.clear();
+    for (size_t i = 0; i < wLinhas.size(); ++i)
+      d.Itens.push_back({static_cast<int>(i + 1), TCenarioLivros::cNaturezaSaida, wLinhas[i].second});
+    c.Grava(d);
+    for (size_t i = 0; i < wLinhas.size(); ++i)
+      db.ExecSQL("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDVLRITEM,"
+                 " BDCODCSTPIS, BDBCPIS, BDALIQPIS, BDVLRPIS, BDCODCSTCOF, BDBCCOFINS, BDALIQCOFINS, BDVLRCOFINS)"
+                 " values (" + std::to_string(wEmp) + ", " + std::to_string(wChave) + ", " + std::to_string(i + 1) +
+                 ", 1, " + std::to_string(wLinhas[i].first) + ", " + wLinhas[i].second + ", 1, " + wLinhas[i].second +
+                 ", 1.65, " + wLinhas[i].second + " * 0.0165, 1, " + wLinhas[i].second + ", 7.6, " +
+                 wLinhas[i].second + " * 0.076)");
+  }
+  for (int wEmp : {7, TCenarioLivros::cEmpresaDestino}) {
+    db.ExecSQL("insert into OKA_BASE_TEQUIPASAT (BDCODEMP, BDCODEQUIPSAT, BDNRSERIE, BDNRCAIXA) values (" +
+               std::to_string(wEmp) + ", 1, '90001234" + std::to_string(wEmp) + "', 1)");
+    for (const char* wProd : {"20", "21", "23"})
+      db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (" +
+                 std::to_string(wEmp) + ", '" + wProd + "', 'Produto " + wProd + "', 91)");
+  }
+  db.ExecSQL("update OKA_EMP_TMOVSAI set BDCODEQUIPSAT = 1 where BDCODEMP = 7");
+  {
+    auto d = TCenarioLivros::SaidaPadrao();
+    d.Chave = 41;
+    d.Data = EncodeDate(2024, 3, 5);
+    c.Transfere(d);
+  }
+  ASSERT_EQ(db.ConsultaSQL("select count(*) from OKA_EMP_TMOVPROSAI where BDCODEMP = 9 and BDCODPROD = 23")[0][0]
+                .AsInteger(), 1);
+  db.ExecSQL("update OKA_EMP_TMOVSAI set BDCODEQUIPSAT = 1 where BDCODEMP = 9");
+  ConfereLivros();
+  Parametros(7, 3, 2);
+  Parametros(TCenarioLivros::cEmpresaDestino, 3, 2);
+  std::vector<std::vector<std::string>> wPrimeiros;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    const auto wArquivos = teste_contribuicoes::Exporta({7, TCenarioLivros::cEmpresaDestino}, EncodeDate(2024, 3, 1));
+    ASSERT_EQ(wArquivos.size(), 2u);
+    std::vector<std::vector<std::string>> w0200(2), wC870(2);
+    for (size_t f = 0; f < 2; ++f)
+      for (const std::string& l : wArquivos[f]) {
+        if (l.rfind("|0200|", 0) == 0) w0200[f].push_back(teste::CamposEfd(l)[2]);
+        if (l.rfind("|C870|", 0) == 0) wC870[f].push_back(teste::CamposEfd(l)[2]);
+      }
+    EXPECT_EQ(w0200[0], (std::vector<std::string>{"20", "21"}));
+    EXPECT_EQ(wC870[0], (std::vector<std::string>{"20", "21"}));
+    EXPECT_EQ(w0200[1], (std::vector<std::string>{"23"}));
+    EXPECT_EQ(wC870[1], (std::vector<std::string>{"23"}));
+    if (wVez == 0) wPrimeiros = wArquivos;
+    else EXPECT_EQ(wArquivos, wPrimeiros);
+  }
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  ConfereLivros();
+}
+
 // The company and its SCP filed apart, exported together: the SCP's file, its lines kept by the
 // ostensive company, has C010 under the CNPJ its 0140 declares and each product its C170 names
 // declared in 0200 from the ostensive company's registry, with the unit; each file holds only its
