@@ -13,6 +13,7 @@
 // (TomaObjetosDe) only borrows them. Handed objects (inconsistency list, file list, note and person
 // lists, status frame, controls, parser installed by SetObjNFSeImport) are never freed here.
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -399,7 +400,13 @@ protected:
   // A note or file the reader refused (nothing of it staged), marked as a refusal for the run's
   // count; and the refusal of note prNumero for prMotivo, in the words of the parsers.
   void AddRecusa(const std::string& prMensagem);
+  // The same refusal told as an error (a file that could not be read or names another company).
+  void AddErroRecusa(const std::string& prMensagem);
   void AddNotaRecusada(const std::string& prMotivo, const std::string& prNumero);
+  // The one reading step of a note by the managers that read their files themselves: prLe stages
+  // the note; a field that does not read (ECampoArquivo) refuses note prNumero alone, the row it
+  // was filling dropped, and the file's other notes go on.
+  void LeNotaRecusando(const std::string& prNumero, const std::function<void()>& prLe);
   void AddErro(const std::string& prMensagem);
   // ---- the layouts that read their files themselves ---------------------------------------------
   // Type of a CPF/CNPJ: rule A (14 characters 2, 11 characters 1, else 3), rule B (14: 2, else 1).

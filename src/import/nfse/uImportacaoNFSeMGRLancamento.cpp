@@ -401,8 +401,11 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     wUFTerceiro.clear();
     const std::string wTomador = SoNumeros(n.wIdCliente), wPrestador = SoNumeros(n.wFornecedor);
     std::string wDocParticipante;
-    if (wCNPJEmp != wTomador) {
-      if (wCNPJEmp != wPrestador) continue;
+    // By the one company check: the company as taker first (a note of the company on both sides is
+    // its taken note), then as provider; a note of neither is not the company's.
+    const bool wTomada = TomadorEhEmpresaNFSe(wCNPJEmp, wTomador);
+    if (!wTomada) {
+      if (!PrestadorEhEmpresaNFSe(wCNPJEmp, "", wPrestador)) continue;
       wTipoLanReg = UpperCase(Trim(n.wTipoLancSP)) == "IPM_R" && FTipoImportacaoAutomatica == tiaNenhum && FTipoISS == 6 ? 2 : 1;
       wDocParticipante = n.wIdCliente;
     } else {
@@ -411,10 +414,10 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     }
     // A participant's number with wrong check digits names no one: the note is refused, its
     // installments with it.
-    if (const std::string w = DocumentoComDigitoErrado(wDocParticipante, wCNPJEmp == wTomador);
+    if (const std::string w = DocumentoComDigitoErrado(wDocParticipante, wTomada);
         !w.empty()) {
       FChaveUltimoLanc = 0;
-      AddAtencao(w + " na nota número " + Trim(n.wNrDocInicial) + ": a nota não foi importada.");
+      AddRecusa(w + " na nota número " + Trim(n.wNrDocInicial) + ": a nota não foi importada.");
       continue;
     }
     int wIndice = -1;
@@ -457,7 +460,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
       if (Trim(n.wSitTrib) != "C") {
         if (!FRegistroOK) {
           const TDateTime d = DataDeTexto(wData);
-          AddAtencao(MsgNotaForaDoFiltroNFSe(n.wNrDocInicial, d.Value > 0 ? FormatDateTime("dd/mm/yyyy", d) : wData));
+          AddRecusa(MsgNotaForaDoFiltroNFSe(n.wNrDocInicial, d.Value > 0 ? FormatDateTime("dd/mm/yyyy", d) : wData));
         }
         continue;
       }
@@ -959,8 +962,9 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   const std::string wEmp = SoNumeros(FCNPJEmp.empty() ? CNPJEmpresa(false) : FCNPJEmp);
   const std::string wP = SoNumeros(Texto("bdCGCP"_cds)), wT = SoNumeros(Texto("bdCGCT"_cds));
   std::string wDoc;
-  if (wEmp != wP && wEmp != wT) return;
-  if (wEmp == wT && wEmp != wP) {
+  const bool wPrestadora = PrestadorEhEmpresaNFSe(wEmp, "", wP), wTomadora = TomadorEhEmpresaNFSe(wEmp, wT);
+  if (!wPrestadora && !wTomadora) return;
+  if (wTomadora && !wPrestadora) {
     wTipoLanReg = 2;
     wDoc = Texto("bdCGCP"_cds);
   } else {
@@ -969,7 +973,7 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   }
   if (const std::string w = DocumentoComDigitoErrado(wDoc, wTipoLanReg == 2); !w.empty()) {
     FChaveUltimoLanc = 0;
-    AddAtencao(w + " na nota número " + Trim(Texto("bdNRDOCINI"_cds)) + ": a nota não foi importada.");
+    AddRecusa(w + " na nota número " + Trim(Texto("bdNRDOCINI"_cds)) + ": a nota não foi importada.");
     return;
   }
   if (FImportacaoClientes && !NumeroDocumentoValido(Texto("bdNRDOCINI"_cds))) return;
