@@ -170,6 +170,56 @@ TEST_F(ApurarCprbComando, ANegativeBaseGivesZeroContributionAndOneReductionAdjus
             "3|0;5|0;");
 }
 
+// The Reinf run's worksheet is what the EFD-Reinf report lists for the month: once the event
+// controller has built the month's R-2060 from it (the event and its links as the controller writes
+// them), one row of the activity with the worksheet's amounts and the month's two adjustments, not
+// integrated while the event waits and integrated with its receipt once accepted; company 2 (no
+// CPRB configuration) lists nothing; a second report lists the same.
+TEST_F(ApurarCprbComando, TheReinfRunsWorksheetIsWhatTheReinfReportListsBeforeAndAfterTheEventIsAccepted) {
+  FQuadroAtv = 5;
+  ASSERT_NO_FATAL_FAILURE(Notas(100000, 10000));
+  Registros("4.5", true);
+  Exec("INSERT INTO OKA_EMP_TLANAJU_R2060 (BDCODEMP, BDCHAVE, BDORDENATVPREV, BDCODAJUR2060, BDREFERENCIA, BDTIPOAJU, "
+       "BDVALOR, BDDESCRICAO) VALUES (1, 900, 1, 3, 202403, 1, 50, 'Manual')");
+  std::string s;
+  ASSERT_EQ(Escrita("apurar cprb --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --modo reinf", s), 0) << s;
+  for (int e : {1, 2}) {
+    ASSERT_EQ(Escrita("empresa reinf --codigo " + std::to_string(e) + " --obrigatoriedade 2018-05-01", s), 0) << s;
+  }
+  Exec("INSERT INTO OKA_REINF_LOTE (BDCODEMP, BDCODLOTE, BDCODSTATUS, BDREFLOTE) VALUES (1, 1, 1, 202403)");
+  Exec("INSERT INTO OKA_REINF_EVT (BDCODEMP, BDCODEVT, BDCODLOTE, BDCODTIPO, BDCODSTATUS, BDCODAMB, BDREFERENCIA, "
+       "BDGERADO) VALUES (1, 1, 1, 8, 1, 1, 202403, '2024-04-10 09:30:00')");
+  Exec("INSERT INTO TOL_OKA_REINF_EVT_CPRB (BDCODEMP, BDCODEVT, BDCODEMPMOV, BDCODPERIODO, BDREFERENCIA, "
+       "BDCODCONFBLOCOP) SELECT DISTINCT 1, 1, BDCODEMPFILIAL, BDCODPERIODO, BDREFERENCIA, BDCODCONFBLOCOP FROM "
+       "OKA_EMP_TBLOCOPGER_FILIAL WHERE BDCODEMP = 1");
+  const std::string a = "relatorio reinf --empresa 1,2 --inicio 2024-03-01 --fim 2024-03-31 --eventos R-2060 "
+                        "--modelo analitico";
+  std::string r, r2;
+  auto Linhas = [](const char* prIntegrado, const char* prRecibo) {
+    const std::string i = std::string("BDINTEGRADO=") + prIntegrado;
+    return std::string("R-2060: 1 linha(s)\n  BDCODEMP=1; BDREF=202403; BDCODEMPFIL=1; ") + prRecibo +
+           "BDNOMEMP=1 - Demo; BDCODIGOATVPREV=22021000; BDVLR_RECBRUTA=1000; BDVLR_EXCLUSAO=200; BDVLR_ADICAO=50; "
+           "BDVLR_BASE=850; BDALIQ_CPRB=4,5; BDVLR_CPRB=38,25; BDVLR_NAOEFETUADO=0; " + i +
+           "; BDDATAGERACAO=10/04/2024\nR-2060 - ajustes: 2 linha(s)\n"
+           "  BDCODEMP=1; BDREF=202403; BDCHAVE=900; BDCODIGOATVPREV=22021000; BDTIPOAJU=1 - Ajuste de acréscimo; "
+           "BDVALOR=50; BDDESCRICAO=Manual; " + i + "\n"
+           "  BDCODEMP=1; BDREF=202403; BDCHAVE=901; BDCODIGOATVPREV=22021000; BDTIPOAJU=0 - Ajuste de redução; "
+           "BDVALOR=100; BDDESCRICAO=Exportação direta; " + i + "\n"
+           "Relatório da EFD-Reinf 03/2024 a 03/2024: 4 linha(s) em 3 conjunto(s), 1 de 2 empresa(s).\n";
+  };
+  ASSERT_EQ(Escrita(a, r), 0) << r;
+  EXPECT_NE(r.find(Linhas("Não", "")), std::string::npos) << r;
+  ASSERT_EQ(Escrita(a, r2), 0) << r2;
+  EXPECT_EQ(r2, r);
+  Exec("UPDATE OKA_REINF_EVT SET BDCODSTATUS = 3, BDRECIBO = '8.1.0000000000000008' WHERE BDCODEMP = 1");
+  ASSERT_EQ(Escrita(a, r), 0) << r;
+  EXPECT_NE(r.find(Linhas("Sim", "BDRECIBO=8.1.0000000000000008; ")), std::string::npos) << r;
+  // An event the service refused (status 6) lists the month on neither side.
+  Exec("UPDATE OKA_REINF_EVT SET BDCODSTATUS = 6 WHERE BDCODEMP = 1");
+  EXPECT_EQ(Escrita(a, r), 1) << r;
+  ConfereLivros();
+}
+
 TEST_F(ApurarCprbComando, AnExcludedNcmGetsNoActivity) {
   ASSERT_NO_FATAL_FAILURE(Notas(100000, 10000));
   Registros("4.5", false);

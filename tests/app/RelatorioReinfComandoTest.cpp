@@ -2,7 +2,8 @@
 // the commands, the returns the Reinf service sent kept as the event controller keeps them
 // (compressed), the report's rows of the month compared with what "escrita exportar reinf" hands
 // over for the same month, a second run listing the same, a company without data absent, a report
-// with no row, and the refused command lines.
+// with no row, and the refused command lines; documents stored by the import commands followed
+// from unlinked through a pending to an accepted event.
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,17 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "app/NFSeLeiautesTeste.h"
 #include "platform/enlace/ZipBlob.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "support/BancoTeste.h"
+#include "support/NFeTeste.h"
 
 namespace escrita {
 namespace RelatorioReinfComandoTest_ {
 
 using TCampos = std::vector<std::pair<std::string, Variant>>;
+using namespace teste::nfe;
 
 class RelatorioReinfComando : public teste::TComandoTeste {
 protected:
@@ -144,6 +148,136 @@ TEST_F(RelatorioReinfComando, PagamentosDoR4010AceitoPorReciboComoOEnvioOsEntreg
   EXPECT_EQ(Escrita(a, s2), 0);
   EXPECT_EQ(s2, s);
   ConfereLivros("depois do relatório");
+}
+
+// A purchase from a rural producer imported from its NF-e (the social-security amount withheld in
+// retTrib) is listed by the R-2055 rows as no event carries it yet, then, once the event controller
+// has built and linked its event, as not integrated while it waits and integrated with its receipt
+// once accepted; the other company's purchase is never listed; each report twice the same.
+TEST_F(RelatorioReinfComando, CompraDeProdutorRuralImportadaDaNFeAteOEventoAceito) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  for (int e : {1, 2}) {
+    ASSERT_EQ(Escrita("empresa reinf --codigo " + std::to_string(e) + " --obrigatoriedade 2018-05-01", s), 0) << s;
+    TNota n;
+    n.Numero = 700 + e;
+    n.Dest = e == 1 ? cEmpresa : cOutra;
+    n.NatOp = "Venda de produção do estabelecimento";
+    n.Linhas = {{.CFOP = "5101", .Prod = 1234567, .Frete = 15000}};
+    n.BaseRetPrev = 1249567;
+    n.RetPrev = 18743;  // 1,5 % of 12.495,67
+    const std::filesystem::path p = FPasta / ("nfe" + std::to_string(e));
+    std::filesystem::create_directories(p);
+    std::ofstream(p / "nota.xml", std::ios::binary) << TextoNota(n);
+    ASSERT_EQ(Escrita("importar nfe --empresa " + std::to_string(e) + " " + teste::EmAspasShell(p.string()), s), 0) << s;
+  }
+  auto Relatorio = [&](const std::string& prOpcoes) {
+    std::string r, r2;
+    const std::string a = "relatorio reinf --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --eventos R-2055 "
+                          "--modelo analitico " + prOpcoes;
+    EXPECT_EQ(Escrita(a, r), 0) << r;
+    EXPECT_EQ(Escrita(a, r2), 0) << r2;
+    EXPECT_EQ(r2, r);
+    return r;
+  };
+  const std::string wNota = "BDVALORNOTA=12495,67; BDVLRFUNRURAL=162,44; ";
+  const std::string wParte = "BDCODTER=1; BDNOMETER=1 - Fornecedor de Teste; BDCGCTER=98.765.432/0001-98; BDCHAVE=1; "
+                             "BDNUMDOCINI=701; ";
+  const std::string wSenar = "BDDESCRICAO=O valor de Senar declarado por produtor pessoa física optante pela folha "
+                             "deverá ser recolhido por GPS avulsa, a DCTFWeb não processará este valor.\n";
+  std::string r = Relatorio("--nao-vinculados sim");
+  // Funrural 1,30 % and Senar 0,20 % of the note's value with its freight: 162,44 and 24,99.
+  EXPECT_NE(r.find("R-2055 - lançamentos não vinculados: 1 linha(s)\n  BDCODEMP=1; BDCODEMPFIL=1; BDREF=202403; "
+                   "BDCHAVE=1; BDNUMDOCINI=701; BDDATAENTRADAENT=05/03/2024; " + wNota + "BDVLRSENAR=24,99\n"),
+            std::string::npos)
+      << r;
+  EXPECT_EQ(r.find("BDCODEMP=2"), std::string::npos) << r;
+  Grava("OKA_REINF_LOTE", {{"BDCODEMP", 1}, {"BDCODLOTE", 1}, {"BDCODSTATUS", 1}, {"BDREFLOTE", 202403}});
+  Grava("OKA_REINF_EVT", {{"BDCODEMP", 1}, {"BDCODEVT", 1}, {"BDCODLOTE", 1}, {"BDCODTIPO", 16}, {"BDCODSTATUS", 1},
+                          {"BDCODAMB", 1}, {"BDREFERENCIA", 202403}});
+  FBanco.Conexao().ExecSQL("insert into TOL_OKA_REINF_EVT_ENT (BDCODEMP, BDCODEVT, BDCODEMPMOV, BDCHAVE) select 1, 1, "
+                           "BDCODEMP, BDCHAVE from OKA_EMP_TMOVENT where BDCODEMP = 1");
+  // Waiting: not integrated (the import wrote no RAT value; it counts as 0), no longer unlinked.
+  r = Relatorio("--nao-vinculados sim");
+  EXPECT_NE(r.find("R-2055: 1 linha(s)\n  BDCODEMP=1; BDREF=202403; BDCODEMPFIL=1; BDNOMEMP=1 - Demo; " + wParte +
+                   "BDINTEGRADO=Não; " + wNota + "BDVLRSENAR=24,99; " + wSenar),
+            std::string::npos)
+      << r;
+  EXPECT_EQ(r.find("não vinculados"), std::string::npos) << r;
+  FBanco.Conexao().ExecSQL("update OKA_REINF_EVT set BDCODSTATUS = 3, BDRECIBO = '16.1.0000000000000016'");
+  r = Relatorio("");
+  EXPECT_NE(r.find("R-2055: 1 linha(s)\n  BDCODEMP=1; BDREF=202403; BDCODEMPFIL=1; BDNOMEMP=1 - Demo; "
+                   "BDRECIBO=16.1.0000000000000016; " + wParte + "BDINTEGRADO=Sim; " + wNota +
+                   "BDVLRGILRAT=0; BDVLRSENAR=24,99; BDDATAENTRADAENT=05/03/2024; " + wSenar),
+            std::string::npos)
+      << r;
+  EXPECT_NE(r.find("R-2055 por recibo: 1 linha(s)\n  BDCODEMP=1; BDREF=202403; BDCODEMPFIL=1; "
+                   "BDCGCTER=98.765.432/0001-98; BDRECIBO=16.1.0000000000000016; BDINTEGRADO=Sim; " + wNota +
+                   "BDVLRGILRAT=0; BDVLRSENAR=24,99\n"),
+            std::string::npos)
+      << r;
+  EXPECT_EQ(r.find("BDINTEGRADO=Não"), std::string::npos) << r;
+  ConfereLivros("depois do relatório das aquisições");
+}
+
+// A construction service taken with its INSS withheld, imported from the city's Abrasf file by
+// "escrita importar nfse" for company 3 (which withholds the INSS of the services it takes): the
+// R-2010 rows list it unlinked, then as the event controller's pending event, then integrated with
+// its receipt; company 4, which imported nothing, is never listed.
+TEST_F(RelatorioReinfComando, ServicoTomadoComINSSImportadoDaNFSeAteOEventoAceito) {
+  const teste::TCasoLeiauteNFSe wCaso{"Reinf", 10, 4205407, "", {}, {}, "", "", tnfse_Abrasf, 0, {}, "SC", {}, true};
+  ASSERT_NO_FATAL_FAILURE(teste::PreparaEmpresasNFSe(FBanco, wCaso));
+  std::string s;
+  for (int e : {3, 4})
+    ASSERT_EQ(Escrita("empresa reinf --codigo " + std::to_string(e) + " --obrigatoriedade 2018-05-01", s), 0) << s;
+  ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(teste::FixtureNFSe("abrasf/tomada-retencoes.xml")),
+                    s),
+            0)
+      << s;
+  auto Relatorio = [&](const std::string& prOpcoes) {
+    std::string r, r2;
+    const std::string a = "relatorio reinf --empresa 3,4 --inicio 2024-03-01 --fim 2024-03-31 --eventos R-2010 "
+                          "--modelo analitico " + prOpcoes;
+    EXPECT_EQ(Escrita(a, r), 0) << r;
+    EXPECT_EQ(Escrita(a, r2), 0) << r2;
+    EXPECT_EQ(r2, r);
+    EXPECT_EQ(r.find("BDCODEMP=4"), std::string::npos) << r;
+    return r;
+  };
+  const std::string wDoc = "BDNOMEMP=3 - Servicos3; BDCHAVE=1; BDCODTER=2; BDNOMETER=2 - Construtora Vale do Itajai "
+                           "Ltda; BDCGCTER=12.345.678/0001-95; BDMOVIMENTO=Serviço; ";
+  const std::string wValores = "BDRETINSS=1100; BDNUMDOCINI=3107; BDDATAEMISSAO=14/03/2024; BDVALORNOTA=10000; "
+                               "BDBASE=10000; BDINTEGRADO=";
+  std::string r = Relatorio("--nao-vinculados sim");
+  const std::string wNaoIntegrado = "R-2010: 1 linha(s)\n  BDCODEMP=3; BDREF=202403; BDCODEMPFIL=3; " + wDoc + wValores +
+                                    "Não; ";
+  EXPECT_NE(r.find(wNaoIntegrado), std::string::npos) << r;
+  EXPECT_NE(r.find("R-2010 - lançamentos não vinculados: 1 linha(s)\n  BDCODEMP=3; BDCODEMPFIL=3; BDREF=202403; "
+                   "BDCHAVE=1; BDNUMDOCINI=3107; BDDATAEMISSAO=14/03/2024; BDVALORNOTA=10000; BDBASE=10000; "
+                   "BDRETINSS=1100; "),
+            std::string::npos)
+      << r;
+  Grava("OKA_REINF_LOTE", {{"BDCODEMP", 3}, {"BDCODLOTE", 1}, {"BDCODSTATUS", 1}, {"BDREFLOTE", 202403}});
+  Grava("OKA_REINF_EVT", {{"BDCODEMP", 3}, {"BDCODEVT", 1}, {"BDCODLOTE", 1}, {"BDCODTIPO", 3}, {"BDCODSTATUS", 1},
+                          {"BDCODAMB", 1}, {"BDREFERENCIA", 202403}});
+  FBanco.Conexao().ExecSQL("insert into TOL_OKA_REINF_EVT_SER (BDCODEMP, BDCODEVT, BDCODEMPMOV, BDCHAVE) select 3, 1, "
+                           "BDCODEMP, BDCHAVE from OKA_EMP_TMOVSER where BDCODEMP = 3");
+  // Pending: still not integrated, no longer unlinked.
+  r = Relatorio("--nao-vinculados sim");
+  EXPECT_NE(r.find(wNaoIntegrado), std::string::npos) << r;
+  EXPECT_EQ(r.find("não vinculados"), std::string::npos) << r;
+  FBanco.Conexao().ExecSQL("update OKA_REINF_EVT set BDCODSTATUS = 3, BDRECIBO = '3.1.0000000000000003'");
+  r = Relatorio("");
+  EXPECT_NE(r.find("R-2010: 1 linha(s)\n  BDCODEMP=3; BDREF=202403; BDCODEMPFIL=3; " + wDoc +
+                   "BDRECIBO=3.1.0000000000000003; " + wValores + "Sim; "),
+            std::string::npos)
+      << r;
+  EXPECT_NE(r.find("R-2010 por recibo: 1 linha(s)\n  BDCODEMP=3; BDREF=202403; BDCODEMPFIL=3; "
+                   "BDCGCTER=12.345.678/0001-95; BDRECIBO=3.1.0000000000000003; BDRETINSS=1100; BDVALORNOTA=10000; "
+                   "BDBASE=10000; BDINTEGRADO=Sim; "),
+            std::string::npos)
+      << r;
+  ConfereLivros("depois do relatório dos serviços tomados");
 }
 
 TEST_F(RelatorioReinfComando, LinhasDeComandoRecusadas) {

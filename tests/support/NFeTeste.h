@@ -98,6 +98,9 @@ struct TNota {
   // Paid on sight (indPag 0 of the payment group, in cash, no billing group); otherwise billed in
   // the installments above.
   bool AVista = false;
+  // The social-security amount withheld on a purchase from a rural producer (retTrib vRetPrev), in
+  // cents, over its base (vBCRetPrev); 0: no withholding group.
+  long long RetPrev = 0, BaseRetPrev = 0;
 };
 
 inline std::string Dinheiro(long long c) {
@@ -274,7 +277,11 @@ inline std::string TextoNota(const TNota& n) {
          (wTemPisCofins ? "<vPIS>" + Dinheiro(wPIS) + "</vPIS><vCOFINS>" + Dinheiro(wCOFINS) + "</vCOFINS>"
                         : std::string()) +
          "<vOutro>" + Dinheiro(wOutro) + "</vOutro><vNF>" +
-         Dinheiro(v) + "</vNF></ICMSTot></total><transp><modFrete>" + std::to_string(n.ModFrete) +
+         Dinheiro(v) + "</vNF></ICMSTot>" +
+         (n.RetPrev ? "<retTrib><vBCRetPrev>" + Dinheiro(n.BaseRetPrev) + "</vBCRetPrev><vRetPrev>" +
+                          Dinheiro(n.RetPrev) + "</vRetPrev></retTrib>"
+                    : std::string()) +
+         "</total><transp><modFrete>" + std::to_string(n.ModFrete) +
          "</modFrete></transp>" +
          (n.AVista ? "<pag><detPag><indPag>0</indPag><tPag>01</tPag><vPag>" + Dinheiro(v) + "</vPag></detPag></pag>"
                    : "<cobr><fat><nFat>" + std::to_string(n.Numero) + "</nFat><vOrig>" + Dinheiro(v) + "</vOrig><vLiq>" +

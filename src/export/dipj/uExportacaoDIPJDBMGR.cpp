@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 #include <unordered_map>
 
 #include "assessment/engine/uOKA_EMP_TIPIGERDBMGR.h"
@@ -67,11 +68,15 @@ std::string SoDigitos(const std::string& prTexto) {
 }
 // Characters prIni (1-based) to prIni + prTam - 1 of a Brisa line (UTF-8), as many as it has.
 std::string Pos(const std::string& prLinha, int prIni, int prTam) {
-  const int n = Utf8Length(prLinha);
-  if (prIni > n) return std::string();
+  // Walks the line only up to the field's end (the lines are long and read field by field).
   const size_t a = Utf8Offset(prLinha, prIni - 1);
-  const size_t b = Utf8Offset(prLinha, std::min(n, prIni - 1 + prTam));
+  if (a >= prLinha.size()) return std::string();
+  const size_t b = a + Utf8Offset(std::string_view(prLinha).substr(a), prTam);
   return prLinha.substr(a, b - a);
+}
+// The key of an establishment's block of one register in the Brisa file.
+std::string ChaveBlocoBrisa(const std::string& prRegistro, const std::string& prMatriz, const std::string& prEstab) {
+  return prRegistro + '\x1f' + prMatriz + '\x1f' + prEstab;
 }
 // A 14-character Brisa amount: digits with two implied decimals.
 Currency ValorBrisa(const std::string& prLinha, int prIni) {
@@ -258,17 +263,20 @@ std::string TExportacaoDIPJMGR::NomeArquivo(int prEmpresa) {
 
 int TExportacaoDIPJMGR::Empresa() const { return FCodEmp ? FCodEmp->ValorInteger() : 0; }
 
-std::string TExportacaoDIPJMGR::CNPJEmpresa() const {
-  TTextoSQL s("select BDCNPJEMP from TEMPRESAS where BDCODEMP = ");
-  s << Empresa();
-  return Trim(TConexaoBanco::Atual().ValorSQL(s.Texto()).AsStringDef());
+// A company's registered CNPJ, read once per run (every register of every establishment names it).
+const std::string& TExportacaoDIPJMGR::CNPJCadastrado(int prEmpresa) const {
+  auto it = FCNPJs.find(prEmpresa);
+  if (it == FCNPJs.end()) {
+    TTextoSQL s("select BDCNPJEMP from TEMPRESAS where BDCODEMP = ");
+    s << prEmpresa;
+    it = FCNPJs.emplace(prEmpresa, TConexaoBanco::Atual().ValorSQL(s.Texto()).AsStringDef()).first;
+  }
+  return it->second;
 }
 
-std::string TExportacaoDIPJMGR::CNPJSemPontuacao(int prEmpresa) const {
-  TTextoSQL s("select BDCNPJEMP from TEMPRESAS where BDCODEMP = ");
-  s << prEmpresa;
-  return SoDigitos(TConexaoBanco::Atual().ValorSQL(s.Texto()).AsStringDef());
-}
+std::string TExportacaoDIPJMGR::CNPJEmpresa() const { return Trim(CNPJCadastrado(Empresa())); }
+
+std::string TExportacaoDIPJMGR::CNPJSemPontuacao(int prEmpresa) const { return SoDigitos(CNPJCadastrado(prEmpresa)); }
 
 std::string TExportacaoDIPJMGR::CondicaoEmpresa(const std::string& prColuna) const {
   if (!FCodEmp) return prColuna + " is null";
@@ -315,10 +323,19 @@ void TExportacaoDIPJMGR::CarregaSLBrisa() {
     FSLArquivoBrisa.reset();
     return;
   }
-  TStringList wLista;
-  wLista.LoadFromFile(wCaminho, teWindows1252);
+  FBlocosBrisa.clear();
+  // The file's lines (Windows-1252, CR LF or LF), split straight into the list.
+  const std::string wTexto = DecodeText(ReadFileBytes(wCaminho), teWindows1252);
   FSLArquivoBrisa = std::make_unique<std::vector<std::string>>();
-  for (int i = 0; i < wLista.Count(); ++i) FSLArquivoBrisa->push_back(wLista[i]);
+  const std::string_view t(wTexto);
+  size_t wIni = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] != '\r' && t[i] != '\n') continue;
+    FSLArquivoBrisa->emplace_back(t.substr(wIni, i - wIni));
+    if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+    wIni = i + 1;
+  }
+  if (wIni < t.size()) FSLArquivoBrisa->emplace_back(t.substr(wIni));
   if (FSLArquivoBrisa->size() < 2) {
     FSLArquivoBrisa.reset();
     MessageDlgKVT("Layout do arquivo Brisa ínválido!", mtInformation, {mbOK}, 0);
@@ -328,6 +345,17 @@ void TExportacaoDIPJMGR::CarregaSLBrisa() {
     FSLArquivoBrisa.reset();
     MessageDlgKVT("Layout do arquivo Brisa ínválido ou a empresa do arquivo não corresponde a empresa do sistema!",
                   mtInformation, {mbOK}, 0);
+    return;
+  }
+  // Each register's block of an establishment (register, head office's CNPJ, establishment's part
+  // of it), read once: the first run of lines with that key, as a walk over the file would take it.
+  const std::vector<std::string>& v = *FSLArquivoBrisa;
+  for (size_t i = 0; i < v.size();) {
+    const std::string k = ChaveBlocoBrisa(v[i].substr(0, 3), Pos(v[i], 9, 14), Pos(v[i], 25, 6));
+    size_t j = i + 1;
+    while (j < v.size() && ChaveBlocoBrisa(v[j].substr(0, 3), Pos(v[j], 9, 14), Pos(v[j], 25, 6)) == k) ++j;
+    FBlocosBrisa.emplace(k, std::make_pair(i, j));
+    i = j;
   }
 }
 
@@ -337,13 +365,9 @@ std::vector<std::string> TExportacaoDIPJMGR::LinhasBrisa(const std::string& prRe
   if (FBarraProgressao) FBarraProgressao->setPrimaryStatusLabel("Registros matriz e filial - " + prRegistro + " Brisa...");
   const std::string wMatriz = SoDigitos(CNPJEmpresa());
   const std::string wEstab = Pos(CNPJSemPontuacao(StrToIntDef(ListaEmpresasMatrizFilias.at(static_cast<size_t>(prInd)), 0)), 9, 6);
-  for (const std::string& l : *FSLArquivoBrisa) {
-    const bool wSel = l.compare(0, 3, prRegistro) == 0 && Pos(l, 9, 14) == wMatriz && Pos(l, 25, 6) == wEstab;
-    if (wSel)
-      w.push_back(l);
-    else if (!w.empty())
-      break;
-  }
+  if (const auto it = FBlocosBrisa.find(ChaveBlocoBrisa(prRegistro, wMatriz, wEstab)); it != FBlocosBrisa.end())
+    w.assign(FSLArquivoBrisa->begin() + static_cast<std::ptrdiff_t>(it->second.first),
+             FSLArquivoBrisa->begin() + static_cast<std::ptrdiff_t>(it->second.second));
   if (FBarraProgressao) FBarraProgressao->setPrimaryStatusLabel("Registros matriz e filial...");
   return w;
 }
@@ -351,6 +375,7 @@ std::vector<std::string> TExportacaoDIPJMGR::LinhasBrisa(const std::string& prRe
 // ---- the run
 
 void TExportacaoDIPJMGR::Execute() {
+  FCNPJs.clear();
   FSalvo = false;
   FNomeArquivo.clear();
   FBarraProgressao = FBarraExterna ? FBarraExterna : TfrStatusProcesso::createStatusProcess(Owner(), tspSingleProgressCancel);
@@ -1033,6 +1058,7 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
     for (wCopia.First(); !wCopia.Eof(); wCopia.Next()) Guarda(wCopia.GetRecNo());
     for (const std::string& l : LinhasBrisa(prRegistro, prInd)) {
       int wRecNo = 0;
+      std::string wPart;  // the participant's number as the procedure's rows hold it
       if (prProduto) {
         const std::string wNcm = Pos(l, 31, 8);
         const std::string n = wNcmInteiro ? IntToStr(InteiroBrisa(l, 31, 8)) : wNcm;
@@ -1053,7 +1079,7 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
         }
         Soma(wCopia, "BDVALOR", ValorBrisa(l, 97));
       } else {
-        const std::string wPart = TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(Trim(Pos(l, 31, 14)));
+        wPart = TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(Trim(Pos(l, 31, 14)));
         if (const auto it = wChaves[0].find(wPart); it != wChaves[0].end()) wRecNo = it->second;
         if (wRecNo) {
           wCopia.SetRecNo(wRecNo);
@@ -1076,7 +1102,7 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
         if (prProduto)
           Guarda(wCopia.GetRecNo());
         else
-          wChaves[0].emplace(TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(Trim(Pos(l, 31, 14))), wCopia.GetRecNo());
+          wChaves[0].emplace(wPart, wCopia.GetRecNo());
       }
     }
     // Ranked by value, the first ones numbered; the rest keep their mark and are left out.
@@ -1090,8 +1116,10 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
       wCopia.SetValue("BDSEQUENCIAL", Variant(static_cast<int64_t>(++n)));
       wCopia.Post();
     }
-    wCopia.SetIndexFieldNames("BDSEQUENCIAL");
+    // One sort by the numbers (clearing the index first sorts nothing).
+    wCopia.SetIndexFieldNames("");
     wCopia.SetIndexDescFields("");
+    wCopia.SetIndexFieldNames("BDSEQUENCIAL");
     wCopia.SetFiltro([wMarca](const TClientDataSet& d) { return d.AsInteger("BDSEQUENCIAL") < wMarca; });
     wCopia.First();
     wDados = &wCopia;

@@ -349,6 +349,11 @@ private:
   std::string FWhereMatrizFiliais;
   TParserFormulaKVT* FParser = nullptr;  // owned
   std::unique_ptr<std::vector<std::string>> FSLArquivoBrisa;
+  // Per register and establishment, the lines [first, last) of its block in the Brisa file.
+  std::map<std::string, std::pair<size_t, size_t>> FBlocosBrisa;
+  // The companies' CNPJ as registered, read once per run.
+  mutable std::map<int, std::string> FCNPJs;
+  const std::string& CNPJCadastrado(int prEmpresa) const;
   TClientDataSet* FDados = nullptr;  // owned: the rows of the procedure opened last
   std::string FNomeArquivo;
   std::string FLinhaFim;  // the end record as written

@@ -1442,8 +1442,8 @@ void TSQLRelReinf::GetR2050NaoIntegrado() {
               " F.BDVLRFUNRURAL, F.BDVLRGILRAT, F.BDVLRSENAR, MOV.BDCODEMP || ' - ' || EMP.BDNOMEMP as BDNOMEMP,"
               " MOV.BDCHAVE, cast(0 as numeric(18, 4)) as BDVLRRETNAOEFET");
   w << FonteR2050(RefIni(), RefFim(), true)
-    << " and F.BDVLRFUNRURAL is not null and F.BDVLRGILRAT is not null and F.BDVLRSENAR is not null"
-       " and coalesce(MOV.BDCODSITNF, 0) not in (2, 3, 4, 5)"
+    // An empty value counts as 0 (the source's sum above), as for R-2055.
+    << " and coalesce(MOV.BDCODSITNF, 0) not in (2, 3, 4, 5)"
        " and not exists (select 1 from TOL_OKA_REINF_EVT_SAI T2 inner join OKA_REINF_EVT E2 on (E2.BDCODEMP ="
        " T2.BDCODEMP and E2.BDCODEVT = T2.BDCODEVT and E2.BDCODTIPO = 7 and E2.BDCODSTATUS in (3, 6, 8)) where"
        " T2.BDCODEMPMOV = MOV.BDCODEMP and T2.BDCHAVE = MOV.BDCHAVE)"
@@ -1507,15 +1507,17 @@ void TSQLRelReinf::GetR2055NaoIntegrado() {
        " left outer join VW_TTERCEIRO_SIMPLES TER on (TER.BDCODTER = MOV.BDCODTER)"
        " left outer join VW_EMP_REF_TOTAL EMP on (EMP.BDCODEMP = MOV.BDCODEMP) where"
     << SelecaoGrupo() << " and MOV.BDREFLAN between " << RefIni() << " and " << RefFim()
-    << " and F.BDVLRFUNRURAL is not null and F.BDVLRGILRAT is not null and F.BDVLRFPAS is not null"
-       " and F.BDVLRFUNRURAL + F.BDVLRGILRAT + F.BDVLRFPAS > 0 and coalesce(MOV.BDCODSITNF, 0) not in (2, 3, 4, 5)";
+    // A value left empty counts as 0, as on the other sides: an entry whose import wrote no RAT would
+    // otherwise be listed nowhere while its event waits.
+    << " and coalesce(F.BDVLRFUNRURAL, 0) + coalesce(F.BDVLRGILRAT, 0) + coalesce(F.BDVLRFPAS, 0) > 0"
+       " and coalesce(MOV.BDCODSITNF, 0) not in (2, 3, 4, 5)";
   AbreECopia(w, FDataSetR2055);
 }
 
 namespace uSQLRelReinf_ {
 
 // The columns of a sports show D (company E, competition C, home and visiting teams M and V) and the
-// link TOL / event EVT; the other revenues of the show are summed.
+// link TOL / event EVT; the show's tickets and its other revenues are summed.
 constexpr const char cColunasR3010[] =
     " D.BDCODEMP || ' - ' || EMP.BDNOMEMP as bdNOMEMP, D.BDCODEMP as BDCODEMPFIL, D.BDCHAVE as bdCHAVE,"
     " D.BDREFLAN as bdREF, D.BDBOLETIM as bdBOLETIM, D.BDDATAEVENTO as bdDATAEVENTO, D.BDVLRCONTRIB as bdVLRCONTRIB,"
@@ -1523,6 +1525,8 @@ constexpr const char cColunasR3010[] =
     " substring(cast(D.BDCODCOMP as varchar(20)) from 1 for 15) || ' - ' || C.BDDESCRICAO as bdCODCOMPDESC,"
     " D.BDMANDANTE as bdMANDANTE, substring(D.BDMANDANTE || ' - ' || M.BDNOME from 1 for 17) as bdNOMEMAN,"
     " D.BDVISITANTE as bdVISITANTE, substring(D.BDVISITANTE || ' - ' || V.BDNOME from 1 for 17) as bdNOMEVIS,"
+    " (select sum(I.BDVALORTOTAL) from OKA_EMP_TESPETACULODESPINGRESSO I where I.BDCODEMP = D.BDCODEMP and"
+    " I.BDCHAVE = D.BDCHAVE and I.BDCODEMP in (select BDCODEMP from TMP_EMPRESAS_SELECT)) as bdVLRTOTALITENS,"
     " (select sum(R.BDVALOR) from OKA_EMP_TESPETACULODESPRECEITAS R where R.BDCODEMP = D.BDCODEMP and"
     " R.BDCHAVE = D.BDCHAVE and R.BDCODEMP in (select BDCODEMP from TMP_EMPRESAS_SELECT)) as bdVLROUTRECEITAS,";
 

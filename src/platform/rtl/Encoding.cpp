@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -333,22 +334,30 @@ int Utf8Length(std::string_view prText) {
   int wCount = 0;
   size_t wPos = 0;
   while (wPos < prText.size()) {
-    if (static_cast<unsigned char>(prText[wPos]) < 0x80)
-      ++wPos;
-    else
+    // A run of ASCII bytes is as many characters, counted eight bytes at a time.
+    const size_t wFim = Encoding_::FimAscii(prText, wPos);
+    wCount += static_cast<int>(wFim - wPos);
+    wPos = wFim;
+    if (wPos < prText.size()) {
       NextUtf8Char(prText, wPos);
-    ++wCount;
+      ++wCount;
+    }
   }
   return wCount;
 }
 
 size_t Utf8Offset(std::string_view prText, int prIndex) {
   size_t wPos = 0;
-  for (int i = 0; i < prIndex && wPos < prText.size(); ++i) {
-    if (static_cast<unsigned char>(prText[wPos]) < 0x80)
-      ++wPos;
-    else
+  while (prIndex > 0 && wPos < prText.size()) {
+    // The ASCII run ahead, no further than the characters still to pass.
+    const size_t wLimite = std::min(prText.size(), wPos + static_cast<size_t>(prIndex));
+    const size_t wFim = Encoding_::FimAscii(prText.substr(0, wLimite), wPos);
+    prIndex -= static_cast<int>(wFim - wPos);
+    wPos = wFim;
+    if (prIndex > 0 && wPos < prText.size()) {
       NextUtf8Char(prText, wPos);
+      --prIndex;
+    }
   }
   return wPos;
 }

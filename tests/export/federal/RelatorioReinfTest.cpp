@@ -18,6 +18,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
+#include "export/federal/uOKA_EMP_TESPETACULODESPORTIVODBMGR.h"
 #include "export/federal/uSQLRelReinf.h"
 #include "platform/enlace/ZipBlob.h"
 #include "platform/kvt/Dialogos.h"
@@ -464,6 +465,28 @@ TEST_F(RelatorioReinf, EspetaculosDesportivosComNomesCortados) {
            {"BDDATAEVENTO", EncodeDate(2023, 5, 14)}, {"BDCODCOMP", 1}, {"BDMANDANTE", 90}, {"BDVISITANTE", 91},
            {"BDVLRRECTOTAL", Currency::Parse("50.000,00")}, {"BDVLRCONTRIB", Currency::Parse("2.500,00")}});
   Grava("OKA_EMP_TESPETACULODESPRECEITAS", {{"BDCODEMP", 70}, {"BDCHAVE", 1}, {"BDVALOR", Currency::Parse("1.000,00")}});
+  // Tickets typed on the show's screen: two kinds on the first show, one on the second; the third
+  // company's show of the same key is not selected and must not add to either total.
+  Grava("OKA_EMP_TESPETACULODESPORTIVO", {{"BDCODEMP", 80}, {"BDCHAVE", 1}, {"BDBOLETIM", "B003"}, {"BDREFLAN", 202305},
+                                          {"BDDATAEVENTO", EncodeDate(2023, 5, 14)}, {"BDCODCOMP", 1}});
+  auto* t = TOKA_EMP_TESPETACULODESPINGRESSOMGR::CreateMgr(FDono.get(), true);
+  t->CommandText("select * from OKA_EMP_TESPETACULODESPINGRESSO where 1 = 0");
+  for (auto [emp, chave, qtde, valor] :
+       {std::tuple<int, int, int, const char*>{70, 1, 10000, "30,00"}, {70, 1, 2000, "30,75"}, {71, 2, 1234, "12,50"},
+        {80, 1, 999, "10,00"}}) {
+    t->Append();
+    t->SetCODEMP(emp);
+    t->SetCHAVE(chave);
+    t->SetORDEM(TOKA_EMP_TESPETACULODESPINGRESSOMGR::GetOrdemServidor(emp, chave, 0));
+    t->SetTPINGRESSO(1);
+    t->SetDESCRICAO("Arquibancada");
+    t->SetQTDEVENDA(qtde + 100);
+    t->SetQTDEVENDIDOS(qtde);
+    t->SetQTDEDEVOLVIDOS(0);
+    t->SetVALOR(Currency::Parse(valor));
+    t->SetVALORTOTAL(Currency::Parse(valor) * qtde);
+    t->Post();
+  }
   Lote(70, 1, 202305);
   const int e = Evento(70, 12, 3, 202305, "3.0.0000000000000003");
   Grava("TOL_OKA_REINF_EVT_ESPDESP", {{"BDCODEMP", 70}, {"BDCODEVT", e}, {"BDCODEMPESP", 70}, {"BDCHAVE", 1}});
@@ -477,13 +500,16 @@ TEST_F(RelatorioReinf, EspetaculosDesportivosComNomesCortados) {
   wEmp->SetSelecionados({70, 71});  // the shows of the companies selected
   q->Execute(wEmp, EncodeDate(2023, 5, 1), EncodeDate(2023, 5, 31));
   std::vector<std::string> w = Linhas(q->DataSetR3010(), {"bdCODEMP", "BDCODEMPFIL", "bdINTEGRADO", "bdRECIBO",
-                                                          "bdNOMEMAN", "bdNOMEVIS", "bdVLROUTRECEITAS"});
+                                                          "bdNOMEMAN", "bdNOMEVIS", "bdVLROUTRECEITAS",
+                                                          "bdVLRTOTALITENS"});
   std::sort(w.begin(), w.end());
   EXPECT_EQ(w, (std::vector<std::string>{
                    "bdCODEMP=70 BDCODEMPFIL=70 bdINTEGRADO=Sim bdRECIBO=3.0.0000000000000003 "
-                   "bdNOMEMAN=90 - Empreiteira  bdNOMEVIS=91 - João Pedreir bdVLROUTRECEITAS=1000",
+                   "bdNOMEMAN=90 - Empreiteira  bdNOMEVIS=91 - João Pedreir bdVLROUTRECEITAS=1000 "
+                   "bdVLRTOTALITENS=361500",
                    "bdCODEMP=70 BDCODEMPFIL=71 bdINTEGRADO=Não bdRECIBO= bdNOMEMAN=90 - Empreiteira  "
-                   "bdNOMEVIS=91 - João Pedreir bdVLROUTRECEITAS="}));
+                   "bdNOMEVIS=91 - João Pedreir bdVLROUTRECEITAS= bdVLRTOTALITENS=15425"}));
+  Confere();
 }
 
 }  // namespace RelatorioReinfTest_

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
@@ -158,6 +159,19 @@ TEST(Encoding, Utf8CharacterWalk) {
   EXPECT_EQ(Utf8Length("a\xFF" "b"), 3);  // a stray byte counts as one character
   EXPECT_EQ(Utf8Offset("Ação", 2), 3u);
   EXPECT_EQ(Utf8Offset("Ação", 9), 6u);
+  // Long ASCII runs are passed eight bytes at a time: the counts and offsets stay those of a walk
+  // character by character, wherever the wide characters fall and however far the index reaches.
+  const std::string wLinha =
+      "R23" + std::string(21, '0') + "ç" + std::string(9, 'x') + "😀" + std::string(17, 'y') + "\xFF" + "z";
+  int wChars = 0;
+  std::vector<size_t> wInicios;  // byte offset of each character
+  for (size_t p = 0; p < wLinha.size(); ++wChars) {
+    wInicios.push_back(p);
+    NextUtf8Char(wLinha, p);
+  }
+  EXPECT_EQ(Utf8Length(wLinha), wChars);
+  for (int i = 0; i <= wChars + 3; ++i)
+    EXPECT_EQ(Utf8Offset(wLinha, i), i < wChars ? wInicios[static_cast<size_t>(i)] : wLinha.size()) << i;
   std::string w;
   AppendUtf8(w, U'ç');
   AppendUtf8(w, U'😀');
