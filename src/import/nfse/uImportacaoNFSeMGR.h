@@ -689,6 +689,12 @@ protected:
   // that the notes of a month the company has none of are not each looked for among the stored
   // ones (the stored entries do not change before the run's confirmation).
   bool ServicosGravadosNoMes(int prTipLan, TDateTime prEmissao);
+  // The "já lançada" rule of both writing roads, once the stored note's situation is known
+  // (prSitGravada, -1 none): a stored note that now comes cancelled has its stored entry cancelled
+  // at the confirmation (on the date prDataCanc gives); any other stored note is told as already
+  // stored. True when the note was stored already: it is not written again, nor its installments.
+  bool TrataNotaGravada(int prSitGravada, bool prCancelada, int prChaveGravada,
+                        const std::function<TDateTime()>& prDataCanc, const std::string& prNumero, TDateTime prEmissao);
 };
 
 // Installs in the service entry manager the answer of how its owning import was started: the

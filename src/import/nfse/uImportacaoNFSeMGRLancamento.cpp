@@ -649,16 +649,9 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
               : SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wNumIni, wNumFim, wSerie,
                                     wEmissao, wDoc, H.GetCODTER_Lay(), &wChaveGravada, wDaTela,
                                     FTerceiroTela ? FTerceiroTela->GetCodigo() : 0, H.GetCODTER_Lay() <= 0);
-      if (wSitGravada >= 0 && wCancelada && !TVerificaoNotasCanceladas::IsCancelada(wSitGravada)) {
-        FChaveUltimoLanc = 0;
-        ListaLancamentoGravadoCancelado(FCodEmp, wChaveGravada, DataCancelamentoNFSe(n.wDtAnulacao));
+      if (TrataNotaGravada(wSitGravada, wCancelada, wChaveGravada, [&] { return DataCancelamentoNFSe(n.wDtAnulacao); },
+                           wNumIni, wEmissao))
         continue;
-      }
-      if (wSitGravada >= 0) {
-        FChaveUltimoLanc = 0;
-        AddAtencao(MsgNotaJaLancadaNFSe(Trim(wNumIni), FormatDateTime("dd/mm/yyyy", wEmissao)));
-        continue;
-      }
     }
     // 15.-16. The header is written.
     H.SetCodTipoLay(122);
@@ -1033,19 +1026,12 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
             : SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wIni,
                                   wFimTexto.empty() ? wIni : wFimTexto, wSerie, wEmissao, wDocumento ? wDigitos : wDoc,
                                   0, &wChaveGravada, false, wTela ? FTerceiroTela->GetCodigo() : 0, wSemParticipante);
-    if (wSitGravada >= 0 && TVerificaoNotasCanceladas::IsCancelada(wSit) &&
-        !TVerificaoNotasCanceladas::IsCancelada(wSitGravada)) {
-      FChaveUltimoLanc = 0;
-      ListaLancamentoGravadoCancelado(FCodEmp, wChaveGravada, d.Value("bdDATACANC"_cds).IsNull()
-                                                                  ? TDateTime(0.0)
-                                                                  : d.Value("bdDATACANC"_cds).AsDateTime());
+    auto wDataCanc = [&d] {
+      return d.Value("bdDATACANC"_cds).IsNull() ? TDateTime(0.0) : d.Value("bdDATACANC"_cds).AsDateTime();
+    };
+    if (TrataNotaGravada(wSitGravada, TVerificaoNotasCanceladas::IsCancelada(wSit), wChaveGravada, wDataCanc, wIni,
+                         wEmissao))
       return;
-    }
-    if (wSitGravada >= 0) {
-      FChaveUltimoLanc = 0;
-      AddAtencao(MsgNotaJaLancadaNFSe(Trim(wIni), FormatDateTime("dd/mm/yyyy", wEmissao)));
-      return;
-    }
   }
   H.SetCODSITNFLay(wSit);
   H.SetVLRRETPISLay(Moeda("BDVLRRETPIS"_cds));
@@ -1382,6 +1368,18 @@ void TImportacaoNFSeMGR::SetDadosFinais() {
   // Cities and natures of the run's entries, whatever path confirms them.
   AtualizaCidadeLancamento();
   GravaEventosCancelamento();
+}
+
+bool TImportacaoNFSeMGR::TrataNotaGravada(int prSitGravada, bool prCancelada, int prChaveGravada,
+                                          const std::function<TDateTime()>& prDataCanc, const std::string& prNumero,
+                                          TDateTime prEmissao) {
+  if (prSitGravada < 0) return false;
+  FChaveUltimoLanc = 0;
+  if (prCancelada && !TVerificaoNotasCanceladas::IsCancelada(prSitGravada))
+    ListaLancamentoGravadoCancelado(FCodEmp, prChaveGravada, prDataCanc());
+  else
+    AddAtencao(MsgNotaJaLancadaNFSe(Trim(prNumero), FormatDateTime("dd/mm/yyyy", prEmissao)));
+  return true;
 }
 
 }  // namespace escrita
