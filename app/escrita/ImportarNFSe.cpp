@@ -26,23 +26,6 @@ namespace escrita::app {
 
 namespace importar_nfse {
 
-// A finding that kept a note or a file out of the run, by its text: the findings of the front end
-// and of the readers that do not yet mark their refusals (a reader's marked refusal, FRecusa, is
-// counted by its mark).
-bool RecusadoNFSe(const std::string& prMensagem) {
-  // (A file the layout's reader could not load, or in which it found no note of the layout, is a
-  // file refused: nothing of it was stored. A note the reader left out for a value that is no
-  // number, a date that is no date... is refused too: nothing of it was staged, so neither the run
-  // nor a review can store it — unlike a note staged with an inconsistency, which is stored.)
-  for (const char* t : {"não pertence a esta empresa", "não pertence a empresa", "Erro ao extrair dados", "repetido no arquivo",
-                        "fora do filtro informado", "não está adaptado", "sem notas do modelo", "em formato inválido",
-                        "Importação não confirmada", "Arquivo não encontrado", "não foi importad",
-                        "fora do formato da versão", "ao extrair dados do arquivo", "Nenhuma nota deste leiaute",
-                        "Nenhuma nota do leiaute", " não importada do arquivo: ", " - nota não lida"})
-    if (prMensagem.find(t) != std::string::npos) return true;
-  return false;
-}
-
 // The files of the paths given: a file as it is (one that does not exist too, so that the run
 // reports it), a folder by its XML, TXT and CSV files, recursively, in name order.
 std::vector<std::string> ArquivosNFSe(const std::vector<std::string>& prCaminhos) {
@@ -84,7 +67,9 @@ int Resumo(const TInconsistencias_KVT* prLista, size_t prArquivos, long long prI
     for (const auto& it : prLista->Itens()) {
       if (importar::JaGravado(it.FMensagem))
         ++wJa;
-      else if (it.FRecusa || RecusadoNFSe(it.FMensagem)) {
+      // A note or file the reader or the front end left out (nothing of it was staged) counts by
+      // its mark, whatever its wording.
+      else if (it.FRecusa) {
         ++wRecusadas;
         wSemNotas = wSemNotas || it.FMensagem.find("Nenhuma nota d") != std::string::npos;
       }

@@ -114,6 +114,21 @@ const std::vector<TCasoForma>& Casos() {
         1},
        {"21|4000.00|4000.00|2.50|100.00|-", "22|10228.96|10228.96|2.00|204.58|204.58"},
        {"Alíquota acima de 100% no campo AliquotaServicos: 999,9900 - nota 23"}},
+      // Conam text: 40 of 10.228,96 with its ISS withheld and its IR in a record 30; 41 (a negative
+      // amount) refused, and the records 30 after it go to no note (40 keeps its IR of 153,43); 42
+      // of 1.500,00 at 3 %.
+      {{"Conam",
+        23,
+        3509502,
+        "",
+        {"conam/recusada.txt"},
+        {"40|0|12.345.678/0001-95|10228.96|0|204.58|204.58|153.43|1", "42|0|12.345.678/0001-95|1500.00|0|45.00|-|-|1"},
+        "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 1",
+        "TImportacaoNFSeConamDBMgr",
+        tnfse_Conam,
+        1},
+       {"40|10228.96|10228.96|2.00|204.58|204.58", "42|1500.00|1500.00|3.00|45.00|-"},
+       {"Valor negativo no campo "}},
   };
   return w;
 }

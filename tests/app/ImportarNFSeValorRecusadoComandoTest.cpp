@@ -101,6 +101,30 @@ const TCasoValorRecusado cCasos[] = {
      "           1000.00;",
      "           1000,0x;",
      "nota 2001) não importada do arquivo:"},
+    // The layouts whose managers read the XML themselves: a field that does not read (a letter
+    // where the layout has 1 or 2, an amount in words) refuses its note alone; the file's other
+    // notes are stored (the whole file was refused).
+    {"GovDigitalOneNote",
+     {"GovDigital", 16, 3509502, "", {}, {"301|1|12.345.678/0001-95|100.00|0|5.00|-|1.50|1"},
+      "Arquivos lidos: 1; notas importadas: 1; já gravadas: 0; inconsistentes: 0; recusadas: 2", "", tnfse_Desconhecido, 1},
+     "govdigital/notas.xml",
+     "<retido>1</retido><dataCancelamento>2024-03-10</dataCancelamento>",
+     "<retido>S</retido><dataCancelamento>2024-03-10</dataCancelamento>",
+     "Valor não numérico no campo retido: S - nota 303 não importada do arquivo:"},
+    {"JoinvilleOneNote",
+     {"Joinville", 14, 3509502, "", {}, {"1200|0|12.345.678/0001-95|100.00|0|1.60|1.60|-|1"},
+      "Arquivos lidos: 1; notas importadas: 1; já gravadas: 0; inconsistentes: 1; recusadas: 1", "", tnfse_Desconhecido, 1},
+     "joinville/lote.xml",
+     "<cancelada>1</cancelada>",
+     "<cancelada>S</cancelada>",
+     "Valor não numérico no campo cancelada: S - nota 1201 não importada do arquivo:"},
+    {"BethaOneNote",
+     {"Betha", 3, 3509502, "", {}, {"901|1|12.345.678/0001-95|100.00|0|2.00|2.00|-|1"},
+      "Arquivos lidos: 1; notas importadas: 1; já gravadas: 0; inconsistentes: 0; recusadas: 1", "", tnfse_Desconhecido, 1},
+     "betha/lista.xml",
+     "<ValorServicos>20.00</ValorServicos>",
+     "<ValorServicos>vinte</ValorServicos>",
+     "Valor não numérico no campo ValorServicos: vinte - nota 902 não importada do arquivo:"},
     // The other kind: a note the review shows with an inconsistency (a taker of another state
     // without city) is staged and stored: inconsistent, not refused, exit 0.
     {"InfiscInconsistentNoteStored",

@@ -170,7 +170,7 @@ TDateTime TXMLImportISS::GetTratamentoData(const std::string& prData) {
   const std::string s = t.substr(0, 10);
   if (s.size() < 10 || s[4] != '-' || s[7] != '-' || !TryStrToInt(s.substr(0, 4), a) || !TryStrToInt(s.substr(5, 2), m) ||
       !TryStrToInt(s.substr(8, 2), d) || !TryEncodeDate(a, m, d, w))
-    throw EConvertError("'" + t + "' não é uma data válida");
+    throw ECampoArquivo("data", t, "Data inválida: '" + t + "'");
   return w;
 }
 
@@ -214,7 +214,7 @@ int64_t TXMLImportISS::GetIntegerXML(std::string_view prNome, const TXMLX_Node* 
   if (t.empty()) return 0;
   int64_t v = 0;
   if (!TryStrToInt64(t, v))
-    throw EConvertError("Número inteiro inválido no elemento " + std::string(prNome) + ": '" + t + "'");
+    throw ECampoArquivo(std::string(prNome), t, "Valor não numérico no campo " + std::string(prNome) + ": " + t);
   return v;
 }
 
@@ -229,7 +229,7 @@ TDateTime TXMLImportISS::GetDataXML(std::string_view prNome, const TXMLX_Node* p
   if (t.empty()) return TDateTime();
   try {
     return GetTratamentoData(t);
-  } catch (const EConvertError&) {
+  } catch (const ECampoArquivo&) {
     throw ECampoArquivo(std::string(prNome), t, "Data inválida no elemento " + std::string(prNome) + ": '" + t + "'");
   }
 }

@@ -28,7 +28,8 @@ public:
   // dot, or of another length, as it stands.
   virtual std::string GetTratamentoCodATV(const std::string& prCodAtv);
   // The date of the first ten characters of an ISO 8601 text (year, month, day; any time part
-  // ignored); the zero date for an empty text. A text that is no date raises EConvertError.
+  // ignored); the zero date for an empty text. A text that is no date refuses the note
+  // (ECampoArquivo).
   static TDateTime GetTratamentoData(const std::string& prData);
   // "1,234.56" -> 1234.56 (commas are thousands separators, the point the decimal one); "" -> 0.
   // A text that is no number, and a negative amount, refuse the note (ECampoArquivo).
@@ -58,6 +59,7 @@ public:
   TXMLX_Node* PesquisaNode(std::string_view prNome, const TXMLX_Node* prNode);
   // Values of the first element of that name inside prNode (nullptr: nothing, empty or zero).
   std::string GetStringXML(std::string_view prNome, const TXMLX_Node* prNode);
+  // A whole number (empty: 0); a text that is none refuses the note with the element named.
   int64_t GetIntegerXML(std::string_view prNome, const TXMLX_Node* prNode);
   // An amount "1234.56" or "1234,56" (no grouping), read by the field unit: anything else, and a
   // negative amount, refuse the note with the element named.

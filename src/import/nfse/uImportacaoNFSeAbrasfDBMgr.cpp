@@ -194,9 +194,8 @@ void TImportacaoNFSeAbrasfDBMgr::ValidaArquivo(const std::string& prArquivo) {
   if (FListaNFSe.empty()) {
     // Nothing of an Abrasf note in it: the file is not read.
     std::unique_ptr<TListaPK> k = GetObjPK();
-    GetInconsistenciasKVT()->Add_Atencao("Arquivo \"" + prArquivo.substr(0, 200) +
-                                             "\" sem notas do modelo Abrasf: não foi importado.",
-                                         false, k.get());
+    GetInconsistenciasKVT()->Add_Recusa("Arquivo \"" + prArquivo.substr(0, 200) + "\" sem notas do modelo Abrasf: não foi importado.",
+                                        k.get());
     FRegistroOK = false;
     return;
   }
@@ -633,7 +632,7 @@ void TImportacaoNFSeAbrasfDBMgr::SetCampos() {
     }
     if (!wCancela || *wVista > 0) {
       std::unique_ptr<TListaPK> k = GetObjPK();
-      GetInconsistenciasKVT()->Add_Atencao("O documento \"" + wNumero + "\" repetido no arquivo!", false, k.get());
+      GetInconsistenciasKVT()->Add_Recusa("O documento \"" + wNumero + "\" repetido no arquivo!", k.get());
       SetRegistroOK(false);
       return;
     }

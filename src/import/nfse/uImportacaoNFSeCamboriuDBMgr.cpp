@@ -279,7 +279,7 @@ void TImportacaoNFSeCamboriuDBMgr::GetDadosSeparador(const std::string& prSepara
       const std::string wAtv = Trim(FCdsItens->AsString("bdATV"));
       if (wAtv.empty()) {
         // A detail row without activity has no record of its own: told, not poured into another.
-        AddAtencao("Nota número: " + std::to_string(wNumero) + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", wData) +
+        AddRecusa("Nota número: " + std::to_string(wNumero) + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", wData) +
                    " - item de ordem " + std::to_string(FCdsItens->AsInteger("bdORDEM")) +
                    " sem código de atividade: não foi importado.");
         FCdsItens->Next();

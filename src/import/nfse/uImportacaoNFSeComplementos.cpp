@@ -75,7 +75,7 @@ bool TImportacaoNFSeThemaDBMgr::Inicializa() {
 
 void TImportacaoNFSeThemaDBMgr::ValidaArquivo(const std::string& prArquivo) {
   FRegistroOK = !FSemLeitor;
-  if (FSemLeitor) AddErro(MensagemLeiauteSemLeitor(FTipoImportacaoAutomatica == tiaPulvo, prArquivo));
+  if (FSemLeitor) AddErroRecusa(MensagemLeiauteSemLeitor(FTipoImportacaoAutomatica == tiaPulvo, prArquivo));
 }
 
 std::string TImportacaoNFSeThemaDBMgr::GetCodNatOPLeiauteProprio(TImportacaoLancamentoServico& /*prCabecalho*/) {
@@ -134,7 +134,7 @@ void TImportNFSeFlorianopolis::ValidaArquivo(const std::string& prArquivo) {
     return;
   }
   FRegistroOK = false;
-  AddErro(MensagemLeiauteSemLeitor(FTipoImportacaoAutomatica == tiaPulvo, prArquivo));
+  AddErroRecusa(MensagemLeiauteSemLeitor(FTipoImportacaoAutomatica == tiaPulvo, prArquivo));
 }
 
 std::string TImportNFSeFlorianopolis::CodigoCFPS(const std::string& prCFPS) {
@@ -253,7 +253,7 @@ int TImportacaoNFSeDSFNETDBMgr::TipoRecolhimento(const std::string& prTexto) {
 
 void TImportacaoNFSeDSFNETDBMgr::ValidaArquivo(const std::string& prArquivo) {
   FRegistroOK = !FSemLeitor;
-  if (FSemLeitor) AddErro(MensagemLeiauteSemLeitor(FTipoImportacaoAutomatica == tiaPulvo, prArquivo));
+  if (FSemLeitor) AddErroRecusa(MensagemLeiauteSemLeitor(FTipoImportacaoAutomatica == tiaPulvo, prArquivo));
 }
 
 void TImportacaoNFSeDSFNETDBMgr::SetDadosEspecificosLayoutNFSe(TNF_SERV& prNota) {

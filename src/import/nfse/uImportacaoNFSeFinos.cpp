@@ -209,7 +209,7 @@ void TImportacaoNFSeFinoMGR::ValidaArquivo(const std::string& prArquivo) {
     // The layout's reader is not part of this version: the file is not read (and not silently
     // taken as read).
     FRegistroOK = false;
-    AddErro(FTipoImportacaoAutomatica == tiaPulvo
+    AddErroRecusa(FTipoImportacaoAutomatica == tiaPulvo
                 ? std::string("Leitura deste leiaute de NFS-e ainda não disponível: documento não importado.")
                 : "Leitura deste leiaute de NFS-e ainda não disponível: o arquivo " + prArquivo + " não foi importado.");
     return;

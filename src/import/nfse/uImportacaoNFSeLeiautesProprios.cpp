@@ -53,7 +53,7 @@ using namespace uImportacaoNFSeLeiautesProprios_;
 
 // The note names the company on neither side: it is not the company's (told, not written).
 static void NotaDeOutraEmpresa(TInconsistencias_KVT* prLista, const std::string& prNumero, TListaPK* prChave) {
-  prLista->Add_Atencao(MsgDocumentoNaoPertenceNFSe(Trim(prNumero)), false, prChave);
+  prLista->Add_Recusa(MsgDocumentoNaoPertenceNFSe(Trim(prNumero)), prChave);
 }
 
 // ---- GovDigital
@@ -82,7 +82,7 @@ void TImportacaoNFSeGovDigitalDBMgr::GetDadosXML() {
     TXMLX_Node* c = e.front()->GetChildById(i);
     if (c->TagNameUpper() != "NF-E") continue;
     if (FStatusProgresso) FStatusProgresso->setSecondaryStatusProgress((i + 1) * 100 / n);
-    LeNota(c);
+    LeNotaRecusando(Trim(FXMLImportISS->GetStringXML("numero", c)), [&] { LeNota(c); });
   }
 }
 
@@ -103,8 +103,9 @@ void TImportacaoNFSeGovDigitalDBMgr::LeNota(TXMLX_Node* prNota) {
   const std::string wDocT = DocSemSinais(X.GetStringXML("documento", wTomador));
   // The company is the provider, or the taker (named, or not described by the file); a note between
   // two others is not the company's.
-  const bool wPrestadora = wDocP == wEmp;
-  if (!wPrestadora && wDocT != wEmp && !wDocT.empty()) {
+  const TTipoNota wLado = LadoDaEmpresaNFSe(wEmp, "", wDocP, wDocT);
+  const bool wPrestadora = wLado == tnEmitida;
+  if (wLado == tnNaoPertence && !wDocT.empty()) {
     std::unique_ptr<TListaPK> k = GetObjPK();
     NotaDeOutraEmpresa(GetInconsistenciasKVT(), wNumero, k.get());
     return;
@@ -236,8 +237,9 @@ void TImportacaoNFSeJoinvilleDBMgr::GetDadosXML() {
   TImportacaoNFSeMGR::GetDadosXML();
   TXMLX_Node* r = FXMLImportISS->Raiz();
   if (!r) return;
+  auto Numero = [this](TXMLX_Node* c) { return Trim(FXMLImportISS->GetStringXML("numero", c)); };
   if (TagNotaJoinville(r)) {
-    LeNota(r);
+    LeNotaRecusando(Numero(r), [&] { LeNota(r); });
     return;
   }
   const int n = r->ChildCount();
@@ -245,7 +247,7 @@ void TImportacaoNFSeJoinvilleDBMgr::GetDadosXML() {
     TXMLX_Node* c = r->GetChildById(i);
     if (!TagNotaJoinville(c)) continue;
     if (FStatusProgresso) FStatusProgresso->setSecondaryStatusProgress((i + 1) * 100 / n);
-    LeNota(c);
+    LeNotaRecusando(Numero(c), [&] { LeNota(c); });
   }
 }
 
@@ -275,8 +277,7 @@ void TImportacaoNFSeJoinvilleDBMgr::LeNota(TXMLX_Node* prNota) {
   const auto [wIni, wFim] = SetNumeroDocumento(prNota);
   if (wData.empty()) {
     std::unique_ptr<TListaPK> k = GetObjPK();
-    GetInconsistenciasKVT()->Add_Atencao("O documento \"" + wIni + "\" não tem data de emissão: não foi importado.", false,
-                                         k.get());
+    GetInconsistenciasKVT()->Add_Recusa("O documento \"" + wIni + "\" não tem data de emissão: não foi importado.", k.get());
     return;
   }
   FDataEmissao = X.GetDataXML(wTag, prNota);
@@ -286,7 +287,7 @@ void TImportacaoNFSeJoinvilleDBMgr::LeNota(TXMLX_Node* prNota) {
   const std::string wDocEmpresa = wUnica ? wEmp : DocSemSinais(X.GetStringXML("documento", wEmpresaNo));
   const std::string wDocContra = DocSemSinais(X.GetStringXML("documento", wContra));
   // The company's side must be the company; a note of two other parties is not the company's.
-  if (wDocEmpresa != wEmp && wDocContra != wEmp) {
+  if (LadoDaEmpresaNFSe(wEmp, "", wDocEmpresa, wDocContra) == tnNaoPertence) {
     std::unique_ptr<TListaPK> k = GetObjPK();
     NotaDeOutraEmpresa(GetInconsistenciasKVT(), wIni, k.get());
     return;
@@ -379,7 +380,8 @@ void TImportacaoNFSeBethaDBMgr::ValidaArquivo(const std::string& prArquivo) {
     return w.empty() ? DocSemSinais(X.GetStringXML("Cpf", b)) : w;
   };
   const std::string wEmp = CNPJEmpresa(true), wP = Doc(p), wT = Doc(t);
-  FCNPJEmp = wP == wEmp ? wP : wT == wEmp ? wT : (!wP.empty() ? wP : wT);
+  const TTipoNota wLado = LadoDaEmpresaNFSe(wEmp, "", wP, wT);
+  FCNPJEmp = wLado == tnEmitida ? wP : wLado == tnRecebida ? wT : (!wP.empty() ? wP : wT);
   TImportacaoNFSeMGR::ValidaArquivo(prArquivo);
 }
 
@@ -387,8 +389,9 @@ void TImportacaoNFSeBethaDBMgr::GetDadosXML() {
   TImportacaoNFSeMGR::GetDadosXML();
   TXMLImportISS& X = *FXMLImportISS;
   TXMLX_Node* l = X.PesquisaNode("ListaNfse", nullptr);
+  auto Numero = [&X](TXMLX_Node* c) { return Trim(X.GetStringXML("Numero", X.PesquisaNode("InfNfse", c))); };
   if (!l) {
-    if (X.Raiz()) LeNota(X.Raiz());
+    if (X.Raiz()) LeNotaRecusando(Numero(X.Raiz()), [&] { LeNota(X.Raiz()); });
     return;
   }
   const int n = l->ChildCount();
@@ -397,7 +400,7 @@ void TImportacaoNFSeBethaDBMgr::GetDadosXML() {
     const std::string t = c->TagNameUpper();
     if (t != "COMPLNFSE" && t != "COMPNFSE") continue;
     if (FStatusProgresso) FStatusProgresso->setSecondaryStatusProgress((i + 1) * 100 / n);
-    LeNota(c);
+    LeNotaRecusando(Numero(c), [&] { LeNota(c); });
   }
 }
 
@@ -558,7 +561,8 @@ void TImportacaoNFSeGinfesDBMgr::ValidaArquivo(const std::string& prArquivo) {
   const std::string wT =
       wNota ? Doc(X.PesquisaNode("CpfCnpj", X.PesquisaNode("IdentificacaoTomador", X.PesquisaNode("TomadorServico", wNota))))
             : "";
-  FCNPJEmp = wP == wEmp ? wP : wT == wEmp ? wT : (!wP.empty() ? wP : wT);
+  const TTipoNota wLado = LadoDaEmpresaNFSe(wEmp, "", wP, wT);
+  FCNPJEmp = wLado == tnEmitida ? wP : wLado == tnRecebida ? wT : (!wP.empty() ? wP : wT);
   TImportacaoNFSeMGR::ValidaArquivo(prArquivo);
 }
 
@@ -573,13 +577,8 @@ void TImportacaoNFSeGinfesDBMgr::GetDadosXML() {
     if (!wTodos && !TagNotaGinfes(c)) continue;
     if (FStatusProgresso) FStatusProgresso->setSecondaryStatusProgress((i + 1) * 100 / n);
     TXMLX_Node* wNota = c->ChildCount() == 1 ? c->GetChildById(0) : c;
-    try {
-      LeNota(wNota);
-    } catch (const ECampoArquivo& e) {
-      // The note is refused with its field; the file's other notes go on.
-      TXMLX_Node* wId = FXMLImportISS->PesquisaNode("IdentificacaoNfse", r->FTagName == "Nfse" ? r : wNota);
-      AddNotaRecusada(e.what(), Trim(FXMLImportISS->GetStringXML("Numero", wId ? wId : wNota)));
-    }
+    TXMLX_Node* wId = FXMLImportISS->PesquisaNode("IdentificacaoNfse", r->FTagName == "Nfse" ? r : wNota);
+    LeNotaRecusando(Trim(FXMLImportISS->GetStringXML("Numero", wId ? wId : wNota)), [&] { LeNota(wNota); });
   }
 }
 
@@ -713,7 +712,7 @@ void TImportacaoNFSeEISSDBMgr::ValidaArquivo(const std::string& prArquivo) {
   FCNPJEmp = wCNPJ;
   TImportacaoNFSeMGR::ValidaArquivo(prArquivo);
   if (FRegistroOK && Trim(GetCampoTXT(wCabecalho, 1)) != "3") {
-    AddAtencao("Este arquivo está fora do formato da versão do layout!");
+    AddRecusa("Este arquivo está fora do formato da versão do layout!");
     FRegistroOK = false;
   }
 }
@@ -729,8 +728,8 @@ void TImportacaoNFSeEISSDBMgr::GetDadosTXT() {
   } n;
   auto SemFechamento = [&]() {
     if (n.Aberta && n.Itens)
-      AddAtencao("Nota número: " + n.NumDoc + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", n.DataEmissao) +
-                 " - Nota sem a linha de fechamento \"T\": não foi importada.");
+      AddRecusa("Nota número: " + n.NumDoc + ", Data emissão: " + FormatDateTime("dd/mm/yyyy", n.DataEmissao) +
+                " - Nota sem a linha de fechamento \"T\": não foi importada.");
   };
   auto Escreve = [&]() {
     if (!n.Aberta || !n.Itens) return;

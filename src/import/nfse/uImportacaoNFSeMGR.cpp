@@ -341,6 +341,11 @@ void TImportacaoNFSeMGR::AddRecusa(const std::string& prMensagem) {
   GetInconsistenciasKVT()->Add_Recusa(prMensagem, k.get());
 }
 
+void TImportacaoNFSeMGR::AddErroRecusa(const std::string& prMensagem) {
+  std::unique_ptr<TListaPK> k = GetObjPK();
+  GetInconsistenciasKVT()->Add_ErroRecusa(prMensagem, k.get());
+}
+
 void TImportacaoNFSeMGR::AddNotaRecusada(const std::string& prMotivo, const std::string& prNumero) {
   std::string wArquivo = FNomeArquivo.empty() ? Trim(GetArquivo()) : FNomeArquivo;
   // Without a file edit (the command line, the scheduler): the run's file being read; a capture
@@ -349,6 +354,15 @@ void TImportacaoNFSeMGR::AddNotaRecusada(const std::string& prMotivo, const std:
       FArquivoAtual < static_cast<int>(FListaArquivos->size()))
     wArquivo = (*FListaArquivos)[static_cast<size_t>(FArquivoAtual)].FTexto;
   AddRecusa(prMotivo + " - nota " + prNumero + " não importada do arquivo: " + wArquivo);
+}
+
+void TImportacaoNFSeMGR::LeNotaRecusando(const std::string& prNumero, const std::function<void()>& prLe) {
+  try {
+    prLe();
+  } catch (const ECampoArquivo& e) {
+    if (FCdsFieldsImp) FCdsFieldsImp->Cancel();
+    AddNotaRecusada(e.what(), prNumero);
+  }
 }
 
 void TImportacaoNFSeMGR::AddErro(const std::string& prMensagem) {
@@ -397,11 +411,11 @@ void TImportacaoNFSeMGR::ValidaArquivo(const std::string& /*prArquivo*/) {
     if (wArquivo.size() == 14)
       wMascara = wArquivo.substr(0, 2) + "." + wArquivo.substr(2, 3) + "." + wArquivo.substr(5, 3) + "/" +
                  wArquivo.substr(8, 4) + "-" + wArquivo.substr(12, 2);
-    GetInconsistenciasKVT()->Add_Atencao(MsgArquivoSelecionadoNaoPertenceNFSe("\rCNPJ da empresa no arquivo: '") +
-                                         wMascara + "'.\rCNPJ da empresa selecionada: '" + wEmpresa + "'.");
+    GetInconsistenciasKVT()->Add_Recusa(MsgArquivoSelecionadoNaoPertenceNFSe("\rCNPJ da empresa no arquivo: '") +
+                                        wMascara + "'.\rCNPJ da empresa selecionada: '" + wEmpresa + "'.");
     FRegistroOK = false;
   } else if (wArquivo.empty()) {
-    AddAtencao(MsgArquivoSelecionadoNaoPertenceNFSe());
+    AddRecusa(MsgArquivoSelecionadoNaoPertenceNFSe());
     FRegistroOK = false;
   }
 }

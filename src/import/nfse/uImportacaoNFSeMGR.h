@@ -13,6 +13,7 @@
 // (TomaObjetosDe) only borrows them. Handed objects (inconsistency list, file list, note and person
 // lists, status frame, controls, parser installed by SetObjNFSeImport) are never freed here.
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -399,7 +400,13 @@ protected:
   // A note or file the reader refused (nothing of it staged), marked as a refusal for the run's
   // count; and the refusal of note prNumero for prMotivo, in the words of the parsers.
   void AddRecusa(const std::string& prMensagem);
+  // The same refusal told as an error (a file that could not be read or names another company).
+  void AddErroRecusa(const std::string& prMensagem);
   void AddNotaRecusada(const std::string& prMotivo, const std::string& prNumero);
+  // The one reading step of a note by the managers that read their files themselves: prLe stages
+  // the note; a field that does not read (ECampoArquivo) refuses note prNumero alone, the row it
+  // was filling dropped, and the file's other notes go on.
+  void LeNotaRecusando(const std::string& prNumero, const std::function<void()>& prLe);
   void AddErro(const std::string& prMensagem);
   // ---- the layouts that read their files themselves ---------------------------------------------
   // Type of a CPF/CNPJ: rule A (14 characters 2, 11 characters 1, else 3), rule B (14: 2, else 1).
@@ -682,6 +689,12 @@ protected:
   // that the notes of a month the company has none of are not each looked for among the stored
   // ones (the stored entries do not change before the run's confirmation).
   bool ServicosGravadosNoMes(int prTipLan, TDateTime prEmissao);
+  // The "já lançada" rule of both writing roads, once the stored note's situation is known
+  // (prSitGravada, -1 none): a stored note that now comes cancelled has its stored entry cancelled
+  // at the confirmation (on the date prDataCanc gives); any other stored note is told as already
+  // stored. True when the note was stored already: it is not written again, nor its installments.
+  bool TrataNotaGravada(int prSitGravada, bool prCancelada, int prChaveGravada,
+                        const std::function<TDateTime()>& prDataCanc, const std::string& prNumero, TDateTime prEmissao);
 };
 
 // Installs in the service entry manager the answer of how its owning import was started: the

@@ -273,10 +273,11 @@ int TImportacaoNFSeMGR::LancamentoChaveSoDigitos(const TNF_SERV& prNota, const s
   // The kind and the other party as the header writer gives them.
   int wTipLan = -1;
   std::string wParte;
-  if (!wEmp.empty() && wPrestador == wEmp && wTomador != wEmp) {
+  const bool wPrestadora = PrestadorEhEmpresaNFSe(wEmp, "", wPrestador), wTomadora = TomadorEhEmpresaNFSe(wEmp, wTomador);
+  if (wPrestadora && !wTomadora) {
     wTipLan = 0;
     wParte = wTomador;
-  } else if (!wEmp.empty() && wTomador == wEmp && wPrestador != wEmp) {
+  } else if (wTomadora && !wPrestadora) {
     wTipLan = 1;
     wParte = wPrestador;
   }

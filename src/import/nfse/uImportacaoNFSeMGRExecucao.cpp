@@ -133,7 +133,7 @@ void TImportacaoNFSeMGR::RecusaArquivosSemConteudo() {
     // layout's reading would have told of it, and left out of the reading. (A parser's run tells it
     // in the parser's words, as the parser tells the files it reads without a note.)
     if (FObjNFSeImport)
-      GetInconsistenciasKVT()->Add_Atencao(FObjNFSeImport->TextoSemNotas(wNome));
+      GetInconsistenciasKVT()->Add_Recusa(FObjNFSeImport->TextoSemNotas(wNome));
     else
       RecusaSemNotas(wNome);
     FListaArquivos->erase(FListaArquivos->begin() + static_cast<long>(i));
@@ -186,7 +186,7 @@ void TImportacaoNFSeMGR::Execute() {
     }
     const nlohmann::json j = nlohmann::json::parse(LeArquivo(wNome), nullptr, false);
     if (j.is_discarded())
-      AddErro("Arquivo \"" + wNome + "\" em formato inválido, portanto não será possível proceder a importação!");
+      AddErroRecusa("Arquivo \"" + wNome + "\" em formato inválido, portanto não será possível proceder a importação!");
     else
       pUnMarshallJSONNFSe(j, wPessoasJSON, wNotasJSON, "");
     FListaArquivos->erase(FListaArquivos->begin() + static_cast<long>(i));
@@ -279,7 +279,7 @@ void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoa
       for (const TArquivoNFSe& a : *FListaArquivos) {
         TListaPK k;
         k.Add("BDIDPULVO", Variant(a.FIDPulvo));
-        GetInconsistenciasKVT()->Add_Erro(MsgDocumentoCapturadoNaoPertenceNFSe(), false, &k);
+        GetInconsistenciasKVT()->Add_ErroRecusa(MsgDocumentoCapturadoNaoPertenceNFSe(), &k);
       }
     }
   } catch (const std::exception& e) {
@@ -293,8 +293,14 @@ void TImportacaoNFSeMGR::ExecutaComParser(TListaNotasNFSe& prNotas, TListaPessoa
   }
   if (!wCaptura && !wArquivosCliente) {
     FArquivo.FFileList.clear();
-    if (FMensagens)
-      for (const std::string& m : *FMensagens) GetInconsistenciasKVT()->Add_Erro(m);
+    if (FMensagens) {
+      for (const std::string& m : *FMensagens) {
+        if (FObjNFSeImport->FRecusasIncons.count(m))
+          GetInconsistenciasKVT()->Add_ErroRecusa(m);
+        else
+          GetInconsistenciasKVT()->Add_Erro(m);
+      }
+    }
   }
   // The parser reads every file of the run at once: a run that gave neither a note, nor a
   // cancellation event, nor a finding read each of its files as nothing. (Which file of a run gave
@@ -309,8 +315,7 @@ void TImportacaoNFSeMGR::ErroExtracao(const std::string& prMotivo, const std::st
   // which one could not be read; the message keeps its own words.
   nlohmann::json j;
   if (!prArquivo.empty()) j["Arquivo"] = prArquivo;
-  GetInconsistenciasKVT()->Add_Erro("Erro ao extrair dados: " + prMotivo, false, std::string(), ciNenhum,
-                                    prArquivo.empty() ? nullptr : &j);
+  GetInconsistenciasKVT()->Add_ErroRecusa("Erro ao extrair dados: " + prMotivo, nullptr, prArquivo.empty() ? nullptr : &j);
 }
 
 void TImportacaoNFSeMGR::ExecutaSemParser(TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
@@ -401,7 +406,7 @@ bool TImportacaoNFSeMGR::LeuNada(const TMarcaLeitura& prAntes) const {
 
 void TImportacaoNFSeMGR::RecusaSemNotas(const std::string& prArquivo) {
   const std::string wLeiaute = FTipoISS > 0 ? " " + std::to_string(FTipoISS) : std::string();
-  AddErro("Nenhuma nota do leiaute de NFS-e" + wLeiaute + " encontrada no arquivo \"" + prArquivo +
+  AddErroRecusa("Nenhuma nota do leiaute de NFS-e" + wLeiaute + " encontrada no arquivo \"" + prArquivo +
           "\": não foi importado. Confira se o arquivo é do leiaute do município da empresa.");
 }
 

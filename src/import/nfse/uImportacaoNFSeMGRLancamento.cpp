@@ -401,8 +401,11 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     wUFTerceiro.clear();
     const std::string wTomador = SoNumeros(n.wIdCliente), wPrestador = SoNumeros(n.wFornecedor);
     std::string wDocParticipante;
-    if (wCNPJEmp != wTomador) {
-      if (wCNPJEmp != wPrestador) continue;
+    // By the one company check: the company as taker first (a note of the company on both sides is
+    // its taken note), then as provider; a note of neither is not the company's.
+    const bool wTomada = TomadorEhEmpresaNFSe(wCNPJEmp, wTomador);
+    if (!wTomada) {
+      if (!PrestadorEhEmpresaNFSe(wCNPJEmp, "", wPrestador)) continue;
       wTipoLanReg = UpperCase(Trim(n.wTipoLancSP)) == "IPM_R" && FTipoImportacaoAutomatica == tiaNenhum && FTipoISS == 6 ? 2 : 1;
       wDocParticipante = n.wIdCliente;
     } else {
@@ -411,10 +414,10 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
     }
     // A participant's number with wrong check digits names no one: the note is refused, its
     // installments with it.
-    if (const std::string w = DocumentoComDigitoErrado(wDocParticipante, wCNPJEmp == wTomador);
+    if (const std::string w = DocumentoComDigitoErrado(wDocParticipante, wTomada);
         !w.empty()) {
       FChaveUltimoLanc = 0;
-      AddAtencao(w + " na nota número " + Trim(n.wNrDocInicial) + ": a nota não foi importada.");
+      AddRecusa(w + " na nota número " + Trim(n.wNrDocInicial) + ": a nota não foi importada.");
       continue;
     }
     int wIndice = -1;
@@ -457,7 +460,7 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
       if (Trim(n.wSitTrib) != "C") {
         if (!FRegistroOK) {
           const TDateTime d = DataDeTexto(wData);
-          AddAtencao(MsgNotaForaDoFiltroNFSe(n.wNrDocInicial, d.Value > 0 ? FormatDateTime("dd/mm/yyyy", d) : wData));
+          AddRecusa(MsgNotaForaDoFiltroNFSe(n.wNrDocInicial, d.Value > 0 ? FormatDateTime("dd/mm/yyyy", d) : wData));
         }
         continue;
       }
@@ -646,16 +649,9 @@ void TImportacaoNFSeMGR::SetRegistroDAOCompartilhado(TListaNotasNFSe& prNotas, T
               : SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wNumIni, wNumFim, wSerie,
                                     wEmissao, wDoc, H.GetCODTER_Lay(), &wChaveGravada, wDaTela,
                                     FTerceiroTela ? FTerceiroTela->GetCodigo() : 0, H.GetCODTER_Lay() <= 0);
-      if (wSitGravada >= 0 && wCancelada && !TVerificaoNotasCanceladas::IsCancelada(wSitGravada)) {
-        FChaveUltimoLanc = 0;
-        ListaLancamentoGravadoCancelado(FCodEmp, wChaveGravada, DataCancelamentoNFSe(n.wDtAnulacao));
+      if (TrataNotaGravada(wSitGravada, wCancelada, wChaveGravada, [&] { return DataCancelamentoNFSe(n.wDtAnulacao); },
+                           wNumIni, wEmissao))
         continue;
-      }
-      if (wSitGravada >= 0) {
-        FChaveUltimoLanc = 0;
-        AddAtencao(MsgNotaJaLancadaNFSe(Trim(wNumIni), FormatDateTime("dd/mm/yyyy", wEmissao)));
-        continue;
-      }
     }
     // 15.-16. The header is written.
     H.SetCodTipoLay(122);
@@ -959,8 +955,9 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   const std::string wEmp = SoNumeros(FCNPJEmp.empty() ? CNPJEmpresa(false) : FCNPJEmp);
   const std::string wP = SoNumeros(Texto("bdCGCP"_cds)), wT = SoNumeros(Texto("bdCGCT"_cds));
   std::string wDoc;
-  if (wEmp != wP && wEmp != wT) return;
-  if (wEmp == wT && wEmp != wP) {
+  const bool wPrestadora = PrestadorEhEmpresaNFSe(wEmp, "", wP), wTomadora = TomadorEhEmpresaNFSe(wEmp, wT);
+  if (!wPrestadora && !wTomadora) return;
+  if (wTomadora && !wPrestadora) {
     wTipoLanReg = 2;
     wDoc = Texto("bdCGCP"_cds);
   } else {
@@ -969,7 +966,7 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
   }
   if (const std::string w = DocumentoComDigitoErrado(wDoc, wTipoLanReg == 2); !w.empty()) {
     FChaveUltimoLanc = 0;
-    AddAtencao(w + " na nota número " + Trim(Texto("bdNRDOCINI"_cds)) + ": a nota não foi importada.");
+    AddRecusa(w + " na nota número " + Trim(Texto("bdNRDOCINI"_cds)) + ": a nota não foi importada.");
     return;
   }
   if (FImportacaoClientes && !NumeroDocumentoValido(Texto("bdNRDOCINI"_cds))) return;
@@ -1029,19 +1026,12 @@ void TImportacaoNFSeMGR::SetRegistroDAO() {
             : SituacaoNotaGravada(wConsultaGravada, FCodEmp, wTipoLanReg == 1 ? 0 : 1, wIni,
                                   wFimTexto.empty() ? wIni : wFimTexto, wSerie, wEmissao, wDocumento ? wDigitos : wDoc,
                                   0, &wChaveGravada, false, wTela ? FTerceiroTela->GetCodigo() : 0, wSemParticipante);
-    if (wSitGravada >= 0 && TVerificaoNotasCanceladas::IsCancelada(wSit) &&
-        !TVerificaoNotasCanceladas::IsCancelada(wSitGravada)) {
-      FChaveUltimoLanc = 0;
-      ListaLancamentoGravadoCancelado(FCodEmp, wChaveGravada, d.Value("bdDATACANC"_cds).IsNull()
-                                                                  ? TDateTime(0.0)
-                                                                  : d.Value("bdDATACANC"_cds).AsDateTime());
+    auto wDataCanc = [&d] {
+      return d.Value("bdDATACANC"_cds).IsNull() ? TDateTime(0.0) : d.Value("bdDATACANC"_cds).AsDateTime();
+    };
+    if (TrataNotaGravada(wSitGravada, TVerificaoNotasCanceladas::IsCancelada(wSit), wChaveGravada, wDataCanc, wIni,
+                         wEmissao))
       return;
-    }
-    if (wSitGravada >= 0) {
-      FChaveUltimoLanc = 0;
-      AddAtencao(MsgNotaJaLancadaNFSe(Trim(wIni), FormatDateTime("dd/mm/yyyy", wEmissao)));
-      return;
-    }
   }
   H.SetCODSITNFLay(wSit);
   H.SetVLRRETPISLay(Moeda("BDVLRRETPIS"_cds));
@@ -1378,6 +1368,18 @@ void TImportacaoNFSeMGR::SetDadosFinais() {
   // Cities and natures of the run's entries, whatever path confirms them.
   AtualizaCidadeLancamento();
   GravaEventosCancelamento();
+}
+
+bool TImportacaoNFSeMGR::TrataNotaGravada(int prSitGravada, bool prCancelada, int prChaveGravada,
+                                          const std::function<TDateTime()>& prDataCanc, const std::string& prNumero,
+                                          TDateTime prEmissao) {
+  if (prSitGravada < 0) return false;
+  FChaveUltimoLanc = 0;
+  if (prCancelada && !TVerificaoNotasCanceladas::IsCancelada(prSitGravada))
+    ListaLancamentoGravadoCancelado(FCodEmp, prChaveGravada, prDataCanc());
+  else
+    AddAtencao(MsgNotaJaLancadaNFSe(Trim(prNumero), FormatDateTime("dd/mm/yyyy", prEmissao)));
+  return true;
 }
 
 }  // namespace escrita

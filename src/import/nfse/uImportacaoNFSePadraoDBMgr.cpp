@@ -332,7 +332,7 @@ void TImportacaoNFSePadraoDBMgr::SemManagerArquivo(const std::string& prArquivo,
   // The worker of client files and the scheduler have no one to show a dialog to: the file is
   // listed with the run.
   if (FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente || FTipoImportacaoAutomatica == tiaTrovo)
-    GetInconsistenciasKVT()->Add_Erro(w);
+    GetInconsistenciasKVT()->Add_ErroRecusa(w);
   else
     DlgInfOk(w);
 }
@@ -397,8 +397,8 @@ void TImportacaoNFSePadraoDBMgr::Execute() {
       // Unattended: nobody sees a dialog, and a run that read nothing must not pass for a good one.
       if (FListaArquivos && !FListaArquivos->empty())
         for (const TArquivoNFSe& a : *FListaArquivos)
-          GetInconsistenciasKVT()->Add_Erro("ISS da cidade da empresa ainda não disponível para importação: o arquivo " +
-                                            a.FTexto + " não foi importado.");
+          GetInconsistenciasKVT()->Add_ErroRecusa("ISS da cidade da empresa ainda não disponível para importação: o arquivo " +
+                                                  a.FTexto + " não foi importado.");
       else
         GetInconsistenciasKVT()->Add_Erro("ISS da cidade da empresa ainda não disponível para importação!");
     } else {

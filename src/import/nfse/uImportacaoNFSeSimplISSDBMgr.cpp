@@ -30,11 +30,12 @@ TDateTime DataNotaSimplISS(const char* prCampo, const std::string& prTexto, bool
   return leiaute_texto::DataCampo(prCampo, prTexto, fdQualquer, prOpcional);
 }
 
-int InteiroSimplISS(const std::string& prTexto) {
+// A whole number of the field (empty: 0); a text that is none refuses the note with the field named.
+int InteiroSimplISS(const std::string& prCampo, const std::string& prTexto) {
   const std::string t = Trim(prTexto);
   if (t.empty()) return 0;
   int v = 0;
-  if (!TryStrToInt(t, v)) throw EConvertError("'" + t + "' não é um número inteiro válido");
+  if (!TryStrToInt(t, v)) throw ECampoArquivo(prCampo, t, "Valor não numérico no campo " + prCampo + ": " + t);
   return v;
 }
 
@@ -70,12 +71,7 @@ void TImportacaoNFSeSimplISSDBMgr::GetDadosTXT() {
     const auto c = SplitCamposLinha(FSLArquivo[i], '|');
     if (c.empty() || c[0] != "1") continue;
     // A field that does not read refuses that note alone, with its field: nothing of it is staged.
-    try {
-      SetCorpoDoArquivo(c);
-    } catch (const ECampoArquivo& e) {
-      FCdsFieldsImp->Cancel();
-      AddNotaRecusada(e.what(), Trim(c.size() > 1 ? c[1] : std::string()));
-    }
+    LeNotaRecusando(Trim(c.size() > 1 ? c[1] : std::string()), [&] { SetCorpoDoArquivo(c); });
   }
 }
 
@@ -86,7 +82,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetCorpoDoArquivo(const std::vector<std::stri
   const TDateTime wData = DataNotaSimplISS("data de emissão", F(16));
   VerificaDataValida(wData.Value > 0 ? FormatDateTime("yyyymmdd", wData) : std::string());
   if (!FRegistroOK) {
-    AddAtencao(MsgNotaForaDoFiltroNFSe(Trim(F(2)), FormatDateTime("dd/mm/yyyy", wData)));
+    AddRecusa(MsgNotaForaDoFiltroNFSe(Trim(F(2)), FormatDateTime("dd/mm/yyyy", wData)));
     return;
   }
   d.Append();
@@ -106,7 +102,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetCorpoDoArquivo(const std::vector<std::stri
   d.SetValue("bdDTEMISSAO", Variant(wData));
   d.SetValue("bdCODATIV", Variant(F(20)));
   d.SetValue("bdDESCATIV", Variant(F(21)));
-  d.SetValue("bdCODIBGECIDNOTA", Variant(!Trim(F(71)).empty() ? Trim(F(71)) : std::to_string(InteiroSimplISS(F(22)))));
+  d.SetValue("bdCODIBGECIDNOTA", Variant(!Trim(F(71)).empty() ? Trim(F(71)) : std::to_string(InteiroSimplISS("município da prestação", F(22)))));
   Currency wServ = V(23);
   const Currency wDesc = V(37);
   d.SetValue("bdACREDEDUCOES", Variant(V(24)));
@@ -128,7 +124,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetCorpoDoArquivo(const std::vector<std::stri
   d.SetValue("bdCOMPLP", Variant(F(48)));
   d.SetValue("bdBAIRROP", Variant(F(49)));
   d.SetValue("bdCEPP", Variant(F(51)));
-  d.SetValue("bdCODCIDP", Variant(InteiroSimplISS(F(52))));
+  d.SetValue("bdCODCIDP", Variant(InteiroSimplISS("município do prestador", F(52))));
   d.SetValue("bdFONEP", Variant(F(53)));
   d.SetValue("bdEMAILP", Variant(F(54)));
   d.SetValue("bdCGCT", Variant(wT));
@@ -142,7 +138,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetCorpoDoArquivo(const std::vector<std::stri
   d.SetValue("bdBAIRROT", Variant(F(62)));
   d.SetValue("bdUFT", Variant(F(63)));
   d.SetValue("bdCEPT", Variant(F(64)));
-  d.SetValue("bdCODCIDT", Variant(InteiroSimplISS(F(65))));
+  d.SetValue("bdCODCIDT", Variant(InteiroSimplISS("município do tomador", F(65))));
   d.SetValue("bdFONET", Variant(F(66)));
   d.SetValue("bdEMAILT", Variant(F(67)));
   // The provider's state and city are the company's.
@@ -182,14 +178,11 @@ void TImportacaoNFSeSimplISSDBMgr::GetDadosXML() {
   for (int i = 0; i < n; ++i) {
     if (FStatusProgresso) FStatusProgresso->setSecondaryStatusProgress(i * 100 / n);
     TXMLX_Node* wNota = wNotas[static_cast<size_t>(i)];
-    try {
+    const std::string wNumero = FLayoutNovo ? TextoFilhoXML(wNota->GetChildByName("NfeCabecario"), "numeroNota")
+                                            : TextoFilhoXML(wNota, "NUMERO");
+    LeNotaRecusando(Trim(wNumero), [&] {
       if (NotaValida(wNota)) SetNodes(wNota);
-    } catch (const ECampoArquivo& e) {
-      FCdsFieldsImp->Cancel();
-      const std::string wNumero = FLayoutNovo ? TextoFilhoXML(wNota->GetChildByName("NfeCabecario"), "numeroNota")
-                                              : TextoFilhoXML(wNota, "NUMERO");
-      AddNotaRecusada(e.what(), Trim(wNumero));
-    }
+    });
   }
 }
 
@@ -212,14 +205,14 @@ bool TImportacaoNFSeSimplISSDBMgr::NotaValida(TXMLX_Node* prNota) {
   }
   const std::string wEmp = CNPJEmpresa(true);
   if (LadoDaEmpresaNFSe(wEmp, "", wP, wT) == tnNaoPertence) {
-    AddAtencao(MsgDocumentoNaoPertenceNFSe(wNumero));
+    AddRecusa(MsgDocumentoNaoPertenceNFSe(wNumero));
     return false;
   }
   FCNPJEmp = wEmp;
   // Every note against the period, in both layouts.
   VerificaDataValida(wData.Value > 0 ? FormatDateTime("yyyymmdd", wData) : std::string());
   if (!FRegistroOK) {
-    AddAtencao(MsgNotaForaDoFiltroNFSe(wNumero, FormatDateTime("dd/mm/yyyy", wData)));
+    AddRecusa(MsgNotaForaDoFiltroNFSe(wNumero, FormatDateTime("dd/mm/yyyy", wData)));
     return false;
   }
   return true;
@@ -250,7 +243,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetNodes(TXMLX_Node* prNota) {
     d.SetValue("bdIMP", Variant(T("INSCRICAO_MUNICIPAL")));
     d.SetValue("bdIEP", Variant(T("PRE_INSCRICAO_ESTADUAL")));
     d.SetValue("bdCHAVENFE", Variant(T("CD_VERIFICACAO")));
-    if (!T("CD_NATUREZA_OPERACAO").empty()) d.SetValue("bdCODNATOPSER", Variant(InteiroSimplISS(T("CD_NATUREZA_OPERACAO"))));
+    if (!T("CD_NATUREZA_OPERACAO").empty()) d.SetValue("bdCODNATOPSER", Variant(InteiroSimplISS("CD_NATUREZA_OPERACAO", T("CD_NATUREZA_OPERACAO"))));
     const TDateTime wData = DataNotaSimplISS("DT_COMPETENCIA", T("DT_COMPETENCIA"));
     d.SetValue("bdDTEMISSAO", Variant(wData));
     const bool wCancelada = Trim(T("CD_STATUS")) == "2";
@@ -285,7 +278,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetNodes(TXMLX_Node* prNota) {
     d.SetValue("bdCOMPLP", Variant(T("PRE_ENDERECO_COMPLEMENTO")));
     d.SetValue("bdBAIRROP", Variant(T("PRE_ENDERECO_BAIRRO")));
     d.SetValue("bdCEPP", Variant(T("PRE_ENDERECO_CEP")));
-    d.SetValue("bdCODCIDP", Variant(InteiroSimplISS(T("PRE_ENDERECO_ES_MUNICIPIO"))));
+    d.SetValue("bdCODCIDP", Variant(InteiroSimplISS("PRE_ENDERECO_ES_MUNICIPIO", T("PRE_ENDERECO_ES_MUNICIPIO"))));
     d.SetValue("bdFONEP", Variant(T("PRE_TELEFONE")));
     d.SetValue("bdEMAILP", Variant(T("PRE_EMAIL")));
     const std::string wT = SemSinaisSimplISS(T("TOM_CPF_CNPJ"));
@@ -299,10 +292,10 @@ void TImportacaoNFSeSimplISSDBMgr::SetNodes(TXMLX_Node* prNota) {
     d.SetValue("bdCOMPLT", Variant(T("TOM_ENDERECO_COMPLEMENTO")));
     d.SetValue("bdBAIRROT", Variant(T("TOM_ENDERECO_BAIRRO")));
     d.SetValue("bdCEPT", Variant(T("TOM_ENDERECO_CEP")));
-    d.SetValue("bdCODCIDT", Variant(InteiroSimplISS(T("TOM_ENDERECO_ES_MUNICIPIO"))));
+    d.SetValue("bdCODCIDT", Variant(InteiroSimplISS("TOM_ENDERECO_ES_MUNICIPIO", T("TOM_ENDERECO_ES_MUNICIPIO"))));
     d.SetValue("bdFONET", Variant(T("TOM_TELEFONE")));
     d.SetValue("bdEMAILT", Variant(T("TOM_EMAIL")));
-    d.SetValue("bdCODIBGECIDNOTA", Variant(std::to_string(InteiroSimplISS(T("ORGAO_GERADOR_ES_MUNICIPIO")))));
+    d.SetValue("bdCODIBGECIDNOTA", Variant(std::to_string(InteiroSimplISS("ORGAO_GERADOR_ES_MUNICIPIO", T("ORGAO_GERADOR_ES_MUNICIPIO")))));
     Empresa("bdUFP", "bdNOMCIDP");
     Empresa("bdUFT", "bdNOMCIDT");
   } else {
@@ -319,7 +312,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetNodes(TXMLX_Node* prNota) {
     d.SetValue("bdCHAVENFE", Variant(S("codigoAutenticacao", c)));
     const TDateTime wData = DataNotaSimplISS("dataEmissao", S("dataEmissao", c));
     d.SetValue("bdDTEMISSAO", Variant(wData));
-    const bool wCancelada = InteiroSimplISS(S("notacancelada", c)) != 0;
+    const bool wCancelada = InteiroSimplISS("notacancelada", S("notacancelada", c)) != 0;
     d.SetValue("bdCODSITNF", Variant(wCancelada ? 2 : 0));
     if (wCancelada) {
       const TDateTime x = DataNotaSimplISS("datacancelamento", S("datacancelamento", c), true);
@@ -361,7 +354,7 @@ void TImportacaoNFSeSimplISSDBMgr::SetNodes(TXMLX_Node* prNota) {
     d.SetValue("bdVLRINSS", Variant(V("inss", s)));
     d.SetValue("bdVLRIR", Variant(V("ir", s)));
     d.SetValue("BDVLRRETCSOCIAL", Variant(V("csll", s)));
-    if (InteiroSimplISS(S("issRetido", s)) == 1) d.SetValue("bdVLRRETISS", Variant(V("valorIss", o)));
+    if (InteiroSimplISS("issRetido", S("issRetido", s)) == 1) d.SetValue("bdVLRRETISS", Variant(V("valorIss", o)));
     d.SetValue("bdOUTRASISS", Variant(V("outra", s)));
     d.SetValue("bdALIQISS", Variant(LeAliquotaCampo("aliquota", S("aliquota", s), cNumeroSimpliss, faPercentual)));
     d.SetValue("bdVLRISS", Variant(V("valorIss", o)));

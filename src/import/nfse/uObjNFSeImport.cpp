@@ -178,12 +178,10 @@ void LeNota(const nlohmann::json& j, TNF_SERV& n, const std::string& prCNPJ) {
         c.Membro);
   }
   BaseDeduzida(n);
-  if (const std::string wEmpresa = SoNumeros(prCNPJ); !wEmpresa.empty()) {
-    if (SoNumeros(n.wIdCliente) == wEmpresa)
-      n.wTipoLancSP = "R";
-    else if (SoNumeros(n.wFornecedor) == wEmpresa)
-      n.wTipoLancSP = "E";
-  }
+  if (TomadorEhEmpresaNFSe(prCNPJ, n.wIdCliente))
+    n.wTipoLancSP = "R";
+  else if (PrestadorEhEmpresaNFSe(prCNPJ, "", n.wFornecedor))
+    n.wTipoLancSP = "E";
   if (Trim(n.wCodAtvSer).empty()) n.wCodAtvSer = n.wCodAtv;
   n.wSitTrib = SitTrib(n.wSitTrib);
 }

@@ -79,8 +79,16 @@ enum TTipoNota : int { tnNaoPertence, tnEmitida, tnRecebida, tnAmbos };
 // party by CNPJ.
 bool PrestadorEhEmpresaNFSe(const std::string& prCNPJEmpresa, const std::string& prIMEmpresa,
                             const std::string& prPrestador);
+// Whether the taker of a note is the company (by the digits of its CNPJ).
+bool TomadorEhEmpresaNFSe(const std::string& prCNPJEmpresa, const std::string& prTomador);
 TTipoNota LadoDaEmpresaNFSe(const std::string& prCNPJEmpresa, const std::string& prIMEmpresa,
                             const std::string& prPrestador, const std::string& prTomador);
+// The one key of a note in a reader's list: its provider (the digits of its CNPJ or CPF; the text
+// as written when it has none), its number, its series and, for the layouts that give a note as
+// one record per service, the service. Two providers' note 10 are two notes; the same note met
+// again takes the same key and is read afresh.
+std::string ChaveNotaNFSe(const std::string& prPrestador, const std::string& prNumero,
+                          const std::string& prSerie = std::string(), const std::string& prItem = std::string());
 // Written forms of a municipal activity code: 1.07 / 14.01, or 01.07 / 14.01.
 enum TMaskCodAtvMun : int { tmX_XX, tmXX_XX };
 
@@ -220,6 +228,9 @@ public:
   std::set<std::string> FRecusasIncons;
   // Adds a message of a refusal to FListaIncons and marks it (once per text when prUnica).
   void AddMensagemRecusa(const std::string& prMensagem, bool prUnica = false);
+  // A refusal told among the manager's messages (FMensagens; FListaIncons without them), marked
+  // the same way.
+  void AddMensagemRecusaArquivo(const std::string& prMensagem);
   TListaCancelamentosNFSe FListaChavesCanc;
 
   // What pSetEmpresa kept.

@@ -115,6 +115,14 @@ void TInconsistencias_KVT::Add_Recusa(const std::string& prMensagem, const TList
   Adiciona(std::move(wItem), nullptr);
 }
 
+void TInconsistencias_KVT::Add_ErroRecusa(const std::string& prMensagem, const TListaPK* prListaPK,
+                                          const nlohmann::json* prJSON) {
+  TItemInconsistencia wItem = NovoItem(tiErro, prMensagem, false, ciNenhum, "");
+  PoeChave(wItem, prListaPK);
+  wItem.FRecusa = true;
+  Adiciona(std::move(wItem), prJSON);
+}
+
 void TInconsistencias_KVT::Add_Erro(const std::string& prMensagem, bool prFlag, const std::string& prChave,
                                     TCategoriaInconsistencia prCategoria, const nlohmann::json* prJSON,
                                     const std::string& prChaveDocumento) {

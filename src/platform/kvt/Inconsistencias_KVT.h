@@ -91,6 +91,10 @@ public:
   // An attention item that tells a document or file the reader refused (FRecusa): nothing of it was
   // stored, whatever the run did with the rest.
   void Add_Recusa(const std::string& prMensagem, const TListaPK* prListaPK = nullptr);
+  // The same refusal told as an error (a file that could not be read, one of another company...),
+  // with its extra data.
+  void Add_ErroRecusa(const std::string& prMensagem, const TListaPK* prListaPK = nullptr,
+                      const nlohmann::json* prJSON = nullptr);
   // Message, title, flag, row key, category, extra data; and the same without a title.
   void Add_Informativo(const std::string& prMensagem, const std::string& prTitulo, bool prFlag,
                        const TListaPK* prListaPK = nullptr, TCategoriaInconsistencia prCategoria = ciNenhum,

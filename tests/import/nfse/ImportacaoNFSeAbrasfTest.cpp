@@ -54,7 +54,7 @@ TEST(XMLImportISS, ActivityCodesAmountsAndDates) {
   // Text of another form and a negative amount refuse the note by the field unit.
   for (const char* t : {"12,3a", "1.234,56", "-1,234.56"}) EXPECT_THROW(r.GetTratamentoValor(t), ECampoArquivo) << t;
   EXPECT_EQ(TXMLImportISS::GetTratamentoData("2024-03-15T10:00:00"), EncodeDate(2024, 3, 15));
-  EXPECT_THROW(TXMLImportISS::GetTratamentoData("15/03/2024"), EConvertError);
+  EXPECT_THROW(TXMLImportISS::GetTratamentoData("15/03/2024"), ECampoArquivo);
   // Competence texts as the date of the note.
   EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::DataCompetencia("202403"), EncodeDate(2024, 3, 1));
   EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::DataCompetencia("2024-03"), EncodeDate(2024, 3, 1));

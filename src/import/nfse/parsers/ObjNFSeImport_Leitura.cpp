@@ -157,11 +157,22 @@ bool PrestadorEhEmpresaNFSe(const std::string& prCNPJEmpresa, const std::string&
   return !prIMEmpresa.empty() && !wDigitos.empty() && TryStrToInt64(wDigitos, wIM) && std::to_string(wIM) == prIMEmpresa;
 }
 
+std::string ChaveNotaNFSe(const std::string& prPrestador, const std::string& prNumero, const std::string& prSerie,
+                          const std::string& prItem) {
+  const std::string wDigitos = SoNumeros(prPrestador);
+  return (wDigitos.empty() ? UpperCase(Trim(prPrestador)) : wDigitos) + "|" + Trim(prNumero) + "|" +
+         UpperCase(Trim(prSerie)) + "|" + Trim(prItem);
+}
+
+bool TomadorEhEmpresaNFSe(const std::string& prCNPJEmpresa, const std::string& prTomador) {
+  const std::string wEmpresa = SoNumeros(prCNPJEmpresa);
+  return !wEmpresa.empty() && SoNumeros(prTomador) == wEmpresa;
+}
+
 TTipoNota LadoDaEmpresaNFSe(const std::string& prCNPJEmpresa, const std::string& prIMEmpresa,
                             const std::string& prPrestador, const std::string& prTomador) {
   if (PrestadorEhEmpresaNFSe(prCNPJEmpresa, prIMEmpresa, prPrestador)) return tnEmitida;
-  const std::string wEmpresa = SoNumeros(prCNPJEmpresa);
-  if (!wEmpresa.empty() && SoNumeros(prTomador) == wEmpresa) return tnRecebida;
+  if (TomadorEhEmpresaNFSe(prCNPJEmpresa, prTomador)) return tnRecebida;
   return tnNaoPertence;
 }
 
@@ -190,6 +201,15 @@ bool TObjNFSeImport::fIsCNPJCPFArquivoValido(const std::string& prCNPJPrestador,
 void TObjNFSeImport::AddMensagemRecusa(const std::string& prMensagem, bool prUnica) {
   if (prUnica && std::find(FListaIncons.begin(), FListaIncons.end(), prMensagem) != FListaIncons.end()) return;
   FListaIncons.push_back(prMensagem);
+  FRecusasIncons.insert(prMensagem);
+}
+
+void TObjNFSeImport::AddMensagemRecusaArquivo(const std::string& prMensagem) {
+  if (!FMensagens) {
+    AddMensagemRecusa(prMensagem);
+    return;
+  }
+  FMensagens->push_back(prMensagem);
   FRecusasIncons.insert(prMensagem);
 }
 
@@ -506,7 +526,7 @@ bool TObjNFSeImport::RetiraArquivosSemCNPJEmpresa() {
       ++it;
       continue;
     }
-    if (FMensagens) FMensagens->push_back(MsgArquivoNaoPertenceNFSe(it->FTexto));
+    if (FMensagens) AddMensagemRecusaArquivo(MsgArquivoNaoPertenceNFSe(it->FTexto));
     it = FListArqs->erase(it);
   }
   return r;

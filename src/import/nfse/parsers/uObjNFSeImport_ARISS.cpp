@@ -54,8 +54,7 @@ void TObjNFSeImport_ARISS::pAdicionaNotaXMLX(TXMLX_Node* N, TListaNotasNFSe& prN
   auto Valor = [&](const char* prCampo) { return LeValorCampo(prCampo, V(prCampo), cNumeroQualquer); };
 
   TNF_SERV n;
-  const std::string d = V("DATA_EMISSAO");
-  n.wDtEmissao = Copy(d, 7, 4) + Copy(d, 4, 2) + Copy(d, 1, 2);
+  n.wDtEmissao = LeDataCampo("DATA_EMISSAO", V("DATA_EMISSAO"), fdDiaMesAno);
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   const std::string wDocTerceiro = TiraTodosSinais(wTerceiro);
   (wEmitida ? n.wIdCliente : n.wFornecedor) = wDocTerceiro;

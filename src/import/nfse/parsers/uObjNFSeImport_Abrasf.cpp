@@ -251,10 +251,13 @@ void uObjNFSeImport_Abrasf_::AdicionaNotaAbrasf(TObjNFSeImportXMLX* prSender, TX
     if (!T) return;
     const std::string wDocTom = TiraTodosSinais(DocumentoDe(T, true));
     if (!DaEmpresa(wDocTom)) {
-      if (prListaIncons)
-        prListaIncons->push_back(MsgParteNaoPertenceNFSe("O documento número '" + wNumero + "'", " CNPJ do prestador: '") +
-                                 fRetornaCNPJCPFFormatado(wDocPrest) + "'. CNPJ do tomador: '" +
-                                 fRetornaCNPJCPFFormatado(wDocTom) + "'.");
+      if (prListaIncons) {
+        const std::string m = MsgParteNaoPertenceNFSe("O documento número '" + wNumero + "'", " CNPJ do prestador: '") +
+                              fRetornaCNPJCPFFormatado(wDocPrest) + "'. CNPJ do tomador: '" +
+                              fRetornaCNPJCPFFormatado(wDocTom) + "'.";
+        prListaIncons->push_back(m);
+        if (prSender) prSender->FRecusasIncons.insert(m);
+      }
       return;
     }
     wDir = "R";

@@ -98,10 +98,7 @@ bool ValidaArquivosAA(TObjNFSeImport& p, TListaArquivosNFSe*& prLista, TListaArq
     }
     const std::string wMotivo = MsgServicosNaoPertenceNFSe(p.FTipoServico);
     const std::string m = "Arquivo " + e + ": " + wMotivo;
-    if (p.FMensagens)
-      p.FMensagens->push_back(m);
-    else
-      p.FListaIncons.push_back(m);
+    p.AddMensagemRecusaArquivo(m);
   }
   if (prLista) {
     *prLista = std::move(wFicam);
@@ -275,8 +272,7 @@ void TObjNFSEImport_AssessorPublico::pAdicionaNotaXML(TXMLX_Node* N, TListaNotas
   w.wFornecedor = wPrestador;
   w.wTipoLancSP = wTomada ? "R" : "E";
   w.wNrDocInicial = w.wNrDocFinal = wNumero;
-  const std::string d = S("DATA");
-  w.wDtEmissao = w.wDtExecucaoServ = Copy(d, 7, 4) + Copy(d, 4, 2) + Copy(d, 1, 2);
+  w.wDtEmissao = w.wDtExecucaoServ = LeDataCampo("DATA", S("DATA"), fdDiaMesAno);
   w.wCFOP = "5.124-999";
   w.wNatOPSer = 5124999;
   w.wESpecie = "NFS-e";

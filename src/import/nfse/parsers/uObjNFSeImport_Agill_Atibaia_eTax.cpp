@@ -107,7 +107,7 @@ void TObjNFSeImport_Agill::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
     p.bdEMAIL = TextoAAE(N, "tomador_email");
   }
   n.wNomeCidNota = prPessoas.Busca(wTomador)->bdNOMCID;
-  prNotas.Obtem(FNotaAtual) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 }
 
 // ---- Atibaia
@@ -161,8 +161,7 @@ void TObjNFSeImport_Atibaia::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
   TNF_SERV n;
   n.wIdCliente = wTomador;
   n.wUFNota = wUF;
-  const std::string wData = TextoAAE(N, "dataEmissao");
-  n.wDtEmissao = n.wDtExecucaoServ = Copy(wData, 7, 4) + Copy(wData, 4, 2) + Copy(wData, 1, 2);
+  n.wDtEmissao = n.wDtExecucaoServ = LeDataCampo("dataEmissao", TextoAAE(N, "dataEmissao"), fdDiaMesAno);
   n.wCFOP = "5.124-999";
   n.wNatOPSer = 5124999;
   n.wESpecie = wEspecie.empty() ? "NFS-e" : wEspecie;
@@ -199,7 +198,7 @@ void TObjNFSeImport_Atibaia::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
     n.wBaseIRRF = n.wVlrContabil;
     n.wAliqIRRF = n.wVlrContabil.IsZero() ? Currency() : n.wValorIRRF / n.wVlrContabil * Currency(100);
   }
-  prNotas.Obtem(FNotaAtual) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 }
 
 // ---- eTax
@@ -306,7 +305,7 @@ void TObjNFSeImport_eTax::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNot
   if (n.wUFNota.empty()) n.wUFNota = wUFCliente;
   n.wFornecedor = wEmitida ? FCNPJEmpresa : wContra;
   n.wIdCliente = wEmitida ? wContra : FCNPJEmpresa;
-  prNotas.Obtem(FNotaAtual) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 }
 
 namespace uObjNFSeImport_Agill_Atibaia_eTax_ {

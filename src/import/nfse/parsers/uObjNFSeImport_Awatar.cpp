@@ -76,14 +76,13 @@ void TObjNFSeImport_Awatar::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoas
 }
 
 void TObjNFSeImport_Awatar::pAdicionaNotasXML(TXMLX_Node* N, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
-  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
   const std::string wPrestador = DocAwatar(N, "CNPJCPFPrestador"), wTomador = DocAwatar(N, "CNPJCPFTomador");
   FNotaAtual = Trim(fStringXML(N, "NumeroNF"));
   std::string wDirecao, wOutro;
-  if (wPrestador == wEmpresa && (FTipoServico == 0 || FTipoServico == 1)) {
+  if (PrestadorEhEmpresa(wPrestador) && (FTipoServico == 0 || FTipoServico == 1)) {
     wDirecao = "E";
     wOutro = wTomador;
-  } else if (wTomador == wEmpresa && (FTipoServico == 0 || FTipoServico == 2)) {
+  } else if (TomadorEhEmpresaNFSe(FCNPJEmpresa, wTomador) && (FTipoServico == 0 || FTipoServico == 2)) {
     wDirecao = "R";
     wOutro = wPrestador;
   } else {

@@ -138,7 +138,7 @@ void TObjNFSEImport_Barueri::pRegistro1(const std::string& L) {
   FInscMunArq = UpperCase(CampoBarueri(L, 2, 7));
   if (MesmaInscricaoBarueri(FInscMunArq, FInscMun)) return;
   FArquivoAlheio = true;
-  FListaIncons.push_back(MsgArquivoLidoNaoPertenceNFSe("", "\r Inscrição municipal do arquivo: '") + FInscMunArq +
+  AddMensagemRecusa(MsgArquivoLidoNaoPertenceNFSe("", "\r Inscrição municipal do arquivo: '") + FInscMunArq +
                          "'.\r Inscrição municipal da empresa selecionada: '" + UpperCase(Trim(FInscMun)) + "'.");
 }
 

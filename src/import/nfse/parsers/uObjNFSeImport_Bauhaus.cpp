@@ -136,8 +136,7 @@ void TObjNFSeImport_Bauhaus::LeLote(TXMLX_Node* N, TXMLX_Node* prPrestador, TXML
   n.wFornecedor = SoNumeros(wPrestadorDoc);
   n.wUFNota = fStringXML(E, "uf");
   // Day, month and year.
-  const std::string d = SoNumeros(fStringXML(N, "data_emissao"));
-  n.wDtEmissao = Copy(d, 5, 4) + Copy(d, 3, 2) + Copy(d, 1, 2);
+  n.wDtEmissao = LeDataCampo("data_emissao", fStringXML(N, "data_emissao"), fdQualquer);
   n.wVlrContabil = fValorElementoNFSe(N, "valor_nota", cNumeroBauhaus, beNomeCompleto);
   n.wVlrINSS = fValorElementoNFSe(N, "valor_inss", cNumeroBauhaus, beNomeCompleto);
   n.wVlrPISRet = fValorElementoNFSe(N, "valor_pis", cNumeroBauhaus, beNomeCompleto);
@@ -207,8 +206,7 @@ void TObjNFSeImport_Bauhaus::LeAbrasf(TXMLX_Node* N, TXMLX_Node* prRaiz, TListaN
   n.wIdCliente = SoNumeros(wTomadorDoc);
   n.wFornecedor = SoNumeros(wPrestadorDoc);
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
-  const std::string d = fStringXML(N, "DataEmissao");
-  n.wDtEmissao = Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2);
+  n.wDtEmissao = LeDataCampo("DataEmissao", fStringXML(N, "DataEmissao"), fdAnoMesDia);
   n.wSerie = fStringXML(wRps, "Serie");
   n.wVlrContabil = fValorElementoNFSe(V, "ValorServicos", cNumeroBauhaus, beNomeCompleto);
   n.wVlrPISRet = fValorElementoNFSe(V, "ValorPis", cNumeroBauhaus, beNomeCompleto);

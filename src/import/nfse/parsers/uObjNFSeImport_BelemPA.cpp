@@ -182,7 +182,7 @@ void TObjNFSEImport_BelemPA::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe
       else if (d == "CSLL") n.wVlrCSLLRet = v;
     }
   }
-  prNotas.Obtem(FNotaAtual) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 }
 
 namespace uObjNFSeImport_BelemPA_ {

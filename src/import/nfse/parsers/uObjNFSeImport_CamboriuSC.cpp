@@ -80,8 +80,8 @@ void TObjNFSeImport_CamboriuSC::Avisa(const std::string& prMensagem) {
   // Told once per run; shown when the run shows messages, kept with the run's findings otherwise.
   if (FExibirMensagens)
     DlgInfOk(prMensagem);
-  else if (std::find(FListaIncons.begin(), FListaIncons.end(), prMensagem) == FListaIncons.end())
-    FListaIncons.push_back(prMensagem);
+  else
+    AddMensagemRecusa(prMensagem, true);
 }
 
 bool TObjNFSeImport_CamboriuSC::fValidaArquivo() {
@@ -248,7 +248,7 @@ void TObjNFSeImport_CamboriuSC::pAdicionaNotaTXT(const std::string& L, TListaNot
     n.wFornecedor = FCNPJEmpresa;
     n.wCodCidNota = "0";
   }
-  prNotas.Obtem(F(2)) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
   if (wTomador.empty() || prPessoas.Busca(wTomador)) return;
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wTomador);
   p.bdEHCLIENTE = true;

@@ -116,7 +116,7 @@ bool TObjNFSEImport_Conam::fValidaArquivo() {
     if (wValido && !wEmpresa.empty())
       FValidos.emplace_back(e, wXML);
     else
-      FListaIncons.push_back(MsgArquivoLidoNaoPertenceNFSe(e));
+      AddMensagemRecusa(MsgArquivoLidoNaoPertenceNFSe(e));
   }
   if (!FValidos.empty()) FFormatoImp = FValidos.front().second ? tfXML : tfTXT;
   return !FValidos.empty();

@@ -1,6 +1,7 @@
 #include "import/nfse/parsers/uObjNFSeImport_DEISS.h"
 
 #include <cctype>
+#include <utility>
 
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/enlace/Funcoes_Unificado.h"
@@ -41,13 +42,15 @@ std::string TxtPrimeiroDs(const TXMLX_Node* n, std::string_view prNome) {
 // The issue date of a short record (positions 25 to 34, day/month/year) as yyyymmdd; "" when the
 // field holds no date: the line is then no short record.
 std::string DataCurtaDs(const std::string& L) {
-  const std::string t = CampoDs(L, 25, 10);
-  std::string w = GetStringToDataDWKVT(t, 3, 0);
-  if (w.empty()) {
-    const std::string d = SoNumeros(t);
-    if (d.size() == 8) w = d.substr(4, 4) + d.substr(2, 2) + d.substr(0, 2);
+  const std::string t = Trim(CampoDs(L, 25, 10));
+  // Day/month/year, or its eight digits whatever marks them apart, by the one date reading.
+  for (const auto& [wTexto, wForma] : {std::pair{t, fdDiaMesAno}, std::pair{SoNumeros(t), fdDDMMAAAA}}) {
+    try {
+      return LeDataCampo("data de emissão", wTexto, wForma);
+    } catch (const ECampoArquivo&) {
+    }
   }
-  return w;
+  return {};
 }
 
 }  // namespace uObjNFSeImport_DEISS_

@@ -112,7 +112,7 @@ bool TObjNFSeImport_DSFNET::fValidaArquivo() {
                                "Informe-a com \"escrita empresa alterar --codigo " + wCodigo + " --im INSCRIÇÃO\".")
               : MsgArquivoNaoPertencePorqueNFSe(e, wCNPJ + ": nenhuma nota cita a sua inscrição municipal " +
                                                           Trim(InscricaoMunicipal) + " no prestador nem no tomador.");
-      (FMensagens ? *FMensagens : FListaIncons).push_back(m);
+      AddMensagemRecusaArquivo(m);
     }
   }
   return w;

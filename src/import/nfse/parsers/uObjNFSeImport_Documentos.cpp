@@ -78,7 +78,7 @@ void TObjNFSeImportDocumentos::LeDocumentos(const std::vector<std::string>& prEn
 void TObjNFSeImportDocumentos::AddArquivoOutraEmpresa(const std::string& prEntrada) {
   SetArquivoAtual(FTrazConteudoArquivo ? std::string(cConteudoDocumentos) : prEntrada);
   const std::string m = MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual);
-  if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) FListaIncons.push_back(m);
+  AddMensagemRecusa(m, true);
 }
 
 std::string TObjNFSeImportDocumentos::TrechoEntre(const std::string& prTexto, const std::string& prAbre,

@@ -51,18 +51,20 @@ void TObjNFSeImport_EL::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prNotas, T
   const std::string wEmpresa = FCNPJEmpresa;
   const std::string wPrestador = fStringXML_NSFE(fCataNode(P, "IdentificacaoPrestador"), "CpfCnpj");
   const std::string wTomador = fStringXML_NSFE(fCataNode(T, "IdentificacaoTomador"), "CpfCnpj");
-  const bool wAceita = ((prTipoServico == 0 || prTipoServico == 1) && wPrestador == wEmpresa) ||
-                       ((prTipoServico == 0 || prTipoServico == 2) && T && wTomador == wEmpresa);
+  // By the one company check.
+  const bool wPrestadora = PrestadorEhEmpresa(wPrestador), wTomadora = T && TomadorEhEmpresaNFSe(wEmpresa, wTomador);
+  const bool wAceita = ((prTipoServico == 0 || prTipoServico == 1) && wPrestadora) ||
+                       ((prTipoServico == 0 || prTipoServico == 2) && wTomadora);
   if (!wAceita) return;
 
   TNF_SERV n;
   const TXMLX_Node* O = nullptr;
-  if (T && wTomador != wEmpresa) {
+  if (T && !wTomadora) {
     O = T;
     n.wTipoLancSP = "E";
     n.wIdCliente = wTomador;
     n.wFornecedor = wEmpresa;
-  } else if (wPrestador != wEmpresa) {
+  } else if (!wPrestadora) {
     O = P;
     n.wTipoLancSP = "R";
     n.wIdCliente = wEmpresa;
@@ -121,8 +123,7 @@ void TObjNFSeImport_EL::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prNotas, T
   n.wTipoObs = "F";
   n.wCFOP = "5.124-999";
   n.wProduto = FProduto;
-  const std::string d = fStringXML_NSFE(N, "DataEmissao");
-  n.wDtEmissao = n.wDtExecucaoServ = Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2);
+  n.wDtEmissao = n.wDtExecucaoServ = LeDataCampo("DataEmissao", fStringXML_NSFE(N, "DataEmissao"), fdAnoMesDia);
   n.wChaveNFSe = fStringXML(N, "Id");
   std::string wNumero = fStringXML(ID, "Numero");
   if (Length(wNumero) > 9 && !FManterNRDocOriginal) wNumero = Copy(wNumero, 1, 4) + RightStr(wNumero, 5);

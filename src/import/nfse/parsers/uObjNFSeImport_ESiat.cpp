@@ -128,7 +128,7 @@ void TObjNFSeImport_ESiat::pAdicionaNotas(const TXMLX_Node* prNota, TListaNotasN
   n.wDtAnulacao = LeDataOpcionalCampo("tsDatCan", wCancelamento, fdDiaMesAno);
   if (FZerarCanc && n.wSitucaoSped == "02") {
     n.pCancelaNFSe();
-    prNotas.Obtem(FNotaAtual) = std::move(n);
+    prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
     return;
   }
   n.wAliqISSQN = fValorElementoNFSe(D, "tsPerAlq", cNumeroESiat, beNomeCompleto);
@@ -145,7 +145,7 @@ void TObjNFSeImport_ESiat::pAdicionaNotas(const TXMLX_Node* prNota, TListaNotasN
   if (UpperCase(Copy(fStringXML(D, "tsISSRtn"), 1, 1)) == "S") n.wVlrISSRet = n.wValorISSQN;
   n.wVlrContabil = fValorElementoNFSe(D, "tsVlrSvc", cNumeroESiat, beNomeCompleto);
   pSaldoBaseNFSe(n, FLancarIsentas, true);
-  prNotas.Obtem(FNotaAtual) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 }
 
 namespace uObjNFSeImport_ESiat_ {

@@ -100,7 +100,7 @@ void TObjNFSeImport_EddyData::GetInformacoesArquivoXML(const TXMLX_Node* prNFSe,
   if (wFormaNota) {
     wPrestador = PorNome(T(wNota, "RazaoSocialPrestador"));
     if (wPrestador.empty()) {
-      FListaIncons.push_back("ID: " + AtributoED(wNota, "Id") +
+      AddMensagemRecusa("ID: " + AtributoED(wNota, "Id") +
                              " ... não foi importada, na importação em lote do layout Eddydata, somente será importado "
                              "notas de serviço prestado");
       return;

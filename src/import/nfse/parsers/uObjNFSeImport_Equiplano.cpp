@@ -119,8 +119,7 @@ void TObjNFSeImport_Equiplano::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prN
     n.wCondicao = "V";
     n.wTipoObs = "F";
     n.wProduto = FProduto;
-    const std::string d = fStringXML(N, "dtEmissaoNfs");
-    n.wDtEmissao = n.wDtExecucaoServ = Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2);
+    n.wDtEmissao = n.wDtExecucaoServ = LeDataCampo("dtEmissaoNfs", fStringXML(N, "dtEmissaoNfs"), fdAnoMesDia);
     if (n.wSerie.empty()) n.wSerie = FSerie;
     n.wChaveNFSe = fStringXML(N, "cdAutenticacao");
     n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;

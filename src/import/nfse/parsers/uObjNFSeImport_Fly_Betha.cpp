@@ -113,7 +113,7 @@ void TObjNFSEImport_Fly_Betha::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasN
   n.wTipoLancSP = wEmitida ? "E" : "R";
   n.wESpecie = "NFSe";
   n.wChaveNFSe = TextoBetha(I, "CodigoVerificacao");
-  n.wDtEmissao = Copy(wData, 1, 4) + Copy(wData, 6, 2) + Copy(wData, 9, 2);
+  n.wDtEmissao = LeDataCampo("DataEmissao", wData, fdAnoMesDia);
   n.wProduto = FProduto;
   n.wNrDocInicial = n.wNrDocFinal = NumeroBetha(FNotaAtual, FManterNRDocOriginal);
   const std::string wSerie = Trim(TextoBetha(PrimeiroBetha(prNode, "IdentificacaoRps"), "Serie"));

@@ -97,7 +97,7 @@ bool TObjNFSEImport_Ginfes::fValidaArquivo() {
       ++it;
       continue;
     }
-    if (FMensagens) FMensagens->push_back(MsgArquivoNaoPertenceNFSe(it->FTexto));
+    if (FMensagens) AddMensagemRecusaArquivo(MsgArquivoNaoPertenceNFSe(it->FTexto));
     it = FListArqs->erase(it);
   }
   return !FListArqs->empty();

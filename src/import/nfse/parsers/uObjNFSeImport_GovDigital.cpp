@@ -47,7 +47,7 @@ bool TObjNFSEImport_GovDigital::fValidaArquivo() {
       ++it;
       continue;
     }
-    AddMensagem(MsgArquivoNaoPertenceNFSe(FTrazConteudoArquivo ? std::string("PULVOKVT") : it->FTexto));
+    AddMensagemRecusaArquivo(MsgArquivoNaoPertenceNFSe(FTrazConteudoArquivo ? std::string("PULVOKVT") : it->FTexto));
     it = FListArqs->erase(it);
   }
   return !FListArqs->empty();
@@ -150,7 +150,7 @@ void TObjNFSEImport_GovDigital::pAdicionaNotaXML(TXMLX_Node* N, TListaPessoasNFS
   const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
   std::string wDirecao, wOutroDoc;
   const TXMLX_Node* O = nullptr;
-  if (P && !fStringXML(P, "documento").empty() && SoNumeros(fStringXML(P, "documento")) == wEmpresa) {
+  if (P && PrestadorEhEmpresa(fStringXML(P, "documento"))) {
     wDirecao = "E";
     O = T;
     wOutroDoc = wTomadorDoc;
@@ -160,7 +160,7 @@ void TObjNFSEImport_GovDigital::pAdicionaNotaXML(TXMLX_Node* N, TListaPessoasNFS
       return;
     }
     n.wUFForneceddor = n.wUFNota = fStringXML(T, "estado");
-  } else if (T && SoNumeros(wTomadorDoc) == wEmpresa) {
+  } else if (T && TomadorEhEmpresaNFSe(wEmpresa, wTomadorDoc)) {
     wDirecao = "R";
     O = P;
     wOutroDoc = fStringXML(P, "documento");

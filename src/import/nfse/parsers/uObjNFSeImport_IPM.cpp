@@ -506,7 +506,7 @@ void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& /*prNo
                           Formatado(P) + ".\r CNPJ do tomador: " + Formatado(T) + ".\r CNPJ da empresa selecionada: " +
                           Formatado(wEmp) + ".";
     if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) {
-      FListaIncons.push_back(m);
+      AddMensagemRecusa(m);
       FListaIncons.push_back("");
     }
   };
@@ -516,7 +516,7 @@ void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& /*prNo
       wPrestada = RightStr(Trim(P), 11) == wEmp;
       wTomada = !wPrestada && RightStr(Trim(T), 11) == wEmp;
       if (!wPrestada && !wTomada) {
-        FListaIncons.push_back(MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual, "\r CNPJ do prestador no arquivo: ") +
+        AddMensagemRecusa(MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual, "\r CNPJ do prestador no arquivo: ") +
                                Formatado(P) + ".\r CNPJ do tomador no arquivo: " + Formatado(T) +
                                ".\r CNPJ da empresa selecionada: " + Formatado(wEmp) + ".");
         return;

@@ -129,7 +129,7 @@ void TObjNFSEImport_Cosmopolis::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFSe&
   const TXMLX_Node* prest = n->GetChildByName("DadosPrestador");
   if (!prest || !PrestadorEhEmpresa(S(prest, "documento"))) {
     const std::string m = MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual);
-    if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) FListaIncons.push_back(m);
+    AddMensagemRecusa(m, true);
     return;
   }
   TNF_SERV r;

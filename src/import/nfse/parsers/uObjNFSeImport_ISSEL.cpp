@@ -108,7 +108,7 @@ void TObjNFSEImport_ISS_EL::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prN
   n.wFornecedor = wPrestador;
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wEmitida ? wTomador : wPrestador);
   const TCLIENTES_FORNECEDORES wAnterior = p;
-  prNotas.Obtem(n.wNrDocInicial) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 
   const bool wDoTomador = wEmitida && T;
   const TXMLX_Node* G = wDoTomador ? T : P;
@@ -176,7 +176,7 @@ void TObjNFSEImport_METROPOLISWEB::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNF
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wDocumento);
   if (!p) p = &prPessoas.Obtem(TiraTodosSinais(wDocumento));
   const TCLIENTES_FORNECEDORES wAnterior = *p;
-  prNotas.Obtem(n.wNrDocInicial) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 
   const bool wDoTomador = wEmitida && T;
   const TXMLX_Node* G = wDoTomador ? T : P;

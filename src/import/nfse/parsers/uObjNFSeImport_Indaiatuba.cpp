@@ -199,7 +199,7 @@ void TObjNFSEImport_Indaiatuba::ExtrairDados(TListaNotasNFSe& prNotas, TListaPes
       return;
     }
     if (wLeiaute == tlaAlheio) {
-      FListaIncons.push_back(MsgArquivoNaoPertenceNFSe() + " Arquivo: " + FArquivoAtual);
+      AddMensagemRecusa(MsgArquivoNaoPertenceNFSe() + " Arquivo: " + FArquivoAtual);
       return;
     }
     FLayoutNovo = wLeiaute == tlaNovo;

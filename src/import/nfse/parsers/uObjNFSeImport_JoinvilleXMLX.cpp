@@ -99,11 +99,13 @@ void TObjNFSEImport_Joinville_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasN
     Nota(n, prNotas, prCanceladas, prPessoas);
     return;
   }
-  const TXMLX_Node* wParte = n->GetChildByName("prestador");
-  if (!wParte) wParte = n->GetChildByName("tomador");
-  if (SoNumeros(StrJV(wParte, "documento")) != SoNumeros(FCNPJEmpresa) || FCNPJEmpresa.empty()) {
+  // The batch's party is the company, by the one company check.
+  const TXMLX_Node* wPrestador = n->GetChildByName("prestador");
+  const TXMLX_Node* wParte = wPrestador ? wPrestador : n->GetChildByName("tomador");
+  const std::string wDoc = StrJV(wParte, "documento");
+  if (wPrestador ? !PrestadorEhEmpresa(wDoc) : !TomadorEhEmpresaNFSe(FCNPJEmpresa, wDoc)) {
     const std::string m = MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual);
-    if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) FListaIncons.push_back(m);
+    AddMensagemRecusa(m, true);
     return;
   }
   std::vector<TXMLX_Node*> wNotas;

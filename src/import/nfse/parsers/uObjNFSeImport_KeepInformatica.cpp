@@ -1,5 +1,8 @@
 #include "import/nfse/parsers/uObjNFSeImport_KeepInformatica.h"
 
+#include <utility>
+#include <vector>
+
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
@@ -61,13 +64,15 @@ void TObjNFSeImport_KeepInformatica::pAdicionaNotaXMLX(TXMLX_Node* prNode, TList
     const std::string wContra = TiraTodosSinais(TextoKeep(O, "CpfCnpj"));
     const TXMLX_Node* V = FilhoKeep(I, "Valores");
     const TXMLX_Node* X = FilhoKeep(V, "OutrosValores");
-    const std::string wEmissao = SoNumeros(TextoKeep(wNota, "Emissao"));
-    // One note per service (the layout gives one): each under its own key.
+    const std::string wEmissao = LeDataCampo("Emissao", TextoKeep(wNota, "Emissao"), fdQualquer);
+    // One note per service (the layout gives one): each under its own key, kept aside until every
+    // service of the note reads whole.
+    std::vector<std::pair<std::string, TNF_SERV>> wServicos;
     for (const TXMLX_Node* S : I->GetListNodes("Servicos")) {
       TNF_SERV n;
       n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
       n.wChaveNFSe = TextoKeep(wNota, "Codigo");
-      n.wDtEmissao = Copy(wEmissao, 5, 4) + Copy(wEmissao, 3, 2) + Copy(wEmissao, 1, 2);
+      n.wDtEmissao = wEmissao;
       n.wIdCliente = wTomador;
       n.wFornecedor = wPrestador;
       n.wVlrContabil = fValorElementoNFSe(V, "ValorTotal", cNumeroKeep, beFilho);
@@ -84,9 +89,10 @@ void TObjNFSeImport_KeepInformatica::pAdicionaNotaXMLX(TXMLX_Node* prNode, TList
       n.wVlrCSLLRet = fValorElementoNFSe(X, "ValorCSLL", cNumeroKeep, beFilho);
       n.wValorIRRF = fValorElementoNFSe(X, "ValorIR", cNumeroKeep, beFilho);
       n.wVlrINSS = fValorElementoNFSe(X, "ValorINSS", cNumeroKeep, beFilho);
-      const std::string wChave = FNotaAtual + "-" + wContra + "-" + n.wCodAtvSer;
-      prNotas.Obtem(wChave) = std::move(n);
+      std::string wChave = FNotaAtual + "-" + wContra + "-" + n.wCodAtvSer;
+      wServicos.emplace_back(std::move(wChave), std::move(n));
     }
+    for (auto& [wChave, n] : wServicos) prNotas.Obtem(wChave) = std::move(n);
     if (!prPessoas.Busca(wContra)) {
       TCLIENTES_FORNECEDORES& c = prPessoas.Obtem(wContra);
       c.bdCNPJCPF = wContra;

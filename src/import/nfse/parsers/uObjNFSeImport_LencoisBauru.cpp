@@ -135,8 +135,9 @@ void TObjNFSEImport_Lencois_XMLX::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
     n.wNomeCidNota = StrLB(wEndNota, "Cidade");
     n.wUFNota = StrLB(wEndNota, "Estado");
   }
-  if (prNotas.Busca(n.wNrDocInicial)) return;
-  prNotas.Obtem(n.wNrDocInicial) = std::move(n);
+  const std::string wChave = ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial);
+  if (prNotas.Busca(wChave)) return;
+  prNotas.Obtem(wChave) = std::move(n);
 
   TCLIENTES_FORNECEDORES& c = prPessoas.Obtem(wCNPJ);
   const TCLIENTES_FORNECEDORES wAnterior = c;
@@ -209,8 +210,9 @@ void TObjNFSeImport_Bauru_XMLX::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
   n.wNomeCidNota = StrLB(wEndNota, "Cidade");
   n.wUFNota = StrLB(wEndNota, "UF");
   const bool wExterior = n.wUFNota == "EX";
-  if (prNotas.Busca(n.wNrDocInicial)) return;
-  prNotas.Obtem(n.wNrDocInicial) = std::move(n);
+  const std::string wChave = ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial);
+  if (prNotas.Busca(wChave)) return;
+  prNotas.Obtem(wChave) = std::move(n);
 
   TCLIENTES_FORNECEDORES& c = prPessoas.Obtem(wCNPJ);
   const TCLIENTES_FORNECEDORES wAnterior = c;

@@ -66,7 +66,7 @@ bool TObjNFSeImport_Londrina::fValidaArquivo() {
       continue;
     }
     if (FMensagens)
-      FMensagens->push_back(MsgArquivoNaoPertenceNFSe(FTrazConteudoArquivo ? std::string("(conteúdo)") : wEntrada));
+      AddMensagemRecusaArquivo(MsgArquivoNaoPertenceNFSe(FTrazConteudoArquivo ? std::string("(conteúdo)") : wEntrada));
     FListArqs->erase(FListArqs->begin() + static_cast<long>(i));
   }
   return !FListArqs->empty();
@@ -183,7 +183,7 @@ void TObjNFSeImport_Londrina::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& p
     n.wIdCliente = wOutro;
     n.wFornecedor = wContra;
   }
-  prNotas.Obtem(FNotaAtual) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 }
 
 namespace uObjNFSeImport_Londrina_ {

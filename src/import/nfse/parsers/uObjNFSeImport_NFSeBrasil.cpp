@@ -73,8 +73,7 @@ void TObjNFSEImport_NFSeBrasil::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotas
     n.wFornecedor = wPrestador;
     n.wIdCliente = wTomador;
     n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
-    const std::string d = Copy(DoItemNFSeBrasil(wItem, "data_emissao"), 1, 10);
-    n.wDtEmissao = Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2);
+    n.wDtEmissao = LeDataCampo("data_emissao", DoItemNFSeBrasil(wItem, "data_emissao"), fdAnoMesDia);
     n.wCodAtv = fStringXML(S, "codigo_cnae");
     n.wChaveNFSe = DoItemNFSeBrasil(wItem, "codigo_verificacao");
     n.wObservacao = fStringXML(S, "observacao");

@@ -148,7 +148,7 @@ bool TObjNFSeImport_Nacional::fValidaArquivo() {
       continue;
     }
     if (FMensagens)
-      FMensagens->push_back(MsgArquivoNaoPertenceNFSe(FTrazConteudoArquivo ? std::string("(conteúdo)") : wEntrada));
+      AddMensagemRecusaArquivo(MsgArquivoNaoPertenceNFSe(FTrazConteudoArquivo ? std::string("(conteúdo)") : wEntrada));
     FListArqs->erase(FListArqs->begin() + static_cast<long>(i));
   }
   return !FListArqs->empty();
@@ -324,7 +324,7 @@ void TObjNFSeImport_Nacional::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNF
   FNotaAtual = TextoFilhoNac(inf, "nNFSe");
   if (FCNPJEmpresa != wCNPJ && FCNPJEmpresa != wCNPJAux) {
     const std::string m = MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual);
-    if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) FListaIncons.push_back(m);
+    AddMensagemRecusa(m, true);
     return;
   }
   const int wTpEmit = InteiroNac(P.Texto("tpEmit"));

@@ -76,7 +76,7 @@ void TObjNFSeImport_PortoVelho::LeAbrasfPadrao(TXMLX_Node* prNode, TListaNotasNF
   A.Le(prNode, prNotas, prCanceladas, prPessoas);
   // A note the standard reading refused is named here too: nothing is left out unsaid.
   for (size_t i = wAntes; i < A.FListaIncons.size(); ++i)
-    if (EhRecusaPV(A.FListaIncons[i])) FListaIncons.push_back(A.FListaIncons[i]);
+    if (EhRecusaPV(A.FListaIncons[i])) AddMensagemRecusa(A.FListaIncons[i]);
 }
 
 void TObjNFSeImport_PortoVelho::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe& prNotas,

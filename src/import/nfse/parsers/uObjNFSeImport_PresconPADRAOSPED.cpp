@@ -225,8 +225,7 @@ void TObjNFSEImport_PADRAOSPED::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
   TNF_SERV n;
   n.wNrDocInicial = n.wNrDocFinal = FNotaAtual;
   n.wCodAtvRamso = ItemServicoPADRAOSPED(S("ItemServico"));
-  const std::string wData = S("DataEmissao");
-  n.wDtEmissao = Copy(wData, 7, 4) + Copy(wData, 4, 2) + Copy(wData, 1, 2);
+  n.wDtEmissao = LeDataCampo("DataEmissao", S("DataEmissao"), fdDiaMesAno);
   pSituacaoNFSe(n, S("SituacaoNfse") != "Ativa");
   auto V = [&](const char* prNome) { return LeValorCampo(prNome, Q->GetFirstNodeValueByName_Str(prNome), cNumeroPrescon); };
   n.wVlrINSS = V("ValorInss");
@@ -243,7 +242,7 @@ void TObjNFSEImport_PADRAOSPED::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
   n.wIdCliente = wTomador;
   n.wFornecedor = wPrestador;
   const bool wEmitida = PrestadorEhEmpresa(wPrestador);
-  prNotas.Obtem(FNotaAtual) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 
   const std::string wChave = wEmitida ? wTomador : wPrestador;
   TCLIENTES_FORNECEDORES* c = prPessoas.Busca(wChave);

@@ -67,9 +67,9 @@ void TObjNFSeImport_Prime::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
   FNotaAtual = TextoFilhoXML(wIde, "nNF");
   if (!wEmit) return;
   bool wEmitida = false;
-  if (wEmit->GetNodeValueByName_Str("CNPJ") == FCNPJEmpresa) {
+  if (PrestadorEhEmpresa(wEmit->GetNodeValueByName_Str("CNPJ"))) {
     wEmitida = true;
-  } else if (!wDest || wDest->GetNodeValueByName_Str("CNPJ") != FCNPJEmpresa) {
+  } else if (!wDest || !TomadorEhEmpresaNFSe(FCNPJEmpresa, wDest->GetNodeValueByName_Str("CNPJ"))) {
     return;  // not the company's: passed over without a message
   }
   TXMLX_Node* wParte = wEmitida ? wDest : wEmit;
@@ -137,8 +137,11 @@ void TObjNFSeImport_Prime::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
   if (UpperCase(TextoFilhoXML(wIde, "natOp")) != "SPDM" && p) w.wUFNota = p->bdUF;
   if (w.wUFNota.empty()) w.wUFNota = FUFEmpresa;
   w.wCFOP = w.wUFNota == FUFEmpresa ? "5.124-999" : w.wUFNota == "EX" ? "7.124-999" : "6.124-999";
-  // Keyed by the note's access key: the same note in two files is one record.
-  const std::string wChave = !w.wChaveNFSe.empty() ? w.wChaveNFSe : std::to_string(prNotas.Count() + 1);
+  // Keyed by the note's access key (without one, by the one note key): the same note in two files
+  // is one record.
+  const std::string wChave = !w.wChaveNFSe.empty()
+                                 ? w.wChaveNFSe
+                                 : ChaveNotaNFSe(wEmit->GetNodeValueByName_Str("CNPJ"), FNotaAtual, TextoFilhoXML(wIde, "serie"));
   prNotas.Obtem(wChave) = std::move(w);
 }
 
@@ -160,8 +163,7 @@ void TObjNFSeImport_ENota::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
   w.wIdCliente = wTomador;
   w.wFornecedor = FCNPJEmpresa;
   w.wNrDocInicial = w.wNrDocFinal = wNumero;
-  const std::string d = S("datahoraemissao");
-  w.wDtEmissao = w.wDtExecucaoServ = Copy(d, 1, 4) + Copy(d, 6, 2) + Copy(d, 9, 2);
+  w.wDtEmissao = w.wDtExecucaoServ = LeDataCampo("datahoraemissao", S("datahoraemissao"), fdAnoMesDia);
   w.wVlrContabil = Num("valortotal");
   w.wVlrDeducoes = Num("deducoes");
   w.wValorIRRF = Num("irrf");
@@ -221,7 +223,7 @@ void TObjNFSeImport_ENota::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
   }
   p->bdEHCLIENTE = true;
   w.wUFNota = p->bdUF;
-  prNotas.Obtem(wNumero) = std::move(w);
+  prNotas.Obtem(ChaveNotaNFSe(FCNPJEmpresa, wNumero)) = std::move(w);
 }
 
 namespace uObjNFSeImport_PrimeENota_ {

@@ -64,7 +64,7 @@ bool TObjNFSeImport_PRODEST_XMLX::fValidaArquivo() {
     for (const TArquivoNFSe& a : *FListArqs) {
       const std::string wTexto = !FTrazConteudoArquivo && ArquivoExiste(a.FTexto) ? TextoEntrada(a.FTexto) : a.FTexto;
       if (CNPJTimbre(wTexto) == wEmpresa && !wEmpresa.empty()) continue;
-      FListaIncons.push_back(MsgArquivoLidoNaoPertenceNFSe(a.FTexto));
+      AddMensagemRecusa(MsgArquivoLidoNaoPertenceNFSe(a.FTexto));
       if (FExibirMensagens) DlgInfOk(MsgArquivoNaoPertenceNFSe());
       return false;
     }
@@ -215,10 +215,8 @@ void TObjNFSeImport_Governa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
   const TXMLX_Node* inf = n->GetFirstNodeName("tcInfNFE");
   if (!inf) inf = n->GetFirstNodeName("tcInfNFSe");
   if (!inf) return;
-  const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
-  if (ptd && TiraTodosSinais(StrPG(ptd, "tsNumDocPtd")) != wEmpresa &&
-      (!tmd || TiraTodosSinais(StrPG(tmd, "tsNumDocTmd")) != wEmpresa)) {
-    FListaIncons.push_back(wMsg);
+  if (ptd && LadoDaEmpresa(StrPG(ptd, "tsNumDocPtd"), tmd ? StrPG(tmd, "tsNumDocTmd") : std::string()) == tnNaoPertence) {
+    AddMensagemRecusa(wMsg);
     return;
   }
   TNF_SERV w;
@@ -275,7 +273,7 @@ void TObjNFSeImport_Governa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
   if (ptd) {
     wCNPJ = TiraTodosSinais(StrPG(ptd, "tsNumDocPtd"));
     w.wUFNota = StrPG(ptd, "tsEstPtd");
-    wTipo = wCNPJ != wEmpresa ? "R" : "E";
+    wTipo = PrestadorEhEmpresa(wCNPJ) ? "E" : "R";
     if (wTipo == "E" && tmd) {
       wCNPJ = TiraTodosSinais(StrPG(tmd, "tsNumDocTmd"));
       w.wUFNota = StrPG(tmd, "tsEstTmd");

@@ -59,8 +59,7 @@ void TObjNFSeImport_QualitySistemas::pAdicionaNotaXML(TXMLX_Node* N, TListaNotas
   TXMLX_Node* wParte = wEmitida ? wTomadorNo : wPrestadorNo;
 
   TNF_SERV w;
-  const std::string d = N->GetNodeValueByName_Str("DATA_EMISSAO");
-  w.wDtEmissao = Copy(d, 7, 4) + Copy(d, 4, 2) + Copy(d, 1, 2);
+  w.wDtEmissao = LeDataCampo("DATA_EMISSAO", N->GetNodeValueByName_Str("DATA_EMISSAO"), fdDiaMesAno);
   w.wNrDocInicial = w.wNrDocFinal = wNumero;
   w.wIdCliente = wEmitida ? TiraTodosSinais(wOutro) : FCNPJEmpresa;
   w.wFornecedor = wEmitida ? FCNPJEmpresa : TiraTodosSinais(wOutro);

@@ -92,7 +92,7 @@ bool TObjNFSeImport_SIGISSWEB_GLC::fValidaArquivo() {
       FValidos.push_back({e, false});
     } else {
       SetArquivoAtual(FTrazConteudoArquivo ? std::string("PULVOKVT") : e);
-      FListaIncons.push_back(MsgArquivoNaoPertenceNFSe(FArquivoAtual));
+      AddMensagemRecusa(MsgArquivoNaoPertenceNFSe(FArquivoAtual));
     }
   }
   return !FValidos.empty();

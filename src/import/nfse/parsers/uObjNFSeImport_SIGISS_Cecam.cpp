@@ -190,11 +190,11 @@ void TObjNFSeImport_Cecam::VerificarNoPrincipal(TXMLX_Node* prRaiz) {
   TXMLX_Node* H = prRaiz->GetChildByName("Header");
   FChaveHeader = TxtSC(H, "Chave");
   const std::string wPrest = TxtSC(H, "CNPJCPFPrestador");
-  if (SoNumeros(FCNPJEmpresa) != SoNumeros(wPrest)) {
+  if (!PrestadorEhEmpresa(wPrest)) {
     const std::string m = MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual, "\r CNPJ do prestador no arquivo: '") +
                           fRetornaCNPJCPFFormatado(SoNumeros(wPrest)) + "'.\r CNPJ da empresa selecionada: '" +
                           fRetornaCNPJCPFFormatado(SoNumeros(FCNPJEmpresa)) + "'.";
-    if (std::find(FListaIncons.begin(), FListaIncons.end(), m) == FListaIncons.end()) FListaIncons.push_back(m);
+    AddMensagemRecusa(m, true);
     return;
   }
   if (prRaiz->FTagName == "ISSEConsultaNotaRetorno" || prRaiz->FTagName == "NFEEletronica") FNodeXML = "DadosNotaFiscal";
@@ -228,7 +228,7 @@ void TObjNFSeImport_Cecam::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
   w.wUFNota = Trim(TxtSC(N, "UFLocalPrestacao"));
   w.wSitTrib = TxtSC(N, "SituacaoNF");
   w.wChaveNFSe = !Trim(FChaveHeader).empty() ? Trim(FChaveHeader) : Trim(TxtSC(N, "ChaveValidacao"));
-  w.wTipoLancSP = FCNPJEmpresa != w.wIdCliente ? "E" : "R";
+  w.wTipoLancSP = TomadorEhEmpresaNFSe(FCNPJEmpresa, w.wIdCliente) ? "R" : "E";
   const std::vector<TXMLX_Node*> wItens = N->GetListNodes("DadosItensNotaFiscal");
   // The note's federal withholdings: when its first item is withheld (or it has none).
   TNF_SERV wRetencoes;
@@ -304,7 +304,7 @@ void TObjNFSeImport_Cecam::SetDadosFinais(TListaNotasNFSe& prNotas, TListaPessoa
     }
     // A cancellation of a note of an earlier run stays: the import cancels the stored entry of that
     // number and key (or tells that it has none). Another provider's is dropped (its file was told).
-    if (!wAchou && SoNumeros(c.wFornecedor) != SoNumeros(FCNPJEmpresa)) wSemNota.push_back(prCanceladas.Chave(i));
+    if (!wAchou && !PrestadorEhEmpresa(c.wFornecedor)) wSemNota.push_back(prCanceladas.Chave(i));
   }
   for (const std::string& k : wSemNota) prCanceladas.Remove(k);
 }

@@ -167,7 +167,7 @@ void TObjNFSEImport_SMART4SIS::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& 
   n.wVlrContabil = wValor;
   n.wVlrDesconto = wDesconto;
   if (n.wAliqISSQN > Currency()) n.wBaseISSQN = n.wVlrContabil;
-  prNotas.Obtem(n.wNrDocInicial + "-" + n.wCodAtvUnico) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial, "", n.wCodAtvUnico)) = std::move(n);
 }
 
 void TObjNFSEImport_ISS_eNOTA::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas,
@@ -197,13 +197,17 @@ void TObjNFSEImport_ISS_eNOTA::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& 
   n.wVlrCofinsRet = NumPlano(N, "cofins");
   const std::string wEstado = V("estado");
   if (wEstado == "N" || wEstado == "C") pSituacaoNFSe(n, wEstado == "C");
+  // Whose note: the company's own when the provider is blank (the system leaves it blank on the
+  // notes the company issued), else by the one company check; a note of neither is told and left
+  // out. The notes of several providers keep apart by the one note key.
   const std::string wPrestador = TiraTodosSinais(V("prestador_cnpjcpf"));
-  const std::string wPrefixo =
-      !wPrestador.empty() && wPrestador != SoNumeros(FCNPJEmpresa) ? "prestador" : "tomador";
+  TTipoNota wLado = tnEmitida;
+  if (!wPrestador.empty() && !fIsCNPJCPFArquivoValido(wPrestador, V("tomador_cnpjcpf"), wLado)) return;
+  const std::string wPrefixo = wLado == tnEmitida ? "tomador" : "prestador";
   const std::string wDocumento = V(wPrefixo + "_cnpjcpf");
   n.wIdCliente = V("tomador_cnpjcpf");
   n.wFornecedor = wPrestador.empty() ? FCNPJEmpresa : wPrestador;
-  prNotas.Obtem(n.wNrDocInicial) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wDocumento);
   const TCLIENTES_FORNECEDORES wAnterior = p;
@@ -269,7 +273,7 @@ void TObjNFSEImport_TRIBUTOSMUNICIPAIS::pAdicionaNotaXML(TXMLX_Node* N, TListaNo
   TCLIENTES_FORNECEDORES* p = prPessoas.Busca(wDocumento);
   if (!p) p = &prPessoas.Obtem(TiraTodosSinais(wDocumento));
   const TCLIENTES_FORNECEDORES wAnterior = *p;
-  prNotas.Obtem(n.wNrDocInicial) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 
   auto Preenche = [p](const TXMLX_Node* G, const char* prNome, const char* prDoc, const char* prEndereco) {
     p->bdNOME = G->GetNodeValueByName_Str(prNome);

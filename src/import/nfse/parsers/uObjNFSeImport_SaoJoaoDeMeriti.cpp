@@ -80,7 +80,7 @@ void TObjNFSEImport_SaoJoaoDeMeritiRJ::pAdicionaNotas(const TXMLX_Node* N, TList
   const bool wEmitida = PrestadorEhEmpresa(wPrestador);
   // A note of a file of several that names the company neither as provider nor as taker is another
   // company's: it is not the company's taken note.
-  if (!wEmitida && !SoNumeros(FCNPJEmpresa).empty() && TiraTodosSinais(Doc("CPFCNPJTomador")) != SoNumeros(FCNPJEmpresa))
+  if (!wEmitida && !SoNumeros(FCNPJEmpresa).empty() && !TomadorEhEmpresaNFSe(FCNPJEmpresa, Doc("CPFCNPJTomador")))
     return;
   const std::string wContraparte = wEmitida ? Doc("CPFCNPJTomador") : wPrestador;
   const std::string wOutro = wEmitida ? Doc("CPFCNPJPrestador") : Doc("CPFCNPJTomador");

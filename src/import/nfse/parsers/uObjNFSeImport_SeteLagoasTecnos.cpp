@@ -113,7 +113,7 @@ void TObjNFSEImport_SeteLagoas::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFS
   n.wSitucaoSped = !wEstado.empty() && (wEstado[0] == 'E' || wEstado[0] == 'N') ? "00" : "02";
   // A cancelled note of this export is always cleared.
   if (n.wSitucaoSped == "02") n.pCancelaNFSe();
-  prNotas.Obtem(FNotaAtual) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 }
 
 // ---- Tecnos
@@ -198,7 +198,7 @@ void TObjNFSEImport_Tecnos::pAdicionaNota(TXMLX_Node* prNode, TListaNotasNFSe& p
   n.wDtExecucaoServ = LeDataOpcionalCampo("enrp_dataemis", fStringXML(R, "enrp_dataemis"), fdAnoMesDia);
   n.wProduto = FProduto;
   n.wCodAtv = fStringXML(I, "enin_itemlist");
-  prNotas.Obtem(FNotaAtual) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 }
 
 namespace uObjNFSeImport_SeteLagoasTecnos_ {

@@ -45,9 +45,8 @@ bool TObjNFSeImport_Siap::fReconheceArquivo(std::string_view t) {
 }
 
 void TObjNFSeImport_Siap::AddIncons(const std::string& prMensagem) {
-  // In the order met, each once.
-  if (std::find(FListaIncons.begin(), FListaIncons.end(), prMensagem) == FListaIncons.end())
-    FListaIncons.push_back(prMensagem);
+  // In the order met, each once: a file of another company, refused.
+  AddMensagemRecusa(prMensagem, true);
 }
 
 bool TObjNFSeImport_Siap::fValidaArquivo() {

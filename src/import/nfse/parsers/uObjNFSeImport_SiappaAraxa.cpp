@@ -268,7 +268,7 @@ void TObjNFSeImport_Araxa::pAdicionaNotas(const TXMLX_Node* N, TListaNotasNFSe& 
   } else {
     n.pCancelaNFSe();
   }
-  prNotas.Obtem(FNotaAtual) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 }
 
 namespace uObjNFSeImport_SiappaAraxa_ {

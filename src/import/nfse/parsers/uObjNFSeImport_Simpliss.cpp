@@ -118,7 +118,7 @@ bool ParteDaLinha(TObjNFSEImport_Simpliss& p, const std::string& prPrimeira, con
                         Formatado(wPrestador) + ".\r" + " CPF/CNPJ do tomador no arquivo: " + Formatado(wTomador) +
                         ".\r" + " CPF/CNPJ da empresa selecionada: " + Formatado(p.FCNPJEmpresa) + ".";
   if (std::find(p.FListaIncons.begin(), p.FListaIncons.end(), m) == p.FListaIncons.end()) {
-    p.FListaIncons.push_back(m);
+    p.AddMensagemRecusa(m);
     p.FListaIncons.push_back("");
   }
   return false;
@@ -202,14 +202,11 @@ void TObjNFSEImport_Simpliss::pExtracaoDadosNota(const std::string& prEntrada, T
     TXMLX_Doc wDoc;
     wDoc.LoadFromText(wTexto);
     if (!wDoc.Active()) throw Exception("documento vazio");
-    const std::string wEmpresa = SoNumeros(FCNPJEmpresa);
     int i = 0;
     for (const TXMLX_Node* c : wDoc.FNode->Children()) {
       if (UpperCase(c->NomeQualificado()) != "NOTA") continue;
       ++i;
-      if (SoNumeros(Trim(TextoFilhoXML(c, "CNPJ"))) != wEmpresa &&
-          SoNumeros(Trim(TextoFilhoXML(c, "TOM_CPF_CNPJ"))) != wEmpresa)
-        continue;
+      if (LadoDaEmpresa(TextoFilhoXML(c, "CNPJ"), TextoFilhoXML(c, "TOM_CPF_CNPJ")) == tnNaoPertence) continue;
       FNotaAtual = Trim(TextoFilhoXML(c, "NUMERO"));
       try {
         pExtrairNotaXML(prNotas, prPessoas, c);

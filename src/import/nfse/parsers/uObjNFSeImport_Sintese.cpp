@@ -57,12 +57,13 @@ void TObjNFSeImport_Sintese::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
   const std::string wCNPJPrestador = wPrestador ? wPrestador->GetNodeValueByName_Str("cnpj") : std::string();
   const std::string wDocTomador = wTomador ? wTomador->GetNodeValueByName_Str("cpfCnpj") : std::string();
   std::string wDirecao;
-  if (wPrestador && wCNPJPrestador == FCNPJEmpresa) wDirecao = "E";
-  if (wTomador && wDocTomador == FCNPJEmpresa) wDirecao = "R";
+  // By the one company check; the company on both sides is its taken note.
+  if (wPrestador && PrestadorEhEmpresa(wCNPJPrestador)) wDirecao = "E";
+  if (wTomador && TomadorEhEmpresaNFSe(FCNPJEmpresa, wDocTomador)) wDirecao = "R";
   if (wDirecao.empty()) {
     // Told for every note of another company, not once per file.
     auto Q = [](const std::string& c) { return "'" + fRetornaCNPJCPFFormatado(SoNumeros(c)) + "'"; };
-    FListaIncons.push_back(MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual, "\r CNPJ do prestador no arquivo: ") +
+    AddMensagemRecusa(MsgArquivoLidoNaoPertenceNFSe(FArquivoAtual, "\r CNPJ do prestador no arquivo: ") +
                            Q(wCNPJPrestador) + ".\r CFP/CNPJ do tomador no arquivo: " + Q(wDocTomador) +
                            ".\r CNPJ da empresa selecionada: " + Q(FCNPJEmpresa) + ".");
     return;
@@ -191,7 +192,7 @@ void TObjNFSeImport_Sintese::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
     w.wUFNota = wUFNota;
   }
   if (p) w.wInscEstadual = p->bdIE;
-  prNotas.Obtem(wNumero + "_" + wCNPJPrestador) = std::move(w);
+  prNotas.Obtem(ChaveNotaNFSe(wCNPJPrestador, wNumero)) = std::move(w);
 }
 
 namespace uObjNFSeImport_Sintese_ {

@@ -99,7 +99,11 @@ void TObjNFSEImport_TIPLAN::pAdicionaNotaTXT(const std::string& L, TListaNotasNF
   const std::string wTomador = wTipoTom == "1" ? C(716, 11) : wTipoTom == "2" ? C(713, 14) : std::string();
   n.wIdCliente = wTomador;
   n.wFornecedor = wPrestador;
-  const bool wEmitida = PrestadorEhEmpresa(wPrestador);
+  // Whose note, by the one company check (a taker abroad has no document: the company's issued
+  // note); a note of neither is told and left out.
+  TTipoNota wLado = tnNaoPertence;
+  if (!fIsCNPJCPFArquivoValido(wPrestador, wTomador, wLado)) return;
+  const bool wEmitida = wLado == tnEmitida;
   const std::string wOutro = wEmitida ? wTomador : wPrestador;
 
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wOutro);
@@ -149,8 +153,8 @@ void TObjNFSEImport_TIPLAN::pAdicionaNotaTXT(const std::string& L, TListaNotasNF
     p.bdEMAIL = T(1213, 80);
   }
   p.CompletaCom(wAnterior);
-  TNF_SERV& r = prNotas.Obtem(wNumero);
-  r = std::move(n);
+  // Two providers' notes of one number are two notes.
+  prNotas.Obtem(ChaveNotaNFSe(wPrestador, wNumero)) = std::move(n);
 }
 
 // ---- Fisco
@@ -313,7 +317,7 @@ void TObjNFSeImport_SaltoSP::pAdicionaNotaTXT(const std::string& L, TListaNotasN
     n.wCondicao = "O";
     n.wSituacaoISS = "C";
   }
-  prNotas.Obtem(wNumero) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 }
 
 namespace uObjNFSeImport_TIPLAN_ {

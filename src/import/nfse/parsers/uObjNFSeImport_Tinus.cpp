@@ -89,7 +89,10 @@ bool TObjNFSETinus::fValidaArquivo() {
       wMensagem = "O arquivo não pertence ao layout Tinus!";
     }
     if (wMensagem.empty()) continue;
-    FListaIncons.push_back(wMensagem + " " + FArquivoAtual);
+    if (wMensagem == MsgArquivoNaoPertenceNFSe())
+      AddMensagemRecusa(wMensagem + " " + FArquivoAtual);
+    else
+      FListaIncons.push_back(wMensagem + " " + FArquivoAtual);
     if (FExibirMensagens) DlgInfOk(wMensagem);
     return false;
   }
@@ -167,7 +170,7 @@ void TObjNFSETinus::pImportaNotaEmitida(const std::string& l, TListaNotasNFSe& p
   n.wFornecedor = FCNPJEmpresa;
   n.wUFNota = TextoTinus(l, 159, 2);
   if (TCLIENTES_FORNECEDORES* p = prPessoas.Busca(n.wIdCliente)) p->bdEHCLIENTE = true;
-  prNotas.Obtem(wNumero) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 }
 
 void TObjNFSETinus::pImportaNotaRecebida(const std::string& l, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
@@ -196,7 +199,7 @@ void TObjNFSETinus::pImportaNotaRecebida(const std::string& l, TListaNotasNFSe& 
   n.wIdCliente = FCNPJEmpresa;
   n.wUFNota = TextoTinus(l, 159, 2);
   if (TCLIENTES_FORNECEDORES* p = prPessoas.Busca(n.wFornecedor)) p->bdEHFORNECEDOR = true;
-  prNotas.Obtem(wNumero) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 }
 
 void TObjNFSETinus::pImportaNotaAvulsa(const std::string& l, TListaNotasNFSe& prNotas, TListaPessoasNFSe& prPessoas) {
@@ -228,7 +231,7 @@ void TObjNFSETinus::pImportaNotaAvulsa(const std::string& l, TListaNotasNFSe& pr
   n.wNotaAvulsa = true;
   n.wIdCliente = wDoc;
   n.wFornecedor = FCNPJEmpresa;
-  prNotas.Obtem(wNumero) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 }
 
 }  // namespace escrita

@@ -129,7 +129,7 @@ void TObjNFSeImport_eISSCebiInfo::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
     n.wValorIRRF = V("VALORIRRF");
   }
   // Stored once read whole: a refused note leaves neither note nor person.
-  prNotas.Obtem(FNotaAtual) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
   if (!prPessoas.Busca(wIdentidade)) {
     TCLIENTES_FORNECEDORES& c = prPessoas.Obtem(wIdentidade);
     c.bdEHFORNECEDOR = !wEmitida;

@@ -93,7 +93,7 @@ bool TObjNFSEImport_iiSEGISS::fValidaArquivo() {
     r = !wEmpresa.empty() &&
         (TiraTodosSinais(wTrecho).find(wEmpresa) != std::string::npos ||
          wTexto.find("<CpfCnpjTom>" + fRetornaCNPJCPFFormatado(wEmpresa) + "</") != std::string::npos);
-    if (!r) FListaIncons.push_back(MsgArquivoSelecionadoNaoPertenceNFSe());
+    if (!r) AddMensagemRecusa(MsgArquivoSelecionadoNaoPertenceNFSe());
   }
   return r;
 }
@@ -169,7 +169,7 @@ void TObjNFSEImport_iiSEGISS::pAdicionaNotas(const TXMLX_Node* E, TListaNotasNFS
   n.wProduto = FProduto;
   if (FZerarCanc && wCancelada) {
     n.pCancelaNFSe();
-    prNotas.Obtem(FNotaAtual) = std::move(n);
+    prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
     return;
   }
   n.wAliqISSQN = fValorElementoNFSe(N, "AlqIss", cNumeroIISEGISS, beNomeCompleto);
@@ -179,7 +179,7 @@ void TObjNFSEImport_iiSEGISS::pAdicionaNotas(const TXMLX_Node* E, TListaNotasNFS
   n.wVlrISSRet = fValorElementoNFSe(N, "VlIssRet", cNumeroIISEGISS, beNomeCompleto);
   n.wVlrContabil = fValorElementoNFSe(N, "VlBasCalc", cNumeroIISEGISS, beNomeCompleto);
   pSaldoBaseNFSe(n, FLancarIsentas, true);
-  prNotas.Obtem(FNotaAtual) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 }
 
 void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNotas,
@@ -232,7 +232,7 @@ void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   n.wDtAnulacao = LeDataOpcionalCampo("NFSCancelamentoData", V("NFSCancelamentoData"), fdAnoMesDia);
   if (FZerarCanc && n.wSitucaoSped == "02") {
     n.pCancelaNFSe();
-    prNotas.Obtem(FNotaAtual) = std::move(n);
+    prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
     return;
   }
   n.wAliqISSQN = fValorElementoNFSe(S, "NFSServicoAliquotaISS", cNumeroIISEGISS, beNomeCompleto);
@@ -249,7 +249,7 @@ void TObjNFSeImport_SYSISSONLINE::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFS
   n.wESpecie = "NFS-e";
   n.wVlrContabil = fValorElementoNFSe(S, "NFSServicoValor", cNumeroIISEGISS, beNomeCompleto);
   pSaldoBaseNFSe(n, FLancarIsentas, true);
-  prNotas.Obtem(FNotaAtual) = std::move(n);
+  prNotas.Obtem(ChaveNotaNFSe(n.wFornecedor, n.wNrDocInicial)) = std::move(n);
 }
 
 namespace uObjNFSeImport_iiSEGISS_ {
