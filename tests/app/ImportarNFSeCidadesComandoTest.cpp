@@ -313,6 +313,50 @@ TEST_F(ImportarNFSeCidadesComando, DsfDeductionsLeaveTheIssBaseAndHalfCentsRound
   }
 }
 
+// A DSF note whose taker withholds the ISS (TipoRecolhimento "R"): the note's ISS is stored as
+// withheld, for the provider and for the taker, twice; the note paid by the provider ("A") keeps
+// none withheld.
+TEST_F(ImportarNFSeCidadesComando, DsfIssWithheldByTheTakerIsStoredWithheld) {
+  std::string s;
+  std::ifstream f(Fixture("dsf/campinas-deducoes.xml"), std::ios::binary);
+  std::stringstream t;
+  t << f.rdbuf();
+  std::string x = t.str();
+  const size_t wSegunda = x.find("<TipoRecolhimento>A<", x.find("<NumeroNota>000202<"));
+  ASSERT_NE(wSegunda, std::string::npos);
+  x.replace(wSegunda, 20, "<TipoRecolhimento>R<");
+  const fs::path a = FPasta / "retido.xml";
+  std::ofstream(a, std::ios::binary) << x;
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11222333000181 --uf SP --municipio 3509502 --im 123456",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 4 --nome Tomador --cnpj 12345678000195 --uf SP --municipio 3509502 --im 998877",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--leiaute 24 --desde 202001",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 111.444.777-35 --especie NFSE", s), 0) << s;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    for (int wEmp : {3, 4}) {
+      ASSERT_EQ(Escrita("importar nfse --empresa " + std::to_string(wEmp) + " " + teste::EmAspasShell(a.string()), s), 0)
+          << s;
+      const std::vector<std::string> e = Entradas(wEmp);
+      ASSERT_EQ(e.size(), 2u) << s;
+      EXPECT_NE(e[0].find("|999.00|49.95|" + std::string(wEmp == 3 ? "5933000" : "1933000") + "|-|"), std::string::npos)
+          << e[0];
+      EXPECT_NE(e[1].find("|21000.50|1050.03|" + std::string(wEmp == 3 ? "5933000" : "1933000") + "|1050.03|"),
+                std::string::npos)
+          << e[1];
+      ConfereLivros("DSF retido, empresa " + std::to_string(wEmp) + ", vez " + std::to_string(wVez));
+    }
+  }
+}
+
 // São Paulo's web-service answers, of the notes the company issued and of those it took, in a
 // company linked to recognition by content (0): stored as the files say — the cancelled note
 // cancelled on its date, the ISS base less the deductions, the withheld ISS, the IR, PIS, COFINS
