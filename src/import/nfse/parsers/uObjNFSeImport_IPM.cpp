@@ -239,6 +239,7 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
       if (SameText(c->NomeQualificado(), "parcela")) wParcelas.push_back(c);
 
   const std::string wNumero = fStringXML(NF, "numero_nfse");
+  const std::string wSerieNota = Trim(fStringXML(NF, "serie_nfse"));
   const std::string wIdentificador =
       AnsiUpperCase(wNumero + "|" + fStringXML(NF, "serie_nfse") + "|" + fStringXML(P, "cpfcnpj"));
   const bool wCancelada = CanceladaXML(NF, P);
@@ -346,7 +347,8 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
     n.wChaveNFSe = fStringXML(NF, "cod_verificador_autenticidade");
     n.wDtEmissao = wEmissao;
     n.wSitTrib = fStringXML(NF, "situacao");
-    n.wSerie = FSerie;
+    // The note's own series (serie_nfse); the run's default only when the file gives none.
+    n.wSerie = !wSerieNota.empty() ? wSerieNota : FSerie;
     n.wAliqISSQN = v.Aliq == Currency() ? wAliqPrimeiro : v.Aliq;
     // The note's own withholdings go with its first item.
     if (k == 0) {
