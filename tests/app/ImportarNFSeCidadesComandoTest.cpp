@@ -188,6 +188,38 @@ TEST_F(ImportarNFSeCidadesComando, EveryLayoutCodeIsListedByTheHelpAndLinksTheCi
             0);
 }
 
+// A company linked to recognition by content (0) given a file whose layout the recognition finds
+// but does not read, and a file of no layout: each refused in a line that says what its content is
+// and names the command that links the city to a layout (not a support ticket); nothing stored.
+TEST_F(ImportarNFSeCidadesComando, AFileRecognitionDoesNotReadNamesItsLayoutAndTheCommand) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--leiaute 0 --desde 202001",
+                    s),
+            0)
+      << s;
+  const std::string wComando = " Vincule o município da empresa ao leiaute do sistema da cidade com \"escrita empresa nfse "
+                               "--codigo 3 --participante CNPJ --especie ESPÉCIE --leiaute CÓDIGO --desde AAAAMM\" "
+                               "(\"escrita empresa nfse --help\" lista os códigos).";
+  const struct {
+    const char* Arquivo;
+    const char* Motivo;
+  } cCasos[] = {{"agill/notas.xml", "o seu conteúdo é do leiaute tnfse_Agill, que a importação com o leiaute reconhecido "
+                                    "pelo conteúdo (0) não lê."},
+                {"araxa/danificado.xml", "o seu conteúdo não é de nenhum leiaute de NFS-e que a importação reconheça."}};
+  for (const auto& c : cCasos) {
+    const std::string a = Fixture(c.Arquivo);
+    EXPECT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a), s), 1) << s;
+    EXPECT_EQ(Primeira(s), "Arquivos lidos: 1; notas importadas: 0; já gravadas: 0; inconsistentes: 0; recusadas: 1") << s;
+    EXPECT_NE(s.find("O arquivo " + a + " não foi importado: " + c.Motivo + wComando), std::string::npos) << s;
+    EXPECT_EQ(s.find("chamado"), std::string::npos) << s;
+  }
+  EXPECT_EQ(Entradas(3), std::vector<std::string>{});
+  ConfereLivros("sem leitor");
+}
+
 // The municipal registration is a registry field of the command line: shown by "empresa mostrar",
 // changed and taken away by "empresa alterar"; a text that is none is refused.
 TEST_F(ImportarNFSeCidadesComando, TheMunicipalRegistrationIsKeptAsTheCityWritesIt) {
