@@ -616,6 +616,53 @@ TEST_F(ImportarNFSeCidadesComando, AnAbrasfFileIsCheckedNoteByNote) {
   }
 }
 
+// The INSS an Abrasf note withholds (ValorInss 1.100,00) is kept with the entry of a company that
+// keeps the INSS of its services, set by "empresa criar|alterar --retem-inss sim" alone; a company
+// without it keeps none. Each database made by "banco criar", each import twice.
+TEST_F(ImportarNFSeCidadesComando, TheInssAnAbrasfNoteWithholdsIsKeptForACompanyThatKeepsIt) {
+  std::string s;
+  const std::string a = Fixture("abrasf/tomada-retencoes.xml");
+  auto Inss = [&]() {
+    std::vector<std::string> w;
+    for (const auto& l : Consulta("select s.BDNUMDOCINI, d.BDRETINSS, d.BDVLRBASEINSS from OKA_EMP_TMOVSER s left join "
+                                  "OKA_EMP_TMOVSERDED d on d.BDCODEMP = s.BDCODEMP and d.BDCHAVE = s.BDCHAVE where "
+                                  "s.BDCODEMP = 3 order by 1"))
+      w.push_back(Texto(l[0]) + "|" + Valor2(l[1]) + "|" + Valor2(l[2]));
+    return w;
+  };
+  const struct {
+    const char* Banco;
+    const char* Criar;    // options of "empresa criar"
+    const char* Alterar;  // options of "empresa alterar" before the import ("" none)
+    const char* Esperada;
+  } cCasos[] = {{"sem.fdb", "", "", "3107|-|-"},
+                {"criada.fdb", " --retem-inss sim", "", "3107|1100.00|10000.00"},
+                {"alterada.fdb", "", " --retem-inss sim", "3107|1100.00|10000.00"},
+                {"desligada.fdb", " --retem-inss sim", " --retem-inss não", "3107|-|-"}};
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Banco);
+    FBanco = FPasta / c.Banco;
+    ASSERT_EQ(Escrita("banco criar", s), 0) << s;
+    ASSERT_EQ(Escrita(std::string("empresa criar --codigo 3 --nome Tomadora --cnpj 11222333000181 --uf SC --municipio "
+                                  "4205407") + c.Criar,
+                      s),
+              0)
+        << s;
+    if (*c.Alterar) ASSERT_EQ(Escrita(std::string("empresa alterar --codigo 3") + c.Alterar, s), 0) << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                      "--leiaute 10 --desde 202001",
+                      s),
+              0)
+        << s;
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a), s), 0) << s;
+      EXPECT_EQ(Inss(), std::vector<std::string>{c.Esperada}) << s;
+      ConfereLivros(std::string(c.Banco) + ", vez " + std::to_string(wVez));
+    }
+  }
+  EXPECT_EQ(Escrita("empresa alterar --codigo 3 --retem-inss talvez", s), 2) << s;
+}
+
 // The program's own Abrasf notes, one of them in two files of the run: stored once; imported again,
 // every note is told once as stored already and the run ends well; the read-only mode reads and
 // identifies the files as the import does.
