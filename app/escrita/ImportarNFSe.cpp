@@ -14,6 +14,8 @@
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/nfse/uImportacaoNFSe.h"
 #include "import/nfse/uImportacaoNFSePadraoDBMgr.h"
+#include "import/nfse/uMensagensNFSe.h"
+#include <nlohmann/json.hpp>
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/StatusProcesso.h"
@@ -29,18 +31,70 @@ namespace importar_nfse {
 // A finding that kept a note or a file out of the run, by its text: the findings of the front end
 // and of the readers that do not yet mark their refusals (a reader's marked refusal, FRecusa, is
 // counted by its mark).
+constexpr const char* cRepetidoNFSe = "\" repetido no arquivo!";
+
 bool RecusadoNFSe(const std::string& prMensagem) {
   // (A file the layout's reader could not load, or in which it found no note of the layout, is a
   // file refused: nothing of it was stored. A note the reader left out for a value that is no
   // number, a date that is no date... is refused too: nothing of it was staged, so neither the run
   // nor a review can store it — unlike a note staged with an inconsistency, which is stored.)
-  for (const char* t : {"não pertence a esta empresa", "não pertence a empresa", "Erro ao extrair dados", "repetido no arquivo",
+  for (const char* t : {"não pertence a esta empresa", "não pertence a empresa", "Erro ao extrair dados",
                         "fora do filtro informado", "não está adaptado", "sem notas do modelo", "em formato inválido",
                         "Importação não confirmada", "Arquivo não encontrado", "não foi importad",
                         "fora do formato da versão", "ao extrair dados do arquivo", "Nenhuma nota deste leiaute",
                         "Nenhuma nota do leiaute", " não importada do arquivo: ", " - nota não lida"})
     if (prMensagem.find(t) != std::string::npos) return true;
   return false;
+}
+
+// A finding that a whole file is another company's, in whichever of the readers' words (the
+// catalogue's), told in one wording that names the file and the company's CNPJ, and the CNPJ the
+// file names when the reader gave it: "O arquivo <nome> não pertence a esta empresa (CNPJ <cnpj>):
+// nenhuma das suas notas cita a empresa como prestadora nem como tomadora.". Empty for any other
+// finding (a note or a line of another company keeps its own words). prArquivo: the file of the
+// finding when the reader did not name it ("" when unknown).
+std::string NaoPertenceNFSe(const std::string& prMensagem, const std::string& prArquivo, const std::string& prCNPJ) {
+  // The texts without their variable parts.
+  const std::string wSelecionado = MsgArquivoSelecionadoNaoPertenceNFSe(), wLido = MsgArquivoLidoNaoPertenceNFSe("x"),
+                    wSemNome = MsgArquivoNaoPertenceNFSe(), wComNome = MsgArquivoNaoPertenceNFSe("x");
+  const std::string wFimLido = wLido.substr(wLido.find("'x'") + 3);           // " não pertence a esta empresa!"
+  const std::string wFimComNome = wComNome.substr(wComNome.find(" x ") + 2);  // " não pertence a empresa selecionada!"
+  std::string wNome, wDetalhes;
+  bool wAchou = false;
+  auto Comeca = [&](const std::string& t) { return prMensagem.rfind(t, 0) == 0; };
+  if (Comeca(wSelecionado)) {
+    wAchou = true;
+    wDetalhes = prMensagem.substr(wSelecionado.size());
+  } else if (Comeca(wSemNome) || prMensagem == MsgArquivosNaoPertencemNFSe() ||
+             prMensagem == MsgDocumentoCapturadoNaoPertenceNFSe() || prMensagem == MsgServicosNaoPertenceNFSe(0) ||
+             prMensagem == MsgServicosNaoPertenceNFSe(1) || prMensagem == MsgServicosNaoPertenceNFSe(2)) {
+    wAchou = true;
+    wDetalhes = Comeca(wSemNome) ? prMensagem.substr(wSemNome.size()) : std::string();
+  } else if (Comeca("O arquivo '") && prMensagem.find("'" + wFimLido) != std::string::npos) {
+    const size_t f = prMensagem.find("'" + wFimLido);
+    wAchou = true;
+    wNome = prMensagem.substr(11, f - 11);
+    wDetalhes = prMensagem.substr(f + 1 + wFimLido.size());
+  } else if (Comeca("O arquivo ") && prMensagem.find(wFimComNome) != std::string::npos &&
+             prMensagem.find(wFimComNome) > 10) {
+    const size_t f = prMensagem.find(wFimComNome);
+    wAchou = true;
+    wNome = prMensagem.substr(10, f - 10);
+    wDetalhes = prMensagem.substr(f + wFimComNome.size());
+  }
+  if (!wAchou) return {};
+  if (wNome.empty()) wNome = prArquivo;
+  // The CNPJ the file names, when the reader told it ("CNPJ da empresa no arquivo: '…'").
+  std::string wDoArquivo;
+  for (const char* t : {"CNPJ da empresa no arquivo: '", "CNPJ do prestador no arquivo: '"})
+    if (const size_t i = wDetalhes.find(t); i != std::string::npos) {
+      const size_t a = i + std::string(t).size(), f = wDetalhes.find('\'', a);
+      if (f != std::string::npos) wDoArquivo = wDetalhes.substr(a, f - a);
+      break;
+    }
+  return "O arquivo " + (wNome.empty() ? std::string() : wNome + " ") + "não pertence a esta empresa (CNPJ " + prCNPJ +
+         "): nenhuma das suas notas cita a empresa como prestadora nem como tomadora." +
+         (wDoArquivo.empty() ? std::string() : " O arquivo cita o CNPJ " + wDoArquivo + ".");
 }
 
 // The files of the paths given: a file as it is (one that does not exist too, so that the run
@@ -75,14 +129,20 @@ TDateTime DataOpcao(const TValoresOpcoes& prOpcoes, const char* prNome) {
 
 // The summary line and the findings; exit 0 only when nothing was refused. A file in which the
 // layout found no note ends with the way to learn each file's layout.
-int Resumo(const TInconsistencias_KVT* prLista, size_t prArquivos, long long prImportadas, int prEmp) {
+int Resumo(const TInconsistencias_KVT* prLista, const std::vector<std::string>& prArquivos, long long prImportadas,
+           int prEmp) {
+  const std::string wCNPJ = Trim(TConexaoBanco::Atual()
+                                     .ValorSQL("select BDCNPJEMP from TEMPRESAS where BDCODEMP = " + std::to_string(prEmp))
+                                     .AsStringDef());
   bool wSemNotas = false;
   int wJa = 0, wRecusadas = 0;
   std::set<std::string> wInconsistentes;
   std::vector<std::string> wLinhas;
   if (prLista)
     for (const auto& it : prLista->Itens()) {
-      if (importar::JaGravado(it.FMensagem))
+      // A note met again in a later file of the run (its number and parties read already) is the
+      // note its first copy stored: counted once more as stored, not as refused.
+      if (importar::JaGravado(it.FMensagem) || it.FMensagem.find(cRepetidoNFSe) != std::string::npos)
         ++wJa;
       else if (it.FRecusa || RecusadoNFSe(it.FMensagem)) {
         ++wRecusadas;
@@ -90,9 +150,15 @@ int Resumo(const TInconsistencias_KVT* prLista, size_t prArquivos, long long prI
       }
       else
         wInconsistentes.insert(!Trim(it.FChaveDocumento).empty() ? Trim(it.FChaveDocumento) : it.FMensagem);
-      wLinhas.push_back(StringReplace(importar::LinhaDaOcorrencia(it), "\r", " ", {rfReplaceAll}));
+      // The file of a finding that does not name it: the one the reader told, or the run's only one.
+      std::string wArquivo = prArquivos.size() == 1 ? prArquivos[0] : std::string();
+      if (it.FJSON && it.FJSON->is_object() && it.FJSON->contains("Arquivo") && (*it.FJSON)["Arquivo"].is_string())
+        wArquivo = (*it.FJSON)["Arquivo"].get<std::string>();
+      const std::string wOutra = NaoPertenceNFSe(it.FMensagem, wArquivo, wCNPJ);
+      wLinhas.push_back(!wOutra.empty() ? wOutra
+                                        : StringReplace(importar::LinhaDaOcorrencia(it), "\r", " ", {rfReplaceAll}));
     }
-  std::cout << "Arquivos lidos: " << prArquivos << "; notas importadas: " << prImportadas << "; já gravadas: " << wJa
+  std::cout << "Arquivos lidos: " << prArquivos.size() << "; notas importadas: " << prImportadas << "; já gravadas: " << wJa
             << "; inconsistentes: " << wInconsistentes.size() << "; recusadas: " << wRecusadas << "\n";
   for (const auto& l : wLinhas) std::cout << l << "\n";
   if (wSemNotas)
@@ -144,7 +210,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   }
   wBarra->Finalize();
   importar::FimDaImportacao(f->GetRevisaoExecutada() != nullptr);
-  return Resumo(f->GetInconsistencias(), wArquivos.size(), DocumentosGravados(f->GetRevisaoExecutada()), wEmp);
+  return Resumo(f->GetInconsistencias(), wArquivos, DocumentosGravados(f->GetRevisaoExecutada()), wEmp);
 }
 
 }  // namespace importar_nfse

@@ -663,9 +663,9 @@ TEST_F(ImportarNFSeCidadesComando, TheInssAnAbrasfNoteWithholdsIsKeptForACompany
   EXPECT_EQ(Escrita("empresa alterar --codigo 3 --retem-inss talvez", s), 2) << s;
 }
 
-// The program's own Abrasf notes, one of them in two files of the run: stored once; imported again,
-// every note is told once as stored already and the run ends well; the read-only mode reads and
-// identifies the files as the import does.
+// The program's own Abrasf notes, one of them in two files of the run: stored once, its copy
+// counted once as stored already (the run ends well); imported again, every note is told once as
+// stored already; the read-only mode reads and identifies the files as the import does.
 TEST_F(ImportarNFSeCidadesComando, ANoteInTwoFilesOfARunIsCountedOnceAsStored) {
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11444777000161 --uf SC --municipio 4203907", s), 0)
@@ -680,8 +680,8 @@ TEST_F(ImportarNFSeCidadesComando, ANoteInTwoFilesOfARunIsCountedOnceAsStored) {
   fs::copy_file(p / "nfse-2.xml", p / "nfse-9-copia.xml");
   const std::vector<std::string> wArquivos{(p / "nfse-1.xml").string(), (p / "nfse-2.xml").string(),
                                            (p / "nfse-3.xml").string(), (p / "nfse-9-copia.xml").string()};
-  EXPECT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(p.string()), s), 1) << s;
-  EXPECT_EQ(Primeira(s), "Arquivos lidos: 4; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 1") << s;
+  EXPECT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(p.string()), s), 0) << s;
+  EXPECT_EQ(Primeira(s), "Arquivos lidos: 4; notas importadas: 3; já gravadas: 1; inconsistentes: 0; recusadas: 0") << s;
   EXPECT_NE(s.find("O documento \"2\" repetido no arquivo!"), std::string::npos) << s;
   ConfereLivros("primeira vez");
   EXPECT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(p.string()), s), 0) << s;

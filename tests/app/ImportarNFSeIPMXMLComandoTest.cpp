@@ -112,7 +112,10 @@ TEST_F(ImportarNFSeIPMXMLComando, TakenAndIssuedNotesStoredOnceTheirWayForEachCo
 
   // Company 4's files are not company 3's; its own give the same entries, company 4's untouched.
   EXPECT_EQ(Escrita("importar nfse --empresa 3 " + wEmpresa4, s), 1) << s;
-  EXPECT_NE(s.find("O arquivo 'tomada4.xml' não pertence a esta empresa!"), std::string::npos) << s;
+  EXPECT_NE(s.find("O arquivo tomada4.xml não pertence a esta empresa (CNPJ 11.444.777/0001-61): nenhuma das suas notas "
+                   "cita a empresa como prestadora nem como tomadora."),
+            std::string::npos)
+      << s;
   EXPECT_TRUE(Notas(3).empty()) << s;
   ConfereLivros();
   const std::string wEmpresa3 = Arquivo("tomada.xml", "tomada3.xml", "11.444.777/0001-61") + " " +
