@@ -416,7 +416,7 @@ void TObjNFSeImport_DSFNET::LeiauteC(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
     n.wValorISSQN = vIss;
     n.wAliqISSQN = aIss;
     n.wAliqIRRF = aIR;
-    if (n.wValorISSQN.IsZero()) n.wValorISSQN = RoundCurrency(n.wAliqISSQN / Currency(100) * n.wBaseISSQN, 4);
+    if (n.wValorISSQN.IsZero()) n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
   }
   TNF_SERV& wNota = prNotas.Obtem(T("NumeroNota") + "_" + wLado + "_" + wContra) = std::move(n);
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wContra);

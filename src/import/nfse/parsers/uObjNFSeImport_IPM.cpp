@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_IPM.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "import/nfse/uMensagensNFSe.h"
 
 #include <algorithm>
@@ -397,7 +398,7 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
     n.wVlrDesconto = n.wVlrDescontoTotal;
     if (FDescontoVlrContabil) n.wVlrContabil -= n.wVlrDescontoTotal;
     if (n.wVlrDesconto > Currency() && n.wBaseISSQN > Currency()) n.wBaseISSQN -= n.wVlrDescontoTotal;
-    n.wValorISSQN = RoundCurrency(n.wBaseISSQN * n.wAliqISSQN / Currency(100), 4);
+    n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
 
     if (wCancelada) {
       MarcaCancelada(n, FZerarCanc);
@@ -621,7 +622,7 @@ void TObjNFSEImport_IPM::pTrataRegistro20(std::string L, TListaNotasNFSe& /*prNo
   if (!wEhNotaCancelada) {
     if (n->wAliqISSQN == Currency()) n->wAliqISSQN = vAliq;
     n->wBaseISSQN += vBase;
-    n->wValorISSQN += RoundCurrency(vBase * vAliq / Currency(100), 4);
+    n->wValorISSQN += TNumeric_KVT::GetArredondaPercentual(vBase, vAliq, 2);
     n->wVlrISSRet += vRetido;
   }
   n->wSituacaoISS = Trim(wSituacao);
