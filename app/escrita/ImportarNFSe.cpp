@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Comandos.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/nfse/uImportacaoNFSe.h"
 #include "import/nfse/uImportacaoNFSePadraoDBMgr.h"
 #include "import/nfse/uMensagensNFSe.h"
-#include <nlohmann/json.hpp>
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/StatusProcesso.h"
@@ -28,11 +29,12 @@ namespace escrita::app {
 
 namespace importar_nfse {
 
+// The end of the finding of a note met again in a later file of the run.
+constexpr const char* cRepetidoNFSe = "\" repetido no arquivo!";
+
 // A finding that kept a note or a file out of the run, by its text: the findings of the front end
 // and of the readers that do not yet mark their refusals (a reader's marked refusal, FRecusa, is
 // counted by its mark).
-constexpr const char* cRepetidoNFSe = "\" repetido no arquivo!";
-
 bool RecusadoNFSe(const std::string& prMensagem) {
   // (A file the layout's reader could not load, or in which it found no note of the layout, is a
   // file refused: nothing of it was stored. A note the reader left out for a value that is no
