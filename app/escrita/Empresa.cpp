@@ -308,9 +308,11 @@ struct TDados {
   std::optional<std::string> ClassificacaoEstab;
   TContador Contador;
   bool SemLinhasProduto = false;
+  // Whether the entries keep the INSS withheld that the service notes state (entry parameters).
+  std::optional<bool> RetemINSS;
   bool AlgumDaEmpresa() const {
     return Nome || CNPJ || UF || IE || IM || Municipio || Endereco || Numero || Complemento || Bairro || CEP || Email || Fone ||
-           Perfil || Atividade || Regime || ClassificacaoEstab;
+           Perfil || Atividade || Regime || ClassificacaoEstab || RetemINSS;
   }
 };
 
@@ -359,6 +361,7 @@ TDados DadosDasOpcoes(const TValoresOpcoes& prOpcoes) {
                         "\" (o código IBGE começa pelo código de um estado, por exemplo 35 de SP).");
   }
   w.SemLinhasProduto = prOpcoes.count("--sem-linhas-produto") > 0;
+  if (prOpcoes.count("--retem-inss")) w.RetemINSS = LeSimNao(prOpcoes, "--retem-inss", false);
   return w;
 }
 
@@ -654,11 +657,13 @@ int Criar(const TValoresOpcoes& prOpcoes) {
   r << wCodigo << ", " << kReferenciaInicial << ")";
   wCon.ExecSQL(r.Texto());
   // The entry parameters from the first reference: product lines of entries and exits kept.
-  TTextoSQL p("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (");
+  TTextoSQL p("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI, BDRETINSS) VALUES (");
   p << wCodigo << ", " << kReferenciaInicial << ", ";
   p.Literal(d.SemLinhasProduto ? "FALSE" : "TRUE");
   p << ", ";
   p.Literal(d.SemLinhasProduto ? "FALSE" : "TRUE");
+  p << ", ";
+  p.Literal(d.RetemINSS.value_or(false) ? "TRUE" : "FALSE");
   p << ")";
   wCon.ExecSQL(p.Texto());
   wTransacao.Commit();
@@ -693,7 +698,8 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
   const TDados d = DadosDasOpcoes(prOpcoes);
   if (!d.AlgumDaEmpresa() && !d.Contador.Algum())
     throw EUsoComando("Nada a alterar: informe o que muda (--nome, --cnpj, --uf, --ie, --im, --municipio, o endereço, "
-                      "--perfil, --atividade, --classificacao-estabelecimento, --regime ou os dados do contador).");
+                      "--perfil, --atividade, --classificacao-estabelecimento, --regime, --retem-inss ou os dados do "
+                      "contador).");
   TConexaoBanco wCon;
   ConectaBancoAtual(wCon, prOpcoes);
   TEscopoTransacao wTransacao(wCon);
@@ -748,6 +754,13 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
   c.AnexaSet(w);
   w << " WHERE BDCODEMP = " << wCodigo;
   wCon.ExecSQL(w.Texto());
+  // The INSS setting holds in every reference of the company's entry parameters.
+  if (d.RetemINSS) {
+    TTextoSQL r("UPDATE OKA_EMP_TPARLANCAMENTOS SET BDRETINSS = ");
+    r.Literal(*d.RetemINSS ? "TRUE" : "FALSE");
+    r << " WHERE BDCODEMP = " << wCodigo;
+    wCon.ExecSQL(r.Texto());
+  }
   wTransacao.Commit();
   std::cout << "Empresa alterada: " << wCodigo << " - " << d.Nome.value_or(e->Nome) << "\n";
   return 0;
@@ -1342,6 +1355,7 @@ TGrupoComandos ComandosEmpresa() {
       {"--classificacao-estabelecimento",
        "Classificação do estabelecimento industrial (registro 0002): código de 00 a 09 do leiaute"},
       {"--regime", "Forma de tributação: presumido ou real"},
+      {"--retem-inss", "sim: os lançamentos guardam o INSS retido que as notas de serviço citam (padrão não)"},
       {"--contador-nome", "Nome do contador (registro 0100)"},
       {"--contador-cpf", "CPF do contador"},
       {"--contador-crc", "CRC do contador"},

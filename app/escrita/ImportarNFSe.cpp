@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Comandos.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/nfse/uImportacaoNFSe.h"
 #include "import/nfse/uImportacaoNFSePadraoDBMgr.h"
+#include "import/nfse/uMensagensNFSe.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/StatusProcesso.h"
@@ -25,6 +28,59 @@
 namespace escrita::app {
 
 namespace importar_nfse {
+
+// The end of the finding of a note met again in a later file of the run.
+constexpr const char* cRepetidoNFSe = "\" repetido no arquivo!";
+
+// A finding that a whole file is another company's, in whichever of the readers' words (the
+// catalogue's), told in one wording that names the file and the company's CNPJ, and the CNPJ the
+// file names when the reader gave it: "O arquivo <nome> não pertence a esta empresa (CNPJ <cnpj>):
+// nenhuma das suas notas cita a empresa como prestadora nem como tomadora.". Empty for any other
+// finding (a note or a line of another company keeps its own words). prArquivo: the file of the
+// finding when the reader did not name it ("" when unknown).
+std::string NaoPertenceNFSe(const std::string& prMensagem, const std::string& prArquivo, const std::string& prCNPJ) {
+  // The texts without their variable parts.
+  const std::string wSelecionado = MsgArquivoSelecionadoNaoPertenceNFSe(), wLido = MsgArquivoLidoNaoPertenceNFSe("x"),
+                    wSemNome = MsgArquivoNaoPertenceNFSe(), wComNome = MsgArquivoNaoPertenceNFSe("x");
+  const std::string wFimLido = wLido.substr(wLido.find("'x'") + 3);           // " não pertence a esta empresa!"
+  const std::string wFimComNome = wComNome.substr(wComNome.find(" x ") + 2);  // " não pertence a empresa selecionada!"
+  std::string wNome, wDetalhes;
+  bool wAchou = false;
+  auto Comeca = [&](const std::string& t) { return prMensagem.rfind(t, 0) == 0; };
+  if (Comeca(wSelecionado)) {
+    wAchou = true;
+    wDetalhes = prMensagem.substr(wSelecionado.size());
+  } else if (Comeca(wSemNome) || prMensagem == MsgArquivosNaoPertencemNFSe() ||
+             prMensagem == MsgDocumentoCapturadoNaoPertenceNFSe() || prMensagem == MsgServicosNaoPertenceNFSe(0) ||
+             prMensagem == MsgServicosNaoPertenceNFSe(1) || prMensagem == MsgServicosNaoPertenceNFSe(2)) {
+    wAchou = true;
+    wDetalhes = Comeca(wSemNome) ? prMensagem.substr(wSemNome.size()) : std::string();
+  } else if (Comeca("O arquivo '") && prMensagem.find("'" + wFimLido) != std::string::npos) {
+    const size_t f = prMensagem.find("'" + wFimLido);
+    wAchou = true;
+    wNome = prMensagem.substr(11, f - 11);
+    wDetalhes = prMensagem.substr(f + 1 + wFimLido.size());
+  } else if (Comeca("O arquivo ") && prMensagem.find(wFimComNome) != std::string::npos &&
+             prMensagem.find(wFimComNome) > 10) {
+    const size_t f = prMensagem.find(wFimComNome);
+    wAchou = true;
+    wNome = prMensagem.substr(10, f - 10);
+    wDetalhes = prMensagem.substr(f + wFimComNome.size());
+  }
+  if (!wAchou) return {};
+  if (wNome.empty()) wNome = prArquivo;
+  // The CNPJ the file names, when the reader told it ("CNPJ da empresa no arquivo: '…'").
+  std::string wDoArquivo;
+  for (const char* t : {"CNPJ da empresa no arquivo: '", "CNPJ do prestador no arquivo: '"})
+    if (const size_t i = wDetalhes.find(t); i != std::string::npos) {
+      const size_t a = i + std::string(t).size(), f = wDetalhes.find('\'', a);
+      if (f != std::string::npos) wDoArquivo = wDetalhes.substr(a, f - a);
+      break;
+    }
+  return "O arquivo " + (wNome.empty() ? std::string() : wNome + " ") + "não pertence a esta empresa (CNPJ " + prCNPJ +
+         "): nenhuma das suas notas cita a empresa como prestadora nem como tomadora." +
+         (wDoArquivo.empty() ? std::string() : " O arquivo cita o CNPJ " + wDoArquivo + ".");
+}
 
 // The files of the paths given: a file as it is (one that does not exist too, so that the run
 // reports it), a folder by its XML, TXT and CSV files, recursively, in name order.
@@ -58,14 +114,20 @@ TDateTime DataOpcao(const TValoresOpcoes& prOpcoes, const char* prNome) {
 
 // The summary line and the findings; exit 0 only when nothing was refused. A file in which the
 // layout found no note ends with the way to learn each file's layout.
-int Resumo(const TInconsistencias_KVT* prLista, size_t prArquivos, long long prImportadas, int prEmp) {
+int Resumo(const TInconsistencias_KVT* prLista, const std::vector<std::string>& prArquivos, long long prImportadas,
+           int prEmp) {
+  const std::string wCNPJ = Trim(TConexaoBanco::Atual()
+                                     .ValorSQL("select BDCNPJEMP from TEMPRESAS where BDCODEMP = " + std::to_string(prEmp))
+                                     .AsStringDef());
   bool wSemNotas = false;
   int wJa = 0, wRecusadas = 0;
   std::set<std::string> wInconsistentes;
   std::vector<std::string> wLinhas;
   if (prLista)
     for (const auto& it : prLista->Itens()) {
-      if (importar::JaGravado(it.FMensagem))
+      // A note met again in a later file of the run (its number and parties read already) is the
+      // note its first copy stored: counted once more as stored, not as refused.
+      if (importar::JaGravado(it.FMensagem) || it.FMensagem.find(cRepetidoNFSe) != std::string::npos)
         ++wJa;
       // A note or file the reader or the front end left out (nothing of it was staged) counts by
       // its mark, whatever its wording.
@@ -75,9 +137,15 @@ int Resumo(const TInconsistencias_KVT* prLista, size_t prArquivos, long long prI
       }
       else
         wInconsistentes.insert(!Trim(it.FChaveDocumento).empty() ? Trim(it.FChaveDocumento) : it.FMensagem);
-      wLinhas.push_back(StringReplace(importar::LinhaDaOcorrencia(it), "\r", " ", {rfReplaceAll}));
+      // The file of a finding that does not name it: the one the reader told, or the run's only one.
+      std::string wArquivo = prArquivos.size() == 1 ? prArquivos[0] : std::string();
+      if (it.FJSON && it.FJSON->is_object() && it.FJSON->contains("Arquivo") && (*it.FJSON)["Arquivo"].is_string())
+        wArquivo = (*it.FJSON)["Arquivo"].get<std::string>();
+      const std::string wOutra = NaoPertenceNFSe(it.FMensagem, wArquivo, wCNPJ);
+      wLinhas.push_back(!wOutra.empty() ? wOutra
+                                        : StringReplace(importar::LinhaDaOcorrencia(it), "\r", " ", {rfReplaceAll}));
     }
-  std::cout << "Arquivos lidos: " << prArquivos << "; notas importadas: " << prImportadas << "; já gravadas: " << wJa
+  std::cout << "Arquivos lidos: " << prArquivos.size() << "; notas importadas: " << prImportadas << "; já gravadas: " << wJa
             << "; inconsistentes: " << wInconsistentes.size() << "; recusadas: " << wRecusadas << "\n";
   for (const auto& l : wLinhas) std::cout << l << "\n";
   if (wSemNotas)
@@ -129,7 +197,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   }
   wBarra->Finalize();
   importar::FimDaImportacao(f->GetRevisaoExecutada() != nullptr);
-  return Resumo(f->GetInconsistencias(), wArquivos.size(), DocumentosGravados(f->GetRevisaoExecutada()), wEmp);
+  return Resumo(f->GetInconsistencias(), wArquivos, DocumentosGravados(f->GetRevisaoExecutada()), wEmp);
 }
 
 }  // namespace importar_nfse

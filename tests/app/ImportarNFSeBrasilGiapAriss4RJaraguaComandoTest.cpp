@@ -147,8 +147,9 @@ TEST_F(ImportarNFSeLeiautesBase, TheCityExportOutsideItsRoadIsRefusedAndNothingS
   const TCaso cCasos[] = {
       {"company of Jaraguá do Sul", 4208906, "SC", "jaraguadosul/tomada.csv", ""},
       {"header file, recognised per file", 4208203, "SC", "jaraguadosul/emitida.csv",
-       "Este arquivo não está adaptado para integração no sistema no momento. Abrir um chamado de solicitação pedindo "
-       "para implementação anexando o arquivo para análise."}};
+       "não foi importado: o seu conteúdo não é de nenhum leiaute de NFS-e que a importação reconheça. Vincule o "
+       "município da empresa ao leiaute do sistema da cidade com \"escrita empresa nfse --codigo 3 --participante CNPJ "
+       "--especie ESPÉCIE --leiaute CÓDIGO --desde AAAAMM\" (\"escrita empresa nfse --help\" lista os códigos)."}};
   for (const TCaso& c : cCasos) {
     SCOPED_TRACE(c.Nome);
     TCasoLeiauteNFSe k{c.Nome, 0, c.Municipio, "", {c.Arquivo}, {}, "", "", tnfse_Desconhecido, 1, {}, c.UF};

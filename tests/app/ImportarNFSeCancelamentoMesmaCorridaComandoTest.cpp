@@ -28,8 +28,8 @@ struct TCasoMesmaCorrida {
   TCaminhoNFSe Caminho = TCaminhoNFSe::Comando;
   bool Zera = false;                 // the general parameter that zeroes cancelled notes
   // The command's exit code with the cancellation first: the note's own file then brings a note
-  // the run has already, told repeated and refused, as any note read twice in a run (on the first
-  // run; run again, the note is told once as stored).
+  // the run has already, told repeated and counted as stored, as any note read twice in a run (on
+  // the first run; run again, the note is told once as stored).
   int RetornoInvertida = 0;
 };
 
@@ -93,14 +93,14 @@ const TCasoMesmaCorrida cCasos[] = {
       "103|0|12.345.678/0001-95|800.00|2|10/03/2024|800.00|0"},
      TCaminhoNFSe::Comando,
      false,
-     1},
+     0},
     {"AbrasfOwnReadingZeroed",
      cAbrasf,
      {"101|0|12.345.678/0001-95|0.00|2|12/03/2024|0.00|0", "102|0|12.345.678/0001-95|0.00|2|06/03/2024|0.00|0",
       "103|0|12.345.678/0001-95|0.00|2|10/03/2024|0.00|0"},
      TCaminhoNFSe::Comando,
      true,
-     1},
+     0},
     {"AbrasfOwnReadingReviewed",
      {"Abrasf", 10, 4205407, "", {"abrasf/emitida.xml", "abrasf/cancelada-depois.xml"}, {}, "",
       "TImportacaoNFSeAbrasfDBMgr", tnfse_Desconhecido, 0, {}, "SC"},

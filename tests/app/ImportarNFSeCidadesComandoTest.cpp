@@ -188,6 +188,38 @@ TEST_F(ImportarNFSeCidadesComando, EveryLayoutCodeIsListedByTheHelpAndLinksTheCi
             0);
 }
 
+// A company linked to recognition by content (0) given a file whose layout the recognition finds
+// but does not read, and a file of no layout: each refused in a line that says what its content is
+// and names the command that links the city to a layout (not a support ticket); nothing stored.
+TEST_F(ImportarNFSeCidadesComando, AFileRecognitionDoesNotReadNamesItsLayoutAndTheCommand) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--leiaute 0 --desde 202001",
+                    s),
+            0)
+      << s;
+  const std::string wComando = " Vincule o município da empresa ao leiaute do sistema da cidade com \"escrita empresa nfse "
+                               "--codigo 3 --participante CNPJ --especie ESPÉCIE --leiaute CÓDIGO --desde AAAAMM\" "
+                               "(\"escrita empresa nfse --help\" lista os códigos).";
+  const struct {
+    const char* Arquivo;
+    const char* Motivo;
+  } cCasos[] = {{"agill/notas.xml", "o seu conteúdo é do leiaute tnfse_Agill, que a importação com o leiaute reconhecido "
+                                    "pelo conteúdo (0) não lê."},
+                {"araxa/danificado.xml", "o seu conteúdo não é de nenhum leiaute de NFS-e que a importação reconheça."}};
+  for (const auto& c : cCasos) {
+    const std::string a = Fixture(c.Arquivo);
+    EXPECT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a), s), 1) << s;
+    EXPECT_EQ(Primeira(s), "Arquivos lidos: 1; notas importadas: 0; já gravadas: 0; inconsistentes: 0; recusadas: 1") << s;
+    EXPECT_NE(s.find("O arquivo " + a + " não foi importado: " + c.Motivo + wComando), std::string::npos) << s;
+    EXPECT_EQ(s.find("chamado"), std::string::npos) << s;
+  }
+  EXPECT_EQ(Entradas(3), std::vector<std::string>{});
+  ConfereLivros("sem leitor");
+}
+
 // The municipal registration is a registry field of the command line: shown by "empresa mostrar",
 // changed and taken away by "empresa alterar"; a text that is none is refused.
 TEST_F(ImportarNFSeCidadesComando, TheMunicipalRegistrationIsKeptAsTheCityWritesIt) {
@@ -310,6 +342,50 @@ TEST_F(ImportarNFSeCidadesComando, DsfDeductionsLeaveTheIssBaseAndHalfCentsRound
                   .ToFixed(4, '.'),
               "1050.0300");
     ConfereLivros("DSF, deduções, vez " + std::to_string(wVez));
+  }
+}
+
+// A DSF note whose taker withholds the ISS (TipoRecolhimento "R"): the note's ISS is stored as
+// withheld, for the provider and for the taker, twice; the note paid by the provider ("A") keeps
+// none withheld.
+TEST_F(ImportarNFSeCidadesComando, DsfIssWithheldByTheTakerIsStoredWithheld) {
+  std::string s;
+  std::ifstream f(Fixture("dsf/campinas-deducoes.xml"), std::ios::binary);
+  std::stringstream t;
+  t << f.rdbuf();
+  std::string x = t.str();
+  const size_t wSegunda = x.find("<TipoRecolhimento>A<", x.find("<NumeroNota>000202<"));
+  ASSERT_NE(wSegunda, std::string::npos);
+  x.replace(wSegunda, 20, "<TipoRecolhimento>R<");
+  const fs::path a = FPasta / "retido.xml";
+  std::ofstream(a, std::ios::binary) << x;
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11222333000181 --uf SP --municipio 3509502 --im 123456",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 4 --nome Tomador --cnpj 12345678000195 --uf SP --municipio 3509502 --im 998877",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--leiaute 24 --desde 202001",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 4 --participante 111.444.777-35 --especie NFSE", s), 0) << s;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    for (int wEmp : {3, 4}) {
+      ASSERT_EQ(Escrita("importar nfse --empresa " + std::to_string(wEmp) + " " + teste::EmAspasShell(a.string()), s), 0)
+          << s;
+      const std::vector<std::string> e = Entradas(wEmp);
+      ASSERT_EQ(e.size(), 2u) << s;
+      EXPECT_NE(e[0].find("|999.00|49.95|" + std::string(wEmp == 3 ? "5933000" : "1933000") + "|-|"), std::string::npos)
+          << e[0];
+      EXPECT_NE(e[1].find("|21000.50|1050.03|" + std::string(wEmp == 3 ? "5933000" : "1933000") + "|1050.03|"),
+                std::string::npos)
+          << e[1];
+      ConfereLivros("DSF retido, empresa " + std::to_string(wEmp) + ", vez " + std::to_string(wVez));
+    }
   }
 }
 
@@ -540,9 +616,56 @@ TEST_F(ImportarNFSeCidadesComando, AnAbrasfFileIsCheckedNoteByNote) {
   }
 }
 
-// The program's own Abrasf notes, one of them in two files of the run: stored once; imported again,
-// every note is told once as stored already and the run ends well; the read-only mode reads and
-// identifies the files as the import does.
+// The INSS an Abrasf note withholds (ValorInss 1.100,00) is kept with the entry of a company that
+// keeps the INSS of its services, set by "empresa criar|alterar --retem-inss sim" alone; a company
+// without it keeps none. Each database made by "banco criar", each import twice.
+TEST_F(ImportarNFSeCidadesComando, TheInssAnAbrasfNoteWithholdsIsKeptForACompanyThatKeepsIt) {
+  std::string s;
+  const std::string a = Fixture("abrasf/tomada-retencoes.xml");
+  auto Inss = [&]() {
+    std::vector<std::string> w;
+    for (const auto& l : Consulta("select s.BDNUMDOCINI, d.BDRETINSS, d.BDVLRBASEINSS from OKA_EMP_TMOVSER s left join "
+                                  "OKA_EMP_TMOVSERDED d on d.BDCODEMP = s.BDCODEMP and d.BDCHAVE = s.BDCHAVE where "
+                                  "s.BDCODEMP = 3 order by 1"))
+      w.push_back(Texto(l[0]) + "|" + Valor2(l[1]) + "|" + Valor2(l[2]));
+    return w;
+  };
+  const struct {
+    const char* Banco;
+    const char* Criar;    // options of "empresa criar"
+    const char* Alterar;  // options of "empresa alterar" before the import ("" none)
+    const char* Esperada;
+  } cCasos[] = {{"sem.fdb", "", "", "3107|-|-"},
+                {"criada.fdb", " --retem-inss sim", "", "3107|1100.00|10000.00"},
+                {"alterada.fdb", "", " --retem-inss sim", "3107|1100.00|10000.00"},
+                {"desligada.fdb", " --retem-inss sim", " --retem-inss não", "3107|-|-"}};
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Banco);
+    FBanco = FPasta / c.Banco;
+    ASSERT_EQ(Escrita("banco criar", s), 0) << s;
+    ASSERT_EQ(Escrita(std::string("empresa criar --codigo 3 --nome Tomadora --cnpj 11222333000181 --uf SC --municipio "
+                                  "4205407") + c.Criar,
+                      s),
+              0)
+        << s;
+    if (*c.Alterar) ASSERT_EQ(Escrita(std::string("empresa alterar --codigo 3") + c.Alterar, s), 0) << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo 3 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                      "--leiaute 10 --desde 202001",
+                      s),
+              0)
+        << s;
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(a), s), 0) << s;
+      EXPECT_EQ(Inss(), std::vector<std::string>{c.Esperada}) << s;
+      ConfereLivros(std::string(c.Banco) + ", vez " + std::to_string(wVez));
+    }
+  }
+  EXPECT_EQ(Escrita("empresa alterar --codigo 3 --retem-inss talvez", s), 2) << s;
+}
+
+// The program's own Abrasf notes, one of them in two files of the run: stored once, its copy
+// counted once as stored already (the run ends well); imported again, every note is told once as
+// stored already; the read-only mode reads and identifies the files as the import does.
 TEST_F(ImportarNFSeCidadesComando, ANoteInTwoFilesOfARunIsCountedOnceAsStored) {
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11444777000161 --uf SC --municipio 4203907", s), 0)
@@ -557,8 +680,8 @@ TEST_F(ImportarNFSeCidadesComando, ANoteInTwoFilesOfARunIsCountedOnceAsStored) {
   fs::copy_file(p / "nfse-2.xml", p / "nfse-9-copia.xml");
   const std::vector<std::string> wArquivos{(p / "nfse-1.xml").string(), (p / "nfse-2.xml").string(),
                                            (p / "nfse-3.xml").string(), (p / "nfse-9-copia.xml").string()};
-  EXPECT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(p.string()), s), 1) << s;
-  EXPECT_EQ(Primeira(s), "Arquivos lidos: 4; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 1") << s;
+  EXPECT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(p.string()), s), 0) << s;
+  EXPECT_EQ(Primeira(s), "Arquivos lidos: 4; notas importadas: 3; já gravadas: 1; inconsistentes: 0; recusadas: 0") << s;
   EXPECT_NE(s.find("O documento \"2\" repetido no arquivo!"), std::string::npos) << s;
   ConfereLivros("primeira vez");
   EXPECT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(p.string()), s), 0) << s;

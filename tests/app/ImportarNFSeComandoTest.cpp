@@ -113,10 +113,17 @@ TEST_F(ImportarNFSeComando, GeneratedNotesAreStoredHostileFilesToldAndASecondRun
 
   ASSERT_EQ(Escrita("importar nfse --empresa 3 " + teste::EmAspasShell(wNotas.string()), s), 1) << s;
   EXPECT_EQ(s.substr(0, s.find('\n')),
-            "Arquivos lidos: 8; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 4")
+            "Arquivos lidos: 8; notas importadas: 4; já gravadas: 1; inconsistentes: 0; recusadas: 3")
       << s;
   EXPECT_NE(s.find("Erro ao extrair dados"), std::string::npos) << s;
-  EXPECT_NE(s.find("O arquivo selecionado não pertence a esta empresa!"), std::string::npos) << s;
+  // One wording for a file of another company, with the file and the company's CNPJ.
+  EXPECT_NE(s.find("O arquivo " + (wNotas / "x3-outra-empresa.xml").string() +
+                   " não pertence a esta empresa (CNPJ "),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("): nenhuma das suas notas cita a empresa como prestadora nem como tomadora. O arquivo cita o CNPJ "),
+            std::string::npos)
+      << s;
   EXPECT_NE(s.find("O documento \"2\" repetido no arquivo!"), std::string::npos) << s;
   const std::vector<std::string> wEsperadas{"1|12.345.678/0001-95|1001.37|20.03|1", "2|12.345.678/0001-95|1002.74|20.05|1",
                                             "3|12.345.678/0001-95|1004.11|20.08|1", "7|12.345.678/0001-95|1001.37|20.03|1"};

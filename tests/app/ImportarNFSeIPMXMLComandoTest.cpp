@@ -95,6 +95,12 @@ TEST_F(ImportarNFSeIPMXMLComando, TakenAndIssuedNotesStoredOnceTheirWayForEachCo
   // The issued note's own withholdings once, with the ISS its second line withheld.
   const std::vector<std::string> wRetencoes{"101|15.00|6.50|30.00|10.00|12.00", "201|7.50|-|-|-|25.00"};
   EXPECT_EQ(Retencoes(4), wRetencoes);
+  // The series as the notes write it (serie_nfse 1), not the plan's A.
+  std::vector<std::string> wSeries;
+  for (const auto& l : FBanco.Conexao().ConsultaSQL(
+           "select BDNUMDOCINI, BDSERIE from OKA_EMP_TMOVSER where BDCODEMP = 4 order by BDNUMDOCINI"))
+    wSeries.push_back(l[0].AsString() + "|" + Trim(l[1].AsStringDef()));
+  EXPECT_EQ(wSeries, (std::vector<std::string>{"101|1", "201|1"}));
   ConfereLivros();
 
   // Again: nothing stored twice (each record of the issued note's lines told as stored).
@@ -106,7 +112,10 @@ TEST_F(ImportarNFSeIPMXMLComando, TakenAndIssuedNotesStoredOnceTheirWayForEachCo
 
   // Company 4's files are not company 3's; its own give the same entries, company 4's untouched.
   EXPECT_EQ(Escrita("importar nfse --empresa 3 " + wEmpresa4, s), 1) << s;
-  EXPECT_NE(s.find("O arquivo 'tomada4.xml' não pertence a esta empresa!"), std::string::npos) << s;
+  EXPECT_NE(s.find("O arquivo tomada4.xml não pertence a esta empresa (CNPJ 11.444.777/0001-61): nenhuma das suas notas "
+                   "cita a empresa como prestadora nem como tomadora."),
+            std::string::npos)
+      << s;
   EXPECT_TRUE(Notas(3).empty()) << s;
   ConfereLivros();
   const std::string wEmpresa3 = Arquivo("tomada.xml", "tomada3.xml", "11.444.777/0001-61") + " " +

@@ -138,8 +138,7 @@ TEST_F(ImportarNFSeNacionalComando, IssuedTakenAndCancellingEventOnceForEachComp
   const std::vector<std::string> wEsperadas = {"101|0|12.345.678/0001-95|1000.00|2|-",
                                                "202|1|12.345.678/0001-95|500.00|0|10.00"};
   EXPECT_EQ(teste::ExecutaEscrita(wBanco, "importar nfse --empresa 3" + wArquivos3, s), 1) << s;
-  EXPECT_NE(s.find("O arquivo " + Fixture("outra-empresa.xml") + " não pertence a empresa selecionada!"),
-            std::string::npos)
+  EXPECT_NE(s.find("O arquivo " + Fixture("outra-empresa.xml") + " não pertence a esta empresa (CNPJ "), std::string::npos)
       << s;
   EXPECT_EQ(Entradas(C, 3), wEsperadas) << s;
   ConfereLivros(C);

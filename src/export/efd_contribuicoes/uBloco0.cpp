@@ -309,10 +309,16 @@ void TBloco0::GetReg0100() {
   TDAOFactory* c = a.FDAOContabilista;
   const int wCont = n::Inteiro(a.FDAOEmpresa, "BDCODCONTYK");
   // An accountant not found writes the register empty and says so (never another office's data).
-  if (!c || !c->SearchKey("BDCODCONT", {Variant(wCont)})) {
+  if (!c || wCont <= 0 || !c->SearchKey("BDCODCONT", {Variant(wCont)})) {
+    const std::string wEmp = IntToStr(a.GetCodEmpAtual());
+    // A company without one is told so, with the command that gives it one.
     if (TInconsistencias_KVT* l = Inconsistencias())
-      l->Add_Erro("Empresa: " + IntToStr(a.GetCodEmpAtual()) + ". Contabilista " + IntToStr(wCont) +
-                      " não encontrado no cadastro: o registro 0100 foi gerado sem os seus dados.",
+      l->Add_Erro(wCont <= 0 ? "Empresa: " + wEmp +
+                                   ". A empresa não tem contador: o registro 0100 foi gerado sem os seus dados. Informe-o "
+                                   "com \"escrita empresa alterar --codigo " + wEmp +
+                                   " --contador-nome NOME --contador-cpf CPF --contador-crc CRC\"."
+                             : "Empresa: " + wEmp + ". Contabilista " + IntToStr(wCont) +
+                                   " não encontrado no cadastro: o registro 0100 foi gerado sem os seus dados.",
                   true);
     Linha("0100", std::vector<std::string>(13));
     return;

@@ -3,6 +3,8 @@
 #include "import/nfse/uImportacaoNFSeMGR.h"
 #include "import/nfse/uMensagensNFSe.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uTERCEIROMGR.h"
 #include "entries/headers/Observacao.h"
@@ -398,13 +400,17 @@ void TImportacaoNFSeMGR::InicializaObjNFSeImport() {
   FObjNFSeImport->FMensagens = FMensagens;
 }
 
-void TImportacaoNFSeMGR::ValidaArquivo(const std::string& /*prArquivo*/) {
+void TImportacaoNFSeMGR::ValidaArquivo(const std::string& prArquivo) {
   FRegistroOK = true;
   const std::string wEmpresa = CNPJEmpresa(false);
   if (FImportacaoClientes) {
     FCNPJEmp = wEmpresa;
     return;
   }
+  // The file the finding is of goes with it (a capture-service entry is a content, not a name).
+  nlohmann::json wDoArquivo;
+  if (FTipoImportacaoAutomatica != tiaPulvo && !prArquivo.empty()) wDoArquivo = {{"Arquivo", prArquivo}};
+  const nlohmann::json* j = wDoArquivo.is_null() ? nullptr : &wDoArquivo;
   const std::string wArquivo = SoNumeros(FCNPJEmp);
   if (!wArquivo.empty() && wArquivo != SoNumeros(wEmpresa)) {
     std::string wMascara = wArquivo;
@@ -412,10 +418,12 @@ void TImportacaoNFSeMGR::ValidaArquivo(const std::string& /*prArquivo*/) {
       wMascara = wArquivo.substr(0, 2) + "." + wArquivo.substr(2, 3) + "." + wArquivo.substr(5, 3) + "/" +
                  wArquivo.substr(8, 4) + "-" + wArquivo.substr(12, 2);
     GetInconsistenciasKVT()->Add_Recusa(MsgArquivoSelecionadoNaoPertenceNFSe("\rCNPJ da empresa no arquivo: '") +
-                                        wMascara + "'.\rCNPJ da empresa selecionada: '" + wEmpresa + "'.");
+                                            wMascara + "'.\rCNPJ da empresa selecionada: '" + wEmpresa + "'.",
+                                        nullptr, j);
     FRegistroOK = false;
   } else if (wArquivo.empty()) {
-    AddRecusa(MsgArquivoSelecionadoNaoPertenceNFSe());
+    std::unique_ptr<TListaPK> k = GetObjPK();
+    GetInconsistenciasKVT()->Add_Recusa(MsgArquivoSelecionadoNaoPertenceNFSe(), k.get(), j);
     FRegistroOK = false;
   }
 }

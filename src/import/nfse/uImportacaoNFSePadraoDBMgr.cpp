@@ -327,11 +327,24 @@ void TImportacaoNFSePadraoDBMgr::ConfiguraExecucao(TImportacaoNFSeMGR& m) {
   m.SetListaNumDoc(FListaNumDoc);
 }
 
-void TImportacaoNFSePadraoDBMgr::SemManagerArquivo(const std::string& prArquivo, bool prUnico) {
+void TImportacaoNFSePadraoDBMgr::SemManagerArquivo(const std::string& prArquivo, bool prUnico, int prLayout) {
+  // The command line and the scheduler: the file is listed with the run, with what its content
+  // shows and the command that links the city to the layout of its system.
+  if (FTipoImportacaoAutomatica == tiaTrovo) {
+    const std::string wLeiaute = prLayout > 0 ? NomeNFSeProvedor(prLayout) : std::string();
+    GetInconsistenciasKVT()->Add_ErroRecusa(
+        "O arquivo " + prArquivo + " não foi importado: " +
+        (wLeiaute.empty() ? std::string("o seu conteúdo não é de nenhum leiaute de NFS-e que a importação reconheça.")
+                          : "o seu conteúdo é do leiaute " + wLeiaute +
+                                ", que a importação com o leiaute reconhecido pelo conteúdo (0) não lê.") +
+        " Vincule o município da empresa ao leiaute do sistema da cidade com \"escrita empresa nfse --codigo " +
+        std::to_string(FCodEmp) + " --participante CNPJ --especie ESPÉCIE --leiaute CÓDIGO --desde AAAAMM\" "
+        "(\"escrita empresa nfse --help\" lista os códigos).");
+    return;
+  }
   const std::string w = prUnico ? std::string("Este arquivo") + cNaoAdaptado : "O arquivo: " + prArquivo + cNaoAdaptado;
-  // The worker of client files and the scheduler have no one to show a dialog to: the file is
-  // listed with the run.
-  if (FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente || FTipoImportacaoAutomatica == tiaTrovo)
+  // The worker of client files has no one to show a dialog to: the file is listed with the run.
+  if (FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente)
     GetInconsistenciasKVT()->Add_ErroRecusa(w);
   else
     DlgInfOk(w);
@@ -515,7 +528,7 @@ void TImportacaoNFSePadraoDBMgr::ExecutaReconhecimento() {
       m.Execute();
       wPrimeira = false;
     } else {
-      SemManagerArquivo(e.Nome, wLista.size() == 1);
+      SemManagerArquivo(e.Nome, wLista.size() == 1, e.ComLayout ? e.Layout : wProcessa.LeiauteDeLeitura());
     }
   }
   FArquivoReconhecimento.clear();

@@ -99,7 +99,7 @@ private:
   void ConfiguraComum(TImportacaoNFSeMGR& prMgr);
   void ConfiguraExecucao(TImportacaoNFSeMGR& prMgr);
   // No manager for a file of a recognition pass: told by a dialog, or listed in runs without one.
-  void SemManagerArquivo(const std::string& prArquivo, bool prUnico);
+  void SemManagerArquivo(const std::string& prArquivo, bool prUnico, int prLayout);
   void ExecutaReconhecimento();
   void LiberaManager();
 

@@ -1,4 +1,5 @@
 #include "import/nfse/uObjNFSeImport.h"
+#include "platform/kvt/Numeric_KVT.h"
 
 #include <cctype>
 #include <filesystem>
@@ -199,7 +200,7 @@ void AplicaItem(const nlohmann::json& i, TNF_SERV& n) {
   n.wBaseISSQN += wBaseItem;
   const Currency wIssItem = JValor(i, "wValorISSQN");
   if (wIssItem <= Currency())
-    n.wValorISSQN = RoundCurrency(n.wAliqISSQN / Currency(100) * n.wBaseISSQN, 4);
+    n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
   else
     n.wValorISSQN += wIssItem;
   if (wBaseItem.IsZero() && !n.wValorISSQN.IsZero() && n.wAliqISSQN > Currency()) {

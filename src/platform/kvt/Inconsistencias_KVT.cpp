@@ -108,11 +108,12 @@ void TInconsistencias_KVT::Add_Atencao(const std::string& prMensagem, bool prFla
   Adiciona(std::move(wItem), prJSON);
 }
 
-void TInconsistencias_KVT::Add_Recusa(const std::string& prMensagem, const TListaPK* prListaPK) {
+void TInconsistencias_KVT::Add_Recusa(const std::string& prMensagem, const TListaPK* prListaPK,
+                                      const nlohmann::json* prJSON) {
   TItemInconsistencia wItem = NovoItem(tiAtencao, prMensagem, false, ciNenhum, "");
   PoeChave(wItem, prListaPK);
   wItem.FRecusa = true;
-  Adiciona(std::move(wItem), nullptr);
+  Adiciona(std::move(wItem), prJSON);
 }
 
 void TInconsistencias_KVT::Add_ErroRecusa(const std::string& prMensagem, const TListaPK* prListaPK,

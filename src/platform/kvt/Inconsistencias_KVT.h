@@ -90,7 +90,8 @@ public:
                 const std::string& prChaveDocumento = "");
   // An attention item that tells a document or file the reader refused (FRecusa): nothing of it was
   // stored, whatever the run did with the rest.
-  void Add_Recusa(const std::string& prMensagem, const TListaPK* prListaPK = nullptr);
+  void Add_Recusa(const std::string& prMensagem, const TListaPK* prListaPK = nullptr,
+                  const nlohmann::json* prJSON = nullptr);
   // The same refusal told as an error (a file that could not be read, one of another company...),
   // with its extra data.
   void Add_ErroRecusa(const std::string& prMensagem, const TListaPK* prListaPK = nullptr,

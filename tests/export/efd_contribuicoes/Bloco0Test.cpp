@@ -147,6 +147,23 @@ TEST(ContribuicoesBloco0, ContadorNaoEncontradoGeraRegistroVazio) {
   EXPECT_NE(c.Dono.Lista->Items(0).FMensagem.find("Contabilista 77 não encontrado"), std::string::npos);
 }
 
+// A company without accountant: 0100 goes empty and the run says the company has none and how to
+// give it one (not "Contabilista 0 não encontrado").
+TEST(ContribuicoesBloco0, EmpresaSemContadorGeraRegistroVazioENomeiaOComando) {
+  TCenario c;
+  c.Banco.Conexao().ExecSQL("update TEMPRESAS set BDCODCONTYK = null where BDCODEMP = 5");
+  c.Abre(EncodeDate(2024, 3, 1));
+  const std::vector<std::string> l = c.Linhas();
+  EXPECT_EQ(TCenario::Registro(l, "0100"), std::vector<std::string>{"|0100||||||||||||||"});
+  ASSERT_EQ(c.Dono.Lista->Count(), 1);
+  const std::string m = c.Dono.Lista->Items(0).FMensagem;
+  EXPECT_EQ(m.find("Contabilista 0"), std::string::npos) << m;
+  EXPECT_NE(m.find("Empresa: 5. A empresa não tem contador: o registro 0100 foi gerado sem os seus dados. Informe-o com "
+                   "\"escrita empresa alterar --codigo 5 --contador-nome NOME --contador-cpf CPF --contador-crc CRC\"."),
+            std::string::npos)
+      << m;
+}
+
 TEST(ContribuicoesBloco0, RegistroDeEstabelecimentosParticipantesEProdutos) {
   TCenario c;
   auto& db = c.Banco.Conexao();

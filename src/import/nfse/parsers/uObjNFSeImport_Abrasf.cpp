@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Abrasf.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "import/nfse/uMensagensNFSe.h"
 
 #include <cctype>
@@ -546,7 +547,7 @@ void uObjNFSeImport_Abrasf_::AdicionaNotaAbrasf(TObjNFSeImportXMLX* prSender, TX
       if (n.wVlrContabil < n.wBaseIRRF) n.wBaseIRRF = n.wVlrContabil;
     }
     if (!(prSender && prSender->FManterValISS) && n.wBaseISSQN > Zero() && n.wValorISSQN.IsZero())
-      n.wValorISSQN = n.wAliqISSQN > Zero() ? RoundCurrency(n.wBaseISSQN * n.wAliqISSQN / Currency(100), 4)
+      n.wValorISSQN = n.wAliqISSQN > Zero() ? TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2)
                                             : n.wVlrISSRet;
     n.wVlrIsentas = n.wVlrOutras = n.wReducISSQN = Zero();
     if (n.wBaseISSQN.IsZero() && n.wValorISSQN > Zero() && n.wAliqISSQN > Zero())

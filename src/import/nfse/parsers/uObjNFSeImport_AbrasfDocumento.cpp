@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_AbrasfDocumento.h"
+#include "platform/kvt/Numeric_KVT.h"
 
 #include <exception>
 
@@ -239,7 +240,7 @@ void pAdicionaNotaAbrasf(TObjNFSeImport& prSender, TXMLX_Node* prNFSe, int& prCh
         if (n.wVlrContabil < n.wBaseIRRF) n.wBaseIRRF = n.wVlrContabil;
       }
       if (!O.ManterValorISS && n.wBaseISSQN > Currency() && n.wValorISSQN.IsZero())
-        n.wValorISSQN = n.wAliqISSQN > Currency() ? RoundCurrency(n.wBaseISSQN * n.wAliqISSQN / Currency(100), 4)
+        n.wValorISSQN = n.wAliqISSQN > Currency() ? TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2)
                                                   : n.wVlrISSRet;
     }
     // Cancelled or not: the base from ISS and rate, the discount, the exempt or other part.

@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Barueri.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "import/nfse/uMensagensNFSe.h"
 
 #include "import/nfse/parsers/uObjNFSeImport_PorEntrada.h"
@@ -227,7 +228,7 @@ void TObjNFSEImport_Barueri::pRegistro3(const std::string& L, TListaNotasNFSe& p
   n->wVlrContabil = Currency(StrToInt64(Copy(wQtd, 1, 12))) * wUnitario;
   n->wAliqISSQN = wAliquota;
   n->wBaseISSQN = n->wVlrContabil;
-  n->wValorISSQN = RoundCurrency(n->wBaseISSQN * n->wAliqISSQN / Currency(100), 4);
+  n->wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n->wBaseISSQN, n->wAliqISSQN, 2);
   // Each service line keeps its own ISS withheld.
   n->wVlrISSRet = UpperCase(n->wTipoLancISSQN) == "S" ? n->wValorISSQN : Currency();
   if (CanceladaBarueri(*n)) ZeraValoresBarueri(*n);

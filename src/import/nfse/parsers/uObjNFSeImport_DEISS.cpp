@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_DEISS.h"
+#include "platform/kvt/Numeric_KVT.h"
 
 #include <cctype>
 #include <utility>
@@ -307,7 +308,7 @@ void TObjNFSeImport_DEISS::GetInformacoesArquivoXML(TXMLX_Node* N, TListaNotasNF
   n.wSerie = FSerie;
   n.wVlrContabil = n.wBaseISSQN = n.wBaseIRRF = LeValorCampo("Valor_Total", TxtDs(wTotais, "Valor_Total"), cNumeroSantana);
   n.wAliqISSQN = LeAliquotaCampo("aliq_iss", TxtDs(N, "aliq_iss"), cNumeroSantana, faPercentual);
-  n.wValorISSQN = RoundCurrency(n.wBaseISSQN * n.wAliqISSQN / Currency(100), 2);
+  n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
   n.wVlrPISRet = LeValorCampo("PIS", TxtDs(wRet, "PIS"), cNumeroSantana);
   n.wVlrCofinsRet = LeValorCampo("COFINS", TxtDs(wRet, "COFINS"), cNumeroSantana);
   n.wVlrCSLLRet = LeValorCampo("CSLL", TxtDs(wRet, "CSLL"), cNumeroSantana);

@@ -213,6 +213,8 @@ void TObjNFSeImport_DSFNET::LeiauteA(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
       n.wBaseISSQN = n.wBaseISSQN - (wDeducoes < wItensNota ? wDeducoes : wItensNota);
       n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
       if (n.wValorISSQN.IsZero()) n.wBaseISSQN = Currency();
+      // "R" (retido): the taker withholds the note's ISS, which this layout writes nowhere else.
+      if (UpperCase(Trim(n.wTipoRecolhimento)) == "R") n.wVlrISSRet = n.wValorISSQN;
     }
     wUltima = &(prNotas.Obtem(wChave) = std::move(n));
   }
@@ -414,7 +416,7 @@ void TObjNFSeImport_DSFNET::LeiauteC(TXMLX_Node* N, TListaNotasNFSe& prNotas, TL
     n.wValorISSQN = vIss;
     n.wAliqISSQN = aIss;
     n.wAliqIRRF = aIR;
-    if (n.wValorISSQN.IsZero()) n.wValorISSQN = RoundCurrency(n.wAliqISSQN / Currency(100) * n.wBaseISSQN, 4);
+    if (n.wValorISSQN.IsZero()) n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
   }
   TNF_SERV& wNota = prNotas.Obtem(T("NumeroNota") + "_" + wLado + "_" + wContra) = std::move(n);
   TCLIENTES_FORNECEDORES& p = prPessoas.Obtem(wContra);

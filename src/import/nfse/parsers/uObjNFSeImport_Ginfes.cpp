@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Ginfes.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "import/nfse/uMensagensNFSe.h"
 
 #include <cctype>
@@ -305,7 +306,7 @@ void TObjNFSEImport_Ginfes::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotasNFSe
       const Currency wBaseAntes = N.wBaseISSQN;
       N.wVlrDesconto += wCond;
       N.wBaseISSQN -= wCond;
-      N.wValorISSQN = RoundCurrency(N.wBaseISSQN * N.wAliqISSQN / Currency(100), 2);
+      N.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(N.wBaseISSQN, N.wAliqISSQN, 2);
       if (wBaseAntes > Currency())
         for (Currency* v : {&N.wVlrINSS, &N.wValorIRRF, &N.wVlrPISRet, &N.wVlrCofinsRet, &N.wVlrCSLLRet, &N.wVlrISSRet})
           *v = RoundCurrency(N.wBaseISSQN * RoundCurrency(*v / wBaseAntes, 4), 2);

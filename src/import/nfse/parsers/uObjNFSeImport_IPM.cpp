@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_IPM.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "import/nfse/uMensagensNFSe.h"
 
 #include <algorithm>
@@ -239,6 +240,7 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
       if (SameText(c->NomeQualificado(), "parcela")) wParcelas.push_back(c);
 
   const std::string wNumero = fStringXML(NF, "numero_nfse");
+  const std::string wSerieNota = Trim(fStringXML(NF, "serie_nfse"));
   const std::string wIdentificador =
       AnsiUpperCase(wNumero + "|" + fStringXML(NF, "serie_nfse") + "|" + fStringXML(P, "cpfcnpj"));
   const bool wCancelada = CanceladaXML(NF, P);
@@ -346,7 +348,8 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
     n.wChaveNFSe = fStringXML(NF, "cod_verificador_autenticidade");
     n.wDtEmissao = wEmissao;
     n.wSitTrib = fStringXML(NF, "situacao");
-    n.wSerie = FSerie;
+    // The note's own series (serie_nfse); the run's default only when the file gives none.
+    n.wSerie = !wSerieNota.empty() ? wSerieNota : FSerie;
     n.wAliqISSQN = v.Aliq == Currency() ? wAliqPrimeiro : v.Aliq;
     // The note's own withholdings go with its first item.
     if (k == 0) {
@@ -395,7 +398,7 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
     n.wVlrDesconto = n.wVlrDescontoTotal;
     if (FDescontoVlrContabil) n.wVlrContabil -= n.wVlrDescontoTotal;
     if (n.wVlrDesconto > Currency() && n.wBaseISSQN > Currency()) n.wBaseISSQN -= n.wVlrDescontoTotal;
-    n.wValorISSQN = RoundCurrency(n.wBaseISSQN * n.wAliqISSQN / Currency(100), 4);
+    n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
 
     if (wCancelada) {
       MarcaCancelada(n, FZerarCanc);
@@ -619,7 +622,7 @@ void TObjNFSEImport_IPM::pTrataRegistro20(std::string L, TListaNotasNFSe& /*prNo
   if (!wEhNotaCancelada) {
     if (n->wAliqISSQN == Currency()) n->wAliqISSQN = vAliq;
     n->wBaseISSQN += vBase;
-    n->wValorISSQN += RoundCurrency(vBase * vAliq / Currency(100), 4);
+    n->wValorISSQN += TNumeric_KVT::GetArredondaPercentual(vBase, vAliq, 2);
     n->wVlrISSRet += vRetido;
   }
   n->wSituacaoISS = Trim(wSituacao);

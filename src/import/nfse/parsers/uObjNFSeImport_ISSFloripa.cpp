@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/kvt/XMLDocumento_KVT.h"
 #include "platform/kvt/XMLX.h"
@@ -144,7 +145,7 @@ void TObjNFSeImport_ISSFloripa::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe&
     n.wVlrContabil += wTotal;
     if (n.wAliqISSQN.Raw() > 0) {
       n.wBaseISSQN = n.wVlrContabil;
-      n.wValorISSQN = n.wAliqISSQN / Currency(100) * n.wVlrContabil;
+      n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wVlrContabil, n.wAliqISSQN, 2);
     } else {
       n.wBaseISSQN = Currency();
     }

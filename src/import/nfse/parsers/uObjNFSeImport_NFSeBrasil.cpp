@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Leiautes.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/kvt/XMLDocumento_KVT.h"
 #include "platform/kvt/XMLX.h"
@@ -95,7 +96,7 @@ void TObjNFSEImport_NFSeBrasil::pAdicionaNotaXML(TXMLX_Node* prNode, TListaNotas
       n.wBaseISSQN = fValorElementoNFSe(V, "base_calculo", cNumeroNFSeBrasil, beNomeCompleto);
       n.wVlrDeducoes = fValorElementoNFSe(V, "valor_deducao", cNumeroNFSeBrasil, beNomeCompleto);
       n.wAliqISSQN = fAliquotaElementoNFSe(V, "aliquota_servico", cNumeroNFSeBrasil, faCentesimosFracaoOuPercentual, beNomeCompleto);
-      n.wValorISSQN = RoundCurrency(n.wAliqISSQN / Currency(100) * n.wBaseISSQN, 4);
+      n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
       n.wVlrOutras = wValor - n.wBaseISSQN;
       n.wValorIRRF = fValorElementoNFSe(V, "valor_ir", cNumeroNFSeBrasil, beNomeCompleto);
       n.wVlrINSS = fValorElementoNFSe(V, "valor_inss", cNumeroNFSeBrasil, beNomeCompleto);

@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_NFSeBrasilFloripaXMLX.h"
+#include "platform/kvt/Numeric_KVT.h"
 
 #include <utility>
 #include <vector>
@@ -61,7 +62,7 @@ struct TPendentesBF {
 void SaldoFloripa(TNF_SERV& n, bool prLancarIsentas) {
   if (n.wAliqISSQN > Currency()) {
     if (n.wBaseISSQN.IsZero()) n.wBaseISSQN = n.wVlrContabil;
-    if (n.wValorISSQN.IsZero()) n.wValorISSQN = n.wAliqISSQN * n.wVlrContabil / Currency(100);
+    if (n.wValorISSQN.IsZero()) n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wVlrContabil, n.wAliqISSQN, 2);
   }
   pSaldoBaseNFSe(n, prLancarIsentas, false);
 }
@@ -156,7 +157,7 @@ void TObjNFSEImport_NFSeBrasil_XMLX::pAdicionaNotaXML(TXMLX_Node* prNode, TLista
       n.wBaseISSQN = V("base_calculo");
       n.wVlrDeducoes = V("valor_deducao");
       n.wAliqISSQN = V("aliquota_servico");
-      n.wValorISSQN = n.wAliqISSQN * n.wBaseISSQN / Currency(100);
+      n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
       n.wVlrOutras = n.wVlrContabil - n.wBaseISSQN;
       n.wValorIRRF = V("valor_ir");
       n.wVlrINSS = V("valor_inss");

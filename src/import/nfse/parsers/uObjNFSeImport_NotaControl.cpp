@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_NotaControl.h"
+#include "platform/kvt/Numeric_KVT.h"
 
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/enlace/Funcoes_Unificado.h"
@@ -184,7 +185,7 @@ void TObjNFSeImport_NotaControl::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe
     n.wBaseISSQN += it.Base;
     if (n.wBaseISSQN.IsZero()) n.wBaseISSQN += wBaseNota;
     n.wAliqISSQN = it.Aliquota;
-    n.wValorISSQN = RoundCurrency(n.wBaseISSQN * n.wAliqISSQN / Currency(100), 4);
+    n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
     n.wVlrOutras = n.wVlrContabil - n.wBaseISSQN;
     if (wSemRetencao.IsZero()) n.wVlrISSRet = n.wValorISSQN;
     n.wCodAtvSer = fTrataCodAtv(it.Codigo, tmX_XX, true);
@@ -288,7 +289,7 @@ void TObjNFSeImport_NotaControl::pAdicionaNotaTXT(const std::string& prLinha, TL
   n.wAliqISSQN = wAliq;
   n.wVlrISSRet = wRetido;
   if (n.wBaseISSQN > Currency() && n.wAliqISSQN > Currency())
-    n.wValorISSQN = RoundCurrency(n.wAliqISSQN / Currency(100) * n.wBaseISSQN, 4);
+    n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
   n.wVlrINSS = n.wValorIRRF = n.wVlrPISRet = n.wVlrCofinsRet = n.wVlrCSLLRet = Currency();
   n.wReducISSQN = n.wVlrIsentas = n.wVlrOutras = Currency();
   if (n.wBaseISSQN != n.wVlrContabil) {

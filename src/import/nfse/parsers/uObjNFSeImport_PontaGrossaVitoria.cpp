@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_PontaGrossaVitoria.h"
+#include "platform/kvt/Numeric_KVT.h"
 
 #include <vector>
 
@@ -242,7 +243,7 @@ void TObjNFSEImport_VitoriaES::pAdicionaNotaTXT(const std::string& prLinha, TLis
     n.wBaseISSQN = V("base do ISS", 20);
     if (!n.wBaseISSQN.IsZero()) {
       if (FOnBuscaAliquotaISS) n.wAliqISSQN = FOnBuscaAliquotaISS(FCodATV, n.wDtEmissao);
-      n.wValorISSQN = n.wAliqISSQN / Currency(100) * n.wBaseISSQN;
+      n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
     }
     Concilia(n, FLancarIsentas);
   }

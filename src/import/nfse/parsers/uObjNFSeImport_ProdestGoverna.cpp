@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_ProdestGoverna.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "import/nfse/uMensagensNFSe.h"
 
 #include <filesystem>
@@ -261,7 +262,7 @@ void TObjNFSeImport_Governa_XMLX::pAdicionaNotaXML(TXMLX_Node* n, TListaNotasNFS
     w.wReducISSQN = FEmp_ReducISSQN;
     if (w.wReducISSQN > Currency()) {
       w.wBaseISSQN = RoundCurrency(w.wBaseISSQN * (Currency(1) - w.wReducISSQN / Currency(100)), 4);
-      w.wValorISSQN = RoundCurrency(w.wBaseISSQN * w.wAliqISSQN / Currency(100), 4);
+      w.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(w.wBaseISSQN, w.wAliqISSQN, 2);
     }
     if (w.wBaseISSQN != w.wVlrContabil) {
       (FLancarIsentas ? w.wVlrIsentas : w.wVlrOutras) = w.wVlrContabil - w.wBaseISSQN;

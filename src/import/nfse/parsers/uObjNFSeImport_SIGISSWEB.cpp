@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_SIGISSWEB.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "import/nfse/uMensagensNFSe.h"
 
 #include <cctype>
@@ -165,7 +166,7 @@ void TObjNFSeImport_SIGISSWEB_GLC::pAdicionaNotaTXT(const std::string& prLinha, 
     w.wVlrISSRet = LeValorCampo("ISS retido", F(14), cNumeroTexto);
     w.wCodAtvSer = F(16);
     w.wAliqISSQN = LeAliquotaCampo("alíquota", F(17), cNumeroTexto, faPercentual);
-    w.wValorISSQN = RoundCurrency(w.wBaseISSQN * w.wAliqISSQN / Currency(100), 4);
+    w.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(w.wBaseISSQN, w.wAliqISSQN, 2);
     w.wSitucaoSped = "00";
   } else {
     w.pCancelaNFSe();

@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_SIGISS_Cecam.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "import/nfse/uMensagensNFSe.h"
 
 #include <algorithm>
@@ -256,7 +257,7 @@ void TObjNFSeImport_Cecam::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& prNo
     n.wBaseISSQN = LeValorCampo("ValorBaseCalculo", TxtSC(I, "ValorBaseCalculo"), cNumeroCecam);
     n.wAliqISSQN = LeAliquotaCampo("Aliquota", TxtSC(I, "Aliquota"), cNumeroCecam, faPercentual);
     n.wValorISSQN = LeValorCampo("ValorISS", TxtSC(I, "ValorISS"), cNumeroCecam);
-    if (n.wValorISSQN.IsZero()) n.wValorISSQN = RoundCurrency(n.wAliqISSQN / Currency(100) * n.wBaseISSQN, 4);
+    if (n.wValorISSQN.IsZero()) n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
     if (TxtSC(I, "Retido") == "S") n.wVlrISSRet = n.wValorISSQN;
     if (k == 0) {
       n.wVlrPISRet = wRetencoes.wVlrPISRet;

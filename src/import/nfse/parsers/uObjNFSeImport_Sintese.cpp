@@ -3,6 +3,7 @@
 // keyed by its number and its provider's document: two providers' note 10 stay two notes.
 
 #include "import/nfse/uObjNFSeImport.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "import/nfse/uMensagensNFSe.h"
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/XMLX.h"
@@ -119,7 +120,7 @@ void TObjNFSeImport_Sintese::pAdicionaNotaXML(TXMLX_Node* N, TListaNotasNFSe& pr
       // Taxes given only by base and rate: computed from the last item (the ISS from the note's).
       const TXMLX_Node* u = wItens.back();
       const Currency c100(100);
-      if (w.wValorISSQN.IsZero()) w.wValorISSQN = w.wBaseISSQN * w.wAliqISSQN / c100;
+      if (w.wValorISSQN.IsZero()) w.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(w.wBaseISSQN, w.wAliqISSQN, 2);
       if (LogicoST(u, "reterInss") && w.wVlrINSS.IsZero())
         w.wVlrINSS = V(u, "valorAliquotaInss") * V(u, "valorBaseInss") / c100;
       if (LogicoST(u, "reterIr") && w.wValorIRRF.IsZero()) w.wValorIRRF = w.wBaseIRRF * w.wAliqIRRF / c100;

@@ -1,4 +1,5 @@
 #include "import/nfse/parsers/uObjNFSeImport_Tinus.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "import/nfse/uMensagensNFSe.h"
 
 #include <exception>
@@ -153,7 +154,7 @@ void TObjNFSETinus::pImportaNotaEmitida(const std::string& l, TListaNotasNFSe& p
     n.wVlrContabil = LeValorCampo("valor da nota", Copy(l, 217, 11), cNumeroTinus);
     n.wAliqISSQN = LeAliquotaCampo("alíquota", Copy(l, 228, 4), cNumeroTinus, faPercentual);
     n.wBaseISSQN = LeValorCampo("base do ISS", Copy(l, 232, 11), cNumeroTinus);
-    n.wValorISSQN = n.wAliqISSQN / Currency(100) * n.wBaseISSQN;
+    n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
     n.wVlrISSRet = CampoTinus(l, 254, 1) == "S" ? LeValorCampo("ISS retido", Copy(l, 243, 11), cNumeroTinus) : Currency();
     ConciliaTinus(n, FLancarIsentas);
   } else {

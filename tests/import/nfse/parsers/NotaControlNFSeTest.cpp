@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include "NFSeLeituraTeste.h"
+#include "support/PastaTemporaria.h"
 #include "import/nfse/parsers/uObjNFSeImport_NotaControl.h"
 
 namespace escrita::teste {
@@ -62,6 +68,31 @@ TEST(NotaControlNFSe, UmRegistroPorAtividadeComAsRetencoesNoPrimeiro) {
   ASSERT_TRUE(f);
   EXPECT_EQ(f->bdTIPOPESSOA, 1);
   EXPECT_EQ(f->bdIE, "ISENTO");
+}
+
+// The ISS of a note is its base at the rate in cents, a half cent away from zero: note 502's items
+// summed to 21.000,50 at 5 % give 1.050,025, kept as 1.050,03 (not 1.050,025 for a later rounding
+// to take down).
+TEST(NotaControlNFSe, OIssDaBaseEAliquotaArredondaOMeioCentavoParaCima) {
+  std::ifstream f(ArquivoNFSe("notacontrol", "notas.xml"), std::ios::binary);
+  std::string x((std::istreambuf_iterator<char>(f)), {});
+  size_t i = x.find("<NumeroNota>502</NumeroNota>");
+  ASSERT_NE(i, std::string::npos);
+  for (const auto& [wDe, wPara] : std::vector<std::pair<std::string, std::string>>{
+           {"<ValorTotal>100.00</ValorTotal>", "<ValorTotal>20950.50</ValorTotal>"},
+           {"<BaseCalculo>100.00</BaseCalculo>", "<BaseCalculo>20950.50</BaseCalculo>"},
+           {"<Aliquota>3.00</Aliquota>", "<Aliquota>5.00</Aliquota>"}}) {
+    const size_t k = x.find(wDe, i);
+    ASSERT_NE(k, std::string::npos) << wDe;
+    x.replace(k, wDe.size(), wPara);
+  }
+  const std::string a = (PastaDoProcesso() / "notacontrol-meio-centavo.xml").string();
+  std::ofstream(a, std::ios::binary) << x;
+  TLeituraNFSe r;
+  LeNFSe(r, "TObjNFSeImport_NotaControl", {a});
+  const TNF_SERV& c = NotaDaChave(r, "502-1401");
+  EXPECT_EQ(c.wBaseISSQN, Currency::FromRaw(210005000));
+  EXPECT_EQ(c.wValorISSQN.ToFixed(4, '.'), "1050.0300");
 }
 
 TEST(NotaControlNFSe, NotaRepetidaEmOutroArquivoDeixaMensagemENaoRegistro) {
