@@ -617,5 +617,35 @@ TEST_F(ImportarNFSeCidadesComando, NotaControlNotesAreOfTheirServiceMunicipality
   }
 }
 
+// A Pública file (the provider's domain) is read by the Pública reader, an Abrasf file of another
+// provider by the Abrasf reader, never by the Pública one: the identification of the command says
+// so for each; a company of Itajaí linked to the Pública layout imports the Pública notes, twice.
+TEST_F(ImportarNFSeCidadesComando, PublicaFilesGoToThePublicaReaderAndAbrasfFilesNever) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 7 --nome \"Prestadora Itajai\" --cnpj 11222333000181 --uf SC --municipio "
+                    "4208203",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 7 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--leiaute 65 --desde 202001",
+                    s),
+            0)
+      << s;
+  EXPECT_EQ(Identificados(7, {Fixture("publica/notas.xml"), Fixture("abrasf/emitida.xml"), Fixture("abrasf/tomada.xml")}),
+            (std::vector<std::string>{"tnfse_Publica", "tnfse_Abrasf", "tnfse_Abrasf"}));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 7 " + teste::EmAspasShell(Fixture("publica/notas.xml")), s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
+        << s;
+    const std::vector<std::string> e = Entradas(7);
+    ASSERT_EQ(e.size(), 2u) << s;
+    EXPECT_EQ(e[0].rfind("7001|0|12.345.678/0001-95|Porto Navegantes Logistica SA|3000.00|0|", 0), 0u) << e[0];
+    EXPECT_EQ(e[1].rfind("7002|0|12.345.678/0001-95|Porto Navegantes Logistica SA|450.00|0|", 0), 0u) << e[1];
+    ConfereLivros("publica, vez " + std::to_string(wVez));
+  }
+}
+
 }  // namespace ImportarNFSeCidadesComandoTest_
 }  // namespace escrita
