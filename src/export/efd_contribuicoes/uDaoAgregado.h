@@ -28,6 +28,7 @@ class TTextoSQL;
 namespace contribuicoes {
 
 class TDaoM200;
+class TDaoProduto;
 class TGuardaCodigo;
 class TOKA_EMP_TAJUSTEEFDCMGR;
 class TOKA_EMP_TRET1800GERMGR;
@@ -270,8 +271,7 @@ public:
   TSQLMGR* FDaoTTABINDATIV = nullptr;                // owned
   TSQLMGR* FDaoNatRec = nullptr;                     // owned
   TDAOFactory* FDAOCFOP = nullptr;                   // owned
-  TSQLMGR* FDAOProduto = nullptr;                    // owned
-  TSQLMGR* FDAOProduto0205 = nullptr;                // owned: the products' history (0205)
+  TDaoProduto* FDAOProduto = nullptr;                // owned, with the products' history (0205)
   TTEMPRESAS_SCPMGR* FDAOEmpresaSCP = nullptr;       // owned
   TTEMPRESAS_SCPMGR* FDAOEmpresaSCPAux = nullptr;    // owned
   TContasPlanosMGR* FDaoTPLA = nullptr;              // owned
