@@ -12,6 +12,7 @@
 #include "Comandos.h"
 #include "core/uYKTypes.h"
 #include "export/efd_contribuicoes/blocop/uGeracaoCPRB.h"
+#include "export/efd_contribuicoes/blocop/uOKA_EMP_TBLOCOPGERDBMGR.h"
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -61,7 +62,9 @@ int Cprb(const TValoresOpcoes& prOpcoes) {
       const std::string wAviso = AvisoObrigadaReinf(m.Empresa, m.Referencia, wObrigReinf[m.Empresa]);
       if (!wAviso.empty()) std::cout << StringReplace(wAviso, "\n", "", {rfReplaceAll}) << "\n";
     }
-    r = GeraCPRB(wCon, m.Empresa, m.Referencia, wModo);
+    auto* wRun = TOKA_EMP_TBLOCOPGERMGR::CreateMgr(m.Dono, true);
+    wRun->SetTipoApuracao(wModo);
+    r = wRun->GeraMes(wCon, m.Empresa, m.Referencia);
     return TFimMesApuracao::Apurado;
   };
   a.Apurado = [&](TConexaoBanco&, const TMesApuracao& m) {

@@ -30,6 +30,8 @@
 #include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/CidadeMGR.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/FalhaBanco.h"
+#include "platform/kvt/dao/ParserFormulaKVT.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -1001,10 +1003,58 @@ int ParametrosSpedContribuicoes(const TValoresOpcoes& prOpcoes) {
                         "\" (use 0 industrial, 1 serviços, 2 comércio, 3 financeira, 4 imobiliária ou 9 outras).");
     wAtividade = v;
   }
+  // The appropriation of common credits (0110 IND_APRO_CRED: 1 direct, 2 proportional
+  // apportionment) and the gross-revenue formulas of register 0111, by which the assessment
+  // apportions the common credits.
+  std::optional<int> wMetodo;
+  if (prOpcoes.count("--metodo-apropriacao")) {
+    const std::string v = Trim(prOpcoes.at("--metodo-apropriacao"));
+    if (v != "1" && v != "2")
+      throw EUsoComando("Método de apropriação inválido: \"" + prOpcoes.at("--metodo-apropriacao") +
+                        "\" (use 1 apropriação direta ou 2 rateio proporcional, como o IND_APRO_CRED do registro "
+                        "0110).");
+    wMetodo = std::stoi(v) - 1;
+  }
+  const std::pair<const char*, const char*> cFormulas[] = {{"--receita-tributada-mi", "BDRBNCUMTRIBMI"},
+                                                           {"--receita-nao-tributada-mi", "BDRBNCUMNTMI"},
+                                                           {"--receita-exportacao", "BDRBNCUMEXP"},
+                                                           {"--receita-cumulativa", "BDRBCUM"}};
+  std::vector<std::pair<const char*, std::string>> wFormulas;
+  for (const auto& [wOpcao, wColuna] : cFormulas)
+    if (prOpcoes.count(wOpcao)) {
+      const std::string f = Trim(prOpcoes.at(wOpcao));
+      if (f.size() > 2000)
+        throw EUsoComando(std::string("Fórmula de ") + wOpcao + " longa demais (" + std::to_string(f.size()) +
+                          " caracteres; no máximo 2000).");
+      wFormulas.emplace_back(wColuna, f);
+    }
   TConexaoComando wConexao(prOpcoes);
   TConexaoBanco& wCon = wConexao.Con;
   auto e = EmpresaGravada(wCon, wCodigo);
   if (!e) throw Exception("Empresa inexistente: " + std::to_string(wCodigo) + ". Use \"escrita empresa criar\".");
+  // Each formula evaluated once for the company over the first month, so that a formula the
+  // engine does not read is refused here, with its reason, and not at the assessment.
+  if (!wFormulas.empty()) {
+    TComponent wDonoParser(nullptr);
+    auto* wParser = new TParserYK(&wDonoParser);
+    wParser->SetMatrizFilial(true);
+    const int wAno = wReferencia / 100, wMes = wReferencia % 100;
+    const TDateTime wIni = EncodeDate(static_cast<uint16_t>(wAno), static_cast<uint16_t>(wMes), 1);
+    for (size_t i = 0; i < wFormulas.size(); ++i) {
+      try {
+        wParser->Execute(wFormulas[i].second, wCodigo, std::to_string(wReferencia), FormatDateTime("dd/mm/yyyy", wIni),
+                         FormatDateTime("dd/mm/yyyy", EndOfTheMonth(wIni)), 0, "BDCODEMP = " + std::to_string(wCodigo),
+                         "");
+      } catch (const EFalhaBanco&) {
+        throw;
+      } catch (const Exception& x) {
+        const char* wOpcao = "";
+        for (const auto& [o, c] : cFormulas)
+          if (std::string(c) == wFormulas[i].first) wOpcao = o;
+        throw EUsoComando(std::string("Fórmula inválida em ") + wOpcao + ": " + x.Message());
+      }
+    }
+  }
   int wCriterio = wCriterioDado.value_or(0);
   if (wRegimeCumulativo) {
     // The criterion whose code the file writes is the one given.
@@ -1071,6 +1121,13 @@ int ParametrosSpedContribuicoes(const TValoresOpcoes& prOpcoes) {
   }
   m->SetINCTRIB(wIncidencia - 1);
   m->SetCODCRIT(wCriterio);
+  if (wMetodo) m->SetMETODOAPRO(*wMetodo);
+  for (const auto& [wColuna, wFormula] : wFormulas) {
+    if (wFormula.empty())
+      m->FN(wColuna).Clear();
+    else
+      m->FN(wColuna).SetAsString(wFormula);
+  }
   m->Post();
   std::cout << "Parâmetros da EFD Contribuições da empresa " << wCodigo << " gravados, a partir de "
             << wDesde.substr(4, 2) << "/" << wDesde.substr(0, 4) << ". Exporte com \"escrita exportar "
@@ -1428,6 +1485,14 @@ TGrupoComandos ComandosEmpresa() {
                          {"--atividade",
                           "Atividade preponderante (registro 0000): 0 industrial, 1 serviços, 2 comércio, 3 "
                           "financeira, 4 imobiliária, 9 outras"},
+                         {"--metodo-apropriacao",
+                          "Apropriação dos créditos comuns (registro 0110): 1 direta, 2 rateio proporcional"},
+                         {"--receita-tributada-mi",
+                          "Fórmula da receita bruta não cumulativa tributada no mercado interno (registro 0111)"},
+                         {"--receita-nao-tributada-mi",
+                          "Fórmula da receita bruta não cumulativa não tributada no mercado interno (registro 0111)"},
+                         {"--receita-exportacao", "Fórmula da receita bruta não cumulativa de exportação (registro 0111)"},
+                         {"--receita-cumulativa", "Fórmula da receita bruta cumulativa (registro 0111)"},
                          wBanco},
                         empresa::ParametrosSpedContribuicoes});
   w.Comandos.push_back({"contabilidade",

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -265,6 +267,96 @@ TEST_F(ImportarDemaisDocumentosBancoNovo, AMissingWithholdingAccountLeavesTheUnb
     EXPECT_EQ(Documentos(wEmpresa), std::vector<std::string>{"401|2024-03-11|202403"}) << wOnde;
     EXPECT_EQ(Lancamentos(wEmpresa), wEsperado) << wOnde << s;
     ConfereLivros(wOnde);
+  }
+}
+
+// The F100 of the EFD Contribuições names the account of the document's posting (the revenue's
+// credit) when the document has no account of its own, in F100 and 0500; a document moved to an
+// SCP the company files apart (by "troca-global --scp") leaves the company's file for the SCP's,
+// with its account. Twice each, the other company's file without the document; ledger and orphan
+// checks after each step.
+TEST_F(ImportarDemaisDocumentosBancoNovo, TheF100NamesThePostingsAccountAndGoesToItsSCP) {
+  std::string s;
+  {
+    TConexaoBanco c;
+    c.Conecta(FBanco.string());
+    Conta(c, 7, "DEMDOCOPRECRETIR", 1164, 0);
+    // The chart the office keeps in its accounting module (no command writes it).
+    for (const char* a : {"(3, 3101, 'Receita de serviços', '3.1.01', 3101)", "(3, 1101, 'Clientes', '1.1.01', 1101)"})
+      c.ExecSQL(std::string("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCLASSIFICACAO, BDCTALON) "
+                            "values ") + a);
+  }
+  ASSERT_EQ(Escrita("empresa criar --codigo 8 --nome 'SCP da Demo' --cnpj 33444555000181 --uf SP --municipio 3550308",
+                    s),
+            0)
+      << s;
+  for (const char* e : {"1", "2", "8"})
+    ASSERT_EQ(Escrita(std::string("empresa sped-contribuicoes --natureza-pj 00 --atividade 1 --desde 202401 --incidencia "
+                                  "1 --criterio 3 --codigo ") + e,
+                      s),
+              0)
+        << s;
+  const std::string a = GravaLinhas("servicos.txt", {ServicoRetido("302", "20240315")});
+  for (const char* e : {"1", "2"}) {
+    ASSERT_EQ(Demais(std::string("--empresa ") + e + " --inicio 2024-03-01 --fim 2024-03-31 " + teste::EmAspasShell(a), s),
+              0)
+        << s;
+    ConfereLivros(std::string("importação ") + e);
+  }
+  auto Exporta = [&](const std::string& prEmpresas) {
+    std::string w;
+    EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa " + prEmpresas + " --inicio 2024-03-01 --fim 2024-03-31 "
+                      "--pasta " + teste::EmAspasShell(FPasta.string()),
+                      w),
+              0)
+        << w;
+  };
+  auto Registros = [&](int prEmpresa, const std::vector<std::string>& prRegistros) {
+    char n[64];
+    std::snprintf(n, sizeof n, "SPED_CONTRIBUICOES_%06d_032024.txt", prEmpresa);
+    std::ifstream f(FPasta / n, std::ios::binary);
+    std::vector<std::string> w;
+    for (std::string l; std::getline(f, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      for (const auto& r : prRegistros)
+        if (l.rfind(r, 0) == 0) w.push_back(l);
+    }
+    return w;
+  };
+  // The revenue's F100 with the account its posting credits, and that account in 0500 (its
+  // nature and kind are the chart's, which keeps none here).
+  const std::vector<std::string> cF100{
+      "|0500|01032024|||1|3101|Receita de servi\xE7os|||",
+      "|F100|1|1||15032024|1234,56|01|1234,56|0,6500|8,02|01|1234,56|3,0000|37,04|||3101||Consultoria 302|"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Exporta("1,2");
+    EXPECT_EQ(Registros(1, {"|F100|", "|0500|"}), cF100);
+    ConfereLivros("exportação");
+  }
+
+  // Company 1 files its SCP 4 (company 8) apart; the document goes to the SCP.
+  {
+    TConexaoBanco c;
+    c.Conecta(FBanco.string());
+    c.ExecSQL("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDDESCSCP, BDCODEMPSCP) values (1, 4, 202401, "
+              "'SCP', 8)");
+    c.ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDEXPORTAPORSCP = true where BDCODEMP = 1");
+  }
+  ASSERT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo demais-documentos-recebidos "
+                    "--scp :4",
+                    s),
+            0)
+      << s;
+  EXPECT_EQ(Linhas("select BDCODSCP, BDREFSOC from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = 1"),
+            std::vector<std::string>{"4|202401"});
+  ConfereLivros("troca-global --scp");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Exporta("1,8");
+    EXPECT_EQ(Registros(1, {"|F100|"}), std::vector<std::string>{});
+    EXPECT_EQ(Registros(8, {"|F100|", "|0500|"}), cF100);
+    ConfereLivros("exportação por SCP");
   }
 }
 

@@ -693,5 +693,82 @@ TEST_F(ImportarNFSeCidadesComando, ANoteInTwoFilesOfARunIsCountedOnceAsStored) {
   EXPECT_EQ(NotasLidas(3, wArquivos), (std::set<std::string>{"1", "2", "3"}));
 }
 
+// A NotaControl (ISSWeb) note in the Abrasf form: the service rendered in Campinas by a company of
+// Jundiaí is of Campinas (its service municipality), a city the registry lacked, registered once
+// with its name and state; the taker's import of the same note gives its entry the same city.
+// Twice each, ledger and orphan checks.
+TEST_F(ImportarNFSeCidadesComando, NotaControlNotesAreOfTheirServiceMunicipality) {
+  std::string s;
+  const std::string a = teste::EmAspasShell(Fixture("notacontrol/abrasf-servico-em-campinas.xml"));
+  const struct {
+    int Empresa;
+    const char* CNPJ;
+    const char* Nome;
+    const char* Entrada;
+  } cEmpresas[] = {{5, "11222333000181", "Servicos de Jundiai", "7701|0|12.345.678/0001-95"},
+                   {6, "12345678000195", "Tomador Servicos", "7701|1|11.222.333/0001-81"}};
+  for (const auto& e : cEmpresas) {
+    const std::string c = std::to_string(e.Empresa);
+    ASSERT_EQ(Escrita("empresa criar --codigo " + c + " --nome \"" + e.Nome + "\" --cnpj " + e.CNPJ +
+                          " --uf SP --municipio 3525904",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + c + " --participante 111.444.777-35 --nome-participante Padrao --especie "
+                      "NFSE --leiaute 27 --desde 202001",
+                      s),
+              0)
+        << s;
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(std::to_string(e.Empresa) + ", vez " + std::to_string(wVez));
+      ASSERT_EQ(Escrita("importar nfse --empresa " + c + " " + a, s), 0) << s;
+      EXPECT_EQ(Primeira(s), wVez == 1
+                                 ? "Arquivos lidos: 1; notas importadas: 1; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                 : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 1; inconsistentes: 0; recusadas: 0")
+          << s;
+      const std::vector<std::string> w = Entradas(e.Empresa);
+      ASSERT_EQ(w.size(), 1u) << s;
+      EXPECT_EQ(w[0].rfind(std::string(e.Entrada) + "|", 0), 0u) << w[0];
+      EXPECT_NE(w[0].find("|1850.00|0|-|3509502|"), std::string::npos) << w[0];
+      std::vector<std::string> wCidades;
+      for (const auto& l : Consulta("select c.BDNOMCID, u.BDSIGLAUF from TCIDADE c join TUF u on u.BDCODUF = c.BDCODUF "
+                                    "where c.BDCODIBGE = 3509502"))
+        wCidades.push_back(Texto(l[0]) + "|" + Texto(l[1]));
+      EXPECT_EQ(wCidades, std::vector<std::string>{"Campinas|SP"});
+      ConfereLivros("notacontrol");
+    }
+  }
+}
+
+// A Pública file (the provider's domain) is read by the Pública reader, an Abrasf file of another
+// provider by the Abrasf reader, never by the Pública one: the identification of the command says
+// so for each; a company of Itajaí linked to the Pública layout imports the Pública notes, twice.
+TEST_F(ImportarNFSeCidadesComando, PublicaFilesGoToThePublicaReaderAndAbrasfFilesNever) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 7 --nome \"Prestadora Itajai\" --cnpj 11222333000181 --uf SC --municipio "
+                    "4208203",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 7 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE "
+                    "--leiaute 65 --desde 202001",
+                    s),
+            0)
+      << s;
+  EXPECT_EQ(Identificados(7, {Fixture("publica/notas.xml"), Fixture("abrasf/emitida.xml"), Fixture("abrasf/tomada.xml")}),
+            (std::vector<std::string>{"tnfse_Publica", "tnfse_Abrasf", "tnfse_Abrasf"}));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 7 " + teste::EmAspasShell(Fixture("publica/notas.xml")), s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
+        << s;
+    const std::vector<std::string> e = Entradas(7);
+    ASSERT_EQ(e.size(), 2u) << s;
+    EXPECT_EQ(e[0].rfind("7001|0|12.345.678/0001-95|Porto Navegantes Logistica SA|3000.00|0|", 0), 0u) << e[0];
+    EXPECT_EQ(e[1].rfind("7002|0|12.345.678/0001-95|Porto Navegantes Logistica SA|450.00|0|", 0), 0u) << e[1];
+    ConfereLivros("publica, vez " + std::to_string(wVez));
+  }
+}
+
 }  // namespace ImportarNFSeCidadesComandoTest_
 }  // namespace escrita

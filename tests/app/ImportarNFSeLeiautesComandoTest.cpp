@@ -1,6 +1,6 @@
 // "escrita importar nfse" over the files of the DSF, ISSWEB (NotaControl), SIGISS Web, SIGISS,
 // Cecam, Infisc, Bauhaus, Fintel ISS, Equiplano, Siappa, Metropolis Web, Assessor Público, Síntese,
-// Siap, GovDigital, Florianópolis, Conam (text), Ginfes, DEISS and Porto Velho layouts, each for a
+// Siap, GovDigital, Florianópolis, Conam (text), Ginfes, DEISS, iiSEGISS and Porto Velho layouts, each for a
 // company whose city is linked to that layout (set up by the command line): the layout's own
 // manager reads the file with its reader and the run is confirmed; one stored service entry per
 // note, provided or taken, with its participant, value, ISS and withholdings; a second run adds
@@ -239,6 +239,15 @@ const std::vector<TCasoLeiauteNFSe>& Casos() {
         "00000103|0|12.345.678/0001-95|2000.00|2|60.00|-|-|1", "3301|0|12.345.678/0001-95|1250.00|0|25.00|-|18.75|1",
         "918|1|12.345.678/0001-95|400.00|0|20.00|20.00|-|1"},
        "Arquivos lidos: 2; notas importadas: 5; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
+      // iiSEGISS: the system's note export, notes 1 and 2 issued by the company (its own reader,
+      // reached by the city's layout code).
+      {"iiSEGISS",
+       42,
+       3509502,
+       "",
+       {"iisegiss/emitida.xml"},
+       {"1|0|12.345.678/0001-95|100.00|0|2.00|-|-|1", "2|0|12.345.678/0001-95|40.00|0|0.00|-|-|1"},
+       "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 0; recusadas: 0"},
       // Porto Velho: the city's own notes (102 cancelled, 55 taken) and a note in the standard model.
       {"Porto Velho",
        10,

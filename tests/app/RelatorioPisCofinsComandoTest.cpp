@@ -191,10 +191,13 @@ TEST_F(RelatorioPisCofins, TotalsByCSTEqualBlockMAndTheStoredLinesAndASecondRunW
   EXPECT_EQ(Moeda(w01->at("BDBCCOFINS")), SomaRegistros(wArquivo, "|M610|", 4, 2, "01")) << wTotais.Bytes;
   EXPECT_EQ(Moeda(w01->at("BDVLRCOFINS")), SomaRegistros(wArquivo, "|M610|", 11, 2, "01")) << wTotais.Bytes;
   // The credits of CST 50: the bases of M105 and M505 (the purchase and the service taken) and the
-  // rent, which the file leaves out (it came without a document type: no F100 register).
+  // rent, whose F100 the file writes (a document without a document type is exported) while the
+  // block M assessment reads no other documents.
   const auto* w50 = LinhaCST(wTotais, "1", "50");
   ASSERT_NE(w50, nullptr) << wTotais.Bytes;
-  EXPECT_EQ(Registros(wArquivo, {"|F100|"}), std::vector<std::string>{});
+  const std::vector<std::string> wF100 = Registros(wArquivo, {"|F100|"});
+  ASSERT_EQ(wF100.size(), 1u) << Junta(wF100);
+  EXPECT_EQ(wF100[0].rfind("|F100|0|5||10032024|1000,00|50|1000,00|1,6500|", 0), 0u) << wF100[0];
   EXPECT_EQ(Moeda(w50->at("BDBCPIS")), SomaRegistros(wArquivo, "|M105|", 4, 3, "50") + Moeda("1000"))
       << wTotais.Bytes << Junta(Registros(wArquivo, {"|M105|"}));
   EXPECT_EQ(Moeda(w50->at("BDBCCOFINS")), SomaRegistros(wArquivo, "|M505|", 4, 3, "50") + Moeda("1000"))

@@ -217,6 +217,8 @@ TEST_F(TabelasEFDContribuicoes, WithholdingNaturesWithoutAComboAreOnlyTheSixOfTh
 TEST_F(TabelasEFDContribuicoes, OriginsAndTypesOfOperationAreReadAtTheCurrentReference) {
   TReferenciaEFDTeste wRef(202405);
   Exec("INSERT INTO OKA_BASE_TAB_IND_ORIG_CRED VALUES (1, 0, 'Mercado interno')");
+  // The test's own operation types in place of the ones a new database holds.
+  Exec("DELETE FROM OKA_BASE_TAB_TIPO_OPERACAO");
   Exec("INSERT INTO OKA_BASE_TAB_TIPO_OPERACAO VALUES (1, 0, 'Aquisição')");
   Exec("INSERT INTO OKA_BASE_TAB_TIPO_OPERACAO VALUES (2, 1, 'Receita')");
   auto wCompetencia = [](TDAOFactory* prDAO) {

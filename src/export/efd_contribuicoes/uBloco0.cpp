@@ -8,6 +8,7 @@
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/efd_contribuicoes/uCadastrosContribuicoes.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "export/efd_contribuicoes/uDaoProduto.h"
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -781,7 +782,7 @@ void TBloco0::GetReg0200(TLista0140& e) {
 
 void TBloco0::GetReg0205(int prCodEmp, const std::string& prCodigo, const std::string& prDescricao) {
   namespace n = uBloco0_;
-  TDAOFactory* h = FDaoAgregado->FDAOProduto0205;
+  TDAOFactory* h = FDaoAgregado->FDAOProduto ? FDaoAgregado->FDAOProduto->GetDao0205() : nullptr;
   const std::string wChave = Trim(prCodigo);
   if (!h || !h->Active() || wChave.empty()) return;
   bool wAchou = h->SearchKey("BDCODEMP;BDCODSAIDA", {Variant(prCodEmp), Variant(wChave)});

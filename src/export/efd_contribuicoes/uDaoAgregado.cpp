@@ -2,6 +2,8 @@
 
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 
+#include "export/efd_contribuicoes/uDaoProduto.h"
+
 #include <algorithm>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
@@ -89,7 +91,6 @@ TDaoAgregado::~TDaoAgregado() {
   n::Libera(FDAOEmpresaSCPAux);
   n::Libera(FDAOIntEmp);
   n::Libera(FDAOCFOP);
-  n::Libera(FDAOProduto0205);
   n::Libera(FDAOProduto);
   n::Libera(FDaoBens);
   n::Libera(FDaoTPLA);
@@ -427,9 +428,8 @@ TDAOFactory* TDaoAgregado::GetDaoCFOP() {
 TDAOFactory* TDaoAgregado::GetDaoProduto() {
   namespace n = uDaoAgregado_;
   const int wIni = DateToRef(FDataIni);
-  n::Libera(FDAOProduto0205);
   n::Libera(FDAOProduto);
-  FDAOProduto = TSQLMGR::CreateMgr(this);
+  FDAOProduto = TDaoProduto::CreateMgr(this);
   FDAOProduto->SetCompentencia(wIni);
   // The registry's columns of register 0200 (unit, item type, genre, service code, NCM class, fuel)
   // and of 0208 (incidence table and group; the brands have no registry here).
@@ -449,14 +449,14 @@ TDAOFactory* TDaoAgregado::GetDaoProduto() {
   FDAOProduto->CommandText(w.Texto());
   // The history of the descriptions (register 0205): the month before the start.
   const int wAnterior = DateToRef(IncMonth(FDataIni, -1));
-  FDAOProduto0205 = TSQLMGR::CreateMgr(this);
-  FDAOProduto0205->SetCompentencia(wAnterior);
+  TSQLMGR* wHistorico = FDAOProduto->CriaDao0205();
+  wHistorico->SetCompentencia(wAnterior);
   TTextoSQL h(" select PRO.BDCODPROD,PRO.BDCODEMP,PRO.BDDESCPROD, PRO.BDREFPROD, provinc.BDCODSAIDA "
               " from tcadpro_ref PRO join tcadpro_VINC provinc on (provinc.BDCODEMP = PRO.BDCODEMP and"
               " provinc.BDCODPROD = PRO.BDCODPROD) where PRO.bdrefprod = ");
   h << wAnterior << " and ";
   n::FiltroCodigos(h, "PRO.BDCODEMP", FWhereTotal);
-  FDAOProduto0205->CommandText(h.Texto());
+  wHistorico->CommandText(h.Texto());
   return FDAOProduto;
 }
 

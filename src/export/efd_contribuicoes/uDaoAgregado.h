@@ -28,6 +28,7 @@ class TTextoSQL;
 namespace contribuicoes {
 
 class TDaoM200;
+class TDaoProduto;
 class TGuardaCodigo;
 class TOKA_EMP_TAJUSTEEFDCMGR;
 class TOKA_EMP_TRET1800GERMGR;
@@ -65,6 +66,10 @@ public:
   // empaux.bdsomenteblocop <> 'TRUE') ": companies with parameters in force that file more than
   // block P.
   static void GetSQLIntSped(TTextoSQL& w, const std::string& prTab);
+  // The posting of the other document of alias x, as alias ld (left joins): the smallest key among
+  // its links of the operation's formula on the side of its operation (credit for revenue, debit
+  // for an acquisition), else among all its links whose posting exists.
+  static TTextoSQL JuncaoLancamentoDemaisDoc();
   // " INNER JOIN TMP_EMPRESAS_SELECT ON (TMP_EMPRESAS_SELECT.BDCODEMP = <alias>.BDCODEMP) ".
   static void GetInnerJoinEmpTmp(TTextoSQL& w, const std::string& prApelido);
   // The rows of oka_emp_tmov<prMov> ("SAI", "SER", "DEMAISDOC_F100") of the current company filter
@@ -266,8 +271,7 @@ public:
   TSQLMGR* FDaoTTABINDATIV = nullptr;                // owned
   TSQLMGR* FDaoNatRec = nullptr;                     // owned
   TDAOFactory* FDAOCFOP = nullptr;                   // owned
-  TSQLMGR* FDAOProduto = nullptr;                    // owned
-  TSQLMGR* FDAOProduto0205 = nullptr;                // owned: the products' history (0205)
+  TDaoProduto* FDAOProduto = nullptr;                // owned, with the products' history (0205)
   TTEMPRESAS_SCPMGR* FDAOEmpresaSCP = nullptr;       // owned
   TTEMPRESAS_SCPMGR* FDAOEmpresaSCPAux = nullptr;    // owned
   TContasPlanosMGR* FDaoTPLA = nullptr;              // owned

@@ -4,6 +4,7 @@
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita::contribuicoes {
 
@@ -23,8 +24,24 @@ void Restricao(TTextoSQL& w, const TFiltroEmpresas& prFiltro, TDateTime prIni, T
   if (prSemReceita) w << " and coalesce(d.BDIND_OPER, -1) <> 1";
   if (!prFiltro.Vazio()) {
     w << " and ";
-    prFiltro.Escreve(w, "d");
+    // A document of an SCP filed apart belongs to the SCP's file, not to its company's.
+    if (prFiltro.Modo == TFiltroEmpresas::fmEmpresas) {
+      w << "(coalesce(scp.BDCODEMPSCP, d.BDCODEMP) in (";
+      for (size_t i = 0; i < prFiltro.Codigos.size(); ++i) {
+        if (i) w << ", ";
+        w << prFiltro.Codigos[i];
+      }
+      w << "))";
+    } else
+      prFiltro.Escreve(w, "d");
   }
+}
+
+// The SCP a document d goes to when the selected company files its SCPs apart.
+void SCP(TTextoSQL& w, bool prPorSCP) {
+  w << " left join TEMPRESAS_SCP scp on (";
+  w.Literal(prPorSCP ? "TRUE" : "FALSE") << " = 'TRUE' and scp.BDCODEMP = d.BDCODEMP and scp.BDREFEMP = d.BDREFSOC"
+                                              " and scp.BDCODSCP = d.BDCODSCP)";
 }
 
 }  // namespace uDaoAgregadoDemaisDoc_
@@ -34,7 +51,15 @@ void TDaoAgregado::SetDAOLancamentoDemaisDoc() {
   if (!FDaoLanDemaisDoc) FDaoLanDemaisDoc = TSQLMGR::CreateMgr(this);
   if (!FDaoLanF111) FDaoLanF111 = TSQLMGR::CreateMgr(this);
   const bool wSemReceita = ColunaParametro("BDINCTRIB") == 1;
-  TTextoSQL w("select d.BDCODEMP, coalesce(nullif(e.BDCODMATRIZ, 0), e.BDCODEMP) bdcodmatriz, d.BDCHAVE,"
+  bool wPorSCP = false;
+  if (FCodEmp && FCodEmp->Active() && !FCodEmp->IsEmpty())
+    if (TField* f = FCodEmp->FindField("BDEXPORTAPORSCP")) wPorSCP = UpperCase(Trim(f->AsString())) == "TRUE";
+  // The accounts of a document: its own chart and account when it has an account (both sides),
+  // else its posting's credit (revenue) or debit (acquisition) account in the posting's chart (the
+  // company's chart at the document's reference when the posting names none); each with its
+  // referential account in force at that reference.
+  TTextoSQL w("select coalesce(scp.BDCODEMPSCP, d.BDCODEMP) BDCODEMP,"
+              " coalesce(scp.BDCODEMPSCP, nullif(e.BDCODMATRIZ, 0), e.BDCODEMP) bdcodmatriz, d.BDCHAVE,"
               " e.BDCNPJEMP bdcnpjemp, op.BDINDICADOR bdind_oper, d.BDCODTER bdcodter, d.BDCODPROD bdcodprod,"
               " trim(v.BDCODSAIDA) BDCODSAIDA, d.BDDT_OPER bddataemissao, d.BDVL_OPER BDVLRCONTAB,"
               " cpis.BDCSTPIS bdcstpis, d.BDVL_BC_PIS, d.BDALIQ_PIS, d.BDVLR_PIS, nr.BDNATREC,"
@@ -43,12 +68,18 @@ void TDaoAgregado::SetDAOLancamentoDemaisDoc() {
               " ter.BDCGCTER, ter.BDCODCID, ter.BDNOMETER, ter.BDIETER, ter.BDINSCSUFRAMATER, ter.BDLOGRTER, ter.BDENDTER,"
               " ter.BDNUMTER, ter.BDCOMPTER, ter.BDBAITER, pa.BDCODSPED, pa.BDCODPAIS BDCODPAISTER, uf.BDSIGLAUF,"
               " trim(u.BDAPEUNIMED) BDAPEUNIMED, u.BDDESCUNIMED bddescunimed,"
-              " d.BDCODTPLA bddebito, d.BDCODTPLA bdcredito, d.BDCODPLAPADRAO bdcodplapadrao,"
-              " cast(null as varchar(60)) bdcreditoref, cast(null as varchar(20)) bdcreditoplapadraoref,"
-              " cast(null as varchar(60)) bddebitoref, cast(null as varchar(20)) bddebitoplapadraoref,"
-              " iif(d.BDCODTPLA is null, null, extract(year from d.BDDT_OPER)) bdanocredito,"
-              " iif(d.BDCODTPLA is null, null, extract(year from d.BDDT_OPER)) bdanodebito,"
-              " pl.BDCTALON BDCTALON_CRED, pl.BDCTALON BDCTALON_DEB, d.BDCODTPLA BDCODCTA");
+              " coalesce(d.BDCODTPLA, nullif(ld.BDDEBITO, 0)) bddebito,"
+              " coalesce(d.BDCODTPLA, nullif(ld.BDCREDITO, 0)) bdcredito,"
+              " iif(d.BDCODTPLA is null, coalesce(nullif(ld.BDCODPLAPADRAO, 0), er.BDCODPLAPADRAO),"
+              " d.BDCODPLAPADRAO) bdcodplapadrao,"
+              " ecfc.BDCODTPLAREF bdcreditoref, ecfc.BDCODPLAPADRAOREF bdcreditoplapadraoref,"
+              " ecfd.BDCODTPLAREF bddebitoref, ecfd.BDCODPLAPADRAOREF bddebitoplapadraoref,"
+              " iif(coalesce(d.BDCODTPLA, nullif(ld.BDCREDITO, 0)) is null, null, coalesce(ecfc.BDANO,"
+              " extract(year from coalesce(ld.BDDATA, d.BDDT_OPER)))) bdanocredito,"
+              " iif(coalesce(d.BDCODTPLA, nullif(ld.BDDEBITO, 0)) is null, null, coalesce(ecfd.BDANO,"
+              " extract(year from coalesce(ld.BDDATA, d.BDDT_OPER)))) bdanodebito,"
+              " plc.BDCTALON BDCTALON_CRED, pld.BDCTALON BDCTALON_DEB,"
+              " coalesce(d.BDCODTPLA, nullif(ld.BDCREDITO, 0)) BDCODCTA");
   n::Documentos(w);
   w << " join TEMPRESAS e on (e.BDCODEMP = d.BDCODEMP)"
        " join OKA_BASE_TAB_TIPO_OPERACAO op on (op.BDIND_OPER = d.BDIND_OPER)"
@@ -63,17 +94,48 @@ void TDaoAgregado::SetDAOLancamentoDemaisDoc() {
        " left join TCIDADE cid on (cid.BDCODCID = ter.BDCODCID) left join TUF uf on (uf.BDCODUF = cid.BDCODUF)"
        " left join TPAIS pa on (pa.BDCODPAIS = ter.BDCODPAIS)"
        " left join TCADPRO_VINC v on (v.BDCODEMP = d.BDCODEMP and v.BDCODPROD = cast(d.BDCODPROD as varchar(60)))"
-       " left join TUNIDADEMEDIDA u on (u.BDCODUNIMED = v.BDCODUNIMED)"
-       " left join PLANOS_TPLA pl on (pl.BDCODPLAPADRAO = d.BDCODPLAPADRAO and pl.BDCODTPLA = d.BDCODTPLA)";
+       " left join TUNIDADEMEDIDA u on (u.BDCODUNIMED = v.BDCODUNIMED)";
+  n::SCP(w, wPorSCP);
+  TTextoSQL wLancamento = JuncaoLancamentoDemaisDoc();
+  wLancamento.Troca("x.", "d.");
+  w << wLancamento;
+  for (const bool wCredito : {true, false}) {
+    TTextoSQL c(" left join PLANOS_TPLA plc on (plc.BDCODPLAPADRAO = iif(d.BDCODTPLA is null,"
+                " coalesce(nullif(ld.BDCODPLAPADRAO, 0), er.BDCODPLAPADRAO), d.BDCODPLAPADRAO) and plc.BDCODTPLA ="
+                " coalesce(d.BDCODTPLA, nullif(ld.BDCREDITO, 0)))"
+                " left join PLANOS_TPLA_ECF ecfc on (ecfc.BDCODPLAPADRAO = plc.BDCODPLAPADRAO and ecfc.BDCODTPLA ="
+                " plc.BDCODTPLA and ecfc.BDCODTPLAREF is not null and (er.BDCODPLAPADRAOREF is null or"
+                " ecfc.BDCODPLAPADRAOREF = er.BDCODPLAPADRAOREF) and ecfc.BDANO = (select max(e2.BDANO) from"
+                " PLANOS_TPLA_ECF e2 where e2.BDCODPLAPADRAO = ecfc.BDCODPLAPADRAO and e2.BDCODTPLA = ecfc.BDCODTPLA"
+                " and e2.BDCODPLAPADRAOREF = ecfc.BDCODPLAPADRAOREF and e2.BDCODTPLAREF is not null and"
+                " e2.BDANO * 100 + 1 <= coalesce(d.BDREFLAN, extract(year from d.BDDT_OPER) * 100 + extract(month"
+                " from d.BDDT_OPER))) and ecfc.BDCODTPLAREF = (select min(y.BDCODTPLAREF) from PLANOS_TPLA_ECF y"
+                " where y.BDANO = ecfc.BDANO and y.BDCODPLAPADRAO = ecfc.BDCODPLAPADRAO and y.BDCODTPLA ="
+                " ecfc.BDCODTPLA and y.BDCODPLAPADRAOREF = ecfc.BDCODPLAPADRAOREF))");
+    if (wCredito) {
+      w << " left join TEMPRESAS_REF er on (er.BDCODEMP = d.BDCODEMP and er.BDREFEMP = (select max(r2.BDREFEMP) from"
+           " TEMPRESAS_REF r2 where r2.BDCODEMP = d.BDCODEMP and r2.BDREFEMP <= coalesce(d.BDREFLAN, extract(year"
+           " from d.BDDT_OPER) * 100 + extract(month from d.BDDT_OPER))))";
+    } else {
+      c.Troca("plc", "pld");
+      c.Troca("ecfc", "ecfd");
+      c.Troca("ld.BDCREDITO", "ld.BDDEBITO");
+    }
+    w << c;
+  }
   n::Restricao(w, FWhereEmp, FDataIni, FDataFim, wSemReceita);
-  w << " order by d.BDCODEMP, d.BDCHAVE";
+  w << " order by 1, 3";
   FDaoLanDemaisDoc->CommandText(w.Texto());
 
-  TTextoSQL p("select f.BDCODEMP, f.BDCHAVE, f.BDNUMPROC, f.BDINDPROC from OKA_EMP_TMOVF111 f join"
-              " OKA_EMP_TMOVDEMAISDOC_F100 d on (d.BDCODEMP = f.BDCODEMP and d.BDCHAVE = f.BDCHAVE)");
+  // The stored processes of those documents, under the same company (an SCP's code for a document
+  // of an SCP exported apart) and in the same order.
+  TTextoSQL p("select coalesce(scp.BDCODEMPSCP, f.BDCODEMP) BDCODEMP, f.BDCHAVE, f.BDNUMPROC, f.BDINDPROC from"
+              " OKA_EMP_TMOVF111 f join OKA_EMP_TMOVDEMAISDOC_F100 d on (d.BDCODEMP = f.BDCODEMP and d.BDCHAVE ="
+              " f.BDCHAVE)");
   p << " left join OKA_BASE_TCADTIPODEMDOC td on (td.BDCODTIPODOC = d.BDCODTIPODOC)";
+  n::SCP(p, wPorSCP);
   n::Restricao(p, FWhereEmp, FDataIni, FDataFim, wSemReceita);
-  p << " order by f.BDCODEMP, f.BDCHAVE, f.BDCODPROREF";
+  p << " order by 1, 2, f.BDCODPROREF";
   FDaoLanF111->CommandText(p.Texto());
 }
 

@@ -148,6 +148,8 @@ constexpr TTextoSQL::TTrecho cJuncaoLancamentoDemaisDoc =
 
 }  // namespace uDaoAgregadoReceitas_
 
+TTextoSQL TDaoAgregado::JuncaoLancamentoDemaisDoc() { return TTextoSQL(uDaoAgregadoReceitas_::cJuncaoLancamentoDemaisDoc); }
+
 void TDaoAgregado::SetDAOLancamentoF550(int prCodCrit, int prIncTrib) {
   namespace n = uDaoAgregadoReceitas_;
   bool wPorSCP = false, wIsSCP = false;

@@ -7,6 +7,7 @@
 
 #include "import/nfse/uDadosMovSerIPMDBMGR.h"
 #include "import/nfse/uLeiautesTextoNFSe.h"
+#include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/ClientDataSet.h"
@@ -412,6 +413,21 @@ void TImportacaoISSIPMDBMgr::CarregaRegistro30(const std::vector<std::string>& c
   R.CEP = Campo(c, 10);
 }
 
+const std::vector<std::string>& TImportacaoISSIPMDBMgr::EmpresaFiltro() {
+  if (FEmpresaFiltroLida == FCodEmpOriginalFiltro) return FEmpresaFiltro;
+  FEmpresaFiltroLida = FCodEmpOriginalFiltro;
+  FEmpresaFiltro.clear();
+  if (FCodEmpOriginalFiltro <= 0 || !FDAOLancServ) return FEmpresaFiltro;
+  const int wRefIni = FDataIni.Value > 0 ? StrToIntDef(FormatDateTime("yyyymm", FDataIni), 0) : 0;
+  TTextoSQL q("select BDCNPJEMP, BDNOMEMP, BDLOGREMP, BDENDEMP, BDNUMEMP, BDCOMPLEMP, BDBAIEMP, BDNOMCID, BDSIGLAUF,"
+              " BDCEPEMP from SP_CONSULTAEMPRESAS_SIS(");
+  q << (wRefIni > 0 ? wRefIni : TAmbiente::GetReferenciaAtual()) << ", " << FCodEmpOriginalFiltro << ", NULL)";
+  const auto r = FDAOLancServ->Conexao().ConsultaSQL(q.Texto());
+  if (r.empty()) return FEmpresaFiltro;
+  for (const Variant& v : r[0]) FEmpresaFiltro.push_back(v.IsNull() ? std::string() : Trim(v.AsString()));
+  return FEmpresaFiltro;
+}
+
 void TImportacaoISSIPMDBMgr::GravaClientDataSet() {
   TCarregaRegistro& R = FCarregaRegistro;
   R.Pendente = false;
@@ -486,7 +502,17 @@ void TImportacaoISSIPMDBMgr::GravaClientDataSet() {
       }
     }
     // The other party in the columns of the other role; without one, the screen's participant.
-    const std::string y = R.TipoParticipante30;
+    std::string y = R.TipoParticipante30;
+    // Client-notes mode: the filter company (the client whose notes these are) in the columns of
+    // that role, and record 30's party in the columns of the other.
+    if (FImportacaoClientes && !y.empty())
+      if (const std::vector<std::string>& f = EmpresaFiltro(); !f.empty()) {
+        d.SetValue("bdTIPOCGC" + y, Variant(2));
+        static const char* const cColunas[] = {"bdCGC",   "bdRAZAOSOCIAL", "bdLOG",    "bdENDERECO", "bdNUMERO",
+                                               "bdCOMPL", "bdBAIRRO",      "bdNOMCID", "bdUF",       "bdCEP"};
+        for (size_t k = 0; k < f.size(); ++k) d.SetValue(cColunas[k] + y, Variant(f[k]));
+        y = y == "P" ? "T" : "P";
+      }
     if (!y.empty() && !R.CGC.empty()) {
       d.SetValue("bdTIPOCGC" + y, Variant(R.TIPOCGC));
       d.SetValue("bdCGC" + y, Variant(R.CGC));

@@ -88,6 +88,12 @@ private:
   // The note gathered becomes one import record per service code.
   void GravaClientDataSet();
   std::string NumeroNota(const std::vector<std::string>& c) const;
+  // The client-notes mode's filter company (FCodEmpOriginalFiltro) as the registry gives it at the
+  // period's start, read once per run: CNPJ, name, street type, street, number, complement,
+  // district, city, state and CEP; empty without a filter company.
+  const std::vector<std::string>& EmpresaFiltro();
+  std::vector<std::string> FEmpresaFiltro;
+  int FEmpresaFiltroLida = -1;
 
   TCarregaRegistro FCarregaRegistro;
   bool FImpExp = false;

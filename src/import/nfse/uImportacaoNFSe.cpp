@@ -314,6 +314,8 @@ TImportacaoNFSeAutomaticoDBMgr* TImportacaoNFSeAutomaticoDBMgr::CreateMgr(TCompo
     // The national layout writes a Brazilian party's city by its code alone: the state comes from
     // the same look-up the layout's manager gives it (without one every such party is abroad).
     if (prLayoutISS == tnfse_Nacional) p->FOnTrataCidade = &TImportacaoNFSeFinoMGR::VerificaUF;
+    // The NotaControl reader's note city from its service municipality, as its layout's manager.
+    if (prLayoutISS == tnfse_NotaControl) p->FOnTrataCidade = &TImportacaoNFSeFinoMGR::CidadeNFSe;
     m->SetObjNFSeImport(p);
   }
   return m;

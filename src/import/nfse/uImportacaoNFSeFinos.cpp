@@ -105,6 +105,8 @@ TImportacaoNFSeFinoMGR* TImportacaoNFSeFinoMGR::CreateMgr(TComponent* prOwner, c
   if (*prLeiaute.TagAtividade)
     if (auto* a = dynamic_cast<TObjNFSEImport_Abrasf*>(p)) a->SetTagAtividade(prLeiaute.TagAtividade);
   if (prLeiaute.Extra == telNacional) p->FOnTrataCidade = &TImportacaoNFSeFinoMGR::VerificaUF;
+  // The NotaControl reader takes a note's city from its service municipality through the look-up.
+  if (dynamic_cast<TObjNFSeImport_NotaControl*>(p)) p->FOnTrataCidade = &TImportacaoNFSeFinoMGR::CidadeNFSe;
   m->SetObjNFSeImport(p);
   m->FParserProprio = true;
   return m;
@@ -251,6 +253,46 @@ std::string TImportacaoNFSeFinoMGR::VerificaUF(const std::string& /*prCidade*/, 
   if (!q.Consulta({Variant(StrToIntDef(w, 0))}, r) || r.empty() || r[0][0].IsNull() || Trim(r[0][0].AsString()).empty())
     return wDoCodigo;
   return Trim(r[0][0].AsString());
+}
+
+std::string TImportacaoNFSeFinoMGR::CidadeNFSe(const std::string& prCidade, const std::string& prEstado,
+                                               const std::string& prIBGE, std::string& prRetorno) {
+  const std::string wModo = Trim(prRetorno);
+  const std::string w = Trim(prIBGE);
+  const bool wCodigo = !w.empty() && w.size() <= 9 && ApenasDigitos(w) && StrToIntDef(w, 0) > 0;
+  if (wModo == "3") return wCodigo ? VerificaUF(prCidade, prEstado, prIBGE, prRetorno) : std::string();
+  if (wModo == "0") return wCodigo ? std::to_string(StrToIntDef(w, 0)) : std::string();
+  if (!TConexaoBanco::TemAtual()) return {};
+  TConexaoBanco& c = TConexaoBanco::Atual();
+  if (wModo == "2") {
+    if (!wCodigo) return {};
+    TConsultaPreparada q(c, "select first 1 BDNOMCID from TCIDADE where BDCODIBGE = ? order by BDCODCID");
+    std::vector<std::vector<Variant>> r;
+    if (q.Consulta({Variant(StrToIntDef(w, 0))}, r) && !r.empty() && !r[0][0].IsNull() && !Trim(r[0][0].AsString()).empty())
+      return Trim(r[0][0].AsString());
+    return TCidadeMGR::NomeMunicipioIBGE(c, StrToIntDef(w, 0));
+  }
+  if (wModo != "1") return {};
+  const std::string wNome = AnsiUpperCase(Trim(prCidade)), wUF = UpperCase(Trim(prEstado));
+  if (wNome.empty()) return {};
+  // The registry's city of the name (in the state, when given), then the country's municipality.
+  const bool wComUF = !wUF.empty();
+  for (const bool wRegistro : {true, false}) {
+    TConsultaPreparada q(c, wRegistro ? (wComUF ? "select first 1 c.BDCODIBGE from TCIDADE c join TUF u on (u.BDCODUF = "
+                                                  "c.BDCODUF) where upper(trim(c.BDNOMCID)) = ? and u.BDSIGLAUF = ? and "
+                                                  "coalesce(c.BDCODIBGE, 0) > 0 order by c.BDCODCID"
+                                                : "select first 1 c.BDCODIBGE from TCIDADE c where upper(trim(c.BDNOMCID)) "
+                                                  "= ? and coalesce(c.BDCODIBGE, 0) > 0 order by c.BDCODCID")
+                                     : (wComUF ? "select first 1 m.BDCODIBGE from TMUNICIPIOS_IBGE m where "
+                                                 "upper(trim(m.BDNOME)) = ? and m.BDSIGLAUF = ? order by m.BDCODIBGE"
+                                               : "select first 1 m.BDCODIBGE from TMUNICIPIOS_IBGE m where "
+                                                 "upper(trim(m.BDNOME)) = ? order by m.BDCODIBGE"));
+    std::vector<std::vector<Variant>> r;
+    std::vector<Variant> wParametros{Variant(wNome)};
+    if (wComUF) wParametros.push_back(Variant(wUF));
+    if (q.Consulta(wParametros, r) && !r.empty() && !r[0][0].IsNull()) return std::to_string(r[0][0].AsInt64Def());
+  }
+  return {};
 }
 
 // ---- registration and the dispatcher's options

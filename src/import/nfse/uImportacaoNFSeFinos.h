@@ -93,6 +93,13 @@ public:
   // The national layout's city callback: the state of the city of that IBGE code ("" unknown).
   static std::string VerificaUF(const std::string& prCidade, const std::string& prEstado, const std::string& prIBGE,
                                 std::string& prRetorno);
+  // The city look-up of the readers that ask for every kind of answer (the NotaControl reader's
+  // note city from its service municipality), by the mode in prRetorno: "0" the note's city code
+  // for an IBGE code (the code itself: the entry finds or registers the city by it), "1" the IBGE
+  // code of a name and state, "2" the name of an IBGE code, "3" its state; "" when unknown. The
+  // registry first, then the country's municipalities.
+  static std::string CidadeNFSe(const std::string& prCidade, const std::string& prEstado, const std::string& prIBGE,
+                                std::string& prRetorno);
 
   std::string GetCodNatOPLeiauteProprio(TImportacaoLancamentoServico& prCabecalho) override;
   void ValidaArquivo(const std::string& prArquivo) override;

@@ -201,6 +201,7 @@ protected:
   void SetUp() override {
     Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER) values (45, 'Fornecedor')");
     Exec("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) values (5, 'Aluguel')");
+    Exec("delete from OKA_BASE_TAB_TIPO_OPERACAO");
     Exec("insert into OKA_BASE_TAB_TIPO_OPERACAO (BDIND_OPER, BDINDICADOR, BDDESCRICAO) values (1, 0, 'Aquisição')");
     Exec("insert into OKA_BASE_TAB_TIPO_OPERACAO (BDIND_OPER, BDINDICADOR, BDDESCRICAO) values (2, 1, 'Receita')");
     struct TL { int Chave; int Ref; int Oper; const char* Valor; const char* Pis; };

@@ -13,6 +13,7 @@
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
 #include "support/OperacoesRET.h"
@@ -47,12 +48,18 @@ protected:
   // The rows of the March datasets, one text per row of the chosen columns.
   struct TLinhas {
     std::vector<std::string> F200, F205;
+    std::vector<std::string> Empresas;  // company, head office and key of each F200 row
   };
-  TLinhas Marco() {
+  // prEmpresa's file: prPorSCP when the selected company (or the owner of the selected SCP) files
+  // its SCPs apart.
+  TLinhas Marco(int prEmpresa = 7, bool prPorSCP = false) {
     TComponent wDono(nullptr);
-    TBloco wBloco(&wDono, {7}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), nullptr);
+    TSQLMGR* wSel = TSQLMGR::CreateMgr(&wDono);
+    wSel->CommandText(std::string("select ") + std::to_string(prEmpresa) + " BDCODEMP, '" +
+                      (prPorSCP ? "TRUE" : "FALSE") + "' BDEXPORTAPORSCP from rdb$database");
+    TBloco wBloco(&wDono, {prEmpresa}, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), wSel);
     TDaoAgregado* d = wBloco.DaoAgregado();
-    d->FWhereEmp = TFiltroEmpresas::Empresas({7});
+    d->FWhereEmp = TFiltroEmpresas::Empresas({prEmpresa});
     d->SetDaoLanF200();
     TLinhas w;
     auto Texto = [](TDAOFactory& q, const std::vector<const char*>& c) {
@@ -63,10 +70,12 @@ protected:
       }
       return t;
     };
-    for (d->FDaoF200->First(); !d->FDaoF200->Eof(); d->FDaoF200->Next())
+    for (d->FDaoF200->First(); !d->FDaoF200->Eof(); d->FDaoF200->Next()) {
       w.F200.push_back(Texto(*d->FDaoF200, {"BDCHAVE", "BDVLRTOTRECPAR", "BDVL_REC_ACUM", "BDNUMPROC"}));
+      w.Empresas.push_back(Texto(*d->FDaoF200, {"BDCODEMP", "BDCODMATRIZ", "BDCHAVE"}));
+    }
     for (d->FDaoF205->First(); !d->FDaoF205->Eof(); d->FDaoF205->Next())
-      w.F205.push_back(Texto(*d->FDaoF205, {"BDCHAVE", "BDCST_PIS", "BDVL_CUS_INC_ACUM_ANT", "BDVL_CUS_INC_PER_ESC",
+      w.F205.push_back(Texto(*d->FDaoF205, {"BDCODEMP", "BDCHAVE", "BDCST_PIS", "BDVL_CUS_INC_ACUM_ANT", "BDVL_CUS_INC_PER_ESC",
                                             "BDVL_CRED_PIS_DESC_ANT", "BDVL_CRED_PIS_DESC"}));
     return w;
   }
@@ -98,7 +107,7 @@ TEST_F(DadosImobiliarios, TheMonthListsItsPaidOperationsWithEarlierPaymentsAndCo
   EXPECT_EQ(w.F200, (std::vector<std::string>{"1|1020|500|P1", "1|1020|500|P2"}));
   // Each CST pair with its own earlier costs and credits.
   std::sort(w.F205.begin(), w.F205.end());
-  EXPECT_EQ(w.F205, (std::vector<std::string>{"1|50|400|200|6,6|3,3", "1|51|100|60|1,65|0,99"}));
+  EXPECT_EQ(w.F205, (std::vector<std::string>{"7|1|50|400|200|6,6|3,3", "7|1|51|100|60|1,65|0,99"}));
 
   // The unit opted for RET only from April (its option month after the period): still exported; from
   // March on: out again.
@@ -114,6 +123,38 @@ TEST_F(DadosImobiliarios, TheMonthListsItsPaidOperationsWithEarlierPaymentsAndCo
     const bool wTem = std::find(w.F200.begin(), w.F200.end(), "3|700|0|-") != w.F200.end();
     EXPECT_EQ(wTem, k.Exporta);
     EXPECT_EQ(w.F200.size(), k.Exporta ? 3u : 2u);
+  }
+}
+
+// An operation of SCP 4 of company 7 (company 8): while company 7 files its SCPs with its own file,
+// the operation, its payments and costs are company 7's; filed apart, they go to the SCP's file
+// under its code (the SCP's earlier payments and costs with them) and leave company 7's.
+TEST_F(DadosImobiliarios, AnOperationOfAnSCPFiledApartGoesToTheSCPsFile) {
+  Exec("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP) values (8, 'SCP', '33.444.555/0001-81')");
+  Exec("insert into TEMPRESAS_SCP (BDCODEMP, BDCODSCP, BDREFEMP, BDDESCSCP, BDCODEMPSCP) values (7, 4, 202401, 'SCP', 8)");
+  FOp.Operacao(7, 1, 2);
+  FOp.Pagamento(7, 1, 1, EncodeDate(2024, 2, 10), "500", "0");
+  FOp.Pagamento(7, 1, 2, EncodeDate(2024, 3, 10), "1000", "20");
+  Custo(1, 1, 1, 50, "400", "6.60", "30.40");
+  Custo(1, 2, 1, 50, "200", "3.30", "15.20");
+  FOp.Operacao(7, 2, 2);
+  FOp.Pagamento(7, 2, 1, EncodeDate(2024, 3, 15), "300", "0");
+  Exec("update OKA_EMP_TMOVOPIMOBILIARIA_F200 set BDCODSCP = 4, BDREFSOC = 202401 where BDCODEMP = 7 and BDCHAVE = 1");
+
+  struct TCaso {
+    int Empresa;
+    bool PorSCP;
+    std::vector<std::string> F200, Empresas, F205;
+  };
+  for (const TCaso& c : {TCaso{7, false, {"1|1020|500|-", "2|300|0|-"}, {"7|7|1", "7|7|2"}, {"7|1|50|400|200|6,6|3,3"}},
+                         TCaso{7, true, {"2|300|0|-"}, {"7|7|2"}, {}},
+                         TCaso{8, true, {"1|1020|500|-"}, {"8|8|1"}, {"8|1|50|400|200|6,6|3,3"}},
+                         TCaso{8, false, {}, {}, {}}}) {
+    SCOPED_TRACE(std::to_string(c.Empresa) + (c.PorSCP ? " por SCP" : ""));
+    const TLinhas w = Marco(c.Empresa, c.PorSCP);
+    EXPECT_EQ(w.F200, c.F200);
+    EXPECT_EQ(w.Empresas, c.Empresas);
+    EXPECT_EQ(w.F205, c.F205);
   }
 }
 

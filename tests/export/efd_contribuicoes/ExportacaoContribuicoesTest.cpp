@@ -17,6 +17,7 @@
 #include "export/efd_contribuicoes/uBlocoM.h"
 #include "export/efd_contribuicoes/uCadastrosContribuicoes.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "export/efd_contribuicoes/uDaoProduto.h"
 #include "export/efd_contribuicoes/uExportacaoSpedContribuicoesDBMGR.h"
 #include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
 #include "platform/kvt/Dialogos.h"
@@ -390,10 +391,13 @@ TEST(ContribuicoesDaoAgregado, CidadeIbgeEmpresasSCPEHistoricoDosProdutos) {
   ASSERT_TRUE(d.FDAOEmpresa->SearchKey("BDCODEMP", {Variant(501)}));
   EXPECT_EQ(d.FDAOEmpresa->FN("BDNOMEMP").AsString(), "Empresa 1 Serviços Ltda");
 
-  d.GetDaoProduto();
-  ASSERT_EQ(d.FDAOProduto0205->RecordCount(), 1);
-  EXPECT_EQ(d.FDAOProduto0205->FN("BDDESCPROD").AsString(), "Prego");
-  EXPECT_EQ(d.FDAOProduto0205->FN("BDCODSAIDA").AsString(), "P10");
+  // The products as a TDaoProduto, whose history dataset it owns.
+  EXPECT_TRUE(d.GetDaoProduto()->InheritsFrom("TDaoProduto"));
+  TDAOFactory* wHistorico = d.FDAOProduto->GetDao0205();
+  ASSERT_NE(wHistorico, nullptr);
+  ASSERT_EQ(wHistorico->RecordCount(), 1);
+  EXPECT_EQ(wHistorico->FN("BDDESCPROD").AsString(), "Prego");
+  EXPECT_EQ(wHistorico->FN("BDCODSAIDA").AsString(), "P10");
 
   // The fixed assets come from the procedure over the run's companies (none produced yet), and the
   // RET option from the federal parameters in force.

@@ -56,6 +56,8 @@ protected:
     Exec("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (45, 'Tomador', '11.222.333/0001-81')");
     Exec("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER) values (45, 202301, 'Tomador', "
          "'11.222.333/0001-81')");
+    // The test's own operation types in place of the ones a new database holds.
+    Exec("delete from OKA_BASE_TAB_TIPO_OPERACAO");
     for (int i : {0, 1, 2})
       Exec("insert into OKA_BASE_TAB_TIPO_OPERACAO (BDIND_OPER, BDINDICADOR, BDDESCRICAO) values (" + std::to_string(i) +
            ", " + std::to_string(i) + ", 'Operação')");

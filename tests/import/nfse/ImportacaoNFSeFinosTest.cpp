@@ -68,7 +68,7 @@ TEST(NFSeFinos, EveryLayoutCodeHasItsManager) {
 
 // Each thin manager, created by name as the dispatcher creates it: its class name, its parser
 // created by the parser's class name, numbers kept, the Abrasf-family activity tag, the national
-// layout's city callback.
+// layout's city callback and the NotaControl reader's.
 TEST(NFSeFinos, EachCreatesItsParserWithItsSettings) {
   RegistraGerentesLeiauteNFSe();
   TParsersLeiautesFalsos wFalsos;
@@ -93,7 +93,10 @@ TEST(NFSeFinos, EachCreatesItsParserWithItsSettings) {
       ASSERT_NE(a, nullptr) << l.Classe;
       EXPECT_EQ(a->GetTagAtividadeElemento(), "ItemListaServico") << l.Classe;
     }
-    EXPECT_EQ(static_cast<bool>(p->FOnTrataCidade), l.Extra == telNacional) << l.Classe;
+    // The city look-up: the national layout's, and the NotaControl reader's note city.
+    EXPECT_EQ(static_cast<bool>(p->FOnTrataCidade),
+              l.Extra == telNacional || dynamic_cast<TObjNFSeImport_NotaControl*>(p) != nullptr)
+        << l.Classe;
   }
   // The two Belém managers share a parser class: only the code-49 one keeps the notes' numbers,
   // only the own-layout one takes the note's nature.

@@ -388,5 +388,43 @@ TEST_F(NFSeIPM, StagedItemOfATextNoteGetsTheA170RowOfItsServicesProduct) {
   EXPECT_EQ(wA170, std::vector<std::string>{"10|500.00|20.00|480.00|7.92|480.00|36.48"});
 }
 
+// The client-notes mode: a note of company 1's file read for the office's client (company 2, the
+// filter company) carries the client's registry data in the columns of the other party's role (the
+// taker's) and record 30's party in the columns of the company's role; outside the mode, the
+// company and record 30's party each in its own role.
+TEST_F(NFSeIPM, ClientNotesPutTheFilterCompanyInTheOtherPartysColumns) {
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDLOGREMP = 'RUA', BDENDEMP = 'Marechal Bormann', BDNUMEMP = '77', "
+                           "BDBAIEMP = 'Centro', BDCEPEMP = '89801000' where BDCODEMP = 2");
+  const std::vector<std::string> wLinhas{Nota10(cEmpresa, cOutro, "501", "05/03/2024", "1000.00"),
+                                         Item20("1401", "2.00", "1000.00"), Parte30(cOutro, "Tomador de Cacador")};
+  for (const bool wClientes : {false, true}) {
+    SCOPED_TRACE(wClientes ? "notas de clientes" : "importação comum");
+    TComponent wDono(nullptr);
+    const std::string a = Arquivo(wClientes ? "clientes.txt" : "comum.txt", wLinhas);
+    auto* m = TImportacaoISSIPMDBMgr::CreateMgr(&wDono, a);
+    m->Inicializa();
+    m->SetImportacaoClientes(wClientes);
+    m->SetCodEmpOriginalFiltro(2);
+    const auto r = ExecutaTexto(*m, wDono, {a}, 6);
+    ASSERT_EQ(r.Linhas.size(), 1u) << (r.Mensagens.empty() ? std::string() : r.Mensagens.front());
+    const TLinhaTexto& l = r.Linhas[0];
+    auto Doc = [&](const char* c) { return SoNumeros(l.at(c)); };
+    if (wClientes) {
+      EXPECT_EQ(Doc("bdCGCT"), "44555666000199");
+      EXPECT_EQ(l.at("bdRAZAOSOCIALT"), "Empresa 2");
+      EXPECT_EQ(l.at("bdENDERECOT"), "Marechal Bormann");
+      EXPECT_EQ(l.at("bdNUMEROT"), "77");
+      EXPECT_EQ(l.at("bdCEPT"), "89801000");
+      EXPECT_EQ(Doc("bdCGCP"), cOutro);
+      EXPECT_EQ(l.at("bdRAZAOSOCIALP"), "Tomador de Cacador");
+    } else {
+      EXPECT_EQ(Doc("bdCGCP"), cEmpresa);
+      EXPECT_EQ(l.at("bdRAZAOSOCIALP"), "Empresa 1");
+      EXPECT_EQ(Doc("bdCGCT"), cOutro);
+      EXPECT_EQ(l.at("bdRAZAOSOCIALT"), "Tomador de Cacador");
+    }
+  }
+}
+
 }  // namespace ImportacaoNFSeIPMTest_
 }  // namespace escrita::teste

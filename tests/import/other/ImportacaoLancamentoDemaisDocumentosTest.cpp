@@ -29,6 +29,8 @@ class ImportacaoLancamentoDemaisDocumentos : public teste::TLeiautePadraoTeste {
 protected:
   void SetUp() override {
     TLeiautePadraoTeste::SetUp();
+    // The test's own operation types in place of the ones a new database holds.
+    SQL("DELETE FROM OKA_BASE_TAB_TIPO_OPERACAO");
     SQL("INSERT INTO OKA_BASE_TAB_TIPO_OPERACAO (BDIND_OPER, BDINDICADOR, BDDESCRICAO) VALUES (1, 0, 'Aquisição')");
     SQL("INSERT INTO OKA_BASE_TAB_TIPO_OPERACAO (BDIND_OPER, BDINDICADOR, BDDESCRICAO) VALUES (2, 1, 'Receita')");
     SQL("INSERT INTO OKA_BASE_TAB_TIPO_OPERACAO (BDIND_OPER, BDINDICADOR, BDDESCRICAO) VALUES (3, 2, 'Receita não "

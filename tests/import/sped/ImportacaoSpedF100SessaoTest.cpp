@@ -507,6 +507,8 @@ const char* const cDiferencasPermitidasF100[] = {
 // Contribuições file, store the same rows (column by column but the listed ones) and the same
 // postings; each import run twice stores nothing again.
 TEST_F(ImportacaoSpedF100Sessao, TheStandardLayoutStoresTheRowsAndPostingsOfTheSameF100OfTheSpedFile) {
+  // The test's own operation types in place of the ones a new database holds.
+  SQL("DELETE FROM OKA_BASE_TAB_TIPO_OPERACAO");
   for (const char* t : {"(1, 0, 'Operação representativa de aquisição')", "(2, 1, 'Receita sujeita')",
                         "(3, 2, 'Receita não sujeita')"})
     SQL(std::string("INSERT INTO OKA_BASE_TAB_TIPO_OPERACAO (BDIND_OPER, BDINDICADOR, BDDESCRICAO) VALUES ") + t);

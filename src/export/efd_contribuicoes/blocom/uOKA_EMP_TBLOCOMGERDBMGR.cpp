@@ -21,6 +21,7 @@
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/ControleChavesTLAN.h"
 #include "platform/kvt/dao/FalhaBanco.h"
+#include "platform/kvt/dao/ParserFormulaKVT.h"
 #include "platform/kvt/dao/TextoSQL.h"
 
 #include <map>
@@ -392,11 +393,53 @@ void TOKA_EMP_TBLOCOMGERMGR::PreparaRetencoes(int prMatriz, int prRef) {
   }
 }
 
+void TOKA_EMP_TBLOCOMGERMGR::CarregaFormulasConfiguracoesSped() {
+  if (!FParser) return;
+  TTextoSQL q("select first 1 BDRBNCUMTRIBMI, BDRBNCUMNTMI, BDRBNCUMEXP, BDRBCUM from OKA_INT_TSPED_PIS_COFINS"
+              " where BDCODEMP = ");
+  q << FEmpAtu << " and BDREFERENCIA <= " << FRefAtu << " order by BDREFERENCIA desc, BDCODIGO desc";
+  const auto r = Conexao().ConsultaSQL(q.Texto());
+  static const char* const cTitulos[] = {"Tributada no Mercado Interno", "Não Tributada no Mercado Interno",
+                                         "Exportação", "Receita Bruta Cumulativa"};
+  Currency wValores[4];
+  const bool wMatrizFilial = FParser->GetMatrizFilial();
+  // As register 0111 of the file: the head office's formulas cover its branches.
+  FParser->SetMatrizFilial(true);
+  try {
+    for (int i = 0; i < 4 && !r.empty(); ++i) {
+      const std::string wFormula = Trim(r[0][i].AsStringDef());
+      if (wFormula.empty()) continue;
+      Variant v;
+      try {
+        v = FParser->Execute(wFormula, FEmpAtu, std::to_string(FRefAtu), DataBarras(FDataIni), DataBarras(FDataFim),
+                             static_cast<int>(FPerApu), FWhereEmp, "");
+      } catch (const Exception& e) {
+        throw Exception("Empresa " + std::to_string(FEmpAtu) + ": fórmula da receita bruta \"" + cTitulos[i] +
+                        "\" (registro 0111) inválida: " + e.Message());
+      }
+      wValores[i] = v.IsNull() ? Currency() : Currency(v.AsFloat());
+    }
+  } catch (...) {
+    FParser->SetMatrizFilial(wMatrizFilial);
+    throw;
+  }
+  FParser->SetMatrizFilial(wMatrizFilial);
+  // Written also when every value is zero, so that no value of an earlier run of this connection
+  // stands in for the month's.
+  TTextoSQL w("UPDATE OR INSERT INTO TMP_OKA_EMP_TBLOCOM_0110_TEMP (BDCODEMP, BDCODMATRIZ, BDREFERENCIA,"
+              " BDRBNCUMTRIBMI, BDRBNCUMNTMI, BDRBNCUMEXP, BDRBCUM) VALUES (");
+  w << FEmpAtu << ", " << FEmpAtu << ", " << FRefAtu;
+  for (const Currency& v : wValores) w << ", " << v;
+  w << ") MATCHING (BDCODEMP, BDCODMATRIZ, BDREFERENCIA)";
+  Conexao().ExecSQL(w.Texto());
+}
+
 void TOKA_EMP_TBLOCOMGERMGR::CalculaValoresIniciais() {
   // The assessment and its postings stand or fall together: the company's, and with the SCP option
   // those of the SCPs of the company and of its branches, each an assessment of its own (its
   // documents, its withholdings, its file).
   TEscopoTransacao wTransacao(Conexao());
+  CarregaFormulasConfiguracoesSped();
   PreparaRetencoes(FEmpAtu, FRefAtu);
   Conexao().ExecSQL(GetSQLApuracao(FEmpAtu, FRefAtu, ContabilizaFilialSeparado(FEmpAtu, FRefAtu), FAjusteSCP));
   if (FAjusteSCP)

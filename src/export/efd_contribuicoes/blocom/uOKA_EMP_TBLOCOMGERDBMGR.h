@@ -96,6 +96,13 @@ public:
   bool ExisteApuracao() override;
   // The assessment of the current company and reference (SP_APURACAO_BLOCOM), in one transaction.
   void CalculaValoresIniciais() override;
+  // The four gross-revenue formulas of register 0111 in the company's EFD Contribuições parameters
+  // in force at the reference, evaluated by the run's formula engine over the month (the head
+  // office with its branches, as the file's 0111) and handed to the assessment
+  // (TMP_OKA_EMP_TBLOCOM_0110_TEMP), which apportions the common credits by them; an empty formula
+  // gives 0 and, all four 0, the assessment apportions by the month's exits. A formula that does not
+  // evaluate raises naming its revenue.
+  void CarregaFormulasConfiguracoesSped();
   // The companies and references this run assessed (and posted), in order; a company the run
   // skipped (closed period, no parameters) is not among them.
   const std::vector<std::pair<int, int>>& GetApuradas() const { return FApuradas; }

@@ -8,6 +8,15 @@
 
 namespace escrita::contribuicoes {
 
+TOKA_EMP_TBLOCOPGERMGR* TOKA_EMP_TBLOCOPGERMGR::CreateMgr(TComponent* prOwner, bool prCad) {
+  return CriaMgrTabela<TOKA_EMP_TBLOCOPGERMGR>(
+      prOwner, LigacaoTabela("OKA_EMP_TBLOCOPGER", prCad, false, false, "", "TBOKA_EMP_TBLOCOPGER"));
+}
+
+TResultadoCPRB TOKA_EMP_TBLOCOPGERMGR::GeraMes(TConexaoBanco& prConexao, int prEmpresa, int prReferencia) {
+  return GeraCPRB(prConexao, prEmpresa, prReferencia, FTipoApuracao);
+}
+
 TOKA_EMP_TBLOCOPGERREGMGR* TOKA_EMP_TBLOCOPGERREGMGR::CreateMgr(TComponent* prOwner, bool prCad) {
   return CriaMgrTabela<TOKA_EMP_TBLOCOPGERREGMGR>(
       prOwner, LigacaoTabela("OKA_EMP_TBLOCOPGERREG", prCad, false, false, "", "TBOKA_EMP_TBLOCOPGERREG"));

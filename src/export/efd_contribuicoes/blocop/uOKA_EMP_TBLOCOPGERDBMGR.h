@@ -4,6 +4,7 @@
 // and NCM of the CPRB activities and outside them.
 
 #include "assessment/engine/uGIA_PADRAO.h"
+#include "export/efd_contribuicoes/blocop/uGeracaoCPRB.h"
 
 namespace escrita::contribuicoes {
 
@@ -20,6 +21,27 @@ public:
 
   // The formula, quadro and value tables are the ones the field-value writer declares.
   void SetNomeCampoTabela() override {}
+};
+
+// The block P (CPRB) generation run of a company and reference in its mode (block P of the EFD
+// Contribuições or the EFD-Reinf's R-2060), over its header: the generation itself is GeraCPRB
+// (uGeracaoCPRB.h), one transaction per company and month, which this run calls.
+class TOKA_EMP_TBLOCOPGERMGR : public TOKA_EMP_TBLOCOPGER {
+  KVT_CLASS(TOKA_EMP_TBLOCOPGERMGR, TOKA_EMP_TBLOCOPGER)
+
+public:
+  KVT_CONSTRUTOR_TABELA(TOKA_EMP_TBLOCOPGER)
+
+  // "TBOKA_EMP_TBLOCOPGER" on "dmYKEmpresaCadastro" (prCad) or "dmYKEmpresaConsulta".
+  static TOKA_EMP_TBLOCOPGERMGR* CreateMgr(TComponent* prOwner, bool prCad);
+  void SetTipoApuracao(TTipoModApuracao prModo) { FTipoApuracao = prModo; }
+  TTipoModApuracao GetTipoApuracao() const { return FTipoApuracao; }
+  // Generates the company's reference (YYYYMM) in the run's mode on the connection, replacing what
+  // an earlier run of the same mode left; raises as GeraCPRB does, nothing of the month changed.
+  TResultadoCPRB GeraMes(TConexaoBanco& prConexao, int prEmpresa, int prReferencia);
+
+private:
+  TTipoModApuracao FTipoApuracao{};  // tmaBlocoP
 };
 
 // The value of one evaluated formula field (OKA_EMP_TBLOCOPGERREG).

@@ -328,10 +328,9 @@ TEST_F(ApuracaoBlocoM, CommonCreditsAreApportionedByTheMonthsRevenue) {
       << Junta(l);
   EXPECT_EQ(teste::ProblemasRegrasBlocoM(Junta(l)), std::vector<std::string>{});
 
-  // Register 0111's values handed by the run: all the revenue taxed in the home market, the credits
-  // whole under 101.
-  C().ExecSQL("insert into TMP_OKA_EMP_TBLOCOM_0110_TEMP (BDCODEMP, BDCODMATRIZ, BDREFERENCIA, BDRBNCUMTRIBMI,"
-              " BDRBNCUMNTMI, BDRBNCUMEXP, BDRBCUM) values (7, 7, 202403, 1000, 0, 0, 0)");
+  // Register 0111's formulas of the company's parameters, which the run evaluates and hands over:
+  // all the revenue taxed in the home market, the credits whole under 101.
+  C().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDRBNCUMTRIBMI = '1000' where BDCODEMP = 7");
   EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
   l = Exporta(7);
   EXPECT_EQ(wCom("|M105|"), (std::vector<std::string>{"|M105|01|53|333,33|0,00|333,33|333,33||0,00||",
@@ -342,7 +341,7 @@ TEST_F(ApuracaoBlocoM, CommonCreditsAreApportionedByTheMonthsRevenue) {
 
   // No revenue of the kinds (exports only, for credits of the home market): CST 53 left out and
   // told; CST 56 and 60 still credited.
-  C().ExecSQL("update TMP_OKA_EMP_TBLOCOM_0110_TEMP set BDRBNCUMTRIBMI = 0, BDRBNCUMEXP = 1000");
+  C().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDRBNCUMTRIBMI = '0', BDRBNCUMEXP = '1000' where BDCODEMP = 7");
   Apura({7}, 202403);
   EXPECT_EQ(Conta("OKA_INCON_BLOCOM", "BDCODINC = 5"), 1);
   EXPECT_EQ(Conta("OKA_EMP_TBLOCOM105_M505", "BDCODCSTPIS = 53"), 0);
