@@ -24,6 +24,7 @@
 #include "support/ConsultaTeste.h"
 #include "support/OperacoesRET.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/PafEcfTeste.h"
 
 namespace escrita {
 namespace InterrupcaoComandoTest_ {
@@ -588,6 +589,39 @@ TEST_F(InterrupcaoComando, ReadingLineImportsStoreNothingWhereverTheyAreInterrup
                 Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZC425ALIQ WHERE BDCODEMP = 1"),
             2);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZC490 WHERE BDCODEMP = 1"), 2);
+  ConfereLivros();
+}
+
+// The readings of a PAF-ECF file and of a summary (MRC) file: interrupted anywhere, no reading, row
+// or machine of them is stored; run whole afterwards, each stores its readings.
+TEST_F(InterrupcaoComando, ReadingFileImportsStoreNothingWhereverTheyAreInterrupted) {
+  using namespace teste::pafecf;
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  for (const char* n : {"(5102000, 'Venda')", "(5405000, 'Venda ST')"})
+    FBanco.Conexao().ExecSQL(std::string("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) values ") + n +
+                             " matching (BDCODNAT)");
+  auto Grava = [&](const char* prNome, const std::vector<std::string>& prLinhas) {
+    std::ofstream o(FPasta / prNome, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    return teste::EmAspasShell((FPasta / prNome).string());
+  };
+  const std::string wPaf = Grava("paf.txt", {E00("ECF-A"), E01("ECF-A", 1, "11222333000181", "20240305", "20240306"),
+                                             E11("ECF-A", 11, 1, 180, 523400), E12("ECF-A", 10, 100, 1, "20240305", 123400),
+                                             E12("ECF-A", 11, 180, 1, "20240306", 20000), E13("ECF-A", 10, "01T1800", 100000),
+                                             E13("ECF-A", 10, "F1", 23400), E13("ECF-A", 11, "I1", 20000), EAD()});
+  TLeituraMRC d;
+  d.GTIni = 100000;
+  d.GTFin = 110000;
+  d.Faixas = {{1, 10000, 1700, 1700}};
+  const std::string wMrc = Grava("mrc.txt", {LinhaMRC(d)});
+  const std::string wPeriodo = " --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 ";
+  const std::string wPafArgs = "importar paf-ecf" + wPeriodo + "--natureza 5102 --natureza-st 5405 " + wPaf;
+  InterrompeEmTresPontos(wPafArgs, "confirmacao", cNadaGravado, FPasta);
+  InterrompeEmTresPontos("importar mrc" + wPeriodo + wMrc, "confirmacao", cNadaGravado, FPasta);
+  EXPECT_EQ(Escrita(wPafArgs, s), 0) << s;
+  EXPECT_EQ(Escrita("importar mrc" + wPeriodo + wMrc, s), 0) << s;
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZ WHERE BDCODEMP = 1"), 3);
   ConfereLivros();
 }
 
