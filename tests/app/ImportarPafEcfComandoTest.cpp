@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "app/SintegraTeste.h"
 #include "support/PafEcfTeste.h"
 
 namespace escrita {
@@ -216,7 +218,7 @@ protected:
   }
   // The EFD file of a company's March: the reading of the 5th (taxed at 18 % and under
   // substitution), with the item lines or without them.
-  void ImportaSped(int prEmp, const std::string& prCNPJ, bool prItens) {
+  void ImportaSped(int prEmp, const std::string& prCNPJ, bool prItens, bool prAnaliticos = true) {
     std::vector<std::string> c = {"|C001|0|", "|C400|2D|ECF-IF|SERIE-A|1|", "|C405|05032024|1234|567|100|10350,00|350,00|",
                                   "|C420|01T1800|250,00|01||"};
     if (prItens)
@@ -226,7 +228,8 @@ protected:
     c.push_back("|C420|F1|100,00|||");
     if (prItens)
       c.insert(c.end(), {"|C425|P3|4|UN|100,00|0|0|", "|C425_KVT_PIS|04|0|0|0|0|", "|C425_KVT_COFINS|04|0|0|0|0|"});
-    c.insert(c.end(), {"|C490|000|5102|18,00|250,00|250,00|45,00||", "|C490|060|5405|0|100,00|0|0||"});
+    if (prAnaliticos)
+      c.insert(c.end(), {"|C490|000|5102|18,00|250,00|250,00|45,00||", "|C490|060|5405|0|100,00|0|0||"});
     c.push_back("|C990|" + std::to_string(c.size() + 1) + "|");
     std::vector<std::string> l = {"|0000|017|0|01032024|31032024|EMPRESA|" + prCNPJ + "||SP|123|3550308||B|1|",
                                   "|0001|0|", "|0190|UN|UNIDADE|", "|0200|P1|Produto 1|||UN|00|22021000||22||18,00||",
@@ -241,13 +244,25 @@ protected:
   }
   // The item rows of a company, each column by name, the product by its code in the file.
   std::vector<std::map<std::string, std::string>> Itens(int prEmp) {
+    return LinhasDasLeituras(prEmp, {"OKA_EMP_TREDZC425", "OKA_EMP_TREDZC425ALIQ"});
+  }
+  // The rows of the tables prTabelas of a company's readings (by product; the analytic, by-rate and
+  // per-CFOP lines by their order), each column by name but the company, the reading's key and the
+  // product's.
+  std::vector<std::map<std::string, std::string>> LinhasDasLeituras(int prEmp, const std::vector<const char*>& prTabelas) {
     std::vector<std::map<std::string, std::string>> w;
-    for (const char* t : {"OKA_EMP_TREDZC425", "OKA_EMP_TREDZC425ALIQ"}) {
+    for (const char* t : prTabelas) {
+      const std::string wOrdem = std::string(t) == "OKA_EMP_TREDZC490"      ? "BDORDEMTOT"
+                                 : std::string(t) == "OKA_EMP_TREDZVARALIQ" ? "BDORDEMICMS"
+                                 : std::string(t) == "OKA_EMP_TREDZVARCFOP" ? "BDORDEMVARCFOP"
+                                                                            : "";
+      const bool wC490 = !wOrdem.empty();
       const auto r = FBanco.Conexao().ConsultaSQL(
-          std::string("select p.BDCODSAIDA as PRODUTO, cast(z.BDDATAREDZ as varchar(10)) as DIA, c.* from ") + t +
-          " c join OKA_EMP_TREDZ z on z.BDCODEMP = c.BDCODEMP and z.BDCHAVE = c.BDCHAVE left join TCADPRO_VINC p on "
-          "p.BDCODEMP = c.BDCODEMP and p.BDCODPROD = c.BDCODPROD where c.BDCODEMP = " + std::to_string(prEmp) +
-          " order by 1");
+          std::string("select ") + (wC490 ? "cast(c." + wOrdem + " as varchar(10))" : std::string("p.BDCODSAIDA")) +
+          " as PRODUTO, cast(z.BDDATAREDZ as varchar(10)) as DIA, c.* from " + t +
+          " c join OKA_EMP_TREDZ z on z.BDCODEMP = c.BDCODEMP and z.BDCHAVE = c.BDCHAVE " +
+          (wC490 ? "" : "left join TCADPRO_VINC p on p.BDCODEMP = c.BDCODEMP and p.BDCODPROD = c.BDCODPROD ") +
+          "where c.BDCODEMP = " + std::to_string(prEmp) + " order by 1");
       const auto n = FBanco.Conexao().ConsultaSQL(
           std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = '") + t +
           "' order by RDB$FIELD_POSITION");
@@ -416,6 +431,103 @@ TEST_F(ImportarC425Comando, EachSituationGoesToItsTotaliserAfterTheStoredRowsAnd
   FBanco.Conexao().ExecSQL("drop trigger TG_C425_TESTE");
   EXPECT_EQ(wLinhas(), wDepois);
   ConfereLivros("gravação recusada");
+}
+
+// The same day of machine 1 by two roads: company 1's Sintegra file (60M, 60A, 60I, 75) gives the
+// reading with its item totals and analytic lines; company 2's EFD file gives the reading alone
+// (C400/C405/C420) and "importar c425" and "importar c490" add the items and the analytic lines.
+// The rows of both are compared column by column: what differs is what the layouts do not carry.
+TEST_F(ImportarC425Comando, ItemsAndAnalyticLinesOfTheFilesMatchTheSintegraReadingColumnByColumn) {
+  namespace sg = teste::sintegra;
+  std::string s;
+  const std::string d = "20240305";
+  const std::string cSerie = "SERIE-A";
+  auto i60 = [&](int item, const char* prod, long long qtd, long long unit, long long base, const char* tot, long long icms) {
+    return "60I" + d + sg::Texto(cSerie, 20) + "2D" + sg::Numero(100, 6) + sg::Numero(item, 3) + sg::Texto(prod, 14) +
+           sg::Numero(qtd, 13) + sg::Numero(unit, 13) + sg::Numero(base, 12) + sg::Texto(tot, 4) + sg::Numero(icms, 12) +
+           std::string(16, ' ');
+  };
+  auto r75 = [&](const char* prod, const char* ncm, const char* desc) {
+    return "75" + std::string("20240301") + "20240331" + sg::Texto(prod, 14) + sg::Texto(ncm, 8) + sg::Texto(desc, 53) +
+           sg::Texto("UN", 6) + sg::Numero(0, 5) + sg::Numero(0, 4) + sg::Numero(0, 5) + sg::Numero(0, 13);
+  };
+  std::vector<std::string> wLinhas = {
+      sg::Registro10("11222333000181"),
+      "60M" + d + sg::Texto(cSerie, 20) + sg::Numero(1, 3) + "2D" + sg::Numero(99, 6) + sg::Numero(100, 6) +
+          sg::Numero(567, 6) + sg::Numero(180, 3) + sg::Numero(35000, 16) + sg::Numero(1035000, 16) + std::string(37, ' '),
+      "60A" + d + sg::Texto(cSerie, 20) + sg::Texto("1800", 4) + sg::Numero(25000, 12) + std::string(79, ' '),
+      "60A" + d + sg::Texto(cSerie, 20) + sg::Texto("F", 4) + sg::Numero(10000, 12) + std::string(79, ' '),
+      i60(1, "P1", 3000, 5000, 15000, "1800", 2700),
+      i60(2, "P2", 2000, 5000, 10000, "1800", 1800),
+      i60(3, "P3", 4000, 2500, 0, "F", 0),
+      r75("P1", "22021000", "Produto 1"),
+      r75("P2", "22021000", "Produto 2"),
+      r75("P3", "22029000", "Produto 3")};
+  std::map<std::string, int> wTipos;
+  for (const auto& l : wLinhas)
+    if (l.substr(0, 2) >= "50") ++wTipos[l.substr(0, 2)];
+  std::string w90 = "90" + std::string("11222333000181") + sg::Texto("ISENTO", 14);
+  for (const auto& [t, q] : wTipos) w90 += t + sg::Numero(q, 8);
+  wLinhas.push_back(sg::Texto(w90 + "99" + sg::Numero(static_cast<long long>(wLinhas.size()) + 1, 8), 125) + "1");
+  ASSERT_EQ(Escrita("importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --natureza-60 5102 "
+                    "--natureza-st-60 5405 --valor-bruto-60i " + teste::ArgumentosShell({GravaLinhas("sintegra.txt", wLinhas, "\r\n")}),
+                    s),
+            0)
+      << s;
+  ImportaSped(2, "11444777000161", false, false);
+  const std::string wSemPis = "0,0,01,0,0,0,0,01,0,0,0,0,0";
+  const std::string wPeriodo = " --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 ";
+  ASSERT_EQ(Escrita("importar c425" + wPeriodo +
+                        teste::ArgumentosShell({GravaLinhas("c425.txt", {LinhaC425("000", "18.00", "P1", "3.00", "150.00", wSemPis),
+                                                                          LinhaC425("000", "18.00", "P2", "2.00", "100.00", wSemPis),
+                                                                          LinhaC425("060", "0.00", "P3", "4.00", "100.00", wSemPis)})}),
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("importar c490" + wPeriodo +
+                        teste::ArgumentosShell({GravaLinhas("c490.txt", {"1,SERIE-A,20240305,1,100,000,5102,18.00,250.00,250.00,45.00,0",
+                                                                          "1,SERIE-A,20240305,1,100,060,5405,0.00,100.00,0.00,0.00,0"})}),
+                    s),
+            0)
+      << s;
+  const std::vector<const char*> cTabelas = {"OKA_EMP_TREDZC425", "OKA_EMP_TREDZC425ALIQ", "OKA_EMP_TREDZC490"};
+  const auto wSintegra = LinhasDasLeituras(1, cTabelas), wArquivos = LinhasDasLeituras(2, cTabelas);
+  EXPECT_EQ(wSintegra.size(), 5u);
+  // Register 60I carries no PIS/COFINS: those columns are blank by that road (and only those of
+  // them differ); every other difference is listed.
+  std::vector<std::string> wOutras;
+  for (const std::string& l : Diferencas(wSintegra, wArquivos)) {
+    const std::string c = l.substr(0, l.find(':'));
+    const std::string wColuna = c.substr(c.rfind(' ') + 1);
+    if (wColuna.find("PIS") != std::string::npos || wColuna.find("COF") != std::string::npos)
+      EXPECT_NE(l.find(": null e "), std::string::npos) << l;
+    else
+      wOutras.push_back(l);
+  }
+  // Neither 60A nor 60I carries the ICMS situation of an item (only its totaliser) nor the number of
+  // a totaliser: by register 60 the situation is blank, the rate items all take number 1 and the
+  // substitution ones none; the C425 file gives the situation, and its rate items take 1 for a
+  // rate's first record and 2 for the others (as against the EFD road).
+  EXPECT_EQ(wOutras, (std::vector<std::string>{"OKA_EMP_TREDZC425 P3 BDCODCSTICMS: null e 9",
+                                               "OKA_EMP_TREDZC425 P3 BDNUMTOT: null e 1",
+                                               "OKA_EMP_TREDZC425ALIQ P1 BDCODCSTICMS: null e 1",
+                                               "OKA_EMP_TREDZC425ALIQ P2 BDCODCSTICMS: null e 1",
+                                               "OKA_EMP_TREDZC425ALIQ P2 BDNUMTOT: 1 e 2"}));
+  // The analytic lines (C490) are equal column by column; a second run of both files stores nothing
+  // more; company 3 untouched.
+  EXPECT_EQ(std::count_if(wSintegra.begin(), wSintegra.end(), [](const auto& m) { return m.at("TABELA") == "OKA_EMP_TREDZC490"; }), 2);
+  // The rate rows of the readings are equal; the per-CFOP lines are the reading's road's: register 60
+  // gives one per totaliser, while the C490 file adds analytic lines only to a reading that has none.
+  EXPECT_EQ(Diferencas(LinhasDasLeituras(1, {"OKA_EMP_TREDZVARALIQ"}), LinhasDasLeituras(2, {"OKA_EMP_TREDZVARALIQ"})),
+            std::vector<std::string>{});
+  EXPECT_EQ(LinhasDasLeituras(1, {"OKA_EMP_TREDZVARCFOP"}).size(), 2u);
+  EXPECT_TRUE(LinhasDasLeituras(2, {"OKA_EMP_TREDZVARCFOP"}).empty());
+  for (const char* r : {"c425", "c490"})
+    EXPECT_EQ(Escrita(std::string("importar ") + r + wPeriodo + teste::ArgumentosShell({(FPasta / (std::string(r) + ".txt")).string()}), s), 0)
+        << s;
+  EXPECT_EQ(LinhasDasLeituras(2, cTabelas), wArquivos);
+  EXPECT_TRUE(LinhasDasLeituras(3, cTabelas).empty());
+  ConfereLivros("os dois caminhos");
 }
 
 }  // namespace ImportarC425ComandoTest_

@@ -24,6 +24,7 @@
 #include "support/ConsultaTeste.h"
 #include "support/OperacoesRET.h"
 #include "support/OrfaosDocumentos.h"
+#include "support/PafEcfTeste.h"
 
 namespace escrita {
 namespace InterrupcaoComandoTest_ {
@@ -544,6 +545,83 @@ TEST_F(InterrupcaoComando, InventoryAndRegistryTextImportsStoreNothingWhereverTh
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TMOVINV WHERE BDCODEMP = 1"), 2);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_BASE_TCADINFCOM WHERE BDCODEMP = 1"), 2);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_BASE_TOBSERVACAO WHERE BDCODEMP = 1"), 2);
+  ConfereLivros();
+}
+
+// The readings' item totals and analytic lines of a file ("importar c425", "importar c490") go under
+// the reading company 1's EFD file stored: interrupted anywhere, nothing of them is stored and
+// nothing is left staged; run whole afterwards, each stores its rows once.
+TEST_F(InterrupcaoComando, ReadingLineImportsStoreNothingWhereverTheyAreInterrupted) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa alterar --perfil B --codigo 1", s), 0) << s;
+  for (const char* n : {"(5102000, 'Venda')", "(5405000, 'Venda ST')"})
+    FBanco.Conexao().ExecSQL(std::string("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) values ") + n +
+                             " matching (BDCODNAT)");
+  auto Grava = [&](const char* prNome, const std::vector<std::string>& prLinhas) {
+    std::ofstream o(FPasta / prNome, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    return teste::EmAspasShell((FPasta / prNome).string());
+  };
+  // The reading of March 5th of machine 1, without its items nor analytic lines.
+  std::vector<std::string> l = {"|0000|017|0|01032024|31032024|EMPRESA|11222333000181||SP|123|3550308||B|1|", "|0001|0|",
+                                "|0190|UN|UNIDADE|", "|0200|P1|Produto 1|||UN|00|22021000||22||18,00||",
+                                "|0200|P3|Produto 3|||UN|00|22029000||22||0,00||", "|0990|6|", "|C001|0|",
+                                "|C400|2D|ECF-IF|SERIE-A|1|", "|C405|05032024|1234|567|100|10350,00|350,00|",
+                                "|C420|01T1800|250,00|01||", "|C420|F1|100,00|||", "|C990|6|", "|9001|1|", "|9990|2|"};
+  l.push_back("|9999|" + std::to_string(l.size() + 1) + "|");
+  ASSERT_EQ(Escrita("importar sped --empresa 1 " + Grava("sped.txt", l), s), 0) << s;
+  const std::string c425 =
+      Grava("c425.txt", {"1,SERIE-A,20240305,1,100,000,18.00,P1,UN,3.00,150.00,11.40,2.48,01,150.00,1.65,0,0,01,150.00,7.60,0,0,0",
+                         "1,SERIE-A,20240305,1,100,000,18.00,P1,UN,1.50,100.00,7.60,1.65,01,100.00,1.65,0,0,01,100.00,7.60,0,0,0",
+                         "1,SERIE-A,20240305,1,100,060,0.00,P3,UN,4.00,100.00,0,0,04,0,0,0,0,04,0,0,0,0,0"});
+  const std::string c490 = Grava("c490.txt", {"1,SERIE-A,20240305,1,100,000,5102,18.00,250.00,250.00,45.00,0",
+                                              "1,SERIE-A,20240305,1,100,060,5405,0.00,100.00,0.00,0.00,0"});
+  const std::string wPeriodo = " --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 ";
+  InterrompeEmTresPontos("importar c425" + wPeriodo + c425, "confirmacao", cNadaGravado, FPasta);
+  InterrompeEmTresPontos("importar c490" + wPeriodo + c490, "confirmacao", cNadaGravado, FPasta);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM TMP_OKA_EMP_TREDZC425_TEMP"), 0);
+  EXPECT_EQ(Escrita("importar c425" + wPeriodo + c425, s), 0) << s;
+  EXPECT_NE(s.find("; linhas lidas: 3; retidas na revisão: 0"), std::string::npos) << s;
+  EXPECT_EQ(Escrita("importar c490" + wPeriodo + c490, s), 0) << s;
+  EXPECT_NE(s.find("; linhas lidas: 2; retidas na revisão: 0"), std::string::npos) << s;
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZC425 WHERE BDCODEMP = 1") +
+                Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZC425ALIQ WHERE BDCODEMP = 1"),
+            2);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZC490 WHERE BDCODEMP = 1"), 2);
+  ConfereLivros();
+}
+
+// The readings of a PAF-ECF file and of a summary (MRC) file: interrupted anywhere, no reading, row
+// or machine of them is stored; run whole afterwards, each stores its readings.
+TEST_F(InterrupcaoComando, ReadingFileImportsStoreNothingWhereverTheyAreInterrupted) {
+  using namespace teste::pafecf;
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  for (const char* n : {"(5102000, 'Venda')", "(5405000, 'Venda ST')"})
+    FBanco.Conexao().ExecSQL(std::string("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) values ") + n +
+                             " matching (BDCODNAT)");
+  auto Grava = [&](const char* prNome, const std::vector<std::string>& prLinhas) {
+    std::ofstream o(FPasta / prNome, std::ios::binary);
+    for (const std::string& l : prLinhas) o << l << "\r\n";
+    return teste::EmAspasShell((FPasta / prNome).string());
+  };
+  const std::string wPaf = Grava("paf.txt", {E00("ECF-A"), E01("ECF-A", 1, "11222333000181", "20240305", "20240306"),
+                                             E11("ECF-A", 11, 1, 180, 523400), E12("ECF-A", 10, 100, 1, "20240305", 123400),
+                                             E12("ECF-A", 11, 180, 1, "20240306", 20000), E13("ECF-A", 10, "01T1800", 100000),
+                                             E13("ECF-A", 10, "F1", 23400), E13("ECF-A", 11, "I1", 20000), EAD()});
+  TLeituraMRC d;
+  d.GTIni = 100000;
+  d.GTFin = 110000;
+  d.Faixas = {{1, 10000, 1700, 1700}};
+  const std::string wMrc = Grava("mrc.txt", {LinhaMRC(d)});
+  const std::string wPeriodo = " --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 ";
+  const std::string wPafArgs = "importar paf-ecf" + wPeriodo + "--natureza 5102 --natureza-st 5405 " + wPaf;
+  InterrompeEmTresPontos(wPafArgs, "confirmacao", cNadaGravado, FPasta);
+  InterrompeEmTresPontos("importar mrc" + wPeriodo + wMrc, "confirmacao", cNadaGravado, FPasta);
+  EXPECT_EQ(Escrita(wPafArgs, s), 0) << s;
+  EXPECT_EQ(Escrita("importar mrc" + wPeriodo + wMrc, s), 0) << s;
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZ WHERE BDCODEMP = 1"), 3);
   ConfereLivros();
 }
 

@@ -149,23 +149,19 @@ std::string TImportacaoRedZC425Padrao::CamposTotalizador(std::vector<Variant>& p
 int TImportacaoRedZC425Padrao::ProximaOrdem() {
   TDAOFactory& d = *FDAOC425;
   const std::string wCol = ColunaOrdemTotal();
-  // The rows shown are walked in the order they stand: a search by these columns would sort them
-  // again at every line, and again by the product for the next line's search.
+  // The rows shown are walked once in the order they stand, each column read in place: a search by
+  // these columns would sort them again at every line (and again by the product for the next
+  // line's search), and a read through the fields checks the view at every row.
   TField* wEmp = d.FindField("BDCODEMP");
   TField* wChave = d.FindField("BDCHAVE");
   TField* wTot = d.FindField("BDORDEMTOT");
   TField* wOrdem = d.FindField("BDORDEMC425");
   TField* wTotal = wCol.empty() ? nullptr : d.FindField(wCol);
   if (!wEmp || !wChave || !wTot || !wOrdem || (!wCol.empty() && !wTotal)) return 1;
-  auto wInteiro = [](TField* f) { return f->IsNull() ? 0 : f->AsInteger(); };
-  int wMaior = 0;
-  for (d.First(); !d.Eof(); d.Next()) {
-    if (wInteiro(wEmp) != FCodEmpLay || wInteiro(wChave) != FChaveLay || wInteiro(wTot) != FOrdemTotLay ||
-        (wTotal && wInteiro(wTotal) != OrdemTotal()))
-      continue;
-    wMaior = std::max(wMaior, wInteiro(wOrdem));
-  }
-  return wMaior + 1;
+  std::vector<std::pair<int, int>> wIguais = {
+      {wEmp->Index(), FCodEmpLay}, {wChave->Index(), FChaveLay}, {wTot->Index(), FOrdemTotLay}};
+  if (wTotal) wIguais.emplace_back(wTotal->Index(), OrdemTotal());
+  return d.MaiorInteiroOnde(wOrdem->Index(), wIguais) + 1;
 }
 
 bool TImportacaoRedZC425Padrao::ExisteRegistro() {

@@ -237,6 +237,11 @@ public:
   // was found; else it stands where Next leaves a walk past the last row (Eof). A scan by Next
   // reading the column of every row, without reading it through the field at each row.
   bool AvancaAteTexto(int prIndex, const std::string& prTexto);
+  // The largest integer (TField::AsInteger, a blank as 0) of column prIndex among the shown rows
+  // whose columns prIguais (index, value) each read as their value (a blank as 0); 0 when none.
+  // Walks every shown row once, as First and Next would, and stands where such a walk ends (Eof):
+  // for a writer's next order among the rows of a key, asked for every new row.
+  int MaiorInteiroOnde(int prIndex, const std::vector<std::pair<int, int>>& prIguais);
   // Sorts the shown rows by ";"-separated columns (the client dataset's IndexFieldNames).
   void SetIndexFieldNamesProperty(const std::string& prCampos);
   // The ";"-separated columns the shown rows are sorted by (empty: insertion order).

@@ -403,6 +403,36 @@ bool TDAOFactory::AvancaAteTexto(int prIndex, const std::string& prTexto) {
   return false;
 }
 
+int TDAOFactory::MaiorInteiroOnde(int prIndex, const std::vector<std::pair<int, int>>& prIguais) {
+  FDados->RecusaSeAvanco("buscar linhas");
+  FDados->AtualizaVisao();
+  TDadosDAO& d = *FDados;
+  const int n = static_cast<int>(d.Visao.size());
+  // Each column read in place (a field read checks the view at every row); a value not held as an
+  // integer reads as its field reads it.
+  auto wInteiro = [&](int p, int c) {
+    const Variant& v = d.Registros[d.Visao[p]]->Valores[c];
+    if (v.IsNull()) return 0;
+    if (v.VarType() == TVarType::Integer) return v.AsInteger();
+    d.Pos = p;
+    return Fields(c).AsInteger();
+  };
+  int wMaior = 0;
+  for (int p = 0; p < n; ++p) {
+    bool wIgual = true;
+    for (const auto& [c, v] : prIguais)
+      if (wInteiro(p, c) != v) {
+        wIgual = false;
+        break;
+      }
+    if (wIgual) wMaior = std::max(wMaior, wInteiro(p, prIndex));
+  }
+  d.Pos = n > 0 ? n - 1 : -1;
+  d.Eof = true;
+  d.Bof = n <= 0;
+  return wMaior;
+}
+
 std::string TDAOFactory::GetIndexFieldNamesProperty() const {
   std::string w;
   for (const auto& c : FDados->Ordem) w += (w.empty() ? "" : ";") + c;

@@ -276,7 +276,9 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
   int wCod = FCodProdCadLay > 0 ? FCodProdCadLay : 0;
   bool wNaLinha = false;
   if (wCod <= 0 && TextoDado(FCodProdLay)) wCod = CodigoSaida(prProdutoUmAUm, wNaLinha);
-  if (wCod <= 0) wCod = NovoCodigo(prProdutoUmAUm);
+  // (a code drawn now is above every stored one: the database holds no row of it)
+  const bool wNovo = wCod <= 0;
+  if (wNovo) wCod = NovoCodigo(prProdutoUmAUm);
   const int wUnidade = UnidadeDaSigla();
   const std::string wChave = std::to_string(wCod);
   // (the unit registry is another: the product's row found for its code stands)
@@ -285,7 +287,7 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
   std::string wOutro;
   TField* wSaida = P->FindField("BDCODSAIDA"_dao);
   const std::string wAntes = wExiste ? std::string(TextoDaCelula(P, wSaida, wOutro)) : std::string();
-  if (!wExiste && prProdutoUmAUm) {
+  if (!wExiste && prProdutoUmAUm && !wNovo) {
     // The registry holds only the products looked up: the database's link joins the rows held
     // (the rows looked up before stay, with their edits, until the review writes them).
     TTextoSQL s("SELECT * FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
