@@ -104,12 +104,13 @@ protected:
   // default), with the engine's head-office mode and state filter.
   std::string Valor(const std::string& prFormula, int prEmpresa = 1, const std::string& prRef = "202403",
                     const std::string& prIni = "01/03/2024", const std::string& prFim = "31/03/2024",
-                    int prPerApu = 12, bool prMatriz = false, const std::string& prUF = "") {
+                    int prPerApu = 12, bool prMatriz = false, const std::string& prUF = "",
+                    const std::string& prWhereEmp = "") {
     TConexaoBanco::DefineAtual(&FB->Conexao());
     TParserYK p(nullptr);
     p.SetMatrizFilial(prMatriz);
     p.SetSiglaUFFiltro(prUF);
-    return p.Execute(prFormula, prEmpresa, prRef, prIni, prFim, prPerApu, "", "").AsCurrency().ToString('.');
+    return p.Execute(prFormula, prEmpresa, prRef, prIni, prFim, prPerApu, prWhereEmp, "").AsCurrency().ToString('.');
   }
   // A line of "escrita importar duplicatas" of an exit of company 1 (tipo S a provision, PS a
   // payment on prPago with the IRRF withheld).
@@ -191,6 +192,48 @@ TEST_F(FuncoesDocumentosFormula, EachFunctionSumsTheAccountingValueOfItsMonthsIt
   EXPECT_EQ(Valor("VCS(5101,5102)", 2), "770");
   EXPECT_EQ(Valor("VLS(5101,5102)", 2), "700");
   EXPECT_EQ(Valor("VCSMOD(55)", 2), "770");
+  ConfereLivros();
+}
+
+// The run's company filter (the companies selected for a declaration): a company outside it counts
+// nothing, and in head-office mode a branch outside it is not added to its head office.
+TEST_F(FuncoesDocumentosFormula, TheRunsCompanyFilterKeepsTheFunctionsToTheSelectedCompanies) {
+  ASSERT_NO_FATAL_FAILURE(Notas());
+  // Company 2 is company 1's branch (the company registry's head office; no command writes it).
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODMATRIZ = 1 WHERE BDCODEMP = 2");
+  struct {
+    int Empresa;
+    bool Matriz;
+    const char* Filtro;
+    const char* Valor;
+  } c[] = {
+      {1, false, "", "2040"},
+      {1, false, "BDCODEMP in (1)", "2040"},
+      {1, false, "(BDCODEMP in (1)) or (BDCODEMP in (2))", "2040"},
+      {2, false, "BDCODEMP in (2)", "770"},
+      // Company 2 is not among the run's companies: its own sale is not counted for it.
+      {2, false, "BDCODEMP in (1)", "0"},
+      {2, false, "BDCODEMP = 1", "0"},
+      {2, false, "1 = 0", "0"},
+      // Head office with its branch selected too, and alone.
+      {1, true, "BDCODEMP in (1, 2)", "2810"},
+      {1, true, "(bdcodemp between 1 and 2)", "2810"},
+      {1, true, "BDCODEMP = 1", "2040"},
+      {1, true, "EMP.BDCODEMP in (1)", "2040"},
+  };
+  for (const auto& x : c)
+    EXPECT_EQ(Valor("VCS(5101, 5102)", x.Empresa, "202403", "01/03/2024", "31/03/2024", 12, x.Matriz, "", x.Filtro),
+              x.Valor)
+        << x.Empresa << " " << x.Filtro;
+  EXPECT_EQ(Valor("VCE(1102)", 1, "202403", "01/03/2024", "31/03/2024", 12, false, "", "BDCODEMP in (2)"), "0");
+  EXPECT_EQ(Valor("VCSMOD(55)", 2, "202403", "01/03/2024", "31/03/2024", 12, false, "", "BDCODEMP in (1)"), "0");
+  // A filter the functions cannot read is refused, never ignored.
+  try {
+    Valor("VCS(5102)", 1, "202403", "01/03/2024", "31/03/2024", 12, false, "", "BDCODEMP > 0");
+    ADD_FAILURE() << "sem erro";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find("filtro de empresas"), std::string::npos) << e.Message();
+  }
   ConfereLivros();
 }
 

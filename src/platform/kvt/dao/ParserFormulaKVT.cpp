@@ -8,6 +8,9 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace escrita {
 
 namespace ParserFormulaKVT_ {
@@ -132,14 +135,102 @@ std::vector<std::string> CodigosDaChamada(const std::vector<Variant>& prArgs, co
   return w;
 }
 
+// The company codes a run's company filter keeps: the filters the program builds over BDCODEMP
+// ("BDCODEMP in (1, 2)", "(BDCODEMP in (1)) or (BDCODEMP in (3))", "BDCODEMP = 1", "(BDCODEMP between
+// 1 and 1) or ...", "1 = 0" for none). Any other text raises Exception (nothing is counted unfiltered).
+std::vector<int> EmpresasDoFiltro(const std::string& prFiltro) {
+  std::vector<std::string> t;
+  for (size_t i = 0; i < prFiltro.size();) {
+    const unsigned char c = static_cast<unsigned char>(prFiltro[i]);
+    if (std::isspace(c)) {
+      ++i;
+    } else if (std::isalnum(c) || c == '_' || c == '.') {
+      size_t j = i;
+      while (j < prFiltro.size() && (std::isalnum(static_cast<unsigned char>(prFiltro[j])) || prFiltro[j] == '_' ||
+                                     prFiltro[j] == '.'))
+        ++j;
+      t.push_back(UpperCase(prFiltro.substr(i, j - i)));
+      i = j;
+    } else {
+      t.push_back(std::string(1, prFiltro[i]));
+      ++i;
+    }
+  }
+  const auto Numero = [](const std::string& x, int& n) {
+    if (x.empty() || x.size() > 9 || x.find_first_not_of("0123456789") != std::string::npos) return false;
+    n = std::stoi(x);
+    return true;
+  };
+  const auto Coluna = [](const std::string& x) {
+    return x == "BDCODEMP" || (x.size() > 9 && x.compare(x.size() - 9, 9, ".BDCODEMP") == 0);
+  };
+  std::vector<int> w;
+  bool wOk = true;
+  int a = 0, b = 0;
+  for (size_t i = 0; wOk && i < t.size();) {
+    if (t[i] == "(" || t[i] == ")" || t[i] == "OR") {
+      ++i;
+    } else if (i + 2 < t.size() && t[i] == "1" && t[i + 1] == "=" && t[i + 2] == "0") {
+      i += 3;
+    } else if (Coluna(t[i]) && i + 2 < t.size() && t[i + 1] == "=" && Numero(t[i + 2], a)) {
+      w.push_back(a);
+      i += 3;
+    } else if (Coluna(t[i]) && i + 4 < t.size() && t[i + 1] == "BETWEEN" && Numero(t[i + 2], a) &&
+               t[i + 3] == "AND" && Numero(t[i + 4], b) && b - a < 100000) {
+      for (int n = a; n <= b; ++n) w.push_back(n);
+      i += 5;
+    } else if (Coluna(t[i]) && i + 2 < t.size() && t[i + 1] == "IN" && t[i + 2] == "(") {
+      i += 3;
+      for (bool wPrimeiro = true;; wPrimeiro = false) {
+        if (i < t.size() && t[i] == ")" && !wPrimeiro) {
+          ++i;
+          break;
+        }
+        if (!wPrimeiro) {
+          if (i >= t.size() || t[i] != ",") {
+            wOk = false;
+            break;
+          }
+          ++i;
+        }
+        if (i >= t.size() || !Numero(t[i], a)) {
+          wOk = false;
+          break;
+        }
+        w.push_back(a);
+        ++i;
+      }
+    } else {
+      wOk = false;
+    }
+  }
+  if (!wOk) throw Exception("Fórmula inválida: filtro de empresas não reconhecido pelas funções dos documentos.");
+  std::sort(w.begin(), w.end());
+  w.erase(std::unique(w.begin(), w.end()), w.end());
+  return w;
+}
+
 // The companies a document function counts for the company evaluated (alias M): the company, and
-// with the engine's head-office mode its branches too.
+// with the engine's head-office mode its branches too; of these, with the run's company filter (a
+// condition over BDCODEMP the program builds), only the companies the filter keeps.
 void EmpresasDaFuncao(TTextoSQL& w, TTextoSQL::TTrecho prColuna, const TContextoFormula& prContexto) {
   if (prContexto.Parser && prContexto.Parser->GetMatrizFilial())
     w << "(" << prColuna << " = " << prContexto.Empresa << " or " << prColuna
       << " in (select E.BDCODEMP from TEMPRESAS E where E.BDCODMATRIZ = " << prContexto.Empresa << "))";
   else
     w << prColuna << " = " << prContexto.Empresa;
+  if (Trim(prContexto.WhereEmp).empty()) return;
+  const std::vector<int> wFiltro = EmpresasDoFiltro(prContexto.WhereEmp);
+  if (wFiltro.empty()) {
+    w << " and 1 = 0";
+    return;
+  }
+  w << " and " << prColuna << " in (";
+  for (size_t i = 0; i < wFiltro.size(); ++i) {
+    if (i) w << ", ";
+    w << wFiltro[i];
+  }
+  w << ")";
 }
 
 // The engine's state filter on document M (an exit's city, else its party's; an entry's party's).
