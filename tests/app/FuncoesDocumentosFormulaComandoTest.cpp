@@ -38,6 +38,7 @@ class FuncoesDocumentosFormula : public teste::TComandoTeste {
 protected:
   teste::TBancoTeste* FB = &FBanco;  // the database of the path being run
   int FArquivo = 0;
+  bool FAntecipada = false;  // the engine reads the year's documents of both companies ahead
 
 
   void Importa(int prEmpresa, const std::string& prTexto) {
@@ -104,12 +105,14 @@ protected:
   // default), with the engine's head-office mode and state filter.
   std::string Valor(const std::string& prFormula, int prEmpresa = 1, const std::string& prRef = "202403",
                     const std::string& prIni = "01/03/2024", const std::string& prFim = "31/03/2024",
-                    int prPerApu = 12, bool prMatriz = false, const std::string& prUF = "") {
+                    int prPerApu = 12, bool prMatriz = false, const std::string& prUF = "",
+                    const std::string& prWhereEmp = "") {
     TConexaoBanco::DefineAtual(&FB->Conexao());
     TParserYK p(nullptr);
     p.SetMatrizFilial(prMatriz);
     p.SetSiglaUFFiltro(prUF);
-    return p.Execute(prFormula, prEmpresa, prRef, prIni, prFim, prPerApu, "", "").AsCurrency().ToString('.');
+    if (FAntecipada) p.SetLeituraAntecipada({1, 2}, EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31));
+    return p.Execute(prFormula, prEmpresa, prRef, prIni, prFim, prPerApu, prWhereEmp, "").AsCurrency().ToString('.');
   }
   // A line of "escrita importar duplicatas" of an exit of company 1 (tipo S a provision, PS a
   // payment on prPago with the IRRF withheld).
@@ -191,6 +194,91 @@ TEST_F(FuncoesDocumentosFormula, EachFunctionSumsTheAccountingValueOfItsMonthsIt
   EXPECT_EQ(Valor("VCS(5101,5102)", 2), "770");
   EXPECT_EQ(Valor("VLS(5101,5102)", 2), "700");
   EXPECT_EQ(Valor("VCSMOD(55)", 2), "770");
+  ConfereLivros();
+}
+
+// The run's company filter (the companies selected for a declaration): a company outside it counts
+// nothing, and in head-office mode a branch outside it is not added to its head office.
+TEST_F(FuncoesDocumentosFormula, TheRunsCompanyFilterKeepsTheFunctionsToTheSelectedCompanies) {
+  ASSERT_NO_FATAL_FAILURE(Notas());
+  // Company 2 is company 1's branch (the company registry's head office; no command writes it).
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODMATRIZ = 1 WHERE BDCODEMP = 2");
+  struct {
+    int Empresa;
+    bool Matriz;
+    const char* Filtro;
+    const char* Valor;
+  } c[] = {
+      {1, false, "", "2040"},
+      {1, false, "BDCODEMP in (1)", "2040"},
+      {1, false, "(BDCODEMP in (1)) or (BDCODEMP in (2))", "2040"},
+      {2, false, "BDCODEMP in (2)", "770"},
+      // Company 2 is not among the run's companies: its own sale is not counted for it.
+      {2, false, "BDCODEMP in (1)", "0"},
+      {2, false, "BDCODEMP = 1", "0"},
+      {2, false, "1 = 0", "0"},
+      // Head office with its branch selected too, and alone.
+      {1, true, "BDCODEMP in (1, 2)", "2810"},
+      {1, true, "(bdcodemp between 1 and 2)", "2810"},
+      {1, true, "BDCODEMP = 1", "2040"},
+      {1, true, "EMP.BDCODEMP in (1)", "2040"},
+  };
+  for (const auto& x : c)
+    EXPECT_EQ(Valor("VCS(5101, 5102)", x.Empresa, "202403", "01/03/2024", "31/03/2024", 12, x.Matriz, "", x.Filtro),
+              x.Valor)
+        << x.Empresa << " " << x.Filtro;
+  EXPECT_EQ(Valor("VCE(1102)", 1, "202403", "01/03/2024", "31/03/2024", 12, false, "", "BDCODEMP in (2)"), "0");
+  EXPECT_EQ(Valor("VCSMOD(55)", 2, "202403", "01/03/2024", "31/03/2024", 12, false, "", "BDCODEMP in (1)"), "0");
+  // A filter the functions cannot read is refused, never ignored.
+  try {
+    Valor("VCS(5102)", 1, "202403", "01/03/2024", "31/03/2024", 12, false, "", "BDCODEMP > 0");
+    ADD_FAILURE() << "sem erro";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find("filtro de empresas"), std::string::npos) << e.Message();
+  }
+  ConfereLivros();
+}
+
+// A run that reads the documents ahead (all companies, the whole year, one statement per function)
+// answers what each evaluation reading its own month answers: natures, models, IPI, entries, the
+// run's company filter, months with and without documents, a daily period, head-office mode.
+TEST_F(FuncoesDocumentosFormula, ReadingTheDocumentsAheadGivesTheSameValues) {
+  ASSERT_NO_FATAL_FAILURE(Notas());
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODMATRIZ = 1 WHERE BDCODEMP = 2");
+  const std::vector<const char*> wFormulas = {
+      "VCS(5101)", "VCS(5101, 5102) + VCS(5405)", "VLS(5101,5102)", "VCE(1102)", "VCE(5102)", "VCSMOD(55)",
+      "VCSMOD('55', '65')", "VCSMOD(65)", "VCS(510)", "VLS(5101) + VCE(1102) * 2 - 10"};
+  struct {
+    int Empresa;
+    const char* Ref;
+    const char* Ini;
+    const char* Fim;
+    int PerApu;
+    bool Matriz;
+    const char* Filtro;
+  } c[] = {
+      {1, "202403", "01/01/2024", "31/12/2024", 6, false, ""},
+      {1, "202404", "01/01/2024", "31/12/2024", 6, false, "BDCODEMP in (1, 2)"},
+      {2, "202403", "01/01/2024", "31/12/2024", 6, false, "(BDCODEMP in (1)) or (BDCODEMP in (2))"},
+      {2, "202403", "01/01/2024", "31/12/2024", 6, false, "BDCODEMP in (1)"},
+      {1, "202402", "01/01/2024", "31/12/2024", 6, false, ""},
+      {1, "202403", "15/03/2024", "31/03/2024", 12, false, ""},
+      {1, "202403", "01/01/2024", "31/12/2024", 6, true, "BDCODEMP in (1, 2)"},
+      {3, "202403", "01/01/2024", "31/12/2024", 6, false, ""},
+  };
+  for (const auto& x : c)
+    for (const char* f : wFormulas) {
+      FAntecipada = false;
+      const std::string wCada = Valor(f, x.Empresa, x.Ref, x.Ini, x.Fim, x.PerApu, x.Matriz, "", x.Filtro);
+      FAntecipada = true;
+      EXPECT_EQ(Valor(f, x.Empresa, x.Ref, x.Ini, x.Fim, x.PerApu, x.Matriz, "", x.Filtro), wCada)
+          << f << " " << x.Empresa << " " << x.Ref << " " << x.Filtro;
+    }
+  FAntecipada = false;
+  // Not a constant answer: the month read ahead holds company 1's March sales.
+  FAntecipada = true;
+  EXPECT_EQ(Valor("VCS(5101, 5102)", 1, "202403", "01/01/2024", "31/12/2024", 6), "2040");
+  FAntecipada = false;
   ConfereLivros();
 }
 
@@ -359,8 +447,13 @@ TEST_F(FuncoesDocumentosFormula, BranchesStateDailyPeriodAndCashBasis) {
     const std::string r = x.Ref;
     const std::string wIni = "01/" + r.substr(4, 2) + "/" + r.substr(0, 4);
     const std::string wFim = (r == "202403" ? "31/" : "30/") + r.substr(4, 2) + "/" + r.substr(0, 4);
-    EXPECT_EQ(Valor(x.Formula, 1, r, wIni, wFim, 12, x.Matriz, x.UF), x.Valor)
-        << x.Formula << " " << x.Ref << " " << x.Matriz << " " << x.UF;
+    for (bool a : {false, true}) {
+      // Also with the year's documents read ahead (the cash rule and the state filter in the one statement).
+      FAntecipada = a;
+      EXPECT_EQ(Valor(x.Formula, 1, r, wIni, wFim, 12, x.Matriz, x.UF), x.Valor)
+          << x.Formula << " " << x.Ref << " " << x.Matriz << " " << x.UF << " " << a;
+    }
+    FAntecipada = false;
   }
   // The entries are not of the cash rule.
   EXPECT_EQ(Valor("VCE(1102)"), "0");

@@ -263,6 +263,15 @@ void TExportacaoDECLANDBMGR::SetDadosIniciais() {
   FDataSetVlrRecBruta = NovoDataSetQuadros(this, true);
   delete FParser;
   FParser = new TParserYK(this);
+  // The formulas are evaluated company by company and month by month: the document functions read
+  // the period's documents of the selected companies and their branches once.
+  {
+    std::vector<int> wEmpresas = FCodEmp ? FCodEmp->GetListaSelecionados() : std::vector<int>();
+    for (const auto& [m, f] : FMatrizFilial)
+      for (const auto& x : f) wEmpresas.push_back(x.first);
+    if (GetDataIni() && GetDataFim() && GetDataIni()->DataValida() && GetDataFim()->DataValida())
+      FParser->SetLeituraAntecipada(wEmpresas, GetDataIni()->GetData(), GetDataFim()->GetData());
+  }
 
   const int wConf = FCODCONFDECLANRJ ? FCODCONFDECLANRJ->GetCodigo() : 0;
   if (wConf <= 0) return;

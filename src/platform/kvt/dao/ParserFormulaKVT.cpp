@@ -8,6 +8,9 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace escrita {
 
 namespace ParserFormulaKVT_ {
@@ -132,14 +135,102 @@ std::vector<std::string> CodigosDaChamada(const std::vector<Variant>& prArgs, co
   return w;
 }
 
+// The company codes a run's company filter keeps: the filters the program builds over BDCODEMP
+// ("BDCODEMP in (1, 2)", "(BDCODEMP in (1)) or (BDCODEMP in (3))", "BDCODEMP = 1", "(BDCODEMP between
+// 1 and 1) or ...", "1 = 0" for none). Any other text raises Exception (nothing is counted unfiltered).
+std::vector<int> EmpresasDoFiltro(const std::string& prFiltro) {
+  std::vector<std::string> t;
+  for (size_t i = 0; i < prFiltro.size();) {
+    const unsigned char c = static_cast<unsigned char>(prFiltro[i]);
+    if (std::isspace(c)) {
+      ++i;
+    } else if (std::isalnum(c) || c == '_' || c == '.') {
+      size_t j = i;
+      while (j < prFiltro.size() && (std::isalnum(static_cast<unsigned char>(prFiltro[j])) || prFiltro[j] == '_' ||
+                                     prFiltro[j] == '.'))
+        ++j;
+      t.push_back(UpperCase(prFiltro.substr(i, j - i)));
+      i = j;
+    } else {
+      t.push_back(std::string(1, prFiltro[i]));
+      ++i;
+    }
+  }
+  const auto Numero = [](const std::string& x, int& n) {
+    if (x.empty() || x.size() > 9 || x.find_first_not_of("0123456789") != std::string::npos) return false;
+    n = std::stoi(x);
+    return true;
+  };
+  const auto Coluna = [](const std::string& x) {
+    return x == "BDCODEMP" || (x.size() > 9 && x.compare(x.size() - 9, 9, ".BDCODEMP") == 0);
+  };
+  std::vector<int> w;
+  bool wOk = true;
+  int a = 0, b = 0;
+  for (size_t i = 0; wOk && i < t.size();) {
+    if (t[i] == "(" || t[i] == ")" || t[i] == "OR") {
+      ++i;
+    } else if (i + 2 < t.size() && t[i] == "1" && t[i + 1] == "=" && t[i + 2] == "0") {
+      i += 3;
+    } else if (Coluna(t[i]) && i + 2 < t.size() && t[i + 1] == "=" && Numero(t[i + 2], a)) {
+      w.push_back(a);
+      i += 3;
+    } else if (Coluna(t[i]) && i + 4 < t.size() && t[i + 1] == "BETWEEN" && Numero(t[i + 2], a) &&
+               t[i + 3] == "AND" && Numero(t[i + 4], b) && b - a < 100000) {
+      for (int n = a; n <= b; ++n) w.push_back(n);
+      i += 5;
+    } else if (Coluna(t[i]) && i + 2 < t.size() && t[i + 1] == "IN" && t[i + 2] == "(") {
+      i += 3;
+      for (bool wPrimeiro = true;; wPrimeiro = false) {
+        if (i < t.size() && t[i] == ")" && !wPrimeiro) {
+          ++i;
+          break;
+        }
+        if (!wPrimeiro) {
+          if (i >= t.size() || t[i] != ",") {
+            wOk = false;
+            break;
+          }
+          ++i;
+        }
+        if (i >= t.size() || !Numero(t[i], a)) {
+          wOk = false;
+          break;
+        }
+        w.push_back(a);
+        ++i;
+      }
+    } else {
+      wOk = false;
+    }
+  }
+  if (!wOk) throw Exception("Fórmula inválida: filtro de empresas não reconhecido pelas funções dos documentos.");
+  std::sort(w.begin(), w.end());
+  w.erase(std::unique(w.begin(), w.end()), w.end());
+  return w;
+}
+
 // The companies a document function counts for the company evaluated (alias M): the company, and
-// with the engine's head-office mode its branches too.
+// with the engine's head-office mode its branches too; of these, with the run's company filter (a
+// condition over BDCODEMP the program builds), only the companies the filter keeps.
 void EmpresasDaFuncao(TTextoSQL& w, TTextoSQL::TTrecho prColuna, const TContextoFormula& prContexto) {
   if (prContexto.Parser && prContexto.Parser->GetMatrizFilial())
     w << "(" << prColuna << " = " << prContexto.Empresa << " or " << prColuna
       << " in (select E.BDCODEMP from TEMPRESAS E where E.BDCODMATRIZ = " << prContexto.Empresa << "))";
   else
     w << prColuna << " = " << prContexto.Empresa;
+  if (Trim(prContexto.WhereEmp).empty()) return;
+  const std::vector<int> wFiltro = EmpresasDoFiltro(prContexto.WhereEmp);
+  if (wFiltro.empty()) {
+    w << " and 1 = 0";
+    return;
+  }
+  w << " and " << prColuna << " in (";
+  for (size_t i = 0; i < wFiltro.size(); ++i) {
+    if (i) w << ", ";
+    w << wFiltro[i];
+  }
+  w << ")";
 }
 
 // The engine's state filter on document M (an exit's city, else its party's; an entry's party's).
@@ -172,6 +263,170 @@ void ListaCodigos(TTextoSQL& w, const std::vector<std::string>& prCodigos) {
   }
 }
 
+}  // namespace ParserFormulaKVT_
+
+struct TParserFormulaKVT::TLeituraAntecipada {
+  std::vector<int> Empresas;  // in ascending order
+  TDateTime Ini, Fim;         // the first day of the first month, the last day of the last
+  struct TLinha {
+    std::string Natureza;  // the first four characters of the nature
+    int Modelo;            // the document's model (-1: none)
+    Currency Valor;
+  };
+  // Per grouped statement: the rows of each company and month (YYYYMM).
+  std::map<std::string, std::map<std::pair<int, int>, std::vector<TLinha>>> Lidos;
+  bool ModelosLidos = false;
+  std::map<std::string, std::vector<int>> Modelos;  // BDMODELOSTR -> BDMODELO
+};
+
+void TParserFormulaKVT::SetLeituraAntecipada(std::vector<int> prEmpresas, TDateTime prIni, TDateTime prFim) {
+  FLeitura.reset();
+  if (prEmpresas.empty() || prIni.IsEmpty() || prFim.IsEmpty() || prIni > prFim) return;
+  auto w = std::make_shared<TLeituraAntecipada>();
+  std::sort(prEmpresas.begin(), prEmpresas.end());
+  prEmpresas.erase(std::unique(prEmpresas.begin(), prEmpresas.end()), prEmpresas.end());
+  w->Empresas = std::move(prEmpresas);
+  w->Ini = RefToFirstDay(DateToRef(prIni));
+  w->Fim = RefToLastDay(DateToRef(prFim));
+  FLeitura = std::move(w);
+}
+
+namespace ParserFormulaKVT_ {
+
+// The statement of a document function. Without prGrupo: the sum of the company's items (and
+// payments) of [prIni, prFim] under the codes. With prGrupo: per company of prGrupo, month (YYYYMM),
+// first four characters of the nature and model, the sum of every item (and payment) of the period,
+// whatever its nature or model, under the same conditions otherwise.
+TTextoSQL SQLValorContabil(bool prEntrada, bool prMenosIPI, bool prModelos, const std::vector<std::string>& prCodigos,
+                           TDateTime prIni, TDateTime prFim, const TContextoFormula& prContexto,
+                           const std::vector<int>* prGrupo) {
+  const auto Empresas = [&](TTextoSQL& w, TTextoSQL::TTrecho prColuna) {
+    if (!prGrupo) {
+      EmpresasDaFuncao(w, prColuna, prContexto);
+      return;
+    }
+    w << prColuna << " in (";
+    for (size_t i = 0; i < prGrupo->size(); ++i) {
+      if (i) w << ", ";
+      w << (*prGrupo)[i];
+    }
+    w << ")";
+  };
+  const auto Codigos = [&](TTextoSQL& w, TTextoSQL::TTrecho prNatureza) {
+    if (prGrupo) return;
+    if (prModelos)
+      w << " and M.BDMODELO in (select T.BDMODELO from OKA_BASE_TTABMODELOLAN T where T.BDMODELOSTR in (";
+    else
+      w << " and " << prNatureza << " in (";
+    ListaCodigos(w, prCodigos);
+    if (prModelos) w << ")";
+    w << ")";
+  };
+  TTextoSQL w(prGrupo ? TTextoSQL("select X.E, X.R, X.N, X.D, sum(X.V) from (select M.BDCODEMP E, ")
+                      : TTextoSQL("select sum(X.V) from (select "));
+  if (prGrupo) {
+    if (prEntrada)
+      w << "extract(year from coalesce(M.BDDATAENTRADAENT, M.BDDATAEMISSAO)) * 100 + extract(month from "
+           "coalesce(M.BDDATAENTRADAENT, M.BDDATAEMISSAO)) R, ";
+    else
+      w << "extract(year from M.BDDATAEMISSAO) * 100 + extract(month from M.BDDATAEMISSAO) R, ";
+    w << "substring(cast(I.BDCODNAT as varchar(12)) from 1 for 4) N, coalesce(M.BDMODELO, -1) D, ";
+  }
+  w << "coalesce(I.BDVLRCONTAB, 0)";
+  if (prMenosIPI) w << " - coalesce(I.BDVLRIPI, 0)";
+  if (prEntrada)
+    w << " V from OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = "
+         "M.BDCHAVE) where coalesce(M.BDDATAENTRADAENT, M.BDDATAEMISSAO) between ";
+  else
+    w << " V from OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = "
+         "M.BDCHAVE) where M.BDDATAEMISSAO between ";
+  w.Data(prIni);
+  w << " and ";
+  w.Data(prFim);
+  w << " and ";
+  Empresas(w, "M.BDCODEMP");
+  DocumentoConta(w);
+  w << " and I.BDCODNAT is not null";
+  SemCFOPsExcluidos(w, prContexto);
+  NoEstadoDaFuncao(w, prEntrada, prContexto);
+  if (!prEntrada)
+    w << " and (" << TParserFormulaKVT::SQLTipoApuracaoSaida("M") << " = 0 or coalesce(M.BDCONDPGTO, -1) = 0)";
+  Codigos(w, "substring(cast(I.BDCODNAT as varchar(12)) from 1 for 4)");
+  if (!prEntrada) {
+    // A cash sale counted by its items above is not counted again by a payment.
+    w << " union all select ";
+    if (prGrupo)
+      w << "P.BDCODEMP, extract(year from P.BDDATAPGTOPAR) * 100 + extract(month from P.BDDATAPGTOPAR), "
+           "substring(cast(P.BDCODNAT as varchar(12)) from 1 for 4), coalesce(M.BDMODELO, -1), ";
+    w << TParserFormulaKVT::SQLValorRecebidoParcela("P")
+      << " V from OKA_EMP_TMOVSAIPARPGTO P join OKA_EMP_TMOVSAI M on (M.BDCODEMP = P.BDCODEMP and M.BDCHAVE = "
+         "P.BDCHAVE) where P.BDDATAPGTOPAR between ";
+    w.Data(prIni);
+    w << " and ";
+    w.Data(prFim);
+    w << " and ";
+    Empresas(w, "P.BDCODEMP");
+    DocumentoConta(w);
+    w << " and " << TParserFormulaKVT::SQLTipoApuracaoSaida("M") << " = 1 and coalesce(M.BDCONDPGTO, -1) <> 0";
+    NoEstadoDaFuncao(w, false, prContexto);
+    Codigos(w, "substring(cast(P.BDCODNAT as varchar(12)) from 1 for 4)");
+  }
+  w << ") X";
+  if (prGrupo) w << " group by 1, 2, 3, 4";
+  return w;
+}
+
+// The value of a document function from the documents read ahead, when they hold the company and
+// month evaluated (a whole month, no head-office mode); false when they do not.
+bool ValorLidoAntes(bool prEntrada, bool prMenosIPI, bool prModelos, const std::vector<std::string>& prCodigos,
+                    TDateTime prIni, TDateTime prFim, const TContextoFormula& prContexto, Currency& prValor) {
+  TParserFormulaKVT::TLeituraAntecipada* l = prContexto.Parser ? prContexto.Parser->GetLeituraAntecipada() : nullptr;
+  if (!l || prContexto.Parser->GetMatrizFilial()) return false;
+  const int wRef = DateToRef(prIni);
+  if (prIni != RefToFirstDay(wRef) || prFim != RefToLastDay(wRef) || prIni < l->Ini || prFim > l->Fim ||
+      !std::binary_search(l->Empresas.begin(), l->Empresas.end(), prContexto.Empresa))
+    return false;
+  prValor = Currency(0);
+  if (!Trim(prContexto.WhereEmp).empty()) {
+    const std::vector<int> f = EmpresasDoFiltro(prContexto.WhereEmp);
+    if (!std::binary_search(f.begin(), f.end(), prContexto.Empresa)) return true;
+  }
+  const TTextoSQL wSQL =
+      SQLValorContabil(prEntrada, prMenosIPI, false, prCodigos, l->Ini, l->Fim, prContexto, &l->Empresas);
+  auto it = l->Lidos.find(wSQL.Texto());
+  if (it == l->Lidos.end()) {
+    auto& g = l->Lidos[wSQL.Texto()];
+    TConexaoBanco::Atual().PercorreSQL(wSQL.Texto(), [&g](const std::vector<Variant>& r) {
+      if (r[4].IsNull()) return;
+      g[{static_cast<int>(r[0].AsInt64Def()), static_cast<int>(r[1].AsInt64Def())}].push_back(
+          {Trim(r[2].AsStringDef()), static_cast<int>(r[3].AsInt64Def()), r[4].AsCurrency()});
+    });
+    it = l->Lidos.find(wSQL.Texto());
+  }
+  std::vector<int> wModelos;
+  if (prModelos) {
+    if (!l->ModelosLidos) {
+      TConexaoBanco::Atual().PercorreSQL(
+          "select T.BDMODELOSTR, T.BDMODELO from OKA_BASE_TTABMODELOLAN T where T.BDMODELO is not null",
+          [l](const std::vector<Variant>& r) {
+            l->Modelos[TrimRight(r[0].AsStringDef())].push_back(static_cast<int>(r[1].AsInt64Def()));
+          });
+      l->ModelosLidos = true;
+    }
+    for (const std::string& c : prCodigos)
+      if (auto m = l->Modelos.find(c); m != l->Modelos.end())
+        wModelos.insert(wModelos.end(), m->second.begin(), m->second.end());
+  }
+  auto g = it->second.find({prContexto.Empresa, wRef});
+  if (g == it->second.end()) return true;
+  for (const auto& x : g->second) {
+    const bool wConta = prModelos ? std::find(wModelos.begin(), wModelos.end(), x.Modelo) != wModelos.end()
+                                  : std::find(prCodigos.begin(), prCodigos.end(), x.Natureza) != prCodigos.end();
+    if (wConta) prValor = prValor + x.Valor;
+  }
+  return true;
+}
+
 // VCS(natures...), VLS(natures...), VCE(natures...): the accounting value of the company's exit
 // (VCE: entry) items of the month whose nature of operation begins with one of the four-digit codes,
 // of documents that count (not cancelled, denied or voided); VLS less the items' IPI. VCSMOD(models...):
@@ -184,55 +439,10 @@ TFuncaoFormula ValorContabil(bool prEntrada, bool prMenosIPI, bool prModelos, co
     TDateTime wIni, wFim;
     MesDoContexto(prContexto, prNome, wIni, wFim);
     if (wIni > wFim) return Variant(Currency(0));
-    TTextoSQL w("select sum(X.V) from (select coalesce(I.BDVLRCONTAB, 0)");
-    if (prMenosIPI) w << " - coalesce(I.BDVLRIPI, 0)";
-    if (prEntrada)
-      w << " V from OKA_EMP_TMOVENT M join OKA_EMP_TMOVENTITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = "
-           "M.BDCHAVE) where coalesce(M.BDDATAENTRADAENT, M.BDDATAEMISSAO) between ";
-    else
-      w << " V from OKA_EMP_TMOVSAI M join OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = M.BDCODEMP and I.BDCHAVE = "
-           "M.BDCHAVE) where M.BDDATAEMISSAO between ";
-    w.Data(wIni);
-    w << " and ";
-    w.Data(wFim);
-    w << " and ";
-    EmpresasDaFuncao(w, "M.BDCODEMP", prContexto);
-    DocumentoConta(w);
-    w << " and I.BDCODNAT is not null";
-    SemCFOPsExcluidos(w, prContexto);
-    NoEstadoDaFuncao(w, prEntrada, prContexto);
-    if (!prEntrada)
-      w << " and (" << TParserFormulaKVT::SQLTipoApuracaoSaida("M") << " = 0 or coalesce(M.BDCONDPGTO, -1) = 0)";
-    if (prModelos)
-      w << " and M.BDMODELO in (select T.BDMODELO from OKA_BASE_TTABMODELOLAN T where T.BDMODELOSTR in (";
-    else
-      w << " and substring(cast(I.BDCODNAT as varchar(12)) from 1 for 4) in (";
-    ListaCodigos(w, wCodigos);
-    if (prModelos) w << ")";
-    w << ")";
-    if (!prEntrada) {
-      // A cash sale counted by its items above is not counted again by a payment.
-      w << " union all select " << TParserFormulaKVT::SQLValorRecebidoParcela("P")
-        << " V from OKA_EMP_TMOVSAIPARPGTO P join OKA_EMP_TMOVSAI M on (M.BDCODEMP = P.BDCODEMP and M.BDCHAVE = "
-           "P.BDCHAVE) where P.BDDATAPGTOPAR between ";
-      w.Data(wIni);
-      w << " and ";
-      w.Data(wFim);
-      w << " and ";
-      EmpresasDaFuncao(w, "P.BDCODEMP", prContexto);
-      DocumentoConta(w);
-      w << " and " << TParserFormulaKVT::SQLTipoApuracaoSaida("M") << " = 1 and coalesce(M.BDCONDPGTO, -1) <> 0";
-      NoEstadoDaFuncao(w, false, prContexto);
-      if (prModelos) {
-        w << " and M.BDMODELO in (select T.BDMODELO from OKA_BASE_TTABMODELOLAN T where T.BDMODELOSTR in (";
-      } else {
-        w << " and substring(cast(P.BDCODNAT as varchar(12)) from 1 for 4) in (";
-      }
-      ListaCodigos(w, wCodigos);
-      if (prModelos) w << ")";
-      w << ")";
-    }
-    w << ") X";
+    Currency wLido;
+    if (ValorLidoAntes(prEntrada, prMenosIPI, prModelos, wCodigos, wIni, wFim, prContexto, wLido))
+      return Variant(wLido);
+    const TTextoSQL w = SQLValorContabil(prEntrada, prMenosIPI, prModelos, wCodigos, wIni, wFim, prContexto, nullptr);
     const Variant v = TConexaoBanco::Atual().ValorSQL(w.Texto());
     return Variant(v.IsNull() ? Currency(0) : v.AsCurrency());
   };

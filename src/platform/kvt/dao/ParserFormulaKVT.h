@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,15 @@ public:
   void SetSiglaUFFiltro(const std::string& prSigla) { FSiglaUFFiltro = prSigla; }
   const std::string& GetSiglaUFFiltro() const { return FSiglaUFFiltro; }
 
+  // Documents read ahead, for a run that evaluates many companies month by month: the document
+  // functions (VCS, VLS, VCE, VCSMOD) evaluated for one of prEmpresas and a whole month within the
+  // months of [prIni, prFim] read, once per function and engine filter, the grouped values of all
+  // these companies over those months, and answer each company and month from memory. The documents
+  // must not change while the engine lives. No companies: each evaluation reads its own month.
+  void SetLeituraAntecipada(std::vector<int> prEmpresas, TDateTime prIni, TDateTime prFim);
+  struct TLeituraAntecipada;
+  TLeituraAntecipada* GetLeituraAntecipada() const { return FLeitura.get(); }
+
   // The company's assessment kind at the reference of exit prAlias (its latest general parameters
   // not after the exit's reference; 0 accrual, 1 cash basis; none: 0), as an SQL expression.
   static TTextoSQL SQLTipoApuracaoSaida(std::string_view prAlias);
@@ -142,6 +152,7 @@ private:
   std::string FTabelaQuadro;
   bool FFlagConfig = false;
   bool FMatrizFilial = false;
+  std::shared_ptr<TLeituraAntecipada> FLeitura;
 };
 
 // The module's engine: the framework's, with the parameters the Simples Nacional reports hand it.
