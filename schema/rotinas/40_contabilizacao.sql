@@ -1928,9 +1928,10 @@ BEGIN
                 BDPERCENTUAL, BDDEBCRED)
               VALUES (:PCODEMP, :wChaveNota, :wOrdem, :aOrdemCC, :aCentro, :aConta, :aValor, :aPerc, :aLado);
             ELSE IF (PMOV = 'DOC') THEN
-              INSERT INTO OKA_EMP_TMOVCCDEMDOCF100 (BDCODEMP, BDCHAVE, BDORDEMCC, BDCODCENTRO, BDVALOR, BDPERCENTUAL,
-                BDDEBCRED)
-              VALUES (:PCODEMP, :wChaveNota, :aOrdemCC, :aCentro, :aValor, :aPerc, :aLado);
+              -- Other documents keep the side as their screen's save does: 2 credit, else 1.
+              INSERT INTO OKA_EMP_TMOVCCDEMDOCF100 (BDCODEMP, BDCHAVE, BDORDEMCC, BDCODCENTRO, BDCODTPCC, BDVALOR,
+                BDPERCENTUAL, BDDEBCRED)
+              VALUES (:PCODEMP, :wChaveNota, :aOrdemCC, :aCentro, :aConta, :aValor, :aPerc, IIF(:aLado = 1, 2, 1));
             ELSE
               INSERT INTO OKA_EMP_TMOVCCREDZ (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMCC, BDCODCENTRO, BDCODTPCC,
                 BDVALOR, BDPERCENTUAL, BDVLRIMP, BDDEBCRED, BDCODNAT, BDCONDPGTO, BDCODTER)

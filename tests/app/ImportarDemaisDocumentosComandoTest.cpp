@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
+#include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
 #include "platform/kvt/dao/Conexao.h"
 
 namespace escrita {
@@ -359,6 +361,131 @@ TEST_F(ImportarDemaisDocumentosBancoNovo, TheF100NamesThePostingsAccountAndGoesT
     ConfereLivros("exportação por SCP");
   }
 }
+
+// The automatic cost-centre plan of each company, stored as the plan screen stores it (no command
+// writes plans): company 1 splits revenues of type 6 60/40 over two accounts of its cost-centre plan
+// 8, company 2 30/70 over accounts of its own plan 9. The postings of each imported document are
+// split as the plan gives, with its accounts, once after a second run; the database routine that
+// applies the plan to stored documents writes the lines the plan manager's save form gives the same
+// documents (side as the document's screen stores it, the actions' accounts), the same when run again.
+TEST_F(ImportarDemaisDocumentosBancoNovo, TheCompanysAutomaticCostCentrePlanAppliesAsTheSaveDoes) {
+  {
+    TConexaoBanco c;
+    c.Conecta(FBanco.string());
+    Conta(c, 7, "DEMDOCOPRECRETIR", 1164, 0);
+    const struct {
+      int Empresa, Plano, Centro;
+      const char* Contas[2];
+      const char* Percentuais[2];
+    } cPlanos[] = {{1, 4, 8, {"71", "72"}, {"60", "40"}}, {2, 5, 9, {"91", "92"}, {"30", "70"}}};
+    for (const auto& p : cPlanos) {
+      const std::string e = std::to_string(p.Empresa), n = std::to_string(p.Plano), k = std::to_string(p.Centro);
+      c.ExecSQL("update or insert into TCENTROS (BDCODCENTRO, BDNOMCENTRO) values (" + k + ", 'Centros " + k +
+                "') matching (BDCODCENTRO)");
+      for (int i = 0; i < 2; ++i)
+        c.ExecSQL("insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) values (" + k + ", " +
+                  p.Contas[i] + ", 'Conta " + p.Contas[i] + "', 1)");
+      c.ExecSQL("update TEMPRESAS_REF set BDCODCENTROS = " + k + " where BDCODEMP = " + e);
+      c.ExecSQL("update or insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDCODPLANOCCAUTO) values (" + e +
+                ", 202401, " + n + ") matching (BDCODEMP, BDREFEMP)");
+      c.ExecSQL("insert into OKA_BASE_TPLANOCCAUTOMATICO (BDCODPLANOCCAUTO, BDDESCRICAO, BDCODCENTRO) values (" + n +
+                ", 'Receitas', " + k + ")");
+      c.ExecSQL("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDCODTIPODOCFIL, "
+                "BDDEMAISDOCAQFIL, BDDEMAISDOCRECFIL) values (" + n + ", 1, 6, 'TRUE', 'TRUE')");
+      for (int i = 0; i < 2; ++i)
+        c.ExecSQL("insert into OKA_BASE_TPLANOACOESCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDORDEM, BDCODTPCC, BDPERCENT, "
+                  "BDLANCACONFORMEMOV, BDCODCENTRO) values (" + n + ", 1, " + std::to_string(i + 1) + ", " +
+                  p.Contas[i] + ", " + p.Percentuais[i] + ", 'TRUE', " + k + ")");
+    }
+  }
+  // The stored lines of a company's documents, each "document order centre account value percent side".
+  auto Centros = [&](int prEmp) {
+    return Linhas("select d.BDNUMDOC, c.BDORDEMCC, c.BDCODCENTRO, c.BDCODTPCC, c.BDVALOR, c.BDPERCENTUAL, "
+                  "c.BDDEBCRED from OKA_EMP_TMOVCCDEMDOCF100 c join OKA_EMP_TMOVDEMAISDOC_F100 d on (d.BDCODEMP = "
+                  "c.BDCODEMP and d.BDCHAVE = c.BDCHAVE) where c.BDCODEMP = " + std::to_string(prEmp) +
+                  " order by 1, 2");
+  };
+  // The lines the plan manager's save form gives the company's stored documents, as the document's
+  // save stores them (2 credit, else 1).
+  auto DoSalvar = [&](int prEmp) {
+    TConexaoBanco c;
+    c.Conecta(FBanco.string());
+    std::vector<std::string> w;
+    for (const auto& d : c.ConsultaSQL("select BDNUMDOC, BDCHAVE, BDCODTER, BDCODTIPODOC, BDCONDPGTO, BDIND_OPER, "
+                                       "BDVL_OPER, BDREFLAN from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = " +
+                                       std::to_string(prEmp) + " order by BDNUMDOC")) {
+      TDadosNotaPlanoTrocaCC n;
+      n.Empresa = prEmp;
+      n.EditEmpresa = std::to_string(prEmp);
+      n.Referencia = static_cast<int>(d[7].AsInt64Def());
+      n.Chave = static_cast<int>(d[1].AsInt64Def());
+      n.Terceiro = static_cast<int>(d[2].AsInt64Def());
+      n.TipoDocumento = static_cast<int>(d[3].AsInt64Def());
+      n.CondPgto = static_cast<int>(d[4].AsInt64Def());
+      n.Movimento = d[5].AsInt64Def() == 1 ? tmDemDocOpAqui : tmDemDocOpRec;
+      n.ValorContabil = d[6].AsCurrency();
+      std::unique_ptr<TOKA_BASE_TPLANOACOESCCAUTOMGR> wPlano(TOKA_BASE_TPLANOACOESCCAUTOMGR::CreateMgr(nullptr));
+      wPlano->SetConexao(&c);
+      std::unique_ptr<TOKA_EMP_TMOVCCDEMDOCF100MGR> wCC(TOKA_EMP_TMOVCCDEMDOCF100MGR::CreateMgr(nullptr));
+      wPlano->AplicaPlanoCCLancManual(n, wCC.get());
+      for (const auto& l : wCC->Linhas())
+        w.push_back(d[0].AsString() + "|" + std::to_string(l.BDORDEMCC) + "|" + std::to_string(l.BDCODCENTRO) + "|" +
+                    std::to_string(l.BDCODTPCC) + "|" + l.BDVALOR.ToFixed(2, ',') + "|" +
+                    l.BDPERCENTUAL.ToFixed(2, ',') + "|" + (l.BDDEBCRED == 'C' ? "2" : "1"));
+    }
+    return w;
+  };
+  const std::string a = GravaLinhas("servicos.txt", {ServicoRetido("501", "20240311"), ServicoRetido("502", "20240320")});
+  // The cost-centre rows of the postings of a company's documents, each "centre account side value".
+  auto RateioLancamentos = [&](int prEmp) {
+    return Linhas("select c.BDCODCENTRO, c.BDCODTPCC, c.BDDEBCRED, cast(c.BDVALOR as numeric(18,2)) from "
+                  "QNAB_EMPRESAS_TLANCC c join TOL_OKA_EMP_TMOVDEMAISDOC v on (v.BDCODEMP = c.BDCODEMP and v.BDCHAVE "
+                  "= c.BDCHAVE) join QNAB_EMPRESAS_TLAN l on (l.BDCODEMP = c.BDCODEMP and l.BDCHAVE = c.BDCHAVE) "
+                  "where c.BDCODEMP = " + std::to_string(prEmp) + " and v.BDFORMULA = 'DEMDOCVOPRECOPE(6)' and "
+                  "l.BDCREDITO = 3101 order by 1, 2, 3, 4");
+  };
+  const struct {
+    int Empresa;
+    const char* Onde;
+    std::vector<std::string> Rateio;
+  } cExecucoes[] = {
+      {1, "primeira importação", {"8|71|C|740,74", "8|71|C|740,74", "8|72|C|493,82", "8|72|C|493,82"}},
+      {1, "segunda importação", {"8|71|C|740,74", "8|71|C|740,74", "8|72|C|493,82", "8|72|C|493,82"}},
+      {2, "outra empresa", {"9|91|C|370,37", "9|91|C|370,37", "9|92|C|864,19", "9|92|C|864,19"}}};
+  std::string s;
+  for (const auto& x : cExecucoes) {
+    EXPECT_EQ(Demais("--empresa " + std::to_string(x.Empresa) + " --inicio 2024-03-01 --fim 2024-03-31 " +
+                         teste::EmAspasShell(a),
+                     s),
+              0)
+        << x.Onde << s;
+    EXPECT_EQ(RateioLancamentos(x.Empresa), x.Rateio) << x.Onde << s;
+    ConfereLivros(x.Onde);
+  }
+  // The routine that applies the plan to stored documents, twice for each company.
+  const std::vector<std::string> cLinhas[] = {
+      {"501|1|8|71|740,74|60,00|2", "501|2|8|72|493,82|40,00|2", "502|1|8|71|740,74|60,00|2",
+       "502|2|8|72|493,82|40,00|2"},
+      {"501|1|9|91|370,37|30,00|2", "501|2|9|92|864,19|70,00|2", "502|1|9|91|370,37|30,00|2",
+       "502|2|9|92|864,19|70,00|2"}};
+  for (int wVez = 1; wVez <= 2; ++wVez)
+    for (int e : {1, 2}) {
+      {
+        TConexaoBanco c;
+        c.Conecta(FBanco.string());
+        // The keys are private to the transaction: one block puts them and runs the routine.
+        c.ExecSQL("execute block as declare l varchar(400); declare b boolean; begin insert into "
+                  "TMP_OKA_EMP_TPLANOCCAUTO_CHAVES (BDCODEMP, BDCHAVE, BDORDEM) select BDCODEMP, BDCHAVE, 0 from "
+                  "OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = " + std::to_string(e) +
+                  "; execute procedure SP_APLICA_PLANO_CC_AUTO('DOC', " + std::to_string(e) +
+                  ", 202403, 0, 0, 0, 0, 1) returning_values :l, :b; end");
+      }
+      EXPECT_EQ(Centros(e), cLinhas[e - 1]) << wVez << " " << e;
+      EXPECT_EQ(Centros(e), DoSalvar(e)) << wVez << " " << e;
+      ConfereLivros("plano aplicado pelo banco");
+    }
+}
+
 
 }  // namespace ImportarDemaisDocumentosComandoTest_
 }  // namespace escrita

@@ -248,18 +248,21 @@ TEST_F(TrocaGlobalDemaisDocumentos, ParticipanteReaplicaPlanoDeCentrosDeCusto) {
   Importa(TCenarioLivros::cEmpresa, {Servico("11", "1000.00", "P"), Servico("12", "2500.51", "P"),
                                      ServicoDe("21", "1000.00"), ServicoDe("22", "2500.51"), ServicoDe("31", "700.00")});
   const std::vector<std::string> wTer{wOutro};
-  // The stored lines of document prNumero, each "order centre value percent side".
+  // The stored lines of document prNumero, each "order centre account value percent side".
   auto Centros = [&](const std::string& prNumero) {
     std::vector<std::string> w;
     for (const auto& r : Con().ConsultaSQL(
-             "select c.BDORDEMCC, c.BDCODCENTRO, c.BDVALOR, c.BDPERCENTUAL, c.BDDEBCRED from OKA_EMP_TMOVCCDEMDOCF100 c "
+             "select c.BDORDEMCC, c.BDCODCENTRO, c.BDVALOR, c.BDPERCENTUAL, c.BDDEBCRED, c.BDCODTPCC from "
+             "OKA_EMP_TMOVCCDEMDOCF100 c "
              "join OKA_EMP_TMOVDEMAISDOC_F100 d on (d.BDCODEMP = c.BDCODEMP and d.BDCHAVE = c.BDCHAVE) where "
              "c.BDCODEMP = " + e + " and d.BDNUMDOC = '" + prNumero + "' order by 1"))
-      w.push_back(r[0].AsString() + " " + r[1].AsString() + " " + r[2].AsCurrency().ToFixed(2, '.') + " " +
+      w.push_back(r[0].AsString() + " " + r[1].AsString() + " " + r[5].AsString() + " " +
+                  r[2].AsCurrency().ToFixed(2, '.') + " " +
                   r[3].AsCurrency().ToFixed(2, '.') + " " + (r[4].IsNull() ? std::string("-") : r[4].AsString()));
     return w;
   };
-  // The lines a save of document prNumero as it is stored gets from the plan.
+  // The lines a save of document prNumero as it is stored gets from the plan, with the side as the
+  // document's save stores it (2 credit, else 1).
   auto DoSalvar = [&](const std::string& prNumero) {
     const auto d = Con().ConsultaSQL("select BDCHAVE, BDCODTER, BDCODTIPODOC, BDCONDPGTO, BDIND_OPER, BDVL_OPER from "
                                      "OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = " + e + " and BDNUMDOC = '" + prNumero + "'");
@@ -279,9 +282,9 @@ TEST_F(TrocaGlobalDemaisDocumentos, ParticipanteReaplicaPlanoDeCentrosDeCusto) {
     std::unique_ptr<TOKA_EMP_TMOVCCDEMDOCF100MGR> wCC(TOKA_EMP_TMOVCCDEMDOCF100MGR::CreateMgr(nullptr));
     wPlano->AplicaPlanoCCLancManual(n, wCC.get());
     for (const auto& l : wCC->Linhas())
-      w.push_back(std::to_string(l.BDORDEMCC) + " " + std::to_string(l.BDCODCENTRO) + " " + l.BDVALOR.ToFixed(2, '.') +
-                  " " + l.BDPERCENTUAL.ToFixed(2, '.') + " " +
-                  (l.BDDEBCRED == 'D' ? "0" : l.BDDEBCRED == 'C' ? "1" : l.BDDEBCRED == 'T' ? "2" : "-"));
+      w.push_back(std::to_string(l.BDORDEMCC) + " " + std::to_string(l.BDCODCENTRO) + " " +
+                  std::to_string(l.BDCODTPCC) + " " + l.BDVALOR.ToFixed(2, '.') + " " + l.BDPERCENTUAL.ToFixed(2, '.') +
+                  " " + (l.BDDEBCRED == 'C' ? "2" : "1"));
     return w;
   };
   const auto wFora = Centros("31");
@@ -293,7 +296,7 @@ TEST_F(TrocaGlobalDemaisDocumentos, ParticipanteReaplicaPlanoDeCentrosDeCusto) {
     EXPECT_EQ(Linhas("select BDNUMDOC, BDCODTER from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = " + e + " order by 1"),
               (std::vector<std::string>{"11 " + wOutro, "12 " + wOutro, "21 " + wOutro, "22 " + wOutro,
                                         "31 " + wOutro}));
-    EXPECT_EQ(Centros("12"), (std::vector<std::string>{"1 8 1500.31 60.00 0", "2 8 1000.20 40.00 0"}));
+    EXPECT_EQ(Centros("12"), (std::vector<std::string>{"1 8 71 1500.31 60.00 1", "2 8 72 1000.20 40.00 1"}));
     for (const char* d : {"11", "12"}) EXPECT_EQ(Centros(d), DoSalvar(d)) << d;
     // The document the pair does not reach keeps what it had.
     EXPECT_EQ(Centros("31"), wFora);

@@ -37,6 +37,7 @@ public:
   // (all accounts, once, at the first line).
   void SetCodigoPlanoCentroCustos(int prPlano) { FPlanoCC = prPlano; }
   int GetCodigoPlanoCentroCustos() const { return FPlanoCC; }
+  bool TemConexao() const { return FConexao != nullptr; }
   void SetConexao(TConexaoBanco* prConexao) {
     FConexao = prConexao;
     FContasCarregadas = false;

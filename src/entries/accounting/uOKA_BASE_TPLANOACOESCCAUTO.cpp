@@ -537,6 +537,13 @@ bool TOKA_BASE_TPLANOACOESCCAUTOMGR::AplicaPlanoCCImportacoes(const TDadosNotaPl
     if (wMgr) ExcluiLinhas(prNota, *wMgr);
   }
   if (wAcoes && prMovCC) {
+    // A key applies only when the plan belongs to the company's cost-centre plan, whose accounts the
+    // writer finds the actions' accounts in: it is given that plan and a connection to read them on.
+    TTextoSQL c("SELECT BDCODCENTRO FROM OKA_BASE_TPLANOCCAUTOMATICO WHERE BDCODPLANOCCAUTO = ");
+    c << wPlano;
+    const auto wCentro = Conexao().ConsultaSQL(c.Texto());
+    if (wCentro.size() == 1) prMovCC->SetCodigoPlanoCentroCustos(uPlanoCCAuto::Inteiro(wCentro[0][0]));
+    if (!prMovCC->TemConexao()) prMovCC->SetConexao(&Conexao());
     const std::vector<Currency> wValores = ValoresAcoes(prNota.ValorContabil, *wAcoes);
     for (size_t i = 0; i < wAcoes->size(); ++i) {
       const ccauto::TAcoesExistentes& a = (*wAcoes)[i];

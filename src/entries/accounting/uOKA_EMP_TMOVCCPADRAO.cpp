@@ -20,9 +20,9 @@ void TOKA_EMP_TMOVCCPADRAOMGR::GravaLinhas(TContabilizacaoMGR& prContab) const {
     if (l.BDCODEMP != FEmpresa || l.BDCHAVE != FChave) continue;
     TTextoSQL w("insert into ");
     w.Identificador(GetTableName());
-    w << " (BDCODEMP, BDCHAVE, BDORDEMCC, BDCODCENTRO, BDDEBCRED, BDVALOR, BDPERCENTUAL, BDCHAVEONLINE, BDCODSCP) "
-         "values ("
-      << l.BDCODEMP << ", " << l.BDCHAVE << ", " << l.BDORDEMCC << ", " << l.BDCODCENTRO << ", "
+    w << " (BDCODEMP, BDCHAVE, BDORDEMCC, BDCODCENTRO, BDCODTPCC, BDDEBCRED, BDVALOR, BDPERCENTUAL, BDCHAVEONLINE, "
+         "BDCODSCP) values ("
+      << l.BDCODEMP << ", " << l.BDCHAVE << ", " << l.BDORDEMCC << ", " << l.BDCODCENTRO << ", " << l.BDCODTPCC << ", "
       << (l.BDDEBCRED == 'C' ? 2 : 1) << ", " << l.BDVALOR << ", " << l.BDPERCENTUAL << ", " << l.BDCHAVEONLINE
       << ", " << l.BDCODSCP << ")";
     prContab.AddInsert_Adicional(w.Texto());
@@ -99,6 +99,10 @@ int TOKA_EMP_TMOVCCPADRAO_YKMGR::ADDOnlineCCImportacao(char prLado, TDAOFactory&
     prDestino.FN("BDCHAVE").SetAsInteger(FChaveLanOnline);
     prDestino.FN("BDORDEM").SetAsInteger(static_cast<int>(i + 1));
     prDestino.FN("BDCODCENTRO").SetAsInteger(wPartes[i].first->BDCODCENTRO);
+    // The line's account of the cost-centre plan and share, as a posting saved on the screen keeps them.
+    if (TField* f = prDestino.FindField("BDCODTPCC"); f && wPartes[i].first->BDCODTPCC > 0)
+      f->SetAsInteger(wPartes[i].first->BDCODTPCC);
+    if (TField* f = prDestino.FindField("BDPERCENTUAL")) f->SetAsCurrency(wPartes[i].first->BDPERCENTUAL);
     prDestino.FN("BDDEBCRED").SetAsString(std::string(1, prLado));
     prDestino.FN("BDVALOR").SetAsCurrency(wPartes[i].second);
     prDestino.Post();

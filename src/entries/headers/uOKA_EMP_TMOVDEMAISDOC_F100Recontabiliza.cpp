@@ -156,7 +156,7 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::ReContabiliza(TDateTime prDataIni, TDateTim
       auto& wCC = FCentrosCusto->Linhas();
       wCC.clear();
       for (const auto& r : Conexao().ConsultaSQL(
-               "SELECT d.BDCODEMP, d.BDCHAVE, d.BDORDEMCC, d.BDCODCENTRO, d.BDDEBCRED, d.BDPERCENTUAL, d.BDCODSCP FROM (" +
+               "SELECT d.BDCODEMP, d.BDCHAVE, d.BDORDEMCC, d.BDCODCENTRO, d.BDDEBCRED, d.BDPERCENTUAL, d.BDCODSCP, d.BDCODTPCC FROM (" +
                wEntradas +
                "      ) mov  JOIN OKA_EMP_TMOVCCDEMDOCF100 d ON (mov.bdCODEMP = d.bdCODEMP AND mov.bdCHAVE = "
                "d.bdCHAVE) order by d.BDCODEMP, d.BDCHAVE, d.BDORDEMCC")) {
@@ -168,6 +168,7 @@ bool TOKA_EMP_TMOVDEMAISDOC_F100MGR::ReContabiliza(TDateTime prDataIni, TDateTim
         l.BDDEBCRED = Inteiro(r[4]) == 2 ? 'C' : 'D';
         if (!r[5].IsNull()) l.BDPERCENTUAL = r[5].AsCurrency();
         l.BDCODSCP = Inteiro(r[6]);
+        l.BDCODTPCC = Inteiro(r[7]);
         wCC.push_back(l);
       }
     }
