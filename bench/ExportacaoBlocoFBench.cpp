@@ -50,6 +50,9 @@ void Prepara(TConexaoBanco& c, int prDocumentos) {
   c.ExecSQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAOREF) values (1, 202401, 1)");
   c.ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (45, 'Cliente', '11.444.777/0001-61')");
   c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDLANCPARCELAMENTO) values (5102000, 'FALSE')");
+  // The bench's documents keep the file's indicator as their operation type: the types a new
+  // database ships (indicator plus one) give way to them.
+  c.ExecSQL("delete from OKA_BASE_TAB_TIPO_OPERACAO");
   for (int i : {0, 1, 2})
     c.ExecSQL("insert into OKA_BASE_TAB_TIPO_OPERACAO (BDIND_OPER, BDINDICADOR, BDDESCRICAO) values (" +
               std::to_string(i) + ", " + std::to_string(i) + ", 'Operação')");
