@@ -631,8 +631,15 @@ TEST_F(ImportarDemaisDocumentosBancoNovo, ANewDocumentOfALaterRunTakesAKeyOfItsO
                   "|F100|1|C1||12032024|2100,00|01|2100,00|0,6500|13,65|01|2100,00|3,0000|63,00||||Receita de servi\xE7os|",
                   "|F100|1|C1||21032024|3200,00|01|3200,00|0,6500|20,80|01|3200,00|3,0000|96,00||||Receita de servi\xE7os|",
                   "|F990|5|", "|9999|16|"});
-  for (const char* wVez : {"importar sped", "importar sped outra vez"}) {
+  // The summary counts the other documents the run stored, and those an earlier run stored.
+  const struct {
+    const char* Vez;
+    const char* Resumo;
+  } cVezes[] = {{"importar sped", "documentos importados: 2; já gravados: 0; "},
+                {"importar sped outra vez", "documentos importados: 0; já gravados: 2; "}};
+  for (const auto& [wVez, wResumo] : cVezes) {
     EXPECT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(e), s), 0) << wVez << s;
+    EXPECT_NE(s.find(wResumo), std::string::npos) << wVez << s;
     EXPECT_EQ(Valor("select count(distinct BDCHAVE) from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = 1"), 4) << wVez << s;
     std::vector<std::string> w = Chaves(1);
     std::sort(w.begin(), w.end());

@@ -1101,7 +1101,7 @@ void TUtilImportacao_Padrao_YK_Treeview::pSetaInconsistenciasNibo() {
 }
 
 int64_t DocumentosGravados(const TUtilImportacao_Padrao_Treeview* prRevisao) {
-  return prRevisao ? prRevisao->GetGravados({nodo::cEntradas, nodo::cSaidas, nodo::cServicos}) : 0;
+  return prRevisao ? prRevisao->GetGravados({nodo::cEntradas, nodo::cSaidas, nodo::cServicos, nodo::cDemaisDocumentos}) : 0;
 }
 
 TManipuladorTela ManipuladorConfirmacaoSemTela(const std::string& prClasseUtil, std::vector<std::string>* prLinhas,

@@ -192,7 +192,7 @@ private:
 TManipuladorTela ManipuladorConfirmacaoSemTela(const std::string& prClasseUtil, std::vector<std::string>* prLinhas,
                                                int64_t* prDocumentos = nullptr);
 
-// The documents a review wrote: the rows of its entries', exits' and services' nodes.
+// The documents a review wrote: the rows of its entries', exits', services' and other documents' nodes.
 int64_t DocumentosGravados(const TUtilImportacao_Padrao_Treeview* prRevisao);
 
 }  // namespace escrita
