@@ -156,12 +156,8 @@ std::string TExportacaoISSBETHAMGR::SetIdentificador_5() {
 
 void TExportacaoISSBETHAMGR::Exportar(TObjExpMunicipal& prObj) {
   TExportacoesMunicipaisDBMGR::Exportar(prObj);
-  const int wInicio = FStatusProgresso ? FStatusProgresso->getPrimaryStatusProgress() : 0;
-  const int n = FDadosISSExpAtual ? static_cast<int>(FDadosISSExpAtual->size()) : 0;
-  if (FStatusProgresso) {
-    FStatusProgresso->setSecondaryStatusLabel(cNomeBetha);
-    FStatusProgresso->setSecondaryMaxProgress(n);
-  }
+  const int wInicio = IniciaLacoItens(cNomeBetha);
+  const int n = QtdItens();
   for (int i = 0; i < n; ++i) {
     if (FStatusProgresso && FStatusProgresso->getCancel()) break;
     const TDadosISS& d = (*FDadosISSExpAtual)[i];
@@ -216,12 +212,7 @@ void TExportacaoISSBETHAMGR::Exportar(TObjExpMunicipal& prObj) {
       }
       if (GetIntegracaoRHNotasIncompletas()) AddInformativo(GetMsgIntegracaoRHNotasIncompletas(), cNomeBetha);
     }
-    SetLimpaListas();
-    if (FStatusProgresso) {
-      FStatusProgresso->setPrimaryStatusProgress(wInicio + i + 1);
-      FStatusProgresso->setSecondaryStatusProgress(i + 1);
-      FStatusProgresso->ProcessMessages();
-    }
+    FimItemLaco(wInicio, i);
   }
   SetFreeComponentes();
 }

@@ -259,10 +259,7 @@ void TExportacaoISSIPMMGR::Exportar(TObjExpMunicipal& prObj) {
       if (i % 5 == 0) FStatusProgresso->ProcessMessages();
     }
     if (GetArquivoExp().Count() > 0 && (q->Eof() || Chave() != wBloco)) {
-      const std::string wCaminho = GetNomeArquivo(wTomado ? "IPM_T" : "IPM_E", "txt", false);
-      GetArquivoExp().SaveToFile(wCaminho);
-      FArquivosExp.push_back(wCaminho);
-      if (FQtdExp) ++FQtdExp->Ok;
+      GravaArquivoExp(GetNomeArquivo(wTomado ? "IPM_T" : "IPM_E", "txt", false));
       GetArquivoExp().Clear();
     }
   }

@@ -405,12 +405,8 @@ void TExportacaoSefinnetMGR::Exportar(TObjExpMunicipal& prObj) {
   TExportacoesMunicipaisDBMGR::Exportar(prObj);
   if (prObj.FckNaoExpRPA) FNaoExpRPA = prObj.FckNaoExpRPA->Checked();
   FTipoExp = GetTipoExp();
-  const int wInicio = FStatusProgresso ? FStatusProgresso->getPrimaryStatusProgress() : 0;
-  const int n = FDadosISSExpAtual ? static_cast<int>(FDadosISSExpAtual->size()) : 0;
-  if (FStatusProgresso) {
-    FStatusProgresso->setSecondaryStatusLabel(cNomeSefinnet);
-    FStatusProgresso->setSecondaryMaxProgress(n);
-  }
+  const int wInicio = IniciaLacoItens(cNomeSefinnet);
+  const int n = QtdItens();
   std::string wEmpAnterior;
   for (int i = 0; i < n; ++i) {
     if (FStatusProgresso && FStatusProgresso->getCancel()) break;
@@ -451,21 +447,13 @@ void TExportacaoSefinnetMGR::Exportar(TObjExpMunicipal& prObj) {
       }
       if (GeraArquivo(*q)) {
         LancaAvisos(cNomeSefinnet);
-        const std::string wCaminho = NomeArquivo();
-        GetArquivoExp().SaveToFile(wCaminho);
-        FArquivosExp.push_back(wCaminho);
-        if (FQtdExp) ++FQtdExp->Ok;
+        GravaArquivoExp(NomeArquivo());
       } else {
         AddInformativo(GetMsgIncSemMovimento(), cNomeSefinnet);
       }
       if (GetIntegracaoRHNotasIncompletas()) AddInformativo(GetMsgIntegracaoRHNotasIncompletas(), cNomeSefinnet);
     }
-    SetLimpaListas();
-    if (FStatusProgresso) {
-      FStatusProgresso->setPrimaryStatusProgress(wInicio + i + 1);
-      FStatusProgresso->setSecondaryStatusProgress(i + 1);
-      FStatusProgresso->ProcessMessages();
-    }
+    FimItemLaco(wInicio, i);
   }
   SetFreeComponentes();
 }

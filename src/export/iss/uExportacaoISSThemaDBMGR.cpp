@@ -206,10 +206,7 @@ void TExportacaoISSMontenegroMGR::Exportar(TObjExpMunicipal& prObj) {
         for (const auto& [n, l] : wArquivos) {
           GetArquivoExp().Clear();
           for (const std::string& x : l) GetArquivoExp().Add(x);
-          const std::string c = GetNomeArquivo(n, "xml", false);
-          GetArquivoExp().SaveToFile(c);
-          FArquivosExp.push_back(c);
-          if (FQtdExp) ++FQtdExp->Ok;
+          GravaArquivoExp(GetNomeArquivo(n, "xml", false));
         }
         return true;
       });

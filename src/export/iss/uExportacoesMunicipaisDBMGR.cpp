@@ -654,13 +654,8 @@ int TExportacoesMunicipaisDBMGR::GetValorEditLote() const {
 void TExportacoesMunicipaisDBMGR::LoopObjetoArquivo(const std::string& prNome, const std::function<std::string()>& prSQL,
                                                     const std::function<std::unique_ptr<TExportacaoISS>(int)>& prCria,
                                                     bool prAvisoRH) {
-  const int wInicio = FStatusProgresso ? FStatusProgresso->getPrimaryStatusProgress() : 0;
-  const int n = FDadosISSExpAtual ? static_cast<int>(FDadosISSExpAtual->size()) : 0;
-  if (FStatusProgresso) {
-    FStatusProgresso->setSecondaryStatusLabel(prNome);
-    FStatusProgresso->setSecondaryMaxProgress(n);
-    FStatusProgresso->ProcessMessages();
-  }
+  const int wInicio = IniciaLacoItens(prNome, true);
+  const int n = QtdItens();
   bool wPrimeiro = true;
   for (int i = 0; i < n; ++i) {
     if (FStatusProgresso && FStatusProgresso->getCancel()) break;
@@ -696,12 +691,7 @@ void TExportacoesMunicipaisDBMGR::LoopObjetoArquivo(const std::string& prNome, c
       }
       if (prAvisoRH && GetIntegracaoRHNotasIncompletas()) AddInformativo(GetMsgIntegracaoRHNotasIncompletas(), prNome);
     }
-    SetLimpaListas();
-    if (FStatusProgresso) {
-      FStatusProgresso->setPrimaryStatusProgress(wInicio + i + 1);
-      FStatusProgresso->setSecondaryStatusProgress(i + 1);
-      FStatusProgresso->ProcessMessages();
-    }
+    FimItemLaco(wInicio, i);
   }
   SetFreeComponentes();
 }
@@ -709,11 +699,30 @@ void TExportacoesMunicipaisDBMGR::LoopObjetoArquivo(const std::string& prNome, c
 // ---- the usual loop
 
 std::string TExportacoesMunicipaisDBMGR::SalvaArquivoItem(const std::string& prNome, const std::string& prExtensao) {
-  const std::string wCaminho = GetNomeArquivo(prNome, prExtensao, false);
-  FArquivoExp->SaveToFile(wCaminho);
-  FArquivosExp.push_back(wCaminho);
+  return GravaArquivoExp(GetNomeArquivo(prNome, prExtensao, false));
+}
+
+std::string TExportacoesMunicipaisDBMGR::GravaArquivoExp(const std::string& prCaminho) {
+  FArquivoExp->SaveToFile(prCaminho);
+  FArquivosExp.push_back(prCaminho);
   if (FQtdExp) ++FQtdExp->Ok;
-  return wCaminho;
+  return FArquivosExp.back();
+}
+
+int TExportacoesMunicipaisDBMGR::IniciaLacoItens(const std::string& prNome, bool prMostra) {
+  if (!FStatusProgresso) return 0;
+  FStatusProgresso->setSecondaryStatusLabel(prNome);
+  FStatusProgresso->setSecondaryMaxProgress(QtdItens());
+  if (prMostra) FStatusProgresso->ProcessMessages();
+  return FStatusProgresso->getPrimaryStatusProgress();
+}
+
+void TExportacoesMunicipaisDBMGR::FimItemLaco(int prInicio, int prItem) {
+  SetLimpaListas();
+  if (!FStatusProgresso) return;
+  FStatusProgresso->setPrimaryStatusProgress(prInicio + prItem + 1);
+  FStatusProgresso->setSecondaryStatusProgress(prItem + 1);
+  FStatusProgresso->ProcessMessages();
 }
 
 std::string TExportacoesMunicipaisDBMGR::GetCaminhoPasta(const std::string& prNome) const {
@@ -735,12 +744,8 @@ std::string TExportacoesMunicipaisDBMGR::GetCentavos(const char* prCampo, int pr
 
 void TExportacoesMunicipaisDBMGR::LoopPadrao(const std::string& prNome, const std::function<bool()>& prItem,
                                              bool prSemMovimentoComArquivo, const std::function<std::string()>& prCaminho) {
-  const int wInicio = FStatusProgresso ? FStatusProgresso->getPrimaryStatusProgress() : 0;
-  const int n = FDadosISSExpAtual ? static_cast<int>(FDadosISSExpAtual->size()) : 0;
-  if (FStatusProgresso) {
-    FStatusProgresso->setSecondaryStatusLabel(prNome);
-    FStatusProgresso->setSecondaryMaxProgress(n);
-  }
+  const int wInicio = IniciaLacoItens(prNome);
+  const int n = QtdItens();
   for (int i = 0; i < n; ++i) {
     if (FStatusProgresso && FStatusProgresso->getCancel()) break;
     const TDadosISS& d = (*FDadosISSExpAtual)[i];
@@ -759,21 +764,13 @@ void TExportacoesMunicipaisDBMGR::LoopPadrao(const std::string& prNome, const st
       } else if (FArquivoExp->Count() == 0 && !prSemMovimentoComArquivo) {
         AddInformativo(GetMsgIncSemMovimento(), prNome);
       } else if (prCaminho) {
-        const std::string wCaminho = prCaminho();
-        FArquivoExp->SaveToFile(wCaminho);
-        FArquivosExp.push_back(wCaminho);
-        if (FQtdExp) ++FQtdExp->Ok;
+        GravaArquivoExp(prCaminho());
       } else {
         SalvaArquivoItem(prNome);
       }
       if (GetIntegracaoRHNotasIncompletas()) AddInformativo(GetMsgIntegracaoRHNotasIncompletas(), prNome);
     }
-    SetLimpaListas();
-    if (FStatusProgresso) {
-      FStatusProgresso->setPrimaryStatusProgress(wInicio + i + 1);
-      FStatusProgresso->setSecondaryStatusProgress(i + 1);
-      FStatusProgresso->ProcessMessages();
-    }
+    FimItemLaco(wInicio, i);
   }
   SetFreeComponentes();
 }

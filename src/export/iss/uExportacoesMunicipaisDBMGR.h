@@ -194,6 +194,14 @@ public:
   // Saves the line writer as the current item's file of layout prNome (extension txt), counts it and
   // lists it; answers the path.
   std::string SalvaArquivoItem(const std::string& prNome, const std::string& prExtensao = "txt");
+  // Saves the line writer at prCaminho, counts the file and lists it; answers the path.
+  std::string GravaArquivoExp(const std::string& prCaminho);
+  // The start of a loop over the layout's items: the progress frame's second bar named prNome and
+  // sized to the items; answers the first bar's position, which FimItemLaco moves on from.
+  int IniciaLacoItens(const std::string& prNome, bool prMostra = false);
+  // The end of item prItem of such a loop: the item's lists cleared and both bars moved.
+  void FimItemLaco(int prInicio, int prItem);
+  int QtdItens() const { return FDadosISSExpAtual ? static_cast<int>(FDadosISSExpAtual->size()) : 0; }
   // The usual layout loop: for each item, while not cancelled, FEmpAtu/FRefAtu, the company row, then
   // prItem (which writes the item's lines and answers false to refuse the file), the warnings, the
   // file or the no-movement message, the payroll message; then the progress.
