@@ -177,6 +177,24 @@ TEST_F(ImportarInventarioComando, TheObservationTextLinksOrRegistersTheCompanysO
   EXPECT_EQ(Valor("select count(*) from TMP_OKA_BASE_TOBSERVACAO_TEMP"), 0);
 }
 
+// An observation text longer than a staged row holds is registered whole and linked, as a short one.
+TEST_F(ImportarInventarioComando, ALongObservationTextIsRegisteredWhole) {
+  std::string s;
+  ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(GravaLinhas("sped1.txt", ArquivoSped("11222333000181", false))), s), 0) << s;
+  std::string wTexto = "Mercadoria em poder de terceiros para industrializacao por encomenda";
+  while (wTexto.size() < 180) wTexto += " conforme contrato de deposito";
+  const std::string wArq = GravaLinhas("inventario.txt", {"P1,01/2024,10,2.5,0,25,0,,1.1.01,\"" + wTexto + "\""});
+  for (const char* wVez : {"primeira", "segunda"}) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("importar inventario --empresa 1 " + teste::EmAspasShell(wArq), s), 0) << s;
+    EXPECT_EQ(Linhas("select o.BDNOMEOBS from OKA_EMP_TMOVINV i join OKA_BASE_TOBSERVACAO o on o.BDCODOBS = i.BDCODOBS "
+                     "where i.BDCODEMP = 1"),
+              (std::vector<std::string>{wTexto}));
+    EXPECT_EQ(Valor("select count(*) from OKA_BASE_TOBSERVACAO"), 1);
+    ConfereLivros(wVez);
+  }
+}
+
 TEST_F(ImportarInventarioComando, ARefusedLineAndAnUnknownProductAreToldAndBadCommandLines) {
   std::string s;
   ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(GravaLinhas("sped1.txt", ArquivoSped("11222333000181", false))), s), 0) << s;

@@ -306,6 +306,41 @@ TEST_F(InstaladorPasta, ASessionCopyFollowsItsTableAndKeepsItsOwnColumns) {
   EXPECT_EQ(wCon.ValorSQL("SELECT N FROM SP_CONTA_SESSAO").AsInt64(), 1);
 }
 
+// A later file's directive of a wider text column widens the session column, in a database made
+// before it and in a new one; a narrower one never shrinks it.
+TEST_F(InstaladorPasta, ALaterDirectiveWidensASessionTextColumn) {
+  const std::string wTabela =
+      "-- @sessao TDOC_SESSAO\n-- @sessao-coluna TDOC_SESSAO BDNOMEOBS VARCHAR(10)\n"
+      "CREATE TABLE TDOC_SESSAO (BDCODEMP INTEGER NOT NULL, BDCHAVE INTEGER NOT NULL,\n"
+      "  CONSTRAINT PK_TDOC_SESSAO PRIMARY KEY (BDCODEMP, BDCHAVE));\n";
+  const std::vector<std::pair<std::string, std::string>> wV1 = {{"020_doc.sql", wTabela}};
+  auto wV2 = wV1;
+  wV2.emplace_back("030_doc_obs.sql", "-- @sessao-coluna TDOC_SESSAO BDNOMEOBS varchar( 60 )\n");
+  auto wV3 = wV2;
+  wV3.emplace_back("040_doc_obs.sql", "-- @sessao-coluna TDOC_SESSAO BDNOMEOBS VARCHAR(20)\n");
+  auto wTamanho = [](const std::string& prBanco) {
+    TConexaoBanco wCon;
+    wCon.Conecta(prBanco);
+    return wCon.ValorSQL("SELECT f.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON "
+                         "f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE WHERE rf.RDB$RELATION_NAME = 'TMP_TDOC_SESSAO_TEMP' "
+                         "AND rf.RDB$FIELD_NAME = 'BDNOMEOBS'")
+        .AsInt64();
+  };
+  const std::string wAntigo = (FPasta / "antigo.fdb").string(), wNovo = (FPasta / "novo.fdb").string();
+  CriaBancoComSchema(wAntigo, Schema("v1", "010_host.sql", wV1));
+  EXPECT_EQ(wTamanho(wAntigo), 10);
+  AtualizaBanco(wAntigo, Schema("v2", "010_host.sql", wV2));
+  EXPECT_EQ(wTamanho(wAntigo), 60);
+  CriaBancoComSchema(wNovo, Schema("v2b", "010_host.sql", wV2));
+  EXPECT_EQ(wTamanho(wNovo), 60);
+  AtualizaBanco(wAntigo, Schema("v3", "010_host.sql", wV3));
+  EXPECT_EQ(wTamanho(wAntigo), 60);
+  TConexaoBanco wCon;
+  wCon.Conecta(wAntigo);
+  wCon.ExecSQL("INSERT INTO TMP_TDOC_SESSAO_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDNOMEOBS) VALUES (1, 1, 1, '" +
+               std::string(55, 'x') + "')");
+}
+
 // A database a newer program updated (it holds a table file this program lacks) keeps the newer
 // program's routines: an older program neither calls it outdated nor writes its older text over them.
 TEST_F(InstaladorPasta, AnOlderProgramLeavesTheRoutinesOfANewerOne) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -93,6 +94,17 @@ void LeDiretivas(const std::string& prTexto, TDiretivas& prDir) {
       prDir.ColunasSessao.push_back(c);
     }
   }
+}
+
+// The length of a "VARCHAR(n)" type text (blanks and case aside), or 0 for any other type.
+int TamanhoVarchar(const std::string& prTipo) {
+  std::string t;
+  for (char ch : prTipo)
+    if (ch != ' ' && ch != '\t') t += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  if (t.rfind("VARCHAR(", 0) != 0 || t.back() != ')') return 0;
+  const std::string n = t.substr(8, t.size() - 9);
+  if (n.empty() || n.size() > 5 || n.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(n);
 }
 
 // Type text of a column for CREATE TABLE, from one row of the relation's metadata (field type,
@@ -614,9 +626,19 @@ int AplicaSchema(TConexaoBanco& prCon, const std::string& prPasta) {
   for (const auto& c : wDir.ColunasSessao) {
     std::string wCopia = NomeTabelaSessaoFisico(c.Tabela);
     if (!prCon.ExisteTabela(wCopia)) throw Exception("Coluna de sessão sem a tabela de sessão " + wCopia + " no esquema.");
-    if (prCon.ValorSQL("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '" + wCopia +
-                       "' AND RDB$FIELD_NAME = '" + c.Coluna + "'").AsInt64Def() == 0)
+    const auto wAtual = prCon.ConsultaSQL(
+        "SELECT f.RDB$FIELD_TYPE, f.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON "
+        "f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE WHERE rf.RDB$RELATION_NAME = '" + wCopia +
+        "' AND rf.RDB$FIELD_NAME = '" + c.Coluna + "'");
+    if (wAtual.empty()) {
       prCon.ExecSQL("ALTER TABLE " + wCopia + " ADD " + c.Coluna + " " + c.Tipo);
+      continue;
+    }
+    // A later file may widen a text column of the session (its directive of a larger VARCHAR holds);
+    // a column is never narrowed nor given another type here.
+    const int wTamanho = TamanhoVarchar(c.Tipo);
+    if (wTamanho > 0 && wAtual[0][0].AsInt64Def() == 37 && wAtual[0][1].AsInt64Def() < wTamanho)
+      prCon.ExecSQL("ALTER TABLE " + wCopia + " ALTER COLUMN " + c.Coluna + " TYPE " + c.Tipo);
   }
   ConverteTabelasSessao(prCon);
   // Routines, all of them, every time (unless a newer program wrote them).
