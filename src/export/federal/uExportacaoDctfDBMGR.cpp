@@ -261,7 +261,8 @@ void TExportacaoDctfMGR::CarregaMatrizes(const std::set<int>& prMatrizes) {
   TTextoSQL q("select E.BDNOMEMP, E.BDCNPJEMP, U.BDSIGLAUF, E.BDLOGREMP, E.BDENDEMP, E.BDNUMEMP, E.BDCOMPLEMP, "
               "E.BDBAIEMP, CI.BDNOMCID, E.BDCEPEMP, E.BDDDDEMP, E.BDFONEEMP, E.BDDDDFAXEMP, E.BDFAXEMP, E.BDEMAILEMP, "
               "K.BDNOMECONT, K.BDCPFCONT, K.BDCRCCONT, UK.BDSIGLAUF, K.BDDDDCONT, K.BDFONECONT, K.BDDDDFAXCONT, "
-              "K.BDFAXCONT, K.BDEMAILCONT, E.BDCODENQFED, E.BDCODEMP, G.BDCODCONFBLOCOP, G.BDCODCONFCPRBREINF from "
+              "K.BDFAXCONT, K.BDEMAILCONT, E.BDCODENQFED, E.BDCODEMP, G.BDCODCONFBLOCOP, G.BDCODCONFCPRBREINF, (select "
+              "first 1 P.BDINCTRIB from VW_INT_SPEDPISCOFINS_REF P where P.BDCODEMP = E.BDCODEMP) from "
               "TEMPRESAS E left join TCIDADE CI on (CI.BDCODCID = E.BDCODCID) left join TUF U on (U.BDCODUF = "
               "coalesce(E.BDCODUF, CI.BDCODUF)) left join TCONTADOR_PADRAO K on (K.BDCODCONT = E.BDCODCONTYK) left join "
               "TCIDADE CK on (CK.BDCODCID = K.BDCODCID) left join TUF UK on (UK.BDCODUF = CK.BDCODUF) left join "
@@ -605,7 +606,8 @@ std::string TExportacaoDctfMGR::DadosMIT(int prMatriz, const std::vector<TDebito
   j["qualificacaoPj"] = Q;
   j["tributacaoLucro"] = T;
   j["variacoesMonetarias"] = prParametros.CRIVARMCAM;
-  j["regimePisCofins"] = RegimePisCofins(prMatriz, prParametros);
+  // The PIS/COFINS incidence of the EFD Contribuições parameters in force, plus one; 4 without them.
+  j["regimePisCofins"] = e.size() > 28 && !e[28].IsNull() ? IntToStr(static_cast<int>(e[28].AsInt64Def()) + 1) : "4";
   j["cpfResponsavel"] = TString_KVT::GetRetornaSoNumeros(Campo(16));
   j["emailResponsavel"] = Campo(23);
   j["ddd"] = Campo(19);

@@ -513,6 +513,10 @@ TEST_F(ExportacaoDctf, DadosDoMITPorMatrizComOsDebitosValidosDeDezReaisOuMais) {
                        x["valorDebito"].get<std::string>());
   EXPECT_EQ(wDebitos, (V{"Irpj 208901 1234.56", "PisPasep 810902 10.00"}));
   EXPECT_EQ(j["qtdImpostosExportados"], 2);
+  // Without EFD Contribuições parameters the PIS/COFINS regime is 4; else their incidence plus one.
+  EXPECT_EQ(j["regimePisCofins"], "4");
+  Grava("OKA_INT_TSPED_PIS_COFINS", {{"BDCODEMP", 12}, {"BDCODIGO", 1}, {"BDREFERENCIA", 202401}, {"BDINCTRIB", 2}});
+  EXPECT_EQ(nlohmann::json::parse(Bytes(Exporta({12}, 202501)[0]))["regimePisCofins"], "3");
   // Qualification 11: no IRPJ (nor CSLL or IRRF) in the hand-off.
   FQualificacao = 11;
   const auto g = Exporta({12}, 202501);
