@@ -115,10 +115,11 @@ std::string TExportacaoDMEDMGR::ValorDmed(Currency prValor) {
 TTextoSQL TExportacaoDMEDMGR::DocumentosDmed(int prEmpresa) const {
   const TDateTime wIni = GetDataIni()->GetData(), wFim = GetDataFim()->GetData();
   // The entries that count: services rendered by the company or its branches in the period, not
-  // cancelled, with items, none of an activity left out of the DMED.
-  TTextoSQL wDocs(" from OKA_EMP_TMOVSER S left join OKA_EMP_TMOVSERDMED D on (D.BDCODEMP = S.BDCODEMP and D.BDCHAVE = "
-                  "S.BDCHAVE) left join VW_TTERCEIRO T on (T.BDCODTER = S.BDCODTER) where S.BDCODEMP in (select "
-                  "E.BDCODEMP from TEMPRESAS E where E.BDCODEMP = ");
+  // cancelled, with items, none of an activity left out of the DMED. The services are reached from
+  // the companies, by their key.
+  TTextoSQL wDocs(" from TEMPRESAS E join OKA_EMP_TMOVSER S on (S.BDCODEMP = E.BDCODEMP) left join OKA_EMP_TMOVSERDMED D "
+                  "on (D.BDCODEMP = S.BDCODEMP and D.BDCHAVE = S.BDCHAVE) left join VW_TTERCEIRO T on (T.BDCODTER = "
+                  "S.BDCODTER) where (E.BDCODEMP = ");
   wDocs << prEmpresa << " or E.BDCODMATRIZ = " << prEmpresa << ") and S.BDDATAEMISSAO between ";
   wDocs.Data(wIni) << " and ";
   wDocs.Data(wFim) << " and coalesce(S.BDCODSITNF, 0) not in (2, 3, 4, 5) and coalesce(S.BDTIPLAN, 0) = 0 and exists "
@@ -179,7 +180,6 @@ std::vector<std::string> TExportacaoDMEDMGR::Arquivo(int prEmpresa, const std::v
                      wTipo == 1 ? std::string() : std::string("S")}));
   w.push_back("PSS|");
 
-  const TTextoSQL wDocs = DocumentosDmed(prEmpresa);
   std::map<std::string, TTitular> wTitulares;
   std::map<std::pair<int, int>, std::string> wTitularDoc;
   for (const auto& r : wCon.ConsultaSQL(GetSQLTitulares(prEmpresa))) {
@@ -202,12 +202,15 @@ std::vector<std::string> TExportacaoDMEDMGR::Arquivo(int prEmpresa, const std::v
     if (!r[9].IsNull()) v -= ValorDmedCol(r[9]);
     t.Valor += v;
   }
-  // The beneficiaries of the same entries, under their entry's holder.
+  // The beneficiaries of the same entries, under their entry's holder: those of the companies'
+  // services of the period, by key; an entry that does not count has no holder above.
   TTextoSQL b("select B.BDCODEMP, B.BDCHAVE, B.BDNOMERESP, B.BDCPFRESP, max(B.BDDATANASCDMED), max(B.BDVALOR) from "
-              "OKA_EMP_TMOVSERDMEDBEM B where exists (select 1");
-  b << wDocs
-    << " and S.BDCODEMP = B.BDCODEMP and S.BDCHAVE = B.BDCHAVE) and trim(coalesce(B.BDNOMERESP, '')) <> '' group by "
-       "B.BDCODEMP, B.BDCHAVE, B.BDNOMERESP, B.BDCPFRESP";
+              "TEMPRESAS E join OKA_EMP_TMOVSER S on (S.BDCODEMP = E.BDCODEMP) join OKA_EMP_TMOVSERDMEDBEM B on "
+              "(B.BDCODEMP = S.BDCODEMP and B.BDCHAVE = S.BDCHAVE) where (E.BDCODEMP = ");
+  b << prEmpresa << " or E.BDCODMATRIZ = " << prEmpresa << ") and S.BDDATAEMISSAO between ";
+  b.Data(GetDataIni()->GetData()) << " and ";
+  b.Data(GetDataFim()->GetData())
+      << " and trim(coalesce(B.BDNOMERESP, '')) <> '' group by B.BDCODEMP, B.BDCHAVE, B.BDNOMERESP, B.BDCPFRESP";
   for (const auto& r : wCon.ConsultaSQL(b.Texto())) {
     auto it = wTitularDoc.find({static_cast<int>(r[0].AsInt64()), static_cast<int>(r[1].AsInt64())});
     if (it == wTitularDoc.end()) continue;

@@ -553,6 +553,29 @@ TEST_F(ExportacaoDctf, VariacaoNaoCadastradaSoNosDadosDoMIT) {
   EXPECT_EQ(wDebitos, (V{"810902 100.00", "810905 2345.67"}));
 }
 
+TEST_F(ExportacaoDctf, FimDeTrimestreJuntaAsGuiasTrimestraisDoTrimestre) {
+  // Quarterly guides (period code 10) of IRPJ from March to June, monthly PIS of May and June.
+  Darf(12, 1, 2089, 202303, "9.000,00", 10);
+  Darf(12, 1, 2089, 202304, "100,00", 10);
+  Darf(12, 1, 2089, 202305, "200,00", 10);
+  Darf(12, 1, 2089, 202306, "300,00", 10);
+  Darf(12, 2, 8109, 202305, "50,00", 7);
+  Darf(12, 2, 8109, 202306, "60,00", 7);
+  auto Debitos = [&](int prPeriodo) {
+    const auto f = Exporta({12}, prPeriodo);
+    V w;
+    if (f.size() != 1u) return w;
+    const auto l = Linhas(f[0]);
+    EXPECT_EQ(teste::ProblemasEstruturaDctf(l), V{});
+    for (const auto& x : l)
+      if (x.rfind("R10", 0) == 0) w.push_back(x.substr(34, 6) + " " + x.substr(70, 14));
+    return w;
+  };
+  TDialogosDctf d;
+  EXPECT_EQ(Debitos(202306), (V{"208901 00000000060000", "810902 00000000006000"}));
+  EXPECT_EQ(Debitos(202305), (V{"810902 00000000005000"}));
+}
+
 // The matrix's block M of May 2023 as the PIS/COFINS assessment stores it, the first one and the
 // rectifying one (prRetificado), PIS cumulative (quadro 15, field 12).
 class ExportacaoDctfBlocoM : public ExportacaoDctf {
