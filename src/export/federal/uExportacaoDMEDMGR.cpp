@@ -115,11 +115,10 @@ std::string TExportacaoDMEDMGR::ValorDmed(Currency prValor) {
 TTextoSQL TExportacaoDMEDMGR::DocumentosDmed(int prEmpresa) const {
   const TDateTime wIni = GetDataIni()->GetData(), wFim = GetDataFim()->GetData();
   // The entries that count: services rendered by the company or its branches in the period, not
-  // cancelled, with items, none of an activity left out of the DMED. The services are reached from
-  // the companies, by their key.
-  TTextoSQL wDocs(" from TEMPRESAS E join OKA_EMP_TMOVSER S on (S.BDCODEMP = E.BDCODEMP) left join OKA_EMP_TMOVSERDMED D "
-                  "on (D.BDCODEMP = S.BDCODEMP and D.BDCHAVE = S.BDCHAVE) left join VW_TTERCEIRO T on (T.BDCODTER = "
-                  "S.BDCODTER) where (E.BDCODEMP = ");
+  // cancelled, with items, none of an activity left out of the DMED.
+  TTextoSQL wDocs(" from OKA_EMP_TMOVSER S left join OKA_EMP_TMOVSERDMED D on (D.BDCODEMP = S.BDCODEMP and D.BDCHAVE = "
+                  "S.BDCHAVE) left join VW_TTERCEIRO T on (T.BDCODTER = S.BDCODTER) where S.BDCODEMP in (select "
+                  "E.BDCODEMP from TEMPRESAS E where E.BDCODEMP = ");
   wDocs << prEmpresa << " or E.BDCODMATRIZ = " << prEmpresa << ") and S.BDDATAEMISSAO between ";
   wDocs.Data(wIni) << " and ";
   wDocs.Data(wFim) << " and coalesce(S.BDCODSITNF, 0) not in (2, 3, 4, 5) and coalesce(S.BDTIPLAN, 0) = 0 and exists "
