@@ -269,10 +269,8 @@ void TExportacaoDctfMGR::CarregaMatrizes(const std::set<int>& prMatrizes) {
               "VW_OKA_BASE_TEMPPARGER G on (G.BDCODEMP = E.BDCODEMP) where ");
   q << ListaDctf("E.BDCODEMP", prMatrizes);
   for (auto& r : c.ConsultaSQL(q.Texto())) FCadastros[static_cast<int>(r[25].AsInt64Def())] = std::move(r);
-  TTextoSQL s("select S.BDNOMSOC, S.BDCGCCEISOC, S.BDDDDSOC, S.BDTELRESSOC, R.BDDDDFAXSOC, R.BDFAXSOC, R.BDEMAILSOC, "
-              "S.BDCODEMP from VW_EMPRESAS_TSOC_REF S left join EMPRESAS_TSOC_REF R on (R.BDCODEMP = S.BDCODEMP and "
-              "R.BDCODSOC = S.BDCODSOC and R.BDREFSOC = (select max(R2.BDREFSOC) from EMPRESAS_TSOC_REF R2 where "
-              "R2.BDCODEMP = S.BDCODEMP and R2.BDCODSOC = S.BDCODSOC)) where upper(S.BDRESPONSAVELSOC) = 'TRUE' and ");
+  TTextoSQL s("select S.BDNOMSOC, S.BDCGCCEISOC, S.BDDDDSOC, S.BDTELRESSOC, S.BDDDDFAXSOC, S.BDFAXSOC, S.BDEMAILSOC, "
+              "S.BDCODEMP from VW_EMPRESAS_TSOC_REF S where upper(S.BDRESPONSAVELSOC) = 'TRUE' and ");
   s << ListaDctf("S.BDCODEMP", prMatrizes) << " order by S.BDCODEMP, S.BDCODSOC";
   // The first responsible partner of each matrix.
   for (auto& r : c.ConsultaSQL(s.Texto())) FSocios.try_emplace(static_cast<int>(r[7].AsInt64Def()), std::move(r));
