@@ -161,6 +161,16 @@ long long PreparaPerdcompDmed(TConexaoBanco& c, const std::vector<int>& prEmpres
       i << e << ", " << wChave << ", 1, 5933000, " << Currency(300 + n) << ")";
       c.ExecSQL(i.Texto());
       w += 2;
+      // Every other service names a dependant of the holder, as the DMED data of a clinic do.
+      if (n % 2 == 0) {
+        TTextoSQL b("insert into OKA_EMP_TMOVSERDMEDBEM (BDCODEMP, BDCHAVE, BDORDEM, BDNOMERESP, BDCPFRESP, "
+                    "BDDATANASCDMED, BDVALOR) values (");
+        b << e << ", " << wChave << ", 1, 'Dependente " << n << "', ";
+        b.Literal(n % 4 == 0 ? std::string("") : std::string("529.982.247-25")) << ", ";
+        b.Data(EncodeDate(2010 + n, 3, 1 + n)) << ", " << Currency(100 + n) << ")";
+        c.ExecSQL(b.Texto());
+        ++w;
+      }
     }
     TTextoSQL u("update TEMPRESAS set BDTIPODECLARANTEDMED = 1, BDCODCONTYK = 1 where BDCODEMP = ");
     u << e;
@@ -377,6 +387,15 @@ int main(int argc, char** argv) {
         dm->Execute();
         const double wSegDm = Segundos(t0);
         if (static_cast<int>(dm->GetArquivosGravados().size()) != wMatrizes) throw Exception("DMED: arquivos não gravados");
+        {
+          // A digest of the files' bytes, to compare runs of different builds.
+          unsigned long long h = 1469598103934665603ull;
+          for (const std::string& a : dm->GetArquivosGravados()) {
+            std::ifstream f(a, std::ios::binary);
+            for (char ch; f.get(ch);) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+          }
+          std::printf("DMED: resumo dos arquivos %016llx\n", h);
+        }
         t0 = std::chrono::steady_clock::now();
         long long wLidasDm = 0;
         for (int e : wEmpresas)

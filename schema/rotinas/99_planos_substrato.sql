@@ -39,11 +39,13 @@ CREATE OR ALTER VIEW VW_INT_SPEDPISCOFINS_REF (BDCODEMP, BDCODIGO, BDINCTRIB, BD
 -- flags telling which withheld taxes are deducted from the installments ('TRUE'), which this system
 -- keeps with the company itself and so answer alike at every month, and the reference and columns
 -- of the company's general-parameter row in force then (the highest BDREFEMP not after it; the
--- latest one when no competence is set; NULL when the company has none).
+-- latest one when no competence is set; NULL when the company has none). The configurations of the
+-- block P and of the IRPJ/CSLL worksheet are the company's own; the CPRB's of the Reinf, the row's.
 CREATE OR ALTER VIEW VW_OKA_BASE_TEMPPARGER (BDCODEMP, BDREFEMP, BDRETPARPIS, BDRETPARCOFINS, BDRETPARCSLL,
                                              BDRETPARIRRF, BDRETPARINSS, BDRETPARISSQN, BDTIPOAPURACAORETIR,
                                              BDTIPOAPURACAORETIRTOM, BDBAIXARETINTEGRAL, BDCODCONFATIVO,
-                                             BDCODCONFDACON) AS
+                                             BDCODCONFDACON, BDCODCONFBLOCOP, BDCODCONFCPRBREINF,
+                                             BDCODCONFIRLP) AS
   SELECT E.BDCODEMP, P.BDREFEMP,
          IIF(UPPER(TRIM(COALESCE(E.BDRETPARPIS, ''))) = 'TRUE', 'TRUE', 'FALSE'),
          IIF(UPPER(TRIM(COALESCE(E.BDRETPARCOFINS, ''))) = 'TRUE', 'TRUE', 'FALSE'),
@@ -51,7 +53,8 @@ CREATE OR ALTER VIEW VW_OKA_BASE_TEMPPARGER (BDCODEMP, BDREFEMP, BDRETPARPIS, BD
          IIF(UPPER(TRIM(COALESCE(E.BDRETPARIRRF, ''))) = 'TRUE', 'TRUE', 'FALSE'),
          IIF(UPPER(TRIM(COALESCE(E.BDRETPARINSS, ''))) = 'TRUE', 'TRUE', 'FALSE'),
          IIF(UPPER(TRIM(COALESCE(E.BDRETPARISSQN, ''))) = 'TRUE', 'TRUE', 'FALSE'),
-         P.BDTIPOAPURACAORETIR, P.BDTIPOAPURACAORETIRTOM, P.BDBAIXARETINTEGRAL, P.BDCODCONFATIVO, P.BDCODCONFDACON
+         P.BDTIPOAPURACAORETIR, P.BDTIPOAPURACAORETIRTOM, P.BDBAIXARETINTEGRAL, P.BDCODCONFATIVO, P.BDCODCONFDACON,
+         E.BDCODCONFBLOCOP, P.BDCODCONFCPRBREINF, E.BDCODCONFIRLP
   FROM TEMPRESAS E
   LEFT JOIN OKA_BASE_TEMPPARGER P
     ON (P.BDCODEMP = E.BDCODEMP

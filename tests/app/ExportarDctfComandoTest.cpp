@@ -97,6 +97,14 @@ TEST_F(ExportarDctfComando, DeclaracaoSemDebitosDaMatrizComSocioEAOutraRecusada)
   EXPECT_EQ(Escrita(a, s), 1) << s;
   EXPECT_EQ(Bytes(wArquivo), wPrimeiro);
   EXPECT_EQ(wPrimeiro.find("11444777000161"), std::string::npos);
+  // The other company with two responsible partners: still no file, the reason in one line.
+  for (const char* wSocio : {"--socio 1 --cpf 111.444.777-35 --nome 'Ana Souza'", "--socio 2 --cpf 390.533.447-05 --nome 'Rui Lima'"})
+    ASSERT_EQ(Escrita(std::string("empresa socio --codigo 2 ") + wSocio, s), 0) << s;
+  EXPECT_EQ(Escrita(a, s), 1) << s;
+  EXPECT_NE(s.find("Empresa: 2. Mais de um sócio responsavel cadastrado."), std::string::npos) << s;
+  EXPECT_EQ(s.find("Nenhum sócio responsável"), std::string::npos) << s;
+  EXPECT_FALSE(fs::exists(wPasta / "DCTF000002.RFB"));
+  EXPECT_EQ(Bytes(wArquivo), wPrimeiro);
   // The company alone: exit 0.
   EXPECT_EQ(Escrita("exportar dctf --empresa 1 --inicio 2023-05-01 --fim 2023-05-31 --forma-tributacao 4 --pasta " +
                         teste::EmAspasShell(wPasta.string()),

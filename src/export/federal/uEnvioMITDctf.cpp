@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/kvt/Ambiente.h"
+#include "platform/kvt/CertificadoEmpresa.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/String_KVT.h"
@@ -43,12 +44,6 @@ std::string AmbienteMIT(const std::string& prNome) {
   const char* v = std::getenv(prNome.c_str());
   return v ? std::string(v) : std::string();
 }
-
-// Overwritten before release: the certificate and its password never outlive the run readable.
-struct TSegredoMIT {
-  std::string Texto;
-  ~TSegredoMIT() { std::fill(Texto.begin(), Texto.end(), '\0'); }
-};
 
 // Runs prPrograma with prArgumento (no shell), waiting at most prLimite seconds (then the child is
 // ended); answers its answer (the last line of its output when a number, else its exit status), or
@@ -158,27 +153,15 @@ std::string TEnvioMITDctf::fRetornaCaminhoTempPorEmpresa(int prCodEmp) {
 
 bool TEnvioMITDctf::PossuiCertificado(int prCodEmp, std::string& prSubject, std::string& prDocumento,
                                       std::string& prMotivo) {
-  const std::string wPrefixo = "ESCRITA_CERTIFICADO_" + IntToStr(prCodEmp);
-  std::string wArquivo = AmbienteMIT(wPrefixo);
-  TSegredoMIT wSenha{AmbienteMIT(wPrefixo + "_SENHA")};
-  if (wArquivo.empty()) {
-    wArquivo = AmbienteMIT("ESCRITA_CERTIFICADO");
-    wSenha.Texto = AmbienteMIT("ESCRITA_CERTIFICADO_SENHA");
-  }
-  if (wArquivo.empty()) return false;
-  TSegredoMIT wConteudo;
-  {
-    std::ifstream f(wArquivo, std::ios::binary);
-    if (!f) return false;
-    wConteudo.Texto.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  }
-  std::unique_ptr<BIO, decltype(&BIO_free)> b(BIO_new_mem_buf(wConteudo.Texto.data(), static_cast<int>(wConteudo.Texto.size())),
+  const TCertificadoEmpresa wCertificado = LeCertificadoEmpresa(prCodEmp);
+  if (wCertificado.Vazio()) return false;
+  std::unique_ptr<BIO, decltype(&BIO_free)> b(BIO_new_mem_buf(wCertificado.PKCS12.data(), static_cast<int>(wCertificado.PKCS12.size())),
                                              &BIO_free);
   std::unique_ptr<PKCS12, decltype(&PKCS12_free)> p(b ? d2i_PKCS12_bio(b.get(), nullptr) : nullptr, &PKCS12_free);
   EVP_PKEY* k = nullptr;
   X509* c = nullptr;
   STACK_OF(X509)* ca = nullptr;
-  if (!p || !PKCS12_parse(p.get(), wSenha.Texto.c_str(), &k, &c, &ca)) {
+  if (!p || !PKCS12_parse(p.get(), wCertificado.Senha.c_str(), &k, &c, &ca)) {
     prMotivo = "o certificado não pôde ser lido com a senha configurada";
     return false;
   }

@@ -179,7 +179,6 @@ std::vector<std::string> TExportacaoDMEDMGR::Arquivo(int prEmpresa, const std::v
                      wTipo == 1 ? std::string() : std::string("S")}));
   w.push_back("PSS|");
 
-  const TTextoSQL wDocs = DocumentosDmed(prEmpresa);
   std::map<std::string, TTitular> wTitulares;
   std::map<std::pair<int, int>, std::string> wTitularDoc;
   for (const auto& r : wCon.ConsultaSQL(GetSQLTitulares(prEmpresa))) {
@@ -202,12 +201,15 @@ std::vector<std::string> TExportacaoDMEDMGR::Arquivo(int prEmpresa, const std::v
     if (!r[9].IsNull()) v -= ValorDmedCol(r[9]);
     t.Valor += v;
   }
-  // The beneficiaries of the same entries, under their entry's holder.
+  // The beneficiaries of the same entries, under their entry's holder: those of the companies'
+  // services of the period, by key; an entry that does not count has no holder above.
   TTextoSQL b("select B.BDCODEMP, B.BDCHAVE, B.BDNOMERESP, B.BDCPFRESP, max(B.BDDATANASCDMED), max(B.BDVALOR) from "
-              "OKA_EMP_TMOVSERDMEDBEM B where exists (select 1");
-  b << wDocs
-    << " and S.BDCODEMP = B.BDCODEMP and S.BDCHAVE = B.BDCHAVE) and trim(coalesce(B.BDNOMERESP, '')) <> '' group by "
-       "B.BDCODEMP, B.BDCHAVE, B.BDNOMERESP, B.BDCPFRESP";
+              "TEMPRESAS E join OKA_EMP_TMOVSER S on (S.BDCODEMP = E.BDCODEMP) join OKA_EMP_TMOVSERDMEDBEM B on "
+              "(B.BDCODEMP = S.BDCODEMP and B.BDCHAVE = S.BDCHAVE) where (E.BDCODEMP = ");
+  b << prEmpresa << " or E.BDCODMATRIZ = " << prEmpresa << ") and S.BDDATAEMISSAO between ";
+  b.Data(GetDataIni()->GetData()) << " and ";
+  b.Data(GetDataFim()->GetData())
+      << " and trim(coalesce(B.BDNOMERESP, '')) <> '' group by B.BDCODEMP, B.BDCHAVE, B.BDNOMERESP, B.BDCPFRESP";
   for (const auto& r : wCon.ConsultaSQL(b.Texto())) {
     auto it = wTitularDoc.find({static_cast<int>(r[0].AsInt64()), static_cast<int>(r[1].AsInt64())});
     if (it == wTitularDoc.end()) continue;

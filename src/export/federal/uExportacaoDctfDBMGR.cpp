@@ -166,11 +166,13 @@ std::string TExportacaoDctfMGR::GetSQLExportacao() const {
       "F.BDCODEXPFORM, I.BDEMITESICALC "
       "from TDARFPADRAO D join TEMPRESAS E on (E.BDCODEMP = D.BDCODEMP) "
       "left join TIMPOSTO I on (I.BDCODIMP = D.BDCODIMP) left join TCODREC R on (R.BDCODREC = D.BDCODREC) "
-      "left join TTIPOIMPOSTO T on (T.BDCODTIPIMP = R.BDTIPOIMPOSTO) "
-      "join TVARIACAO_RECEITA V on (V.BDCODREC = D.BDCODREC and V.BDVARIACAO = I.BDVARIACAO) "
-      "left join TDARFGERPGTO P on (P.BDCODEMP = D.BDCODEMP and P.BDCHAVEDARF = D.BDCHAVEDARF) "
-      "left join OKA_BASE_TTABFORMCOMP F on (F.BDORDEMFORM = P.BDORDEMFORM) "
-      "left join TEMPRESAS S on (S.BDCODEMP = D.BDCODEMPSCP) where (");
+      "left join TTIPOIMPOSTO T on (T.BDCODTIPIMP = R.BDTIPOIMPOSTO) ");
+  // The declaration takes the guides of a variation registered for their revenue code; the hand-off
+  // to the web declaration takes them all.
+  if (!FIsMIT) w << "join TVARIACAO_RECEITA V on (V.BDCODREC = D.BDCODREC and V.BDVARIACAO = I.BDVARIACAO) ";
+  w << "left join TDARFGERPGTO P on (P.BDCODEMP = D.BDCODEMP and P.BDCHAVEDARF = D.BDCHAVEDARF) "
+       "left join OKA_BASE_TTABFORMCOMP F on (F.BDORDEMFORM = P.BDORDEMFORM) "
+       "left join TEMPRESAS S on (S.BDCODEMP = D.BDCODEMPSCP) where (";
   w << SelecaoDctf(FCodEmp, "D.BDCODEMP") << " or " << SelecaoDctf(FCodEmp, "E.BDCODMATRIZ")
     << ") and coalesce(D.BDTOTAL, 0) > 0 and ";
   JanelaDctf(w, FPeriodo);
@@ -254,19 +256,21 @@ void TExportacaoDctfMGR::CarregaMatrizes(const std::set<int>& prMatrizes) {
   FCadastros.clear();
   FSocios.clear();
   FTiposDacon.clear();
+  // The federal parameters in force at the reference.
+  SetCompentencia(FPeriodo);
   TTextoSQL q("select E.BDNOMEMP, E.BDCNPJEMP, U.BDSIGLAUF, E.BDLOGREMP, E.BDENDEMP, E.BDNUMEMP, E.BDCOMPLEMP, "
               "E.BDBAIEMP, CI.BDNOMCID, E.BDCEPEMP, E.BDDDDEMP, E.BDFONEEMP, E.BDDDDFAXEMP, E.BDFAXEMP, E.BDEMAILEMP, "
               "K.BDNOMECONT, K.BDCPFCONT, K.BDCRCCONT, UK.BDSIGLAUF, K.BDDDDCONT, K.BDFONECONT, K.BDDDDFAXCONT, "
-              "K.BDFAXCONT, K.BDEMAILCONT, E.BDCODPLANOCONFSN, E.BDCODEMP from TEMPRESAS E left join TCIDADE CI on "
-              "(CI.BDCODCID = E.BDCODCID) left join TUF U on (U.BDCODUF = coalesce(E.BDCODUF, CI.BDCODUF)) left join "
-              "TCONTADOR_PADRAO K on (K.BDCODCONT = E.BDCODCONTYK) left join TCIDADE CK on (CK.BDCODCID = K.BDCODCID) "
-              "left join TUF UK on (UK.BDCODUF = CK.BDCODUF) where ");
+              "K.BDFAXCONT, K.BDEMAILCONT, E.BDCODENQFED, E.BDCODEMP, G.BDCODCONFBLOCOP, G.BDCODCONFCPRBREINF, (select "
+              "first 1 P.BDINCTRIB from VW_INT_SPEDPISCOFINS_REF P where P.BDCODEMP = E.BDCODEMP) from "
+              "TEMPRESAS E left join TCIDADE CI on (CI.BDCODCID = E.BDCODCID) left join TUF U on (U.BDCODUF = "
+              "coalesce(E.BDCODUF, CI.BDCODUF)) left join TCONTADOR_PADRAO K on (K.BDCODCONT = E.BDCODCONTYK) left join "
+              "TCIDADE CK on (CK.BDCODCID = K.BDCODCID) left join TUF UK on (UK.BDCODUF = CK.BDCODUF) left join "
+              "VW_OKA_BASE_TEMPPARGER G on (G.BDCODEMP = E.BDCODEMP) where ");
   q << ListaDctf("E.BDCODEMP", prMatrizes);
   for (auto& r : c.ConsultaSQL(q.Texto())) FCadastros[static_cast<int>(r[25].AsInt64Def())] = std::move(r);
-  TTextoSQL s("select S.BDNOMSOC, S.BDCGCCEISOC, S.BDDDDSOC, S.BDTELRESSOC, R.BDDDDFAXSOC, R.BDFAXSOC, R.BDEMAILSOC, "
-              "S.BDCODEMP from VW_EMPRESAS_TSOC_REF S left join EMPRESAS_TSOC_REF R on (R.BDCODEMP = S.BDCODEMP and "
-              "R.BDCODSOC = S.BDCODSOC and R.BDREFSOC = (select max(R2.BDREFSOC) from EMPRESAS_TSOC_REF R2 where "
-              "R2.BDCODEMP = S.BDCODEMP and R2.BDCODSOC = S.BDCODSOC)) where upper(S.BDRESPONSAVELSOC) = 'TRUE' and ");
+  TTextoSQL s("select S.BDNOMSOC, S.BDCGCCEISOC, S.BDDDDSOC, S.BDTELRESSOC, S.BDDDDFAXSOC, S.BDFAXSOC, S.BDEMAILSOC, "
+              "S.BDCODEMP from VW_EMPRESAS_TSOC_REF S where upper(S.BDRESPONSAVELSOC) = 'TRUE' and ");
   s << ListaDctf("S.BDCODEMP", prMatrizes) << " order by S.BDCODEMP, S.BDCODSOC";
   // The first responsible partner of each matrix.
   for (auto& r : c.ConsultaSQL(s.Texto())) FSocios.try_emplace(static_cast<int>(r[7].AsInt64Def()), std::move(r));
@@ -306,6 +310,105 @@ std::string TExportacaoDctfMGR::RegimePisCofins(int prCodEmp, const TDadosDCTFEx
     case 2: return "3";
     default: return "0";
   }
+}
+
+// ---- values of the assessments: block M of a rectifying declaration, IRPJ/CSLL worksheet
+
+namespace uExportacaoDctfDBMGR_ {
+
+// The block M quadro (PIS 15, COFINS 33) and field (non-cumulative 8, cumulative 12) of a PIS/COFINS
+// revenue code; {0, 0} for any other code.
+std::pair<int, int> CampoBlocoMDctf(int prCodRec) {
+  switch (prCodRec) {
+    case 6912: return {15, 8};
+    case 8109: return {15, 12};
+    case 5856: return {33, 8};
+    case 2172: return {33, 12};
+    default: return {0, 0};
+  }
+}
+
+}  // namespace uExportacaoDctfDBMGR_
+
+void TExportacaoDctfMGR::BlocoMRetificadora(int prMatriz, const TDadosDCTFExp& prParametros) {
+  FBlocoM.clear();
+  FValorAPagar = false;
+  if (prParametros.TPDECLARACAO == 0) return;  // a first declaration never takes them
+  TConexaoBanco& c = TConexaoBanco::Atual();
+  // The PIS/COFINS codes of the matrix's and branches' guides of the declaration.
+  TTextoSQL g("select distinct I.BDCODRECVAR from TDARFPADRAO D join TEMPRESAS E on (E.BDCODEMP = D.BDCODEMP) join "
+              "TIMPOSTO I on (I.BDCODIMP = D.BDCODIMP) where coalesce(E.BDCODMATRIZ, E.BDCODEMP) = ");
+  g << prMatriz << " and (" << SelecaoDctf(FCodEmp, "D.BDCODEMP") << " or " << SelecaoDctf(FCodEmp, "E.BDCODMATRIZ")
+    << ") and coalesce(D.BDTOTAL, 0) > 0 and ";
+  JanelaDctf(g, FPeriodo);
+  std::set<int> wQuadros, wCampos;
+  for (const auto& r : c.ConsultaSQL(g.Texto())) {
+    const auto [q, f] = CampoBlocoMDctf(static_cast<int>(r[0].AsInt64Def()));
+    if (q == 0) continue;
+    wQuadros.insert(q);
+    wCampos.insert(f);
+  }
+  if (wQuadros.empty()) return;
+  auto Le = [&](int prRetificadora) {
+    TTextoSQL b("select BDCODQUADRO, BDNUMCAMPO, BDVALOR from OKA_EMP_TBLOCOMGERREG where BDCODEMP = ");
+    b << prMatriz << " and BDREFERENCIA = " << FPeriodo << " and BDRETIFICADORA = " << prRetificadora << " and "
+      << ListaDctf("BDCODQUADRO", wQuadros) << " and " << ListaDctf("BDNUMCAMPO", wCampos)
+      << " order by BDCODQUADRO, BDNUMCAMPO";
+    std::map<std::pair<int, int>, Currency> w;
+    for (const auto& r : c.ConsultaSQL(b.Texto()))
+      w[{static_cast<int>(r[0].AsInt64Def()), static_cast<int>(r[1].AsInt64Def())}] = ValorDctf(r[2]);
+    return w;
+  };
+  FBlocoM = Le(1);
+  if (FBlocoM.empty()) return;
+  FComBlocoM = true;
+  // What the rectifying assessment raises above the first one is paid: the payments carry it.
+  for (const auto& [k, v] : Le(0)) {
+    const auto it = FBlocoM.find(k);
+    if (it != FBlocoM.end() && v < it->second) {
+      FValorAPagar = true;
+      break;
+    }
+  }
+}
+
+const Currency* TExportacaoDctfMGR::ValorBlocoM(int prCodRec) const {
+  const auto k = CampoBlocoMDctf(prCodRec);
+  if (k.first == 0) return nullptr;
+  const auto it = FBlocoM.find(k);
+  return it == FBlocoM.end() ? nullptr : &it->second;
+}
+
+int TExportacaoDctfMGR::GetCampoDCTF(int prCodConfIRLP, bool prIRPJ) {
+  const auto k = std::make_pair(prCodConfIRLP, prIRPJ);
+  const auto it = FCamposDCTF.find(k);
+  if (it != FCamposDCTF.end()) return it->second;
+  TTextoSQL q("select BDNUMCAMPODCTFIR, BDNUMCAMPODCTFCSLL from OKA_BASE_TCONFIRLP where BDCODCONFIRLP = ");
+  q << prCodConfIRLP;
+  const auto r = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
+  const int w = r.empty() ? 0 : static_cast<int>(r[0][prIRPJ ? 0 : 1].AsInt64Def());
+  FCamposDCTF[k] = w;
+  return w;
+}
+
+Currency TExportacaoDctfMGR::GetValorCampoApuracao(int prCodEmp, int prReferencia, int prCampo,
+                                                   const std::string& prGrupo) {
+  TTextoSQL q("select BDVALOR from OKA_EMP_TIRLPGERREG where BDCODEMP = ");
+  q << prCodEmp << " and BDREFERENCIA = " << prReferencia << " and BDNUMCAMPO = " << prCampo
+    << " and BDCODQIRLP = " << (prGrupo == "01" ? 2 : 3);
+  const auto r = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
+  return r.empty() || r[0][0].IsNull() ? Currency() : r[0][0].AsCurrency();
+}
+
+int TExportacaoDctfMGR::ConfiguracaoIRLP(int prCodEmp) {
+  const auto it = FConfIRLP.find(prCodEmp);
+  if (it != FConfIRLP.end()) return it->second;
+  TTextoSQL q("select BDCODCONFIRLP from VW_OKA_BASE_TEMPPARGER where BDCODEMP = ");
+  q << prCodEmp;
+  const auto r = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
+  const int w = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
+  FConfIRLP[prCodEmp] = w;
+  return w;
 }
 
 // ---- debts (R10, R11, R12)
@@ -353,9 +456,19 @@ void TExportacaoDctfMGR::DebitosDaLinha(const TLinhaDarf& l, std::vector<TDebito
     wIndice = static_cast<int>(i);
     break;
   }
+  // A quarterly IRPJ or CSLL whose worksheet names the declaration's field is declared by the
+  // worksheet's value, not by the sum of its guides.
+  const bool wPlanilha = (l.TipoImposto == "01" || l.TipoImposto == "05") && l.PerApuracao == 8 &&
+                         dctf::GetPeriodicidade(l.PerApuracao) == "T";
+  // The worksheet of the debt's company: the matrix's for a centralised tax.
+  const int wEmpresaDebito = wNaoCentralizado ? l.CodEmp : l.Matriz;
+  const int wCampoPlanilha = wPlanilha ? GetCampoDCTF(ConfiguracaoIRLP(wEmpresaDebito), l.TipoImposto == "01") : 0;
+  const Currency* wBlocoM = ValorBlocoM(l.CodRec);
   if (wIndice >= 0) {
-    // A guide is summed once, whatever its payments.
-    if (FListaChavesDARF.insert(wChaveDARF).second) prDebitos[wIndice].ValorDebito += l.Valor;
+    // A guide is summed once, whatever its payments; the worksheet's or the block M value is the
+    // whole debt.
+    if (wCampoPlanilha <= 0 && FListaChavesDARF.insert(wChaveDARF).second && !wBlocoM)
+      prDebitos[wIndice].ValorDebito += l.Valor;
   } else {
     FListaChavesDARF.insert(wChaveDARF);
     TDebito d;
@@ -369,7 +482,10 @@ void TExportacaoDctfMGR::DebitosDaLinha(const TLinhaDarf& l, std::vector<TDebito
     d.Chave = Chave(wSCP && l.CodRec != 4095 ? wCodigo4 + "08" : wCodigoLinha, wGrupo10 && !wIncorporadora);
     // The code as written: a row of the same code without the SCP variation is another debt.
     d.CodigoReceita = d.Chave.CodigoReceita;
-    d.ValorDebito = l.Valor;
+    d.ValorDebito = wCampoPlanilha > 0
+                        ? GetValorCampoApuracao(wEmpresaDebito, l.Referencia, wCampoPlanilha, l.TipoImposto) - l.VlrRetencao
+                        : l.Valor;
+    if (wBlocoM) d.ValorDebito = *wBlocoM;
     d.DebitoSCPINC = wSCP ? "1" : wGrupo10 && !wIncorporadora ? "2" : "0";
     if (wSCP) d.CNPJSCP = l.CNPJEmpSCP;
     prDebitos.push_back(std::move(d));
@@ -387,10 +503,10 @@ void TExportacaoDctfMGR::DebitosDaLinha(const TLinhaDarf& l, std::vector<TDebito
       p.CodigoReceitaDARF = wCodigo4;
       p.DataVencimento = l.DataVcto;
       p.NumReferencia = Trim(l.NumRefDoc);
-      p.Principal = l.ValorPgto;
+      p.Principal = wBlocoM && FValorAPagar ? *wBlocoM : l.ValorPgto;
       p.Multa = l.Multa;
       p.Juros = l.Juros;
-      p.PagoDebito = l.ValorPgto;
+      p.PagoDebito = wBlocoM ? *wBlocoM : l.ValorPgto;
       d.R11.push_back({Chave(l.CodEmpSCP > 0 && l.CodRec != 4095 ? wCodigo4 + "08" : wCodigoLinha, wIncorporado), p});
       ++FQtdPgto;
     }
@@ -488,7 +604,8 @@ std::string TExportacaoDctfMGR::DadosMIT(int prMatriz, const std::vector<TDebito
   j["qualificacaoPj"] = Q;
   j["tributacaoLucro"] = T;
   j["variacoesMonetarias"] = prParametros.CRIVARMCAM;
-  j["regimePisCofins"] = RegimePisCofins(prMatriz, prParametros);
+  // The PIS/COFINS incidence of the EFD Contribuições parameters in force, plus one; 4 without them.
+  j["regimePisCofins"] = e.size() > 28 && !e[28].IsNull() ? IntToStr(static_cast<int>(e[28].AsInt64Def()) + 1) : "4";
   j["cpfResponsavel"] = TString_KVT::GetRetornaSoNumeros(Campo(16));
   j["emailResponsavel"] = Campo(23);
   j["ddd"] = Campo(19);
@@ -703,14 +820,21 @@ std::vector<std::string> TExportacaoDctfMGR::ArquivoMatriz(const std::vector<TLi
   r1.CodQual = prParametros.CODQUAL;
   r1.LevBalanco = prParametros.LEVBALANCO;
   r1.ComDebSCP = prParametros.COMDEBSCP;
-  r1.OptanteSimples = wEmp0.size() > 24 && wEmp0[24].AsInt64Def() > 0;
+  // A Simples Nacional optant by its federal classification (1 or 2).
+  const int wEnqFed = wEmp0.size() > 24 ? static_cast<int>(wEmp0[24].AsInt64Def()) : 0;
+  r1.OptanteSimples = wEnqFed == 1 || wEnqFed == 2;
   r1.PJInativa = prParametros.PJINATIVA;
   r1.Lei12973 = prParametros.Lei12_973_2014;
   // The CPRB option: none from 202110 on, nor up to 2015 but its December.
   const int wAno = FPeriodo / 100;
   const bool wSemCPRB = FPeriodo >= 202110 || wAno <= 2014 || (wAno == 2015 && FPeriodo % 100 != 12);
-  r1.OptanteCPRB = wSemCPRB ? "0" : r1.OptanteSimples ? "1" : (prParametros.PJINATIVA == 1 || prParametros.CODQUAL == 9 ||
-                                                                  prParametros.CODQUAL == 10) ? "0" : "0";
+  // Otherwise an optant of the Simples, not an inactive company (nor qualification 9 or 10), or one
+  // with a block P or a Reinf CPRB configuration.
+  const bool wConfCPRB = (wEmp0.size() > 26 && wEmp0[26].AsInt64Def() > 0) || (wEmp0.size() > 27 && wEmp0[27].AsInt64Def() > 0);
+  r1.OptanteCPRB = wSemCPRB ? "0"
+                   : r1.OptanteSimples ? "1"
+                   : (prParametros.PJINATIVA == 1 || prParametros.CODQUAL == 9 || prParametros.CODQUAL == 10) ? "0"
+                   : wConfCPRB ? "1" : "0";
   const char* cCriterio[] = {"4", "1", "2", "3", "0", "5"};
   r1.CriterioVariacao = prParametros.CRIVARMCAM >= 0 && prParametros.CRIVARMCAM <= 5 ? cCriterio[prParametros.CRIVARMCAM] : "0";
   if (FPeriodo > 201407 && (r1.OptanteSimples || prParametros.PJINATIVA == 1)) r1.CriterioVariacao = "0";
@@ -768,6 +892,7 @@ std::vector<std::string> TExportacaoDctfMGR::ArquivoMatriz(const std::vector<TLi
 
   std::vector<std::string> wLinhas{dctf::Cabecalho(d, r2.Nome, r2.UF), dctf::R01(d, r1), dctf::R02(d, r2),
                                    dctf::R03(d, r3)};
+  BlocoMRetificadora(wMatriz, prParametros);
   std::vector<TDebito> wDebitos;
   for (size_t i = prIni; i < prFim; ++i) {
     const TLinhaDarf& l = prLinhas[i];
@@ -819,6 +944,9 @@ void TExportacaoDctfMGR::Execute() {
   FQtdPgto = FQtdTotal = 0;
   FPastaExternaAvisada = false;
   FQtdMIT = 0;
+  FComBlocoM = false;
+  FConfIRLP.clear();
+  FCamposDCTF.clear();
   if (FInconsistencias && !GetSequenciaRelatorioAtiva()) FInconsistencias->Clear();
   if (!FCodEmp || FPeriodo <= 0) return;
   TDadosDCTFExp wTela;
@@ -929,6 +1057,9 @@ void TExportacaoDctfMGR::Execute() {
     if (!FDCTF202503) m += "^Total de impostos: " + IntToStr(FQtdTotal);
     if (FPeriodo < 202501) m += "\n\r";
     if (FPeriodo < 202501 || FDCTF202503) m += "^Total de pagamentos: " + IntToStr(FQtdPgto);
+    if (FComBlocoM && wTela.TPDECLARACAO == 1)
+      m += "\n\r\r^Os valores gerados de ^PIS e ^Cofins na retificação são com base na apuração do bloco ^M "
+           "retificado, atendendo o Parecer ^SEI ^Nº ^7698/2021/^ME";
     if (FArquivosComErro > 0) m += "\n\r" + IntToStr(FArquivosComErro) + " arquivo(s) com erro(s)!";
   }
   MessageDlgKVT(m, mtInformation, {mbOK}, 0);

@@ -114,6 +114,17 @@ private:
               const std::string& prCNPJMatriz);
   std::string RegimePisCofins(int prCodEmp, const TDadosDCTFExp& prParametros);
   bool IsImpEmitidoDCTDWEB(const TLinhaDarf& prLinha) const;
+  // The rectified block M values of matrix prMatriz for the PIS/COFINS codes of its guides, when the
+  // declaration is rectifying, and whether the rectification raised any of them.
+  void BlocoMRetificadora(int prMatriz, const TDadosDCTFExp& prParametros);
+  // The block M value of revenue code prCodRec (6912, 8109, 5856, 2172), or none.
+  const Currency* ValorBlocoM(int prCodRec) const;
+  // The IRPJ (prIRPJ) or CSLL field of the declaration in the worksheet configuration prCodConfIRLP
+  // (0: none), and the worksheet's value of a field for a company, reference and tax group ("01"
+  // IRPJ, "05" CSLL).
+  int GetCampoDCTF(int prCodConfIRLP, bool prIRPJ);
+  Currency GetValorCampoApuracao(int prCodEmp, int prReferencia, int prCampo, const std::string& prGrupo);
+  int ConfiguracaoIRLP(int prCodEmp);
 
   int FPeriodo = 0;
   std::string FArquivosRFBExternos;
@@ -139,6 +150,10 @@ private:
   void CarregaMatrizes(const std::set<int>& prMatrizes);
   std::map<int, std::vector<Variant>> FCadastros, FSocios;
   std::map<int, int> FTiposDacon;
+  std::map<std::pair<int, int>, Currency> FBlocoM;  // (quadro, field) -> rectified value, of one matrix
+  bool FValorAPagar = false, FComBlocoM = false;
+  std::map<int, int> FConfIRLP;
+  std::map<std::pair<int, bool>, int> FCamposDCTF;
 };
 
 }  // namespace escrita

@@ -42,11 +42,6 @@ namespace escrita {
 
 namespace uImportacaoMovEntSaiWebMGR_ {
 
-std::string Ambiente(const std::string& prNome) {
-  const char* v = std::getenv(prNome.c_str());
-  return v ? std::string(v) : std::string();
-}
-
 // The access key inside a cancellation message: the text between its first pair of quotes, as digits.
 std::string ChaveDaMensagem(const std::string& prTexto) {
   const size_t i = prTexto.find('\'');
@@ -104,34 +99,6 @@ void TRotasBuscaWeb::FimChave(bool prOk) {
   } else {
     FForcado = false;
   }
-}
-
-// ---- certificate -----------------------------------------------------------------------------------
-
-void TCertificadoEmpresa::Descarta() {
-  // Overwritten before release: the content never outlives the run in readable memory.
-  std::fill(PKCS12.begin(), PKCS12.end(), '\0');
-  std::fill(Senha.begin(), Senha.end(), '\0');
-  PKCS12.clear();
-  Senha.clear();
-  PKCS12.shrink_to_fit();
-  Senha.shrink_to_fit();
-}
-
-TCertificadoEmpresa LeCertificadoEmpresa(int prCodEmp) {
-  TCertificadoEmpresa r;
-  const std::string wPrefixo = "ESCRITA_CERTIFICADO_" + std::to_string(prCodEmp);
-  std::string wArquivo = Ambiente(wPrefixo), wSenha = Ambiente(wPrefixo + "_SENHA");
-  if (wArquivo.empty()) {
-    wArquivo = Ambiente("ESCRITA_CERTIFICADO");
-    wSenha = Ambiente("ESCRITA_CERTIFICADO_SENHA");
-  }
-  if (wArquivo.empty()) return r;
-  std::ifstream f(wArquivo, std::ios::binary);
-  if (!f) return r;
-  r.PKCS12.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  r.Senha = wSenha;
-  return r;
 }
 
 // ---- manager ----------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "core/uYKTypes.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "import/nfe/uCarregaDadosOutrasInfoNFEPadrao.h"
+#include "platform/kvt/CertificadoEmpresa.h"
 #include "platform/kvt/dao/ImportacaoPadraoKVT.h"
 #include "platform/rtl/Component.h"
 
@@ -104,14 +105,6 @@ private:
 // One item of the key list the host shows: its caption is the key ("ok-" + key once imported).
 struct TItemChaveWeb {
   std::string Caption;
-};
-
-// The company's certificate for a run: PKCS#12 content and password, in memory only.
-struct TCertificadoEmpresa {
-  std::string PKCS12;
-  std::string Senha;
-  bool Vazio() const { return PKCS12.empty(); }
-  void Descarta();
 };
 
 class TImportacaoMovEntSaiWebMGR : public TComponent, public IPeriodoImportacao, public IImportacaoKVT {
@@ -258,10 +251,5 @@ private:
   // Fetches the key of the index through prRota; false when the key was not obtained.
   bool BuscaChave(size_t prIndice, TRotasBuscaWeb::TRota prRota, bool& prErroConexao);
 };
-
-// The settings that name the company certificate of a run: ESCRITA_CERTIFICADO_<company> (path of
-// the PKCS#12 file) and ESCRITA_CERTIFICADO_<company>_SENHA, else ESCRITA_CERTIFICADO and
-// ESCRITA_CERTIFICADO_SENHA. The content is read into memory; nothing is written.
-TCertificadoEmpresa LeCertificadoEmpresa(int prCodEmp);
 
 }  // namespace escrita

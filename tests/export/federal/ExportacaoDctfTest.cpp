@@ -159,6 +159,8 @@ protected:
     e->SetArquivosRFBExternos(FMesclar);
     e->SetIsMIT(FMIT);
     wTelaDados.CODQUAL = FQualificacao;
+    wTelaDados.TPDECLARACAO = FTpDeclaracao;
+    wTelaDados.NUMRECIBO = FNumRecibo;
     e->Execute();
     FLinhasLista = wLista->LinhasExibicao();
     return e->GetArquivosGravados();
@@ -167,6 +169,8 @@ protected:
   std::string FMesclar;  // the folder of another program's files to merge
   bool FMIT = false;     // the hand-off's data files instead of the .RFB
   int FQualificacao = 1;
+  int FTpDeclaracao = 0;   // 1: rectifying, of the receipt FNumRecibo
+  std::string FNumRecibo;
   // Another program's file: a declaration exported here, kept as prNome in the folder prPasta.
   void GuardaComoExterno(const std::string& prArquivo, const fs::path& prPasta, const std::string& prNome) {
     fs::create_directories(prPasta);
@@ -509,6 +513,10 @@ TEST_F(ExportacaoDctf, DadosDoMITPorMatrizComOsDebitosValidosDeDezReaisOuMais) {
                        x["valorDebito"].get<std::string>());
   EXPECT_EQ(wDebitos, (V{"Irpj 208901 1234.56", "PisPasep 810902 10.00"}));
   EXPECT_EQ(j["qtdImpostosExportados"], 2);
+  // Without EFD Contribuições parameters the PIS/COFINS regime is 4; else their incidence plus one.
+  EXPECT_EQ(j["regimePisCofins"], "4");
+  Grava("OKA_INT_TSPED_PIS_COFINS", {{"BDCODEMP", 12}, {"BDCODIGO", 1}, {"BDREFERENCIA", 202401}, {"BDINCTRIB", 2}});
+  EXPECT_EQ(nlohmann::json::parse(Bytes(Exporta({12}, 202501)[0]))["regimePisCofins"], "3");
   // Qualification 11: no IRPJ (nor CSLL or IRRF) in the hand-off.
   FQualificacao = 11;
   const auto g = Exporta({12}, 202501);
@@ -520,6 +528,189 @@ TEST_F(ExportacaoDctf, DadosDoMITPorMatrizComOsDebitosValidosDeDezReaisOuMais) {
   EXPECT_TRUE(TExportacaoDctfMGR::ImpostoValidoMIT("IPI", 7, 1));
   EXPECT_FALSE(TExportacaoDctfMGR::ImpostoValidoMIT("IPI", 4, 1));
   EXPECT_FALSE(TExportacaoDctfMGR::ImpostoValidoMIT("OUTRO", 1, 1));
+}
+
+TEST_F(ExportacaoDctf, VariacaoNaoCadastradaSoNosDadosDoMIT) {
+  // PIS of a tax whose variation 05 is not registered for 8109 (02 is).
+  Exec("insert into TIMPOSTO (BDCODIMP, BDDESCIMP, BDDOCARRECADACAO, BDVARIACAO, BDPERAPURACAO) values (7, 'PIS SCP', "
+       "1, '05', 6)");
+  Darf(12, 2, 8109, 202501, "100,00", 7);
+  Darf(12, 7, 8109, 202501, "2.345,67", 7);
+  TDialogosDctf d;
+  const auto f = Exporta({12}, 202501);
+  ASSERT_EQ(f.size(), 1u);
+  const auto l = Linhas(f[0]);
+  EXPECT_EQ(teste::ProblemasEstruturaDctf(l), V{});
+  EXPECT_EQ(Registros(l), (V{"DCTFM", "R01", "R02", "R03", "R10", "T9"}));
+  EXPECT_EQ(l[4].substr(34, 6), "810902");
+  FMIT = true;
+  const auto g = Exporta({12}, 202501);
+  ASSERT_EQ(g.size(), 1u);
+  std::vector<std::string> wDebitos;
+  const auto j = nlohmann::json::parse(Bytes(g[0]));
+  for (const auto& x : j["listaDebitos"])
+    wDebitos.push_back(x["codigoDebito"].get<std::string>() + " " + x["valorDebito"].get<std::string>());
+  EXPECT_EQ(wDebitos, (V{"810902 100.00", "810905 2345.67"}));
+}
+
+TEST_F(ExportacaoDctf, FimDeTrimestreJuntaAsGuiasTrimestraisDoTrimestre) {
+  // Quarterly guides (period code 10) of IRPJ from March to June, monthly PIS of May and June.
+  Darf(12, 1, 2089, 202303, "9.000,00", 10);
+  Darf(12, 1, 2089, 202304, "100,00", 10);
+  Darf(12, 1, 2089, 202305, "200,00", 10);
+  Darf(12, 1, 2089, 202306, "300,00", 10);
+  Darf(12, 2, 8109, 202305, "50,00", 7);
+  Darf(12, 2, 8109, 202306, "60,00", 7);
+  auto Debitos = [&](int prPeriodo) {
+    const auto f = Exporta({12}, prPeriodo);
+    V w;
+    if (f.size() != 1u) return w;
+    const auto l = Linhas(f[0]);
+    EXPECT_EQ(teste::ProblemasEstruturaDctf(l), V{});
+    for (const auto& x : l)
+      if (x.rfind("R10", 0) == 0) w.push_back(x.substr(34, 6) + " " + x.substr(70, 14));
+    return w;
+  };
+  TDialogosDctf d;
+  EXPECT_EQ(Debitos(202306), (V{"208901 00000000060000", "810902 00000000006000"}));
+  EXPECT_EQ(Debitos(202305), (V{"810902 00000000005000"}));
+}
+
+// The matrix's block M of May 2023 as the PIS/COFINS assessment stores it, the first one and the
+// rectifying one (prRetificado), PIS cumulative (quadro 15, field 12).
+class ExportacaoDctfBlocoM : public ExportacaoDctf {
+protected:
+  void BlocoM(int prRetificadora, const char* prValor) {
+    Grava("OKA_EMP_TBLOCOMGERREG", {{"BDCODPERIODO", 1},
+                                    {"BDCODEMP", 12},
+                                    {"BDCODMATRIZ", 12},
+                                    {"BDREFERENCIA", 202305},
+                                    {"BDCODQUADRO", 15},
+                                    {"BDNUMCAMPO", 12},
+                                    {"BDVALOR", Currency::Parse(prValor)},
+                                    {"BDRETIFICADORA", prRetificadora}});
+  }
+  void SetUp() override {
+    ExportacaoDctf::SetUp();
+    Exec("update TIMPOSTO set BDCODRECVAR = 8109 where BDCODIMP = 2");
+    // PIS of the matrix and of its branch, both paid; the COFINS field of the same worksheet.
+    Darf(12, 2, 8109, 202305, "1.000,00", 7, 0, EncodeDate(2023, 6, 23));
+    Darf(13, 2, 8109, 202305, "500,50", 7, 0, EncodeDate(2023, 6, 23));
+    BlocoM(0, "1.500,50");
+    Grava("OKA_EMP_TBLOCOMGERREG", {{"BDCODPERIODO", 1}, {"BDCODEMP", 12}, {"BDCODMATRIZ", 12}, {"BDREFERENCIA", 202305},
+                                    {"BDCODQUADRO", 33}, {"BDNUMCAMPO", 12}, {"BDVALOR", Currency::Parse("9.999,99")},
+                                    {"BDRETIFICADORA", 1}});
+  }
+  // The R10 value, then each R11's principal and paid value.
+  static V Valores(const std::vector<std::string>& prLinhas) {
+    V w;
+    for (const auto& l : prLinhas) {
+      if (l.rfind("R10", 0) == 0) w.push_back(l.substr(70, 14));
+      if (l.rfind("R11", 0) == 0) w.push_back(l.substr(121, 14) + " " + l.substr(163, 14));
+    }
+    return w;
+  }
+};
+
+TEST_F(ExportacaoDctfBlocoM, RetificadoraDeclaraOPisDoBlocoMRetificado) {
+  struct TCaso {
+    int Tipo;
+    const char* Retificado;  // nullptr: the rectifying assessment was not made
+    V Valores;
+    bool Parecer;
+  };
+  const TCaso cCasos[] = {
+      // A first declaration never takes the block M, even with a rectifying assessment stored.
+      {0, "1.800,00", {"00000000150050", "00000000100000 00000000100000", "00000000050050 00000000050050"}, false},
+      // Rectifying, the PIS raised: the debt, the principal and the paid value are the rectified one.
+      {1, "1.800,00", {"00000000180000", "00000000180000 00000000180000", "00000000180000 00000000180000"}, true},
+      // Lowered: the principal stays what the guide paid.
+      {1, "1.200,00", {"00000000120000", "00000000100000 00000000120000", "00000000050050 00000000120000"}, true},
+      // Rectifying without a rectified block M: the guides.
+      {1, nullptr, {"00000000150050", "00000000100000 00000000100000", "00000000050050 00000000050050"}, false},
+  };
+  for (const TCaso& c : cCasos) {
+    SCOPED_TRACE(std::to_string(c.Tipo) + " " + (c.Retificado ? c.Retificado : "-"));
+    Exec("delete from OKA_EMP_TBLOCOMGERREG where BDRETIFICADORA = 1 and BDCODQUADRO = 15");
+    Exec("delete from OKA_INT_TDCTF");
+    if (c.Retificado) BlocoM(1, c.Retificado);
+    FTpDeclaracao = c.Tipo;
+    FNumRecibo = c.Tipo ? "1234567890" : "";
+    TDialogosDctf d;
+    const auto f = Exporta({12}, 202305);
+    ASSERT_EQ(f.size(), 1u);
+    const auto l = Linhas(f[0]);
+    EXPECT_EQ(teste::ProblemasEstruturaDctf(l), V{});
+    EXPECT_EQ(Valores(l), c.Valores);
+    EXPECT_EQ(l[1][40], c.Tipo ? '1' : '0');
+    ASSERT_FALSE(d.Mensagens.empty());
+    EXPECT_EQ(d.Mensagens.back().find("bloco ^M retificado") != std::string::npos, c.Parecer) << d.Mensagens.back();
+  }
+  Confere();
+}
+
+TEST_F(ExportacaoDctf, IrpjTrimestralPelaPlanilhaDaEmpresa) {
+  // Quarterly IRPJ (periodicity 8) of the matrix and of its branch, the matrix's withheld 100,00.
+  const int k = Darf(12, 1, 2089, 202306, "4.000,00", 8);
+  Exec("update TDARFPADRAO set BDVLRRETENCAO = 100 where BDCHAVEDARF = " + std::to_string(k));
+  Darf(13, 1, 2089, 202306, "700,00", 8);
+  auto Valor = [&]() {
+    const auto f = Exporta({12}, 202306);
+    EXPECT_EQ(f.size(), 1u);
+    if (f.empty()) return std::string();
+    const auto l = Linhas(f[0]);
+    EXPECT_EQ(teste::ProblemasEstruturaDctf(l), V{});
+    for (const auto& x : l)
+      if (x.rfind("R10", 0) == 0) return x.substr(34, 6) + " " + x.substr(40, 1) + " " + x.substr(70, 14);
+    return std::string();
+  };
+  TDialogosDctf d;
+  // Without a worksheet configuration: the guides summed.
+  EXPECT_EQ(Valor(), "208901 T 00000000470000");
+  // The configuration names field 20 for the IRPJ: its value at the quarter, less the withheld.
+  Grava("OKA_BASE_TCONFIRLP", {{"BDCODCONFIRLP", 3}, {"BDDESCIRLP", std::string("Presumido")},
+                               {"BDNUMCAMPODCTFIR", 20}, {"BDNUMCAMPODCTFCSLL", 21}});
+  Exec("update TEMPRESAS set BDCODCONFIRLP = 3 where BDCODEMP = 12");
+  Grava("OKA_EMP_TIRLPGERREG", {{"BDCODPERIODO", 8}, {"BDCODEMP", 12}, {"BDREFERENCIA", 202306}, {"BDNUMCAMPO", 20},
+                                {"BDCODQIRLP", 2}, {"BDVALOR", 5321.09}});
+  // The CSLL's field (quadro 3) is another value.
+  Grava("OKA_EMP_TIRLPGERREG", {{"BDCODPERIODO", 8}, {"BDCODEMP", 12}, {"BDREFERENCIA", 202306}, {"BDNUMCAMPO", 20},
+                                {"BDCODQIRLP", 3}, {"BDVALOR", 77.0}});
+  EXPECT_EQ(Valor(), "208901 T 00000000522109");
+  Confere();
+}
+
+TEST_F(ExportacaoDctf, OptanteDoSimplesEDaCprbNoR01) {
+  // R01 at 59 and 60: the Simples Nacional and the CPRB options, from the company's classification
+  // and configurations (block P on the company, Reinf CPRB on the general parameters in force).
+  struct TCaso {
+    const char* Ajuste;
+    int Periodo;
+    const char* Opcoes;
+  };
+  const TCaso cCasos[] = {
+      {"", 202003, "00"},
+      {"update TEMPRESAS set BDCODPLANOCONFSN = 4 where BDCODEMP = 20", 202003, "00"},
+      {"update TEMPRESAS set BDCODENQFED = 1 where BDCODEMP = 20", 202003, "11"},
+      {"update TEMPRESAS set BDCODENQFED = 1 where BDCODEMP = 20", 202110, "10"},
+      {"update TEMPRESAS set BDCODCONFBLOCOP = 2 where BDCODEMP = 20", 202003, "01"},
+      {"update TEMPRESAS set BDCODCONFBLOCOP = 2 where BDCODEMP = 20", 201506, "00"},
+      {"insert into OKA_BASE_TEMPPARGER (BDCODEMP, BDREFEMP, BDCODCONFCPRBREINF) values (20, 202001, 5)", 202003, "01"},
+      // A configuration from a later month is not in force yet.
+      {"insert into OKA_BASE_TEMPPARGER (BDCODEMP, BDREFEMP, BDCODCONFCPRBREINF) values (20, 202006, 5)", 202003, "00"},
+  };
+  TDialogosDctf d;
+  for (const TCaso& c : cCasos) {
+    SCOPED_TRACE(std::string(c.Ajuste) + " " + std::to_string(c.Periodo));
+    Exec("update TEMPRESAS set BDCODENQFED = null, BDCODPLANOCONFSN = null, BDCODCONFBLOCOP = null where BDCODEMP = 20");
+    Exec("delete from OKA_BASE_TEMPPARGER where BDCODEMP = 20");
+    if (*c.Ajuste) Exec(c.Ajuste);
+    const auto f = Exporta({20}, c.Periodo);
+    ASSERT_EQ(f.size(), 1u);
+    const auto l = Linhas(f[0]);
+    EXPECT_EQ(teste::ProblemasEstruturaDctf(l), V{});
+    EXPECT_EQ(l[1].substr(58, 2), c.Opcoes);
+  }
 }
 
 }  // namespace ExportacaoDctfTest_

@@ -43,7 +43,9 @@ public:
   void IntegrarEmpresa() override {}
   void AdicionarEvento(const TEventoReinf& e) override {
     L.push_back(NomeEventoReinf(e.TipoEvento) + (e.GerandoAutomaticamente ? " auto" : ""));
+    if (Descricoes) Descricoes->push_back(e.DescricaoEvento);
   }
+  std::vector<std::string>* Descricoes = nullptr;  // the captions as handed, in order
   void GerarEventos() override { L.push_back("gerar"); }
   int QtdR1050AEnviar() const override { return FR1050; }
   int QtdR1070AEnviar() const override { return FR1070; }
@@ -70,6 +72,7 @@ protected:
   teste::TBancoTeste FBanco;
   TComponent FTela{nullptr};
   TExportacaoEventosReinfMGR* D = nullptr;
+  std::vector<std::string> Descricoes;
   TInconsistencias_KVT* FLista = nullptr;
   TEdit_Codigo_Search_KVT* FEmp = nullptr;
   TEdit_Date_Padrao_KVT* FIni = nullptr;
@@ -97,7 +100,11 @@ protected:
     D->SetDataIni(FIni);
     D->SetDataFim(FFim);
     D->SetInconsistencias_KVT(FLista);
-    D->SetFabricaControle([this](TComponent* o) { return new TControleReinfGravador(o, L, R1050, R1070); });
+    D->SetFabricaControle([this](TComponent* o) {
+      auto* c = new TControleReinfGravador(o, L, R1050, R1070);
+      c->Descricoes = &Descricoes;
+      return c;
+    });
   }
   void Periodo(TDateTime a, TDateTime b) {
     FIni->SetData(a);
@@ -145,6 +152,8 @@ TEST_F(ExportacaoEventosReinf, PendentesAcrescentamUmEventoAutomaticoNoMesmoMesE
   D->Execute();
   EXPECT_EQ(Entregues(), (V{"empresa 1", "mes 201901", "R-2010", "R-2020", "R-1070 auto", "mes 201902", "R-2010",
                             "R-2020", "R-1070 auto", "gerar", "free"}));
+  EXPECT_EQ(Descricoes, (V{"R2010", "R2020", "R1070 - Processos administrativos", "R2010", "R2020",
+                           "R1070 - Processos administrativos"}));
 }
 
 TEST_F(ExportacaoEventosReinf, PendentesNaoRepetemOEventoJaEscolhido) {

@@ -355,6 +355,9 @@ TEST_F(ExportacaoPerdcomp, CreditoDeIpiR11R12R13EApuracaoR21) {
   EXPECT_EQ(Linhas((FPasta / "PERDCOMP_0012_2024T01_R13.TXT").string()),
             V{"R13" + h + "   52998224725" + "000000501" + "  1" + "15012024" + "15012024" + "1101" +
               "00000001000000" + "00000000100000" + "00000000100000"});
+  // The whole year (quarter 4): the file names carry the year alone.
+  EXPECT_EQ(Nomes(Exporta(12, 1, 4, 202401).Arquivos),
+            (V{"PERDCOMP_0012_2024_R11.TXT", "PERDCOMP_0012_2024_R12.TXT", "PERDCOMP_0012_2024_R13.TXT"}));
   // Without R21 no R21 file, even with references given.
   EXPECT_EQ(Nomes(Exporta(12, 1, 0, 202401, false, 202401, 202403).Arquivos).size(), 3u);
   const auto q = Exporta(12, 1, 0, 202401, true, 202401, 202403);
