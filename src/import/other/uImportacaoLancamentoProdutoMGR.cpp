@@ -53,14 +53,6 @@ long long NumeroDocumento(const std::string& prTexto) {
   return std::stoll(t);
 }
 
-std::string TextoData(TDateTime d) {
-  int a, m, dd;
-  DecodeDate(d, a, m, dd);
-  char w[16];
-  std::snprintf(w, sizeof w, "%02d/%02d/%04d", dd, m, a);
-  return w;
-}
-
 }  // namespace uImportacaoLancamentoProdutoMGR_
 
 using namespace uImportacaoLancamentoProdutoMGR_;
@@ -358,8 +350,8 @@ void TImportacaoLancamentoProdutoMGR::SetDados(int prLinha, const std::vector<st
     Recusa(prLinha, std::string(wEntrada ? "entrada" : "saída") + " " + IntToStr(static_cast<int>(wNumero)) +
                         " (modelo " + col(11) + ", série " + col(9) + ", espécie " + col(10) + ", natureza " +
                         col(19) + (wParticipanteBruto.empty() ? std::string() : ", participante " + wParticipanteBruto) +
-                        ") não lançada para a empresa " + IntToStr(FCodEmp) + " no período (" + TextoData(FDataIni) +
-                        " a " + TextoData(FDataFim) + ")");
+                        ") não lançada para a empresa " + IntToStr(FCodEmp) + " no período (" + DateToStr(FDataIni) +
+                        " a " + DateToStr(FDataFim) + ")");
     return;
   }
 
@@ -431,7 +423,7 @@ void TImportacaoLancamentoProdutoMGR::Execute() {
   FLinhasLidas = 0;
   TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
   if (FDataIni.Value > 0 && FDataFim.Value > 0 && TSQLMGR::TemArquivamentoPeriodo({FCodEmp}, FDataIni, FDataFim)) {
-    FInconsistencias->Add_Erro("O período de " + TextoData(FDataIni) + " a " + TextoData(FDataFim) +
+    FInconsistencias->Add_Erro("O período de " + DateToStr(FDataIni) + " a " + DateToStr(FDataFim) +
                                " está arquivado para a empresa " + IntToStr(FCodEmp) + ": nada foi importado.");
     return;
   }
