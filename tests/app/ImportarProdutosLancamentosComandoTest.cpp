@@ -257,5 +257,57 @@ TEST_F(ImportarProdutosLancamentos, RefusedLinesToldOneEachTheRestStored) {
       << s;
 }
 
+// Exits of the standard layout stored by "importar padrao": one of the numbers 700 to 705, one of
+// 710 alone. A product line of number 700 finds no exit (its last number is 705); one of 710 does.
+TEST_F(ImportarProdutosLancamentos, AnExitIsFoundOnlyWhenItsFirstAndLastNumbersAreTheLines) {
+  EmpresaComNotas(1, cEmpresa);
+  auto wSaida = [](const std::string& prIni, const std::string& prFim) {
+    std::vector<std::string> c(273);
+    c[1] = "98.765.432/0001-98";
+    c[2] = "SP";
+    c[3] = "20240320";
+    c[4] = prIni;
+    c[5] = prFim;
+    c[6] = "NF";
+    c[7] = "1";
+    c[8] = "5102";
+    c[9] = "1000.00";
+    c[13] = "1000.00";
+    c[14] = "18";
+    c[15] = "180.00";
+    c[22] = "1000.00";
+    c[23] = "50.00";
+    c[61] = "P";
+    c[66] = "01";
+    c[151] = "11.222.333/0001-81";
+    std::string l;
+    for (size_t k = 0; k < c.size(); ++k) l += (k ? ",\"" : "\"") + c[k] + "\"";
+    return l;
+  };
+  std::string s;
+  const std::string wPadrao = GravaLinhas("saidas.txt", {wSaida("700", "705"), wSaida("710", "710")});
+  ASSERT_EQ(Escrita("importar padrao --empresa 1 --tipo saidas --inicio 2024-03-01 --fim 2024-03-31 " +
+                        teste::EmAspasShell(wPadrao),
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI in ('700', '710')"), 2);
+  auto wLinha = [](const std::string& prNumero) {
+    return Linha({{2, "P2"}, {3, "S"}, {4, "98765432000198"}, {6, prNumero}, {7, "20240320"}, {9, "1"}, {10, "NF"},
+                  {11, "01"}, {12, "1"}, {13, "1000.00"}, {19, "5102"}, {20, "000"}});
+  };
+  const std::string a = GravaLinhas("faixa.txt", {wLinha("700"), wLinha("710")});
+  EXPECT_EQ(Importa(1, a, s), 1) << s;
+  EXPECT_EQ(s.rfind("Linhas lidas: 2; documentos importados: 1; já gravados: 0; inconsistentes: 0; recusados: 1\n"
+                    "Linha 1 do arquivo de produtos: saída 700 ",
+                    0),
+            0u)
+      << s;
+  EXPECT_EQ(Linhas("select h.BDNUMDOCINI, p.BDVLRITEM from OKA_EMP_TMOVPROSAI p join OKA_EMP_TMOVSAI h on (h.BDCODEMP = "
+                   "p.BDCODEMP and h.BDCHAVE = p.BDCHAVE) where p.BDCODEMP = 1 and h.BDNUMDOCINI in ('700', '710')"),
+            std::vector<std::string>{"710|1000,00"});
+  ConfereLivros("faixa de números");
+}
+
 }  // namespace ImportarProdutosLancamentosComandoTest_
 }  // namespace escrita
