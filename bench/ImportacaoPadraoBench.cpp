@@ -10,7 +10,10 @@
 // (ten installments of every entry stored) is imported as "escrita importar duplicatas" does, with
 // its own floor (the installments it stored inserted again for another company) and peak; then an
 // inventory file of as many lines (one product each, registered before) is imported as "escrita
-// importar inventario" does, with its own floor and peak.
+// importar inventario" does, with its own floor and peak; last, a file of product lines of as many
+// lines (one line of an inventory product on every item of the exits stored) is imported as "escrita
+// importar produtos-lancamentos" does, with its own floor (the product lines it stored inserted again
+// for another company) and peak.
 //
 //   escrita_bench_importacao_padrao [linhas=5000] [banco] [linhas da segunda rodada=10 x linhas]
 
@@ -29,6 +32,7 @@
 #include "BenchComum.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/other/uImportacaoDuplicatasMGR.h"
+#include "import/other/uImportacaoLancamentoProdutoMGR.h"
 #include "import/stock/uImportacaoLancamentoInventarioMGR.h"
 #include "import/other/uImportacaoLancamentoSaidaMGR.h"
 #include "platform/kvt/Ambiente.h"
@@ -129,6 +133,40 @@ long long EscreveInventario(TConexaoBanco& prCon, const std::string& prNome, lon
   return prLinhas;
 }
 
+// A file of product lines, one per item of the prLancamentos exits of EscreveArquivo (the same
+// document, the item's nature), each of the inventory product "INV<n>" registered by
+// EscreveInventario; answers the lines.
+long long EscreveProdutos(const std::string& prNome, long long prLancamentos) {
+  std::ofstream o(prNome, std::ios::binary);
+  long long n = 0;
+  std::vector<std::string> c(67);
+  for (long long d = 1; d <= prLancamentos; ++d)
+    for (int i = 1; i <= cItensPorLancamento; ++i) {
+      std::fill(c.begin(), c.end(), std::string());
+      c[1] = "INV" + std::to_string(++n);
+      c[2] = "S";
+      c[3] = "11.222.333/0001-81";
+      c[5] = std::to_string(d);
+      c[6] = "20240305";
+      c[8] = "1";
+      c[9] = "NF";
+      c[10] = "01";
+      c[11] = "2";
+      c[12] = "1000.00";
+      c[13] = i % 2 ? "18" : "0";
+      c[15] = i % 2 ? "1000.00" : "0";
+      c[18] = i % 2 ? "5102" : "5405";
+      c[19] = i % 2 ? "000" : "060";
+      c[32] = i % 2 ? "180.00" : "0";
+      c[65] = "12.50";
+      c[66] = "3.00";
+      std::string l;
+      for (size_t k = 0; k < c.size(); ++k) l += (k ? "," : "") + c[k];
+      o << l << "\r\n";
+    }
+  return n;
+}
+
 }  // namespace ImportacaoPadraoBench_
 
 using namespace ImportacaoPadraoBench_;
@@ -159,7 +197,7 @@ int main(int argc, char** argv) {
     for (const char* n : {"(5102000, 1, 'VENDA', 'Venda de mercadoria adquirida')",
                           "(5405000, 1, 'VENDA ST', 'Venda de mercadoria com ST')"})
       wCon.ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDTIPONAT, BDCLASSIFICACAO, BDNOMENAT) VALUES ") + n);
-    std::vector<double> wPicos, wHeaps, wPicosDup, wHeapsDup, wPicosInv, wHeapsInv;
+    std::vector<double> wPicos, wHeaps, wPicosDup, wHeapsDup, wPicosInv, wHeapsInv, wPicosPro, wHeapsPro;
     // The inventory's review confirms without a screen, as the command line does.
     TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView",
                                 ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", nullptr));
@@ -295,6 +333,46 @@ int main(int argc, char** argv) {
       std::printf("memória: pico %.1f MB no inventário de %lld linhas (heap do programa: pico %.1f MB acima do início "
                   "do inventário)\n",
                   wPicosInv.back(), wInv, wHeapsInv.back());
+
+      // The product lines of the exits' items, of the products the inventory registered.
+      const long long wPro = EscreveProdutos(wArquivo, wLancamentos);
+      const auto wAntesPro = bench::LinhasPorTabela(wCon, c.Codigo);
+      const std::string wContaPro = "select count(*) from OKA_EMP_TMOVPROSAI where BDCODEMP = " + std::to_string(c.Codigo);
+      const long long wProAntes = wCon.ValorSQL(wContaPro).AsInt64Def();
+      TComponent wDonoPro(nullptr);
+      auto* p = TImportacaoLancamentoProdutoMGR::CreateMgr(&wDonoPro);
+      p->setTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+      p->SetCodEmp(c.Codigo);
+      p->SetDataIni(EncodeDate(2024, 3, 1));
+      p->SetDataFim(EncodeDate(2024, 3, 31));
+      p->SetArquivo(wArquivo);
+      wPicoProprio = bench::ZeraPico() && wPicoProprio;
+      const double wHeapAntesPro = bench::HeapMB();
+      wHeap = std::make_unique<bench::TPicoHeap>();
+      const auto t3 = std::chrono::steady_clock::now();
+      p->Execute();
+      const double sPro = bench::Segundos(t3);
+      wHeapsPro.push_back(wHeap->Para() - wHeapAntesPro);
+      wHeap.reset();
+      wPicosPro.push_back(bench::PicoDesdeZeroMB());
+      const long long wProGravados = wCon.ValorSQL(wContaPro).AsInt64Def() - wProAntes;
+      if (p->GetLinhasLidas() != wPro || wProGravados != wPro)
+        throw Exception("linhas de produto: lidas " + std::to_string(p->GetLinhasLidas()) + ", gravadas " +
+                        std::to_string(wProGravados) + " de " + std::to_string(wPro) + " linhas");
+      const auto wTabelasPro = bench::TabelasQueCresceram(wCon, wAntesPro, bench::LinhasPorTabela(wCon, c.Codigo));
+      std::printf("resumo das linhas de produto gravadas (%zu tabelas): %016llx\n", wTabelasPro.size(),
+                  bench::ResumoTabelas(wCon, c.Codigo, wTabelasPro));
+      long long wLinhasPro = 0;
+      const double sPisoPro = bench::InsercaoPiso(wCon, wTabelasPro, c.Codigo, c.Piso, wLinhasPro);
+      std::printf("linhas de produto: %lld linhas em %.2f s (%.0f linhas/s); piso: %lld linhas inseridas de novo em "
+                  "%.2f s (%.0f linhas/s)\n",
+                  wPro, sPro, wPro / (sPro > 0 ? sPro : 1e-9), wLinhasPro, sPisoPro,
+                  wLinhasPro / (sPisoPro > 0 ? sPisoPro : 1e-9));
+      bench::ImprimeRazao("linhas de produto (linhas gravadas por segundo)", wLinhasPro / (sPro > 0 ? sPro : 1e-9),
+                          wLinhasPro / (sPisoPro > 0 ? sPisoPro : 1e-9));
+      std::printf("memória: pico %.1f MB nas linhas de produto de %lld linhas (heap do programa: pico %.1f MB acima do "
+                  "início delas)\n",
+                  wPicosPro.back(), wPro, wHeapsPro.back());
     }
     TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView");
     if (!wPicoProprio)
@@ -312,6 +390,10 @@ int main(int argc, char** argv) {
                 "por linha a mais\n",
                 wLidasRodada[0], wLidasRodada[1], wPicosInv[1] - wPicosInv[0],
                 wMais > 0 ? (wHeapsInv[1] - wHeapsInv[0]) * 1048576.0 / wMais : 0.0);
+    std::printf("memória: de %lld para %lld linhas de produto o pico cresceu %.1f MB; o heap do programa, %.0f bytes "
+                "por linha a mais\n",
+                wLidasRodada[0], wLidasRodada[1], wPicosPro[1] - wPicosPro[0],
+                wMais > 0 ? (wHeapsPro[1] - wHeapsPro[0]) * 1048576.0 / wMais : 0.0);
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();
   });

@@ -186,6 +186,7 @@ TComando ComandoImportarPadrao();
 TComando ComandoImportarDuplicatas();
 // "importar inventario" (its own unit).
 TComando ComandoImportarInventario();
+TComando ComandoImportarProdutosLancamentos();
 // "importar erp" and "empresa erp" (their own unit).
 TComando ComandoImportarErp();
 TComando ComandoEmpresaErp();

@@ -565,6 +565,7 @@ TGrupoComandos ComandosImportar() {
   w.Comandos.push_back(ComandoImportarPadrao());
   w.Comandos.push_back(ComandoImportarDuplicatas());
   w.Comandos.push_back(ComandoImportarInventario());
+  w.Comandos.push_back(ComandoImportarProdutosLancamentos());
   w.Comandos.push_back(ComandoImportarErp());
   w.Comandos.push_back(ComandoImportarCadInfCom());
   w.Comandos.push_back(ComandoImportarCadObservacoes());

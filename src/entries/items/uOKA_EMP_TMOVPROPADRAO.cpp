@@ -377,6 +377,12 @@ void TOKA_EMP_TMOVPROPADRAOMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KV
                                ", ordem do produto " + wOrdemPro + ": lançamento já existente na base!",
                            false, &wPK, ciRegistroDuplicado);
     FLancBloqExistente = true;
+    // Set aside (2: its stored line stays as it is): confirmed, it would be stored a second time.
+    if (TField* f = FindField("BDINCONSISTENTE")) {
+      Edit();
+      f->SetAsInteger(2);
+      Post();
+    }
     return;
   }
   const std::string wPrefixo = "Lançamento de produto " + std::to_string(wChave) + ", ordem da NF " +
