@@ -204,7 +204,10 @@ bool TTrocaGlobalLancamentoEntSaiSerMGR::DeveRecontabilizar() const {
                           (Trim(FCFOP.De).empty() && !Trim(FCODNAT).empty() && Trim(FCODNAT) != Trim(FCFOP.Para)));
   const bool wParticipante = FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0;
   const bool wSituacao = FSituacao.Pedido() && !Trim(FSituacao.De).empty() && !Trim(FSituacao.Para).empty();
-  return wNatureza || wParticipante || wSituacao;
+  // The withholdings post on the accounts of their receipt code, when it has its own.
+  const bool wReceita = FReceitaPIS.Pedido() || FReceitaCOFINS.Pedido() || FReceitaCSLL.Pedido() ||
+                        (FReceitaINSS.Pedido() && !GetTabelaMovimentoRetINSS().empty());
+  return wNatureza || wParticipante || wSituacao || wReceita;
 }
 
 // ---- statements
@@ -279,7 +282,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptCST(bool prPIS) {
       FTipoLancamento != tltServicoRecebido)
     AddStatus(GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND EXISTS (SELECT 1 FROM " + wTabela +
                   " P WHERE P.BDCODEMP = MOV.BDCODEMP AND P.BDCHAVE = MOV.BDCHAVE AND " + wColuna + " = " + wDe +
-                  " AND " + (prPIS ? "P.BDVLRPIS" : "P.BDVLRCOFINS") + " = 0)",
+                  " AND " + (prPIS ? "P.BDVLRPIS" : "P.BDVLRCOFINS") + " = 0" + GetCondicaoProduto("P") + ")",
               prPIS ? 21 : 22, Trim(wPar.De), Trim(wPar.Para));
   std::string wSet = wColuna.substr(2) + " = " + wPara;
   if (FTipoLancamento == tltSaida) {
@@ -291,7 +294,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptCST(bool prPIS) {
   }
   FScriptUpdate.push_back("update " + wTabela + " P set " + wSet + " where " +
                           GetCondCampoInt(wColuna, wDe) + " and P.BDCODEMP = " + e + " and " + wRestricao +
-                          (wNat.empty() ? std::string() : " and " + wNat));
+                          (wNat.empty() ? std::string() : " and " + wNat) + GetCondicaoProduto("P"));
 }
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptProduto() {
@@ -306,7 +309,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptProduto() {
     FScriptUpdate.push_back("update " + wTabela + " P set P.BDCODPROD = " + wValor(FProduto.Para) +
                             " where P.BDCODPROD = " + wValor(FProduto.De) + " and P.BDCODEMP = " + e + " and " +
                             GetWhereChaveBetween("P", "BDCHAVE", true) + RestricaoLancamento("P.BDCHAVE", tcaNenhum, true) +
-                            (wNat.empty() ? std::string() : " and " + wNat));
+                            (wNat.empty() ? std::string() : " and " + wNat) + GetCondicaoProduto("P"));
     return;
   }
   // With no de product, each item of the entries that has no product line gets one of the para
@@ -461,6 +464,23 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AplicaTrocaDao(TDAOFactory& prMovimento
           wProdutos->FN("BDQTDITEM").SetAsCurrency(Currency::Parse("1"));
           wProdutos->FN("BDVLRITEM").SetAsCurrency(wValor);
         }
+        wProdutos->FN("BDCODPROD").SetAsString(Trim(FProduto.Para));
+        wProdutos->Post();
+      }
+    }
+    // The product of the item's lines that hold de and pass the product and NCM filters.
+    if (wProdutos && !Trim(FProduto.De).empty() && !Trim(FProduto.Para).empty() && FProduto.Pedido()) {
+      auto wMesmo = [&](const std::string& prA, const std::string& prB) {
+        return wServico ? Trim(prA) == Trim(prB) : (!CodigoTroca(prA).empty() && CodigoTroca(prA) == CodigoTroca(prB));
+      };
+      for (wProdutos->First(); !wProdutos->Eof(); wProdutos->Next()) {
+        if (InteiroCampo(*wProdutos, "BDCODEMP") != FEmpresa || InteiroCampo(*wProdutos, "BDCHAVE") != wChave ||
+            InteiroCampo(*wProdutos, "BDORDEM") != wOrdem)
+          continue;
+        TField* f = wProdutos->FindField("BDCODPROD");
+        const std::string wAtual = f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+        if (!f || !wMesmo(wAtual, FProduto.De) || !GetFiltroProduto(wAtual)) continue;
+        wProdutos->Edit();
         wProdutos->FN("BDCODPROD").SetAsString(Trim(FProduto.Para));
         wProdutos->Post();
       }

@@ -483,6 +483,7 @@ void TCenarioLivros::GravaINSSRetido(const TDocumentoCenario& prDoc) {
   D->FN("BDCODEMP").SetAsInteger(cEmpresa);
   D->FN("BDCHAVE").SetAsInteger(prDoc.Chave);
   D->FN("BDRETINSS").SetAsCurrency(Currency::Parse(prDoc.INSS));
+  if (prDoc.CodRecINSS > 0) D->FN("BDCODRECINSS").SetAsInteger(prDoc.CodRecINSS);
   D->Post();
   D->CommitRetanning();
 }
