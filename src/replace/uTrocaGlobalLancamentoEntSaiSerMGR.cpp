@@ -172,6 +172,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::BeforeExecute() {
       SetInconsistencias("Participante " + NumeroTroca(FParticipante.Para) + " não cadastrado.",
                          " Cadastre-o antes da troca.");
   }
+  VerificaLancamentosComCC();
   // The services' accounting is made again item by item on the accounts of each nature: an
   // apportioned item loses its lines' postings, which the user is asked about.
   if ((FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido) && DeveRecontabilizar()) {
@@ -196,6 +197,65 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::BeforeExecute() {
                   "Deseja continuar a troca?"))
       return;
   }
+}
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::PodeAplicarPlanoCCAuto() const {
+  const bool wNatureza = !Trim(FCFOP.Para).empty() &&
+                         ((!Trim(FCFOP.De).empty() && FCFOP.Pedido()) ||
+                          (Trim(FCFOP.De).empty() && !Trim(FCODNAT).empty() && Trim(FCODNAT) != Trim(FCFOP.Para)));
+  const bool wParticipante = FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0;
+  return wNatureza || wParticipante || AlteraCondicaoPagamento();
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ChavesPlanoCCAuto(int prReferencia) {
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  const std::string d = GetCampoData("m");
+  c.ExecSQL("delete from TMP_OKA_EMP_TPLANOCCAUTO_CHAVES where BDCODEMP = " + e);
+  c.ExecSQL("insert into TMP_OKA_EMP_TPLANOCCAUTO_CHAVES (BDCODEMP, BDCHAVE, BDORDEM) select i.BDCODEMP, i.BDCHAVE, "
+            "i.BDORDEM from TMP_OKA_EMP_TMOVTROCA t join " + GetTabelaMovimento() + " m on (m.BDCODEMP = t.BDCODEMP and "
+            "m.BDCHAVE = t.BDCHAVE) join " + GetTabelaItens() + " i on (i.BDCODEMP = m.BDCODEMP and i.BDCHAVE = "
+            "m.BDCHAVE) where t.BDCODEMP = " + e +
+            (prReferencia > 0 ? " and extract(year from " + d + ") * 100 + extract(month from " + d + ") = " +
+                                    std::to_string(prReferencia)
+                              : std::string()));
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::VerificaLancamentosComCC() {
+  if (FTrocaAbortada == 2 || !PodeAplicarPlanoCCAuto()) return;
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa), r = std::to_string(GetReferenciaTroca());
+  const auto wPlano = c.ConsultaSQL("select first 1 coalesce(BDCODPLANOCCAUTO, 0) from OKA_BASE_TEMPPARINTEG where "
+                                    "BDCODEMP = " + e + " and BDREFEMP <= " + r + " order by BDREFEMP desc");
+  if (wPlano.empty() || wPlano[0][0].AsInt64Def() == 0) return;
+  ChavesPlanoCCAuto(0);
+  const auto w = c.ConsultaSQL("SELECT BDAPLICOU FROM SP_APLICA_PLANO_CC_AUTO(" + LiteralTroca(GetSufixo()) + ", " + e +
+                               ", " + r + ", 1, 0, 0, 0, 1)");
+  c.ExecSQL("delete from TMP_OKA_EMP_TPLANOCCAUTO_CHAVES where BDCODEMP = " + e);
+  if (w.size() == 1 && !w[0][0].IsNull() && w[0][0].AsBoolean())
+    Pergunta("Existem lançamentos com CC, ao optar em efetuar a troca, o CC será utilizado conforme plano do CC "
+             "automático, se houver.\rDeseja continuar a troca?");
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::AplicaPlanoCCAutoBanco() {
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  if (c.ConsultaSQL("select first 1 1 from OKA_BASE_TEMPPARINTEG where BDCODEMP = " + e +
+                    " and coalesce(BDCODPLANOCCAUTO, 0) > 0").empty())
+    return;
+  const std::string d = GetCampoData("m");
+  const auto wMeses = c.ConsultaSQL("select distinct extract(year from " + d + ") * 100 + extract(month from " + d +
+                                    ") from TMP_OKA_EMP_TMOVTROCA t join " + GetTabelaMovimento() +
+                                    " m on (m.BDCODEMP = t.BDCODEMP and m.BDCHAVE = t.BDCHAVE) where t.BDCODEMP = " + e);
+  for (const auto& l : wMeses) {
+    if (l[0].IsNull()) continue;
+    const std::string r = std::to_string(l[0].AsInt64Def());
+    ChavesPlanoCCAuto(static_cast<int>(l[0].AsInt64Def()));
+    c.ExecSQL("EXECUTE PROCEDURE SP_APLICA_PLANO_CC_AUTO(" + LiteralTroca(GetSufixo()) + ", " + e + ", " + r +
+              ", 0, 0, 0, 0, 1)");
+  }
+  // The plan's log of stored rows is read by nobody here.
+  c.ExecSQL("delete from TMP_OKA_EMP_TPLANOCCAUTO_LOG");
 }
 
 bool TTrocaGlobalLancamentoEntSaiSerMGR::DeveRecontabilizar() const {
@@ -517,6 +577,7 @@ bool TTrocaGlobalLancamentoEntSaiSerMGR::ExecuteImportacao(TDAOFactory* prMovime
 // ---- regeneration
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::AposScript() {
+  if (PodeAplicarPlanoCCAuto()) AplicaPlanoCCAutoBanco();
   if (!DeveRecontabilizar()) return;
   TConexaoBanco& c = Conexao();
   const std::string e = std::to_string(FEmpresa);

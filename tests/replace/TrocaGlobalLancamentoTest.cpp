@@ -399,6 +399,64 @@ TEST_F(TrocaGlobalLancamento, ProdutoENCMFiltramAsLinhasDeProduto) {
   EXPECT_EQ(Linhas(cLinhas)[0], ka + " 1 77 50 -");
 }
 
+// The company's automatic cost-centre plan: a nature replaced gives the items of the replaced entries
+// the lines of the plan's key for the new nature, inside the run; once the items have lines, a run
+// that would replace them asks first ("&Não": nothing changes). Another company's entry stays.
+TEST_F(TrocaGlobalLancamento, PlanoDeCentrosDeCustoAutomaticoNaNaturezaTrocada) {
+  Con().ExecSQL("update TEMPRESAS_REF set BDCODCENTROS = 5 where BDCODEMP = 7");
+  Con().ExecSQL("insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDCODPLANOCCAUTO) values (7, 202401, 3)");
+  Con().ExecSQL("insert into OKA_BASE_TPLANOCCAUTOMATICO (BDCODPLANOCCAUTO, BDCODCENTRO) values (3, 5)");
+  Con().ExecSQL("insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) values (5, 71, 'COMPRAS', 1)");
+  Con().ExecSQL("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDMOVENTFIL, BDCODNATFIL) values "
+                "(3, 1, 'TRUE', " + std::to_string(cCompraST.Codigo) + ")");
+  Con().ExecSQL("insert into OKA_BASE_TPLANOACOESCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDORDEM, BDCODCENTRO, BDCODTPCC, "
+                "BDPERCENT, BDLANCACONFORMEMOV, BDLANCADEB, BDLANCACRED) values (3, 1, 1, 5, 71, 100, 'TRUE', 'FALSE', "
+                "'FALSE')");
+  const auto d = TCenarioLivros::DocumentoPadrao();
+  const auto wOutra = OutraEmpresa(d);
+  FCenario->Grava(d);
+  const std::string cLinhas = "select BDCODEMP, BDCHAVE, BDORDEM, BDCODTPCC, cast(cast(BDVALOR as numeric(15,2)) as "
+                              "varchar(20)) from OKA_EMP_TMOVCCENT order by 1, 2, 3, 4";
+  const auto wOutraLinhas = Linhas(cLinhas);
+  // The nature the plan knows nothing of: no line.
+  {
+    auto* t = Troca(tltEntrada);
+    t->FCFOP = {std::to_string(TCenarioLivros::cNatureza), std::to_string(cDevolucao.Codigo)};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cLinhas), wOutraLinhas);
+  }
+  const std::string k = std::to_string(d.Chave);
+  const std::vector<std::string> cPlano{"7 " + k + " 1 71 1000.00", "7 " + k + " 2 71 500.00"};
+  {
+    auto* t = Troca(tltEntrada);
+    t->FCFOP = {std::to_string(cDevolucao.Codigo), std::to_string(cCompraST.Codigo)};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    auto w = wOutraLinhas;
+    w.insert(w.end(), cPlano.begin(), cPlano.end());
+    std::sort(w.begin(), w.end());
+    EXPECT_EQ(Linhas(cLinhas), w);
+    ConfereLivros();
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+  }
+  const auto wComPlano = Linhas(cLinhas);
+  // The items now have lines: a payment change asks first; "&Não" leaves them, "&Sim" gives the same
+  // lines again.
+  for (TModalResult wResposta : {mrNo, mrYes}) {
+    SCOPED_TRACE(wResposta);
+    TRespondedorRoteiro wRespostas{wResposta};
+    TInstalaRespondedor wInstala(wRespostas);
+    auto* t = Troca(tltEntrada);
+    t->FPagamento = {"0", "2"};
+    EXPECT_EQ(t->Execute(), wResposta == mrYes) << t->GetMensagem();
+    ASSERT_EQ(wRespostas.Dialogos().size(), 1u);
+    EXPECT_EQ(wRespostas.Dialogos()[0].FMensagem,
+              "Existem lançamentos com CC, ao optar em efetuar a troca, o CC será utilizado conforme plano do CC "
+              "automático, se houver.\rDeseja continuar a troca?");
+    EXPECT_EQ(Linhas(cLinhas), wComPlano);
+    ConfereLivros();
+  }
+}
+
 // A nature of the 5929 group makes the regular exits extemporaneous (8); another situation stays.
 TEST_F(TrocaGlobalLancamento, Natureza5929DaSituacao8SoAsRegulares) {
   auto a = TCenarioLivros::SaidaPadrao();
