@@ -267,7 +267,8 @@ bool TTrocaGlobalLancamentoEntSaiSerMGR::DeveRecontabilizar() const {
   // The withholdings post on the accounts of their receipt code, when it has its own.
   const bool wReceita = FReceitaPIS.Pedido() || FReceitaCOFINS.Pedido() || FReceitaCSLL.Pedido() ||
                         (FReceitaINSS.Pedido() && !GetTabelaMovimentoRetINSS().empty());
-  return wNatureza || wParticipante || wSituacao || wReceita;
+  // The payment condition chooses the accounts of the value (cash, on credit, other).
+  return wNatureza || wParticipante || wSituacao || wReceita || AlteraCondicaoPagamento();
 }
 
 // ---- statements

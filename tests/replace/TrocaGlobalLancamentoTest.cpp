@@ -332,6 +332,56 @@ TEST_F(TrocaGlobalLancamento, ProdutoIncluidoNosItensSemLinha) {
   ConfereLivros();
 }
 
+// An entry saved on cash and then replaced to another condition holds the postings (every book) and
+// the installments of the same entry saved with that condition: "other" and on credit post on the
+// accounts of their own lists.
+TEST_F(TrocaGlobalLancamento, CondicaoDePagamentoTrocadaDaOsLancamentosDeUmaGravacaoComANova) {
+  TTextoSQL c("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+              "BDCONTACREDPROV, BDCLASSIFBUSCA) values (71, ");
+  c << TCenarioLivros::cPlanoOnline << ", ";
+  c.Literal("NATOLAN(" + std::to_string(TCenarioLivros::cNatureza) + ")") << ", 1107, 2107, ";
+  c.Literal("01.001.000000002.000000003.A00000111") << ")";
+  Con().ExecSQL(c.Texto());
+  TTextoSQL p("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+              "BDCONTACREDPROV, BDCLASSIFBUSCA) values (72, ");
+  p << TCenarioLivros::cPlanoOnline << ", ";
+  p.Literal("NATPLAN(" + std::to_string(TCenarioLivros::cNatureza) + ")") << ", 1108, 2108, ";
+  p.Literal("01.001.000000002.000000002.A00000111") << ")";
+  Con().ExecSQL(p.Texto());
+  const auto d = TCenarioLivros::DocumentoPadrao();
+  const std::string cParcelas = "select count(*), cast(coalesce(sum(BDVALORPAR), 0) as numeric(15,2)) from "
+                                "OKA_EMP_TMOVENTPAR where BDCODEMP = 7 and BDCHAVE = ";
+  const auto wOutra = OutraEmpresa(d);
+  for (int wPara : {2, 1}) {
+    SCOPED_TRACE(wPara);
+    FCenario->Grava(d);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      auto* t = Troca(tltEntrada);
+      t->FPagamento = {"0", std::to_string(wPara)};
+      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+      EXPECT_EQ(Linhas("select BDCONDPGTO from OKA_EMP_TMOVENT where BDCODEMP = 7"),
+                std::vector<std::string>{std::to_string(wPara)});
+      ConfereLivros();
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    }
+    const auto wTrocados = DaEmpresa(FCenario->Lancamentos());
+    const std::string wConta = wPara == 2 ? "8 1107 2107" : "8 1108 2108";
+    EXPECT_NE(std::find_if(wTrocados.begin(), wTrocados.end(),
+                           [&](const std::string& l) { return l.rfind(wConta, 0) == 0; }),
+              wTrocados.end());
+    auto wNovo = d;
+    wNovo.Chave += 1;
+    wNovo.CondPgto = wPara;
+    FCenario->Grava(wNovo);
+    EXPECT_EQ(DaEmpresa(FCenario->Lancamentos()), Duas(wTrocados));
+    EXPECT_EQ(Linhas(cParcelas + std::to_string(wNovo.Chave)), Linhas(cParcelas + std::to_string(d.Chave)));
+    ConfereLivros();
+    FCenario->Exclui(wNovo);
+    FCenario->Exclui(d);
+  }
+}
+
 // The product and NCM filters restrict the statements over product lines: the PIS CST of the lines
 // of the products of one NCM, the COFINS CST of one product's lines; an NCM of another length is
 // refused. Each run twice; another company's products of the same codes have other NCMs.
@@ -439,6 +489,13 @@ TEST_F(TrocaGlobalLancamento, PlanoDeCentrosDeCustoAutomaticoNaNaturezaTrocada) 
     EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
   }
   const auto wComPlano = Linhas(cLinhas);
+  // The purchases of "other" condition post on their own list.
+  TTextoSQL o("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+              "BDCONTACREDPROV, BDCLASSIFBUSCA) values (73, ");
+  o << TCenarioLivros::cPlanoOnline << ", ";
+  o.Literal("NATOLAN(" + std::to_string(cCompraST.Codigo) + ")") << ", 1109, 2109, ";
+  o.Literal("01.001.000000002.000000003.A00000111") << ")";
+  Con().ExecSQL(o.Texto());
   // The items now have lines: a payment change asks first; "&Não" leaves them, "&Sim" gives the same
   // lines again.
   for (TModalResult wResposta : {mrNo, mrYes}) {

@@ -90,6 +90,15 @@ protected:
     return w;
   }
 
+  // The list of accounts of formula prFormula ("NATPLAN(1102000)": the value of an on-credit entry of
+  // that nature) in the company's on-line plan, as the plan's screen registers it.
+  void RegistraLista(int prChave, const std::string& prFormula, int prDebito, int prCredito) {
+    Con().ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                  "BDCONTACREDPROV, BDCLASSIFBUSCA) values (" + std::to_string(prChave) + ", " +
+                  std::to_string(TCenarioLivros::cPlanoOnline) + ", '" + prFormula + "', " + std::to_string(prDebito) +
+                  ", " + std::to_string(prCredito) + ", '01.001.000000002.000000002.A00000111')");
+  }
+
   static bool Contem(const std::vector<std::string>& prScript, const std::string& prTexto) {
     for (const auto& s : prScript)
       if (s.find(prTexto) != std::string::npos) return true;
@@ -221,6 +230,9 @@ TEST_F(TrocaGlobalRetencoes, CondicaoDePagamentoComHistorico) {
   FCenario->Grava(a);
   FCenario->Grava(b);
   Con().ExecSQL("update OKA_EMP_TMOVSAI set BDCONDPGTO = 2 where BDCODEMP = 7 and BDCHAVE = " + std::to_string(b.Chave));
+  // The sales on credit and of "other" condition post on their own lists.
+  RegistraLista(81, "NATPLAN(" + std::to_string(TCenarioLivros::cNaturezaSaida) + ")", 1123, 3101);
+  RegistraLista(82, "NATOLAN(" + std::to_string(TCenarioLivros::cNaturezaSaida) + ")", 1124, 3101);
   const std::string cStatus = "select BDCHAVE, BDCODJUS, BDCODTIPO from OKA_EMP_TMOVSAISTATUS where BDCODEMP = 7 order by 1, 2";
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
@@ -460,6 +472,11 @@ TEST_F(TrocaGlobalRetencoes, PrazoGeraAParcelaSemAsRetencoes) {
                 std::to_string(TCenarioLivros::cNatureza));
   Con().ExecSQL("update TEMPRESAS set BDLANCAPARCELAAUTO = 'TRUE', BDRETPARPIS = 'TRUE', BDRETPARIRRF = 'TRUE' where "
                 "BDCODEMP = 7");
+  // The purchases on credit and the taxes withheld from them post on their own lists.
+  RegistraLista(81, "NATPLAN(" + std::to_string(TCenarioLivros::cNatureza) + ")", 1101, 2102);
+  RegistraLista(82, "ENTRETPIS", 0, 2141);
+  RegistraLista(83, "ENTRETCOFINS", 0, 2142);
+  RegistraLista(84, "ENTRETIR", 0, 2143);
   Con().ExecSQL("insert into OKA_EMP_TMOVENTRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS, BDVLRIR) values (7, " +
                 std::to_string(d.Chave) + ", 6.5, 30, 15)");
   for (int wVez = 1; wVez <= 2; ++wVez) {
