@@ -199,10 +199,15 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::BeforeExecute() {
   }
 }
 
+bool TTrocaGlobalLancamentoEntSaiSerMGR::PedeTrocaNatureza() const {
+  // A para nature, and a de nature that differs, or none with a nature filter that differs.
+  return !Trim(FCFOP.Para).empty() &&
+         ((!Trim(FCFOP.De).empty() && FCFOP.Pedido()) ||
+          (Trim(FCFOP.De).empty() && !Trim(FCODNAT).empty() && Trim(FCODNAT) != Trim(FCFOP.Para)));
+}
+
 bool TTrocaGlobalLancamentoEntSaiSerMGR::PodeAplicarPlanoCCAuto() const {
-  const bool wNatureza = !Trim(FCFOP.Para).empty() &&
-                         ((!Trim(FCFOP.De).empty() && FCFOP.Pedido()) ||
-                          (Trim(FCFOP.De).empty() && !Trim(FCODNAT).empty() && Trim(FCODNAT) != Trim(FCFOP.Para)));
+  const bool wNatureza = PedeTrocaNatureza();
   const bool wParticipante = FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0;
   return wNatureza || wParticipante || AlteraCondicaoPagamento();
 }
@@ -259,9 +264,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AplicaPlanoCCAutoBanco() {
 }
 
 bool TTrocaGlobalLancamentoEntSaiSerMGR::DeveRecontabilizar() const {
-  const bool wNatureza = !Trim(FCFOP.Para).empty() &&
-                         ((!Trim(FCFOP.De).empty() && FCFOP.Pedido()) ||
-                          (Trim(FCFOP.De).empty() && !Trim(FCODNAT).empty() && Trim(FCODNAT) != Trim(FCFOP.Para)));
+  const bool wNatureza = PedeTrocaNatureza();
   const bool wParticipante = FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0;
   const bool wSituacao = FSituacao.Pedido() && !Trim(FSituacao.De).empty() && !Trim(FSituacao.Para).empty();
   // The withholdings post on the accounts of their receipt code, when it has its own.
@@ -396,9 +399,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptProduto() {
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::AddScriptUpdate() {
   TTroca_Global_lancamento_Padrao_YKMGR::AddScriptUpdate();
-  const bool wNatureza = !Trim(FCFOP.Para).empty() &&
-                         ((!Trim(FCFOP.De).empty() && FCFOP.Pedido()) ||
-                          (Trim(FCFOP.De).empty() && !Trim(FCODNAT).empty() && Trim(FCODNAT) != Trim(FCFOP.Para)));
+  const bool wNatureza = PedeTrocaNatureza();
   if (wNatureza) ScriptNatureza();
   if (FEspecie.Pedido()) ScriptCampoTexto("BDESPECIE", FEspecie, tcaEspecie);
   if (FSerie.Pedido()) ScriptCampoTexto("BDSERIE", FSerie, tcaSerie);

@@ -67,6 +67,8 @@ protected:
                                   bool prIgnoraProdutos);
   // Whether the postings of the entries depend on what this run replaces.
   virtual bool DeveRecontabilizar() const;
+  // Whether the nature of the items is replaced.
+  bool PedeTrocaNatureza() const;
   // Whether the run changes what the company's automatic cost-centre plan decides by (the nature,
   // the participant, the payment condition): the items of the selected entries then get the plan's
   // lines again, as a save of each with the new values.
