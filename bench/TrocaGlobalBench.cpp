@@ -1,7 +1,7 @@
 // Global replace of a period of incoming entries of two items each, already accounted: the species
 // replaced (no accounting made again), the receipt code of the PIS withheld given to every entry (a
-// withholding row created for each), then the nature replaced (the entries' postings written again
-// in the run), and, for comparison in the same run, the period's re-accounting of the same entries.
+// withholding row created for each, the entries posted again, the withholdings on the accounts of
+// the code), then the nature replaced (the entries' postings written again in the run), and, for comparison in the same run, the period's re-accounting of the same entries.
 // Each run prints its time, entries per second, microseconds per entry and the memory the process
 // gained during it; after each, the ledger is checked (one link per posting, 4 postings per entry).
 //

@@ -350,11 +350,12 @@ TParesDemais LeParesDemais(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
   const bool wDemais = prTipo == tltDemDocOpAqui || prTipo == tltDemDocOpRec;
   TParesDemais wSemSCP = w;
   if (prTipo == tltReducaoZ) wSemSCP.SCP = {};  // the readings' lines have an SCP too
-  if (!wDemais && (wSemSCP.Algum() || w.ParticipantePJPF != 0 || !w.FiltroIndOper.empty() || !w.FiltroProduto.empty() ||
-                   !w.FiltroNCM.empty()))
+  if (!wDemais && (wSemSCP.Algum() || w.ParticipantePJPF != 0 || !w.FiltroIndOper.empty()))
     throw EUsoComando("As trocas de conta, natureza da base de crédito, natureza da receita, moeda, tipo de centro de "
-                      "custo, SCP e tipo de participante e os filtros de indicador da operação, produto e NCM são só "
-                      "de demais documentos.");
+                      "custo, SCP e tipo de participante e o filtro de indicador da operação são só de demais "
+                      "documentos.");
+  if (prTipo == tltReducaoZ && (!w.FiltroProduto.empty() || !w.FiltroNCM.empty()))
+    throw EUsoComando("Os filtros de produto e NCM não são das reduções Z.");
   return w;
 }
 
@@ -714,6 +715,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     t->FSERIE = wFiltroSerie;
     t->FCheckSerie = wSemSerie;
     t->FCODSITNFFiltro = Numero(prOpcoes, "--filtro-situacao", -1);
+    t->FCODPRODFiltro = wDemaisPares.FiltroProduto;
+    t->FNCMPRODFiltro = wDemaisPares.FiltroNCM;
       r = t;
     }
     r->SetEmpresa(wEmp);
@@ -834,8 +837,8 @@ TComando ComandoTrocaGlobal() {
            {"--scp", "Demais documentos: SCP DE:PARA (PARA vazio tira a SCP)"},
            {"--participante-tipo", "Demais documentos: com --participante, todos (o DE), pj ou pf (todos os documentos de pessoa jurídica ou física)"},
            {"--filtro-indicador-operacao", "Demais documentos: só os deste tipo de operação"},
-           {"--filtro-produto", "Demais documentos: só os deste produto"},
-           {"--filtro-ncm", "Demais documentos: só os de produtos deste NCM"},
+           {"--filtro-produto", "Linhas de produto (e demais documentos): só as deste produto"},
+           {"--filtro-ncm", "Linhas de produto (e demais documentos): só as de produtos deste NCM (8 dígitos)"},
            {"--produto-c425", troca_global::cParesLeitura[0].Ajuda},
            {"--cst-pis-c425", troca_global::cParesLeitura[1].Ajuda},
            {"--cst-cofins-c425", troca_global::cParesLeitura[2].Ajuda},

@@ -101,7 +101,7 @@ void TTrocaGlobalEntradaMGR::ScriptMercadorias() {
                             " AND (prod.BDCODEMP = " + std::to_string(FEmpresa) + ") AND " +
                             GetWhereChaveBetween("prod", "BDCHAVE", true) +
                             RestricaoLancamento("prod.BDCHAVE", tcaNenhum, true) +
-                            (wNat.empty() ? std::string() : " and " + wNat));
+                            (wNat.empty() ? std::string() : " and " + wNat) + GetCondicaoProduto("prod"));
   }
 }
 

@@ -221,14 +221,15 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptCSTICMSProduto() {
     if (wDeIsento && wParaTributado)
       AddStatus(GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND MOV.BDCHAVE IN (SELECT DISTINCT prod.BDCHAVE FROM " +
                     wTabela + " prod WHERE prod.BDCODEMP = " + e + " AND " + GetWhereChaveBetween("prod", "BDCHAVE", true) +
-                    GetCondCampoInt("prod.BDCODCSTICMS", wDe) + " AND COALESCE(prod.BDVLRICMS, 0) = 0)",
+                    GetCondCampoInt("prod.BDCODCSTICMS", wDe) + " AND COALESCE(prod.BDVLRICMS, 0) = 0" +
+                    GetCondicaoProduto("prod") + ")",
                 24, std::string(), std::string());
   }
   FScriptUpdate.push_back("update " + wTabela + " prod set prod.BDCODCSTICMS = " + wPara + " where " +
                           GetCondCampoInt("prod.BDCODCSTICMS", wDe) + " and prod.BDCODEMP = " + e + " and " +
                           GetWhereChaveBetween("prod", "BDCHAVE", true) +
                           RestricaoLancamento("prod.BDCHAVE", tcaNenhum, true) +
-                          (wNat.empty() ? std::string() : " and " + wNat));
+                          (wNat.empty() ? std::string() : " and " + wNat) + GetCondicaoProduto("prod"));
 }
 
 // ---- what derives from the nature
@@ -322,7 +323,7 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptMercadorias() {
   if (FContaProduto.Pedido()) {
     const std::string wNat = GetCondicoesSQLCFOP("prod", false);
     FScriptUpdate.push_back(ScriptConta(GetTabelaMovimentoProd(), "prod", FContaProduto) +
-                            (wNat.empty() ? std::string() : " and " + wNat));
+                            (wNat.empty() ? std::string() : " and " + wNat) + GetCondicaoProduto("prod"));
   }
 }
 

@@ -172,6 +172,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::BeforeExecute() {
       SetInconsistencias("Participante " + NumeroTroca(FParticipante.Para) + " não cadastrado.",
                          " Cadastre-o antes da troca.");
   }
+  VerificaLancamentosComCC();
   // The services' accounting is made again item by item on the accounts of each nature: an
   // apportioned item loses its lines' postings, which the user is asked about.
   if ((FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido) && DeveRecontabilizar()) {
@@ -198,13 +199,79 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::BeforeExecute() {
   }
 }
 
+bool TTrocaGlobalLancamentoEntSaiSerMGR::PedeTrocaNatureza() const {
+  // A para nature, and a de nature that differs, or none with a nature filter that differs.
+  return !Trim(FCFOP.Para).empty() &&
+         ((!Trim(FCFOP.De).empty() && FCFOP.Pedido()) ||
+          (Trim(FCFOP.De).empty() && !Trim(FCODNAT).empty() && Trim(FCODNAT) != Trim(FCFOP.Para)));
+}
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::PodeAplicarPlanoCCAuto() const {
+  const bool wNatureza = PedeTrocaNatureza();
+  const bool wParticipante = FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0;
+  return wNatureza || wParticipante || AlteraCondicaoPagamento();
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ChavesPlanoCCAuto(int prReferencia) {
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  const std::string d = GetCampoData("m");
+  c.ExecSQL("delete from TMP_OKA_EMP_TPLANOCCAUTO_CHAVES where BDCODEMP = " + e);
+  c.ExecSQL("insert into TMP_OKA_EMP_TPLANOCCAUTO_CHAVES (BDCODEMP, BDCHAVE, BDORDEM) select i.BDCODEMP, i.BDCHAVE, "
+            "i.BDORDEM from TMP_OKA_EMP_TMOVTROCA t join " + GetTabelaMovimento() + " m on (m.BDCODEMP = t.BDCODEMP and "
+            "m.BDCHAVE = t.BDCHAVE) join " + GetTabelaItens() + " i on (i.BDCODEMP = m.BDCODEMP and i.BDCHAVE = "
+            "m.BDCHAVE) where t.BDCODEMP = " + e +
+            (prReferencia > 0 ? " and extract(year from " + d + ") * 100 + extract(month from " + d + ") = " +
+                                    std::to_string(prReferencia)
+                              : std::string()));
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::VerificaLancamentosComCC() {
+  if (FTrocaAbortada == 2 || !PodeAplicarPlanoCCAuto()) return;
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa), r = std::to_string(GetReferenciaTroca());
+  const auto wPlano = c.ConsultaSQL("select first 1 coalesce(BDCODPLANOCCAUTO, 0) from OKA_BASE_TEMPPARINTEG where "
+                                    "BDCODEMP = " + e + " and BDREFEMP <= " + r + " order by BDREFEMP desc");
+  if (wPlano.empty() || wPlano[0][0].AsInt64Def() == 0) return;
+  ChavesPlanoCCAuto(0);
+  const auto w = c.ConsultaSQL("SELECT BDAPLICOU FROM SP_APLICA_PLANO_CC_AUTO(" + LiteralTroca(GetSufixo()) + ", " + e +
+                               ", " + r + ", 1, 0, 0, 0, 1)");
+  c.ExecSQL("delete from TMP_OKA_EMP_TPLANOCCAUTO_CHAVES where BDCODEMP = " + e);
+  if (w.size() == 1 && !w[0][0].IsNull() && w[0][0].AsBoolean())
+    Pergunta("Existem lançamentos com CC, ao optar em efetuar a troca, o CC será utilizado conforme plano do CC "
+             "automático, se houver.\rDeseja continuar a troca?");
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::AplicaPlanoCCAutoBanco() {
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  if (c.ConsultaSQL("select first 1 1 from OKA_BASE_TEMPPARINTEG where BDCODEMP = " + e +
+                    " and coalesce(BDCODPLANOCCAUTO, 0) > 0").empty())
+    return;
+  const std::string d = GetCampoData("m");
+  const auto wMeses = c.ConsultaSQL("select distinct extract(year from " + d + ") * 100 + extract(month from " + d +
+                                    ") from TMP_OKA_EMP_TMOVTROCA t join " + GetTabelaMovimento() +
+                                    " m on (m.BDCODEMP = t.BDCODEMP and m.BDCHAVE = t.BDCHAVE) where t.BDCODEMP = " + e);
+  for (const auto& l : wMeses) {
+    if (l[0].IsNull()) continue;
+    const std::string r = std::to_string(l[0].AsInt64Def());
+    ChavesPlanoCCAuto(static_cast<int>(l[0].AsInt64Def()));
+    c.ExecSQL("EXECUTE PROCEDURE SP_APLICA_PLANO_CC_AUTO(" + LiteralTroca(GetSufixo()) + ", " + e + ", " + r +
+              ", 0, 0, 0, 0, 1)");
+  }
+  // The plan's log of stored rows is read by nobody here.
+  c.ExecSQL("delete from TMP_OKA_EMP_TPLANOCCAUTO_LOG");
+}
+
 bool TTrocaGlobalLancamentoEntSaiSerMGR::DeveRecontabilizar() const {
-  const bool wNatureza = !Trim(FCFOP.Para).empty() &&
-                         ((!Trim(FCFOP.De).empty() && FCFOP.Pedido()) ||
-                          (Trim(FCFOP.De).empty() && !Trim(FCODNAT).empty() && Trim(FCODNAT) != Trim(FCFOP.Para)));
+  const bool wNatureza = PedeTrocaNatureza();
   const bool wParticipante = FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0;
   const bool wSituacao = FSituacao.Pedido() && !Trim(FSituacao.De).empty() && !Trim(FSituacao.Para).empty();
-  return wNatureza || wParticipante || wSituacao;
+  // The withholdings post on the accounts of their receipt code, when it has its own.
+  const bool wReceita = FReceitaPIS.Pedido() || FReceitaCOFINS.Pedido() || FReceitaCSLL.Pedido() ||
+                        (FReceitaINSS.Pedido() && !GetTabelaMovimentoRetINSS().empty());
+  // The payment condition chooses the accounts of the value (cash, on credit, other).
+  return wNatureza || wParticipante || wSituacao || wReceita || AlteraCondicaoPagamento();
 }
 
 // ---- statements
@@ -279,7 +346,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptCST(bool prPIS) {
       FTipoLancamento != tltServicoRecebido)
     AddStatus(GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND EXISTS (SELECT 1 FROM " + wTabela +
                   " P WHERE P.BDCODEMP = MOV.BDCODEMP AND P.BDCHAVE = MOV.BDCHAVE AND " + wColuna + " = " + wDe +
-                  " AND " + (prPIS ? "P.BDVLRPIS" : "P.BDVLRCOFINS") + " = 0)",
+                  " AND " + (prPIS ? "P.BDVLRPIS" : "P.BDVLRCOFINS") + " = 0" + GetCondicaoProduto("P") + ")",
               prPIS ? 21 : 22, Trim(wPar.De), Trim(wPar.Para));
   std::string wSet = wColuna.substr(2) + " = " + wPara;
   if (FTipoLancamento == tltSaida) {
@@ -291,7 +358,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptCST(bool prPIS) {
   }
   FScriptUpdate.push_back("update " + wTabela + " P set " + wSet + " where " +
                           GetCondCampoInt(wColuna, wDe) + " and P.BDCODEMP = " + e + " and " + wRestricao +
-                          (wNat.empty() ? std::string() : " and " + wNat));
+                          (wNat.empty() ? std::string() : " and " + wNat) + GetCondicaoProduto("P"));
 }
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptProduto() {
@@ -306,7 +373,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptProduto() {
     FScriptUpdate.push_back("update " + wTabela + " P set P.BDCODPROD = " + wValor(FProduto.Para) +
                             " where P.BDCODPROD = " + wValor(FProduto.De) + " and P.BDCODEMP = " + e + " and " +
                             GetWhereChaveBetween("P", "BDCHAVE", true) + RestricaoLancamento("P.BDCHAVE", tcaNenhum, true) +
-                            (wNat.empty() ? std::string() : " and " + wNat));
+                            (wNat.empty() ? std::string() : " and " + wNat) + GetCondicaoProduto("P"));
     return;
   }
   // With no de product, each item of the entries that has no product line gets one of the para
@@ -332,9 +399,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptProduto() {
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::AddScriptUpdate() {
   TTroca_Global_lancamento_Padrao_YKMGR::AddScriptUpdate();
-  const bool wNatureza = !Trim(FCFOP.Para).empty() &&
-                         ((!Trim(FCFOP.De).empty() && FCFOP.Pedido()) ||
-                          (Trim(FCFOP.De).empty() && !Trim(FCODNAT).empty() && Trim(FCODNAT) != Trim(FCFOP.Para)));
+  const bool wNatureza = PedeTrocaNatureza();
   if (wNatureza) ScriptNatureza();
   if (FEspecie.Pedido()) ScriptCampoTexto("BDESPECIE", FEspecie, tcaEspecie);
   if (FSerie.Pedido()) ScriptCampoTexto("BDSERIE", FSerie, tcaSerie);
@@ -465,6 +530,23 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AplicaTrocaDao(TDAOFactory& prMovimento
         wProdutos->Post();
       }
     }
+    // The product of the item's lines that hold de and pass the product and NCM filters.
+    if (wProdutos && !Trim(FProduto.De).empty() && !Trim(FProduto.Para).empty() && FProduto.Pedido()) {
+      auto wMesmo = [&](const std::string& prA, const std::string& prB) {
+        return wServico ? Trim(prA) == Trim(prB) : (!CodigoTroca(prA).empty() && CodigoTroca(prA) == CodigoTroca(prB));
+      };
+      for (wProdutos->First(); !wProdutos->Eof(); wProdutos->Next()) {
+        if (InteiroCampo(*wProdutos, "BDCODEMP") != FEmpresa || InteiroCampo(*wProdutos, "BDCHAVE") != wChave ||
+            InteiroCampo(*wProdutos, "BDORDEM") != wOrdem)
+          continue;
+        TField* f = wProdutos->FindField("BDCODPROD");
+        const std::string wAtual = f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+        if (!f || !wMesmo(wAtual, FProduto.De) || !GetFiltroProduto(wAtual)) continue;
+        wProdutos->Edit();
+        wProdutos->FN("BDCODPROD").SetAsString(Trim(FProduto.Para));
+        wProdutos->Post();
+      }
+    }
     if (wNatureza && InteiroCampo(*prItens, "BDCODNAT") == NumeroIntTroca(FCFOP.De)) {
       prItens->Edit();
       prItens->FN("BDCODNAT").SetAsInteger(NumeroIntTroca(FCFOP.Para));
@@ -497,6 +579,7 @@ bool TTrocaGlobalLancamentoEntSaiSerMGR::ExecuteImportacao(TDAOFactory* prMovime
 // ---- regeneration
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::AposScript() {
+  if (PodeAplicarPlanoCCAuto()) AplicaPlanoCCAutoBanco();
   if (!DeveRecontabilizar()) return;
   TConexaoBanco& c = Conexao();
   const std::string e = std::to_string(FEmpresa);

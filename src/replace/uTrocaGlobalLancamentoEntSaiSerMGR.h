@@ -67,6 +67,18 @@ protected:
                                   bool prIgnoraProdutos);
   // Whether the postings of the entries depend on what this run replaces.
   virtual bool DeveRecontabilizar() const;
+  // Whether the nature of the items is replaced.
+  bool PedeTrocaNatureza() const;
+  // Whether the run changes what the company's automatic cost-centre plan decides by (the nature,
+  // the participant, the payment condition): the items of the selected entries then get the plan's
+  // lines again, as a save of each with the new values.
+  bool PodeAplicarPlanoCCAuto() const;
+  // The question of the selected entries whose cost-centre lines the plan would replace.
+  void VerificaLancamentosComCC();
+  // The plan applied to the items of the selected entries, at the plan in force in each entry's month.
+  void AplicaPlanoCCAutoBanco();
+  // The items of the selected entries (of month prReferencia; 0: every month) as the plan's keys.
+  void ChavesPlanoCCAuto(int prReferencia);
   // ---- what derives from the nature of the items, at the nature step (while the items still
   // carry the de nature): the anticipation ("ANT") and rate-differential ("DIF") rows of the
   // replaced items. Empty here; the goods manager fills it.

@@ -215,7 +215,7 @@ void TTrocaGlobalServicoMGR::ScriptServicos() {
     const std::string wNat = GetCondicoesSQLCFOP("p", true);
     FScriptUpdate.push_back("UPDATE " + GetTabelaMovimentoProd() + " p SET BDIND_ORIG_CRED = " + wPara + " where " +
                             GetCondCampoInt("p.BDIND_ORIG_CRED", wDe) + " and " + wRestricao("p") +
-                            (wNat.empty() ? std::string() : " and " + wNat));
+                            (wNat.empty() ? std::string() : " and " + wNat) + GetCondicaoProduto("p"));
   }
   // 6. Municipal ISS data of the cities. The restriction names the stored service headers: in a
   // bulk import it would reach stored entries sharing a key with staged ones, so none is written.

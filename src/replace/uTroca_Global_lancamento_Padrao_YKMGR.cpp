@@ -3,6 +3,8 @@
 
 #include "replace/uTroca_Global_lancamento_Padrao_YKMGR.h"
 
+#include <algorithm>
+
 #include "entries/headers/uOKA_EMP_TF100STATUS.h"
 #include "entries/headers/uOKA_EMP_TMOVENTSTATUS.h"
 #include "entries/headers/uOKA_EMP_TMOVSAISTATUS.h"
@@ -72,6 +74,20 @@ private:
 }  // namespace uTroca_Global_lancamento_Padrao_YKMGR_
 
 bool TParTroca::Pedido() const { return Trim(De) != Trim(Para); }
+
+void TCarregaNCMPROD::CarregaDados(TConexaoBanco& prConexao, int prEmpresa) {
+  if (prEmpresa == FEmpresa) return;
+  FPares.clear();
+  for (const auto& l : prConexao.ConsultaSQL("select BDCODPROD, BDNCMPROD from TCADPRO_VINC where BDCODEMP = " +
+                                             std::to_string(prEmpresa)))
+    FPares.emplace_back(Trim(l[0].AsStringDef()), Trim(l[1].AsStringDef()));
+  std::sort(FPares.begin(), FPares.end());
+  FEmpresa = prEmpresa;
+}
+
+bool TCarregaNCMPROD::BuscaNCMPorProduto(const std::string& prProduto, const std::string& prNCM) const {
+  return std::binary_search(FPares.begin(), FPares.end(), std::make_pair(Trim(prProduto), Trim(prNCM)));
+}
 
 TTroca_Global_lancamento_Padrao_YKMGR::~TTroca_Global_lancamento_Padrao_YKMGR() = default;
 
@@ -363,6 +379,33 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(TTip
   return w;
 }
 
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicaoProduto(const std::string& prAlias) const {
+  using namespace uTroca_Global_lancamento_Padrao_YKMGR_;
+  const std::string wProduto = Trim(FCODPRODFiltro), wNCM = Trim(FNCMPRODFiltro);
+  if (wProduto.empty() && wNCM.empty()) return {};
+  if (!wNCM.empty() && (wNCM.size() != 8 || SoNumeros(wNCM) != wNCM))
+    throw Exception("Troca global recusada: NCM \"" + wNCM + "\" do filtro não tem 8 dígitos.");
+  const std::string p = prAlias + ".";
+  // Goods lines hold the product's code as a number, service lines as text.
+  const bool wServico = FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido;
+  std::string w;
+  if (!wProduto.empty())
+    w = p + "BDCODPROD = " + (wServico ? Literal(wProduto) : NumeroExigido(wProduto, "produto do filtro"));
+  if (!wNCM.empty())
+    w = GetCondicaoAnd(w, "CAST(" + p + "BDCODPROD AS VARCHAR(60)) IN (SELECT TRIM(v.BDCODPROD) FROM TCADPRO_VINC v "
+                          "WHERE v.BDCODEMP = " + std::to_string(FEmpresa) + " AND TRIM(v.BDNCMPROD) = " + Literal(wNCM) + ")");
+  return " and (" + w + ")";
+}
+
+bool TTroca_Global_lancamento_Padrao_YKMGR::GetFiltroProduto(const std::string& prProduto) {
+  const std::string wProduto = Trim(FCODPRODFiltro), wNCM = Trim(FNCMPRODFiltro);
+  if (!wProduto.empty() && Trim(prProduto) != wProduto) return false;
+  if (wNCM.empty()) return true;
+  if (!FCarregaNCMPROD) FCarregaNCMPROD = std::make_unique<TCarregaNCMPROD>();
+  FCarregaNCMPROD->CarregaDados(Conexao(), FEmpresa);
+  return FCarregaNCMPROD->BuscaNCMPorProduto(prProduto, wNCM);
+}
+
 // ---- messages and questions
 
 bool TTroca_Global_lancamento_Padrao_YKMGR::GetExisteInconsistencia() const {
@@ -425,11 +468,14 @@ void TTroca_Global_lancamento_Padrao_YKMGR::AddStatus(const std::string& prWhere
 }
 
 void TTroca_Global_lancamento_Padrao_YKMGR::GetLogAcaoAuxiliar() {
-  if (FTrocaAbortada == 0 || FMensagemTrocaAbortada.empty()) return;
-  std::vector<std::string> w{StringReplace(FMensagemTrocaAbortada, "\r", " ", {rfReplaceAll}) +
-                             (FTrocaAbortada == 2 ? "   Não" : "   Sim")};
-  if (FTrocaAbortada != 2) w.insert(w.end(), FSLMsgBaixaAgrupada.begin(), FSLMsgBaixaAgrupada.end());
-  TLogEvent::GravaLogProcesso(Conexao(), FEmpresa, "Troca global", w);
+  // The end of the run (written or stopped), with the user's decision when a question was asked.
+  std::vector<std::string> w;
+  if (FTrocaAbortada != 0 && !FMensagemTrocaAbortada.empty()) {
+    w.push_back(StringReplace(FMensagemTrocaAbortada, "\r", " ", {rfReplaceAll}) +
+                (FTrocaAbortada == 2 ? "   Não" : "   Sim"));
+    if (FTrocaAbortada != 2) w.insert(w.end(), FSLMsgBaixaAgrupada.begin(), FSLMsgBaixaAgrupada.end());
+  }
+  TLogEvent::GravaLogProcesso(Conexao(), FEmpresa, "Troca global", w, cTipoLogProcesso, GetTabelaMovimento());
 }
 
 void TTroca_Global_lancamento_Padrao_YKMGR::Progresso(const std::string& prTexto) {
@@ -577,6 +623,8 @@ bool TTroca_Global_lancamento_Padrao_YKMGR::Execute() {
   // runs wait for it; this run's own writes go through.
   TReservaPeriodoRecontabilizacao wReserva(c, FEmpresa, {GetSufixo()}, FDataIni, FDataFim);
   wReserva.DispensaConexao(c);
+  // The start of the run stays recorded whatever its end.
+  TLogEvent::GravaLogProcesso(c, FEmpresa, "---- INÍCIO TRANSAÇÃO ----", {}, cTipoLogInicio, GetTabelaMovimento());
   TTransacaoTroca wTransacao(c);
 
   Progresso("Carregando lançamentos, aguarde...");

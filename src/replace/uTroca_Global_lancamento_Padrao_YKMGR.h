@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/uYKTypes.h"
@@ -16,9 +17,23 @@
 
 namespace escrita {
 
+class TConexaoBanco;
 class TInconsistencias_KVT;
 class TOKA_EMP_TMOVSTATUS_PADRAOMGR;
 class TfrStatusProcesso;
+
+// The products of a company with their NCM (TCADPRO_VINC), read once per company.
+class TCarregaNCMPROD {
+public:
+  // Reads the pairs of company prEmpresa, unless they are the ones held.
+  void CarregaDados(TConexaoBanco& prConexao, int prEmpresa);
+  // Whether product prProduto has NCM prNCM.
+  bool BuscaNCMPorProduto(const std::string& prProduto, const std::string& prNCM) const;
+
+private:
+  int FEmpresa = 0;
+  std::vector<std::pair<std::string, std::string>> FPares;  // ordered
+};
 
 // One replacement: the value to find and the value to put, as typed. Requested when the trimmed
 // texts differ.
@@ -65,6 +80,9 @@ public:
   std::vector<int> FParticipantesLista;
   // The value filters on the kind's value column (0: none): equal to, at most, at least.
   Currency FVlrIgualA, FVlrMenorQue, FVlrMaiorQue;
+  // The product and NCM filters of the product lines (empty: none): the statements over product
+  // lines reach only the lines of that product, or of the company's products of that NCM.
+  std::string FCODPRODFiltro, FNCMPRODFiltro;
   // ---- withholding family (codes; an empty de stands for rows without a code) ----
   // The withholding nature and the receipt codes of the PIS, COFINS, CSLL and INSS withheld.
   TParTroca FNaturezaRetencao, FReceitaPIS, FReceitaCOFINS, FReceitaCSLL, FReceitaINSS;
@@ -96,6 +114,10 @@ public:
 
   // 0 none, 1 confirmed, 2 aborted.
   int GetTrocaAbortada() const { return FTrocaAbortada; }
+  // The kinds of the run's process-log records (TLOGPROCESSO.BDTIPOLOG, table of the kind's
+  // headers): its start, and its end (written, or stopped by the user's answer) with the decision.
+  static constexpr int cTipoLogInicio = 16;
+  static constexpr int cTipoLogProcesso = 10;
 
   // ---- tables and columns of the kind ----
   // Other documents (F100), of either kind.
@@ -168,6 +190,13 @@ public:
   // The key column (with its alias) between the run's lowest and highest key, in parentheses,
   // followed by " and " when asked; empty when no key was selected.
   std::string GetWhereChaveBetween(const std::string& prAlias, const std::string& prColuna, bool prAndNoFim) const;
+
+  // The product and NCM filters over the product lines of alias prAlias, as " and (...)"; empty
+  // without them. A product filter that is no code, or an NCM that is not of 8 digits, refuses the run.
+  std::string GetCondicaoProduto(const std::string& prAlias) const;
+  // Whether a product line of product prProduto (and, with the NCM filter, whose product has that NCM
+  // in the company's registry) passes the product and NCM filters.
+  bool GetFiltroProduto(const std::string& prProduto);
 
   // The filter of a statement that replaces field prTipoCampo, over the header alias prAlias: the
   // company, the key range, the period, the participant filter and, in subclasses, their filters.
@@ -264,6 +293,7 @@ protected:
   TInconsistencias_KVT* FInconsistencia = nullptr;      // owned (a child of this manager)
   TOKA_EMP_TMOVSTATUS_PADRAOMGR* FStatus = nullptr;     // owned, the kind's status history
   TfrStatusProcesso* FStatusProcesso = nullptr;         // handed, not owned
+  std::unique_ptr<TCarregaNCMPROD> FCarregaNCMPROD;      // the company's products and NCMs, once
 };
 
 }  // namespace escrita

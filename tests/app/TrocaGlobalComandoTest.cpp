@@ -135,6 +135,24 @@ TEST_F(TrocaGlobalComando, CSTDaCofinsTrocadoPor3MarcaAQuantidade) {
     EXPECT_EQ(Linhas(cLinhas), wEsperado);
     ConfereLivros("troca de CST");
   }
+  // The NCM filter: the line of CST 06 is of NCM 84713012; under another NCM nothing changes, under
+  // its own only it; an NCM not of 8 digits refuses the run.
+  const auto wAntesNCM = Linhas(cLinhas);
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo saidas --cst-cofins 6:3 ";
+  EXPECT_EQ(Escrita(b + "--filtro-ncm 99999999", s), 0) << s;
+  EXPECT_EQ(Linhas(cLinhas), wAntesNCM);
+  EXPECT_EQ(Escrita(b + "--filtro-ncm 0901", s), 1) << s;
+  EXPECT_NE(s.find("Troca global recusada: NCM \"0901\" do filtro não tem 8 dígitos."), std::string::npos) << s;
+  EXPECT_EQ(Linhas(cLinhas), wAntesNCM);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--filtro-ncm 84713012", s), 0) << s;
+    auto wEsperado = wAntesNCM;
+    for (auto& l : wEsperado)
+      if (l.rfind("1|", 0) == 0 && l.find("|06|") != std::string::npos) l = l.substr(0, l.find("|06|")) + "|03|TRUE";
+    EXPECT_EQ(Linhas(cLinhas), wEsperado);
+    ConfereLivros("troca de CST com filtro de NCM");
+  }
 }
 
 // The notes imported with their installments, cancelled by a replace of their situation: asked

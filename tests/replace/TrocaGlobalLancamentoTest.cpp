@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/reaccounting/uReservaPeriodoRecontabilizacao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -200,6 +201,56 @@ TEST_F(TrocaGlobalLancamento, NaturezaTrocadaDaOsLancamentosDeUmaGravacaoComANov
   }
 }
 
+// A service taken with INSS withheld, saved without a receipt code and then replaced to a code with
+// accounts of its own, holds the deduction and the postings (every book) of the same service saved
+// with that code; the start and the end of each run are in the process log.
+TEST_F(TrocaGlobalLancamento, ReceitaDoINSSTrocadaDaOsLancamentosDeUmaGravacaoComANova) {
+  // The code 2631 posts the INSS withheld on an account of its own.
+  TTextoSQL c("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+              "BDCONTACREDPROV, BDCLASSIFBUSCA) values (70, ");
+  c << TCenarioLivros::cPlanoOnline << ", ";
+  c.Literal("SERRECRET11INSS(2631)") << ", 0, 2131, ";
+  c.Literal("05.001.000000002.000000099") << ")";
+  Con().ExecSQL(c.Texto());
+  auto d = ServicoSemRateio();
+  d.INSS = "110.00";
+  const auto wOutra = OutraEmpresa(d);
+  FCenario->Grava(d);
+  ASSERT_EQ(Linhas("select BDCREDITO from QNAB_EMPRESAS_TLAN where BDCODEMP = 8 and BDVALOR = 110"),
+            std::vector<std::string>{std::to_string(TCenarioLivros::cContaINSSTomado)});
+  const std::string cLog = "select BDTIPOLOG, BDTABELA, BDACAO from TLOGPROCESSO where BDCODEMP = 7 order by BDCODIGO";
+  const auto wLogAntes = Linhas(cLog);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca(tltServicoRecebido);
+    t->FReceitaINSS = {"", "2631"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(t->GetMensagem(), "Troca realizada com sucesso!");
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODRECINSS, cast(cast(BDRETINSS as numeric(15,2)) as varchar(20)) from OKA_EMP_TMOVSERDED where "
+                     "BDCODEMP = 7"),
+              std::vector<std::string>{std::to_string(d.Chave) + " 2631 110.00"});
+    EXPECT_EQ(Linhas("select BDCREDITO from QNAB_EMPRESAS_TLAN where BDCODEMP = 8 and BDVALOR = 110"),
+              std::vector<std::string>{"2131"});
+    ConfereLivros();
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+  }
+  auto wLog = Linhas(cLog);
+  ASSERT_EQ(wLog.size(), wLogAntes.size() + 4);
+  wLog.erase(wLog.begin(), wLog.begin() + static_cast<long>(wLogAntes.size()));
+  const std::string cInicio = "16 OKA_EMP_TMOVSER ---- INÍCIO TRANSAÇÃO ----", cFim = "10 OKA_EMP_TMOVSER Troca global";
+  EXPECT_EQ(wLog, (std::vector<std::string>{cInicio, cFim, cInicio, cFim}));
+  const auto wTrocados = DaEmpresa(FCenario->Lancamentos());
+  // The same service saved with the code: its postings are the replaced one's.
+  auto wNovo = d;
+  wNovo.Chave += 1;
+  wNovo.CodRecINSS = 2631;
+  FCenario->Grava(wNovo);
+  EXPECT_EQ(DaEmpresa(FCenario->Lancamentos()), Duas(wTrocados));
+  EXPECT_EQ(Linhas("select BDCODRECINSS, cast(cast(BDRETINSS as numeric(15,2)) as varchar(20)) from OKA_EMP_TMOVSERDED where BDCODEMP = 7"),
+            (std::vector<std::string>{"2631 110.00", "2631 110.00"}));
+  ConfereLivros();
+}
+
 // A nature of another group of CFOP leaves the entries pending (status 3, justification 4, de and
 // para told); one of the same group writes no history.
 TEST_F(TrocaGlobalLancamento, NaturezaDeOutroGrupoDeixaHistorico) {
@@ -279,6 +330,188 @@ TEST_F(TrocaGlobalLancamento, ProdutoIncluidoNosItensSemLinha) {
   ASSERT_TRUE(t->Execute()) << t->GetMensagem();
   EXPECT_EQ(Linhas(cLinhas), (std::vector<std::string>{"15 1 78 1 1000", "15 2 78 1 500"}));
   ConfereLivros();
+}
+
+// An entry saved on cash and then replaced to another condition holds the postings (every book) and
+// the installments of the same entry saved with that condition: "other" and on credit post on the
+// accounts of their own lists.
+TEST_F(TrocaGlobalLancamento, CondicaoDePagamentoTrocadaDaOsLancamentosDeUmaGravacaoComANova) {
+  TTextoSQL c("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+              "BDCONTACREDPROV, BDCLASSIFBUSCA) values (71, ");
+  c << TCenarioLivros::cPlanoOnline << ", ";
+  c.Literal("NATOLAN(" + std::to_string(TCenarioLivros::cNatureza) + ")") << ", 1107, 2107, ";
+  c.Literal("01.001.000000002.000000003.A00000111") << ")";
+  Con().ExecSQL(c.Texto());
+  TTextoSQL p("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+              "BDCONTACREDPROV, BDCLASSIFBUSCA) values (72, ");
+  p << TCenarioLivros::cPlanoOnline << ", ";
+  p.Literal("NATPLAN(" + std::to_string(TCenarioLivros::cNatureza) + ")") << ", 1108, 2108, ";
+  p.Literal("01.001.000000002.000000002.A00000111") << ")";
+  Con().ExecSQL(p.Texto());
+  const auto d = TCenarioLivros::DocumentoPadrao();
+  const std::string cParcelas = "select count(*), cast(coalesce(sum(BDVALORPAR), 0) as numeric(15,2)) from "
+                                "OKA_EMP_TMOVENTPAR where BDCODEMP = 7 and BDCHAVE = ";
+  const auto wOutra = OutraEmpresa(d);
+  for (int wPara : {2, 1}) {
+    SCOPED_TRACE(wPara);
+    FCenario->Grava(d);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      auto* t = Troca(tltEntrada);
+      t->FPagamento = {"0", std::to_string(wPara)};
+      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+      EXPECT_EQ(Linhas("select BDCONDPGTO from OKA_EMP_TMOVENT where BDCODEMP = 7"),
+                std::vector<std::string>{std::to_string(wPara)});
+      ConfereLivros();
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    }
+    const auto wTrocados = DaEmpresa(FCenario->Lancamentos());
+    const std::string wConta = wPara == 2 ? "8 1107 2107" : "8 1108 2108";
+    EXPECT_NE(std::find_if(wTrocados.begin(), wTrocados.end(),
+                           [&](const std::string& l) { return l.rfind(wConta, 0) == 0; }),
+              wTrocados.end());
+    auto wNovo = d;
+    wNovo.Chave += 1;
+    wNovo.CondPgto = wPara;
+    FCenario->Grava(wNovo);
+    EXPECT_EQ(DaEmpresa(FCenario->Lancamentos()), Duas(wTrocados));
+    EXPECT_EQ(Linhas(cParcelas + std::to_string(wNovo.Chave)), Linhas(cParcelas + std::to_string(d.Chave)));
+    ConfereLivros();
+    FCenario->Exclui(wNovo);
+    FCenario->Exclui(d);
+  }
+}
+
+// The product and NCM filters restrict the statements over product lines: the PIS CST of the lines
+// of the products of one NCM, the COFINS CST of one product's lines; an NCM of another length is
+// refused. Each run twice; another company's products of the same codes have other NCMs.
+TEST_F(TrocaGlobalLancamento, ProdutoENCMFiltramAsLinhasDeProduto) {
+  auto a = TCenarioLivros::DocumentoPadrao();
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Numero = std::to_string(b.Chave);
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  for (const char* p : {"77", "78"})
+    Con().ExecSQL(std::string("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (") + p + ", 'Produto')");
+  for (const auto& [e, p, n] : {std::tuple{7, "77", "09012100"}, std::tuple{7, "78", "04012010"},
+                                std::tuple{9, "77", "04012010"}, std::tuple{9, "78", "09012100"}}) {
+    auto* m = TCADPRO_VINCMGR::CreateMgr(&FDono, true);
+    m->CommandText("select * from TCADPRO_VINC where BDCODEMP = " + std::to_string(e));
+    m->Append();
+    m->FN("BDCODEMP").SetAsInteger(e);
+    m->FN("BDCODPROD").SetAsString(p);
+    m->FN("BDDESCPROD").SetAsString("Produto " + std::string(p));
+    m->FN("BDNCMPROD").SetAsString(n);
+    m->Post();
+  }
+  // The lines of the first entry of product 77, of the second of 78.
+  for (const auto& [wDoc, wProduto] : {std::pair{a, "77"}, std::pair{b, "78"}}) {
+    auto* t = Troca(tltEntrada);
+    t->FNUMDOCINI = t->FNUMDOCFIM = wDoc.Numero;
+    t->FProduto = {"", wProduto};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  }
+  const std::string cLinhas = "select p.BDCHAVE, p.BDORDEM, p.BDCODPROD, coalesce(c.BDCSTPIS, '-'), coalesce(f.BDCSTCOF, '-') "
+                              "from OKA_EMP_TMOVPROENT p left join OKA_BASE_TTABCSTPIS c on (c.BDCODCSTPIS = p.BDCODCSTPIS) "
+                              "left join OKA_BASE_TTABCSTCOF f on (f.BDCODCSTCOF = p.BDCODCSTCOF) where p.BDCODEMP = 7 "
+                              "order by 1, 2";
+  const std::string ka = std::to_string(a.Chave), kb = std::to_string(b.Chave);
+  ASSERT_EQ(Linhas(cLinhas), (std::vector<std::string>{ka + " 1 77 - -", ka + " 2 77 - -", kb + " 1 78 - -", kb + " 2 78 - -"}));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca(tltEntrada);
+    t->FNCMPRODFiltro = "09012100";
+    t->FCSTPIS = {"", "50"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cLinhas), (std::vector<std::string>{ka + " 1 77 50 -", ka + " 2 77 50 -", kb + " 1 78 - -",
+                                                         kb + " 2 78 - -"}));
+    ConfereLivros();
+  }
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca(tltEntrada);
+    t->FCODPRODFiltro = "78";
+    t->FCSTCOFINS = {"", "50"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cLinhas), (std::vector<std::string>{ka + " 1 77 50 -", ka + " 2 77 50 -", kb + " 1 78 - 50",
+                                                         kb + " 2 78 - 50"}));
+    ConfereLivros();
+  }
+  auto* t = Troca(tltEntrada);
+  t->FNCMPRODFiltro = "0901";
+  t->FCSTPIS = {"50", "51"};
+  EXPECT_FALSE(t->Execute());
+  EXPECT_EQ(t->GetMensagem(), "Inconsistência ao executar troca!");
+  ASSERT_EQ(t->GetInconsistencias()->Itens().size(), 1u);
+  EXPECT_EQ(t->GetInconsistencias()->Itens().front().FMensagem,
+            "Troca global recusada: NCM \"0901\" do filtro não tem 8 dígitos.");
+  EXPECT_EQ(Linhas(cLinhas)[0], ka + " 1 77 50 -");
+}
+
+// The company's automatic cost-centre plan: a nature replaced gives the items of the replaced entries
+// the lines of the plan's key for the new nature, inside the run; once the items have lines, a run
+// that would replace them asks first ("&Não": nothing changes). Another company's entry stays.
+TEST_F(TrocaGlobalLancamento, PlanoDeCentrosDeCustoAutomaticoNaNaturezaTrocada) {
+  Con().ExecSQL("update TEMPRESAS_REF set BDCODCENTROS = 5 where BDCODEMP = 7");
+  Con().ExecSQL("insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDCODPLANOCCAUTO) values (7, 202401, 3)");
+  Con().ExecSQL("insert into OKA_BASE_TPLANOCCAUTOMATICO (BDCODPLANOCCAUTO, BDCODCENTRO) values (3, 5)");
+  Con().ExecSQL("insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) values (5, 71, 'COMPRAS', 1)");
+  Con().ExecSQL("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDMOVENTFIL, BDCODNATFIL) values "
+                "(3, 1, 'TRUE', " + std::to_string(cCompraST.Codigo) + ")");
+  Con().ExecSQL("insert into OKA_BASE_TPLANOACOESCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDORDEM, BDCODCENTRO, BDCODTPCC, "
+                "BDPERCENT, BDLANCACONFORMEMOV, BDLANCADEB, BDLANCACRED) values (3, 1, 1, 5, 71, 100, 'TRUE', 'FALSE', "
+                "'FALSE')");
+  const auto d = TCenarioLivros::DocumentoPadrao();
+  const auto wOutra = OutraEmpresa(d);
+  FCenario->Grava(d);
+  const std::string cLinhas = "select BDCODEMP, BDCHAVE, BDORDEM, BDCODTPCC, cast(cast(BDVALOR as numeric(15,2)) as "
+                              "varchar(20)) from OKA_EMP_TMOVCCENT order by 1, 2, 3, 4";
+  const auto wOutraLinhas = Linhas(cLinhas);
+  // The nature the plan knows nothing of: no line.
+  {
+    auto* t = Troca(tltEntrada);
+    t->FCFOP = {std::to_string(TCenarioLivros::cNatureza), std::to_string(cDevolucao.Codigo)};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cLinhas), wOutraLinhas);
+  }
+  const std::string k = std::to_string(d.Chave);
+  const std::vector<std::string> cPlano{"7 " + k + " 1 71 1000.00", "7 " + k + " 2 71 500.00"};
+  {
+    auto* t = Troca(tltEntrada);
+    t->FCFOP = {std::to_string(cDevolucao.Codigo), std::to_string(cCompraST.Codigo)};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    auto w = wOutraLinhas;
+    w.insert(w.end(), cPlano.begin(), cPlano.end());
+    std::sort(w.begin(), w.end());
+    EXPECT_EQ(Linhas(cLinhas), w);
+    ConfereLivros();
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+  }
+  const auto wComPlano = Linhas(cLinhas);
+  // The purchases of "other" condition post on their own list.
+  TTextoSQL o("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+              "BDCONTACREDPROV, BDCLASSIFBUSCA) values (73, ");
+  o << TCenarioLivros::cPlanoOnline << ", ";
+  o.Literal("NATOLAN(" + std::to_string(cCompraST.Codigo) + ")") << ", 1109, 2109, ";
+  o.Literal("01.001.000000002.000000003.A00000111") << ")";
+  Con().ExecSQL(o.Texto());
+  // The items now have lines: a payment change asks first; "&Não" leaves them, "&Sim" gives the same
+  // lines again.
+  for (TModalResult wResposta : {mrNo, mrYes}) {
+    SCOPED_TRACE(wResposta);
+    TRespondedorRoteiro wRespostas{wResposta};
+    TInstalaRespondedor wInstala(wRespostas);
+    auto* t = Troca(tltEntrada);
+    t->FPagamento = {"0", "2"};
+    EXPECT_EQ(t->Execute(), wResposta == mrYes) << t->GetMensagem();
+    ASSERT_EQ(wRespostas.Dialogos().size(), 1u);
+    EXPECT_EQ(wRespostas.Dialogos()[0].FMensagem,
+              "Existem lançamentos com CC, ao optar em efetuar a troca, o CC será utilizado conforme plano do CC "
+              "automático, se houver.\rDeseja continuar a troca?");
+    EXPECT_EQ(Linhas(cLinhas), wComPlano);
+    ConfereLivros();
+  }
 }
 
 // A nature of the 5929 group makes the regular exits extemporaneous (8); another situation stays.

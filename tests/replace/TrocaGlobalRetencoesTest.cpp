@@ -16,6 +16,9 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
+#include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/installments/uOKA_EMP_TMOVPRTabelasDBMGR.h"
+#include "entries/installments/uRetencaoEntradaDBMGR.h"
 #include "replace/uTrocaGlobalEntradaMGR.h"
 #include "replace/uTrocaGlobalLancamentoEntSaiMGR.h"
 #include "replace/uTrocaGlobalServicoMGR.h"
@@ -88,6 +91,15 @@ protected:
       for (auto& l : Linhas(std::string("select BDCHAVE, BDCODRECPIS, BDNATRENDPIS from ") + t + " where BDCODEMP = 9"))
         w.push_back(l);
     return w;
+  }
+
+  // The list of accounts of formula prFormula ("NATPLAN(1102000)": the value of an on-credit entry of
+  // that nature) in the company's on-line plan, as the plan's screen registers it.
+  void RegistraLista(int prChave, const std::string& prFormula, int prDebito, int prCredito) {
+    Con().ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                  "BDCONTACREDPROV, BDCLASSIFBUSCA) values (" + std::to_string(prChave) + ", " +
+                  std::to_string(TCenarioLivros::cPlanoOnline) + ", '" + prFormula + "', " + std::to_string(prDebito) +
+                  ", " + std::to_string(prCredito) + ", '01.001.000000002.000000002.A00000111')");
   }
 
   static bool Contem(const std::vector<std::string>& prScript, const std::string& prTexto) {
@@ -221,6 +233,9 @@ TEST_F(TrocaGlobalRetencoes, CondicaoDePagamentoComHistorico) {
   FCenario->Grava(a);
   FCenario->Grava(b);
   Con().ExecSQL("update OKA_EMP_TMOVSAI set BDCONDPGTO = 2 where BDCODEMP = 7 and BDCHAVE = " + std::to_string(b.Chave));
+  // The sales on credit and of "other" condition post on their own lists.
+  RegistraLista(81, "NATPLAN(" + std::to_string(TCenarioLivros::cNaturezaSaida) + ")", 1123, 3101);
+  RegistraLista(82, "NATOLAN(" + std::to_string(TCenarioLivros::cNaturezaSaida) + ")", 1124, 3101);
   const std::string cStatus = "select BDCHAVE, BDCODJUS, BDCODTIPO from OKA_EMP_TMOVSAISTATUS where BDCODEMP = 7 order by 1, 2";
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
@@ -250,8 +265,20 @@ TEST_F(TrocaGlobalRetencoes, PrazoParaVistaPerguntaERemoveAsParcelas) {
   d.CondPgto = 1;
   FCenario->Grava(d);
   const std::string e = std::to_string(TCenarioLivros::cEmpresa);
-  Con().ExecSQL("insert into OKA_EMP_TMOVENTPAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDPARCELAPAR, BDVALORPAR, BDDATAVENCTOPAR) "
-                "values (7, " + std::to_string(d.Chave) + ", 1, 1, 1500, '2024-04-10')");
+  {
+    // The installment typed on the entry's installment screen.
+    auto* p = TMovParEntMGR::CreateMgr(&FDono, true);
+    p->CommandText("select * from OKA_EMP_TMOVENTPAR where BDCODEMP = 7 and BDCHAVE = " + std::to_string(d.Chave));
+    p->Append();
+    p->FN("BDCODEMP").SetAsInteger(7);
+    p->FN("BDCHAVE").SetAsInteger(d.Chave);
+    p->FN("BDORDEMPAR").SetAsInteger(1);
+    p->FN("BDPARCELAPAR").SetAsInteger(1);
+    p->FN("BDVALORPAR").SetAsCurrency(Currency::Parse("1500"));
+    p->FN("BDDATAVENCTOPAR").SetAsDateTime(EncodeDate(2024, 4, 10));
+    p->Post();
+    p->CommitRetanning();
+  }
   const std::string cPar = "select count(*) from OKA_EMP_TMOVENTPAR where BDCODEMP = 7";
   {
     TRespondedorRoteiro wRespostas{mrNo};
@@ -312,9 +339,20 @@ TEST_F(TrocaGlobalRetencoes, ProdutorRuralSoDosQueNaoSaoAPrazo) {
   b.CondPgto = 1;
   FCenario->Grava(a);
   FCenario->Grava(b);
-  for (const auto& k : {a.Chave, b.Chave})
-    Con().ExecSQL("insert into OKA_EMP_TMOVENTPR (BDCODEMP, BDCHAVE, BDORDEM, BDCODIMOVRUR, BDTIPLAN, BDTIPMOV) values (7, " +
-                  std::to_string(k) + ", 1, 3, 0, 1)");
+  // The rural-producer data typed on the first item of each entry.
+  for (const auto& k : {a.Chave, b.Chave}) {
+    auto* p = TOKA_EMP_TMOVENTPRMGR::CreateMgr(&FDono, true);
+    p->CommandText("select * from OKA_EMP_TMOVENTPR where BDCODEMP = 7 and BDCHAVE = " + std::to_string(k));
+    p->Append();
+    p->FN("BDCODEMP").SetAsInteger(7);
+    p->FN("BDCHAVE").SetAsInteger(k);
+    p->FN("BDORDEM").SetAsInteger(1);
+    p->FN("BDCODIMOVRUR").SetAsInteger(3);
+    p->FN("BDTIPLAN").SetAsInteger(0);
+    p->FN("BDTIPMOV").SetAsInteger(1);
+    p->Post();
+    p->CommitRetanning();
+  }
   const std::string cPR = "select BDCHAVE, BDCODIMOVRUR, BDTIPLAN, BDTIPMOV from OKA_EMP_TMOVENTPR where BDCODEMP = 7 order by 1";
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
@@ -460,8 +498,24 @@ TEST_F(TrocaGlobalRetencoes, PrazoGeraAParcelaSemAsRetencoes) {
                 std::to_string(TCenarioLivros::cNatureza));
   Con().ExecSQL("update TEMPRESAS set BDLANCAPARCELAAUTO = 'TRUE', BDRETPARPIS = 'TRUE', BDRETPARIRRF = 'TRUE' where "
                 "BDCODEMP = 7");
-  Con().ExecSQL("insert into OKA_EMP_TMOVENTRET (BDCODEMP, BDCHAVE, BDVLRPIS, BDVLRCOFINS, BDVLRIR) values (7, " +
-                std::to_string(d.Chave) + ", 6.5, 30, 15)");
+  // The purchases on credit and the taxes withheld from them post on their own lists.
+  RegistraLista(81, "NATPLAN(" + std::to_string(TCenarioLivros::cNatureza) + ")", 1101, 2102);
+  RegistraLista(82, "ENTRETPIS", 0, 2141);
+  RegistraLista(83, "ENTRETCOFINS", 0, 2142);
+  RegistraLista(84, "ENTRETIR", 0, 2143);
+  {
+    // The withholdings typed on the entry's withholding screen.
+    auto* r = TRetencaoEntradaMGR::CreateMgr(&FDono, true);
+    r->CommandText("select * from OKA_EMP_TMOVENTRET where BDCODEMP = 7 and BDCHAVE = " + std::to_string(d.Chave));
+    r->Append();
+    r->FN("BDCODEMP").SetAsInteger(7);
+    r->FN("BDCHAVE").SetAsInteger(d.Chave);
+    r->FN("BDVLRPIS").SetAsCurrency(Currency::Parse("6.50"));
+    r->FN("BDVLRCOFINS").SetAsCurrency(Currency::Parse("30"));
+    r->FN("BDVLRIR").SetAsCurrency(Currency::Parse("15"));
+    r->Post();
+    r->CommitRetanning();
+  }
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
     auto* t = Troca(tltEntrada);

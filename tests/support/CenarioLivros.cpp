@@ -483,6 +483,7 @@ void TCenarioLivros::GravaINSSRetido(const TDocumentoCenario& prDoc) {
   D->FN("BDCODEMP").SetAsInteger(cEmpresa);
   D->FN("BDCHAVE").SetAsInteger(prDoc.Chave);
   D->FN("BDRETINSS").SetAsCurrency(Currency::Parse(prDoc.INSS));
+  if (prDoc.CodRecINSS > 0) D->FN("BDCODRECINSS").SetAsInteger(prDoc.CodRecINSS);
   D->Post();
   D->CommitRetanning();
 }
@@ -504,6 +505,8 @@ void TCenarioLivros::Grava(const TDocumentoCenario& prDoc) {
   if (Currency::Parse(prDoc.INSS) != Currency()) GravaINSSRetido(prDoc);
   TLancamentoItemPadraoMGR* I = Itens(H, prDoc);
   I->SetDataLan(prDoc.Data);
+  // The screen gives the items the header's payment condition (it chooses the accounts of the value).
+  I->SetCondPgto(prDoc.CondPgto);
   I->SetOKA_EMP_TMOVRATPADRAO(Rateio(FDono.get(), FConexao, prDoc));
   if (FPlanoE115) {
     // The screen's data of the company.
@@ -528,6 +531,7 @@ void TCenarioLivros::GravaDeNovo(const TDocumentoCenario& prDoc) {
   H->CommandText(SelecaoCabecalho(prDoc));
   TLancamentoItemPadraoMGR* I = Itens(H, prDoc);
   I->SetDataLan(prDoc.Data);
+  I->SetCondPgto(prDoc.CondPgto);
   // The apportionment manager of the screen, its lines read from the database when saving.
   I->SetOKA_EMP_TMOVRATPADRAO(RateioVazio(FDono.get(), FConexao, prDoc));
   I->CommandText(SelecaoItens(prDoc));

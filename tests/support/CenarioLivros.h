@@ -61,6 +61,7 @@ struct TDocumentoCenario {
   bool Servico = false;
   int Chave = 0;
   const char* INSS = "0";  // the INSS withheld from the document (its deductions)
+  int CodRecINSS = 0;      // the receipt code of that INSS (0: none)
   std::string Numero;
   TDateTime Data;
   TDateTime Emissao;  // an incoming entry's issue date (empty: not given)

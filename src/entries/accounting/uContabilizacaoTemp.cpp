@@ -629,8 +629,17 @@ void TContabilizacaoTemp::ValidaContasTemp(std::vector<std::string>& prScript, c
                        std::to_string(e.EnqFed) + ", " + std::to_string(e.ConfIRLP) + ", " + wLit + ", " +
                        std::to_string(e.ConfDimeSC) + ", " + std::to_string(e.FormaTributacao) + ");");
     if (wTipo == "ENT") {
-      prScript.push_back("EXECUTE PROCEDURE SP_LANCA_FUNRURAL(" + S + ", " + wLit + ");");
-      prScript.push_back("EXECUTE PROCEDURE SP_LANCA_NFCONT_INSS_ENT_SER(" + S + ", " + wLit + ");");
+      // The Funrural and royalties, and the INSS and special retirements, each worked out again only
+      // when a header of the session holds such a value (none holds nothing of them).
+      auto wSe = [&](const std::string& prColunas, const std::string& prProcedimento) {
+        return "EXECUTE BLOCK AS BEGIN IF (EXISTS (SELECT 1 FROM TMP_PRECONTAB_CAB_TEMP C WHERE C.BDSESSAO = " + S +
+               " AND (" + prColunas + "))) THEN EXECUTE PROCEDURE " + prProcedimento + "(" + S + ", " + wLit +
+               "); END;";
+      };
+      prScript.push_back(wSe("COALESCE(C.BDFUNRURAL, 0) <> 0 OR COALESCE(C.BDROYALTIES, 0) <> 0", "SP_LANCA_FUNRURAL"));
+      prScript.push_back(wSe("COALESCE(C.BDRETINSS, 0) <> 0 OR COALESCE(C.BDAPOS15, 0) <> 0 OR COALESCE(C.BDAPOS20, 0) "
+                             "<> 0 OR COALESCE(C.BDAPOS25, 0) <> 0",
+                             "SP_LANCA_NFCONT_INSS_ENT_SER"));
     }
   }
   if (!prRecontabilizacao) prScript.push_back("COMMIT WORK;");

@@ -360,8 +360,13 @@ TEST_F(ContabilizacaoTempFixture, ValidacaoDeEntradasChamaOsProcedimentosComOPla
   EXPECT_EQ(w[1], "EXECUTE PROCEDURE SP_VALIDA_CONTA_ONLINE_TEMP (12, 77, 3, 4, 'ENT', 6);");
   EXPECT_EQ(w[2], "EXECUTE PROCEDURE SP_INSERE_COMPLEMENTO_HIST (12, 77, 'ENT');");
   EXPECT_EQ(w[3], "EXECUTE PROCEDURE SP_CRIA_PRE_CONTABILIZACAO (77, 12, 3, 4, 'ENT', 5, 6);");
-  EXPECT_EQ(w[4], "EXECUTE PROCEDURE SP_LANCA_FUNRURAL(77, 'ENT');");
-  EXPECT_EQ(w[5], "EXECUTE PROCEDURE SP_LANCA_NFCONT_INSS_ENT_SER(77, 'ENT');");
+  // The Funrural and INSS families only when a header of the session holds such a value.
+  EXPECT_EQ(w[4], "EXECUTE BLOCK AS BEGIN IF (EXISTS (SELECT 1 FROM TMP_PRECONTAB_CAB_TEMP C WHERE C.BDSESSAO = 77 AND "
+                  "(COALESCE(C.BDFUNRURAL, 0) <> 0 OR COALESCE(C.BDROYALTIES, 0) <> 0))) THEN EXECUTE PROCEDURE "
+                  "SP_LANCA_FUNRURAL(77, 'ENT'); END;");
+  EXPECT_EQ(w[5], "EXECUTE BLOCK AS BEGIN IF (EXISTS (SELECT 1 FROM TMP_PRECONTAB_CAB_TEMP C WHERE C.BDSESSAO = 77 AND "
+                  "(COALESCE(C.BDRETINSS, 0) <> 0 OR COALESCE(C.BDAPOS15, 0) <> 0 OR COALESCE(C.BDAPOS20, 0) <> 0 OR "
+                  "COALESCE(C.BDAPOS25, 0) <> 0))) THEN EXECUTE PROCEDURE SP_LANCA_NFCONT_INSS_ENT_SER(77, 'ENT'); END;");
   // A statement of the script fails: the run fails whole (nothing is deleted), its error comes
   // first, then the inconsistency the database holds for the session.
   EXPECT_EQ(Conta("TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = 77"), 1);

@@ -11,11 +11,13 @@ constexpr size_t cTamanhoLinha_LogEvent = 2000;
 }
 
 void TLogEvent::GravaLogProcesso(TConexaoBanco& prConexao, int prEmpresa, const std::string& prTitulo,
-                                 const std::vector<std::string>& prLinhas) {
+                                 const std::vector<std::string>& prLinhas, int prTipoLog,
+                                 const std::string& prTabela) {
   TEscopoTransacao t(prConexao);
   const int64_t wCodigo = prConexao.GenId("GEN_TLOGPROCESSO", 1);
   TTextoSQL w("INSERT INTO TLOGPROCESSO (BDCODIGO, BDDATA, BDCODUSU, BDTIPOLOG, BDTABELA, BDACAO, BDCODEMP) VALUES (");
-  w << wCodigo << ", CURRENT_TIMESTAMP, " << WP_CODIGOUSUARIO() << ", 0, 'TEMPRESAS', ";
+  w << wCodigo << ", CURRENT_TIMESTAMP, " << WP_CODIGOUSUARIO() << ", " << prTipoLog << ", ";
+  w.Literal(prTabela) << ", ";
   w.Literal(prTitulo) << ", " << prEmpresa << ")";
   prConexao.ExecSQL(w.Texto());
   int wOrdem = 0;

@@ -20,9 +20,11 @@ public:
   bool Vazio() const { return FLinhas.empty(); }
 
   // Records prLinhas under the title prTitulo for company prEmpresa and the session's user, in the
-  // connection's open transaction (or one of its own). Errors of the database raise.
+  // connection's open transaction (or one of its own). Errors of the database raise. prTipoLog is the
+  // kind of action recorded (0 by default) and prTabela the table the process worked on.
   static void GravaLogProcesso(TConexaoBanco& prConexao, int prEmpresa, const std::string& prTitulo,
-                               const std::vector<std::string>& prLinhas);
+                               const std::vector<std::string>& prLinhas, int prTipoLog = 0,
+                               const std::string& prTabela = "TEMPRESAS");
   // Records the lines held and empties the log.
   void Grava(TConexaoBanco& prConexao, int prEmpresa, const std::string& prTitulo);
 
