@@ -1,40 +1,8 @@
--- Work tables of the import of product lines of stored entries, private to the run's connection.
--- TMP_OKA_EMP_TMOVENT and TMP_OKA_EMP_TMOVSAI hold the company's incoming and outgoing entries of
--- the period the lines are looked up among (also the copies the repeated-entry search of the
--- entry managers makes of their headers: the columns of both uses); TMP_OKA_EMP_TPROENTIMPKVT and
--- TMP_OKA_EMP_TPROSAIIMPKVT the entries a run touched, whose stored product lines the review holds
--- an imported line against.
-CREATE GLOBAL TEMPORARY TABLE TMP_OKA_EMP_TMOVENT (
-  BDCODEMP INTEGER NOT NULL,
-  BDCHAVE INTEGER NOT NULL,
-  BDDATAENTRADAENT DATE,
-  BDDATAEMISSAO DATE,
-  BDMODELO INTEGER,
-  BDESPECIE VARCHAR(10),
-  BDSERIE VARCHAR(5),
-  BDSUBSERIE VARCHAR(5),
-  BDNUMDOCINI VARCHAR(20),
-  BDNUMDOCFIM VARCHAR(20),
-  BDCODTER INTEGER,
-  BDCHAVENFE VARCHAR(44)
-) ON COMMIT PRESERVE ROWS;
-
-CREATE GLOBAL TEMPORARY TABLE TMP_OKA_EMP_TMOVSAI (
-  BDCODEMP INTEGER NOT NULL,
-  BDCHAVE INTEGER NOT NULL,
-  BDDATAEMISSAO DATE,
-  BDMODELO INTEGER,
-  BDESPECIE VARCHAR(10),
-  BDSERIE VARCHAR(5),
-  BDSUBSERIE VARCHAR(5),
-  BDNUMDOCINI VARCHAR(20),
-  BDNUMDOCFIM VARCHAR(20),
-  BDCODTER INTEGER,
-  BDCODCID INTEGER,
-  BDCODEQUIPSAT INTEGER,
-  BDCHAVENFE VARCHAR(44)
-) ON COMMIT PRESERVE ROWS;
-
+-- Work tables of the import of product lines of stored entries, private to the run's connection:
+-- TMP_OKA_EMP_TPROENTIMPKVT and TMP_OKA_EMP_TPROSAIIMPKVT, the entries a run touched, whose stored
+-- product lines the review holds an imported line against. The company's incoming and outgoing
+-- entries of the period, which the lines are looked up among, go to the connection's copies of the
+-- entry tables (TMP_OKA_EMP_TMOVENT, TMP_OKA_EMP_TMOVSAI: "@temporaria" of 100_lancamentos.sql).
 CREATE GLOBAL TEMPORARY TABLE TMP_OKA_EMP_TPROENTIMPKVT (
   BDCODEMP INTEGER NOT NULL,
   BDCHAVE INTEGER NOT NULL
