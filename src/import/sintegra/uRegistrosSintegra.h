@@ -3,8 +3,11 @@
 // datasets (TDaoSQL) for the current company, month and document: the shared routines of every
 // register builder (amounts, document numbers, product codes, situation letters, the MG test,
 // messages), the header registers 10 and 11, and register 90 with the joining of the file's lines
-// in register order. TStringListSintegra: the list of most register types.
+// in register order. TLinhasArquivo: the lines of one register type, kept in a temporary file until
+// the file is written. TStringListSintegra: the list of the MG 88 lines, sorted at the end.
 
+#include <cstdio>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,6 +24,31 @@ class TDAOFactory;
 class TDaoSQL;
 class TEdit_Codigo_Search_KVT;
 class TExportacaoSintegraMGR;
+
+// The lines of one register type of the file being built, in the order they came: each written once,
+// as the file holds it (Windows-1252, CR LF), into an anonymous temporary file (no name in any
+// folder, so that an interrupted or failed run leaves nothing behind), and copied into the file when
+// it is written. Only their count stays in memory.
+class TLinhasArquivo {
+public:
+  TLinhasArquivo() = default;
+  TLinhasArquivo(const TLinhasArquivo&) = delete;
+  TLinhasArquivo& operator=(const TLinhasArquivo&) = delete;
+  ~TLinhasArquivo();
+  // Appends a line (UTF-8); answers its index.
+  int Add(const std::string& prLinha);
+  int Count() const { return FQtd; }
+  // Every line, in order, into prSaida.
+  void CopiaPara(std::ostream& prSaida) const;
+  // No lines again.
+  void Clear();
+  // A line as the file holds it: characters Windows-1252 lacks transliterated, then CR LF.
+  static std::string TextoDoArquivo(const std::string& prLinha);
+
+private:
+  std::FILE* FArquivo = nullptr;  // created at the first line
+  int FQtd = 0;
+};
 
 // Compares two lines by their characters 31 to 38 only (ordinal).
 class TStringListSintegra : public TStringList {
@@ -72,8 +100,14 @@ public:
   void getDadosContribuite();
   void GetREG10();
   void GetREG11();
-  // Every line of the file, in register order, into the general list, closed by register 90.
+  // Register 90 of the lines built (their counts), closing the file.
   void GetREG90();
+  // True when register 90 was built since the lists were last emptied.
+  bool GetArquivoMontado() const { return !FLinhas90.empty(); }
+  // True when the file holds a line other than registers 10, 11 and 90.
+  bool GetTemDados() const;
+  // Every line of the file, in register order, closed by register 90, into prSaida.
+  void EscreveArquivo(std::ostream& prSaida) const;
 
   // ---- the registers of the documents, readings, inventory and exports of the current company and
   // month (the datasets of TDaoSQL positioned here)
@@ -142,7 +176,6 @@ public:
   bool GetValidaMG(TDAOFactory* prDataSet);
 
   TDaoSQL* GetDaoSQL() const { return FDaoSQL; }
-  TStringList* GetListaGeral() const { return FListaGeral; }
 
   // The document being built (its number, for messages).
   void SetDocumentoAtual(const std::string& prDocumento) { FDocumentoAtual = prDocumento; }
@@ -157,22 +190,21 @@ public:
   TStringList* F85Add = nullptr;
   TStringList* F88Add = nullptr;
   TStringList* F77Add = nullptr;
-  TStringList* FListaGeral = nullptr;
-  TStringList* Flista1011 = nullptr;
-  TStringList* FLista75 = nullptr;
-  TStringList* Flista50 = nullptr;
-  TStringListSintegra* Flista51 = nullptr;
-  TStringListSintegra* Flista53 = nullptr;
-  TStringListSintegra* FLista54 = nullptr;
-  TStringListSintegra* FLista60 = nullptr;
-  TStringListSintegra* FLista61 = nullptr;
-  TStringListSintegra* FLista70 = nullptr;
-  TStringListSintegra* FLista71 = nullptr;
-  TStringListSintegra* FLista76 = nullptr;
-  TStringListSintegra* FLista77 = nullptr;
-  TStringListSintegra* FLista74 = nullptr;
-  TStringListSintegra* FLista85 = nullptr;
-  TStringListSintegra* FLista86 = nullptr;
+  TLinhasArquivo* Flista1011 = nullptr;
+  TLinhasArquivo* FLista75 = nullptr;
+  TLinhasArquivo* Flista50 = nullptr;
+  TLinhasArquivo* Flista51 = nullptr;
+  TLinhasArquivo* Flista53 = nullptr;
+  TLinhasArquivo* FLista54 = nullptr;
+  TLinhasArquivo* FLista60 = nullptr;
+  TLinhasArquivo* FLista61 = nullptr;
+  TLinhasArquivo* FLista70 = nullptr;
+  TLinhasArquivo* FLista71 = nullptr;
+  TLinhasArquivo* FLista76 = nullptr;
+  TLinhasArquivo* FLista77 = nullptr;
+  TLinhasArquivo* FLista74 = nullptr;
+  TLinhasArquivo* FLista85 = nullptr;
+  TLinhasArquivo* FLista86 = nullptr;
   TStringListSintegra* Flista88M = nullptr;  // 88SMS/88SME of MG
   // 88C, 88D, 88E and 88T (their order is register 88's).
   TStringList88C* Flista88C = nullptr;
@@ -192,17 +224,28 @@ private:
   std::string FDocumentoAtual;
 
   // The lines of registers 51, 53, 70 and 76, one per document and key of the register, with the
-  // amounts of every item row of that key summed (-1: not written yet).
+  // amounts of every item row of that key summed. The item rows of a document come together, so
+  // that only the current document's lines are held: they go to their registers' lists, in the
+  // order each was first written, when the next document comes or the documents end.
   struct TLinhaSomada {
-    TStringList* Lista = nullptr;
-    int Indice = -1;
+    TLinhasArquivo* Lista = nullptr;
+    bool Escrita = false;  // the line holds the sums (some items of a key give no line)
+    std::string Linha;
     std::vector<Currency> Valores;
   };
   std::map<std::string, TLinhaSomada> FLinhasSomadas;
-  // prValores added to the sums of prChave (a line of prLista).
-  TLinhaSomada& SomaLinha(TStringList* prLista, const std::string& prChave, const std::vector<Currency>& prValores);
-  // The line of the sums written: appended the first time, replaced after.
-  static void GravaLinhaSomada(TLinhaSomada& prSoma, const std::string& prLinha);
+  std::vector<TLinhaSomada*> FOrdemSomadas;  // the written ones, in the order first written
+  std::string FDocumentoSomado;              // the document of FLinhasSomadas (movement and key)
+  // prValores added to the sums of prChave (a line of prLista) of the document of prDao.
+  TLinhaSomada& SomaLinha(TLinhasArquivo* prLista, TDAOFactory* prDao, const std::string& prChave,
+                          const std::vector<Currency>& prValores);
+  // The line of the sums written (the last one written is the document's).
+  void GravaLinhaSomada(TLinhaSomada& prSoma, const std::string& prLinha);
+  // The current document's summed lines into their lists.
+  void DescarregaLinhasSomadas();
+
+  // Register 90: its lines, and the count of the 88 lines (sorted when the file is written).
+  std::vector<std::string> FLinhas90;
 
   // Register 90's working state.
   std::string FSTRAux;

@@ -241,6 +241,7 @@ void TRegistros::GetRegistrosNota(TExportacaoSintegraMGR* prDAOExportacaoSintegr
       wDespacha(d, FDaoSQL->GetDaoLanProdutosSAI(), FDaoSQL->GetOKA_EMP_TMOVSAIGRF(), "2");
     });
   }
+  DescarregaLinhasSomadas();
   SetDocumentoAtual(std::string());
 }
 
@@ -371,8 +372,14 @@ void TRegistros::GeraRegistroAliq50(TDAOFactory* prDao, const std::string& prReg
 // ---- registers 51, 53 and 54
 // ---------------------------------------------------------------------
 
-TRegistros::TLinhaSomada& TRegistros::SomaLinha(TStringList* prLista, const std::string& prChave,
+TRegistros::TLinhaSomada& TRegistros::SomaLinha(TLinhasArquivo* prLista, TDAOFactory* prDao, const std::string& prChave,
                                                const std::vector<Currency>& prValores) {
+  // The item rows of a document come together: another document's row closes the current one's lines.
+  const std::string wDocumento = std::string(prDao->ClassName()) + "|" + prDao->CampoTexto("BDCHAVE");
+  if (wDocumento != FDocumentoSomado) {
+    DescarregaLinhasSomadas();
+    FDocumentoSomado = wDocumento;
+  }
   TLinhaSomada& s = FLinhasSomadas[prChave];
   if (!s.Lista) {
     s.Lista = prLista;
@@ -383,17 +390,25 @@ TRegistros::TLinhaSomada& TRegistros::SomaLinha(TStringList* prLista, const std:
 }
 
 void TRegistros::GravaLinhaSomada(TLinhaSomada& prSoma, const std::string& prLinha) {
-  if (prSoma.Indice < 0)
-    prSoma.Indice = prSoma.Lista->Add(prLinha);
-  else
-    prSoma.Lista->Put(prSoma.Indice, prLinha);
+  if (!prSoma.Escrita) {
+    prSoma.Escrita = true;
+    FOrdemSomadas.push_back(&prSoma);
+  }
+  prSoma.Linha = prLinha;
+}
+
+void TRegistros::DescarregaLinhasSomadas() {
+  for (TLinhaSomada* s : FOrdemSomadas) s->Lista->Add(s->Linha);
+  FOrdemSomadas.clear();
+  FLinhasSomadas.clear();
+  FDocumentoSomado.clear();
 }
 
 void TRegistros::GetREG51(TDAOFactory* prDao) {
   if (TDAOFactory::CampoInteiro(FDaoSQL->GetEmpresa(), "BDCODCONFIPI") <= 0) return;
   // One line per document and CFOP: every item row of the CFOP adds its amounts, and the line is
   // written once the sums have IPI.
-  TLinhaSomada& s = SomaLinha(Flista51, ChaveSomada("51", prDao),
+  TLinhaSomada& s = SomaLinha(Flista51, prDao, ChaveSomada("51", prDao),
                               {ValorDoc(prDao, "BDVLRCONTAB"), ValorDoc(prDao, "BDVLRIPI"),
                                ValorDoc(prDao, "BDISENTASIPI"), ValorDoc(prDao, "BDOUTRASIPI")});
   const std::vector<Currency>& v = s.Valores;
@@ -420,7 +435,7 @@ void TRegistros::GetREG53(TDAOFactory* prDao) {
   const Currency wRetido =
       ValorDoc(prDao, "BDVLRST") + (wEntrada ? ValorDoc(prDao, "BDICMSRETENT") : Currency());
   // One line per document and CFOP, its amounts summed over the item rows of the CFOP.
-  TLinhaSomada& s = SomaLinha(Flista53, ChaveSomada("53", prDao),
+  TLinhaSomada& s = SomaLinha(Flista53, prDao, ChaveSomada("53", prDao),
                               {ValorDoc(prDao, "BDBASEST"), wRetido, ValorDoc(prDao, "BDVLRST")});
   const std::vector<Currency>& v = s.Valores;
   if (!(v[2] > Currency() || v[1] > Currency())) return;
@@ -576,12 +591,12 @@ void TRegistros::GetREG61(TDAOFactory* prDao) {
 void TRegistros::GetREG70(TDAOFactory* prDao) {
   const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
   // One line per document and CFOP, its amounts summed over the item rows of the CFOP.
-  TLinhaSomada& s = SomaLinha(FLista70, ChaveSomada("70", prDao),
+  TLinhaSomada& s = SomaLinha(FLista70, prDao, ChaveSomada("70", prDao),
                               {ValorDoc(prDao, "BDVLRCONTAB"), ValorDoc(prDao, "BDBASEICMS"),
                                ValorDoc(prDao, "BDVLRICMS"), ValorDoc(prDao, "BDISENTASICMS"),
                                ValorDoc(prDao, "BDOUTRASICMS")});
   const std::vector<Currency>& v = s.Valores;
-  if (wUF.empty() && s.Indice < 0)
+  if (wUF.empty() && !s.Escrita)
     AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
   GravaLinhaSomada(s, "70" + CnpjParte(prDao, "BDSIGLAUF") +
                           TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
@@ -631,12 +646,12 @@ void TRegistros::GetREG76(TDAOFactory* prDao) {
   const std::string wAliq =
       TCampoSintegra::Numerico(static_cast<long long>(prDao->CampoMoeda("BDALIQICMS").ToDouble()), 2);
   // One line per document, CFOP and rate, its amounts summed over the item rows of that key.
-  TLinhaSomada& s = SomaLinha(FLista76, ChaveSomada("76", prDao, wAliq),
+  TLinhaSomada& s = SomaLinha(FLista76, prDao, ChaveSomada("76", prDao, wAliq),
                               {ValorDoc(prDao, "BDVLRCONTAB"), ValorDoc(prDao, "BDBASEICMS"),
                                ValorDoc(prDao, "BDVLRICMS"), ValorDoc(prDao, "BDISENTASICMS"),
                                ValorDoc(prDao, "BDOUTRASICMS")});
   const std::vector<Currency>& v = s.Valores;
-  if (wUF.empty() && s.Indice < 0)
+  if (wUF.empty() && !s.Escrita)
     AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
   GravaLinhaSomada(s, "76" + CnpjParte(prDao, "BDSIGLAUF") +
                           TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) +
