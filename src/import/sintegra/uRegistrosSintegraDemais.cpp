@@ -229,7 +229,7 @@ void TRegistros::GetREG88M() {
     for (TDAOFactory* d : prDaos) {
       if (!d) continue;
       wExiste = true;
-      if (d->SearchKeyPos("BDCODEMP;BDREFLAN", {FEmpAtu, FRefAtu})) return false;
+      if (FDaoSQL->TemDocumentos(d, FEmpAtu, FRefAtu)) return false;
     }
     return wExiste;
   };

@@ -171,14 +171,19 @@ void TRegistros::GetRegistrosNota(TExportacaoSintegraMGR* prDAOExportacaoSintegr
     const bool wGerarUF = prDAOExportacaoSintegra && prDAOExportacaoSintegra->GetOpcoes().GerarArquivoUF;
     const std::string wSigla = wUFArquivo();
     const bool wPorEstado = wGerarUF && !wSigla.empty() && wSigla != wUFEmpresa;
-    const bool wAchou = wPorEstado
-                            ? prDao->SearchKeyPos("BDCODEMP;BDREFLAN;BDSIGLAUF;" + prOrdem, {FEmpAtu, FRefAtu, wSigla})
-                            : prDao->SearchKeyPos("BDCODEMP;BDREFLAN;" + prOrdem, {FEmpAtu, FRefAtu});
-    if (!wAchou) return;
-    while (!prDao->Eof() && prDao->CampoInteiro("BDCODEMP") == FEmpAtu && prDao->CampoInteiro("BDREFLAN") == FRefAtu &&
-           (!wPorEstado || UpperCase(Trim(prDao->CampoTexto("BDSIGLAUF"))) == wSigla)) {
-      prFaz(prDao);
-      prDao->Next();
+    // The month's documents batch after batch, in the order of their keys.
+    for (bool wLote = FDaoSQL->PrimeiroLoteDocumentos(prDao, FEmpAtu, FRefAtu); wLote;
+         wLote = FDaoSQL->ProximoLoteDocumentos(prDao)) {
+      const bool wAchou = wPorEstado ? prDao->SearchKeyPos("BDCODEMP;BDREFLAN;BDSIGLAUF;" + prOrdem,
+                                                           {FEmpAtu, FRefAtu, wSigla})
+                                     : prDao->SearchKeyPos("BDCODEMP;BDREFLAN;" + prOrdem, {FEmpAtu, FRefAtu});
+      if (!wAchou) continue;
+      while (!prDao->Eof() && prDao->CampoInteiro("BDCODEMP") == FEmpAtu &&
+             prDao->CampoInteiro("BDREFLAN") == FRefAtu &&
+             (!wPorEstado || UpperCase(Trim(prDao->CampoTexto("BDSIGLAUF"))) == wSigla)) {
+        prFaz(prDao);
+        prDao->Next();
+      }
     }
   };
   const bool wGerarUF = prDAOExportacaoSintegra && prDAOExportacaoSintegra->GetOpcoes().GerarArquivoUF;
@@ -256,74 +261,78 @@ void TRegistros::GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
   const std::string wSigla = wUF && !wUF->Eof() ? UpperCase(Trim(wUF->CampoTexto("BDSIGLAUF"))) : std::string();
   const bool wPorEstado = prGerarArquivoUF && !wSigla.empty() && wSigla != wUFEmpresa;
   const std::string wOrdem = "BDCHAVE;BDPREFIXONAT;BDALIQICMSALIQ;BDALIQICMS";
-  const bool wAchou = wPorEstado
-                          ? prDao->SearchKeyPos("BDCODEMP;BDREFLAN;BDSIGLAUF;" + wOrdem, {FEmpAtu, FRefAtu, wSigla})
-                          : prDao->SearchKeyPos("BDCODEMP;BDREFLAN;" + wOrdem, {FEmpAtu, FRefAtu});
-  if (!wAchou) return;
-  for (; !prDao->Eof() && prDao->CampoInteiro("BDCODEMP") == FEmpAtu && prDao->CampoInteiro("BDREFLAN") == FRefAtu &&
-         (!wPorEstado || UpperCase(Trim(prDao->CampoTexto("BDSIGLAUF"))) == wSigla);
-       prDao->Next()) {
-    if (prDao->CampoInteiro("BDMODELO") == 65) continue;
-    SetDocumentoAtual(Trim(prDao->CampoTexto("BDNUMDOCINI")));
-    const int wSit = prDao->CampoInteiro("BDCODSITNF");
-    const bool wSemAliq = ColunaNula(prDao, "BDBASEICMSALIQ");
-    const Currency wAliqAliq = ValorDoc(prDao, "BDALIQICMSALIQ");
-    // An item with rows of its rates: what its value holds beyond them (the IPI a company outside
-    // the IPI does not credit, the ST) goes with its rate 0, as other, or with its highest rate, as
-    // the lines of an item without such rows take it; the lines then add up to the item's value.
-    const Currency wResto = wSemAliq ? Currency() : std::max(ValorDoc(prDao, "BDRESTOALIQ"), Currency());
-    const Currency wTotal = wSemAliq ? ValorDoc(prDao, "BDVLRCONTAB") : ValorDoc(prDao, "BDBASEICMSALIQ") + wResto;
-    const Currency wBase = wSemAliq ? ValorDoc(prDao, "BDBASEICMS")
-                                    : (wAliqAliq != Currency() ? ValorDoc(prDao, "BDBASEICMSREDALIQ") : Currency());
-    const Currency wICMS = ColunaNula(prDao, "BDVLRICMSALIQ") && wSemAliq
-                               ? ValorDoc(prDao, "BDVLRICMS")
-                               : (wAliqAliq != Currency() ? ValorDoc(prDao, "BDVLRICMSALIQ") : Currency());
-    const Currency wIsentas = wSemAliq ? ValorDoc(prDao, "BDISENTASICMS") : ValorDoc(prDao, "BDISENTASICMSALIQ");
-    const Currency wOutras = wSemAliq ? ValorDoc(prDao, "BDOUTRASICMS")
-                                      : ValorDoc(prDao, "BDOUTRASICMSALIQ") + (wAliqAliq == Currency() ? wResto : Currency());
-    const Currency wAliq = wSemAliq ? ValorDoc(prDao, "BDALIQICMS") : wAliqAliq;
-    std::vector<TParte50> wPartes{{wTotal, wBase, wICMS, wIsentas, wOutras, wAliq}};
-    // An item without rows of its rates whose product lines carry several: one line per rate.
-    if (wSemAliq && !TVerificaoNotasCanceladas::IsCancelada(wSit)) {
-      FDaoSQL->GarantaProdutos(prMov == "2", FEmpAtu, prDao->CampoInteiro("BDCHAVE"));
-      if (auto p = PartesPorAliquota(prDaoPro, FEmpAtu, prDao->CampoInteiro("BDCHAVE"),
-                                     Trim(prDao->CampoTexto("BDPREFIXONAT")), wPartes.front());
-          !p.empty())
-        wPartes = std::move(p);
-    }
-    const std::string wUFPart = Trim(prDao->CampoTexto("BDSIGLAUF"));
-    if (wUFPart.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não informada!");
-    GetREG88D(prDao, prDao88);
-    GetREG88T(prDao, prDao88);
-    for (const TParte50& r : wPartes) {
-      const std::string wLinha =
-          "50" +
-          (UpperCase(wUFPart) == "EX" ? TCampoSintegra::Zeros(14) : TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER"))) +
-          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-          TCampoSintegra::UF(wUFPart, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-          SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
-          GetCampoVlrSintegra(r.Total, 13, wSit, "50", "valor total") +
-          GetCampoVlrSintegra(r.Base, 13, wSit, "50", "base de cálculo do ICMS") +
-          GetCampoVlrSintegra(r.ICMS, 13, wSit, "50", "valor do ICMS") +
-          GetCampoVlrSintegra(r.Isentas, 13, wSit, "50", "isenta ou não tributada") +
-          GetCampoVlrSintegra(r.Outras, 13, wSit, "50", "outras") + GetCampoVlrSintegra(r.Aliq, 4, 0, "50", "alíquota") +
-          getTipoLancamentoDocumento(wSit);
-      // A line equal in all its positions to one already written is the same
-      // line: written once.
-      if (TVerificaoNotasCanceladas::IsCancelada(wSit)) {
+  // The month's documents batch after batch, in the order of their keys.
+  for (bool wLote = FDaoSQL->PrimeiroLoteDocumentos(prDao, FEmpAtu, FRefAtu); wLote;
+       wLote = FDaoSQL->ProximoLoteDocumentos(prDao)) {
+    const bool wAchou = wPorEstado
+                            ? prDao->SearchKeyPos("BDCODEMP;BDREFLAN;BDSIGLAUF;" + wOrdem, {FEmpAtu, FRefAtu, wSigla})
+                            : prDao->SearchKeyPos("BDCODEMP;BDREFLAN;" + wOrdem, {FEmpAtu, FRefAtu});
+    if (!wAchou) continue;
+    for (; !prDao->Eof() && prDao->CampoInteiro("BDCODEMP") == FEmpAtu && prDao->CampoInteiro("BDREFLAN") == FRefAtu &&
+           (!wPorEstado || UpperCase(Trim(prDao->CampoTexto("BDSIGLAUF"))) == wSigla);
+         prDao->Next()) {
+      if (prDao->CampoInteiro("BDMODELO") == 65) continue;
+      SetDocumentoAtual(Trim(prDao->CampoTexto("BDNUMDOCINI")));
+      const int wSit = prDao->CampoInteiro("BDCODSITNF");
+      const bool wSemAliq = ColunaNula(prDao, "BDBASEICMSALIQ");
+      const Currency wAliqAliq = ValorDoc(prDao, "BDALIQICMSALIQ");
+      // An item with rows of its rates: what its value holds beyond them (the IPI a company outside
+      // the IPI does not credit, the ST) goes with its rate 0, as other, or with its highest rate, as
+      // the lines of an item without such rows take it; the lines then add up to the item's value.
+      const Currency wResto = wSemAliq ? Currency() : std::max(ValorDoc(prDao, "BDRESTOALIQ"), Currency());
+      const Currency wTotal = wSemAliq ? ValorDoc(prDao, "BDVLRCONTAB") : ValorDoc(prDao, "BDBASEICMSALIQ") + wResto;
+      const Currency wBase = wSemAliq ? ValorDoc(prDao, "BDBASEICMS")
+                                      : (wAliqAliq != Currency() ? ValorDoc(prDao, "BDBASEICMSREDALIQ") : Currency());
+      const Currency wICMS = ColunaNula(prDao, "BDVLRICMSALIQ") && wSemAliq
+                                 ? ValorDoc(prDao, "BDVLRICMS")
+                                 : (wAliqAliq != Currency() ? ValorDoc(prDao, "BDVLRICMSALIQ") : Currency());
+      const Currency wIsentas = wSemAliq ? ValorDoc(prDao, "BDISENTASICMS") : ValorDoc(prDao, "BDISENTASICMSALIQ");
+      const Currency wOutras = wSemAliq ? ValorDoc(prDao, "BDOUTRASICMS")
+                                        : ValorDoc(prDao, "BDOUTRASICMSALIQ") + (wAliqAliq == Currency() ? wResto : Currency());
+      const Currency wAliq = wSemAliq ? ValorDoc(prDao, "BDALIQICMS") : wAliqAliq;
+      std::vector<TParte50> wPartes{{wTotal, wBase, wICMS, wIsentas, wOutras, wAliq}};
+      // An item without rows of its rates whose product lines carry several: one line per rate.
+      if (wSemAliq && !TVerificaoNotasCanceladas::IsCancelada(wSit)) {
+        FDaoSQL->GarantaProdutos(prMov == "2", FEmpAtu, prDao->CampoInteiro("BDCHAVE"));
+        if (auto p = PartesPorAliquota(prDaoPro, FEmpAtu, prDao->CampoInteiro("BDCHAVE"),
+                                       Trim(prDao->CampoTexto("BDPREFIXONAT")), wPartes.front());
+            !p.empty())
+          wPartes = std::move(p);
+      }
+      const std::string wUFPart = Trim(prDao->CampoTexto("BDSIGLAUF"));
+      if (wUFPart.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não informada!");
+      GetREG88D(prDao, prDao88);
+      GetREG88T(prDao, prDao88);
+      for (const TParte50& r : wPartes) {
+        const std::string wLinha =
+            "50" +
+            (UpperCase(wUFPart) == "EX" ? TCampoSintegra::Zeros(14) : TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER"))) +
+            TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
+            TCampoSintegra::UF(wUFPart, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
+            SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
+            TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
+            GetCampoVlrSintegra(r.Total, 13, wSit, "50", "valor total") +
+            GetCampoVlrSintegra(r.Base, 13, wSit, "50", "base de cálculo do ICMS") +
+            GetCampoVlrSintegra(r.ICMS, 13, wSit, "50", "valor do ICMS") +
+            GetCampoVlrSintegra(r.Isentas, 13, wSit, "50", "isenta ou não tributada") +
+            GetCampoVlrSintegra(r.Outras, 13, wSit, "50", "outras") + GetCampoVlrSintegra(r.Aliq, 4, 0, "50", "alíquota") +
+            getTipoLancamentoDocumento(wSit);
+        // A line equal in all its positions to one already written is the same
+        // line: written once.
+        if (TVerificaoNotasCanceladas::IsCancelada(wSit)) {
+          if (MarcaChave(F50Add, wLinha)) Flista50->Add(wLinha);
+          continue;
+        }
+        Currency wDesconto;
+        const int wAntes = Flista50->Count();
+        const bool wMistura = GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, wLinha);
+        if (wMistura && wDesconto != Currency()) {
+          if (PosicoesDe(wLinha, 122, 125) == "0000" && Flista50->Count() > wAntes) continue;
+          GeraRegistroAliq50(prDao, wLinha, Currency(-1), wDesconto);
+          continue;
+        }
         if (MarcaChave(F50Add, wLinha)) Flista50->Add(wLinha);
-        continue;
       }
-      Currency wDesconto;
-      const int wAntes = Flista50->Count();
-      const bool wMistura = GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, wLinha);
-      if (wMistura && wDesconto != Currency()) {
-        if (PosicoesDe(wLinha, 122, 125) == "0000" && Flista50->Count() > wAntes) continue;
-        GeraRegistroAliq50(prDao, wLinha, Currency(-1), wDesconto);
-        continue;
-      }
-      if (MarcaChave(F50Add, wLinha)) Flista50->Add(wLinha);
     }
   }
   SetDocumentoAtual(std::string());
