@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
@@ -97,6 +98,33 @@ int ComparaPartes(std::string_view prS1, std::string_view prS2, std::initializer
 }
 }  // namespace uRegistrosSintegra_
 
+size_t TChavesVistas::Posicao(std::string_view prChave) const {
+  const size_t wMascara = FTabela.size() - 1;
+  for (size_t i = std::hash<std::string_view>()(prChave) & wMascara;; i = (i + 1) & wMascara)
+    if (FTabela[i] == 0 || Chave(FTabela[i] - 1) == prChave) return i;
+}
+
+void TChavesVistas::Cresce() {
+  std::vector<uint32_t> wTabela(FTabela.empty() ? 64 : FTabela.size() * 2, 0);
+  FTabela.swap(wTabela);
+  for (uint32_t i = 0; i < FChaves.size(); ++i) FTabela[Posicao(Chave(i))] = i + 1;
+}
+
+bool TChavesVistas::Contem(std::string_view prChave) const {
+  return !FTabela.empty() && FTabela[Posicao(prChave)] != 0;
+}
+
+bool TChavesVistas::Marca(std::string_view prChave) {
+  // At most half the table taken, so that a search ends soon.
+  if ((FChaves.size() + 1) * 2 > FTabela.size()) Cresce();
+  const size_t i = Posicao(prChave);
+  if (FTabela[i] != 0) return false;
+  FChaves.emplace_back(static_cast<uint32_t>(FTexto.size()), static_cast<uint32_t>(prChave.size()));
+  FTexto.append(prChave);
+  FTabela[i] = static_cast<uint32_t>(FChaves.size());
+  return true;
+}
+
 TLinhasArquivo::~TLinhasArquivo() { Clear(); }
 
 std::string TLinhasArquivo::TextoDoArquivo(const std::string& prLinha) {
@@ -163,20 +191,9 @@ TRegistros::TRegistros(TComponent* prOwner, int prFinalidade, int prIdentificaca
 TRegistros::~TRegistros() { DestroyStringLists(); }
 
 void TRegistros::CriaStringLists() {
-  F54Add = new TStringList;
-  F54AddChave = new TStringList;
-  F75Add = new TStringList;
-  F50Add = new TStringList;
-  F85Add = new TStringList;
-  F88Add = new TStringList;
-  F77Add = new TStringList;
-  // Sorted, so that a file of many documents finds its keys by halves, and compared as they are:
-  // the keys of register 54 and the codes of register 75 are upper-cased when built, so that they
-  // match without regard to case.
-  for (TStringList* l : {F54Add, F54AddChave, F75Add, F50Add, F85Add, F88Add, F77Add}) {
-    l->SetCaseSensitive(true);
-    l->SetSorted(true);
-  }
+  // Compared as they are: the keys of register 54 and the codes of register 75 are upper-cased when
+  // built, so that they match without regard to case.
+  for (TChavesVistas** p : {&F54Add, &F54AddChave, &F75Add, &F50Add, &F85Add, &F88Add, &F77Add}) *p = new TChavesVistas;
   FLinhasSomadas.clear();
   FOrdemSomadas.clear();
   FDocumentoSomado.clear();
@@ -192,7 +209,7 @@ void TRegistros::CriaStringLists() {
 }
 
 void TRegistros::DestroyStringLists() {
-  for (TStringList** p : {&F54Add, &F54AddChave, &F75Add, &F50Add, &F85Add, &F88Add, &F77Add}) {
+  for (TChavesVistas** p : {&F54Add, &F54AddChave, &F75Add, &F50Add, &F85Add, &F88Add, &F77Add}) {
     delete *p;
     *p = nullptr;
   }

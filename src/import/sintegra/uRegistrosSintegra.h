@@ -6,6 +6,7 @@
 // in register order. TLinhasArquivo: the lines of one register type, kept in a temporary file until
 // the file is written. TStringListSintegra: the list of the MG 88 lines, sorted at the end.
 
+#include <cstdint>
 #include <cstdio>
 #include <iosfwd>
 #include <map>
@@ -48,6 +49,28 @@ public:
 private:
   std::FILE* FArquivo = nullptr;  // created at the first line
   int FQtd = 0;
+};
+
+// The keys already written in a file (compared byte by byte), kept packed: their bytes one after
+// another in one text and an open table of their positions, so that a month of many documents
+// costs little more than its keys' bytes.
+class TChavesVistas {
+public:
+  // Adds prChave when it is not there; false when it was.
+  bool Marca(std::string_view prChave);
+  bool Contem(std::string_view prChave) const;
+  int Count() const { return static_cast<int>(FChaves.size()); }
+
+private:
+  std::string FTexto;                                // the keys' bytes
+  std::vector<std::pair<uint32_t, uint32_t>> FChaves;  // start and length of each key in FTexto
+  std::vector<uint32_t> FTabela;                     // index + 1 of a key, 0 free (a power of two)
+  std::string_view Chave(uint32_t prIndice) const {
+    return std::string_view(FTexto).substr(FChaves[prIndice].first, FChaves[prIndice].second);
+  }
+  // The slot of prChave: the one holding it, or the free one where it would go.
+  size_t Posicao(std::string_view prChave) const;
+  void Cresce();
 };
 
 // Compares two lines by their characters 31 to 38 only (ordinal).
@@ -181,15 +204,15 @@ public:
   void SetDocumentoAtual(const std::string& prDocumento) { FDocumentoAtual = prDocumento; }
 
   std::string FStr;
-  TStringList* F54Add = nullptr;
-  TStringList* F54AddChave = nullptr;
-  TStringList* F75Add = nullptr;
+  TChavesVistas* F54Add = nullptr;
+  TChavesVistas* F54AddChave = nullptr;
+  TChavesVistas* F75Add = nullptr;
   // Lines and keys already written in the file: register 50 lines, exits given register 85,
   // documents given 88D/88T, documents given registers 71 and 77 ("71|key", "77|key").
-  TStringList* F50Add = nullptr;
-  TStringList* F85Add = nullptr;
-  TStringList* F88Add = nullptr;
-  TStringList* F77Add = nullptr;
+  TChavesVistas* F50Add = nullptr;
+  TChavesVistas* F85Add = nullptr;
+  TChavesVistas* F88Add = nullptr;
+  TChavesVistas* F77Add = nullptr;
   TLinhasArquivo* Flista1011 = nullptr;
   TLinhasArquivo* FLista75 = nullptr;
   TLinhasArquivo* Flista50 = nullptr;

@@ -52,14 +52,8 @@ std::string PosicoesDe(const std::string& prLinha, int prIni, int prFim) {
   return a >= prLinha.size() ? std::string() : prLinha.substr(a, b - a);
 }
 
-// Adds prValor to a sorted list of keys when it is not there; false when it
-// was.
-bool MarcaChave(TStringList* prLista, const std::string& prValor) {
-  int i = 0;
-  if (prLista->Find(prValor, i)) return false;
-  prLista->Add(prValor);
-  return true;
-}
+// Adds prValor to the keys written when it is not there; false when it was.
+bool MarcaChave(TChavesVistas* prLista, const std::string& prValor) { return prLista->Marca(prValor); }
 
 bool TemComplemento(TDAOFactory* prDao88) { return prDao88 && !prDao88->IsEmpty(); }
 
@@ -374,7 +368,7 @@ void TRegistros::GeraRegistroAliq50(TDAOFactory* prDao, const std::string& prReg
     else
       w = PosicoesDe(prReg50, 1, 56) + F(T) + F(B) + PosicoesDe(prReg50, 83, 126);
   }
-  F50Add->Add(w);
+  F50Add->Marca(w);
   Flista50->Add(w);
 }
 
@@ -471,10 +465,9 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
   const std::string K1 = UpperCase(prMov + "|" + prDao->CampoTexto("BDMODELO") + "|" + prDao->CampoTexto("BDSERIE") + "|" +
                          prDao->CampoTexto("BDNUMDOCINI") + "|" + prDao->CampoTexto("BDCODTER") + "|" + wCFOP);
   const std::string K2 = prDao->CampoTexto("BDCODEMP") + "|" + prMov + "|" + std::to_string(wChave) + "|" + wCFOP;
-  int i = 0;
-  if (F54Add->Find(K1, i) || F54AddChave->Find(K2, i)) return false;
-  F54Add->Add(K1);
-  F54AddChave->Add(K2);
+  if (F54Add->Contem(K1) || F54AddChave->Contem(K2)) return false;
+  F54Add->Marca(K1);
+  F54AddChave->Marca(K2);
   // The document's product lines in their dataset, read only here and where register 50 and 86 read
   // them: the walk of the items reads none for a document register 50 has given its 54.
   FDaoSQL->GarantaProdutos(prMov == "2", FEmpAtu, wChave);

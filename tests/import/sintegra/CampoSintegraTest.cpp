@@ -115,6 +115,24 @@ TEST(CampoSintegra, TheLinesOfARegisterAreKeptWithoutANameAndCopiedAsTheFileHold
   fs::remove_all(wPasta);
 }
 
+// The keys written in a file: each once, compared byte by byte (case and accents count), however
+// many (the table grows while keys are added).
+TEST(CampoSintegra, TheKeysWrittenAreKeptOnceEachComparedByteByByte) {
+  TChavesVistas c;
+  EXPECT_FALSE(c.Contem("1|55|1|10"));
+  EXPECT_TRUE(c.Marca("1|55|1|10"));
+  EXPECT_FALSE(c.Marca("1|55|1|10"));
+  for (const char* k : {"1|55|1|100", "2|55|1|10", "1|55|A|10", "1|55|a|10", "Ação", "Acao", ""})
+    EXPECT_TRUE(c.Marca(k)) << k;
+  EXPECT_FALSE(c.Marca(""));
+  EXPECT_FALSE(c.Marca("Ação"));
+  for (int i = 0; i < 5000; ++i) EXPECT_TRUE(c.Marca("2|" + std::to_string(i) + "|5102")) << i;
+  for (int i = 0; i < 5000; i += 7) EXPECT_FALSE(c.Marca("2|" + std::to_string(i) + "|5102")) << i;
+  EXPECT_TRUE(c.Contem("1|55|a|10"));
+  EXPECT_FALSE(c.Contem("2|5000|5102"));
+  EXPECT_EQ(c.Count(), 5008);
+}
+
 // Register 90 of lists filled as the builders fill them (the company row is absent here: its CNPJ
 // and registration are zeros and blanks).
 class Registro90 : public ::testing::Test {
