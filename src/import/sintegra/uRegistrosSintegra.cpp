@@ -137,7 +137,21 @@ int TLinhasArquivo::Add(const std::string& prLinha) {
   if (std::fwrite(w.data(), 1, w.size(), FArquivo) != w.size())
     throw Exception(std::string("Não foi possível gravar as linhas do arquivo num arquivo temporário: ") +
                     std::strerror(errno) + ".");
+  FBytes += static_cast<long long>(w.size());
   return FQtd++;
+}
+
+bool TLinhasArquivo::Confere(long long prInicio, const std::string& prTexto) const {
+  if (!FArquivo || prInicio < 0 || prInicio + static_cast<long long>(prTexto.size()) > FBytes) return false;
+  if (std::fflush(FArquivo) != 0)
+    throw Exception(std::string("Não foi possível ler as linhas do arquivo de um arquivo temporário: ") +
+                    std::strerror(errno) + ".");
+  std::string w(prTexto.size(), '\0');
+  const ssize_t n = pread(fileno(FArquivo), w.data(), w.size(), static_cast<off_t>(prInicio));
+  if (n < 0)
+    throw Exception(std::string("Não foi possível ler as linhas do arquivo de um arquivo temporário: ") +
+                    std::strerror(errno) + ".");
+  return static_cast<size_t>(n) == w.size() && w == prTexto;
 }
 
 void TLinhasArquivo::CopiaPara(std::ostream& prSaida) const {
@@ -157,6 +171,7 @@ void TLinhasArquivo::Clear() {
   if (FArquivo) std::fclose(FArquivo);
   FArquivo = nullptr;
   FQtd = 0;
+  FBytes = 0;
 }
 
 int TStringList88C::CompareStrings(std::string_view prS1, std::string_view prS2) const {
@@ -193,11 +208,12 @@ TRegistros::~TRegistros() { DestroyStringLists(); }
 void TRegistros::CriaStringLists() {
   // Compared as they are: the keys of register 54 and the codes of register 75 are upper-cased when
   // built, so that they match without regard to case.
-  for (TChavesVistas** p : {&F54Add, &F54AddChave, &F75Add, &F50Add, &F85Add, &F88Add, &F77Add}) *p = new TChavesVistas;
+  for (TChavesVistas** p : {&F54Add, &F54AddChave, &F75Add, &F85Add, &F88Add, &F77Add}) *p = new TChavesVistas;
   FLinhasSomadas.clear();
   FOrdemSomadas.clear();
   FDocumentoSomado.clear();
   FLinhas90.clear();
+  F50Vistas.clear();
   for (TLinhasArquivo** p : {&Flista1011, &FLista75, &Flista50, &Flista51, &Flista53, &FLista54, &FLista60, &FLista61,
                              &FLista70, &FLista71, &FLista76, &FLista77, &FLista74, &FLista85, &FLista86})
     *p = new TLinhasArquivo;
@@ -209,7 +225,7 @@ void TRegistros::CriaStringLists() {
 }
 
 void TRegistros::DestroyStringLists() {
-  for (TChavesVistas** p : {&F54Add, &F54AddChave, &F75Add, &F50Add, &F85Add, &F88Add, &F77Add}) {
+  for (TChavesVistas** p : {&F54Add, &F54AddChave, &F75Add, &F85Add, &F88Add, &F77Add}) {
     delete *p;
     *p = nullptr;
   }
@@ -232,11 +248,24 @@ void TRegistros::DestroyStringLists() {
   FOrdemSomadas.clear();
   FDocumentoSomado.clear();
   FLinhas90.clear();
+  F50Vistas.clear();
 }
 
 void TRegistros::SetClearVariaveis() {
   DestroyStringLists();
   CriaStringLists();
+}
+
+bool TRegistros::Grava50(const std::string& prLinha, bool prSoUmaVez) {
+  const size_t h = std::hash<std::string_view>()(prLinha);
+  if (prSoUmaVez) {
+    const std::string wTexto = TLinhasArquivo::TextoDoArquivo(prLinha);
+    for (auto [a, b] = F50Vistas.equal_range(h); a != b; ++a)
+      if (Flista50->Confere(a->second, wTexto)) return false;
+  }
+  F50Vistas.emplace(h, Flista50->Bytes());
+  Flista50->Add(prLinha);
+  return true;
 }
 
 void TRegistros::AddInconsistencia(const std::string& prMsg) {

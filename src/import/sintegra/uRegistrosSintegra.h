@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/Component.h"
@@ -41,6 +42,10 @@ public:
   int Count() const { return FQtd; }
   // Every line, in order, into prSaida.
   void CopiaPara(std::ostream& prSaida) const;
+  // The bytes written so far (where the next line starts).
+  long long Bytes() const { return FBytes; }
+  // True when the bytes from prInicio are prTexto (a line as TextoDoArquivo gives it).
+  bool Confere(long long prInicio, const std::string& prTexto) const;
   // No lines again.
   void Clear();
   // A line as the file holds it: characters Windows-1252 lacks transliterated, then CR LF.
@@ -49,6 +54,7 @@ public:
 private:
   std::FILE* FArquivo = nullptr;  // created at the first line
   int FQtd = 0;
+  long long FBytes = 0;
 };
 
 // The keys already written in a file (compared byte by byte), kept packed: their bytes one after
@@ -200,6 +206,10 @@ public:
 
   TDaoSQL* GetDaoSQL() const { return FDaoSQL; }
 
+  // Appends a register 50 line; with prSoUmaVez only when no line equal to it in all its positions
+  // was written in the file (answers whether it was appended).
+  bool Grava50(const std::string& prLinha, bool prSoUmaVez);
+
   // The document being built (its number, for messages).
   void SetDocumentoAtual(const std::string& prDocumento) { FDocumentoAtual = prDocumento; }
 
@@ -207,9 +217,8 @@ public:
   TChavesVistas* F54Add = nullptr;
   TChavesVistas* F54AddChave = nullptr;
   TChavesVistas* F75Add = nullptr;
-  // Lines and keys already written in the file: register 50 lines, exits given register 85,
-  // documents given 88D/88T, documents given registers 71 and 77 ("71|key", "77|key").
-  TChavesVistas* F50Add = nullptr;
+  // Keys already written in the file: exits given register 85, documents given 88D/88T, documents
+  // given registers 71 and 77 ("71|key", "77|key").
   TChavesVistas* F85Add = nullptr;
   TChavesVistas* F88Add = nullptr;
   TChavesVistas* F77Add = nullptr;
@@ -266,6 +275,10 @@ private:
   void GravaLinhaSomada(TLinhaSomada& prSoma, const std::string& prLinha);
   // The current document's summed lines into their lists.
   void DescarregaLinhasSomadas();
+
+  // The register 50 lines written, by the hash of their text: where each starts in Flista50 (a line
+  // is compared with the ones of its hash as the file holds them).
+  std::unordered_multimap<size_t, long long> F50Vistas;
 
   // Register 90: its lines, and the count of the 88 lines (sorted when the file is written).
   std::vector<std::string> FLinhas90;

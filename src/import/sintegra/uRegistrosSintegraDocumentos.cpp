@@ -314,7 +314,7 @@ void TRegistros::GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
         // A line equal in all its positions to one already written is the same
         // line: written once.
         if (TVerificaoNotasCanceladas::IsCancelada(wSit)) {
-          if (MarcaChave(F50Add, wLinha)) Flista50->Add(wLinha);
+          Grava50(wLinha, true);
           continue;
         }
         Currency wDesconto;
@@ -325,7 +325,7 @@ void TRegistros::GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
           GeraRegistroAliq50(prDao, wLinha, Currency(-1), wDesconto);
           continue;
         }
-        if (MarcaChave(F50Add, wLinha)) Flista50->Add(wLinha);
+        Grava50(wLinha, true);
       }
     }
   }
@@ -368,8 +368,7 @@ void TRegistros::GeraRegistroAliq50(TDAOFactory* prDao, const std::string& prReg
     else
       w = PosicoesDe(prReg50, 1, 56) + F(T) + F(B) + PosicoesDe(prReg50, 83, 126);
   }
-  F50Add->Marca(w);
-  Flista50->Add(w);
+  Grava50(w, false);
 }
 
 // ---- registers 51, 53 and 54

@@ -96,6 +96,12 @@ TEST(CampoSintegra, TheLinesOfARegisterAreKeptWithoutANameAndCopiedAsTheFileHold
     EXPECT_EQ(l.Add("75 café €"), 2);
     EXPECT_EQ(l.Count(), 3);
     EXPECT_TRUE(fs::is_empty(wPasta));
+    // A line compared where it starts, as the file holds it.
+    EXPECT_TRUE(l.Confere(0, TLinhasArquivo::TextoDoArquivo("54Ação")));
+    EXPECT_FALSE(l.Confere(0, TLinhasArquivo::TextoDoArquivo("54Acao")));
+    EXPECT_TRUE(l.Confere(8, TLinhasArquivo::TextoDoArquivo(std::string(126, '9'))));
+    EXPECT_FALSE(l.Confere(l.Bytes() - 2, TLinhasArquivo::TextoDoArquivo("75")));
+    EXPECT_EQ(l.Bytes(), 8 + 128 + 11);
     std::ostringstream o;
     l.CopiaPara(o);
     EXPECT_EQ(o.str(), "54A\xE7\xE3o\r\n" + std::string(126, '9') + "\r\n" + "75 caf\xE9 \x80\r\n");
