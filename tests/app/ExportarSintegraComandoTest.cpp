@@ -7,12 +7,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,25 +115,24 @@ class ExportarSintegraComando : public teste::TComandoTeste {
     Grava(FPasta / "sped1.txt", wTexto);
     ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell((FPasta / "sped1.txt").string()), s), 0) << s;
   }
-  // The export of March run with the environment prAmbiente before the program (a test hook of the
-  // interruption, the temporary folder); answers the exit code (-1 when the process was killed).
-  int ExportaCom(const std::string& prAmbiente, const std::filesystem::path& prPasta, std::string& prSaida) {
-    std::filesystem::create_directories(prPasta);
-    FBanco.Conexao().Desconecta();
-    const std::string wComando = prAmbiente + " " + teste::EmAspasShell(ESCRITA_EXECUTAVEL) +
-                                 " exportar sintegra --empresa 1,2 --inicio 2024-03-01 --fim 2024-03-31 --inventario 2024-03-31 --pasta " +
-                                 teste::EmAspasShell(prPasta.string()) + " --banco " +
-                                 teste::EmAspasShell(FBanco.Arquivo()) + " 2>&1";
-    prSaida.clear();
-    int wStatus = -1;
-    if (FILE* p = ::popen(wComando.c_str(), "r")) {
-      char b[512];
-      size_t n;
-      while ((n = std::fread(b, 1, sizeof b, p)) > 0) prSaida.append(b, n);
-      wStatus = ::pclose(p);
+  // The export of March run with the variables prAmbiente set for the program (a test hook of the
+  // interruption, the temporary folder), as they were before afterwards; answers its exit code.
+  int ExportaCom(const std::vector<std::pair<std::string, std::string>>& prAmbiente, const std::filesystem::path& prPasta,
+                 std::string& prSaida) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> wAntes;
+    for (const auto& [n, v] : prAmbiente) {
+      const char* a = std::getenv(n.c_str());
+      wAntes.emplace_back(n, a ? std::optional<std::string>(a) : std::nullopt);
+      setenv(n.c_str(), v.c_str(), 1);
     }
-    FBanco.Conexao().Conecta(FBanco.Arquivo());
-    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+    const int w = Exporta("1,2", prPasta, prSaida);
+    for (const auto& [n, v] : wAntes) {
+      if (v)
+        setenv(n.c_str(), v->c_str(), 1);
+      else
+        unsetenv(n.c_str());
+    }
+    return w;
   }
   static std::vector<std::string> Conteudo(const std::filesystem::path& prPasta) {
     std::vector<std::string> w;
@@ -223,20 +223,19 @@ TEST_F(ExportarSintegraComando, AStoppedRunLeavesNoFileAndNothingInTheTemporaryF
   ASSERT_FALSE(w1.empty());
   const std::filesystem::path wTmp = FPasta / "tmp";
   std::filesystem::create_directories(wTmp);
-  const std::string wAmbiente = "TMPDIR=" + teste::EmAspasShell(wTmp.string());
-  EXPECT_EQ(ExportaCom(wAmbiente + " ESCRITA_TESTE_INTERROMPE=gravacao", FPasta / "a", s), 1) << s;
+  const std::pair<std::string, std::string> wTemporaria{"TMPDIR", wTmp.string()};
+  EXPECT_EQ(ExportaCom({wTemporaria, {"ESCRITA_TESTE_INTERROMPE", "gravacao"}}, FPasta / "a", s), 1) << s;
   EXPECT_NE(s.find("nenhum arquivo gravado."), std::string::npos) << s;
   EXPECT_EQ(Conteudo(FPasta / "a"), std::vector<std::string>{}) << s;
   EXPECT_EQ(Conteudo(wTmp), std::vector<std::string>{}) << s;
   // Killed at its fifth checkpoint: the folder keeps only the work folder of the dead process,
   // which the next run removes.
-  // Killed: by the shell that started it, the status of a process ended by signal 9.
-  const int wMorto = ExportaCom(wAmbiente + " ESCRITA_TESTE_MATA=5", FPasta / "b", s);
+  const int wMorto = ExportaCom({wTemporaria, {"ESCRITA_TESTE_MATA", "5"}}, FPasta / "b", s);
   EXPECT_TRUE(wMorto == -1 || wMorto == 128 + 9) << wMorto << s;
   EXPECT_FALSE(std::filesystem::exists(FPasta / "b" / "CONV0001202403.TXT"));
   for (const std::string& a : Conteudo(FPasta / "b")) EXPECT_EQ(a.rfind(".sintegra.", 0), 0u) << a;
   EXPECT_EQ(Conteudo(wTmp), std::vector<std::string>{}) << s;
-  EXPECT_EQ(ExportaCom(wAmbiente, FPasta / "b", s), 0) << s;
+  EXPECT_EQ(ExportaCom({wTemporaria}, FPasta / "b", s), 0) << s;
   EXPECT_EQ(Conteudo(FPasta / "b"), (std::vector<std::string>{"CONV0001202403.TXT", "CONV0002202403.TXT"})) << s;
   EXPECT_EQ(Le(FPasta / "b" / "CONV0001202403.TXT"), w1);
   EXPECT_EQ(Conteudo(wTmp), std::vector<std::string>{}) << s;
