@@ -8,7 +8,8 @@
 // item, party and product, joined and cast as the export's queries do, each row built in the program
 // as a register 54 (and a register 50 at each new note) and written to a file; the export's product lines per second over the floor's
 // are printed as the ratio (the goal: within 2, that is a ratio of 0.5 or more). At the end the peak
-// memory, and per 100,000 product lines of the larger month.
+// memory of each export alone (set back before each), the peak of the whole process, and that per
+// 100,000 product lines of the larger month.
 //
 //   escrita_bench_exportacao_sintegra [product lines of the first month] [database file]
 //
@@ -307,10 +308,26 @@ int main(int argc, char** argv) {
     PreparaMes(wCon, 4, 4 * wLinhas, 1000000);
     std::printf("períodos gerados em %.2f s\n", Segundos(t0));
     const double wBase = MemoriaMB();
+    // The peak of each export alone (the generation of the months and the floors left out), where the
+    // kernel lets the high-water mark be set back.
+    // The program's own heap at its peak during each export, apart from the engine's memory.
+    const bool wZerou = bench::ZeraPico();
+    auto wHeap = std::make_unique<bench::TPicoHeap>();
     const TMedida wMarco = Exporta(3, wPasta);
+    const double wHeapMarco = wHeap->Para();
+    const double wPicoMarco = bench::PicoDesdeZeroMB();
     Imprime("março", wMarco, wLinhas, Piso(wCon, 3, wPasta));
+    const bool wZerouAbril = bench::ZeraPico();
+    wHeap = std::make_unique<bench::TPicoHeap>();
     const TMedida wAbril = Exporta(4, wPasta);
+    const double wHeapAbril = wHeap->Para();
+    const double wPicoAbril = bench::PicoDesdeZeroMB();
     Imprime("abril (quatro vezes maior)", wAbril, 4 * wLinhas, Piso(wCon, 4, wPasta));
+    if (wZerou && wZerouAbril)
+      std::printf("pico de memória da exportação: março %.1f MB, abril %.1f MB (%+.1f MB)\n", wPicoMarco, wPicoAbril,
+                  wPicoAbril - wPicoMarco);
+    std::printf("heap do programa no pico da exportação: março %.1f MB, abril %.1f MB (%+.1f MB)\n", wHeapMarco,
+                wHeapAbril, wHeapAbril - wHeapMarco);
     const double wPico = PicoMB();
     // What the runs added to the process's memory at their peak, per 100,000 product lines of the
     // larger month (the process held wBase before them).

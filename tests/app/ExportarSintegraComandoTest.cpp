@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,6 +115,33 @@ class ExportarSintegraComando : public teste::TComandoTeste {
     Grava(FPasta / "sped1.txt", wTexto);
     ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell((FPasta / "sped1.txt").string()), s), 0) << s;
   }
+  // The export of March run with the variables prAmbiente set for the program (a test hook of the
+  // interruption, the temporary folder), as they were before afterwards; answers its exit code.
+  int ExportaCom(const std::vector<std::pair<std::string, std::string>>& prAmbiente, const std::filesystem::path& prPasta,
+                 std::string& prSaida) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> wAntes;
+    for (const auto& [n, v] : prAmbiente) {
+      const char* a = std::getenv(n.c_str());
+      wAntes.emplace_back(n, a ? std::optional<std::string>(a) : std::nullopt);
+      setenv(n.c_str(), v.c_str(), 1);
+    }
+    const int w = Exporta("1,2", prPasta, prSaida);
+    for (const auto& [n, v] : wAntes) {
+      if (v)
+        setenv(n.c_str(), v->c_str(), 1);
+      else
+        unsetenv(n.c_str());
+    }
+    return w;
+  }
+  static std::vector<std::string> Conteudo(const std::filesystem::path& prPasta) {
+    std::vector<std::string> w;
+    std::error_code e;
+    for (const auto& a : std::filesystem::recursive_directory_iterator(prPasta, e))
+      w.push_back(a.path().lexically_relative(prPasta).string());
+    std::sort(w.begin(), w.end());
+    return w;
+  }
   // Exports March of the companies into prPasta; answers the exit code, the output in prSaida.
   int Exporta(const std::string& prEmpresas, const std::filesystem::path& prPasta, std::string& prSaida,
               const std::string& prMais = " --inventario 2024-03-31") {
@@ -180,6 +209,36 @@ TEST_F(ExportarSintegraComando, TwoCompaniesGetTheirOwnRowsInFilesOfTheLayoutAnd
   ASSERT_EQ(Exporta("1,2", FPasta / "b", s), 0) << s;
   EXPECT_EQ(Le(FPasta / "b" / "CONV0001202403.TXT"), w1);
   EXPECT_EQ(Le(FPasta / "b" / "CONV0002202403.TXT"), w2);
+  ConfereLivros();
+}
+
+// A Ctrl-C right before the files take their places, or the process killed while it builds them,
+// leaves no file in the folder and nothing in the temporary folder (the lines of each register wait
+// there, under no name); the run after writes the files of a run never stopped.
+TEST_F(ExportarSintegraComando, AStoppedRunLeavesNoFileAndNothingInTheTemporaryFolder) {
+  Cenario();
+  std::string s;
+  ASSERT_EQ(Exporta("1,2", FPasta / "inteiro", s), 0) << s;
+  const std::string w1 = Le(FPasta / "inteiro" / "CONV0001202403.TXT");
+  ASSERT_FALSE(w1.empty());
+  const std::filesystem::path wTmp = FPasta / "tmp";
+  std::filesystem::create_directories(wTmp);
+  const std::pair<std::string, std::string> wTemporaria{"TMPDIR", wTmp.string()};
+  EXPECT_EQ(ExportaCom({wTemporaria, {"ESCRITA_TESTE_INTERROMPE", "gravacao"}}, FPasta / "a", s), 1) << s;
+  EXPECT_NE(s.find("nenhum arquivo gravado."), std::string::npos) << s;
+  EXPECT_EQ(Conteudo(FPasta / "a"), std::vector<std::string>{}) << s;
+  EXPECT_EQ(Conteudo(wTmp), std::vector<std::string>{}) << s;
+  // Killed at its fifth checkpoint: the folder keeps only the work folder of the dead process,
+  // which the next run removes.
+  const int wMorto = ExportaCom({wTemporaria, {"ESCRITA_TESTE_MATA", "5"}}, FPasta / "b", s);
+  EXPECT_TRUE(wMorto == -1 || wMorto == 128 + 9) << wMorto << s;
+  EXPECT_FALSE(std::filesystem::exists(FPasta / "b" / "CONV0001202403.TXT"));
+  for (const std::string& a : Conteudo(FPasta / "b")) EXPECT_EQ(a.rfind(".sintegra.", 0), 0u) << a;
+  EXPECT_EQ(Conteudo(wTmp), std::vector<std::string>{}) << s;
+  EXPECT_EQ(ExportaCom({wTemporaria}, FPasta / "b", s), 0) << s;
+  EXPECT_EQ(Conteudo(FPasta / "b"), (std::vector<std::string>{"CONV0001202403.TXT", "CONV0002202403.TXT"})) << s;
+  EXPECT_EQ(Le(FPasta / "b" / "CONV0001202403.TXT"), w1);
+  EXPECT_EQ(Conteudo(wTmp), std::vector<std::string>{}) << s;
   ConfereLivros();
 }
 

@@ -143,11 +143,9 @@ void TDaoSQL::GetCadPro() {
 
 // ---- register-50 datasets ----------------------------------------------------------------------
 
-void TDaoSQL::GetLancamentos50(bool prGerarArquivoUF, int prCodUF) {
-  const char* wOrdem = prGerarArquivoUF ? "BDCODEMP;BDREFLAN;BDSIGLAUF;BDCHAVE;BDPREFIXONAT"
-                                        : "BDCODEMP;BDREFLAN;BDCHAVE;BDPREFIXONAT";
+TTextoSQL TDaoSQL::ConsultaLancamentos50(bool prSaida, const TLoteDocumentos& prLote) const {
   // The grouped columns, then the sums of the items and of their variable-rate rows.
-  const auto wMonta = [&](bool prSaida) {
+  {
     TTextoSQL w(
         "select L.BDCODEMP, L.BDCHAVE, L.BDCODTER, L.BDNUMDOCINI, L.BDDATA, L.BDMODELO, M.BDMODELOSTR, L.BDSERIE, "
         "L.BDSUBSERIE, L.BDNUMDOCFIM, ");
@@ -180,7 +178,8 @@ void TDaoSQL::GetLancamentos50(bool prGerarArquivoUF, int prCodUF) {
       << RefIni() << " and " << RefFim() << " and A.BDMODELO in ";
     w << (prSaida ? TTextoSQL("(1, 4, 6, 55, 65, 100)") : TTextoSQL("(1, 4, 6, 21, 22, 55, 65, 100)"));
     w << " and " << CondicaoEmpresa("A.BDCODEMP");
-    if (prCodUF > 0) w << " and U.BDCODUF = " << prCodUF;
+    w << RestricaoLote(prLote, "A");
+    if (FCodUF > 0) w << " and U.BDCODUF = " << FCodUF;
     w << ") L join ";
     w << (prSaida ? TTextoSQL("OKA_EMP_TMOVSAIITENS I") : TTextoSQL("OKA_EMP_TMOVENTITENS I"));
     w << " on (I.BDCODEMP = L.BDCODEMP and I.BDCHAVE = L.BDCHAVE) left join ";
@@ -189,6 +188,8 @@ void TDaoSQL::GetLancamentos50(bool prGerarArquivoUF, int prCodUF) {
          "left join (select X.BDCODEMP, X.BDCHAVE, X.BDORDEM, min(coalesce(X.BDALIQICMS, 0)) as BDMINALIQICMS, "
          "max(coalesce(X.BDALIQICMS, 0)) as BDMAXALIQICMS, sum(coalesce(X.BDBASEICMS, 0)) as BDBASEALIQITEM from ";
     w << (prSaida ? TTextoSQL("OKA_EMP_TMOVSAIVARALIQ X") : TTextoSQL("OKA_EMP_TMOVENTVARALIQ X"));
+    // The batch's keys on the rates too, so that a batch groups only its own.
+    if (prLote.Lido) w << " where 1 = 1" << RestricaoLote(prLote, "X");
     w << " group by X.BDCODEMP, X.BDCHAVE, X.BDORDEM) MN "
          "on (MN.BDCODEMP = I.BDCODEMP and MN.BDCHAVE = I.BDCHAVE and MN.BDORDEM = I.BDORDEM) "
          "left join OKA_BASE_TTABMODELOLAN M on (M.BDMODELO = L.BDMODELO) "
@@ -197,24 +198,26 @@ void TDaoSQL::GetLancamentos50(bool prGerarArquivoUF, int prCodUF) {
          "coalesce(I.BDALIQICMS, 0), L.BDREFLAN, L.BDCODUF, L.BDSIGLAUF, L.BDCGCTER, L.BDIETER, "
          "coalesce(MN.BDMINALIQICMS, 0)";
     return w;
-  };
+  }
+}
+
+void TDaoSQL::GetLancamentos50(bool prGerarArquivoUF, int prCodUF) {
+  FOrdem50 = prGerarArquivoUF ? "BDCODEMP;BDREFLAN;BDSIGLAUF;BDCHAVE;BDPREFIXONAT" : "BDCODEMP;BDREFLAN;BDCHAVE;BDPREFIXONAT";
+  FCodUF = prCodUF;
   if (FExportar == 0 || FExportar == 1) {
     FDaoLan50ENT = TLancamentoEntradaMGR::CreateMgr(this, false, false, false);
-    FDaoLan50ENT->CommandText(wMonta(false).Texto());
-    FDaoLan50ENT->SetIndexFieldNamesProperty(wOrdem);
+    AbreDocumentos(cLan50Ent);
   }
   if (FExportar == 0 || FExportar == 2) {
     FDaoLan50SAI = TLancamentoSaidaMGR::CreateMgr(this, false, false, false);
-    FDaoLan50SAI->CommandText(wMonta(true).Texto());
-    FDaoLan50SAI->SetIndexFieldNamesProperty(wOrdem);
+    AbreDocumentos(cLan50Sai);
   }
 }
 
 // ---- document datasets -------------------------------------------------------------------------
 
-void TDaoSQL::GetLancamentos(bool prGerarArquivoUF, int prCodUF) {
-  const char* wOrdem = prGerarArquivoUF ? "BDCODEMP;BDREFLAN;BDCODTER" : "BDCODEMP;BDREFLAN";
-  const auto wMonta = [&](bool prSaida) {
+TTextoSQL TDaoSQL::ConsultaLancamentos(bool prSaida, const TLoteDocumentos& prLote) const {
+  {
     TTextoSQL w(
         "select L.BDCODEMP, L.BDREFLAN, L.BDCHAVE, L.BDCODTER, L.BDNUMDOCINI, L.BDDATA, L.BDMODELO, M.BDMODELOSTR, "
         "L.BDSERIE, L.BDSUBSERIE, L.BDNUMDOCFIM, L.BDEMITENTE, L.BDCODSITNF, L.BDCIFFOB, L.BDCODUF, L.BDSIGLAUF, "
@@ -234,28 +237,145 @@ void TDaoSQL::GetLancamentos(bool prGerarArquivoUF, int prCodUF) {
          "where A.BDREFLAN between "
       << RefIni() << " and " << RefFim() << " and " << CondicaoEmpresa("A.BDCODEMP");
     if (!prSaida) w << " and A.BDMODELO not in (21, 22)";
-    if (prCodUF > 0) w << " and U.BDCODUF = " << prCodUF;
+    w << RestricaoLote(prLote, "A");
+    if (FCodUF > 0) w << " and U.BDCODUF = " << FCodUF;
     w << ") L join ";
     w << (prSaida ? TTextoSQL("OKA_EMP_TMOVSAIITENS I") : TTextoSQL("OKA_EMP_TMOVENTITENS I"));
     w << " on (I.BDCODEMP = L.BDCODEMP and I.BDCHAVE = L.BDCHAVE) "
          "left join OKA_BASE_TTABMODELOLAN M on (M.BDMODELO = L.BDMODELO)";
     return w;
-  };
+  }
+}
+
+void TDaoSQL::GetLancamentos(bool prGerarArquivoUF, int prCodUF) {
+  FOrdemItens = prGerarArquivoUF ? "BDCODEMP;BDREFLAN;BDCODTER" : "BDCODEMP;BDREFLAN";
+  FCodUF = prCodUF;
   if (FExportar == 0 || FExportar == 1) {
     FDaoLan = TLancamentoEntradaMGR::CreateMgr(this, false, false, false);
-    FDaoLan->CommandText(wMonta(false).Texto());
-    FDaoLan->SetIndexFieldNamesProperty(wOrdem);
+    AbreDocumentos(cLanEnt);
   }
   if (FExportar == 0 || FExportar == 2) {
     FDaoLanSAI = TLancamentoSaidaMGR::CreateMgr(this, false, false, false);
-    FDaoLanSAI->CommandText(wMonta(true).Texto());
-    FDaoLanSAI->SetIndexFieldNamesProperty(wOrdem);
+    AbreDocumentos(cLanSai);
   }
   GetLancProdutos();
   GetLancREG85();
   GetLancCTR();
   GetLancTelecomunicacao();
   GetLancGRF();
+}
+
+// ---- batches of documents ----------------------------------------------------------------------
+
+TTextoSQL TDaoSQL::RestricaoLote(const TLoteDocumentos& prLote, const char* prTabela) {
+  TTextoSQL w;
+  if (!prLote.Lido) return w;
+  w << " and ";
+  w.Identificador(std::string(prTabela) + ".BDCODEMP") << " = " << prLote.Emp << " and ";
+  w.Identificador(std::string(prTabela) + ".BDCHAVE") << " between " << prLote.Ini << " and " << prLote.Fim;
+  return w;
+}
+
+TDAOFactory* TDaoSQL::DaoDocumentos(int prQual) const {
+  switch (prQual) {
+    case cLan50Ent: return FDaoLan50ENT;
+    case cLanEnt: return FDaoLan;
+    case cLan50Sai: return FDaoLan50SAI;
+    case cLanSai: return FDaoLanSAI;
+    default: return nullptr;
+  }
+}
+
+int TDaoSQL::QualDocumentos(TDAOFactory* prDao) const {
+  for (int i = 0; i < 4; ++i)
+    if (prDao && DaoDocumentos(i) == prDao) return i;
+  return -1;
+}
+
+void TDaoSQL::LeLoteDocumentos(int prQual) {
+  TDAOFactory* wDao = DaoDocumentos(prQual);
+  TLoteDocumentos& l = FLoteDocumentos[prQual];
+  const bool wSaida = prQual == cLan50Sai || prQual == cLanSai;
+  if (l.Lido) {
+    // The batch's end: the key of the item row that completes a batch of item rows by the table's
+    // key (the rows of other months count too: the batch then holds fewer); that document is read
+    // whole.
+    if (!FLimiteLote) FLimiteLote = TSQLMGR::CreateMgr(this);
+    const int wLinhas = GetLinhasLoteProdutos();
+    TTextoSQL q("select count(*) as BDQTD, max(BDCHAVE) as BDULTIMA from (select first ");
+    q << wLinhas << " I.BDCHAVE from "
+      << (wSaida ? TTextoSQL("OKA_EMP_TMOVSAIITENS I") : TTextoSQL("OKA_EMP_TMOVENTITENS I"))
+      << " where I.BDCODEMP = " << l.Emp << " and I.BDCHAVE between " << l.Ini << " and " << l.Ultima
+      << " order by I.BDCODEMP, I.BDCHAVE)";
+    FLimiteLote->CommandText(q.Texto());
+    const int wQtd = FLimiteLote->CampoInteiro("BDQTD");
+    const int wUltima = FLimiteLote->CampoInteiro("BDULTIMA");
+    FLimiteLote->EmptyDataSetDao();
+    l.Fim = wQtd < wLinhas ? l.Ultima : wUltima;
+  }
+  const bool w50 = prQual == cLan50Ent || prQual == cLan50Sai;
+  wDao->CommandText((w50 ? ConsultaLancamentos50(wSaida, l) : ConsultaLancamentos(wSaida, l)).Texto());
+  wDao->SetIndexFieldNamesProperty(w50 ? FOrdem50 : FOrdemItens);
+}
+
+bool TDaoSQL::PrimeiroLote(int prQual, int prEmp, int prRefIni, int prRefFim) {
+  TDAOFactory* wDao = DaoDocumentos(prQual);
+  if (!wDao) return false;
+  const bool wSaida = prQual == cLan50Sai || prQual == cLanSai;
+  // The first and last keys of the company's documents of those months.
+  if (!FLimiteLote) FLimiteLote = TSQLMGR::CreateMgr(this);
+  TTextoSQL q("select min(A.BDCHAVE) as BDPRIMEIRA, max(A.BDCHAVE) as BDULTIMA, count(*) as BDQTD from ");
+  q << (wSaida ? TTextoSQL("OKA_EMP_TMOVSAI A") : TTextoSQL("OKA_EMP_TMOVENT A")) << " where A.BDCODEMP = " << prEmp
+    << " and A.BDREFLAN between " << prRefIni << " and " << prRefFim;
+  FLimiteLote->CommandText(q.Texto());
+  const int wQtd = FLimiteLote->CampoInteiro("BDQTD");
+  TLoteDocumentos& l = FLoteDocumentos[prQual];
+  l = TLoteDocumentos();
+  l.Lido = true;
+  l.Emp = prEmp;
+  l.Ini = FLimiteLote->CampoInteiro("BDPRIMEIRA");
+  l.Ultima = FLimiteLote->CampoInteiro("BDULTIMA");
+  l.Fim = l.Ultima;
+  FLimiteLote->EmptyDataSetDao();
+  if (wQtd == 0) {
+    // No document: an empty batch (no key is between 1 and 0).
+    l.Ini = 1;
+    l.Fim = l.Ultima = 0;
+    LeLoteDocumentos(prQual);
+    return false;
+  }
+  LeLoteDocumentos(prQual);
+  return true;
+}
+
+bool TDaoSQL::PrimeiroLoteDocumentos(TDAOFactory* prDao, int prEmp, int prRef) {
+  const int i = QualDocumentos(prDao);
+  return i >= 0 && PrimeiroLote(i, prEmp, prRef, prRef);
+}
+
+bool TDaoSQL::ProximoLoteDocumentos(TDAOFactory* prDao) {
+  const int i = QualDocumentos(prDao);
+  if (i < 0) return false;
+  TLoteDocumentos& l = FLoteDocumentos[i];
+  if (!l.Lido || l.Fim >= l.Ultima) return false;
+  l.Ini = l.Fim + 1;
+  LeLoteDocumentos(i);
+  return true;
+}
+
+bool TDaoSQL::TemDocumentos(TDAOFactory* prDao, int prEmp, int prRef) {
+  for (bool w = PrimeiroLoteDocumentos(prDao, prEmp, prRef); w; w = ProximoLoteDocumentos(prDao))
+    if (prDao->SearchKeyPos("BDCODEMP;BDREFLAN", {prEmp, prRef})) return true;
+  return false;
+}
+
+void TDaoSQL::AbreDocumentos(int prQual) {
+  FLoteDocumentos[prQual] = TLoteDocumentos();
+  if (FEmpresas.empty()) {
+    LeLoteDocumentos(prQual);
+    return;
+  }
+  PrimeiroLote(prQual, FEmpresas.front(), RefIni(), RefFim());
 }
 
 TTextoSQL TDaoSQL::ConsultaProdutos(bool prSaida, const TLoteProdutos& prLote) const {

@@ -2,9 +2,10 @@
 // TDaoSQL: the datasets the Sintegra export builds its registers from, each opened once per run
 // for every selected company and the whole range of months, held in memory in the order of the
 // fields the builders search it by, then positioned per company, month, state and document (a
-// keyed search, then a walk while the key holds); the product lines, the largest, are held one
-// batch of documents at a time. Detail datasets (product lines, transport complements, export
-// data, reading rates) follow their master through master-detail links.
+// keyed search, then a walk while the key holds); the largest ones (the register-50 and item rows
+// of the documents, and the product lines) are held one batch of documents at a time. Detail
+// datasets (product lines, transport complements, export data, reading rates) follow their master
+// through master-detail links.
 
 #include <string>
 #include <vector>
@@ -57,11 +58,23 @@ public:
   // The product links of the selected companies with their units; searched by company and product.
   void GetCadPro();
   // One row per document, item CFOP, variable rate and item rate, with the sums of the items and of
-  // their variable-rate rows; prCodUF above 0 keeps the participants of that state.
+  // their variable-rate rows; prCodUF above 0 keeps the participants of that state. Holding the
+  // first batch of the first selected company's documents of the range (see PrimeiroLoteDocumentos).
   void GetLancamentos50(bool prGerarArquivoUF, int prCodUF);
-  // One row per item line of a document (entries without models 21 and 22), then the product
-  // lines, the export data of exits, the cargo, telecom and transport complements.
+  // One row per item line of a document (entries without models 21 and 22), held as the register-50
+  // rows are; then the product lines, the export data of exits, the cargo, telecom and transport
+  // complements.
   void GetLancamentos(bool prGerarArquivoUF, int prCodUF);
+  // The walk of one of the four document datasets (register 50 and items, of entries and exits) over
+  // the documents of company prEmp and month prRef: the dataset holds the documents of consecutive
+  // keys of that month, about GetLinhasLoteProdutos item rows (a document is never split), one
+  // batch at a time, in the order of the keys. PrimeiroLoteDocumentos reads the first batch and
+  // ProximoLoteDocumentos the next one; each answers false when there is none (a dataset not opened,
+  // a month without documents, the last batch passed).
+  bool PrimeiroLoteDocumentos(TDAOFactory* prDao, int prEmp, int prRef);
+  bool ProximoLoteDocumentos(TDAOFactory* prDao);
+  // Whether the dataset has a row of company prEmp and month prRef (its batches read until one has).
+  bool TemDocumentos(TDAOFactory* prDao, int prEmp, int prRef);
   // The product line datasets, holding the first batch of the first selected company (see
   // GarantaProdutos).
   void GetLancProdutos();
@@ -183,6 +196,33 @@ private:
   TTextoSQL ConsultaProdutos(bool prSaida, const TLoteProdutos& prLote) const;
   // Reads into the movement's dataset the batch of company prEmp from key prChave.
   void LeLoteProdutos(bool prSaida, int prEmp, int prChave);
+
+  // The batch of documents a document dataset holds: the keys Ini to Fim (both included) of company
+  // Emp; Ultima, the last key of the walk's months.
+  struct TLoteDocumentos {
+    bool Lido = false;
+    int Emp = 0;
+    int Ini = 0;
+    int Fim = 0;
+    int Ultima = 0;
+  };
+  enum { cLan50Ent = 0, cLanEnt = 1, cLan50Sai = 2, cLanSai = 3 };
+  TLoteDocumentos FLoteDocumentos[4];
+  int FCodUF = 0;
+  const char* FOrdem50 = "BDCODEMP;BDREFLAN;BDCHAVE;BDPREFIXONAT";
+  const char* FOrdemItens = "BDCODEMP;BDREFLAN";
+  TDAOFactory* DaoDocumentos(int prQual) const;
+  int QualDocumentos(TDAOFactory* prDao) const;
+  // The condition of a batch's keys on prTabela's columns (none when no batch is read).
+  static TTextoSQL RestricaoLote(const TLoteDocumentos& prLote, const char* prTabela);
+  TTextoSQL ConsultaLancamentos50(bool prSaida, const TLoteDocumentos& prLote) const;
+  TTextoSQL ConsultaLancamentos(bool prSaida, const TLoteDocumentos& prLote) const;
+  // Reads the batch from the key Ini of the dataset's batch (the whole of it when no batch is read).
+  void LeLoteDocumentos(int prQual);
+  // Reads the first batch of company prEmp's documents of months prRefIni to prRefFim.
+  bool PrimeiroLote(int prQual, int prEmp, int prRefIni, int prRefFim);
+  // The first batch of the first selected company over the range.
+  void AbreDocumentos(int prQual);
 
   // prCampo in the selected companies ("1 = 0" when none is selected).
   TTextoSQL CondicaoEmpresa(const char* prCampo) const;

@@ -14,7 +14,6 @@
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
-#include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -130,13 +129,9 @@ bool TExportacaoSintegraMGR::SalvaArquivo(const std::string& prRef) {
     FArquivosNaoGravados.push_back(wCaminho);
     return false;
   }
-  const TStringList& wLinhas = *FRegistros->GetListaGeral();
   try {
-    // Every line, the last included, ends with CR LF; characters Windows-1252 lacks are transliterated.
-    SalvarArquivoPorPartes(wCaminho, [&](std::ostream& prSaida) {
-      for (int i = 0; i < wLinhas.Count(); ++i)
-        prSaida << EncodeText(Utf8SomenteWin1252(wLinhas[i]), teWindows1252) << "\r\n";
-    });
+    // The lines of each register, kept in temporary files, copied in register order.
+    SalvarArquivoPorPartes(wCaminho, [&](std::ostream& prSaida) { FRegistros->EscreveArquivo(prSaida); });
   } catch (const std::exception&) {
     FArquivosNaoGravados.push_back(wCaminho);
     return false;
@@ -234,13 +229,7 @@ void TExportacaoSintegraMGR::Execute() {
             FRegistros->getDadosContribuite();
             GetRegistrosArquivo(wUnico);
             FRegistros->GetREG90();
-            const TStringList& wGeral = *FRegistros->GetListaGeral();
-            bool wTemDados = false;
-            for (int i = 0; i < wGeral.Count() && !wTemDados; ++i) {
-              const std::string t = wGeral[i].substr(0, 2);
-              wTemDados = t != "10" && t != "11" && t != "90";
-            }
-            if (wTemDados || wUnico) {
+            if (FRegistros->GetTemDados() || wUnico) {
               wSalvou = true;
               SalvaArquivo(wRefTexto);
             }
@@ -253,7 +242,7 @@ void TExportacaoSintegraMGR::Execute() {
           if (wUF->Eof() && !wSalvou) {
             // No state's file qualified: the company and month still get their file, under the
             // single-file name.
-            if (FRegistros->GetListaGeral()->Count() == 0) {
+            if (!FRegistros->GetArquivoMontado()) {
               FRegistros->getDadosContribuite();
               FRegistros->GetREG90();
             }

@@ -1,7 +1,16 @@
 #include "import/sintegra/uRegistrosSintegra.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -13,6 +22,7 @@
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -25,11 +35,34 @@ std::string Digitos(const std::string& prTexto) { return SoNumeros(Trim(prTexto)
 // A number of the file as text (an integer column read as its digits).
 std::string TextoColuna(TDAOFactory* prDAO, const char* prCampo) { return TDAOFactory::CampoTexto(prDAO, prCampo); }
 
-// The lines of a list appended to the general list, answering how many.
-int Junta(TStringList& prGeral, const TStringList* prLista) {
-  if (!prLista) return 0;
-  for (int i = 0; i < prLista->Count(); ++i) prGeral.Add((*prLista)[i]);
-  return prLista->Count();
+// The lines of a sorted list into the file.
+void EscreveLista(std::ostream& prSaida, const TStringList* prLista) {
+  if (!prLista) return;
+  for (int i = 0; i < prLista->Count(); ++i) prSaida << TLinhasArquivo::TextoDoArquivo((*prLista)[i]);
+}
+
+// A new temporary file without a name (removed by the system when it is closed or the process ends,
+// however it ends) in the temporary folder; where the folder's system cannot make one, a named one
+// removed right after it is opened.
+std::FILE* ArquivoTemporarioAnonimo() {
+  std::error_code e;
+  std::string wPasta = std::filesystem::temp_directory_path(e).string();
+  if (e || wPasta.empty()) wPasta = "/tmp";
+  int wFd = open(wPasta.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (wFd < 0) {
+    std::string wModelo = (std::filesystem::path(wPasta) / "sintegra_XXXXXX").string();
+    std::vector<char> wNome(wModelo.begin(), wModelo.end());
+    wNome.push_back('\0');
+    wFd = mkostemp(wNome.data(), O_CLOEXEC);
+    if (wFd >= 0) unlink(wNome.data());
+  }
+  std::FILE* w = wFd >= 0 ? fdopen(wFd, "w+b") : nullptr;
+  if (!w) {
+    const std::string wMotivo = std::strerror(errno);
+    if (wFd >= 0) close(wFd);
+    throw Exception("Não foi possível criar um arquivo temporário em \"" + wPasta + "\": " + wMotivo + ".");
+  }
+  return w;
 }
 
 // "90", the company's CNPJ and state registration (positions 1 to 30).
@@ -65,6 +98,82 @@ int ComparaPartes(std::string_view prS1, std::string_view prS2, std::initializer
 }
 }  // namespace uRegistrosSintegra_
 
+size_t TChavesVistas::Posicao(std::string_view prChave) const {
+  const size_t wMascara = FTabela.size() - 1;
+  for (size_t i = std::hash<std::string_view>()(prChave) & wMascara;; i = (i + 1) & wMascara)
+    if (FTabela[i] == 0 || Chave(FTabela[i] - 1) == prChave) return i;
+}
+
+void TChavesVistas::Cresce() {
+  std::vector<uint32_t> wTabela(FTabela.empty() ? 64 : FTabela.size() * 2, 0);
+  FTabela.swap(wTabela);
+  for (uint32_t i = 0; i < FChaves.size(); ++i) FTabela[Posicao(Chave(i))] = i + 1;
+}
+
+bool TChavesVistas::Contem(std::string_view prChave) const {
+  return !FTabela.empty() && FTabela[Posicao(prChave)] != 0;
+}
+
+bool TChavesVistas::Marca(std::string_view prChave) {
+  // At most half the table taken, so that a search ends soon.
+  if ((FChaves.size() + 1) * 2 > FTabela.size()) Cresce();
+  const size_t i = Posicao(prChave);
+  if (FTabela[i] != 0) return false;
+  FChaves.emplace_back(static_cast<uint32_t>(FTexto.size()), static_cast<uint32_t>(prChave.size()));
+  FTexto.append(prChave);
+  FTabela[i] = static_cast<uint32_t>(FChaves.size());
+  return true;
+}
+
+TLinhasArquivo::~TLinhasArquivo() { Clear(); }
+
+std::string TLinhasArquivo::TextoDoArquivo(const std::string& prLinha) {
+  return EncodeText(Utf8SomenteWin1252(prLinha), teWindows1252) + "\r\n";
+}
+
+int TLinhasArquivo::Add(const std::string& prLinha) {
+  if (!FArquivo) FArquivo = ArquivoTemporarioAnonimo();
+  const std::string w = TextoDoArquivo(prLinha);
+  if (std::fwrite(w.data(), 1, w.size(), FArquivo) != w.size())
+    throw Exception(std::string("Não foi possível gravar as linhas do arquivo num arquivo temporário: ") +
+                    std::strerror(errno) + ".");
+  FBytes += static_cast<long long>(w.size());
+  return FQtd++;
+}
+
+bool TLinhasArquivo::Confere(long long prInicio, const std::string& prTexto) const {
+  if (!FArquivo || prInicio < 0 || prInicio + static_cast<long long>(prTexto.size()) > FBytes) return false;
+  if (std::fflush(FArquivo) != 0)
+    throw Exception(std::string("Não foi possível ler as linhas do arquivo de um arquivo temporário: ") +
+                    std::strerror(errno) + ".");
+  std::string w(prTexto.size(), '\0');
+  const ssize_t n = pread(fileno(FArquivo), w.data(), w.size(), static_cast<off_t>(prInicio));
+  if (n < 0)
+    throw Exception(std::string("Não foi possível ler as linhas do arquivo de um arquivo temporário: ") +
+                    std::strerror(errno) + ".");
+  return static_cast<size_t>(n) == w.size() && w == prTexto;
+}
+
+void TLinhasArquivo::CopiaPara(std::ostream& prSaida) const {
+  if (!FArquivo) return;
+  if (std::fflush(FArquivo) != 0 || std::fseek(FArquivo, 0, SEEK_SET) != 0)
+    throw Exception(std::string("Não foi possível ler as linhas do arquivo de um arquivo temporário: ") +
+                    std::strerror(errno) + ".");
+  char wBloco[1 << 16];
+  size_t n = 0;
+  while ((n = std::fread(wBloco, 1, sizeof wBloco, FArquivo)) > 0) prSaida.write(wBloco, static_cast<std::streamsize>(n));
+  const bool wErro = std::ferror(FArquivo) != 0;
+  std::fseek(FArquivo, 0, SEEK_END);
+  if (wErro) throw Exception("Não foi possível ler as linhas do arquivo de um arquivo temporário.");
+}
+
+void TLinhasArquivo::Clear() {
+  if (FArquivo) std::fclose(FArquivo);
+  FArquivo = nullptr;
+  FQtd = 0;
+  FBytes = 0;
+}
+
 int TStringList88C::CompareStrings(std::string_view prS1, std::string_view prS2) const {
   return ComparaPartes(prS1, prS2, {{4, 14}, {20, 3}, {23, 6}, {33, 3}});
 }
@@ -97,28 +206,18 @@ TRegistros::TRegistros(TComponent* prOwner, int prFinalidade, int prIdentificaca
 TRegistros::~TRegistros() { DestroyStringLists(); }
 
 void TRegistros::CriaStringLists() {
-  F54Add = new TStringList;
-  F54AddChave = new TStringList;
-  F75Add = new TStringList;
-  F50Add = new TStringList;
-  F85Add = new TStringList;
-  F88Add = new TStringList;
-  F77Add = new TStringList;
-  // Sorted, so that a file of many documents finds its keys by halves, and compared as they are:
-  // the keys of register 54 and the codes of register 75 are upper-cased when built, so that they
-  // match without regard to case.
-  for (TStringList* l : {F54Add, F54AddChave, F75Add, F50Add, F85Add, F88Add, F77Add}) {
-    l->SetCaseSensitive(true);
-    l->SetSorted(true);
-  }
+  // Compared as they are: the keys of register 54 and the codes of register 75 are upper-cased when
+  // built, so that they match without regard to case.
+  for (TChavesVistas** p : {&F54Add, &F54AddChave, &F75Add, &F85Add, &F88Add, &F77Add}) *p = new TChavesVistas;
   FLinhasSomadas.clear();
-  FListaGeral = new TStringList;
-  Flista1011 = new TStringList;
-  FLista75 = new TStringList;
-  Flista50 = new TStringList;
-  for (TStringListSintegra** p : {&Flista51, &Flista53, &FLista54, &FLista60, &FLista61, &FLista70, &FLista71,
-                                  &FLista76, &FLista77, &FLista74, &FLista85, &FLista86, &Flista88M})
-    *p = new TStringListSintegra;
+  FOrdemSomadas.clear();
+  FDocumentoSomado.clear();
+  FLinhas90.clear();
+  F50Vistas.clear();
+  for (TLinhasArquivo** p : {&Flista1011, &FLista75, &Flista50, &Flista51, &Flista53, &FLista54, &FLista60, &FLista61,
+                             &FLista70, &FLista71, &FLista76, &FLista77, &FLista74, &FLista85, &FLista86})
+    *p = new TLinhasArquivo;
+  Flista88M = new TStringListSintegra;
   Flista88C = new TStringList88C;
   Flista88D = new TStringList88D;
   Flista88E = new TStringList88E;
@@ -126,8 +225,7 @@ void TRegistros::CriaStringLists() {
 }
 
 void TRegistros::DestroyStringLists() {
-  for (TStringList** p : {&F54Add, &F54AddChave, &F75Add, &F50Add, &F85Add, &F88Add, &F77Add, &FListaGeral, &Flista1011,
-                          &FLista75, &Flista50}) {
+  for (TChavesVistas** p : {&F54Add, &F54AddChave, &F75Add, &F85Add, &F88Add, &F77Add}) {
     delete *p;
     *p = nullptr;
   }
@@ -139,16 +237,35 @@ void TRegistros::DestroyStringLists() {
   Flista88E = nullptr;
   delete Flista88T;
   Flista88T = nullptr;
-  for (TStringListSintegra** p : {&Flista51, &Flista53, &FLista54, &FLista60, &FLista61, &FLista70, &FLista71,
-                                  &FLista76, &FLista77, &FLista74, &FLista85, &FLista86, &Flista88M}) {
+  delete Flista88M;
+  Flista88M = nullptr;
+  for (TLinhasArquivo** p : {&Flista1011, &FLista75, &Flista50, &Flista51, &Flista53, &FLista54, &FLista60, &FLista61,
+                             &FLista70, &FLista71, &FLista76, &FLista77, &FLista74, &FLista85, &FLista86}) {
     delete *p;
     *p = nullptr;
   }
+  FLinhasSomadas.clear();
+  FOrdemSomadas.clear();
+  FDocumentoSomado.clear();
+  FLinhas90.clear();
+  F50Vistas.clear();
 }
 
 void TRegistros::SetClearVariaveis() {
   DestroyStringLists();
   CriaStringLists();
+}
+
+bool TRegistros::Grava50(const std::string& prLinha, bool prSoUmaVez) {
+  const size_t h = std::hash<std::string_view>()(prLinha);
+  if (prSoUmaVez) {
+    const std::string wTexto = TLinhasArquivo::TextoDoArquivo(prLinha);
+    for (auto [a, b] = F50Vistas.equal_range(h); a != b; ++a)
+      if (Flista50->Confere(a->second, wTexto)) return false;
+  }
+  F50Vistas.emplace(h, Flista50->Bytes());
+  Flista50->Add(prLinha);
+  return true;
 }
 
 void TRegistros::AddInconsistencia(const std::string& prMsg) {
@@ -276,14 +393,16 @@ void TRegistros::SetRegistro90() {
 }
 
 void TRegistros::GetREG90() {
+  DescarregaLinhasSomadas();
   Fqtd90 = 1;
   FAuxStr.clear();
-  int wTotal = Junta(*FListaGeral, Flista1011);
+  FLinhas90.clear();
+  int wTotal = Flista1011->Count();
   FSTRAux = Cabecalho90(FDaoSQL->GetEmpresa());
   FStr = FSTRAux;
   struct TTipo {
     const char* Tipo;
-    const TStringList* Lista;
+    const TLinhasArquivo* Lista;
     bool Fecha;  // the line is closed when full after this type
   };
   const TTipo wTipos[] = {{"50", Flista50, false}, {"51", Flista51, false}, {"53", Flista53, false},
@@ -293,7 +412,7 @@ void TRegistros::GetREG90() {
                           {"85", FLista85, true},  {"86", FLista86, true}};
   for (const TTipo& t : wTipos) {
     if (!t.Lista || t.Lista->Count() == 0) continue;
-    const int n = Junta(*FListaGeral, t.Lista);
+    const int n = t.Lista->Count();
     wTotal += n;
     FStr += std::string(t.Tipo) + TCampoSintegra::Numerico(n, 8);
     if (t.Fecha) SetRegistro90();
@@ -303,7 +422,7 @@ void TRegistros::GetREG90() {
   int w88 = 0;
   for (TStringList* l : std::initializer_list<TStringList*>{Flista88C, Flista88D, Flista88E, Flista88T, Flista88M}) {
     l->Sort();
-    w88 += Junta(*FListaGeral, l);
+    w88 += l->Count();
   }
   if (w88 > 0) {
     wTotal += w88;
@@ -313,8 +432,28 @@ void TRegistros::GetREG90() {
   wTotal += Fqtd90;
   FStr += "99" + TCampoSintegra::Numerico(wTotal, 8);
   FStr = TCampoSintegra::Texto(FStr, 125) + std::to_string(Fqtd90);
-  if (!FAuxStr.empty()) FListaGeral->Add(FAuxStr);
-  FListaGeral->Add(FStr);
+  if (!FAuxStr.empty()) FLinhas90.push_back(FAuxStr);
+  FLinhas90.push_back(FStr);
+}
+
+bool TRegistros::GetTemDados() const {
+  for (const TLinhasArquivo* l : {Flista50, Flista51, Flista53, FLista54, FLista60, FLista61, FLista70, FLista71,
+                                  FLista74, FLista75, FLista76, FLista77, FLista85, FLista86})
+    if (l && l->Count() > 0) return true;
+  for (const TStringList* l : std::initializer_list<const TStringList*>{Flista88C, Flista88D, Flista88E, Flista88T,
+                                                                         Flista88M})
+    if (l && l->Count() > 0) return true;
+  return false;
+}
+
+void TRegistros::EscreveArquivo(std::ostream& prSaida) const {
+  for (const TLinhasArquivo* l : {Flista1011, Flista50, Flista51, Flista53, FLista54, FLista60, FLista61, FLista70,
+                                  FLista71, FLista74, FLista75, FLista76, FLista77, FLista85, FLista86})
+    if (l) l->CopiaPara(prSaida);
+  for (const TStringList* l : std::initializer_list<const TStringList*>{Flista88C, Flista88D, Flista88E, Flista88T,
+                                                                         Flista88M})
+    EscreveLista(prSaida, l);
+  for (const std::string& l : FLinhas90) prSaida << TLinhasArquivo::TextoDoArquivo(l);
 }
 
 }  // namespace escrita

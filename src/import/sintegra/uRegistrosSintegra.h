@@ -3,11 +3,16 @@
 // datasets (TDaoSQL) for the current company, month and document: the shared routines of every
 // register builder (amounts, document numbers, product codes, situation letters, the MG test,
 // messages), the header registers 10 and 11, and register 90 with the joining of the file's lines
-// in register order. TStringListSintegra: the list of most register types.
+// in register order. TLinhasArquivo: the lines of one register type, kept in a temporary file until
+// the file is written. TStringListSintegra: the list of the MG 88 lines, sorted at the end.
 
+#include <cstdint>
+#include <cstdio>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/Component.h"
@@ -21,6 +26,58 @@ class TDAOFactory;
 class TDaoSQL;
 class TEdit_Codigo_Search_KVT;
 class TExportacaoSintegraMGR;
+
+// The lines of one register type of the file being built, in the order they came: each written once,
+// as the file holds it (Windows-1252, CR LF), into an anonymous temporary file (no name in any
+// folder, so that an interrupted or failed run leaves nothing behind), and copied into the file when
+// it is written. Only their count stays in memory.
+class TLinhasArquivo {
+public:
+  TLinhasArquivo() = default;
+  TLinhasArquivo(const TLinhasArquivo&) = delete;
+  TLinhasArquivo& operator=(const TLinhasArquivo&) = delete;
+  ~TLinhasArquivo();
+  // Appends a line (UTF-8); answers its index.
+  int Add(const std::string& prLinha);
+  int Count() const { return FQtd; }
+  // Every line, in order, into prSaida.
+  void CopiaPara(std::ostream& prSaida) const;
+  // The bytes written so far (where the next line starts).
+  long long Bytes() const { return FBytes; }
+  // True when the bytes from prInicio are prTexto (a line as TextoDoArquivo gives it).
+  bool Confere(long long prInicio, const std::string& prTexto) const;
+  // No lines again.
+  void Clear();
+  // A line as the file holds it: characters Windows-1252 lacks transliterated, then CR LF.
+  static std::string TextoDoArquivo(const std::string& prLinha);
+
+private:
+  std::FILE* FArquivo = nullptr;  // created at the first line
+  int FQtd = 0;
+  long long FBytes = 0;
+};
+
+// The keys already written in a file (compared byte by byte), kept packed: their bytes one after
+// another in one text and an open table of their positions, so that a month of many documents
+// costs little more than its keys' bytes.
+class TChavesVistas {
+public:
+  // Adds prChave when it is not there; false when it was.
+  bool Marca(std::string_view prChave);
+  bool Contem(std::string_view prChave) const;
+  int Count() const { return static_cast<int>(FChaves.size()); }
+
+private:
+  std::string FTexto;                                // the keys' bytes
+  std::vector<std::pair<uint32_t, uint32_t>> FChaves;  // start and length of each key in FTexto
+  std::vector<uint32_t> FTabela;                     // index + 1 of a key, 0 free (a power of two)
+  std::string_view Chave(uint32_t prIndice) const {
+    return std::string_view(FTexto).substr(FChaves[prIndice].first, FChaves[prIndice].second);
+  }
+  // The slot of prChave: the one holding it, or the free one where it would go.
+  size_t Posicao(std::string_view prChave) const;
+  void Cresce();
+};
 
 // Compares two lines by their characters 31 to 38 only (ordinal).
 class TStringListSintegra : public TStringList {
@@ -72,8 +129,14 @@ public:
   void getDadosContribuite();
   void GetREG10();
   void GetREG11();
-  // Every line of the file, in register order, into the general list, closed by register 90.
+  // Register 90 of the lines built (their counts), closing the file.
   void GetREG90();
+  // True when register 90 was built since the lists were last emptied.
+  bool GetArquivoMontado() const { return !FLinhas90.empty(); }
+  // True when the file holds a line other than registers 10, 11 and 90.
+  bool GetTemDados() const;
+  // Every line of the file, in register order, closed by register 90, into prSaida.
+  void EscreveArquivo(std::ostream& prSaida) const;
 
   // ---- the registers of the documents, readings, inventory and exports of the current company and
   // month (the datasets of TDaoSQL positioned here)
@@ -142,37 +205,38 @@ public:
   bool GetValidaMG(TDAOFactory* prDataSet);
 
   TDaoSQL* GetDaoSQL() const { return FDaoSQL; }
-  TStringList* GetListaGeral() const { return FListaGeral; }
+
+  // Appends a register 50 line; with prSoUmaVez only when no line equal to it in all its positions
+  // was written in the file (answers whether it was appended).
+  bool Grava50(const std::string& prLinha, bool prSoUmaVez);
 
   // The document being built (its number, for messages).
   void SetDocumentoAtual(const std::string& prDocumento) { FDocumentoAtual = prDocumento; }
 
   std::string FStr;
-  TStringList* F54Add = nullptr;
-  TStringList* F54AddChave = nullptr;
-  TStringList* F75Add = nullptr;
-  // Lines and keys already written in the file: register 50 lines, exits given register 85,
-  // documents given 88D/88T, documents given registers 71 and 77 ("71|key", "77|key").
-  TStringList* F50Add = nullptr;
-  TStringList* F85Add = nullptr;
-  TStringList* F88Add = nullptr;
-  TStringList* F77Add = nullptr;
-  TStringList* FListaGeral = nullptr;
-  TStringList* Flista1011 = nullptr;
-  TStringList* FLista75 = nullptr;
-  TStringList* Flista50 = nullptr;
-  TStringListSintegra* Flista51 = nullptr;
-  TStringListSintegra* Flista53 = nullptr;
-  TStringListSintegra* FLista54 = nullptr;
-  TStringListSintegra* FLista60 = nullptr;
-  TStringListSintegra* FLista61 = nullptr;
-  TStringListSintegra* FLista70 = nullptr;
-  TStringListSintegra* FLista71 = nullptr;
-  TStringListSintegra* FLista76 = nullptr;
-  TStringListSintegra* FLista77 = nullptr;
-  TStringListSintegra* FLista74 = nullptr;
-  TStringListSintegra* FLista85 = nullptr;
-  TStringListSintegra* FLista86 = nullptr;
+  TChavesVistas* F54Add = nullptr;
+  TChavesVistas* F54AddChave = nullptr;
+  TChavesVistas* F75Add = nullptr;
+  // Keys already written in the file: exits given register 85, documents given 88D/88T, documents
+  // given registers 71 and 77 ("71|key", "77|key").
+  TChavesVistas* F85Add = nullptr;
+  TChavesVistas* F88Add = nullptr;
+  TChavesVistas* F77Add = nullptr;
+  TLinhasArquivo* Flista1011 = nullptr;
+  TLinhasArquivo* FLista75 = nullptr;
+  TLinhasArquivo* Flista50 = nullptr;
+  TLinhasArquivo* Flista51 = nullptr;
+  TLinhasArquivo* Flista53 = nullptr;
+  TLinhasArquivo* FLista54 = nullptr;
+  TLinhasArquivo* FLista60 = nullptr;
+  TLinhasArquivo* FLista61 = nullptr;
+  TLinhasArquivo* FLista70 = nullptr;
+  TLinhasArquivo* FLista71 = nullptr;
+  TLinhasArquivo* FLista76 = nullptr;
+  TLinhasArquivo* FLista77 = nullptr;
+  TLinhasArquivo* FLista74 = nullptr;
+  TLinhasArquivo* FLista85 = nullptr;
+  TLinhasArquivo* FLista86 = nullptr;
   TStringListSintegra* Flista88M = nullptr;  // 88SMS/88SME of MG
   // 88C, 88D, 88E and 88T (their order is register 88's).
   TStringList88C* Flista88C = nullptr;
@@ -192,17 +256,32 @@ private:
   std::string FDocumentoAtual;
 
   // The lines of registers 51, 53, 70 and 76, one per document and key of the register, with the
-  // amounts of every item row of that key summed (-1: not written yet).
+  // amounts of every item row of that key summed. The item rows of a document come together, so
+  // that only the current document's lines are held: they go to their registers' lists, in the
+  // order each was first written, when the next document comes or the documents end.
   struct TLinhaSomada {
-    TStringList* Lista = nullptr;
-    int Indice = -1;
+    TLinhasArquivo* Lista = nullptr;
+    bool Escrita = false;  // the line holds the sums (some items of a key give no line)
+    std::string Linha;
     std::vector<Currency> Valores;
   };
   std::map<std::string, TLinhaSomada> FLinhasSomadas;
-  // prValores added to the sums of prChave (a line of prLista).
-  TLinhaSomada& SomaLinha(TStringList* prLista, const std::string& prChave, const std::vector<Currency>& prValores);
-  // The line of the sums written: appended the first time, replaced after.
-  static void GravaLinhaSomada(TLinhaSomada& prSoma, const std::string& prLinha);
+  std::vector<TLinhaSomada*> FOrdemSomadas;  // the written ones, in the order first written
+  std::string FDocumentoSomado;              // the document of FLinhasSomadas (movement and key)
+  // prValores added to the sums of prChave (a line of prLista) of the document of prDao.
+  TLinhaSomada& SomaLinha(TLinhasArquivo* prLista, TDAOFactory* prDao, const std::string& prChave,
+                          const std::vector<Currency>& prValores);
+  // The line of the sums written (the last one written is the document's).
+  void GravaLinhaSomada(TLinhaSomada& prSoma, const std::string& prLinha);
+  // The current document's summed lines into their lists.
+  void DescarregaLinhasSomadas();
+
+  // The register 50 lines written, by the hash of their text: where each starts in Flista50 (a line
+  // is compared with the ones of its hash as the file holds them).
+  std::unordered_multimap<size_t, long long> F50Vistas;
+
+  // Register 90: its lines, and the count of the 88 lines (sorted when the file is written).
+  std::vector<std::string> FLinhas90;
 
   // Register 90's working state.
   std::string FSTRAux;

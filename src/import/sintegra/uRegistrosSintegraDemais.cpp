@@ -123,9 +123,7 @@ void TRegistros::GetREG75(TDAOFactory* prDaoPro, TDAOFactory* prDao88, int prTam
   const int wCodProd = prDaoPro->CampoInteiro("BDCODPROD");
   const std::string wCodigo = TCampoSintegra::Numerico(fGetCodigoProduto(wCodProd, prTamProd), prTamProd);
   // Once per code, whatever its case.
-  int i = 0;
-  if (F75Add->Find(UpperCase(wCodigo), i)) return;
-  F75Add->Add(UpperCase(wCodigo));
+  if (!F75Add->Marca(UpperCase(wCodigo))) return;
   TCadProMGR* wCad = FDaoSQL->GetCadProDAO();
   std::string wNCM, wDescricao, wUnidade;
   if (wCad && wCad->LocalizaProduto(FEmpAtu, std::to_string(wCodProd))) {
@@ -229,7 +227,7 @@ void TRegistros::GetREG88M() {
     for (TDAOFactory* d : prDaos) {
       if (!d) continue;
       wExiste = true;
-      if (d->SearchKeyPos("BDCODEMP;BDREFLAN", {FEmpAtu, FRefAtu})) return false;
+      if (FDaoSQL->TemDocumentos(d, FEmpAtu, FRefAtu)) return false;
     }
     return wExiste;
   };

@@ -52,14 +52,8 @@ std::string PosicoesDe(const std::string& prLinha, int prIni, int prFim) {
   return a >= prLinha.size() ? std::string() : prLinha.substr(a, b - a);
 }
 
-// Adds prValor to a sorted list of keys when it is not there; false when it
-// was.
-bool MarcaChave(TStringList* prLista, const std::string& prValor) {
-  int i = 0;
-  if (prLista->Find(prValor, i)) return false;
-  prLista->Add(prValor);
-  return true;
-}
+// Adds prValor to the keys written when it is not there; false when it was.
+bool MarcaChave(TChavesVistas* prLista, const std::string& prValor) { return prLista->Marca(prValor); }
 
 bool TemComplemento(TDAOFactory* prDao88) { return prDao88 && !prDao88->IsEmpty(); }
 
@@ -171,14 +165,19 @@ void TRegistros::GetRegistrosNota(TExportacaoSintegraMGR* prDAOExportacaoSintegr
     const bool wGerarUF = prDAOExportacaoSintegra && prDAOExportacaoSintegra->GetOpcoes().GerarArquivoUF;
     const std::string wSigla = wUFArquivo();
     const bool wPorEstado = wGerarUF && !wSigla.empty() && wSigla != wUFEmpresa;
-    const bool wAchou = wPorEstado
-                            ? prDao->SearchKeyPos("BDCODEMP;BDREFLAN;BDSIGLAUF;" + prOrdem, {FEmpAtu, FRefAtu, wSigla})
-                            : prDao->SearchKeyPos("BDCODEMP;BDREFLAN;" + prOrdem, {FEmpAtu, FRefAtu});
-    if (!wAchou) return;
-    while (!prDao->Eof() && prDao->CampoInteiro("BDCODEMP") == FEmpAtu && prDao->CampoInteiro("BDREFLAN") == FRefAtu &&
-           (!wPorEstado || UpperCase(Trim(prDao->CampoTexto("BDSIGLAUF"))) == wSigla)) {
-      prFaz(prDao);
-      prDao->Next();
+    // The month's documents batch after batch, in the order of their keys.
+    for (bool wLote = FDaoSQL->PrimeiroLoteDocumentos(prDao, FEmpAtu, FRefAtu); wLote;
+         wLote = FDaoSQL->ProximoLoteDocumentos(prDao)) {
+      const bool wAchou = wPorEstado ? prDao->SearchKeyPos("BDCODEMP;BDREFLAN;BDSIGLAUF;" + prOrdem,
+                                                           {FEmpAtu, FRefAtu, wSigla})
+                                     : prDao->SearchKeyPos("BDCODEMP;BDREFLAN;" + prOrdem, {FEmpAtu, FRefAtu});
+      if (!wAchou) continue;
+      while (!prDao->Eof() && prDao->CampoInteiro("BDCODEMP") == FEmpAtu &&
+             prDao->CampoInteiro("BDREFLAN") == FRefAtu &&
+             (!wPorEstado || UpperCase(Trim(prDao->CampoTexto("BDSIGLAUF"))) == wSigla)) {
+        prFaz(prDao);
+        prDao->Next();
+      }
     }
   };
   const bool wGerarUF = prDAOExportacaoSintegra && prDAOExportacaoSintegra->GetOpcoes().GerarArquivoUF;
@@ -241,6 +240,7 @@ void TRegistros::GetRegistrosNota(TExportacaoSintegraMGR* prDAOExportacaoSintegr
       wDespacha(d, FDaoSQL->GetDaoLanProdutosSAI(), FDaoSQL->GetOKA_EMP_TMOVSAIGRF(), "2");
     });
   }
+  DescarregaLinhasSomadas();
   SetDocumentoAtual(std::string());
 }
 
@@ -255,74 +255,78 @@ void TRegistros::GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
   const std::string wSigla = wUF && !wUF->Eof() ? UpperCase(Trim(wUF->CampoTexto("BDSIGLAUF"))) : std::string();
   const bool wPorEstado = prGerarArquivoUF && !wSigla.empty() && wSigla != wUFEmpresa;
   const std::string wOrdem = "BDCHAVE;BDPREFIXONAT;BDALIQICMSALIQ;BDALIQICMS";
-  const bool wAchou = wPorEstado
-                          ? prDao->SearchKeyPos("BDCODEMP;BDREFLAN;BDSIGLAUF;" + wOrdem, {FEmpAtu, FRefAtu, wSigla})
-                          : prDao->SearchKeyPos("BDCODEMP;BDREFLAN;" + wOrdem, {FEmpAtu, FRefAtu});
-  if (!wAchou) return;
-  for (; !prDao->Eof() && prDao->CampoInteiro("BDCODEMP") == FEmpAtu && prDao->CampoInteiro("BDREFLAN") == FRefAtu &&
-         (!wPorEstado || UpperCase(Trim(prDao->CampoTexto("BDSIGLAUF"))) == wSigla);
-       prDao->Next()) {
-    if (prDao->CampoInteiro("BDMODELO") == 65) continue;
-    SetDocumentoAtual(Trim(prDao->CampoTexto("BDNUMDOCINI")));
-    const int wSit = prDao->CampoInteiro("BDCODSITNF");
-    const bool wSemAliq = ColunaNula(prDao, "BDBASEICMSALIQ");
-    const Currency wAliqAliq = ValorDoc(prDao, "BDALIQICMSALIQ");
-    // An item with rows of its rates: what its value holds beyond them (the IPI a company outside
-    // the IPI does not credit, the ST) goes with its rate 0, as other, or with its highest rate, as
-    // the lines of an item without such rows take it; the lines then add up to the item's value.
-    const Currency wResto = wSemAliq ? Currency() : std::max(ValorDoc(prDao, "BDRESTOALIQ"), Currency());
-    const Currency wTotal = wSemAliq ? ValorDoc(prDao, "BDVLRCONTAB") : ValorDoc(prDao, "BDBASEICMSALIQ") + wResto;
-    const Currency wBase = wSemAliq ? ValorDoc(prDao, "BDBASEICMS")
-                                    : (wAliqAliq != Currency() ? ValorDoc(prDao, "BDBASEICMSREDALIQ") : Currency());
-    const Currency wICMS = ColunaNula(prDao, "BDVLRICMSALIQ") && wSemAliq
-                               ? ValorDoc(prDao, "BDVLRICMS")
-                               : (wAliqAliq != Currency() ? ValorDoc(prDao, "BDVLRICMSALIQ") : Currency());
-    const Currency wIsentas = wSemAliq ? ValorDoc(prDao, "BDISENTASICMS") : ValorDoc(prDao, "BDISENTASICMSALIQ");
-    const Currency wOutras = wSemAliq ? ValorDoc(prDao, "BDOUTRASICMS")
-                                      : ValorDoc(prDao, "BDOUTRASICMSALIQ") + (wAliqAliq == Currency() ? wResto : Currency());
-    const Currency wAliq = wSemAliq ? ValorDoc(prDao, "BDALIQICMS") : wAliqAliq;
-    std::vector<TParte50> wPartes{{wTotal, wBase, wICMS, wIsentas, wOutras, wAliq}};
-    // An item without rows of its rates whose product lines carry several: one line per rate.
-    if (wSemAliq && !TVerificaoNotasCanceladas::IsCancelada(wSit)) {
-      FDaoSQL->GarantaProdutos(prMov == "2", FEmpAtu, prDao->CampoInteiro("BDCHAVE"));
-      if (auto p = PartesPorAliquota(prDaoPro, FEmpAtu, prDao->CampoInteiro("BDCHAVE"),
-                                     Trim(prDao->CampoTexto("BDPREFIXONAT")), wPartes.front());
-          !p.empty())
-        wPartes = std::move(p);
-    }
-    const std::string wUFPart = Trim(prDao->CampoTexto("BDSIGLAUF"));
-    if (wUFPart.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não informada!");
-    GetREG88D(prDao, prDao88);
-    GetREG88T(prDao, prDao88);
-    for (const TParte50& r : wPartes) {
-      const std::string wLinha =
-          "50" +
-          (UpperCase(wUFPart) == "EX" ? TCampoSintegra::Zeros(14) : TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER"))) +
-          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-          TCampoSintegra::UF(wUFPart, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-          SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
-          GetCampoVlrSintegra(r.Total, 13, wSit, "50", "valor total") +
-          GetCampoVlrSintegra(r.Base, 13, wSit, "50", "base de cálculo do ICMS") +
-          GetCampoVlrSintegra(r.ICMS, 13, wSit, "50", "valor do ICMS") +
-          GetCampoVlrSintegra(r.Isentas, 13, wSit, "50", "isenta ou não tributada") +
-          GetCampoVlrSintegra(r.Outras, 13, wSit, "50", "outras") + GetCampoVlrSintegra(r.Aliq, 4, 0, "50", "alíquota") +
-          getTipoLancamentoDocumento(wSit);
-      // A line equal in all its positions to one already written is the same
-      // line: written once.
-      if (TVerificaoNotasCanceladas::IsCancelada(wSit)) {
-        if (MarcaChave(F50Add, wLinha)) Flista50->Add(wLinha);
-        continue;
+  // The month's documents batch after batch, in the order of their keys.
+  for (bool wLote = FDaoSQL->PrimeiroLoteDocumentos(prDao, FEmpAtu, FRefAtu); wLote;
+       wLote = FDaoSQL->ProximoLoteDocumentos(prDao)) {
+    const bool wAchou = wPorEstado
+                            ? prDao->SearchKeyPos("BDCODEMP;BDREFLAN;BDSIGLAUF;" + wOrdem, {FEmpAtu, FRefAtu, wSigla})
+                            : prDao->SearchKeyPos("BDCODEMP;BDREFLAN;" + wOrdem, {FEmpAtu, FRefAtu});
+    if (!wAchou) continue;
+    for (; !prDao->Eof() && prDao->CampoInteiro("BDCODEMP") == FEmpAtu && prDao->CampoInteiro("BDREFLAN") == FRefAtu &&
+           (!wPorEstado || UpperCase(Trim(prDao->CampoTexto("BDSIGLAUF"))) == wSigla);
+         prDao->Next()) {
+      if (prDao->CampoInteiro("BDMODELO") == 65) continue;
+      SetDocumentoAtual(Trim(prDao->CampoTexto("BDNUMDOCINI")));
+      const int wSit = prDao->CampoInteiro("BDCODSITNF");
+      const bool wSemAliq = ColunaNula(prDao, "BDBASEICMSALIQ");
+      const Currency wAliqAliq = ValorDoc(prDao, "BDALIQICMSALIQ");
+      // An item with rows of its rates: what its value holds beyond them (the IPI a company outside
+      // the IPI does not credit, the ST) goes with its rate 0, as other, or with its highest rate, as
+      // the lines of an item without such rows take it; the lines then add up to the item's value.
+      const Currency wResto = wSemAliq ? Currency() : std::max(ValorDoc(prDao, "BDRESTOALIQ"), Currency());
+      const Currency wTotal = wSemAliq ? ValorDoc(prDao, "BDVLRCONTAB") : ValorDoc(prDao, "BDBASEICMSALIQ") + wResto;
+      const Currency wBase = wSemAliq ? ValorDoc(prDao, "BDBASEICMS")
+                                      : (wAliqAliq != Currency() ? ValorDoc(prDao, "BDBASEICMSREDALIQ") : Currency());
+      const Currency wICMS = ColunaNula(prDao, "BDVLRICMSALIQ") && wSemAliq
+                                 ? ValorDoc(prDao, "BDVLRICMS")
+                                 : (wAliqAliq != Currency() ? ValorDoc(prDao, "BDVLRICMSALIQ") : Currency());
+      const Currency wIsentas = wSemAliq ? ValorDoc(prDao, "BDISENTASICMS") : ValorDoc(prDao, "BDISENTASICMSALIQ");
+      const Currency wOutras = wSemAliq ? ValorDoc(prDao, "BDOUTRASICMS")
+                                        : ValorDoc(prDao, "BDOUTRASICMSALIQ") + (wAliqAliq == Currency() ? wResto : Currency());
+      const Currency wAliq = wSemAliq ? ValorDoc(prDao, "BDALIQICMS") : wAliqAliq;
+      std::vector<TParte50> wPartes{{wTotal, wBase, wICMS, wIsentas, wOutras, wAliq}};
+      // An item without rows of its rates whose product lines carry several: one line per rate.
+      if (wSemAliq && !TVerificaoNotasCanceladas::IsCancelada(wSit)) {
+        FDaoSQL->GarantaProdutos(prMov == "2", FEmpAtu, prDao->CampoInteiro("BDCHAVE"));
+        if (auto p = PartesPorAliquota(prDaoPro, FEmpAtu, prDao->CampoInteiro("BDCHAVE"),
+                                       Trim(prDao->CampoTexto("BDPREFIXONAT")), wPartes.front());
+            !p.empty())
+          wPartes = std::move(p);
       }
-      Currency wDesconto;
-      const int wAntes = Flista50->Count();
-      const bool wMistura = GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, wLinha);
-      if (wMistura && wDesconto != Currency()) {
-        if (PosicoesDe(wLinha, 122, 125) == "0000" && Flista50->Count() > wAntes) continue;
-        GeraRegistroAliq50(prDao, wLinha, Currency(-1), wDesconto);
-        continue;
+      const std::string wUFPart = Trim(prDao->CampoTexto("BDSIGLAUF"));
+      if (wUFPart.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não informada!");
+      GetREG88D(prDao, prDao88);
+      GetREG88T(prDao, prDao88);
+      for (const TParte50& r : wPartes) {
+        const std::string wLinha =
+            "50" +
+            (UpperCase(wUFPart) == "EX" ? TCampoSintegra::Zeros(14) : TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER"))) +
+            TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
+            TCampoSintegra::UF(wUFPart, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
+            SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
+            TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
+            GetCampoVlrSintegra(r.Total, 13, wSit, "50", "valor total") +
+            GetCampoVlrSintegra(r.Base, 13, wSit, "50", "base de cálculo do ICMS") +
+            GetCampoVlrSintegra(r.ICMS, 13, wSit, "50", "valor do ICMS") +
+            GetCampoVlrSintegra(r.Isentas, 13, wSit, "50", "isenta ou não tributada") +
+            GetCampoVlrSintegra(r.Outras, 13, wSit, "50", "outras") + GetCampoVlrSintegra(r.Aliq, 4, 0, "50", "alíquota") +
+            getTipoLancamentoDocumento(wSit);
+        // A line equal in all its positions to one already written is the same
+        // line: written once.
+        if (TVerificaoNotasCanceladas::IsCancelada(wSit)) {
+          Grava50(wLinha, true);
+          continue;
+        }
+        Currency wDesconto;
+        const int wAntes = Flista50->Count();
+        const bool wMistura = GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, wLinha);
+        if (wMistura && wDesconto != Currency()) {
+          if (PosicoesDe(wLinha, 122, 125) == "0000" && Flista50->Count() > wAntes) continue;
+          GeraRegistroAliq50(prDao, wLinha, Currency(-1), wDesconto);
+          continue;
+        }
+        Grava50(wLinha, true);
       }
-      if (MarcaChave(F50Add, wLinha)) Flista50->Add(wLinha);
     }
   }
   SetDocumentoAtual(std::string());
@@ -364,15 +368,20 @@ void TRegistros::GeraRegistroAliq50(TDAOFactory* prDao, const std::string& prReg
     else
       w = PosicoesDe(prReg50, 1, 56) + F(T) + F(B) + PosicoesDe(prReg50, 83, 126);
   }
-  F50Add->Add(w);
-  Flista50->Add(w);
+  Grava50(w, false);
 }
 
 // ---- registers 51, 53 and 54
 // ---------------------------------------------------------------------
 
-TRegistros::TLinhaSomada& TRegistros::SomaLinha(TStringList* prLista, const std::string& prChave,
+TRegistros::TLinhaSomada& TRegistros::SomaLinha(TLinhasArquivo* prLista, TDAOFactory* prDao, const std::string& prChave,
                                                const std::vector<Currency>& prValores) {
+  // The item rows of a document come together: another document's row closes the current one's lines.
+  const std::string wDocumento = std::string(prDao->ClassName()) + "|" + prDao->CampoTexto("BDCHAVE");
+  if (wDocumento != FDocumentoSomado) {
+    DescarregaLinhasSomadas();
+    FDocumentoSomado = wDocumento;
+  }
   TLinhaSomada& s = FLinhasSomadas[prChave];
   if (!s.Lista) {
     s.Lista = prLista;
@@ -383,17 +392,25 @@ TRegistros::TLinhaSomada& TRegistros::SomaLinha(TStringList* prLista, const std:
 }
 
 void TRegistros::GravaLinhaSomada(TLinhaSomada& prSoma, const std::string& prLinha) {
-  if (prSoma.Indice < 0)
-    prSoma.Indice = prSoma.Lista->Add(prLinha);
-  else
-    prSoma.Lista->Put(prSoma.Indice, prLinha);
+  if (!prSoma.Escrita) {
+    prSoma.Escrita = true;
+    FOrdemSomadas.push_back(&prSoma);
+  }
+  prSoma.Linha = prLinha;
+}
+
+void TRegistros::DescarregaLinhasSomadas() {
+  for (TLinhaSomada* s : FOrdemSomadas) s->Lista->Add(s->Linha);
+  FOrdemSomadas.clear();
+  FLinhasSomadas.clear();
+  FDocumentoSomado.clear();
 }
 
 void TRegistros::GetREG51(TDAOFactory* prDao) {
   if (TDAOFactory::CampoInteiro(FDaoSQL->GetEmpresa(), "BDCODCONFIPI") <= 0) return;
   // One line per document and CFOP: every item row of the CFOP adds its amounts, and the line is
   // written once the sums have IPI.
-  TLinhaSomada& s = SomaLinha(Flista51, ChaveSomada("51", prDao),
+  TLinhaSomada& s = SomaLinha(Flista51, prDao, ChaveSomada("51", prDao),
                               {ValorDoc(prDao, "BDVLRCONTAB"), ValorDoc(prDao, "BDVLRIPI"),
                                ValorDoc(prDao, "BDISENTASIPI"), ValorDoc(prDao, "BDOUTRASIPI")});
   const std::vector<Currency>& v = s.Valores;
@@ -420,7 +437,7 @@ void TRegistros::GetREG53(TDAOFactory* prDao) {
   const Currency wRetido =
       ValorDoc(prDao, "BDVLRST") + (wEntrada ? ValorDoc(prDao, "BDICMSRETENT") : Currency());
   // One line per document and CFOP, its amounts summed over the item rows of the CFOP.
-  TLinhaSomada& s = SomaLinha(Flista53, ChaveSomada("53", prDao),
+  TLinhaSomada& s = SomaLinha(Flista53, prDao, ChaveSomada("53", prDao),
                               {ValorDoc(prDao, "BDBASEST"), wRetido, ValorDoc(prDao, "BDVLRST")});
   const std::vector<Currency>& v = s.Valores;
   if (!(v[2] > Currency() || v[1] > Currency())) return;
@@ -447,10 +464,9 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
   const std::string K1 = UpperCase(prMov + "|" + prDao->CampoTexto("BDMODELO") + "|" + prDao->CampoTexto("BDSERIE") + "|" +
                          prDao->CampoTexto("BDNUMDOCINI") + "|" + prDao->CampoTexto("BDCODTER") + "|" + wCFOP);
   const std::string K2 = prDao->CampoTexto("BDCODEMP") + "|" + prMov + "|" + std::to_string(wChave) + "|" + wCFOP;
-  int i = 0;
-  if (F54Add->Find(K1, i) || F54AddChave->Find(K2, i)) return false;
-  F54Add->Add(K1);
-  F54AddChave->Add(K2);
+  if (F54Add->Contem(K1) || F54AddChave->Contem(K2)) return false;
+  F54Add->Marca(K1);
+  F54AddChave->Marca(K2);
   // The document's product lines in their dataset, read only here and where register 50 and 86 read
   // them: the walk of the items reads none for a document register 50 has given its 54.
   FDaoSQL->GarantaProdutos(prMov == "2", FEmpAtu, wChave);
@@ -576,12 +592,12 @@ void TRegistros::GetREG61(TDAOFactory* prDao) {
 void TRegistros::GetREG70(TDAOFactory* prDao) {
   const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
   // One line per document and CFOP, its amounts summed over the item rows of the CFOP.
-  TLinhaSomada& s = SomaLinha(FLista70, ChaveSomada("70", prDao),
+  TLinhaSomada& s = SomaLinha(FLista70, prDao, ChaveSomada("70", prDao),
                               {ValorDoc(prDao, "BDVLRCONTAB"), ValorDoc(prDao, "BDBASEICMS"),
                                ValorDoc(prDao, "BDVLRICMS"), ValorDoc(prDao, "BDISENTASICMS"),
                                ValorDoc(prDao, "BDOUTRASICMS")});
   const std::vector<Currency>& v = s.Valores;
-  if (wUF.empty() && s.Indice < 0)
+  if (wUF.empty() && !s.Escrita)
     AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
   GravaLinhaSomada(s, "70" + CnpjParte(prDao, "BDSIGLAUF") +
                           TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
@@ -631,12 +647,12 @@ void TRegistros::GetREG76(TDAOFactory* prDao) {
   const std::string wAliq =
       TCampoSintegra::Numerico(static_cast<long long>(prDao->CampoMoeda("BDALIQICMS").ToDouble()), 2);
   // One line per document, CFOP and rate, its amounts summed over the item rows of that key.
-  TLinhaSomada& s = SomaLinha(FLista76, ChaveSomada("76", prDao, wAliq),
+  TLinhaSomada& s = SomaLinha(FLista76, prDao, ChaveSomada("76", prDao, wAliq),
                               {ValorDoc(prDao, "BDVLRCONTAB"), ValorDoc(prDao, "BDBASEICMS"),
                                ValorDoc(prDao, "BDVLRICMS"), ValorDoc(prDao, "BDISENTASICMS"),
                                ValorDoc(prDao, "BDOUTRASICMS")});
   const std::vector<Currency>& v = s.Valores;
-  if (wUF.empty() && s.Indice < 0)
+  if (wUF.empty() && !s.Escrita)
     AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
   GravaLinhaSomada(s, "76" + CnpjParte(prDao, "BDSIGLAUF") +
                           TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) +

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +80,65 @@ TEST(CampoSintegra, TheSintegraListComparesPositions31To38Only) {
   EXPECT_EQ(l.CompareStrings(c, b), -1);
 }
 
+// The lines of a register kept until the file is written: in order, in Windows-1252 with CR LF, and
+// never under a name in the temporary folder (a run stopped at any point leaves nothing there).
+TEST(CampoSintegra, TheLinesOfARegisterAreKeptWithoutANameAndCopiedAsTheFileHoldsThem) {
+  namespace fs = std::filesystem;
+  const fs::path wPasta = fs::temp_directory_path() / ("linhas_sintegra_" + std::to_string(::getpid()));
+  fs::create_directories(wPasta);
+  const char* wAntes = std::getenv("TMPDIR");
+  const std::string wTmpAntes = wAntes ? wAntes : "";
+  setenv("TMPDIR", wPasta.c_str(), 1);
+  {
+    TLinhasArquivo l;
+    EXPECT_EQ(l.Add("54Ação"), 0);
+    EXPECT_EQ(l.Add(std::string(126, '9')), 1);
+    EXPECT_EQ(l.Add("75 café €"), 2);
+    EXPECT_EQ(l.Count(), 3);
+    EXPECT_TRUE(fs::is_empty(wPasta));
+    // A line compared where it starts, as the file holds it.
+    EXPECT_TRUE(l.Confere(0, TLinhasArquivo::TextoDoArquivo("54Ação")));
+    EXPECT_FALSE(l.Confere(0, TLinhasArquivo::TextoDoArquivo("54Acao")));
+    EXPECT_TRUE(l.Confere(8, TLinhasArquivo::TextoDoArquivo(std::string(126, '9'))));
+    EXPECT_FALSE(l.Confere(l.Bytes() - 2, TLinhasArquivo::TextoDoArquivo("75")));
+    EXPECT_EQ(l.Bytes(), 8 + 128 + 11);
+    std::ostringstream o;
+    l.CopiaPara(o);
+    EXPECT_EQ(o.str(), "54A\xE7\xE3o\r\n" + std::string(126, '9') + "\r\n" + "75 caf\xE9 \x80\r\n");
+    // Copied again, and more lines after a copy, at the end.
+    l.Add("86");
+    std::ostringstream o2;
+    l.CopiaPara(o2);
+    EXPECT_EQ(o2.str(), o.str() + "86\r\n");
+    l.Clear();
+    EXPECT_EQ(l.Count(), 0);
+    std::ostringstream o3;
+    l.CopiaPara(o3);
+    EXPECT_EQ(o3.str(), "");
+  }
+  EXPECT_TRUE(fs::is_empty(wPasta));
+  if (wAntes) setenv("TMPDIR", wTmpAntes.c_str(), 1); else unsetenv("TMPDIR");
+  fs::remove_all(wPasta);
+}
+
+// The keys written in a file: each once, compared byte by byte (case and accents count), however
+// many (the table grows while keys are added).
+TEST(CampoSintegra, TheKeysWrittenAreKeptOnceEachComparedByteByByte) {
+  TChavesVistas c;
+  EXPECT_FALSE(c.Contem("1|55|1|10"));
+  EXPECT_TRUE(c.Marca("1|55|1|10"));
+  EXPECT_FALSE(c.Marca("1|55|1|10"));
+  for (const char* k : {"1|55|1|100", "2|55|1|10", "1|55|A|10", "1|55|a|10", "Ação", "Acao", ""})
+    EXPECT_TRUE(c.Marca(k)) << k;
+  EXPECT_FALSE(c.Marca(""));
+  EXPECT_FALSE(c.Marca("Ação"));
+  for (int i = 0; i < 5000; ++i) EXPECT_TRUE(c.Marca("2|" + std::to_string(i) + "|5102")) << i;
+  for (int i = 0; i < 5000; i += 7) EXPECT_FALSE(c.Marca("2|" + std::to_string(i) + "|5102")) << i;
+  EXPECT_TRUE(c.Contem("1|55|a|10"));
+  EXPECT_FALSE(c.Contem("2|5000|5102"));
+  EXPECT_EQ(c.Count(), 5008);
+}
+
 // Register 90 of lists filled as the builders fill them (the company row is absent here: its CNPJ
 // and registration are zeros and blanks).
 class Registro90 : public ::testing::Test {
@@ -85,13 +149,29 @@ protected:
     std::string w = prTipo + std::string(28, ' ') + std::to_string(100000000 + prN).substr(1);
     return w + std::string(126 - w.size(), ' ');
   }
-  static void Enche(TStringList* prLista, const std::string& prTipo, int prQtd) {
+  static void Enche(TLinhasArquivo* prLista, const std::string& prTipo, int prQtd) {
     for (int i = 1; i <= prQtd; ++i) prLista->Add(Linha(prTipo, i));
+  }
+  // The lines of the file as written, without their CR LF.
+  std::vector<std::string> Arquivo() {
+    std::ostringstream o;
+    FRegistros.EscreveArquivo(o);
+    const std::string t = o.str();
+    std::vector<std::string> w;
+    for (size_t i = 0, f = 0; i < t.size(); i = f + 2) {
+      f = t.find("\r\n", i);
+      if (f == std::string::npos) {
+        ADD_FAILURE() << "a line without CR LF at the end";
+        break;
+      }
+      w.push_back(t.substr(i, f - i));
+    }
+    return w;
   }
   std::vector<std::string> Linhas90() {
     std::vector<std::string> w;
-    for (int i = 0; i < FRegistros.FListaGeral->Count(); ++i)
-      if ((*FRegistros.FListaGeral)[i].substr(0, 2) == "90") w.push_back((*FRegistros.FListaGeral)[i]);
+    for (const std::string& l : Arquivo())
+      if (l.substr(0, 2) == "90") w.push_back(l);
     return w;
   }
   static std::string Linha90(const std::string& prPares, char prQtd) {
@@ -107,17 +187,18 @@ TEST_F(Registro90, OneLineWithThePairsAndTheTotal) {
   Enche(FRegistros.FLista54, "54", 5);
   FRegistros.GetREG90();
   EXPECT_EQ(Linhas90(), (std::vector<std::string>{Linha90("500000000354000000059900000011", '1')}));
-  ASSERT_EQ(FRegistros.FListaGeral->Count(), 11);
-  EXPECT_EQ((*FRegistros.FListaGeral)[0].substr(0, 2), "10");
-  EXPECT_EQ((*FRegistros.FListaGeral)[2].substr(0, 2), "50");
-  EXPECT_EQ((*FRegistros.FListaGeral)[5].substr(0, 2), "54");
+  const auto a = Arquivo();
+  ASSERT_EQ(a.size(), 11u);
+  EXPECT_EQ(a[0].substr(0, 2), "10");
+  EXPECT_EQ(a[2].substr(0, 2), "50");
+  EXPECT_EQ(a[5].substr(0, 2), "54");
 }
 
 TEST_F(Registro90, AllFourteenTypesGiveTwoLinesBothEndingIn2) {
   FRegistros.Flista1011->Add(Linha("10", 1));
   FRegistros.Flista1011->Add(Linha("11", 1));
   struct TTipo {
-    TStringList* Lista;
+    TLinhasArquivo* Lista;
     const char* Tipo;
   };
   const TTipo wTipos[] = {{FRegistros.Flista50, "50"}, {FRegistros.Flista51, "51"}, {FRegistros.Flista53, "53"},
@@ -134,17 +215,16 @@ TEST_F(Registro90, AllFourteenTypesGiveTwoLinesBothEndingIn2) {
                         '2'),
                 Linha90("75000000017600000001770000000185000000018600000001" "9900000018", '2')}));
   // In the file: 10, 11, the fourteen types in the layout's order, then both 90 lines.
-  ASSERT_EQ(FRegistros.FListaGeral->Count(), 18);
-  for (int i = 0; i < 14; ++i) EXPECT_EQ((*FRegistros.FListaGeral)[i + 2].substr(0, 2), wTipos[i].Tipo);
+  const auto a = Arquivo();
+  ASSERT_EQ(a.size(), 18u);
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(a[i + 2].substr(0, 2), wTipos[i].Tipo);
 }
 
 TEST_F(Registro90, EightTypesBefore74AndA75CloseTheFirstLineAfterThe75) {
   FRegistros.Flista1011->Add(Linha("10", 1));
   FRegistros.Flista1011->Add(Linha("11", 1));
-  for (auto* l : {FRegistros.Flista50, static_cast<TStringList*>(FRegistros.Flista51),
-                  static_cast<TStringList*>(FRegistros.Flista53), static_cast<TStringList*>(FRegistros.FLista54),
-                  static_cast<TStringList*>(FRegistros.FLista60), static_cast<TStringList*>(FRegistros.FLista61),
-                  static_cast<TStringList*>(FRegistros.FLista70), static_cast<TStringList*>(FRegistros.FLista71),
+  for (auto* l : {FRegistros.Flista50, FRegistros.Flista51, FRegistros.Flista53, FRegistros.FLista54,
+                  FRegistros.FLista60, FRegistros.FLista61, FRegistros.FLista70, FRegistros.FLista71,
                   FRegistros.FLista75})
     Enche(l, "xx", 2);
   FRegistros.GetREG90();

@@ -503,9 +503,9 @@ TEST_F(RegistrosSintegra, AProductOfThreeLinesAndTheInventoryIsDescribedOnceAFil
 }
 
 
-// The product lines are read in batches of consecutive documents: whatever the batch's size (a
-// line, two, three, the default), every file of the run, one per company or one per state, is the
-// same to the byte and so are the messages. The month mixes entries and exits of interleaved keys,
+// The product lines, and the register-50 and item rows of the documents, are read in batches of
+// consecutive documents: whatever the batch's size (a line, two, three, the default), every file of
+// the run, one per company or one per state, is the same to the byte and so are the messages. The month mixes entries and exits of interleaved keys,
 // two CFOP on one entry, a zero-rate line beside 18 %, freight and insurance, a cancelled exit, and
 // another company's entry among the keys.
 TEST_F(RegistrosSintegra, TheFilesAreTheSameWhateverTheSizeOfTheBatchesOfProductLines) {
