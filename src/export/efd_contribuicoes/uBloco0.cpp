@@ -83,8 +83,7 @@ std::string TBloco0::GetVersaoLayout() const {
 }
 
 void TBloco0::Linha(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-  FLinha = MontaLinha(prRegistro, prCampos);
-  AddLinha();
+  AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, prCampos));
 }
 
 std::string TBloco0::SetTiraPaip(const std::string& prTexto) {
@@ -301,7 +300,7 @@ void TBloco0::GetReg0000(bool prRetificadora, const std::string& prNumReciboAnte
 
 void TBloco0::SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) {
   prListaPrincipal.AddStrings(*FListaBlocoPrinc);
-  AddLinha(prListaPrincipal, "0990", MontaLinha("0990", {std::to_string(FContaRegistros->GetQuantidadeBloco())}));
+  AddLinha(prListaPrincipal, "0990", arquivo::Linha("0990", {std::to_string(FContaRegistros->GetQuantidadeBloco())}));
 }
 
 void TBloco0::GetReg0100() {

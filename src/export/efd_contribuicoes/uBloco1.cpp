@@ -24,7 +24,6 @@ namespace escrita::contribuicoes {
 namespace uBloco1_ {
 
 using campos::Data;
-using campos::DataTxt;
 using campos::Inteiro;
 using campos::Pega;
 using campos::Texto;
@@ -59,7 +58,7 @@ void TBloco1::LimpaColecao() {
 }
 
 void TBloco1::Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-  AddLinha(*FListaBlocoPrinc, prRegistro, MontaLinha(prRegistro, prCampos));
+  AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, prCampos));
 }
 
 namespace uBloco1_ {
@@ -430,11 +429,11 @@ void TBloco1::GetReg1000(bool prIs0900) {
   for (int i = 0; i < FBloco1_Reg1010->Count(); ++i) {
     auto& r = *FBloco1_Reg1010->Objeto<TBloco1_Reg1010>(i);
     Escreve("1010", {Processo(r.NUM_PROC, "1010"), r.ID_SEC_JUD, r.ID_VARA, r.IND_NAT_ACAO, r.DESC_DEC_JUD,
-                     n::DataTxt(r.DT_SENT_JUD)});
+                     arquivo::Data(r.DT_SENT_JUD)});
   }
   for (int i = 0; i < FBloco1_Reg1020->Count(); ++i) {
     auto& r = *FBloco1_Reg1020->Objeto<TBloco1_Reg1020>(i);
-    Escreve("1020", {Processo(r.NUM_PROC, "1020"), r.IND_NAT_ACAO, n::DataTxt(r.DT_DEC_ADM)});
+    Escreve("1020", {Processo(r.NUM_PROC, "1020"), r.IND_NAT_ACAO, arquivo::Data(r.DT_DEC_ADM)});
   }
   auto Credito = [&](TListaObjetos& l, const char* prReg) {
     for (int i = 0; i < l.Count(); ++i) {

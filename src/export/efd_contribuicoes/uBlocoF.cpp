@@ -24,7 +24,6 @@ namespace escrita::contribuicoes {
 namespace uBlocoF_ {
 
 using campos::Data;
-using campos::DataTxt;
 using campos::Inteiro;
 using campos::Pega;
 using campos::Texto;
@@ -104,7 +103,7 @@ void TBlocoF::SetDadosF600(TDAOFactory& prDaoLanc) {
   auto Alimenta = [&](int prTipo) {
     const int wCodRec = prTipo == 2 ? wRecCOF : wRecPIS;
     if (wCodRec <= 0) return;
-    const std::string wChave = wNatRet + n::DataTxt(wData) + n::Int(wIndNatRec) + wCNPJ + n::Int(wIndDec) +
+    const std::string wChave = wNatRet + arquivo::Data(wData) + n::Int(wIndNatRec) + wCNPJ + n::Int(wIndDec) +
                                n::Int(wCodRec);
     bool wNovo = false;
     auto& r = n::Pega<TBlocoF_RegF600>(wEstab.Reg_F600, wChave, &wNovo);
@@ -653,7 +652,7 @@ void TBlocoF::ExportaRegistrosBlocoM_FXXX(bool prRetificadora) {
     for (q->First(); !q->Eof(); q->Next()) {
       if (w0 && !n::Texto(*q.Get(), "BDCODMATRIZ").empty()) w0->GetIndice0140(n::Inteiro(*q.Get(), "BDCODEMP"));
       TBlocoF_RegF010& e = F010(SoNumeros(n::Texto(*q.Get(), "BDCNPJSCP")));
-      const std::string wChave = n::Int(n::Inteiro(*q.Get(), "BDCODIND_NAT_RET")) + n::DataTxt(n::Data(*q.Get(), "BDDT_RET")) +
+      const std::string wChave = n::Int(n::Inteiro(*q.Get(), "BDCODIND_NAT_RET")) + arquivo::Data(n::Data(*q.Get(), "BDDT_RET")) +
                                  n::Texto(*q.Get(), "BDIND_NAT_REC") + n::Texto(*q.Get(), "BDCNPJPART") +
                                  n::Texto(*q.Get(), "BDIND_DEC") + n::Texto(*q.Get(), "BDCODRECEXP");
       auto& r = n::Pega<TBlocoF_RegF600>(e.Reg_F600, wChave);
@@ -692,7 +691,7 @@ void TBlocoF::ExportaRegistrosBlocoM_FXXX(bool prRetificadora) {
 }
 
 void TBlocoF::Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-  AddLinha(*FListaBlocoPrinc, prRegistro, MontaLinha(prRegistro, prCampos));
+  AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, prCampos));
 }
 
 void TBlocoF::GetRegF010(bool prInstFin, bool prIs0900) {
@@ -717,7 +716,7 @@ void TBlocoF::GetRegF100(TBlocoF_RegF010& e, bool prIs0900) {
     if (r.IND_OPER == 0 && r.COD_PART == 0) continue;
     if (prIs0900 && w0 && (r.IND_OPER == 1 || r.IND_OPER == 2) && n::CST0900(r.CST_COFINS))
       w0->FValorRecBrutaBlocoF += r.VL_OPER;
-    Escreve("F100", {n::Int(r.IND_OPER), r.COD_PART > 0 ? n::Int(r.COD_PART) : "", r.COD_ITEM, n::DataTxt(r.DT_OPER),
+    Escreve("F100", {n::Int(r.IND_OPER), r.COD_PART > 0 ? n::Int(r.COD_PART) : "", r.COD_ITEM, arquivo::Data(r.DT_OPER),
                      n::Dinheiro(r.VL_OPER), r.CST_PIS, n::Dinheiro(r.VL_BC_PIS), n::Aliquota(r.ALIQ_PIS),
                      n::Dinheiro(r.VL_PIS), r.CST_COFINS, n::Dinheiro(r.VL_BC_COFINS), n::Aliquota(r.ALIQ_COFINS),
                      n::Dinheiro(r.VL_COFINS), n::Pad2(r.NAT_BC_CRED), r.IND_ORIG_CRED, r.COD_CTA, "",
@@ -758,7 +757,7 @@ void TBlocoF::GetRegF200(TBlocoF_RegF010& e, bool prIs0900) {
     auto& r = *e.Reg_F200.Objeto<TBlocoF_RegF200>(i);
     if (prIs0900 && w0 && n::CST0900(r.CST_COFINS)) w0->FValorRecBrutaBlocoF += r.VL_TOT_REC;
     Escreve("F200", {r.IND_OPER, r.UNID_IMOB, r.IDENT_EMP, n::Corta(r.DESC_UNID_IMOB, 90), n::Corta(r.NUM_CONT, 90),
-                     r.CPF_CNPJ_ADQU, n::DataTxt(r.DT_OPER), n::Curto(r.VL_TOT_VEND), n::Curto(r.VL_REC_ACUM),
+                     r.CPF_CNPJ_ADQU, arquivo::Data(r.DT_OPER), n::Curto(r.VL_TOT_VEND), n::Curto(r.VL_REC_ACUM),
                      n::Curto(r.VL_TOT_REC), r.CST_PIS, n::Curto(r.VL_BC_PIS), n::Curto(r.ALIQ_PIS),
                      n::Curto(r.VL_PIS), r.CST_COFINS, n::Curto(r.VL_BC_COFINS), n::Curto(r.ALIQ_COFINS),
                      n::Curto(r.VL_COFINS), n::Fixo2(r.PERC_REC_RECEB), n::Int(r.IND_NAT_EMP), r.INF_COMP});
@@ -825,7 +824,7 @@ void TBlocoF::GetRegF600F700(TBlocoF_RegF010& e) {
   namespace n = uBlocoF_;
   for (int i = 0; i < e.Reg_F600.Count(); ++i) {
     auto& r = *e.Reg_F600.Objeto<TBlocoF_RegF600>(i);
-    Escreve("F600", {r.IND_NAT_RET, n::DataTxt(r.DT_RET), n::Dinheiro(r.VL_BC_RET), n::Dinheiro(r.VL_RET), r.COD_REC,
+    Escreve("F600", {r.IND_NAT_RET, arquivo::Data(r.DT_RET), n::Dinheiro(r.VL_BC_RET), n::Dinheiro(r.VL_RET), r.COD_REC,
                      n::Int(r.IND_NAT_REC), r.CNPJ, n::Dinheiro(r.VL_RET_PIS), n::Dinheiro(r.VL_RET_COFINS),
                      n::Int(r.IND_DEC)});
   }

@@ -19,16 +19,13 @@ namespace escrita {
 
 namespace uBloco1Cartoes_ {
 
-std::string ValorCartao(TField& prCampo) {
-  return FormatFloat("#0.00", prCampo.IsNull() ? 0.0 : prCampo.AsCurrency().ToDouble());
-}
 std::string TextoCartao(TField& prCampo) { return TBlocoPadrao::SetTiraPaip(Trim(prCampo.AsString())); }
 
 // IND_AP: the sub-assessment code with two digits.
 std::string IndAp(TDAOFactory& prDao) { return PadLeft(Trim(prDao.FN("BDCODSUBAPU").AsString()), 2, '0'); }
 std::vector<std::string> Valores(TDAOFactory& prDao, std::vector<std::string> prCampos,
                                  const std::vector<const char*>& prColunas) {
-  for (const char* c : prColunas) prCampos.push_back(ValorCartao(prDao.FN(c)));
+  for (const char* c : prColunas) prCampos.push_back(arquivo::Valor(prDao.FN(c), 2));
   return prCampos;
 }
 
@@ -46,7 +43,7 @@ void TBloco1::GetREG1600() {
       FGuardaCodigos->SetSearchParticipante(w->FN("BDCODTER").AsInteger(), 0);
       wPart = SetTiraPaip(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
     }
-    Escreve("1600", {wPart, ValorCartao(w->FN("BDVLRCREDITO")), ValorCartao(w->FN("BDVLRDEBITO"))});
+    Escreve("1600", {wPart, arquivo::Valor(w->FN("BDVLRCREDITO"), 2), arquivo::Valor(w->FN("BDVLRDEBITO"), 2)});
     AddReg1010("1600");
   }
 }
@@ -75,8 +72,8 @@ void TBloco1::GetREG1601() {
   };
   for (w->First(); !w->Eof(); w->Next()) {
     Escreve("1601", {Participante(w->FN("BDCODPARIP")), Participante(w->FN("BDCODPARIT")),
-                     ValorCartao(w->FN("BDVLRVENDAS")), ValorCartao(w->FN("BDVLRSERVICO")),
-                     ValorCartao(w->FN("BDVLRTOTAL"))});
+                     arquivo::Valor(w->FN("BDVLRVENDAS"), 2), arquivo::Valor(w->FN("BDVLRSERVICO"), 2),
+                     arquivo::Valor(w->FN("BDVLRTOTAL"), 2)});
     AddReg1010("1601");
   }
 }
@@ -95,7 +92,7 @@ void TBloco1::GetREG1200() {
     if (!u->SearchKey("BDCODEMP;BDCHAVE", {w->FN("BDCODEMP").AsVariant(), w->FN("BDCHAVE").AsVariant()})) continue;
     for (; !u->Eof() && u->FN("BDCODEMP").AsString() == wEmp && u->FN("BDCHAVE").AsString() == wChave; u->Next()) {
       Escreve("1210", {TextoCartao(u->FN("BDCODINFAD55")), TextoCartao(u->FN("BDNUMDOC")),
-                       ValorCartao(u->FN("BDVLRCREDUTIL")), Trim(TiraTodosSinais(u->FN("BDCHAVENFE").AsString()))});
+                       arquivo::Valor(u->FN("BDVLRCREDUTIL"), 2), Trim(TiraTodosSinais(u->FN("BDCHAVENFE").AsString()))});
       AddReg1010("1210");
     }
   }
@@ -131,7 +128,7 @@ void TBloco1::GetREG1400() {
         wItem = SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida);
       }
     }
-    Escreve("1400", {wItem, Trim(w->FN("BDCODIBGE").AsString()), ValorCartao(w->FN("BDVALOR"))});
+    Escreve("1400", {wItem, Trim(w->FN("BDCODIBGE").AsString()), arquivo::Valor(w->FN("BDVALOR"), 2)});
     AddReg1010("1400");
   }
 }
@@ -152,7 +149,7 @@ void TBloco1::GetRegIncentFiscais() {
     const std::string wSub = w70->FN("BDCODSUBAPU").AsString();
     for (w75->First(); !w75->Eof(); w75->Next())
       if (w75->FN("BDCODSUBAPU").AsString() == wSub)
-        Escreve("1975", Valores(*w75, {ValorCartao(w75->FN("ALIQ_IMP_BASE"))}, {"G3_10", "G3_11", "G3_12"}));
+        Escreve("1975", Valores(*w75, {arquivo::Valor(w75->FN("ALIQ_IMP_BASE"), 2)}, {"G3_10", "G3_11", "G3_12"}));
     AddReg1010("1970");
   }
   TDAOFactory* w80 = FDaoPrivado->GetDao1980();

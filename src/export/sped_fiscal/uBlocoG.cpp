@@ -15,7 +15,6 @@ namespace escrita {
 
 namespace uBlocoG_ {
 
-std::string ValorG(TField& prCampo) { return FormatFloat("#0.00", prCampo.AsFloat()); }
 std::string TextoG(TField& prCampo) { return Trim(prCampo.AsString()); }
 // A number as its plain text (decimal comma, the decimals it has).
 std::string NumeroG(TField& prCampo) { return prCampo.IsNull() ? std::string() : FloatToStr(prCampo.AsFloat()); }
@@ -28,22 +27,20 @@ TBlocoG::TBlocoG(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
     : TBlocoPadrao(AOwner, prContaReg, prCodigos, prValidarExportacao) {}
 
 void TBlocoG::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {
-  std::string w = "|" + prReg + "|";
-  for (const std::string& c : prCampos) w += c + "|";
-  AddLinha(FListaBlocoG, w);
+  AddLinha(FListaBlocoG, prReg, prCampos);
 }
 
 void TBlocoG::GetREGG001(TDaoAgregadoSped* DaoAgSped, int prNumReg) {
   FDaoPrivado = DaoAgSped;
-  AddLinha(FListaBlocoG, LinhaAbertura("G001", prNumReg > 0));
+  AddLinhaPronta(FListaBlocoG, "G001", LinhaAbertura("G001", prNumReg > 0));
   FReader = true;
 }
 
 void TBlocoG::GetREGG110() {
   TDAOFactory* w = FDaoPrivado->GetDAOBlocoG();
   if (!w || w->IsEmpty()) return;
-  std::vector<std::string> c{FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataIni()),
-                             FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataFim())};
+  std::vector<std::string> c{arquivo::Data(FDaoPrivado->GetDataIni()),
+                             arquivo::Data(FDaoPrivado->GetDataFim())};
   FDadosG110.clear();
   for (w->First(); !w->Eof(); w->Next()) {
     const double v = w->FN("BDVALOR").AsFloat();
@@ -62,13 +59,13 @@ void TBlocoG::GetREGG125() {
     FGuardaCodigos->SetSearchBem(w->FN("BDCODBEM").AsInteger());
     const std::string wTipo = TextoG(w->FN("BDTIPO"));
     if (wTipo.empty()) continue;  // an asset without movement in the period: declared only
-    std::vector<std::string> c{TextoG(w->FN("BDCODBEM")), w->FN("BDDATAMOV").IsNull() ? std::string() : FormatDateTime("ddmmyyyy", w->FN("BDDATAMOV").AsDateTime()), wTipo};
+    std::vector<std::string> c{TextoG(w->FN("BDCODBEM")), w->FN("BDDATAMOV").IsNull() ? std::string() : arquivo::Data(w->FN("BDDATAMOV").AsDateTime()), wTipo};
     if (UpperCase(wTipo) == "BA") {
       c.insert(c.end(), 6, std::string());
     } else {
-      for (const char* n : {"BDVALICMSBEM", "BDVLRICMSST", "BDVLRICMSFRETE", "BDVLRICMSDIFALIQ"}) c.push_back(ValorG(w->FN(n)));
+      for (const char* n : {"BDVALICMSBEM", "BDVLRICMSST", "BDVLRICMSFRETE", "BDVLRICMSDIFALIQ"}) c.push_back(arquivo::Valor(w->FN(n), 2));
       c.push_back(TextoG(w->FN("BDNUMPARCELA")));
-      c.push_back(ValorG(w->FN("BDVALOR")));
+      c.push_back(arquivo::Valor(w->FN("BDVALOR"), 2));
     }
     Escreve("G125", c);
     GetREGG126();
@@ -87,8 +84,8 @@ void TBlocoG::GetREGG126() {
                 [&](TDAOFactory& d) {
                   const int wRef = d.FN("BDPERCREDITADO").AsInteger();
                   const TDateTime wIni = EncodeDate(wRef / 100, wRef % 100 ? wRef % 100 : 1, 1);
-                  Escreve("G126", {FormatDateTime("ddmmyyyy", wIni), FormatDateTime("ddmmyyyy", EndOfTheMonth(wIni)),
-                                   TextoG(d.FN("BDNUMPARCELA")), ValorG(d.FN("BDVALPARICMS")), wG110(2, "#0.00"),
+                  Escreve("G126", {arquivo::Data(wIni), arquivo::Data(EndOfTheMonth(wIni)),
+                                   TextoG(d.FN("BDNUMPARCELA")), arquivo::Valor(d.FN("BDVALPARICMS"), 2), wG110(2, "#0.00"),
                                    wG110(3, "#0.00"), wG110(4, "#0.00000000"), wG110(6, "#0.00")});
                 });
 }
@@ -111,7 +108,7 @@ void TBlocoG::GetREGG130() {
                                              TextoG(d.FN("BDSERIE")),
                                              TextoG(d.FN("BDNUMDOCINI")),
                                              Trim(TiraTodosSinais(d.FN("BDCHAVENFE").AsString())),
-                                             d.FN("BDDATAEMISSAO").IsNull() ? std::string() : FormatDateTime("ddmmyyyy", d.FN("BDDATAEMISSAO").AsDateTime())};
+                                             d.FN("BDDATAEMISSAO").IsNull() ? std::string() : arquivo::Data(d.FN("BDDATAEMISSAO").AsDateTime())};
                   if (d.FN("BDREFERENCIA").AsInteger() >= 202001 && wNumDA) c.push_back(TextoG(d.FN("BDNUMDOCARREC")));
                   Escreve("G130", c);
                   GetREGG140();
@@ -141,6 +138,6 @@ void TBlocoG::GetREGG140() {
                 });
 }
 
-void TBlocoG::GetREGG990() { AddLinha(FListaBlocoG, LinhaEncerramento("G990", FListaBlocoG.Count() + 1)); }
+void TBlocoG::GetREGG990() { AddLinhaPronta(FListaBlocoG, "G990", LinhaEncerramento("G990", FListaBlocoG.Count() + 1)); }
 
 }  // namespace escrita

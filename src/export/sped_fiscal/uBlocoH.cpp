@@ -40,21 +40,19 @@ TBlocoH::TBlocoH(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
 bool TBlocoH::GetExportaH005Vazio() const { return FDaoPrivado && MonthOf(FDaoPrivado->GetDataIni()) == 2; }
 
 void TBlocoH::Escreve(TStringList& prLista, const std::string& prReg, const std::vector<std::string>& prCampos) {
-  std::string w = "|" + prReg + "|";
-  for (const std::string& c : prCampos) w += c + "|";
-  AddLinha(prLista, w);
+  AddLinha(prLista, prReg, prCampos);
 }
 
 void TBlocoH::GetREGH001(TDaoAgregadoSped* DaoAgSped, int prNumReg) {
   FDaoPrivado = DaoAgSped;
-  AddLinha(FListaBlocoH, LinhaAbertura("H001", GetExportaH005Vazio() || prNumReg > 0));
+  AddLinhaPronta(FListaBlocoH, "H001", LinhaAbertura("H001", GetExportaH005Vazio() || prNumReg > 0));
   FReader = true;
 }
 
 void TBlocoH::GetREGH005(const std::string& prDataInv, int prMotivoInv) {
   std::string wData = prDataInv;
   if (wData.empty() && !FDaoPrivado->GetDataInventario().IsEmpty())
-    wData = FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataInventario());
+    wData = arquivo::Data(FDaoPrivado->GetDataInventario());
   const double wTotal = std::round(static_cast<double>(FTotInv) * 100.0) / 100.0;
   Escreve(FListaBlocoH, "H005",
           {wData, FormatFloat("#0.00", wTotal), Motivo(prMotivoInv == -1 ? FDaoPrivado->GetMotivoInventario() : prMotivoInv)});
@@ -164,6 +162,6 @@ void TBlocoH::GetREGH030(TStringList& prListaH010) {
            FormatFloat("#0.000000", d.FN("BDVLRICMSST").AsFloat()), FormatFloat("#0.000000", d.FN("BDVLRFCP").AsFloat())});
 }
 
-void TBlocoH::GetREGH990() { AddLinha(FListaBlocoH, LinhaEncerramento("H990", FListaBlocoH.Count() + 1)); }
+void TBlocoH::GetREGH990() { AddLinhaPronta(FListaBlocoH, "H990", LinhaEncerramento("H990", FListaBlocoH.Count() + 1)); }
 
 }  // namespace escrita

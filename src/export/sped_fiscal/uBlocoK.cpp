@@ -21,14 +21,9 @@ namespace escrita {
 
 namespace uBlocoK_ {
 
-std::string QtdK(TField& prCampo) { return FormatFloat("#0.000", prCampo.AsFloat()); }
-std::string Qtd6K(TField& prCampo) { return FormatFloat("#0.000000", prCampo.AsFloat()); }
 // Quantities of corrections: empty when zero or less.
 std::string QtdPositivaK(TField& prCampo) {
-  return prCampo.AsFloat() <= 0 ? std::string() : FormatFloat("#0.000", prCampo.AsFloat());
-}
-std::string DataK(TField& prCampo) {
-  return prCampo.IsNull() ? std::string() : FormatDateTime("ddmmyyyy", prCampo.AsDateTime());
+  return prCampo.AsFloat() <= 0 ? std::string() : arquivo::Valor(prCampo, 3);
 }
 std::string TextoK(TField& prCampo) { return Trim(prCampo.AsString()); }
 std::string CortaCaracteres(const std::string& prTexto, size_t prTamanho) { return Copy(prTexto, 1, static_cast<int>(prTamanho)); }
@@ -41,9 +36,7 @@ TBlocoK::TBlocoK(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
     : TBlocoPadrao(AOwner, prContaReg, prCodigos, prValidarExportacao) {}
 
 void TBlocoK::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {
-  std::string w = "|" + prReg + "|";
-  for (const std::string& c : prCampos) w += c + "|";
-  AddLinha(FListaBlocoK, w);
+  AddLinha(FListaBlocoK, prReg, prCampos);
 }
 
 int TBlocoK::GetIndicadorK010(int prCodEmp) {
@@ -63,7 +56,7 @@ int TBlocoK::GetIndicadorK010(int prCodEmp) {
 }
 
 void TBlocoK::SetK001(bool prPossuiLan) {
-  AddLinha(FListaBlocoK, LinhaAbertura("K001", prPossuiLan));
+  AddLinhaPronta(FListaBlocoK, "K001", LinhaAbertura("K001", prPossuiLan));
   FTemRegistro = prPossuiLan;
   FReader = true;
 }
@@ -92,7 +85,7 @@ void TBlocoK::GetRegK010() {
 void TBlocoK::GetRegK100() {
   if (!FTemRegistro) return;
   TDAOBlocoK* d = FDaoPrivado->GetDAOBlocoK();
-  Escreve("K100", {FormatDateTime("ddmmyyyy", d->GetDataIni()), FormatDateTime("ddmmyyyy", d->GetDataFin())});
+  Escreve("K100", {arquivo::Data(d->GetDataIni()), arquivo::Data(d->GetDataFin())});
 }
 
 std::string TBlocoK::Item(TDAOFactory& prDao, const char* prSaida, const char* prProduto) {
@@ -107,14 +100,14 @@ void TBlocoK::RegistraProduto(TDAOFactory& prDao, const char* prProduto, const c
 void TBlocoK::GetRegK200() {
   TDAOFactory* w = FDaoPrivado->GetDAOBlocoK()->GetDAOK200();
   if (!w) return;
-  const std::string wData = FormatDateTime("ddmmyyyy", FDaoPrivado->GetDAOBlocoK()->GetDataFin());
+  const std::string wData = arquivo::Data(FDaoPrivado->GetDAOBlocoK()->GetDataFin());
   for (w->First(); !w->Eof(); w->Next()) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
     if (!w->FN("BDCODFATCON").IsNull())
       FGuardaCodigos->SetSearchFatCon(w->FN("BDCODPROD").AsInteger(), w->FN("BDCODFATCON").AsInteger());
     FGuardaCodigos->SetSearchParticipante(w->FN("BDCODTER").AsInteger(), 0);
     const std::string wPart = w->FN("BDCODTER").IsNull() ? std::string() : Trim(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
-    Escreve("K200", {wData, Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdK(w->FN("BDQTDESTOQUE")),
+    Escreve("K200", {wData, Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Valor(w->FN("BDQTDESTOQUE"), 3),
                      TextoK(w->FN("BDCODPOSSEEX")), CortaCaracteres(wPart, 60)});
   }
 }
@@ -124,8 +117,8 @@ void TBlocoK::GetRegK210() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
-    Escreve("K210", {DataK(w->FN("BDDATAINIPROD")), DataK(w->FN("BDDATAFIMPROD")), TextoK(w->FN("BDORDEMPROD")),
-                     Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdK(w->FN("BDQTDPROD"))});
+    Escreve("K210", {arquivo::Data(w->FN("BDDATAINIPROD")), arquivo::Data(w->FN("BDDATAFIMPROD")), TextoK(w->FN("BDORDEMPROD")),
+                     Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Valor(w->FN("BDQTDPROD"), 3)});
     GetRegK215();
   }
 }
@@ -135,7 +128,7 @@ void TBlocoK::GetRegK215() {
   PercorreChave(FDaoPrivado->GetDAOBlocoK()->GetDAOK215(), "BDCODEMP;BDCHAVE",
                 {m->FN("BDCODEMP").AsVariant(), m->FN("BDCHAVE").AsVariant()}, [&](TDAOFactory& d) {
                   RegistraProduto(d, "BDCODPRODK215", "BDCODSAIDA");
-                  Escreve("K215", {Item(d, "BDCODSAIDA", "BDCODPRODK215"), QtdK(d.FN("BDQTDPRODK215"))});
+                  Escreve("K215", {Item(d, "BDCODSAIDA", "BDCODPRODK215"), arquivo::Valor(d.FN("BDQTDPRODK215"), 3)});
                 });
 }
 
@@ -147,9 +140,9 @@ void TBlocoK::GetRegK220() {
     RegistraProduto(*w, "BDDESTINO", "BDDESTSAIDA");
     if (!w->FN("BDCODFATCON").IsNull())
       FGuardaCodigos->SetSearchFatCon(w->FN("BDDESTINO").AsInteger(), w->FN("BDCODFATCON").AsInteger());
-    std::vector<std::string> c{DataK(w->FN("BDDATAMOV")), Item(*w, "BDORISAIDA", "BDORIGEM"),
-                               Item(*w, "BDDESTSAIDA", "BDDESTINO"), QtdK(w->FN("BDQTDMOV"))};
-    if (w->FN("BDDATAMOV").AsDateTime() >= EncodeDate(2018, 1, 1)) c.push_back(QtdK(w->FN("BDQTDDEST")));
+    std::vector<std::string> c{arquivo::Data(w->FN("BDDATAMOV")), Item(*w, "BDORISAIDA", "BDORIGEM"),
+                               Item(*w, "BDDESTSAIDA", "BDDESTINO"), arquivo::Valor(w->FN("BDQTDMOV"), 3)};
+    if (w->FN("BDDATAMOV").AsDateTime() >= EncodeDate(2018, 1, 1)) c.push_back(arquivo::Valor(w->FN("BDQTDDEST"), 3));
     Escreve("K220", c);
   }
 }
@@ -187,12 +180,12 @@ void TBlocoK::GetRegK230_K250(TfrStatusProcesso* prStatus) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
     if (wInd == 0) {
       if (prStatus) prStatus->setProcessCaption(" - Carregando dados registro K230, aguarde...");
-      Escreve("K230", {DataK(w->FN("BDDATAPRODINI")), DataK(w->FN("BDDATAPRODFIN")),
+      Escreve("K230", {arquivo::Data(w->FN("BDDATAPRODINI")), arquivo::Data(w->FN("BDDATAPRODFIN")),
                        CortaCaracteres(TextoK(w->FN("BDORDEMPROD")), 30), Item(*w, "BDCODSAIDA", "BDCODPROD"),
-                       Qtd6K(w->FN("BDQTDPROD"))});
+                       arquivo::Valor(w->FN("BDQTDPROD"), 6)});
     } else {
       if (prStatus) prStatus->setProcessCaption(" - Carregando dados registro K250, aguarde...");
-      Escreve("K250", {DataK(w->FN("BDDATAPRODINI")), Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdK(w->FN("BDQTDPROD"))});
+      Escreve("K250", {arquivo::Data(w->FN("BDDATAPRODINI")), Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Valor(w->FN("BDQTDPROD"), 3)});
     }
     if (w->FN("BDCHAVEK").IsNull() || FIndK010 != 1) {
       Avanca();
@@ -208,11 +201,11 @@ void TBlocoK::GetRegK230_K250(TfrStatusProcesso* prStatus) {
       }
       const std::string wSub = w->FN("BDCODPRODS").IsNull() ? std::string() : Item(*w, "BDCODPRODSUB", "BDCODPRODS");
       if (wInd == 0)
-        Escreve("K235", {DataK(w->FN("BDDATASAIDA")), Item(*w, "BDCODPRODINSUMO", "BDCODPRODINS"),
-                         Qtd6K(w->FN("BDQTDCONSUMIDA")), wSub});
+        Escreve("K235", {arquivo::Data(w->FN("BDDATASAIDA")), Item(*w, "BDCODPRODINSUMO", "BDCODPRODINS"),
+                         arquivo::Valor(w->FN("BDQTDCONSUMIDA"), 6), wSub});
       else
-        Escreve("K255", {DataK(w->FN("BDDATASAIDA")), Item(*w, "BDCODPRODINSUMO", "BDCODPRODINS"),
-                         QtdK(w->FN("BDQTDCONSUMIDA")), wSub});
+        Escreve("K255", {arquivo::Data(w->FN("BDDATASAIDA")), Item(*w, "BDCODPRODINSUMO", "BDCODPRODINS"),
+                         arquivo::Valor(w->FN("BDQTDCONSUMIDA"), 3), wSub});
       Avanca();
     }
   }
@@ -227,8 +220,8 @@ void TBlocoK::GetRegK260() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
-    Escreve("K260", {TextoK(w->FN("BDORDEMPROD")), Item(*w, "BDCODSAIDA", "BDCODPROD"), DataK(w->FN("BDDATAINIPROD")),
-                     QtdK(w->FN("BDQTDSAIDA")), DataK(w->FN("BDDATAFIMPROD")), QtdK(w->FN("BDQTDRETORNO"))});
+    Escreve("K260", {TextoK(w->FN("BDORDEMPROD")), Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Data(w->FN("BDDATAINIPROD")),
+                     arquivo::Valor(w->FN("BDQTDSAIDA"), 3), arquivo::Data(w->FN("BDDATAFIMPROD")), arquivo::Valor(w->FN("BDQTDRETORNO"), 3)});
     GetRegK265();
   }
 }
@@ -238,8 +231,8 @@ void TBlocoK::GetRegK265() {
   PercorreChave(FDaoPrivado->GetDAOBlocoK()->GetDAOK265(), "BDCODEMP;BDCHAVE",
                 {m->FN("BDCODEMP").AsVariant(), m->FN("BDCHAVE").AsVariant()}, [&](TDAOFactory& d) {
                   RegistraProduto(d, "BDCODPRODK265", "BDCODSAIDA");
-                  Escreve("K265", {Item(d, "BDCODSAIDA", "BDCODPRODK265"), QtdK(d.FN("BDQTDCONSUMIDA")),
-                                   QtdK(d.FN("BDQTDRETORNADA"))});
+                  Escreve("K265", {Item(d, "BDCODSAIDA", "BDCODPRODK265"), arquivo::Valor(d.FN("BDQTDCONSUMIDA"), 3),
+                                   arquivo::Valor(d.FN("BDQTDRETORNADA"), 3)});
                 });
 }
 
@@ -248,7 +241,7 @@ void TBlocoK::GetRegK270() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
-    Escreve("K270", {DataK(w->FN("BDDATAINIPROD")), DataK(w->FN("BDDATAFIMPROD")), TextoK(w->FN("BDORDEMPROD")),
+    Escreve("K270", {arquivo::Data(w->FN("BDDATAINIPROD")), arquivo::Data(w->FN("BDDATAFIMPROD")), TextoK(w->FN("BDORDEMPROD")),
                      Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdPositivaK(w->FN("BDQTDPOSITIVA")),
                      QtdPositivaK(w->FN("BDQTDNEGATIVA")), CortaCaracteres(TextoK(w->FN("BDCODIGO")), 1)});
     if (FIndK010 == 1) GetRegK275();
@@ -278,7 +271,7 @@ void TBlocoK::GetRegK280() {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
     FGuardaCodigos->SetSearchParticipante(w->FN("BDCODTER").AsInteger(), 0);
     const std::string wPart = w->FN("BDCODTER").IsNull() ? std::string() : Trim(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
-    Escreve("K280", {DataK(w->FN("BDDATAESTOQUE")), Item(*w, "BDCODSAIDA", "BDCODPROD"),
+    Escreve("K280", {arquivo::Data(w->FN("BDDATAESTOQUE")), Item(*w, "BDCODSAIDA", "BDCODPROD"),
                      QtdPositivaK(w->FN("BDQTDCORPOS")), QtdPositivaK(w->FN("BDQTDCORNEG")),
                      CortaCaracteres(TextoK(w->FN("BDCODPOSSEEX")), 1), wPart});
   }
@@ -299,6 +292,6 @@ void TBlocoK::SetRegistrosK(TDaoAgregadoSped* prDaoAgSped, TfrStatusProcesso* pr
   GetRegK280();
 }
 
-void TBlocoK::GetRegK990() { AddLinha(FListaBlocoK, LinhaEncerramento("K990", FListaBlocoK.Count() + 1)); }
+void TBlocoK::GetRegK990() { AddLinhaPronta(FListaBlocoK, "K990", LinhaEncerramento("K990", FListaBlocoK.Count() + 1)); }
 
 }  // namespace escrita
