@@ -70,7 +70,12 @@ std::string LinhaQuantidade(std::string_view prRegistro, int prQtd) {
 
 // ---- the fields
 
-std::string Valor(Currency prValor, int prCasas) { return FormatFloat(Padrao(prCasas, false), prValor); }
+std::string Valor(Currency prValor, int prCasas, TArredondamento prArredondamento) {
+  if (prArredondamento == arMeioPar) return prValor.ToFixed(std::clamp(prCasas, 0, 4), ',');
+  return FormatFloat(Padrao(prCasas, false), prValor);
+}
+
+std::string ValorCurto(Currency prValor) { return prValor.ToString(','); }
 
 std::string Valor(double prValor, int prCasas) { return FormatFloat(Padrao(prCasas, true), prValor); }
 
@@ -86,6 +91,8 @@ std::string ValorOuVazio(Currency prValor, int prCasas) {
 }
 
 std::string Data(TDateTime prData) { return prData.IsEmpty() ? std::string() : FormatDateTime("ddmmyyyy", prData); }
+
+std::string MesAno(TDateTime prData) { return prData.IsEmpty() ? std::string() : FormatDateTime("mmyyyy", prData); }
 
 std::string Texto(std::string_view prTexto, std::string_view prSubstituto) {
   const std::string wSemSeparador = StringReplace(prTexto, "|", prSubstituto, {rfReplaceAll});

@@ -41,15 +41,25 @@ std::string LinhaDeCampos(const std::vector<std::string>& prRegistroECampos);
 
 // ---- the fields
 
-// An amount with prCasas decimals, comma, no grouping, rounded half away from zero (1234.5 with 2:
-// "1234,50"; 0 with 2: "0,00").
-std::string Valor(Currency prValor, int prCasas);
+// How a value with more decimals than its field is rounded.
+enum TArredondamento : int {
+  arMeioAfastado,  // half away from zero (0,125 -> 0,13), as the database's cast rounds
+  arMeioPar        // half to the even digit (0,125 -> 0,12; 0,135 -> 0,14)
+};
+
+// An amount with prCasas decimals, comma, no grouping (1234.5 with 2: "1234,50"; 0 with 2: "0,00"),
+// rounded by prArredondamento.
+std::string Valor(Currency prValor, int prCasas, TArredondamento prArredondamento = arMeioAfastado);
+// An amount with the decimals it has, up to four, comma (1500: "1500"; 12.5: "12,5").
+std::string ValorCurto(Currency prValor);
 // The same of a value held as a floating number (quantities and factors read as such).
 std::string Valor(double prValor, int prCasas);
 // An amount a field may leave blank: -1 (the writers' mark of "not told") gives "".
 std::string ValorOuVazio(Currency prValor, int prCasas);
 // A date as ddmmyyyy; "" for no date.
 std::string Data(TDateTime prData);
+// The month of a date as mmyyyy; "" for no date.
+std::string MesAno(TDateTime prData);
 // A column of the current row as a number of prCasas decimals (a null column is 0) or as a date
 // (a null column is "").
 std::string Valor(const TField& prCampo, int prCasas);

@@ -23,10 +23,7 @@ using campos::Texto;
 inline int Inteiro(TDAOFactory& d, const char* prCampo) { return campos::Numero(d, prCampo); }
 inline Currency Moeda(TDAOFactory& d, const char* prCampo) { return campos::Valor(d, prCampo); }
 
-std::string Data(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? FormatDateTime("ddmmyyyy", f->AsDateTime()) : std::string();
-}
+std::string Data(TDAOFactory& d, const char* prCampo) { return arquivo::Data(campos::Data(d, prCampo)); }
 
 bool Parametro(TDaoAgregado& prAgr, const char* prColuna) {
   if (!prAgr.FDAOIntEmp || prAgr.FDAOIntEmp->IsEmpty()) return false;

@@ -59,8 +59,7 @@ int Int(const TLinha& l, const char* prCampo) {
 std::string Data(const TLinha& l, const char* prCampo) {
   const Variant& v = Valor(l, prCampo);
   if (v.IsNull()) return "";
-  const TDateTime d = v.AsDateTime();
-  return d.IsEmpty() ? std::string() : FormatDateTime("ddmmyyyy", d);
+  return arquivo::Data(v.AsDateTime());
 }
 // Equal in every column named (an absent or null value equals only another one).
 bool Iguais(const TLinha& a, const TLinha& b, std::initializer_list<const char*> prCampos) {

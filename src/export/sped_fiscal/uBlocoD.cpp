@@ -122,11 +122,11 @@ void TBlocoD::GetREGD500() {
         GetREGD590(d);
     }
     for (Currency v : {wVL_DOC, wVL_DESC, wVL_SER, wVL_SERNTRIB, wVL_VLRCOBTERC, wVL_VLROUTDESP, wVL_BC_ICMS, wVL_ICMS})
-      c.push_back(FormatFloat("#0.00", v.ToDouble()));
+      c.push_back(arquivo::Valor(v, 2));
     c.push_back(wCodInf);
     if (!wCodInf.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchInfCom(wCodInf, wOrdemInfCom);
-    c.push_back(FormatFloat("#0.00", wPis.ToDouble()));
-    c.push_back(FormatFloat("#0.00", wCofins.ToDouble()));
+    c.push_back(arquivo::Valor(wPis, 2));
+    c.push_back(arquivo::Valor(wCofins, 2));
     c.push_back(wCodCta);
     c.push_back(wTipoAssinante);
   }
@@ -172,7 +172,7 @@ void TBlocoD::GetREGD510(TDAOFactory& prDoc, const std::string& prCodPart) {
                     FListaBlocoD500D510.push_back(arquivo::Linha(
                         "D510", {IntToStr(FOrdemSeq), SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida),
                                  wClasse.empty() ? wClasse : PadLeft(wClasse, 4, '0'),
-                                 FormatFloat("#0.000", p.FN("BDQTDITEM").AsFloat()), wUnid,
+                                 arquivo::Valor(p.FN("BDQTDITEM"), 3), wUnid,
                                  arquivo::Valor(col::Valor(p, "BDVLRITEM"), 2), arquivo::Valor(col::Valor(p, "BDVLRDESC"), 2), wCST, wCFOP,
                                  arquivo::Valor(col::Valor(p, "BDBCICMS"), 2), arquivo::Valor(col::Valor(p, "BDALIQICMS"), 2), arquivo::Valor(col::Valor(p, "BDVLRICMS"), 2),
                                  arquivo::Valor(col::Valor(p, "BDBCST"), 2), arquivo::Valor(col::Valor(p, "BDVLRST"), 2), InteiroTextoD(p, "BDINDREC"),
@@ -227,7 +227,7 @@ void TBlocoD::SetREGD590() {
   for (const auto& [k, t] : FListaBlocoDados590) {
     std::vector<std::string> c{TiraTodosSinais(t.CST_ICMS), t.CFOP};
     for (Currency v : {t.ALIQ_ICMS, t.VL_OPR, t.VL_BC_ICMS, t.VL_ICMS, t.VL_BC_ICMS_UF, t.VL_ICMS_UF, t.VL_RED_BC})
-      c.push_back(FormatFloat("#0.00", v.ToDouble()));
+      c.push_back(arquivo::Valor(v, 2));
     c.push_back("");
     FListaBlocoD500D590.push_back(arquivo::Linha("D590", c));
     if (FContaReg) FContaReg->Soma("D590");
