@@ -12,18 +12,18 @@ namespace escrita::arquivo {
 
 namespace uLinhaArquivoOficial_ {
 
-// The format patterns of 0 to 6 decimals, made once ("0", "0.0", ... "0.000000").
+// The format patterns of 0 to 8 decimals, made once ("0", "0.0", ... "0.00000000").
 const std::string& Padrao(int prCasas, bool prFlutuante) {
   static const auto cPadroes = [] {
-    std::array<std::array<std::string, 7>, 2> w;
-    for (int c = 0; c <= 6; ++c) {
+    std::array<std::array<std::string, 9>, 2> w;
+    for (int c = 0; c <= 8; ++c) {
       const std::string wCasas = c > 0 ? "." + std::string(static_cast<size_t>(c), '0') : std::string();
       w[0][static_cast<size_t>(c)] = "0" + wCasas;
       w[1][static_cast<size_t>(c)] = "#0" + wCasas;
     }
     return w;
   }();
-  return cPadroes[prFlutuante ? 1 : 0][static_cast<size_t>(std::clamp(prCasas, 0, 6))];
+  return cPadroes[prFlutuante ? 1 : 0][static_cast<size_t>(std::clamp(prCasas, 0, 8))];
 }
 
 }  // namespace uLinhaArquivoOficial_

@@ -56,6 +56,10 @@ TEST(LinhaArquivoOficial, ValoresComoOsEscritoresEscreviam) {
     }
   }
   std::setlocale(LC_ALL, "C");
+  // A share written with eight decimals, a count with none.
+  EXPECT_EQ(Valor(0.123456785, 8), FormatFloat("#0.00000000", 0.123456785));
+  EXPECT_EQ(Valor(0.5, 8), "0,50000000");
+  EXPECT_EQ(Valor(12.0, 0), "12");
   EXPECT_EQ(ValorOuVazio(Currency(-1), 2), "");
   EXPECT_EQ(ValorOuVazio(Currency(0), 4), "0,0000");
   EXPECT_EQ(ValorCurto(Currency::Parse("1500")), "1500");

@@ -50,10 +50,10 @@ std::string Chave(TField& prCampo) { return Trim(TiraTodosSinais(prCampo.AsStrin
 // The values an E115 plan computes: formula column, format of its value.
 struct TValorPlanoE115 {
   const char* Coluna;
-  const char* Formato;
+  int Casas;
 };
 constexpr TValorPlanoE115 cValoresPlanoE115[] = {
-    {"BDVALFOLHA", "#0.00"}, {"BDFATURAMENTO", "#0.00"}, {"BDNUMEMPREGADOS", "#0"}};
+    {"BDVALFOLHA", 2}, {"BDFATURAMENTO", 2}, {"BDNUMEMPREGADOS", 0}};
 // The reference's period kind of the formula engine (month).
 constexpr int cPerApuMensal = 6;
 
@@ -216,14 +216,14 @@ void TBlocoE::GetREGE115() {
   for (w->First(); !w->Eof(); w->Next()) {
     const std::string wDesc =
         w->FN("BDDESCINFADI").IsNull() ? Texto(w->FN("BDPREFIXONAT")) : Limpo(w->FN("BDDESCINFADI"));
-    PreencheE115(Texto(w->FN("BDCODINFAD52")), w->FN("BDVLRINFADI").AsFloat(), wDesc, "#0.00");
+    PreencheE115(Texto(w->FN("BDCODINFAD52")), w->FN("BDVLRINFADI").AsFloat(), wDesc, 2);
   }
 }
 
 void TBlocoE::PreencheE115(const std::string& prCodigo, double prValor, const std::string& prDescricao,
-                           const std::string& prFormato) {
+                           int prCasas) {
   if (Trim(prCodigo).empty()) return;
-  Escreve("E115", {Trim(prCodigo), FormatFloat(prFormato, prValor), Trim(prDescricao)});
+  Escreve("E115", {Trim(prCodigo), arquivo::Valor(prValor, prCasas), Trim(prDescricao)});
 }
 
 // The company's E115 plan (its registry's plan when it has one, else the default plan): each of its
@@ -265,7 +265,7 @@ void TBlocoE::PreencheConfiguracaoimportacaoE115() {
     const Variant wValor =
         wParser->Execute(wFormula, wEmp, wRef, FormatDateTime("dd/mm/yyyy", FDaoPrivado->GetDataIni()),
                          FormatDateTime("dd/mm/yyyy", FDaoPrivado->GetDataFim()), cPerApuMensal, "", "");
-    PreencheE115(wCodigo, wValor.AsFloatDef(), "", v.Formato);
+    PreencheE115(wCodigo, wValor.AsFloatDef(), "", v.Casas);
   }
 }
 

@@ -46,7 +46,7 @@ void TBlocoG::GetREGG110() {
     const double v = w->FN("BDVALOR").AsFloat();
     FDadosG110.push_back(v);
     // Field 5 is the share of taxed and exported outputs.
-    c.push_back(FormatFloat(w->FN("BDNUMCAMPO").AsInteger() == 5 ? "#0.00000000" : "#0.00", v));
+    c.push_back(arquivo::Valor(v, w->FN("BDNUMCAMPO").AsInteger() == 5 ? 8 : 2));
   }
   Escreve("G110", c);
   GetREGG125();
@@ -76,8 +76,8 @@ void TBlocoG::GetREGG125() {
 void TBlocoG::GetREGG126() {
   TDAOFactory* m = FDaoPrivado->GetDAOG125();
   // The period's G110 values repeated; a value the worksheet lacks is written empty.
-  auto wG110 = [this](size_t prIndice, const char* prFormato) {
-    return prIndice < FDadosG110.size() ? FormatFloat(prFormato, FDadosG110[prIndice]) : std::string();
+  auto wG110 = [this](size_t prIndice, int prCasas) {
+    return prIndice < FDadosG110.size() ? arquivo::Valor(FDadosG110[prIndice], prCasas) : std::string();
   };
   PercorreChave(FDaoPrivado->GetDAOG126(), "BDCODEMP;BDREFERENCIA;BDCODBEM",
                 {m->FN("BDCODEMP").AsVariant(), m->FN("BDREFERENCIA").AsVariant(), m->FN("BDCODBEM").AsVariant()},
@@ -85,8 +85,8 @@ void TBlocoG::GetREGG126() {
                   const int wRef = d.FN("BDPERCREDITADO").AsInteger();
                   const TDateTime wIni = EncodeDate(wRef / 100, wRef % 100 ? wRef % 100 : 1, 1);
                   Escreve("G126", {arquivo::Data(wIni), arquivo::Data(EndOfTheMonth(wIni)),
-                                   TextoG(d.FN("BDNUMPARCELA")), arquivo::Valor(d.FN("BDVALPARICMS"), 2), wG110(2, "#0.00"),
-                                   wG110(3, "#0.00"), wG110(4, "#0.00000000"), wG110(6, "#0.00")});
+                                   TextoG(d.FN("BDNUMPARCELA")), arquivo::Valor(d.FN("BDVALPARICMS"), 2), wG110(2, 2),
+                                   wG110(3, 2), wG110(4, 8), wG110(6, 2)});
                 });
 }
 
