@@ -99,6 +99,8 @@ std::string Texto(std::string_view prTexto, std::string_view prSubstituto) {
   return Trim(Copy(wSemSeparador, 1, 255));
 }
 
+std::string Texto(const TField& prCampo) { return Texto(Trim(prCampo.AsString())); }
+
 void AcrescentaEscalado(std::string& prLinha, int64_t prValor, int prCasas) {
   if (prValor < 0) prLinha += '-';
   std::string wDigitos =
@@ -132,6 +134,8 @@ std::string Texto(TDAOFactory& prDao, const char* prColuna) {
   TField* f = prDao.FindField(prColuna);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
+
+std::string Texto(const TField& prCampo) { return Trim(prCampo.AsString()); }
 
 int Numero(TDAOFactory& prDao, const char* prColuna) {
   TField* f = prDao.FindField(prColuna);

@@ -67,6 +67,8 @@ std::string Data(const TField& prCampo);
 // A text as a field: every "|" taken out (or replaced by prSubstituto), cut to its first 255
 // characters, then trimmed.
 std::string Texto(std::string_view prTexto, std::string_view prSubstituto = {});
+// The text of a column of the current row as a field: trimmed, then as Texto.
+std::string Texto(const TField& prCampo);
 
 // Appends prValor, a number of prCasas decimal places held as an integer (12345 with 2: "123,45";
 // -5 with 2: "-0,05").
@@ -78,8 +80,9 @@ void AcrescentaQuatroCasas(std::string& prLinha, int64_t prQuatroCasas, int prCa
 // ---- the columns a writer reads of the current row of a dataset: a column the dataset lacks or a
 // null value reads as empty, 0 or no date.
 namespace colunas {
-// The text, trimmed.
+// The text, trimmed (of a column found by name, or of the column itself).
 std::string Texto(TDAOFactory& prDao, const char* prColuna);
+std::string Texto(const TField& prCampo);
 // A numeric column as the integer it holds (codes, situations, orders).
 int Numero(TDAOFactory& prDao, const char* prColuna);
 Currency Valor(TDAOFactory& prDao, const char* prColuna);

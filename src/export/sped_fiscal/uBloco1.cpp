@@ -14,7 +14,6 @@ namespace escrita {
 
 namespace uBloco1_ {
 
-std::string Texto1(TField& prCampo) { return TBlocoPadrao::SetTiraPaip(Trim(prCampo.AsString())); }
 std::string Modelo1(TField& prCampo) {
   const std::string w = Trim(prCampo.AsString());
   return w.empty() ? w : PadLeft(w, 2, '0');
@@ -73,11 +72,11 @@ void TBloco1::GetREG1100() {
   FDaoPrivado->SetDaoMovEXP();
   TDAOFactory* w = FDaoPrivado->GetDAOMovEXP();
   for (w->First(); !w->Eof(); w->Next()) {
-    Escreve("1100", {Texto1(w->FN("BDRELACIONAMENTO")), Texto1(w->FN("BDNUMDECLARACAO")),
-                     arquivo::Data(w->FN("BDDATADECLARACAO")), Texto1(w->FN("BDNATEXP")), Texto1(w->FN("BDNUMREGISTRO")),
-                     arquivo::Data(w->FN("BDDATAREGISTRO")), Texto1(w->FN("BDNUMCONHECIMENTO")),
+    Escreve("1100", {arquivo::Texto(w->FN("BDRELACIONAMENTO")), arquivo::Texto(w->FN("BDNUMDECLARACAO")),
+                     arquivo::Data(w->FN("BDDATADECLARACAO")), arquivo::Texto(w->FN("BDNATEXP")), arquivo::Texto(w->FN("BDNUMREGISTRO")),
+                     arquivo::Data(w->FN("BDDATAREGISTRO")), arquivo::Texto(w->FN("BDNUMCONHECIMENTO")),
                      arquivo::Data(w->FN("BDDATACONHECIMENTO")), arquivo::Data(w->FN("BDDATAEXP")), Modelo1(w->FN("BDORDEMDOCCARGA")),
-                     Texto1(w->FN("BDCODFED"))});
+                     arquivo::Texto(w->FN("BDCODFED"))});
     AddReg1010("1100");
     GetREG1105(w->FN("BDCHAVE").AsInteger());
   }
@@ -92,7 +91,7 @@ void TBloco1::GetREG1105(int prChave) {
     const bool wTemProduto = !w->FN("BDCODPROD").IsNull();
     if (wTemProduto) FGuardaCodigos->SetSearchPro(w->FN("BDCODPROD").AsInteger(), wSaida, std::string());
     const std::string wItem = !wSaida.empty() ? wSaida : (wTemProduto ? w->FN("BDCODPROD").AsString() : std::string());
-    Escreve("1105", {wModelo, Texto1(w->FN("BDSERIE")), Texto1(w->FN("BDNUMDOCINI")),
+    Escreve("1105", {wModelo, arquivo::Texto(w->FN("BDSERIE")), arquivo::Texto(w->FN("BDNUMDOCINI")),
                      wModelo == "55" || wModelo == "65" ? Trim(TiraTodosSinais(w->FN("BDCHAVENFE").AsString()))
                                                         : std::string(),
                      arquivo::Data(w->FN("BDDATAEMISSAO")), SetTiraPaip(wItem)});
@@ -112,9 +111,9 @@ void TBloco1::GetREG1110(int prChave, int prOrdem) {
     }
     const std::string wUnid = Trim(w->FN("BDAPEUNIMED").AsString());
     if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
-    Escreve("1110", {SetTiraPaip(wPart), Modelo1(w->FN("BDMODELO")), Texto1(w->FN("BDSERIE")),
-                     Texto1(w->FN("BDNUMDOCINI")), arquivo::Data(w->FN("BDDATAEMISSAO")),
-                     Trim(TiraTodosSinais(w->FN("BDCHAVENFE").AsString())), Texto1(w->FN("BDNUMMEMO")),
+    Escreve("1110", {SetTiraPaip(wPart), Modelo1(w->FN("BDMODELO")), arquivo::Texto(w->FN("BDSERIE")),
+                     arquivo::Texto(w->FN("BDNUMDOCINI")), arquivo::Data(w->FN("BDDATAEMISSAO")),
+                     Trim(TiraTodosSinais(w->FN("BDCHAVENFE").AsString())), arquivo::Texto(w->FN("BDNUMMEMO")),
                      w->FN("BDQUANTIDADE").IsNull() ? std::string() : FloatToStr(w->FN("BDQUANTIDADE").AsFloat()),
                      SetTiraPaip(wUnid)});
   }

@@ -19,7 +19,6 @@ namespace escrita {
 
 namespace uBloco1Cartoes_ {
 
-std::string TextoCartao(TField& prCampo) { return TBlocoPadrao::SetTiraPaip(Trim(prCampo.AsString())); }
 
 // IND_AP: the sub-assessment code with two digits.
 std::string IndAp(TDAOFactory& prDao) { return PadLeft(Trim(prDao.FN("BDCODSUBAPU").AsString()), 2, '0'); }
@@ -83,7 +82,7 @@ void TBloco1::GetREG1200() {
   TDAOFactory* w = FDaoPrivado->GetDao1200();
   TDAOFactory* u = FDaoPrivado->GetDao1210();
   for (w->First(); !w->Eof(); w->Next()) {
-    Escreve("1200", Valores(*w, {TextoCartao(w->FN("BDCODAJUPAD"))},
+    Escreve("1200", Valores(*w, {arquivo::Texto(w->FN("BDCODAJUPAD"))},
                             {"BDVLRPERANT", "BDVLRAPROPMES", "BDVLRRECTRANSF", "BDVLRUTILPER", "BDVLRPERSEG"}));
     AddReg1010("1200");
     // Its uses, of whatever period.
@@ -91,7 +90,7 @@ void TBloco1::GetREG1200() {
     const std::string wChave = w->FN("BDCHAVE").AsString();
     if (!u->SearchKey("BDCODEMP;BDCHAVE", {w->FN("BDCODEMP").AsVariant(), w->FN("BDCHAVE").AsVariant()})) continue;
     for (; !u->Eof() && u->FN("BDCODEMP").AsString() == wEmp && u->FN("BDCHAVE").AsString() == wChave; u->Next()) {
-      Escreve("1210", {TextoCartao(u->FN("BDCODINFAD55")), TextoCartao(u->FN("BDNUMDOC")),
+      Escreve("1210", {arquivo::Texto(u->FN("BDCODINFAD55")), arquivo::Texto(u->FN("BDNUMDOC")),
                        arquivo::Valor(u->FN("BDVLRCREDUTIL"), 2), Trim(TiraTodosSinais(u->FN("BDCHAVENFE").AsString()))});
       AddReg1010("1210");
     }
@@ -111,7 +110,7 @@ void TBloco1::GetREG1250() {
   FDaoPrivado->SetDao1255();
   TDAOFactory* m = FDaoPrivado->GetDao1255();
   for (m->First(); !m->Eof(); m->Next()) {
-    Escreve("1255", Valores(*m, {TextoCartao(m->FN("BDCODAJUR"))}, wCampos));
+    Escreve("1255", Valores(*m, {arquivo::Texto(m->FN("BDCODAJUR"))}, wCampos));
     AddReg1010("1255");
   }
 }
@@ -119,7 +118,7 @@ void TBloco1::GetREG1250() {
 void TBloco1::GetREG1400() {
   TDAOFactory* w = FDaoPrivado->GetDao1400();
   for (w->First(); !w->Eof(); w->Next()) {
-    std::string wItem = TextoCartao(w->FN("BDCODEXPITEM1400"));
+    std::string wItem = arquivo::Texto(w->FN("BDCODEXPITEM1400"));
     if (wItem.empty()) {
       const std::string wSaida = Trim(w->FN("BDCODSAIDA").AsString());
       const int wProd = w->FN("BDCODPROD").IsNull() ? 0 : w->FN("BDCODPROD").AsInteger();
@@ -167,13 +166,13 @@ void TBloco1::GetREG1700() {
     const std::string wDisp = Trim(w->FN("BDCODEXPORTAR").AsString());
     std::string wModelo = Trim(w->FN("BDMODELOSTR").AsString());
     if (wModelo.empty() && !w->FN("BDMODELO").IsNull()) wModelo = IntToStr(w->FN("BDMODELO").AsInteger());
-    const std::string wIni = TextoCartao(w->FN("BDNUMDOCINI"));
+    const std::string wIni = arquivo::Texto(w->FN("BDNUMDOCINI"));
     // A document without a last number is a range of itself.
-    std::string wFim = TextoCartao(w->FN("BDNUMDOCFIM"));
+    std::string wFim = arquivo::Texto(w->FN("BDNUMDOCFIM"));
     if (wFim.empty()) wFim = wIni;
     Escreve("1700", {wDisp.empty() ? wDisp : PadLeft(wDisp, 2, '0'), wModelo.empty() ? wModelo : PadLeft(wModelo, 2, '0'),
-                     TextoCartao(w->FN("BDSERIE")), TextoCartao(w->FN("BDSUBSERIE")), wIni, wFim,
-                     TextoCartao(w->FN("BDAUTORIZ"))});
+                     arquivo::Texto(w->FN("BDSERIE")), arquivo::Texto(w->FN("BDSUBSERIE")), wIni, wFim,
+                     arquivo::Texto(w->FN("BDAUTORIZ"))});
     AddReg1010("1700");
     if (TVerificaoNotasCanceladas::IsCancelada(w->FN("BDCODSITNF").AsInteger())) Escreve("1710", {wIni, wFim});
   }

@@ -30,7 +30,6 @@ constexpr int cCamposE210 = 13;
 constexpr int cCamposE310Ate201612 = 12;
 constexpr int cCamposE310Desde201701 = 20;
 
-std::string Texto(TField& prCampo) { return Trim(prCampo.AsString()); }
 std::string Limpo(TField& prCampo) { return TBlocoPadrao::SetTiraPaip(prCampo.AsString()); }
 // MMYYYY of a YYYYMM reference.
 std::string MesAno(TField& prCampo) {
@@ -152,7 +151,7 @@ void TBlocoE::GetREGE111() {
       Informa("Lançamento ordem E111: " + w->FN("BDORDEME111220").AsString() +
                   " - Código de ajuste não encontrado na tabela de códigos de ajuste do ICMS; o E111 sai sem código!",
               "Registro E111 - Ajuste/Benefício/Incentivo da apuração do ICMS");
-    Escreve("E111", {Texto(w->FN("BDCODAJUPAD")), Limpo(w->FN("BDDESCCOMP")), arquivo::Valor(w->FN("BDVLRAJU"), 2)});
+    Escreve("E111", {arquivo::colunas::Texto(w->FN("BDCODAJUPAD")), Limpo(w->FN("BDDESCCOMP")), arquivo::Valor(w->FN("BDVLRAJU"), 2)});
     const Variant wOrdem = w->FN("BDORDEME111220").AsVariant();
     GetREGE112(wOrdem);
     GetREGE113(wOrdem);
@@ -173,22 +172,22 @@ void TBlocoE::GetREGE112(const Variant& prOrdem) { EscreveProcessos("E112", FDao
 void TBlocoE::EscreveDocumentos(bool prE113, TDAOFactory* prDao, const Variant& prOrdem) {
   const bool wComChave = FDaoPrivado->GetDataIni() > EncodeDate(2016, 12, 31);
   PercorreChave(prDao, "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem}, [&](TDAOFactory& d) {
-    const std::string wModelo = Texto(d.FN("BDDOCFIS"));
+    const std::string wModelo = arquivo::colunas::Texto(d.FN("BDDOCFIS"));
     const bool wConsumidor = prE113 && (wModelo == "63" || wModelo == "65");
     std::string wPart;
     if (!wConsumidor) {
       FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
       wPart = getCodParticipanteExp(d, "BDCGCTER", "BDIETER");
     }
-    const std::string wSaida = Texto(d.FN("BDCODSAIDA"));
+    const std::string wSaida = arquivo::colunas::Texto(d.FN("BDCODSAIDA"));
     FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), wSaida, "");
     std::vector<std::string> c{wPart,
                                wModelo,
-                               Texto(d.FN("BDSERIE")),
-                               Texto(d.FN("BDSUBSERIE")),
-                               Texto(d.FN("BDNUMDOC")),
+                               arquivo::colunas::Texto(d.FN("BDSERIE")),
+                               arquivo::colunas::Texto(d.FN("BDSUBSERIE")),
+                               arquivo::colunas::Texto(d.FN("BDNUMDOC")),
                                arquivo::Data(d.FN("BDDATAEMISAO")),
-                               wSaida.empty() ? Texto(d.FN("BDCODPROD")) : wSaida,
+                               wSaida.empty() ? arquivo::colunas::Texto(d.FN("BDCODPROD")) : wSaida,
                                arquivo::Valor(d.FN("BDVLRAJUSTE"), 2)};
     if (wComChave) {
       std::string wChave;
@@ -215,8 +214,8 @@ void TBlocoE::GetREGE115() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     const std::string wDesc =
-        w->FN("BDDESCINFADI").IsNull() ? Texto(w->FN("BDPREFIXONAT")) : Limpo(w->FN("BDDESCINFADI"));
-    PreencheE115(Texto(w->FN("BDCODINFAD52")), w->FN("BDVLRINFADI").AsFloat(), wDesc, 2);
+        w->FN("BDDESCINFADI").IsNull() ? arquivo::colunas::Texto(w->FN("BDPREFIXONAT")) : Limpo(w->FN("BDDESCINFADI"));
+    PreencheE115(arquivo::colunas::Texto(w->FN("BDCODINFAD52")), w->FN("BDVLRINFADI").AsFloat(), wDesc, 2);
   }
 }
 
@@ -278,11 +277,11 @@ void TBlocoE::GetREGE116() {
                   " - Código da obrigação não encontrado na tabela de obrigações do ICMS a recolher; o E116 sai sem "
                   "código!",
               "Registro E116 - Obrigações do ICMS a recolher");
-    std::vector<std::string> c{Texto(w->FN("BDICMSRECEXP")),
+    std::vector<std::string> c{arquivo::colunas::Texto(w->FN("BDICMSRECEXP")),
                                arquivo::Valor(w->FN("BDVLRICMSREC"), 2),
                                arquivo::Data(w->FN("BDDATAVCTO")),
                                CodReceitaExportacao(*w) + ClasseVencimento(w->FN("BDCLAVENC")),
-                               Trim(VerificaRefNumProc(Texto(w->FN("BDNRPROC")))),
+                               Trim(VerificaRefNumProc(arquivo::colunas::Texto(w->FN("BDNRPROC")))),
                                w->FN("BDORIGEMPROC").AsInteger() == -1 ? std::string() : OrigemProcesso(w->FN("BDORIGEMPROC")),
                                Limpo(w->FN("BDDESCPROC")),
                                Limpo(w->FN("BDDESCCOMP"))};
@@ -297,7 +296,7 @@ void TBlocoE::GetREGE200() {
   TDAOFactory* w = FDaoPrivado->GetDAOICMSST();
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
-    Escreve("E200", {Texto(w->FN("BDSIGLAUF")), arquivo::Data(FDaoPrivado->GetDataIni()),
+    Escreve("E200", {arquivo::colunas::Texto(w->FN("BDSIGLAUF")), arquivo::Data(FDaoPrivado->GetDataIni()),
                      arquivo::Data(FDaoPrivado->GetDataFim())});
     GetREGE210();
   }
@@ -322,7 +321,7 @@ void TBlocoE::GetREGE210() {
   if (wRecolher > 0 && !wTemE250)
     Informa("Obrigações de ICMS ST a recolher - Apuração do Sped Fiscal com valor a recolher. Não foi lançado o "
             "imposto correspondente a " +
-                Texto(wUF->FN("BDSIGLAUF")) +
+                arquivo::colunas::Texto(wUF->FN("BDSIGLAUF")) +
                 " no menu \"Lançamentos/Sped Fiscal/Ajustes de ICMS ST/E250: obrigações do ICMS ST a recolher...\"",
             "Registro E250 - Obrigações do ICMS ST a recolher");
   Escreve("E210", c);
@@ -340,7 +339,7 @@ void TBlocoE::GetREGE220() {
                            " - Código de ajuste não encontrado na tabela de códigos de ajuste do ICMS ST; o E220 sai "
                            "sem código!",
                        "Registro E220 - Ajuste/Benefício/Incentivo da apuração do ICMS ST");
-             Escreve("E220", {Texto(d.FN("BDCODAJUST")), Limpo(d.FN("BDDESCCOMP")), arquivo::Valor(d.FN("BDVLRAJU"), 2)});
+             Escreve("E220", {arquivo::colunas::Texto(d.FN("BDCODAJUST")), Limpo(d.FN("BDDESCCOMP")), arquivo::Valor(d.FN("BDVLRAJU"), 2)});
              const Variant wOrdem = d.FN("BDORDEME111220").AsVariant();
              // The detail walks move other sets only; this one keeps its row.
              GetREGE230(wOrdem);
@@ -363,8 +362,8 @@ void TBlocoE::GetREGE250() {
                            " - Código da obrigação ou código de receita não encontrado nas tabelas; o E250 sai sem "
                            "ele!",
                        "Registro E250 - Obrigações do ICMS ST a recolher");
-             const std::string wProc = Trim(VerificaRefNumProc(Texto(d.FN("BDNRPROC"))));
-             std::vector<std::string> c{Texto(d.FN("BDICMSRECEXP")),
+             const std::string wProc = Trim(VerificaRefNumProc(arquivo::colunas::Texto(d.FN("BDNRPROC"))));
+             std::vector<std::string> c{arquivo::colunas::Texto(d.FN("BDICMSRECEXP")),
                                         arquivo::Valor(d.FN("BDVLRICMSREC"), 2),
                                         arquivo::Data(d.FN("BDDATAVCTO")),
                                         CodReceitaExportacao(d) + ClasseVencimento(d.FN("BDCLAVENC")),
@@ -385,7 +384,7 @@ void TBlocoE::GetREGE300() {
   TDAOFactory* w = FDaoPrivado->GetDaoE300();
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
-    Escreve("E300", {Texto(w->FN("BDSIGLAUF")), arquivo::Data(FDaoPrivado->GetDataIni()),
+    Escreve("E300", {arquivo::colunas::Texto(w->FN("BDSIGLAUF")), arquivo::Data(FDaoPrivado->GetDataIni()),
                      arquivo::Data(FDaoPrivado->GetDataFim())});
     GetREGE310();
   }
@@ -413,7 +412,7 @@ void TBlocoE::GetREGE310() {
   }
   Escreve("E310", c);
   GetREGE311();
-  GetREGE316(wComValor, Texto(wUF->FN("BDSIGLAUF")), wRefUltimo);
+  GetREGE316(wComValor, arquivo::colunas::Texto(wUF->FN("BDSIGLAUF")), wRefUltimo);
 }
 
 void TBlocoE::GetREGE311() {
@@ -434,10 +433,10 @@ void TBlocoE::GetREGE313(const Variant& prOrdem) {
            [&](TDAOFactory& d) {
              FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
              const std::string wPart = getCodParticipanteExp(d, "BDCGCTER", "BDIETER");
-             FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), Texto(d.FN("BDCODSAIDA")), "");
+             FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), arquivo::colunas::Texto(d.FN("BDCODSAIDA")), "");
              Escreve("E313", {wPart, Limpo(d.FN("BDDOCFIS")), Limpo(d.FN("BDSERIE")), Limpo(d.FN("BDSUBSERIE")),
                               Limpo(d.FN("BDNUMDOC")), Chave(d.FN("BDCHAVENFE")), arquivo::Data(d.FN("BDDATAEMISAO")),
-                              Texto(d.FN("BDCODSAIDA")), arquivo::Valor(d.FN("BDVLRAJUSTE"), 2)});
+                              arquivo::colunas::Texto(d.FN("BDCODSAIDA")), arquivo::Valor(d.FN("BDVLRAJUSTE"), 2)});
            });
 }
 
@@ -447,9 +446,9 @@ void TBlocoE::GetREGE316(bool prE310ComValor, const std::string& prSiglaUF, int 
   PercorreChave(FDaoPrivado->GetDaoE316(), "BDCODEMP;BDCODUF", {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDCODUF").AsVariant()},
            [&](TDAOFactory& d) {
              wAchou = true;
-             Escreve("E316", {Texto(d.FN("BDICMSRECEXP")), arquivo::Valor(d.FN("BDVLRICMSREC"), 2), arquivo::Data(d.FN("BDDATAVCTO")),
+             Escreve("E316", {arquivo::colunas::Texto(d.FN("BDICMSRECEXP")), arquivo::Valor(d.FN("BDVLRICMSREC"), 2), arquivo::Data(d.FN("BDDATAVCTO")),
                               CodReceitaExportacao(d) + Trim(d.FN("BDCLAVENC").AsString()),
-                              Trim(VerificaRefNumProc(Texto(d.FN("BDNRPROC")))),
+                              Trim(VerificaRefNumProc(arquivo::colunas::Texto(d.FN("BDNRPROC")))),
                               d.FN("BDORIGEMPROC").AsInteger() == -1 ? std::string() : OrigemProcesso(d.FN("BDORIGEMPROC")),
                               Limpo(d.FN("BDDESCPROC")), Limpo(d.FN("BDDESCCOMP")), MesAno(d.FN("BDREFERENCIA"))});
            });

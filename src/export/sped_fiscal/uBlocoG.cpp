@@ -15,7 +15,6 @@ namespace escrita {
 
 namespace uBlocoG_ {
 
-std::string TextoG(TField& prCampo) { return Trim(prCampo.AsString()); }
 // A number as its plain text (decimal comma, the decimals it has).
 std::string NumeroG(TField& prCampo) { return prCampo.IsNull() ? std::string() : FloatToStr(prCampo.AsFloat()); }
 
@@ -57,14 +56,14 @@ void TBlocoG::GetREGG125() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     FGuardaCodigos->SetSearchBem(w->FN("BDCODBEM").AsInteger());
-    const std::string wTipo = TextoG(w->FN("BDTIPO"));
+    const std::string wTipo = arquivo::colunas::Texto(w->FN("BDTIPO"));
     if (wTipo.empty()) continue;  // an asset without movement in the period: declared only
-    std::vector<std::string> c{TextoG(w->FN("BDCODBEM")), w->FN("BDDATAMOV").IsNull() ? std::string() : arquivo::Data(w->FN("BDDATAMOV").AsDateTime()), wTipo};
+    std::vector<std::string> c{arquivo::colunas::Texto(w->FN("BDCODBEM")), w->FN("BDDATAMOV").IsNull() ? std::string() : arquivo::Data(w->FN("BDDATAMOV").AsDateTime()), wTipo};
     if (UpperCase(wTipo) == "BA") {
       c.insert(c.end(), 6, std::string());
     } else {
       for (const char* n : {"BDVALICMSBEM", "BDVLRICMSST", "BDVLRICMSFRETE", "BDVLRICMSDIFALIQ"}) c.push_back(arquivo::Valor(w->FN(n), 2));
-      c.push_back(TextoG(w->FN("BDNUMPARCELA")));
+      c.push_back(arquivo::colunas::Texto(w->FN("BDNUMPARCELA")));
       c.push_back(arquivo::Valor(w->FN("BDVALOR"), 2));
     }
     Escreve("G125", c);
@@ -85,7 +84,7 @@ void TBlocoG::GetREGG126() {
                   const int wRef = d.FN("BDPERCREDITADO").AsInteger();
                   const TDateTime wIni = EncodeDate(wRef / 100, wRef % 100 ? wRef % 100 : 1, 1);
                   Escreve("G126", {arquivo::Data(wIni), arquivo::Data(EndOfTheMonth(wIni)),
-                                   TextoG(d.FN("BDNUMPARCELA")), arquivo::Valor(d.FN("BDVALPARICMS"), 2), wG110(2, 2),
+                                   arquivo::colunas::Texto(d.FN("BDNUMPARCELA")), arquivo::Valor(d.FN("BDVALPARICMS"), 2), wG110(2, 2),
                                    wG110(3, 2), wG110(4, 8), wG110(6, 2)});
                 });
 }
@@ -100,16 +99,16 @@ void TBlocoG::GetREGG130() {
                   wAchou = true;
                   const std::string wPart = Trim(getCodParticipanteExp(d, "BDCGCTER", "BDIETER"));
                   FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
-                  std::string wModelo = TextoG(d.FN("BDMODELOSTR"));
+                  std::string wModelo = arquivo::colunas::Texto(d.FN("BDMODELOSTR"));
                   while (wModelo.size() < 2) wModelo = "0" + wModelo;
-                  std::vector<std::string> c{TextoG(d.FN("BDEMITENTE")),
+                  std::vector<std::string> c{arquivo::colunas::Texto(d.FN("BDEMITENTE")),
                                              wPart,
                                              wModelo,
-                                             TextoG(d.FN("BDSERIE")),
-                                             TextoG(d.FN("BDNUMDOCINI")),
+                                             arquivo::colunas::Texto(d.FN("BDSERIE")),
+                                             arquivo::colunas::Texto(d.FN("BDNUMDOCINI")),
                                              Trim(TiraTodosSinais(d.FN("BDCHAVENFE").AsString())),
                                              d.FN("BDDATAEMISSAO").IsNull() ? std::string() : arquivo::Data(d.FN("BDDATAEMISSAO").AsDateTime())};
-                  if (d.FN("BDREFERENCIA").AsInteger() >= 202001 && wNumDA) c.push_back(TextoG(d.FN("BDNUMDOCARREC")));
+                  if (d.FN("BDREFERENCIA").AsInteger() >= 202001 && wNumDA) c.push_back(arquivo::colunas::Texto(d.FN("BDNUMDOCARREC")));
                   Escreve("G130", c);
                   GetREGG140();
                 });
@@ -127,13 +126,13 @@ void TBlocoG::GetREGG140() {
                 {d130->FN("BDCODEMP").AsVariant(), d130->FN("BDREFERENCIA").AsVariant(), d130->FN("BDCODBEM").AsVariant(),
                  d130->FN("BDMOV").AsVariant(), d130->FN("BDCHAVE").AsVariant()},
                 [&](TDAOFactory& d) {
-                  const std::string wSaida = TextoG(d.FN("BDCODSAIDA"));
+                  const std::string wSaida = arquivo::colunas::Texto(d.FN("BDCODSAIDA"));
                   FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), wSaida, "");
-                  std::vector<std::string> c{TextoG(d.FN("BDORDEMPRO")), wSaida.empty() ? TextoG(d.FN("BDCODPROD")) : wSaida};
+                  std::vector<std::string> c{arquivo::colunas::Texto(d.FN("BDORDEMPRO")), wSaida.empty() ? arquivo::colunas::Texto(d.FN("BDCODPROD")) : wSaida};
                   if (wCompleto)
                     for (const char* n : {"BDQTDITEM", "BDAPEUNIMED", "BDVALICMSBEM", "BDVLRICMSST", "BDVLRICMSFRETE",
                                           "BDVLRICMSDIFALIQ"})
-                      c.push_back(std::string(n) == "BDAPEUNIMED" ? TextoG(d.FN(n)) : NumeroG(d.FN(n)));
+                      c.push_back(std::string(n) == "BDAPEUNIMED" ? arquivo::colunas::Texto(d.FN(n)) : NumeroG(d.FN(n)));
                   Escreve("G140", c);
                 });
 }

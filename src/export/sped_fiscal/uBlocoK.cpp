@@ -25,7 +25,6 @@ namespace uBlocoK_ {
 std::string QtdPositivaK(TField& prCampo) {
   return prCampo.AsFloat() <= 0 ? std::string() : arquivo::Valor(prCampo, 3);
 }
-std::string TextoK(TField& prCampo) { return Trim(prCampo.AsString()); }
 std::string CortaCaracteres(const std::string& prTexto, size_t prTamanho) { return Copy(prTexto, 1, static_cast<int>(prTamanho)); }
 
 }  // namespace uBlocoK_
@@ -89,12 +88,12 @@ void TBlocoK::GetRegK100() {
 }
 
 std::string TBlocoK::Item(TDAOFactory& prDao, const char* prSaida, const char* prProduto) {
-  const std::string wSaida = TextoK(prDao.FN(prSaida));
-  return CortaCaracteres(wSaida.empty() ? TextoK(prDao.FN(prProduto)) : wSaida, 60);
+  const std::string wSaida = arquivo::colunas::Texto(prDao.FN(prSaida));
+  return CortaCaracteres(wSaida.empty() ? arquivo::colunas::Texto(prDao.FN(prProduto)) : wSaida, 60);
 }
 
 void TBlocoK::RegistraProduto(TDAOFactory& prDao, const char* prProduto, const char* prSaida) {
-  FGuardaCodigos->SetSearchPro(prDao.FN(prProduto).AsInteger(), TextoK(prDao.FN(prSaida)), "");
+  FGuardaCodigos->SetSearchPro(prDao.FN(prProduto).AsInteger(), arquivo::colunas::Texto(prDao.FN(prSaida)), "");
 }
 
 void TBlocoK::GetRegK200() {
@@ -108,7 +107,7 @@ void TBlocoK::GetRegK200() {
     FGuardaCodigos->SetSearchParticipante(w->FN("BDCODTER").AsInteger(), 0);
     const std::string wPart = w->FN("BDCODTER").IsNull() ? std::string() : Trim(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
     Escreve("K200", {wData, Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Valor(w->FN("BDQTDESTOQUE"), 3),
-                     TextoK(w->FN("BDCODPOSSEEX")), CortaCaracteres(wPart, 60)});
+                     arquivo::colunas::Texto(w->FN("BDCODPOSSEEX")), CortaCaracteres(wPart, 60)});
   }
 }
 
@@ -117,7 +116,7 @@ void TBlocoK::GetRegK210() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
-    Escreve("K210", {arquivo::Data(w->FN("BDDATAINIPROD")), arquivo::Data(w->FN("BDDATAFIMPROD")), TextoK(w->FN("BDORDEMPROD")),
+    Escreve("K210", {arquivo::Data(w->FN("BDDATAINIPROD")), arquivo::Data(w->FN("BDDATAFIMPROD")), arquivo::colunas::Texto(w->FN("BDORDEMPROD")),
                      Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Valor(w->FN("BDQTDPROD"), 3)});
     GetRegK215();
   }
@@ -181,7 +180,7 @@ void TBlocoK::GetRegK230_K250(TfrStatusProcesso* prStatus) {
     if (wInd == 0) {
       if (prStatus) prStatus->setProcessCaption(" - Carregando dados registro K230, aguarde...");
       Escreve("K230", {arquivo::Data(w->FN("BDDATAPRODINI")), arquivo::Data(w->FN("BDDATAPRODFIN")),
-                       CortaCaracteres(TextoK(w->FN("BDORDEMPROD")), 30), Item(*w, "BDCODSAIDA", "BDCODPROD"),
+                       CortaCaracteres(arquivo::colunas::Texto(w->FN("BDORDEMPROD")), 30), Item(*w, "BDCODSAIDA", "BDCODPROD"),
                        arquivo::Valor(w->FN("BDQTDPROD"), 6)});
     } else {
       if (prStatus) prStatus->setProcessCaption(" - Carregando dados registro K250, aguarde...");
@@ -193,11 +192,11 @@ void TBlocoK::GetRegK230_K250(TfrStatusProcesso* prStatus) {
     }
     // The inputs of the order, each row of the order one K235 (after a K230) or K255 (after a K250).
     while (!w->Eof() && w->FN("BDCODEMPK").AsString() + "|" + w->FN("BDCHAVEK").AsString() == wChave) {
-      FGuardaCodigos->SetSearchPro(w->FN("BDCODPRODINS").AsInteger(), TextoK(w->FN("BDCODPRODINSUMO")), "");
-      FGuardaCodigos->SetSearchIns(w->FN("BDCODPRODINS").AsInteger(), TextoK(w->FN("BDCODPRODINSUMO")));
+      FGuardaCodigos->SetSearchPro(w->FN("BDCODPRODINS").AsInteger(), arquivo::colunas::Texto(w->FN("BDCODPRODINSUMO")), "");
+      FGuardaCodigos->SetSearchIns(w->FN("BDCODPRODINS").AsInteger(), arquivo::colunas::Texto(w->FN("BDCODPRODINSUMO")));
       if (!w->FN("BDCODPRODS").IsNull()) {
-        FGuardaCodigos->SetSearchPro(w->FN("BDCODPRODS").AsInteger(), TextoK(w->FN("BDCODPRODSUB")), "");
-        FGuardaCodigos->SetSearchIns(w->FN("BDCODPRODS").AsInteger(), TextoK(w->FN("BDCODPRODSUB")));
+        FGuardaCodigos->SetSearchPro(w->FN("BDCODPRODS").AsInteger(), arquivo::colunas::Texto(w->FN("BDCODPRODSUB")), "");
+        FGuardaCodigos->SetSearchIns(w->FN("BDCODPRODS").AsInteger(), arquivo::colunas::Texto(w->FN("BDCODPRODSUB")));
       }
       const std::string wSub = w->FN("BDCODPRODS").IsNull() ? std::string() : Item(*w, "BDCODPRODSUB", "BDCODPRODS");
       if (wInd == 0)
@@ -220,7 +219,7 @@ void TBlocoK::GetRegK260() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
-    Escreve("K260", {TextoK(w->FN("BDORDEMPROD")), Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Data(w->FN("BDDATAINIPROD")),
+    Escreve("K260", {arquivo::colunas::Texto(w->FN("BDORDEMPROD")), Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Data(w->FN("BDDATAINIPROD")),
                      arquivo::Valor(w->FN("BDQTDSAIDA"), 3), arquivo::Data(w->FN("BDDATAFIMPROD")), arquivo::Valor(w->FN("BDQTDRETORNO"), 3)});
     GetRegK265();
   }
@@ -241,9 +240,9 @@ void TBlocoK::GetRegK270() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
-    Escreve("K270", {arquivo::Data(w->FN("BDDATAINIPROD")), arquivo::Data(w->FN("BDDATAFIMPROD")), TextoK(w->FN("BDORDEMPROD")),
+    Escreve("K270", {arquivo::Data(w->FN("BDDATAINIPROD")), arquivo::Data(w->FN("BDDATAFIMPROD")), arquivo::colunas::Texto(w->FN("BDORDEMPROD")),
                      Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdPositivaK(w->FN("BDQTDPOSITIVA")),
-                     QtdPositivaK(w->FN("BDQTDNEGATIVA")), CortaCaracteres(TextoK(w->FN("BDCODIGO")), 1)});
+                     QtdPositivaK(w->FN("BDQTDNEGATIVA")), CortaCaracteres(arquivo::colunas::Texto(w->FN("BDCODIGO")), 1)});
     if (FIndK010 == 1) GetRegK275();
   }
 }
@@ -256,7 +255,7 @@ void TBlocoK::GetRegK275() {
                   std::string wSub;
                   if (!d.FN("BDCODPRODSUB").IsNull()) {
                     RegistraProduto(d, "BDCODPRODSUB", "BDCODPRODSUBSAIDA");
-                    FGuardaCodigos->SetSearchIns(d.FN("BDCODPRODSUB").AsInteger(), TextoK(d.FN("BDCODPRODSUBSAIDA")));
+                    FGuardaCodigos->SetSearchIns(d.FN("BDCODPRODSUB").AsInteger(), arquivo::colunas::Texto(d.FN("BDCODPRODSUBSAIDA")));
                     wSub = Item(d, "BDCODPRODSUBSAIDA", "BDCODPRODSUB");
                   }
                   Escreve("K275", {Item(d, "BDCODSAIDA", "BDCODPRODITEM"), QtdPositivaK(d.FN("BDQTDPOSITIVAK275")),
@@ -273,7 +272,7 @@ void TBlocoK::GetRegK280() {
     const std::string wPart = w->FN("BDCODTER").IsNull() ? std::string() : Trim(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
     Escreve("K280", {arquivo::Data(w->FN("BDDATAESTOQUE")), Item(*w, "BDCODSAIDA", "BDCODPROD"),
                      QtdPositivaK(w->FN("BDQTDCORPOS")), QtdPositivaK(w->FN("BDQTDCORNEG")),
-                     CortaCaracteres(TextoK(w->FN("BDCODPOSSEEX")), 1), wPart});
+                     CortaCaracteres(arquivo::colunas::Texto(w->FN("BDCODPOSSEEX")), 1), wPart});
   }
 }
 
