@@ -44,8 +44,6 @@ bool Nulo(TDAOFactory* d, const char* prColuna) {
   return !f || f->AsVariant().IsNull();
 }
 
-std::string Data(TDateTime prData) { return prData.IsEmpty() ? "" : FormatDateTime("ddmmyyyy", prData); }
-
 bool Posicionado(TDAOFactory* d) { return d && d->Active() && !d->IsEmpty() && !d->Eof(); }
 
 }  // namespace uBloco0_
@@ -83,8 +81,7 @@ std::string TBloco0::GetVersaoLayout() const {
 }
 
 void TBloco0::Linha(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-  FLinha = MontaLinha(prRegistro, prCampos);
-  AddLinha();
+  AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, prCampos));
 }
 
 std::string TBloco0::SetTiraPaip(const std::string& prTexto) {
@@ -226,8 +223,8 @@ void TBloco0::GetReg0000(bool prRetificadora, const std::string& prNumReciboAnte
   std::string wSit;
   if (prSitEsp >= 1 && prSitEsp <= 5) wSit = IntToStr(prSitEsp - 1);
   const int wIndNatPJ = n::Inteiro(e, "BDINDNATPJ", -1);
-  Linha("0000", {GetVersaoLayout(), prRetificadora ? "1" : "0", wSit, prNumReciboAnterior, n::Data(a.FDataIni),
-                 n::Data(a.FDataFim), NomeSemEspeciais(n::Texto(e, "BDNOMEMP_MAT")),
+  Linha("0000", {GetVersaoLayout(), prRetificadora ? "1" : "0", wSit, prNumReciboAnterior, arquivo::Data(a.FDataIni),
+                 arquivo::Data(a.FDataFim), NomeSemEspeciais(n::Texto(e, "BDNOMEMP_MAT")),
                  TiraTodosSinais(n::Texto(e, "BDCNPJEMP_MAT")), Trim(n::Texto(e, "BDSIGLAUF_MAT")),
                  n::Nulo(e, "BDCODCID_MAT") ? "" : a.GetCidadeIBGE(n::Inteiro(e, "BDCODCID_MAT"), false),
                  Trim(n::Texto(e, "BDSUFRAMA_MAT")), GetNatJuridica(wIndNatPJ, wSCP), a.GetIndAtvPreponderante()});
@@ -280,12 +277,12 @@ void TBloco0::GetReg0000(bool prRetificadora, const std::string& prNumReciboAnte
   GetReg0140();
   for (int i = 0; i < FLista0500->Count(); ++i) {
     auto* r = FLista0500->Objeto<TLista0500>(i);
-    Linha("0500", {n::Data(r->DT_ALT), r->COD_NAT_CC, r->IND_CTA, IntToStr(r->NIVEL), r->COD_CTA, r->NOME_CTA,
+    Linha("0500", {arquivo::Data(r->DT_ALT), r->COD_NAT_CC, r->IND_CTA, IntToStr(r->NIVEL), r->COD_CTA, r->NOME_CTA,
                    r->COD_CTA_REF, ""});
   }
   for (int i = 0; i < FLista0600->Count(); ++i) {
     auto* r = FLista0600->Objeto<TLista0600>(i);
-    Linha("0600", {n::Data(r->DT_ALT), IntToStr(r->COD_CCUS), r->CCUS});
+    Linha("0600", {arquivo::Data(r->DT_ALT), IntToStr(r->COD_CCUS), r->CCUS});
   }
   // The fixed areas block F named by themselves.
   const TListaObjetos& wCentros = a.FListaCodigos->ListaCOD_CCUS();
@@ -295,13 +292,13 @@ void TBloco0::GetReg0000(bool prRetificadora, const std::string& prNumReciboAnte
     return TListaObjetos::Compara(IntToStr(x->COD_CCUS), IntToStr(y->COD_CCUS)) < 0;
   });
   for (const TCOD_CCUS* c : wAreas)
-    if (!c->CCUS.empty()) Linha("0600", {n::Data(c->DT_ALT), IntToStr(c->COD_CCUS), c->CCUS});
+    if (!c->CCUS.empty()) Linha("0600", {arquivo::Data(c->DT_ALT), IntToStr(c->COD_CCUS), c->CCUS});
   if (prCompRecPer) GetReg0900();
 }
 
 void TBloco0::SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) {
   prListaPrincipal.AddStrings(*FListaBlocoPrinc);
-  AddLinha(prListaPrincipal, "0990", MontaLinha("0990", {std::to_string(FContaRegistros->GetQuantidadeBloco())}));
+  AddLinha(prListaPrincipal, "0990", arquivo::Linha("0990", {std::to_string(FContaRegistros->GetQuantidadeBloco())}));
 }
 
 void TBloco0::GetReg0100() {
@@ -797,7 +794,7 @@ void TBloco0::GetReg0205(int prCodEmp, const std::string& prCodigo, const std::s
     const TDateTime wMes = EncodeDate(wRef / 100, wRef % 100, 1);
     const TDateTime wIni = IncMonth(wMes, -1);
     const TDateTime wFim = EndOfTheMonth(wMes) - 1.0;
-    Linha("0205", {GetASCIIChars(SetTiraPaip(n::Texto(h, "BDDESCPROD"))), n::Data(wIni), n::Data(DateOf(wFim)),
+    Linha("0205", {GetASCIIChars(SetTiraPaip(n::Texto(h, "BDDESCPROD"))), arquivo::Data(wIni), arquivo::Data(DateOf(wFim)),
                    GetCodProdSaida(*h)});
   }
 }

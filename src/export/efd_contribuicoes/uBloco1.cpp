@@ -24,7 +24,6 @@ namespace escrita::contribuicoes {
 namespace uBloco1_ {
 
 using campos::Data;
-using campos::DataTxt;
 using campos::Inteiro;
 using campos::Pega;
 using campos::Texto;
@@ -59,7 +58,7 @@ void TBloco1::LimpaColecao() {
 }
 
 void TBloco1::Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-  AddLinha(*FListaBlocoPrinc, prRegistro, MontaLinha(prRegistro, prCampos));
+  AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, prCampos));
 }
 
 namespace uBloco1_ {
@@ -89,7 +88,6 @@ std::string ChaveRET(TDAOFactory& d) {
          Texto(d, "BDCODNATACAO") + "." + Texto(d, "BDDATASENTENCA");
 }
 
-std::string Dinheiro(Currency v) { return TBlocoPadrao::GetValor(v); }
 // YYYYMM as MMYYYY.
 std::string MesAno(const std::string& prRef) {
   return prRef.size() == 6 ? prRef.substr(4, 2) + prRef.substr(0, 4) : prRef;
@@ -165,7 +163,7 @@ void TBloco1::Retencao(TDAOFactory& d, bool prPIS) {
   namespace n = uBloco1_;
   const TDateTime wData = n::Data(d, "BDDATAEMISSAO");
   // The month of the withholding, mmyyyy.
-  const std::string wMes = wData.IsEmpty() ? std::string() : FormatDateTime("mmyyyy", wData);
+  const std::string wMes = arquivo::MesAno(wData);
   const std::string wChave =
       n::Texto(d, "BDCODMATRIZ") + "." + n::Texto(d, "BDIND_NAT_RET") + "." + wMes + (prPIS ? "0" : "1");
   bool wNovo = false;
@@ -430,21 +428,21 @@ void TBloco1::GetReg1000(bool prIs0900) {
   for (int i = 0; i < FBloco1_Reg1010->Count(); ++i) {
     auto& r = *FBloco1_Reg1010->Objeto<TBloco1_Reg1010>(i);
     Escreve("1010", {Processo(r.NUM_PROC, "1010"), r.ID_SEC_JUD, r.ID_VARA, r.IND_NAT_ACAO, r.DESC_DEC_JUD,
-                     n::DataTxt(r.DT_SENT_JUD)});
+                     arquivo::Data(r.DT_SENT_JUD)});
   }
   for (int i = 0; i < FBloco1_Reg1020->Count(); ++i) {
     auto& r = *FBloco1_Reg1020->Objeto<TBloco1_Reg1020>(i);
-    Escreve("1020", {Processo(r.NUM_PROC, "1020"), r.IND_NAT_ACAO, n::DataTxt(r.DT_DEC_ADM)});
+    Escreve("1020", {Processo(r.NUM_PROC, "1020"), r.IND_NAT_ACAO, arquivo::Data(r.DT_DEC_ADM)});
   }
   auto Credito = [&](TListaObjetos& l, const char* prReg) {
     for (int i = 0; i < l.Count(); ++i) {
       auto& r = *l.Objeto<TBloco1_Reg1100_1500>(i);
       Escreve(prReg, {r.PER_APU_CRED, r.ORIG_CRED, SoNumeros(r.CNPJ_SUC), IntToStr(r.COD_CRED),
-                      n::Dinheiro(r.VL_CRED_APU), n::Dinheiro(r.VL_CRED_EXT_APU), n::Dinheiro(r.VL_TOT_CRED_APU),
-                      n::Dinheiro(r.VL_CRED_DESC_PA_ANT), n::Dinheiro(r.VL_CRED_PER_PA_ANT),
-                      n::Dinheiro(r.VL_CRED_DCOMP_PA_ANT), n::Dinheiro(r.SD_CRED_DISP_EFD),
-                      n::Dinheiro(r.VL_CRED_DESC_EFD), n::Dinheiro(r.VL_CRED_PER_EFD), n::Dinheiro(r.VL_CRED_DCOMP_EFD),
-                      n::Dinheiro(r.VL_CRED_TRANS), n::Dinheiro(r.VL_CRED_OUT), n::Dinheiro(r.SLD_CRED_FIM)});
+                      GetValor(r.VL_CRED_APU), GetValor(r.VL_CRED_EXT_APU), GetValor(r.VL_TOT_CRED_APU),
+                      GetValor(r.VL_CRED_DESC_PA_ANT), GetValor(r.VL_CRED_PER_PA_ANT),
+                      GetValor(r.VL_CRED_DCOMP_PA_ANT), GetValor(r.SD_CRED_DISP_EFD),
+                      GetValor(r.VL_CRED_DESC_EFD), GetValor(r.VL_CRED_PER_EFD), GetValor(r.VL_CRED_DCOMP_EFD),
+                      GetValor(r.VL_CRED_TRANS), GetValor(r.VL_CRED_OUT), GetValor(r.SLD_CRED_FIM)});
     }
   };
   auto Retido = [&](TListaObjetos& l, const char* prReg) {
@@ -452,8 +450,8 @@ void TBloco1::GetReg1000(bool prIs0900) {
       auto& r = *l.Objeto<TBloco1_Reg1300_1700>(i);
       // The layout's balance: withheld - deducted - refunded - compensated.
       const Currency wSaldo = r.VL_RET_APU - r.VL_RET_DED - r.VL_RET_PER - r.VL_RET_DCOMP;
-      Escreve(prReg, {r.IND_NAT_RET, r.PR_REC_RET, n::Dinheiro(r.VL_RET_APU), n::Dinheiro(r.VL_RET_DED),
-                      n::Dinheiro(r.VL_RET_PER), n::Dinheiro(r.VL_RET_DCOMP), n::Dinheiro(wSaldo)});
+      Escreve(prReg, {r.IND_NAT_RET, r.PR_REC_RET, GetValor(r.VL_RET_APU), GetValor(r.VL_RET_DED),
+                      GetValor(r.VL_RET_PER), GetValor(r.VL_RET_DCOMP), GetValor(wSaldo)});
     }
   };
   Credito(*FLista1100, "1100");
@@ -464,9 +462,9 @@ void TBloco1::GetReg1000(bool prIs0900) {
   for (int i = 0; i < FLista1800->Count(); ++i) {
     auto& r = *FLista1800->Objeto<TBloco1_Reg1800>(i);
     if (prIs0900 && w0) w0->FValorRecBrutaBloco1_RET += r.REC_RECEB_RET + r.REC_FIN_RET;
-    Escreve("1800", {r.INC_IMOB, r.REC_RECEB_RET.ToFixed(2, ','), r.REC_FIN_RET.ToFixed(2, ','),
-                     r.BC_RET.ToFixed(2, ','), r.ALIQ_RET.IsZero() ? std::string() : r.ALIQ_RET.ToFixed(2, ','),
-                     r.VL_REC_UNI.ToFixed(2, ','), r.DT_REC_UNI, IntToStr(r.COD_REC)});
+    Escreve("1800", {r.INC_IMOB, arquivo::Valor(r.REC_RECEB_RET, 2, arquivo::arMeioPar), arquivo::Valor(r.REC_FIN_RET, 2, arquivo::arMeioPar),
+                     arquivo::Valor(r.BC_RET, 2, arquivo::arMeioPar), r.ALIQ_RET.IsZero() ? std::string() : arquivo::Valor(r.ALIQ_RET, 2, arquivo::arMeioPar),
+                     arquivo::Valor(r.VL_REC_UNI, 2, arquivo::arMeioPar), r.DT_REC_UNI, IntToStr(r.COD_REC)});
     for (int j = 0; j < FLista1809->Count(); ++j) {
       auto& p = *FLista1809->Objeto<TBloco1_Reg1809>(j);
       if (p.CHAVETOT == r.CHAVETOT) Escreve("1809", {Copy(campos::NumeroProcesso(p.NUM_PROC), 1, 20), Copy(p.IND_PROC, 1, 1)});
@@ -475,7 +473,7 @@ void TBloco1::GetReg1000(bool prIs0900) {
   for (int i = 0; i < FLista1900->Count(); ++i) {
     auto& r = *FLista1900->Objeto<TBloco1_Reg1900>(i);
     Escreve("1900", {r.CNPJ, PadLeft(IntToStr(r.COD_MOD), 2, '0'), Copy(r.SER, 1, 3), r.SUB_SER,
-                     PadLeft(IntToStr(r.COD_SIT), 2, '0'), n::Dinheiro(r.VL_TOT_REC), r.QUANT_DOC.ToString(','),
+                     PadLeft(IntToStr(r.COD_SIT), 2, '0'), GetValor(r.VL_TOT_REC), arquivo::ValorCurto(r.QUANT_DOC),
                      r.CST_PIS, r.CST_COFINS, GetConfCFOP(r.CFOP), r.INF_COMPL, r.COD_CTA});
   }
   if (FLista1900->Count() == 0 && FDaoAgregado && FDaoAgregado->FGerouF500RegCX && FDaoAgregado->FDAOIntEmp &&

@@ -23,10 +23,7 @@ using campos::Texto;
 inline int Inteiro(TDAOFactory& d, const char* prCampo) { return campos::Numero(d, prCampo); }
 inline Currency Moeda(TDAOFactory& d, const char* prCampo) { return campos::Valor(d, prCampo); }
 
-std::string Data(TDAOFactory& d, const char* prCampo) {
-  TField* f = d.FindField(prCampo);
-  return f && !f->IsNull() ? FormatDateTime("ddmmyyyy", f->AsDateTime()) : std::string();
-}
+std::string Data(TDAOFactory& d, const char* prCampo) { return arquivo::Data(campos::Data(d, prCampo)); }
 
 bool Parametro(TDaoAgregado& prAgr, const char* prColuna) {
   if (!prAgr.FDAOIntEmp || prAgr.FDAOIntEmp->IsEmpty()) return false;
@@ -112,7 +109,7 @@ void TBlocoA::GetRegA100(bool prIs0900) {
   if (wSoComValores && (!wTemA170 || wPis + wCof == Currency())) return;
 
   if (FImprimirA010) {
-    AddLinha(*FListaBlocoPrinc, "A010", MontaLinha("A010", {TString_KVT::GetTiraTodosSinais(wCNPJ)}));
+    AddLinha(*FListaBlocoPrinc, "A010", arquivo::Linha("A010", {TString_KVT::GetTiraTodosSinais(wCNPJ)}));
     FImprimirA010 = false;
   }
   // The participant of a written entry for 0150, read on the entry's first row.
@@ -138,7 +135,7 @@ void TBlocoA::GetRegA100(bool prIs0900) {
           GetValor(wCofRet), GetValor(wIss)})
       c.push_back(v);
   }
-  AddLinha(*FListaBlocoPrinc, "A100", MontaLinha("A100", c));
+  AddLinha(*FListaBlocoPrinc, "A100", arquivo::Linha("A100", c));
   if (wBloco0)
     for (int wNat : wNaturezas) wBloco0->SetSearchCFOP(wEmp, wNat);
   if (wCancelado) return;
@@ -168,7 +165,7 @@ void TBlocoA::GetRegA110(int prEmp, int prChave) {
   auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
   n::Filhos(wDoc ? wDoc->GetLanA110() : nullptr, prEmp, prChave, [&](TDAOFactory& a) {
     const std::string wCod = n::Texto(a, "BDCODINFCOM");
-    AddLinha(*FListaBlocoPrinc, "A110", MontaLinha("A110", {wCod, n::Texto(a, "BDTXT_COMPL")}));
+    AddLinha(*FListaBlocoPrinc, "A110", arquivo::Linha("A110", {wCod, n::Texto(a, "BDTXT_COMPL")}));
     if (wBloco0) wBloco0->SetSearchInfComplementar(prEmp, wCod, n::Texto(a, "BDDESCINFCOM"));
   });
 }
@@ -178,7 +175,7 @@ void TBlocoA::GetRegA111(int prEmp, int prChave) {
   auto* wDoc = dynamic_cast<TDaoLanBlocoA*>(FDaoAgregado->FDaoLanBlocoA);
   n::Filhos(wDoc ? wDoc->GetLanA111() : nullptr, prEmp, prChave, [&](TDAOFactory& a) {
     AddLinha(*FListaBlocoPrinc, "A111",
-             MontaLinha("A111", {n::Texto(a, "BDNUMPROC"), n::Texto(a, "BDORDEMINDORIG")}));
+             arquivo::Linha("A111", {n::Texto(a, "BDNUMPROC"), n::Texto(a, "BDORDEMINDORIG")}));
   });
 }
 
@@ -187,7 +184,7 @@ void TBlocoA::GetRegA120(int prEmp, int prChave) {
   auto* wDoc = dynamic_cast<TDaoLanBlocoA*>(FDaoAgregado->FDaoLanBlocoA);
   n::Filhos(wDoc ? wDoc->GetLanA120() : nullptr, prEmp, prChave, [&](TDAOFactory& a) {
     AddLinha(*FListaBlocoPrinc, "A120",
-             MontaLinha("A120", {GetValor(n::Moeda(a, "BDVL_TOT_SERV")), GetValor(n::Moeda(a, "BDVL_BC_PIS")),
+             arquivo::Linha("A120", {GetValor(n::Moeda(a, "BDVL_TOT_SERV")), GetValor(n::Moeda(a, "BDVL_BC_PIS")),
                                  GetValor(n::Moeda(a, "BDVL_PIS_IMP")), n::Data(a, "BDDT_PAG_PIS"),
                                  GetValor(n::Moeda(a, "BDVL_BC_COFINS")), GetValor(n::Moeda(a, "BDVL_COFINS_IMP")),
                                  n::Data(a, "BDDT_PAG_COFINS"), n::Texto(a, "BDLOC_EXE_SERV")}));
@@ -231,7 +228,7 @@ void TBlocoA::GetRegA170(int prEmp, int prChave, int prTipLan, const std::string
         wConta = k->CTALON;
     }
     AddLinha(*FListaBlocoPrinc, "A170",
-             MontaLinha("A170", {IntToStr(++wItem), GetCodProdSaida(a), n::Texto(a, "BDDESCPROD"),
+             arquivo::Linha("A170", {IntToStr(++wItem), GetCodProdSaida(a), n::Texto(a, "BDDESCPROD"),
                                  GetValor(n::Moeda(a, "BDVL_ITEM")), GetValor(n::Moeda(a, "BDVL_DESC")),
                                  prTipLan != 0 && wNatBC != 0 ? (wNatBC < 10 ? "0" : "") + IntToStr(wNatBC) : "",
                                  prTipLan != 0 || wIndOrig != 0 ? IntToStr(wIndOrig) : "", wCstPis,

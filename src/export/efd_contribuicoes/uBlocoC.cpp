@@ -20,7 +20,7 @@
 #include "export/efd_contribuicoes/uListaObjetos.h"
 #include "export/efd_contribuicoes/uRegistrosBlocoC.h"
 #include "export/sped_fiscal/uLinhasEmDisco.h"
-#include "export/uValoresArquivo.h"
+#include "core/uLinhaArquivoOficial.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/String_KVT.h"
@@ -685,7 +685,7 @@ void TBlocoC::GetRegC380(const TBlocoC_RegC010& prEstab) {
     const auto& h = *prEstab.Reg_C380.Objeto<TBlocoC_RegC380>(i);
     if (h.COD_MOD != 2) continue;
     AddLinha(*FListaBlocoPrinc, "C380",
-             MontaLinha("C380", {n::DoisDigitos(h.COD_MODSTR), n::DataTxt(h.DT_DOC_INI), n::DataTxt(h.DT_DOC_FIN),
+             arquivo::Linha("C380", {n::DoisDigitos(h.COD_MODSTR), arquivo::Data(h.DT_DOC_INI), arquivo::Data(h.DT_DOC_FIN),
                                  IntToStr(h.NUM_DOC_INI), IntToStr(h.NUM_DOC_FIN), GetValor(h.VL_DOC),
                                  GetValor(h.VL_DOC_CANC)}));
     auto wQuant = [](Currency v, bool prAliq) {
@@ -694,14 +694,14 @@ void TBlocoC::GetRegC380(const TBlocoC_RegC010& prEstab) {
     for (int j = 0; j < h.REG_C381.Count(); ++j) {
       const auto& w = *h.REG_C381.Objeto<TBlocoC_RegC381>(j);
       AddLinha(*FListaBlocoPrinc, "C381",
-               MontaLinha("C381", {w.CST_PIS, w.COD_ITEM, GetValor(w.VL_ITEM), GetValor(w.VL_BC_PIS),
+               arquivo::Linha("C381", {w.CST_PIS, w.COD_ITEM, GetValor(w.VL_ITEM), GetValor(w.VL_BC_PIS),
                                    GetValorAliquota(w.ALIQ_PIS), wQuant(w.QUANT_BC_PIS, false),
                                    wQuant(w.ALIQ_PIS_QUANT, true), GetValor(w.VL_PIS), w.COD_CTA}));
     }
     for (int j = 0; j < h.REG_C385.Count(); ++j) {
       const auto& w = *h.REG_C385.Objeto<TBlocoC_RegC385>(j);
       AddLinha(*FListaBlocoPrinc, "C385",
-               MontaLinha("C385", {w.CST_COFINS, w.COD_ITEM, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
+               arquivo::Linha("C385", {w.CST_COFINS, w.COD_ITEM, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), wQuant(w.QUANT_BC_COFINS, false),
                                    wQuant(w.ALIQ_COFINS_QUANT, true), GetValor(w.VL_COFINS), w.COD_CTA}));
     }
@@ -714,13 +714,13 @@ void TBlocoC::GetRegC395(const TBlocoC_RegC010& prEstab) {
   for (int i = 0; i < prEstab.Reg_C395.Count(); ++i) {
     const auto& h = *prEstab.Reg_C395.Objeto<TBlocoC_RegC395>(i);
     AddLinha(*FListaBlocoPrinc, "C395",
-             MontaLinha("C395", {n::DoisDigitos(h.COD_MODSTR), h.COD_PART > 0 ? IntToStr(h.COD_PART) : "", h.SER,
-                                 h.SUB_SER, IntToStr(h.NUM_DOC), n::DataTxt(h.DT_DOC),
+             arquivo::Linha("C395", {n::DoisDigitos(h.COD_MODSTR), h.COD_PART > 0 ? IntToStr(h.COD_PART) : "", h.SER,
+                                 h.SUB_SER, IntToStr(h.NUM_DOC), arquivo::Data(h.DT_DOC),
                                  GetValor(Currency(h.VL_DOC))}));
     for (int j = 0; j < h.REG_C396.Count(); ++j) {
       const auto& w = *h.REG_C396.Objeto<TBlocoC_RegC396>(j);
       AddLinha(*FListaBlocoPrinc, "C396",
-               MontaLinha("C396", {w.COD_ITEM, GetValor(w.VL_ITEM), GetValor(w.VL_DESC), w.NAT_BC_CRED,
+               arquivo::Linha("C396", {w.COD_ITEM, GetValor(w.VL_ITEM), GetValor(w.VL_DESC), w.NAT_BC_CRED,
                                    wCst(w.CST_PIS), GetValor(w.VL_BC_PIS), GetValorAliquota(w.ALIQ_PIS),
                                    GetValor(w.VL_PIS), wCst(w.CST_COFINS), GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
@@ -880,13 +880,13 @@ void TBlocoC::GetRegC400(const TBlocoC_RegC010& prEstab) {
   for (int i = 0; i < prEstab.Reg_C400.Count(); ++i) {
     const auto& h = *prEstab.Reg_C400.Objeto<TBlocoC_RegC400>(i);
     AddLinha(*FListaBlocoPrinc, "C400",
-             MontaLinha("C400", {"2D", IntToStr(h.ECF_MOD), h.ECF_FAB, IntToStr(h.ECF_CX)}));
+             arquivo::Linha("C400", {"2D", IntToStr(h.ECF_MOD), h.ECF_FAB, IntToStr(h.ECF_CX)}));
     for (int j = 0; j < h.REG_C405.Count(); ++j) {
       const auto& z = *h.REG_C405.Objeto<TBlocoC_RegC405>(j);
       std::string wCRO = IntToStr(z.CRO);
       if (wCRO.size() > 3) wCRO = wCRO.substr(wCRO.size() - 3);
       AddLinha(*FListaBlocoPrinc, "C405",
-               MontaLinha("C405", {n::DataTxt(z.DT_DOC), wCRO, IntToStr(z.CRZ), IntToStr(z.NUM_COO_FIN),
+               arquivo::Linha("C405", {arquivo::Data(z.DT_DOC), wCRO, IntToStr(z.CRZ), IntToStr(z.NUM_COO_FIN),
                                    GetValor(z.GT_FIN), GetValor(z.VL_BRT)}));
       for (const auto& [wLista, wReg] : {std::pair{&z.REG_C481, "C481"}, std::pair{&z.REG_C485, "C485"}})
         for (int k = 0; k < wLista->Count(); ++k) {
@@ -895,7 +895,7 @@ void TBlocoC::GetRegC400(const TBlocoC_RegC010& prEstab) {
           const bool wBase = w.VL_BC > Currency() || w.ALIQ > Currency() ||
                              (w.QUANT_BC == Currency() && w.ALIQ_QUANT == Currency());
           AddLinha(*FListaBlocoPrinc, wReg,
-                   MontaLinha(wReg, {w.CST, GetValor(w.VL_ITEM), wBase ? GetValor(w.VL_BC) : "",
+                   arquivo::Linha(wReg, {w.CST, GetValor(w.VL_ITEM), wBase ? GetValor(w.VL_BC) : "",
                                      wBase ? GetValorAliquota(w.ALIQ) : "",
                                      wBase ? "" : FormatFloat("0.000", w.QUANT_BC),
                                      wBase ? "" : GetValorAliquota(w.ALIQ_QUANT), GetValor(w.VL), w.COD_ITEM,
@@ -917,8 +917,8 @@ void TBlocoC::GetRegC500(const TBlocoC_RegC010& prEstab) {
                                h.SER,
                                h.SUB,
                                IntToStr(h.NUM_DOC),
-                               n::DataTxt(h.DT_DOC),
-                               n::DataTxt(h.DT_ENT),
+                               arquivo::Data(h.DT_DOC),
+                               arquivo::Data(h.DT_ENT),
                                GetValor(h.VL_DOC),
                                GetValor(h.VL_ICMS),
                                h.COD_INF,
@@ -926,17 +926,17 @@ void TBlocoC::GetRegC500(const TBlocoC_RegC010& prEstab) {
                                GetValor(h.VL_COFINS)};
     // The key of the electronic document, a field of the layout's version from 2020 on.
     if (wComChave) c.push_back(h.ANOEMISSAO >= 2020 ? h.CHV_DOCe : std::string());
-    AddLinha(*FListaBlocoPrinc, "C500", MontaLinha("C500", c));
+    AddLinha(*FListaBlocoPrinc, "C500", arquivo::Linha("C500", c));
     for (int j = 0; j < h.Reg_C501.Count(); ++j) {
       const auto& w = *h.Reg_C501.Objeto<TBlocoC_RegC601_C501>(j);
       AddLinha(*FListaBlocoPrinc, "C501",
-               MontaLinha("C501", {w.CST_PIS, GetValor(w.VL_ITEM), w.NAT_BC_CRED_PIS, GetValor(w.VL_BC_PIS),
+               arquivo::Linha("C501", {w.CST_PIS, GetValor(w.VL_ITEM), w.NAT_BC_CRED_PIS, GetValor(w.VL_BC_PIS),
                                    GetValorAliquota(w.ALIQ_PIS), GetValor(w.VL_PIS), w.COD_CTA}));
     }
     for (int j = 0; j < h.Reg_C505.Count(); ++j) {
       const auto& w = *h.Reg_C505.Objeto<TBlocoC_RegC605_C505>(j);
       AddLinha(*FListaBlocoPrinc, "C505",
-               MontaLinha("C505", {w.CST_COFINS, GetValor(w.VL_ITEM), w.NAT_BC_CRED_COF, GetValor(w.VL_BC_COFINS),
+               arquivo::Linha("C505", {w.CST_COFINS, GetValor(w.VL_ITEM), w.NAT_BC_CRED_COF, GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
     }
     AddLinhasProcessos<TBlocoC_RegC609_C509>(h.Reg_C509, "C509", true);
@@ -948,9 +948,9 @@ void TBlocoC::GetRegC600(const TBlocoC_RegC010& prEstab) {
   for (int i = 0; i < prEstab.Reg_C600.Count(); ++i) {
     const TListaC500_C600& h = *prEstab.Reg_C600.Objeto<TListaC500_C600>(i);
     AddLinha(*FListaBlocoPrinc, "C600",
-             MontaLinha("C600", {n::DoisDigitos(h.COD_MODSTR.empty() ? IntToStr(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
+             arquivo::Linha("C600", {n::DoisDigitos(h.COD_MODSTR.empty() ? IntToStr(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
                                  h.SER, h.SUB, h.COD_CONS > 0 ? n::DoisDigitos(IntToStr(h.COD_CONS)) : "",
-                                 IntToStr(h.QTD_CONS), "0", n::DataTxt(h.DT_DOC), GetValor(h.VL_DOC),
+                                 IntToStr(h.QTD_CONS), "0", arquivo::Data(h.DT_DOC), GetValor(h.VL_DOC),
                                  GetValor(h.VL_DESCONTO), "", GetValor(h.VL_FORN), GetValor(h.VL_SERV_NT),
                                  GetValor(h.VL_TERC), GetValor(h.VL_DA), GetValor(h.VL_BC_ICMS), GetValor(h.VL_ICMS),
                                  GetValor(h.VL_BC_ICMS_ST), GetValor(h.VL_ICMS_ST), GetValor(h.VL_PIS),
@@ -958,13 +958,13 @@ void TBlocoC::GetRegC600(const TBlocoC_RegC010& prEstab) {
     for (int j = 0; j < h.Reg_C601.Count(); ++j) {
       const auto& w = *h.Reg_C601.Objeto<TBlocoC_RegC601_C501>(j);
       AddLinha(*FListaBlocoPrinc, "C601",
-               MontaLinha("C601", {w.CST_PIS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_PIS), GetValorAliquota(w.ALIQ_PIS),
+               arquivo::Linha("C601", {w.CST_PIS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_PIS), GetValorAliquota(w.ALIQ_PIS),
                                    GetValor(w.VL_PIS), w.COD_CTA}));
     }
     for (int j = 0; j < h.Reg_C605.Count(); ++j) {
       const auto& w = *h.Reg_C605.Objeto<TBlocoC_RegC605_C505>(j);
       AddLinha(*FListaBlocoPrinc, "C605",
-               MontaLinha("C605", {w.CST_COFINS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
+               arquivo::Linha("C605", {w.CST_COFINS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
     }
     AddLinhasProcessos<TBlocoC_RegC609_C509>(h.Reg_C609, "C609", true);
@@ -977,7 +977,7 @@ void TBlocoC::GetRegC010() {
     if (!e.TemExternal && e.Reg_C100.Count() == 0 && e.Reg_C380.Count() == 0 && e.Reg_C395.Count() == 0 &&
         e.Reg_C400.Count() == 0 && e.Reg_C500.Count() == 0 && e.Reg_C600.Count() == 0)
       continue;
-    AddLinha(*FListaBlocoPrinc, "C010", MontaLinha("C010", {e.CNPJ, "2"}));
+    AddLinha(*FListaBlocoPrinc, "C010", arquivo::Linha("C010", {e.CNPJ, "2"}));
     const bool wExterno = e.CodEmp >= 0 && e.TemExternal;
     if (wExterno) GetRegExternal(e.CodEmp, "C100");
     GetRegC380(e);

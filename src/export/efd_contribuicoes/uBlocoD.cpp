@@ -626,8 +626,8 @@ void TBlocoD::GetRegD500(const TBlocoD_RegD010& prEstab) {
                                h.SER,
                                h.SUB,
                                n::Inteiro(h.NUM_DOC),
-                               n::DataTxt(h.DT_DOC),
-                               n::DataTxt(h.DT_A_P),
+                               arquivo::Data(h.DT_DOC),
+                               arquivo::Data(h.DT_A_P),
                                GetValor(h.VL_DOC),
                                GetValor(h.VL_DESC),
                                GetValor(h.VL_SERV),
@@ -641,17 +641,17 @@ void TBlocoD::GetRegD500(const TBlocoD_RegD010& prEstab) {
                                GetValor(h.VL_COFINS)};
     // The key of the electronic document, a field of the layout from April 2025 on.
     if (h.DT_A_P != TDateTime() && h.DT_A_P >= EncodeDate(2025, 4, 1)) c.push_back(h.CHV_DOC_E);
-    AddLinha(*FListaBlocoPrinc, "D500", MontaLinha("D500", c));
+    AddLinha(*FListaBlocoPrinc, "D500", arquivo::Linha("D500", c));
     for (int j = 0; j < h.Reg_D501.Count(); ++j) {
       const auto& w = *h.Reg_D501.Objeto<TBlocoD_RegD501>(j);
       AddLinha(*FListaBlocoPrinc, "D501",
-               MontaLinha("D501", {w.CST_PIS, GetValor(w.VL_ITEM), w.NAT_BC_CRED, GetValor(w.VL_BC_PIS),
+               arquivo::Linha("D501", {w.CST_PIS, GetValor(w.VL_ITEM), w.NAT_BC_CRED, GetValor(w.VL_BC_PIS),
                                    GetValorAliquota(w.ALIQ_PIS), GetValor(w.VL_PIS), w.COD_CTA}));
     }
     for (int j = 0; j < h.Reg_D505.Count(); ++j) {
       const auto& w = *h.Reg_D505.Objeto<TBlocoD_RegD505>(j);
       AddLinha(*FListaBlocoPrinc, "D505",
-               MontaLinha("D505", {w.CST_COFINS, GetValor(w.VL_ITEM), w.NAT_BC_CRED, GetValor(w.VL_BC_COFINS),
+               arquivo::Linha("D505", {w.CST_COFINS, GetValor(w.VL_ITEM), w.NAT_BC_CRED, GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
     }
     AddLinhasProcessos<TBlocoD_RegD509>(h.Reg_D509, "D509", true);
@@ -663,22 +663,22 @@ void TBlocoD::GetRegD600(const TBlocoD_RegD010& prEstab) {
   for (int i = 0; i < prEstab.Reg_D600.Count(); ++i) {
     const TBlocoD_RegD600& h = *prEstab.Reg_D600.Objeto<TBlocoD_RegD600>(i);
     AddLinha(*FListaBlocoPrinc, "D600",
-             MontaLinha("D600", {n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
-                                 h.SER, h.SUB, h.IND_REC, n::Inteiro(h.QTD_CONS), n::DataTxt(h.DT_DOC_INI),
-                                 n::DataTxt(h.DT_DOC_FIN), GetValor(h.VL_DOC), GetValor(h.VL_DESC),
+             arquivo::Linha("D600", {n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
+                                 h.SER, h.SUB, h.IND_REC, n::Inteiro(h.QTD_CONS), arquivo::Data(h.DT_DOC_INI),
+                                 arquivo::Data(h.DT_DOC_FIN), GetValor(h.VL_DOC), GetValor(h.VL_DESC),
                                  GetValor(h.VL_SERV), GetValor(h.VL_SERV_NT), GetValor(h.VL_TERC), GetValor(h.VL_DA),
                                  GetValor(h.VL_BC_ICMS), GetValor(h.VL_ICMS), GetValor(h.VL_PIS),
                                  GetValor(h.VL_COFINS)}));
     for (int j = 0; j < h.Reg_D601.Count(); ++j) {
       const auto& w = *h.Reg_D601.Objeto<TBlocoD_RegD601>(j);
       AddLinha(*FListaBlocoPrinc, "D601",
-               MontaLinha("D601", {w.COD_CLASS, GetValor(w.VL_ITEM), GetValor(w.VL_DESC), w.CST_PIS,
+               arquivo::Linha("D601", {w.COD_CLASS, GetValor(w.VL_ITEM), GetValor(w.VL_DESC), w.CST_PIS,
                                    GetValor(w.VL_BC_PIS), GetValorAliquota(w.ALIQ_PIS), GetValor(w.VL_PIS), w.COD_CTA}));
     }
     for (int j = 0; j < h.Reg_D605.Count(); ++j) {
       const auto& w = *h.Reg_D605.Objeto<TBlocoD_RegD605>(j);
       AddLinha(*FListaBlocoPrinc, "D605",
-               MontaLinha("D605", {w.COD_CLASS, GetValor(w.VL_ITEM), GetValor(w.VL_DESC), w.CST_COFINS,
+               arquivo::Linha("D605", {w.COD_CLASS, GetValor(w.VL_ITEM), GetValor(w.VL_DESC), w.CST_COFINS,
                                    GetValor(w.VL_BC_COFINS), GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS),
                                    w.COD_CTA}));
     }
@@ -704,22 +704,22 @@ void TBlocoD::GetRegD100(const TBlocoD_RegD010& prEstab) {
       c.resize(c.size() + 13);
     } else {
       for (const std::string& v :
-           {n::DataTxt(h.DT_DOC), n::DataTxt(h.DT_A_P), n::Inteiro(h.TP_CTe), h.CHV_CTE_REF, GetValor(h.VL_DOC),
+           {arquivo::Data(h.DT_DOC), arquivo::Data(h.DT_A_P), n::Inteiro(h.TP_CTe), h.CHV_CTE_REF, GetValor(h.VL_DOC),
             GetValor(h.VL_DESC), h.IND_FRT, GetValor(h.VL_SERV), GetValor(h.VL_BC_ICMS), GetValor(h.VL_ICMS),
             GetValor(h.VL_NT), h.COD_INF, h.COD_CTA})
         c.push_back(v);
     }
-    AddLinha(*FListaBlocoPrinc, "D100", MontaLinha("D100", c));
+    AddLinha(*FListaBlocoPrinc, "D100", arquivo::Linha("D100", c));
     for (int j = 0; j < h.Reg_D101.Count(); ++j) {
       const auto& w = *h.Reg_D101.Objeto<TBlocoD_RegD101>(j);
       AddLinha(*FListaBlocoPrinc, "D101",
-               MontaLinha("D101", {w.IND_NAT_FRT, GetValor(w.VL_ITEM), w.CST_PIS, w.NAT_BC_CRED, GetValor(w.VL_BC_PIS),
+               arquivo::Linha("D101", {w.IND_NAT_FRT, GetValor(w.VL_ITEM), w.CST_PIS, w.NAT_BC_CRED, GetValor(w.VL_BC_PIS),
                                    GetValorAliquota(w.ALIQ_PIS), GetValor(w.VL_PIS), w.COD_CTA}));
     }
     for (int j = 0; j < h.Reg_D105.Count(); ++j) {
       const auto& w = *h.Reg_D105.Objeto<TBlocoD_RegD105>(j);
       AddLinha(*FListaBlocoPrinc, "D105",
-               MontaLinha("D105", {w.IND_NAT_FRT, GetValor(w.VL_ITEM), w.CST_COFINS, w.NAT_BC_CRED,
+               arquivo::Linha("D105", {w.IND_NAT_FRT, GetValor(w.VL_ITEM), w.CST_COFINS, w.NAT_BC_CRED,
                                    GetValor(w.VL_BC_COFINS), GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS),
                                    w.COD_CTA}));
     }
@@ -734,20 +734,20 @@ void TBlocoD::GetRegD200(const TBlocoD_RegD010& prEstab) {
     std::string wCFOP = n::Inteiro(h.CFOP);
     wCFOP = (wCFOP + "0000").substr(0, 4);
     AddLinha(*FListaBlocoPrinc, "D200",
-             MontaLinha("D200", {n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
+             arquivo::Linha("D200", {n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
                                  n::DoisDigitos(n::Inteiro(h.COD_SIT)), h.SER, h.SUB, n::Inteiro(h.NUM_DOC_INI),
-                                 n::Inteiro(h.NUM_DOC_FIN), wCFOP, n::DataTxt(h.DT_REF), GetValor(h.VL_DOC),
+                                 n::Inteiro(h.NUM_DOC_FIN), wCFOP, arquivo::Data(h.DT_REF), GetValor(h.VL_DOC),
                                  GetValor(h.VL_DESC)}));
     for (int j = 0; j < h.Reg_D201.Count(); ++j) {
       const auto& w = *h.Reg_D201.Objeto<TBlocoD_RegD201>(j);
       AddLinha(*FListaBlocoPrinc, "D201",
-               MontaLinha("D201", {w.CST_PIS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_PIS), GetValorAliquota(w.ALIQ_PIS),
+               arquivo::Linha("D201", {w.CST_PIS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_PIS), GetValorAliquota(w.ALIQ_PIS),
                                    GetValor(w.VL_PIS), w.COD_CTA}));
     }
     for (int j = 0; j < h.Reg_D205.Count(); ++j) {
       const auto& w = *h.Reg_D205.Objeto<TBlocoD_RegD205>(j);
       AddLinha(*FListaBlocoPrinc, "D205",
-               MontaLinha("D205", {w.CST_COFINS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
+               arquivo::Linha("D205", {w.CST_COFINS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
     }
     AddLinhasProcessos<TBlocoD_RegD209>(h.Reg_D209, "D209", true);
@@ -840,7 +840,7 @@ void TBlocoD::GetRegD350(const TBlocoD_RegD010& prEstab) {
     std::string wCRO = n::Inteiro(h.CRO);
     if (wCRO.size() > 3) wCRO = wCRO.substr(wCRO.size() - 3);
     AddLinha(*FListaBlocoPrinc, "D350",
-             MontaLinha("D350", {h.COD_MOD, n::Inteiro(h.ECF_MOD), h.ECF_FAB, n::DataTxt(h.DT_DOC), wCRO,
+             arquivo::Linha("D350", {h.COD_MOD, n::Inteiro(h.ECF_MOD), h.ECF_FAB, arquivo::Data(h.DT_DOC), wCRO,
                                  n::Inteiro(h.CRZ), n::Inteiro(h.NUM_COO_FIN), GetValor(h.GT_FIN), GetValor(h.VL_BRT),
                                  h.CST_PIS, GetValor(h.VL_BC_PIS), GetValorAliquota(h.ALIQ_PIS),
                                  wQuant(h.ALIQ_PIS, h.QUANT_BC_PIS, "0.000"),
@@ -858,7 +858,7 @@ void TBlocoD::GetRegD010() {
     if (e.Linhas_D300.empty() && e.Reg_D100.Count() == 0 && e.Reg_D200.Count() == 0 && e.Reg_D350.Count() == 0 &&
         e.Reg_D500.Count() == 0 && e.Reg_D600.Count() == 0)
       continue;
-    AddLinha(*FListaBlocoPrinc, "D010", MontaLinha("D010", {e.CNPJ}));
+    AddLinha(*FListaBlocoPrinc, "D010", arquivo::Linha("D010", {e.CNPJ}));
     GetRegD100(e);
     GetRegD200(e);
     for (const std::string& l : e.Linhas_D300) FListaBlocoPrinc->Add(l);

@@ -24,18 +24,11 @@ namespace escrita::contribuicoes {
 namespace uBlocoF_ {
 
 using campos::Data;
-using campos::DataTxt;
 using campos::Inteiro;
 using campos::Pega;
 using campos::Texto;
 using campos::Valor;
 
-// The shortest text of a value, up to four decimals, decimal comma (1500, 12,5, 0).
-std::string Curto(Currency v) { return v.ToString(','); }
-std::string Fixo2(Currency v) { return v.ToFixed(2, ','); }
-std::string Fixo4(Currency v) { return v.ToFixed(4, ','); }
-std::string Dinheiro(Currency v) { return TBlocoPadrao::GetValor(v); }
-std::string Aliquota(Currency v, bool prVazio = false) { return TBlocoPadrao::GetValorAliquota(v, prVazio); }
 std::string Int(int v) { return IntToStr(v); }
 std::string Corta(const std::string& s, int n) { return Copy(s, 1, n); }
 // The CST read as a number lies in 1 to 9 (revenue of register 0900).
@@ -104,7 +97,7 @@ void TBlocoF::SetDadosF600(TDAOFactory& prDaoLanc) {
   auto Alimenta = [&](int prTipo) {
     const int wCodRec = prTipo == 2 ? wRecCOF : wRecPIS;
     if (wCodRec <= 0) return;
-    const std::string wChave = wNatRet + n::DataTxt(wData) + n::Int(wIndNatRec) + wCNPJ + n::Int(wIndDec) +
+    const std::string wChave = wNatRet + arquivo::Data(wData) + n::Int(wIndNatRec) + wCNPJ + n::Int(wIndDec) +
                                n::Int(wCodRec);
     bool wNovo = false;
     auto& r = n::Pega<TBlocoF_RegF600>(wEstab.Reg_F600, wChave, &wNovo);
@@ -318,7 +311,7 @@ void TBlocoF::SetDadosF500(TDAOFactory& d) {
   const Currency wAliqPIS = n::Valor(d, "BDALIQPIS"), wAliqCOF = n::Valor(d, "BDALIQCOFINS");
   const int wNat = n::Inteiro(d, "BDCODNAT");
   const std::string wChave = wCSTPIS + wCSTCOF + n::Texto(d, "BDMODELO") + n::Corta(n::Texto(d, "BDCODNAT"), 4) +
-                             n::Curto(wAliqPIS) + n::Curto(wAliqCOF);
+                             arquivo::ValorCurto(wAliqPIS) + arquivo::ValorCurto(wAliqCOF);
   bool wNovo = false;
   auto& r = n::Pega<TBlocoF_RegF500>(e.Reg_F500, wChave, &wNovo);
   if (wNovo) {
@@ -427,8 +420,8 @@ void TBlocoF::SetDadosF550(TDAOFactory& d) {
                                     n::Texto(d, "BDCTALON"), wTexto, "", n::Texto(d, "BDCODCTA")))
       wConta = c->CTALON;
   const std::string wChave = wCSTPIS + wCSTCOF + n::Texto(d, "BDMODELO") +
-                             (wTotCST ? std::string() : n::Corta(n::Texto(d, "BDCODNAT"), 4)) + n::Curto(wAliqPIS) +
-                             n::Curto(wAliqCOF) + '\x01' + wConta;  // a separator below any text: the old order holds
+                             (wTotCST ? std::string() : n::Corta(n::Texto(d, "BDCODNAT"), 4)) + arquivo::ValorCurto(wAliqPIS) +
+                             arquivo::ValorCurto(wAliqCOF) + '\x01' + wConta;  // a separator below any text: the old order holds
   auto& r = n::Pega<TBlocoF_RegF550>(e.Reg_F550, wChave);
   r.CST_PIS = wCSTPIS;
   if (ExclusaoICMS()) {
@@ -625,7 +618,7 @@ bool TBlocoF::AcrescentaRetencoesPosteriores(TBlocoF& prLancadas, TBloco1& prBlo
       wGuardado->VL_RET_PIS = e.VL_RET_PIS;
       wGuardado->VL_RET_COFINS = e.VL_RET_COFINS;
       wGuardado->IND_DEC = e.IND_DEC;
-      const std::string wMes = FormatDateTime("mmyyyy", e.DT_RET);
+      const std::string wMes = arquivo::MesAno(e.DT_RET);
       if (wPIS > Currency()) prBloco1.AcrescentaRetidoNaoDeduzido(true, Trim(e.IND_NAT_RET), wMes, wPIS);
       if (wCOF > Currency()) prBloco1.AcrescentaRetidoNaoDeduzido(false, Trim(e.IND_NAT_RET), wMes, wCOF);
     }
@@ -653,7 +646,7 @@ void TBlocoF::ExportaRegistrosBlocoM_FXXX(bool prRetificadora) {
     for (q->First(); !q->Eof(); q->Next()) {
       if (w0 && !n::Texto(*q.Get(), "BDCODMATRIZ").empty()) w0->GetIndice0140(n::Inteiro(*q.Get(), "BDCODEMP"));
       TBlocoF_RegF010& e = F010(SoNumeros(n::Texto(*q.Get(), "BDCNPJSCP")));
-      const std::string wChave = n::Int(n::Inteiro(*q.Get(), "BDCODIND_NAT_RET")) + n::DataTxt(n::Data(*q.Get(), "BDDT_RET")) +
+      const std::string wChave = n::Int(n::Inteiro(*q.Get(), "BDCODIND_NAT_RET")) + arquivo::Data(n::Data(*q.Get(), "BDDT_RET")) +
                                  n::Texto(*q.Get(), "BDIND_NAT_REC") + n::Texto(*q.Get(), "BDCNPJPART") +
                                  n::Texto(*q.Get(), "BDIND_DEC") + n::Texto(*q.Get(), "BDCODRECEXP");
       auto& r = n::Pega<TBlocoF_RegF600>(e.Reg_F600, wChave);
@@ -692,7 +685,7 @@ void TBlocoF::ExportaRegistrosBlocoM_FXXX(bool prRetificadora) {
 }
 
 void TBlocoF::Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-  AddLinha(*FListaBlocoPrinc, prRegistro, MontaLinha(prRegistro, prCampos));
+  AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, prCampos));
 }
 
 void TBlocoF::GetRegF010(bool prInstFin, bool prIs0900) {
@@ -717,10 +710,10 @@ void TBlocoF::GetRegF100(TBlocoF_RegF010& e, bool prIs0900) {
     if (r.IND_OPER == 0 && r.COD_PART == 0) continue;
     if (prIs0900 && w0 && (r.IND_OPER == 1 || r.IND_OPER == 2) && n::CST0900(r.CST_COFINS))
       w0->FValorRecBrutaBlocoF += r.VL_OPER;
-    Escreve("F100", {n::Int(r.IND_OPER), r.COD_PART > 0 ? n::Int(r.COD_PART) : "", r.COD_ITEM, n::DataTxt(r.DT_OPER),
-                     n::Dinheiro(r.VL_OPER), r.CST_PIS, n::Dinheiro(r.VL_BC_PIS), n::Aliquota(r.ALIQ_PIS),
-                     n::Dinheiro(r.VL_PIS), r.CST_COFINS, n::Dinheiro(r.VL_BC_COFINS), n::Aliquota(r.ALIQ_COFINS),
-                     n::Dinheiro(r.VL_COFINS), n::Pad2(r.NAT_BC_CRED), r.IND_ORIG_CRED, r.COD_CTA, "",
+    Escreve("F100", {n::Int(r.IND_OPER), r.COD_PART > 0 ? n::Int(r.COD_PART) : "", r.COD_ITEM, arquivo::Data(r.DT_OPER),
+                     GetValor(r.VL_OPER), r.CST_PIS, GetValor(r.VL_BC_PIS), GetValorAliquota(r.ALIQ_PIS),
+                     GetValor(r.VL_PIS), r.CST_COFINS, GetValor(r.VL_BC_COFINS), GetValorAliquota(r.ALIQ_COFINS),
+                     GetValor(r.VL_COFINS), n::Pad2(r.NAT_BC_CRED), r.IND_ORIG_CRED, r.COD_CTA, "",
                      SetTiraPaip(r.DESC_DOC_OPER)});
     for (int j = 0; j < r.Reg_F111.Count(); ++j) {
       auto& p = *r.Reg_F111.Objeto<TBlocoF_RegF111>(j);
@@ -729,24 +722,24 @@ void TBlocoF::GetRegF100(TBlocoF_RegF010& e, bool prIs0900) {
   }
   for (int i = 0; i < e.Reg_F120.Count(); ++i) {
     auto& r = *e.Reg_F120.Objeto<TBlocoF_RegF120>(i);
-    Escreve("F120", {r.NAT_BC_CRED, r.IDENT_BEM_IMOB, r.IND_ORIG_CRED, r.IND_UTIL_BEM_IMOB, n::Curto(r.VL_OPER_DEP),
-                     n::Curto(r.PARC_OPER_NAO_BC_CRED), r.CST_PIS, n::Curto(r.VL_BC_PIS), n::Curto(r.ALIQ_PIS),
-                     n::Curto(r.VL_PIS), r.CST_COFINS, n::Curto(r.VL_BC_COFINS), n::Curto(r.ALIQ_COFINS),
-                     n::Curto(r.VL_COFINS), r.COD_CTA, r.COD_CCUS ? n::Int(r.COD_CCUS) : "", r.DESC_BEM_IMOB});
+    Escreve("F120", {r.NAT_BC_CRED, r.IDENT_BEM_IMOB, r.IND_ORIG_CRED, r.IND_UTIL_BEM_IMOB, arquivo::ValorCurto(r.VL_OPER_DEP),
+                     arquivo::ValorCurto(r.PARC_OPER_NAO_BC_CRED), r.CST_PIS, arquivo::ValorCurto(r.VL_BC_PIS), arquivo::ValorCurto(r.ALIQ_PIS),
+                     arquivo::ValorCurto(r.VL_PIS), r.CST_COFINS, arquivo::ValorCurto(r.VL_BC_COFINS), arquivo::ValorCurto(r.ALIQ_COFINS),
+                     arquivo::ValorCurto(r.VL_COFINS), r.COD_CTA, r.COD_CCUS ? n::Int(r.COD_CCUS) : "", r.DESC_BEM_IMOB});
   }
   for (int i = 0; i < e.Reg_F130.Count(); ++i) {
     auto& r = *e.Reg_F130.Objeto<TBlocoF_RegF130>(i);
     Escreve("F130", {r.NAT_BC_CRED, r.IDENT_BEM_IMOB, r.IND_ORIG_CRED, r.IND_UTIL_BEM_IMOB, r.MES_OPER_AQUIS,
-                     n::Curto(r.VL_OPER_AQUIS), n::Curto(r.PARC_OPER_NAO_BC_CRED), n::Curto(r.VL_BC_CRED),
-                     r.IND_NR_PARC, r.CST_PIS, n::Curto(r.VL_BC_PIS), n::Curto(r.ALIQ_PIS), n::Curto(r.VL_PIS),
-                     r.CST_COFINS, n::Curto(r.VL_BC_COFINS), n::Curto(r.ALIQ_COFINS), n::Curto(r.VL_COFINS),
+                     arquivo::ValorCurto(r.VL_OPER_AQUIS), arquivo::ValorCurto(r.PARC_OPER_NAO_BC_CRED), arquivo::ValorCurto(r.VL_BC_CRED),
+                     r.IND_NR_PARC, r.CST_PIS, arquivo::ValorCurto(r.VL_BC_PIS), arquivo::ValorCurto(r.ALIQ_PIS), arquivo::ValorCurto(r.VL_PIS),
+                     r.CST_COFINS, arquivo::ValorCurto(r.VL_BC_COFINS), arquivo::ValorCurto(r.ALIQ_COFINS), arquivo::ValorCurto(r.VL_COFINS),
                      r.COD_CTA, n::Int(r.COD_CCUS), r.DESC_BEM_IMOB});
   }
   for (int i = 0; i < e.Reg_F150.Count(); ++i) {
     auto& r = *e.Reg_F150.Objeto<TBlocoF_RegF150>(i);
-    Escreve("F150", {r.NAT_BC_CRED, n::Fixo2(r.VL_TOT_EST), n::Fixo2(r.EST_IMP), n::Fixo2(r.VL_BC_EST),
-                     n::Fixo2(r.VL_BC_MEN_EST), n::Int(r.CST_PIS), n::Fixo4(r.ALIQ_PIS), n::Fixo2(r.VL_CRED_PIS),
-                     n::Int(r.CST_COFINS), n::Fixo4(r.ALIQ_COFINS), n::Fixo2(r.VL_CRED_COFINS),
+    Escreve("F150", {r.NAT_BC_CRED, arquivo::Valor(r.VL_TOT_EST, 2, arquivo::arMeioPar), arquivo::Valor(r.EST_IMP, 2, arquivo::arMeioPar), arquivo::Valor(r.VL_BC_EST, 2, arquivo::arMeioPar),
+                     arquivo::Valor(r.VL_BC_MEN_EST, 2, arquivo::arMeioPar), n::Int(r.CST_PIS), arquivo::Valor(r.ALIQ_PIS, 4), arquivo::Valor(r.VL_CRED_PIS, 2, arquivo::arMeioPar),
+                     n::Int(r.CST_COFINS), arquivo::Valor(r.ALIQ_COFINS, 4), arquivo::Valor(r.VL_CRED_COFINS, 2, arquivo::arMeioPar),
                      n::Corta(r.DESC_EST, 100), n::Corta(r.COD_CTA, 255)});
   }
 }
@@ -758,24 +751,24 @@ void TBlocoF::GetRegF200(TBlocoF_RegF010& e, bool prIs0900) {
     auto& r = *e.Reg_F200.Objeto<TBlocoF_RegF200>(i);
     if (prIs0900 && w0 && n::CST0900(r.CST_COFINS)) w0->FValorRecBrutaBlocoF += r.VL_TOT_REC;
     Escreve("F200", {r.IND_OPER, r.UNID_IMOB, r.IDENT_EMP, n::Corta(r.DESC_UNID_IMOB, 90), n::Corta(r.NUM_CONT, 90),
-                     r.CPF_CNPJ_ADQU, n::DataTxt(r.DT_OPER), n::Curto(r.VL_TOT_VEND), n::Curto(r.VL_REC_ACUM),
-                     n::Curto(r.VL_TOT_REC), r.CST_PIS, n::Curto(r.VL_BC_PIS), n::Curto(r.ALIQ_PIS),
-                     n::Curto(r.VL_PIS), r.CST_COFINS, n::Curto(r.VL_BC_COFINS), n::Curto(r.ALIQ_COFINS),
-                     n::Curto(r.VL_COFINS), n::Fixo2(r.PERC_REC_RECEB), n::Int(r.IND_NAT_EMP), r.INF_COMP});
+                     r.CPF_CNPJ_ADQU, arquivo::Data(r.DT_OPER), arquivo::ValorCurto(r.VL_TOT_VEND), arquivo::ValorCurto(r.VL_REC_ACUM),
+                     arquivo::ValorCurto(r.VL_TOT_REC), r.CST_PIS, arquivo::ValorCurto(r.VL_BC_PIS), arquivo::ValorCurto(r.ALIQ_PIS),
+                     arquivo::ValorCurto(r.VL_PIS), r.CST_COFINS, arquivo::ValorCurto(r.VL_BC_COFINS), arquivo::ValorCurto(r.ALIQ_COFINS),
+                     arquivo::ValorCurto(r.VL_COFINS), arquivo::Valor(r.PERC_REC_RECEB, 2, arquivo::arMeioPar), n::Int(r.IND_NAT_EMP), r.INF_COMP});
     for (int j = 0; j < r.Reg_F205.Count(); ++j) {
       auto& c = *r.Reg_F205.Objeto<TBlocoF_RegF205>(j);
-      Escreve("F205", {n::Fixo2(c.VL_CUS_INC_ACUM_ANT), n::Fixo2(c.VL_CUS_INC_PER_ESC), n::Fixo2(c.VL_CUS_INC_ACUM),
-                       n::Fixo2(c.VL_EXC_BC_CUS_INC_ACUM), n::Fixo2(c.VL_BC_CUS_INC), c.CST_PIS, n::Fixo4(c.ALIQ_PIS),
-                       n::Fixo2(c.VL_CRED_PIS_ACUM), n::Fixo2(c.VL_CRED_PIS_DESC_ANT), n::Fixo2(c.VL_CRED_PIS_DESC),
-                       n::Fixo2(c.VL_CRED_PIS_DESC_FUT), c.CST_COFINS, n::Fixo4(c.ALIQ_COFINS),
-                       n::Fixo2(c.VL_CRED_COFINS_ACUM), n::Fixo2(c.VL_CRED_COFINS_DESC_ANT),
-                       n::Fixo2(c.VL_CRED_COFINS_DESC), n::Fixo2(c.VL_CRED_COFINS_DESC_FUT)});
+      Escreve("F205", {arquivo::Valor(c.VL_CUS_INC_ACUM_ANT, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_CUS_INC_PER_ESC, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_CUS_INC_ACUM, 2, arquivo::arMeioPar),
+                       arquivo::Valor(c.VL_EXC_BC_CUS_INC_ACUM, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_BC_CUS_INC, 2, arquivo::arMeioPar), c.CST_PIS, arquivo::Valor(c.ALIQ_PIS, 4),
+                       arquivo::Valor(c.VL_CRED_PIS_ACUM, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_CRED_PIS_DESC_ANT, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_CRED_PIS_DESC, 2, arquivo::arMeioPar),
+                       arquivo::Valor(c.VL_CRED_PIS_DESC_FUT, 2, arquivo::arMeioPar), c.CST_COFINS, arquivo::Valor(c.ALIQ_COFINS, 4),
+                       arquivo::Valor(c.VL_CRED_COFINS_ACUM, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_CRED_COFINS_DESC_ANT, 2, arquivo::arMeioPar),
+                       arquivo::Valor(c.VL_CRED_COFINS_DESC, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_CRED_COFINS_DESC_FUT, 2, arquivo::arMeioPar)});
     }
     for (int j = 0; j < r.Reg_F210.Count(); ++j) {
       auto& c = *r.Reg_F210.Objeto<TBlocoF_RegF210>(j);
-      Escreve("F210", {n::Fixo2(c.VL_CUS_ORC), n::Fixo2(c.VL_EXC), n::Fixo2(c.VL_CUS_ORC_AJU), n::Fixo2(c.VL_BC_CRED),
-                       c.CST_PIS, n::Fixo4(c.ALIQ_PIS), n::Fixo2(c.VL_CRED_PIS_UTIL), c.CST_COFINS,
-                       n::Fixo4(c.ALIQ_COFINS), n::Fixo2(c.VL_CRED_COFINS_UTIL)});
+      Escreve("F210", {arquivo::Valor(c.VL_CUS_ORC, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_EXC, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_CUS_ORC_AJU, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_BC_CRED, 2, arquivo::arMeioPar),
+                       c.CST_PIS, arquivo::Valor(c.ALIQ_PIS, 4), arquivo::Valor(c.VL_CRED_PIS_UTIL, 2, arquivo::arMeioPar), c.CST_COFINS,
+                       arquivo::Valor(c.ALIQ_COFINS, 4), arquivo::Valor(c.VL_CRED_COFINS_UTIL, 2, arquivo::arMeioPar)});
     }
     for (int j = 0; j < r.Reg_F211.Count(); ++j) {
       auto& c = *r.Reg_F211.Objeto<TBlocoF_RegF211>(j);
@@ -790,15 +783,15 @@ void TBlocoF::GetRegF500(TBlocoF_RegF010& e, bool prIs0900) {
   for (int i = 0; i < e.Reg_F500.Count(); ++i) {
     auto& r = *e.Reg_F500.Objeto<TBlocoF_RegF500>(i);
     if (prIs0900 && w0 && n::CST0900(r.CST_COFINS)) w0->FValorRecBrutaBlocoF += r.VL_REC_CAIXA;
-    Escreve("F500", {n::Dinheiro(r.VL_REC_CAIXA), r.CST_PIS, n::Dinheiro(r.VL_DESC_PIS), n::Dinheiro(r.VL_BC_PIS),
-                     n::Aliquota(r.ALIQ_PIS, true), n::Dinheiro(r.VL_PIS), r.CST_COFINS,
-                     n::Dinheiro(r.VL_DESC_COFINS), n::Dinheiro(r.VL_BC_COFINS), n::Aliquota(r.ALIQ_COFINS, true),
-                     n::Dinheiro(r.VL_COFINS), PadLeft(n::Int(r.COD_MOD), 2, '0'), GetConfCFOP(r.CFOP), r.COD_CTA,
+    Escreve("F500", {GetValor(r.VL_REC_CAIXA), r.CST_PIS, GetValor(r.VL_DESC_PIS), GetValor(r.VL_BC_PIS),
+                     GetValorAliquota(r.ALIQ_PIS, true), GetValor(r.VL_PIS), r.CST_COFINS,
+                     GetValor(r.VL_DESC_COFINS), GetValor(r.VL_BC_COFINS), GetValorAliquota(r.ALIQ_COFINS, true),
+                     GetValor(r.VL_COFINS), PadLeft(n::Int(r.COD_MOD), 2, '0'), GetConfCFOP(r.CFOP), r.COD_CTA,
                      r.INFO_COMPL});
   }
   for (int i = 0; i < e.Reg_F525.Count(); ++i) {
     auto& r = *e.Reg_F525.Objeto<TBlocoF_RegF525>(i);
-    Escreve("F525", {n::Dinheiro(r.VL_REC), r.IND_REC, r.CNPJ_CPF, "", r.COD_ITEM, n::Dinheiro(r.VL_REC_DET),
+    Escreve("F525", {GetValor(r.VL_REC), r.IND_REC, r.CNPJ_CPF, "", r.COD_ITEM, GetValor(r.VL_REC_DET),
                      r.CST_PIS, r.CST_COFINS, r.INFO_COMPL, r.COD_CTA});
   }
 }
@@ -811,12 +804,12 @@ void TBlocoF::GetRegF550(TBlocoF_RegF010& e, bool prIs0900) {
     auto& r = *e.Reg_F550.Objeto<TBlocoF_RegF550>(i);
     if (prIs0900 && w0 && n::CST0900(r.CST_COFINS)) w0->FValorRecBrutaBlocoF += r.VL_REC_COMP;
     const std::string wUltimo = wExclusao && r.VL_ICMS > Currency()
-                                    ? "Valor " + n::Dinheiro(r.VL_ICMS) + " referente à exclusão do ICMS destacado"
+                                    ? "Valor " + GetValor(r.VL_ICMS) + " referente à exclusão do ICMS destacado"
                                     : r.INFO_COMPL;
-    Escreve("F550", {n::Dinheiro(r.VL_REC_COMP), r.CST_PIS, n::Dinheiro(r.VL_DESC_PIS), n::Dinheiro(r.VL_BC_PIS),
-                     n::Aliquota(r.ALIQ_PIS, true), n::Dinheiro(r.VL_PIS), r.CST_COFINS,
-                     n::Dinheiro(r.VL_DESC_COFINS), n::Dinheiro(r.VL_BC_COFINS), n::Aliquota(r.ALIQ_COFINS, true),
-                     n::Dinheiro(r.VL_COFINS), PadLeft(n::Int(r.COD_MOD), 2, '0'), GetConfCFOP(r.CFOP), r.COD_CTA,
+    Escreve("F550", {GetValor(r.VL_REC_COMP), r.CST_PIS, GetValor(r.VL_DESC_PIS), GetValor(r.VL_BC_PIS),
+                     GetValorAliquota(r.ALIQ_PIS, true), GetValor(r.VL_PIS), r.CST_COFINS,
+                     GetValor(r.VL_DESC_COFINS), GetValor(r.VL_BC_COFINS), GetValorAliquota(r.ALIQ_COFINS, true),
+                     GetValor(r.VL_COFINS), PadLeft(n::Int(r.COD_MOD), 2, '0'), GetConfCFOP(r.CFOP), r.COD_CTA,
                      wUltimo});
   }
 }
@@ -825,14 +818,14 @@ void TBlocoF::GetRegF600F700(TBlocoF_RegF010& e) {
   namespace n = uBlocoF_;
   for (int i = 0; i < e.Reg_F600.Count(); ++i) {
     auto& r = *e.Reg_F600.Objeto<TBlocoF_RegF600>(i);
-    Escreve("F600", {r.IND_NAT_RET, n::DataTxt(r.DT_RET), n::Dinheiro(r.VL_BC_RET), n::Dinheiro(r.VL_RET), r.COD_REC,
-                     n::Int(r.IND_NAT_REC), r.CNPJ, n::Dinheiro(r.VL_RET_PIS), n::Dinheiro(r.VL_RET_COFINS),
+    Escreve("F600", {r.IND_NAT_RET, arquivo::Data(r.DT_RET), GetValor(r.VL_BC_RET), GetValor(r.VL_RET), r.COD_REC,
+                     n::Int(r.IND_NAT_REC), r.CNPJ, GetValor(r.VL_RET_PIS), GetValor(r.VL_RET_COFINS),
                      n::Int(r.IND_DEC)});
   }
   for (int i = 0; i < e.Reg_F700.Count(); ++i) {
     auto& r = *e.Reg_F700.Objeto<TBlocoF_RegF700>(i);
-    Escreve("F700", {r.IND_ORI_DED, n::Int(r.IND_NAT_DED), n::Fixo2(r.VL_DED_PIS), n::Fixo2(r.VL_DED_COFINS),
-                     n::Fixo2(r.VL_BC_OPER), Trim(SoNumeros(r.CNPJ)), r.INF_COMP});
+    Escreve("F700", {r.IND_ORI_DED, n::Int(r.IND_NAT_DED), arquivo::Valor(r.VL_DED_PIS, 2, arquivo::arMeioPar), arquivo::Valor(r.VL_DED_COFINS, 2, arquivo::arMeioPar),
+                     arquivo::Valor(r.VL_BC_OPER, 2, arquivo::arMeioPar), Trim(SoNumeros(r.CNPJ)), r.INF_COMP});
   }
 }
 

@@ -19,7 +19,6 @@ namespace escrita::contribuicoes {
 namespace uBlocoI_ {
 
 using campos::Data;
-using campos::DataTxt;
 using campos::Inteiro;
 using campos::Texto;
 using campos::Valor;
@@ -35,7 +34,7 @@ bool MesmoPai(TDAOFactory& prFilho, TDAOFactory& prPai, int prNivel) {
 }  // namespace uBlocoI_
 
 void TBlocoI::Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-  AddLinha(*FListaBlocoPrinc, prRegistro, MontaLinha(prRegistro, prCampos));
+  AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, prCampos));
 }
 
 std::string TBlocoI::Conta(TDAOFactory& d) {

@@ -62,12 +62,12 @@ void TBlocoM::SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) {
   // The block has data when it has a line: in the in-memory path an M205, M400, M600, M605 or M800
   // (the only lines it writes), in the stored path any register copied.
   const bool wComDados = FListaBlocoPrinc->Count() > 0;
-  AddLinha(prListaPrincipal, "M001", MontaLinha("M001", {wComDados ? "0" : "1"}));
+  AddLinha(prListaPrincipal, "M001", arquivo::Linha("M001", {wComDados ? "0" : "1"}));
   // The zero M200 stands for the contribution the in-memory path does not assess; a stored
   // assessment (the original or a rectifying one alone) brings its own M200.
   if (wComDados && !FApuracaoArmazenada) AddLinha(prListaPrincipal, "M200", uBlocoM_::cLinhaM200Zerada);
   prListaPrincipal.AddStrings(*FListaBlocoPrinc);
-  AddLinha(prListaPrincipal, "M990", MontaLinha("M990", {std::to_string(FContaRegistros->GetQuantidadeBloco())}));
+  AddLinha(prListaPrincipal, "M990", arquivo::Linha("M990", {std::to_string(FContaRegistros->GetQuantidadeBloco())}));
 }
 
 // ---- payable contribution from the DARF guides -----------------------------------------------------
@@ -139,7 +139,7 @@ void TBlocoM::GetRegM205_605(TListaObjetos& prLista, bool prPIS) {
       wCampo = r->NUM_CAMPO, wCodRec = r->COD_REC, wDebito = r->VL_DEBITO;
     }
     if (wDebito == Currency()) continue;
-    AddLinha(*FListaBlocoPrinc, wReg, MontaLinha(wReg, {wCampo, wCodRec, GetValor(wDebito)}));
+    AddLinha(*FListaBlocoPrinc, wReg, arquivo::Linha(wReg, {wCampo, wCodRec, GetValor(wDebito)}));
   }
 }
 
@@ -224,21 +224,21 @@ void TBlocoM::GetRegM400_800(TListaObjetos& prLista, bool prPIS) {
     const TListaObjetos* wFilhos = nullptr;
     if (prPIS) {
       const auto* r = prLista.Objeto<TBlocoM_RegM400>(i);
-      AddLinha(*FListaBlocoPrinc, wReg, MontaLinha(wReg, {r->CST_PIS, GetValor(r->VL_TOT_REC), r->COD_CTA, r->DESC_COMPL}));
+      AddLinha(*FListaBlocoPrinc, wReg, arquivo::Linha(wReg, {r->CST_PIS, GetValor(r->VL_TOT_REC), r->COD_CTA, r->DESC_COMPL}));
       wFilhos = &r->REG_M410;
     } else {
       const auto* r = prLista.Objeto<TBlocoM_RegM800>(i);
       AddLinha(*FListaBlocoPrinc, wReg,
-               MontaLinha(wReg, {r->CST_COFINS, GetValor(r->VL_TOT_REC), r->COD_CTA, r->DESC_COMPL}));
+               arquivo::Linha(wReg, {r->CST_COFINS, GetValor(r->VL_TOT_REC), r->COD_CTA, r->DESC_COMPL}));
       wFilhos = &r->REG_M810;
     }
     for (int j = 0; j < wFilhos->Count(); ++j) {
       if (prPIS) {
         const auto* f = wFilhos->Objeto<TBlocoM_RegM410>(j);
-        AddLinha(*FListaBlocoPrinc, wRegFilho, MontaLinha(wRegFilho, {f->NAT_REC, GetValor(f->VL_REC), f->COD_CTA, f->DESC_COMPL}));
+        AddLinha(*FListaBlocoPrinc, wRegFilho, arquivo::Linha(wRegFilho, {f->NAT_REC, GetValor(f->VL_REC), f->COD_CTA, f->DESC_COMPL}));
       } else {
         const auto* f = wFilhos->Objeto<TBlocoM_RegM810>(j);
-        AddLinha(*FListaBlocoPrinc, wRegFilho, MontaLinha(wRegFilho, {f->NAT_REC, GetValor(f->VL_REC), f->COD_CTA, f->DESC_COMPL}));
+        AddLinha(*FListaBlocoPrinc, wRegFilho, arquivo::Linha(wRegFilho, {f->NAT_REC, GetValor(f->VL_REC), f->COD_CTA, f->DESC_COMPL}));
       }
     }
   }

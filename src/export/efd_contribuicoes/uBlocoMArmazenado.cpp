@@ -59,8 +59,7 @@ int Int(const TLinha& l, const char* prCampo) {
 std::string Data(const TLinha& l, const char* prCampo) {
   const Variant& v = Valor(l, prCampo);
   if (v.IsNull()) return "";
-  const TDateTime d = v.AsDateTime();
-  return d.IsEmpty() ? std::string() : FormatDateTime("ddmmyyyy", d);
+  return arquivo::Data(v.AsDateTime());
 }
 // Equal in every column named (an absent or null value equals only another one).
 bool Iguais(const TLinha& a, const TLinha& b, std::initializer_list<const char*> prCampos) {
@@ -226,7 +225,7 @@ void TBlocoM::GetSetM100_M500(TTipoReg prTipoReg, bool prRetificadora) {
                                                        "207", "208", "303", "305", "307", "308"};
   for (const TLinha& g : A) {
     AddLinha(*FListaBlocoPrinc, r100,
-             MontaLinha(r100, {Txt(g, "BDCODCRE_4_3_6EXP"), Txt(g, "BDIND_CRED_ORI"), Dinheiro(Cur(g, "BDVL_BC")),
+             arquivo::Linha(r100, {Txt(g, "BDCODCRE_4_3_6EXP"), Txt(g, "BDIND_CRED_ORI"), Dinheiro(Cur(g, "BDVL_BC")),
                                AliquotaOuVazio(Cur(g, "BDALIQ")), QuantidadeOuVazio(Cur(g, "BDQUANT_BC")),
                                AliquotaOuVazio(Cur(g, "BDALIQ_QUANT")), Dinheiro(Cur(g, "BDVL_CRED")),
                                Dinheiro(Cur(g, "BDVL_AJUS_ACRES")), Dinheiro(Cur(g, "BDVL_AJUS_REDUC")),
@@ -246,7 +245,7 @@ void TBlocoM::GetSetM100_M500(TTipoReg prTipoReg, bool prRetificadora) {
           std::find(cComQuantidade.begin(), cComQuantidade.end(), wTipo) != cComQuantidade.end();
       const std::string wNat = Txt(l, "BDCODNATBCEXP");
       AddLinha(*FListaBlocoPrinc, r105,
-               MontaLinha(r105, {wNat, Txt(l, wPIS ? "BDCSTPIS" : "BDCSTCOF"), Dinheiro(Cur(l, "BDVL_BC_TOT")),
+               arquivo::Linha(r105, {wNat, Txt(l, wPIS ? "BDCSTPIS" : "BDCSTCOF"), Dinheiro(Cur(l, "BDVL_BC_TOT")),
                                  Dinheiro(Cur(l, "BDVL_BC_CUM")), Dinheiro(Cur(l, "BDVL_BC_NC")),
                                  Dinheiro(Cur(l, "BDVL_BC")),
                                  wQuantidade ? Dinheiro(Cur(l, "BDQUANT_BC_TOT")) : std::string(),
@@ -256,13 +255,13 @@ void TBlocoM::GetSetM100_M500(TTipoReg prTipoReg, bool prRetificadora) {
     for (const TLinha& m : C) {
       if (!DoGrupo(m)) continue;
       AddLinha(*FListaBlocoPrinc, r110,
-               MontaLinha(r110, {Txt(m, "BDIND_AJ"), Dinheiro(Cur(m, "BDVL_AJ")), Txt(m, "BDCODAJUEFDCEXP"),
+               arquivo::Linha(r110, {Txt(m, "BDIND_AJ"), Dinheiro(Cur(m, "BDVL_AJ")), Txt(m, "BDCODAJUEFDCEXP"),
                                  Txt(m, "BDNUM_DOC"), Txt(m, "BDDESCR_AJ"), Data(m, "BDDT_REF")}));
       // The details of the adjustment: those of its own key and order.
       for (const TLinha& e : D) {
         if (!Iguais(e, m, {"BDCODMATRIZ", "BDREFERENCIA", "BDCHAVE", "BDORDEM"})) continue;
         AddLinha(*FListaBlocoPrinc, r115,
-                 MontaLinha(r115, {Dinheiro(Cur(e, "BDDET_VALOR_AJ")), Txt(e, "BDCST"), Dinheiro(Cur(e, "BDDET_BC_CRED")),
+                 arquivo::Linha(r115, {Dinheiro(Cur(e, "BDDET_VALOR_AJ")), Txt(e, "BDCST"), Dinheiro(Cur(e, "BDDET_BC_CRED")),
                                    Aliquota(Cur(e, "BDDET_ALIQ")), Data(e, "BDDT_OPER_AJ"), Txt(e, "BDDESC_AJ"),
                                    ContaDaLinha(e, wContaContabil), Txt(e, "BDINFO_COMPL")}));
         GuardaConta(*this, e, r115, wPlanoRef);
@@ -453,7 +452,7 @@ void TBlocoM::GetSetM200_M600(TTipoReg prTipoReg, bool prRetificadora) {
       const int n = Int(A[i], "BDNUMCAMPO");
       if (n >= 2 && n <= 13) wCampos[static_cast<size_t>(n - 2)] = Dinheiro(Cur(A[i], "BDVALOR"));
     }
-    AddLinha(*FListaBlocoPrinc, r200, MontaLinha(r200, wCampos));
+    AddLinha(*FListaBlocoPrinc, r200, arquivo::Linha(r200, wCampos));
   }
   if (B.empty()) {
     bool wDevido = false;
@@ -464,7 +463,7 @@ void TBlocoM::GetSetM200_M600(TTipoReg prTipoReg, bool prRetificadora) {
   for (const TLinha& l : B)
     if (Cur(l, "BDVALOR") != Currency())
       AddLinha(*FListaBlocoPrinc, r205,
-               MontaLinha(r205, {Txt(l, "NUM_CAMPO"), Txt(l, "COD_REC"), Dinheiro(Cur(l, "BDVALOR"))}));
+               arquivo::Linha(r205, {Txt(l, "NUM_CAMPO"), Txt(l, "COD_REC"), Dinheiro(Cur(l, "BDVALOR"))}));
   const std::string r210 = wPIS ? "M210" : "M610", r211 = wPIS ? "M211" : "M611", r215 = wPIS ? "M215" : "M615",
                     r220 = wPIS ? "M220" : "M620", r225 = wPIS ? "M225" : "M625", r230 = wPIS ? "M230" : "M630";
   for (const TLinha& k : C) {
@@ -478,20 +477,20 @@ void TBlocoM::GetSetM200_M600(TTipoReg prTipoReg, bool prRetificadora) {
     for (const char* f : {"BDVL_CONT_APUR", "BDVL_AJUS_ACRES", "BDVL_AJUS_REDUC", "BDVL_CONT_DIFER",
                           "BDVL_CONT_DIFER_ANT", "BDVL_CONT_PER"})
       w.push_back(Dinheiro(Cur(k, f)));
-    AddLinha(*FListaBlocoPrinc, r210, MontaLinha(r210, w));
+    AddLinha(*FListaBlocoPrinc, r210, arquivo::Linha(r210, w));
 
     for (const TLinha& l : D)
       if (Iguais(l, k, {"BDCODPERIODO", "BDCODMATRIZ", "BDCODQUADRO", "BDREFERENCIA", "BDALIQ", "BDALIQ_QUANT",
                         "BDCODCSOCIALEXP"}))
         AddLinha(*FListaBlocoPrinc, r211,
-                 MontaLinha(r211, {Txt(l, "BDTIPOSOCCOOPEXP"), Dinheiro(Cur(l, "BDVL_BC_CONT_ANT_EXC")),
+                 arquivo::Linha(r211, {Txt(l, "BDTIPOSOCCOOPEXP"), Dinheiro(Cur(l, "BDVL_BC_CONT_ANT_EXC")),
                                    Dinheiro(Cur(l, "BDVL_EXC_COOP_GER")), Dinheiro(Cur(l, "BDVL_EXC_ESP_COOP")),
                                    Dinheiro(Cur(l, "BDVL_BC_CONT"))}));
     if (wDesde2019)
       for (const TLinha& l : E) {
         if (!Iguais(l, k, {"BDCODMATRIZ", "BDREFERENCIA", "BDALIQ", "BDALIQ_QUANT", "BDCODCSOCIALEXP"})) continue;
         AddLinha(*FListaBlocoPrinc, r215,
-                 MontaLinha(r215, {Txt(l, "BDIND_AJ_BC"), Dinheiro(Cur(l, "BDVL_AJ_BC")), Txt(l, "BDCOD_AJ_BC_EXP"),
+                 arquivo::Linha(r215, {Txt(l, "BDIND_AJ_BC"), Dinheiro(Cur(l, "BDVL_AJ_BC")), Txt(l, "BDCOD_AJ_BC_EXP"),
                                    Txt(l, "BDNUMDOC"), Txt(l, "BDDESCR_AJ_BC"), Data(l, "BDDT_REF_AJU"),
                                    ContaDaLinha(l, wContaContabil), SoNumeros(Txt(l, "BDCNPJ_ESTAB")),
                                    Txt(l, "BDINFO_COMPL")}));
@@ -505,12 +504,12 @@ void TBlocoM::GetSetM200_M600(TTipoReg prTipoReg, bool prRetificadora) {
                     : Iguais(m, k, {"BDCODMATRIZ", "BDREFERENCIA", "BDALIQ", "BDALIQ_QUANT", "BDCODCSOCIALEXP"});
       if (!wDoGrupo) continue;
       AddLinha(*FListaBlocoPrinc, r220,
-               MontaLinha(r220, {Txt(m, "BDIND_AJ"), Dinheiro(Cur(m, "BDVL_AJ")), Txt(m, "BDCODAJUEFDCEXP"),
+               arquivo::Linha(r220, {Txt(m, "BDIND_AJ"), Dinheiro(Cur(m, "BDVL_AJ")), Txt(m, "BDCODAJUEFDCEXP"),
                                  Txt(m, "BDNUM_DOC"), Txt(m, "DESCR_AJ"), Data(m, "BDDT_REF")}));
       for (const TLinha& n : G) {
         if (!Iguais(n, m, {"BDCODEMP", "BDCODMATRIZ", "BDREFERENCIA", "BDCHAVE", "BDORDEM"})) continue;
         AddLinha(*FListaBlocoPrinc, r225,
-                 MontaLinha(r225, {Dinheiro(Cur(n, "BDDET_VALOR_AJ")), Txt(n, "BDCODCST"),
+                 arquivo::Linha(r225, {Dinheiro(Cur(n, "BDDET_VALOR_AJ")), Txt(n, "BDCODCST"),
                                    Dinheiro(Cur(n, "BDDET_BC_CRED")), Aliquota(Cur(n, "BDDET_ALIQ")),
                                    Data(n, "BDDT_OPER_AJ"), Txt(n, "BDDESC_AJ"), ContaDaLinha(n, wContaContabil),
                                    Txt(n, "BDINFO_COMPL")}));
@@ -520,7 +519,7 @@ void TBlocoM::GetSetM200_M600(TTipoReg prTipoReg, bool prRetificadora) {
     for (const TLinha& l : H)
       if (Iguais(l, k, {"BDCODMATRIZ", "BDREFERENCIA", "BDALIQ", "BDALIQ_QUANT", "BDCODCSOCIALEXP"}))
         AddLinha(*FListaBlocoPrinc, r230,
-                 MontaLinha(r230, {SoNumeros(Txt(l, "BDCNPJ")), Dinheiro(Cur(l, "BDVL_VEND")),
+                 arquivo::Linha(r230, {SoNumeros(Txt(l, "BDCNPJ")), Dinheiro(Cur(l, "BDVL_VEND")),
                                    Dinheiro(Cur(l, "BDVL_NAO_RECEB")), Dinheiro(Cur(l, "BDVL_CONT_DIF")),
                                    Dinheiro(Cur(l, "BDVL_CRED_DIF")), Txt(l, "BDCODCRE_4_3_6EXP")}));
   }
@@ -544,7 +543,7 @@ void TBlocoM::GetSetM300_M700(TTipoReg prTipoReg, bool prRetificadora) {
   for (const TLinha& l : Le(a)) {
     const std::string wPer = Txt(l, "BDPER_APUR");  // YYYYMM written MMYYYY
     AddLinha(*FListaBlocoPrinc, r300,
-             MontaLinha(r300, {Txt(l, "BDCODCSOCIALEXP"), Dinheiro(Cur(l, "BDVL_CONT_APUR_DIFER")),
+             arquivo::Linha(r300, {Txt(l, "BDCODCSOCIALEXP"), Dinheiro(Cur(l, "BDVL_CONT_APUR_DIFER")),
                                Txt(l, "BDCODNATDEFEXP"), Dinheiro(Cur(l, "BDVL_CRED_DESC_DIFER")),
                                Dinheiro(Cur(l, "BDVL_CONT_APUR_DIFER") - Cur(l, "BDVL_CRED_DESC_DIFER")),
                                wPer.size() == 6 ? wPer.substr(4, 2) + wPer.substr(0, 4) : wPer,
@@ -574,7 +573,7 @@ void TBlocoM::GetSetM300_M700(TTipoReg prTipoReg, bool prRetificadora) {
         wTotal += v;
       }
     }
-    if (wTotal > Currency()) AddLinha(*FListaBlocoPrinc, "M350", MontaLinha("M350", wCampos));
+    if (wTotal > Currency()) AddLinha(*FListaBlocoPrinc, "M350", arquivo::Linha("M350", wCampos));
   }
 }
 
@@ -622,7 +621,7 @@ void TBlocoM::GetSetM400_M800(TTipoReg prTipoReg, bool prRetificadora) {
   auto Conta = [&](const TLinha& l) { return ContaDaLinha(l, wContaContabil); };
   for (const TLinha& g : A) {
     AddLinha(*FListaBlocoPrinc, r400,
-             MontaLinha(r400, {Txt(g, wPIS ? "BDCSTPIS" : "BDCSTCOF"), Dinheiro(Cur(g, "BDVL_TOT_REC")), Conta(g),
+             arquivo::Linha(r400, {Txt(g, wPIS ? "BDCSTPIS" : "BDCSTCOF"), Dinheiro(Cur(g, "BDVL_TOT_REC")), Conta(g),
                                Txt(g, "BDDESC_COMPL")}));
     GuardaConta(*this, g, r400, wPlanoRef);
     const int wCstPis = Int(g, "BDCODCSTPIS"), wCstCof = Int(g, "BDCODCSTCOF");
@@ -649,7 +648,7 @@ void TBlocoM::GetSetM400_M800(TTipoReg prTipoReg, bool prRetificadora) {
       if (!wNat.empty() && wNat.size() < 3 && std::all_of(wNat.begin(), wNat.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
         wNat = PadLeft(wNat, 3, '0');
       AddLinha(*FListaBlocoPrinc, r410,
-               MontaLinha(r410, {wNat, Dinheiro(Cur(l, "BDVL_REC")), Conta(l), Txt(l, "BDDESC_COMPL")}));
+               arquivo::Linha(r410, {wNat, Dinheiro(Cur(l, "BDVL_REC")), Conta(l), Txt(l, "BDDESC_COMPL")}));
       GuardaConta(*this, l, r410, wPlanoRef);
     }
   }

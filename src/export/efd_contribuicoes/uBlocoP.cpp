@@ -18,7 +18,6 @@ namespace escrita::contribuicoes {
 namespace uBlocoP_ {
 
 using campos::Data;
-using campos::DataTxt;
 using campos::Inteiro;
 using campos::Texto;
 using campos::Valor;
@@ -38,7 +37,7 @@ std::string TBlocoP::GetCodigoReceira(int prTipo) {
 }
 
 void TBlocoP::Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-  AddLinha(*FListaBlocoPrinc, prRegistro, MontaLinha(prRegistro, prCampos));
+  AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, prCampos));
 }
 
 void TBlocoP::SetDadosP100(TDAOFactory& d) {
@@ -162,7 +161,7 @@ void TBlocoP::GetRegP010() {
     for (int j = 0; j < e.Reg_P100.Count(); ++j) {
       TBlocoP_RegP100& a = *e.Reg_P100.Objeto<TBlocoP_RegP100>(j);
       // The establishment's own total revenue.
-      Escreve("P100", {n::DataTxt(a.DT_INI), n::DataTxt(a.DT_FIN), GetValor(a.VL_REC_TOT_EST), a.COD_ATIV_ECON,
+      Escreve("P100", {arquivo::Data(a.DT_INI), arquivo::Data(a.DT_FIN), GetValor(a.VL_REC_TOT_EST), a.COD_ATIV_ECON,
                        GetValor(a.VL_REC_ATIV_ESTAB), GetValor(a.VL_EXC), GetValor(a.VL_BC_CONT),
                        GetValorAliquota(a.ALIQ_CONT), GetValor(a.VL_CONT_APU), a.COD_CTA, a.INFO_COMPL});
     }
@@ -177,7 +176,7 @@ void TBlocoP::GetRegP010() {
     FEmpresasComAjuste.push_back(r.COD_EMP);
     for (int j = 0; j < r.Reg_P210.Count(); ++j) {
       TBlocoP_RegP210& a = *r.Reg_P210.Objeto<TBlocoP_RegP210>(j);
-      Escreve("P210", {IntToStr(a.IND_AJ), GetValor(a.VL_AJ), a.COD_AJ, a.NUM_DOC, a.DESCR_AJ, n::DataTxt(a.DT_REF)});
+      Escreve("P210", {IntToStr(a.IND_AJ), GetValor(a.VL_AJ), a.COD_AJ, a.NUM_DOC, a.DESCR_AJ, arquivo::Data(a.DT_REF)});
     }
   }
 }

@@ -39,45 +39,6 @@ int InteiroDoCampo(TDAOFactory& prDao, const char* prCampo) {
 
 using namespace uBlocoPadrao_;
 
-// ---- counter ---------------------------------------------------------------------------------------
-
-int TContaRegistros::Indice(const std::string& prRegistro) const {
-  const std::string wChave = UpperCase(prRegistro);
-  for (size_t i = 0; i < FItens.size(); ++i)
-    if (UpperCase(FItens[i].first) == wChave) return static_cast<int>(i);
-  return -1;
-}
-
-void TContaRegistros::SomaRegistro(const std::string& prRegistro, bool prZerar, int prIncremento) {
-  const int i = Indice(prRegistro);
-  if (i >= 0) {
-    if (prZerar)
-      FItens[static_cast<size_t>(i)].second = 0;
-    else
-      FItens[static_cast<size_t>(i)].second += prIncremento;
-    return;
-  }
-  if (!prZerar) FItens.emplace_back(prRegistro, prIncremento);
-}
-
-int TContaRegistros::GetQuantidadeReg(const std::string& prRegistro) const {
-  const int i = Indice(prRegistro);
-  return i < 0 ? 0 : FItens[static_cast<size_t>(i)].second;
-}
-
-int TContaRegistros::GetQuantidadeBloco() const {
-  int w = 1;
-  for (const auto& i : FItens) w += i.second;
-  return w;
-}
-
-std::vector<std::pair<std::string, int>> TContaRegistros::Ordenados() const {
-  auto w = FItens;
-  std::stable_sort(w.begin(), w.end(),
-                   [](const auto& a, const auto& b) { return TListaObjetos::Compara(a.first, b.first) < 0; });
-  return w;
-}
-
 // ---- writer base -----------------------------------------------------------------------------------
 
 TBlocoPadrao::TBlocoPadrao(TComponent* AOwner, TDaoAgregado* prDaoAgregado)
@@ -105,12 +66,6 @@ std::string TBlocoPadrao::IdExecucao() const {
   return wDono ? wDono->GetIdExecucao() : std::string();
 }
 
-std::string TBlocoPadrao::MontaLinha(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-  std::string w = "|" + prRegistro + "|";
-  for (const std::string& c : prCampos) w += c + "|";
-  return w;
-}
-
 void TBlocoPadrao::AddLinha() {
   const std::string wRegistro = FLinha.size() > 1 ? FLinha.substr(1, FLinha.find('|', 1) - 1) : std::string();
   AddLinha(*FListaBlocoPrinc, wRegistro, FLinha);
@@ -118,26 +73,16 @@ void TBlocoPadrao::AddLinha() {
 
 void TBlocoPadrao::AddLinha(TStringListWriter& prLista, const std::string& prRegistro, const std::string& prLinha) {
   prLista.Add(prLinha);
-  FContaRegistros->SomaRegistro(prRegistro, false, 1);
+  FContaRegistros->Soma(prRegistro);
 }
 
 void TBlocoPadrao::EnquadraBloco(TStringListWriter& prListaPrincipal, const std::string& prBloco, bool prTemMovimento,
                                  const std::function<void()>& prAposAbertura) {
-  AddLinha(prListaPrincipal, prBloco + "001", MontaLinha(prBloco + "001", {prTemMovimento ? "0" : "1"}));
+  AddLinha(prListaPrincipal, prBloco + "001", arquivo::LinhaAbertura(prBloco + "001", prTemMovimento));
   if (prAposAbertura) prAposAbertura();
   prListaPrincipal.AddStrings(*FListaBlocoPrinc);
   AddLinha(prListaPrincipal, prBloco + "990",
-           MontaLinha(prBloco + "990", {std::to_string(FContaRegistros->GetQuantidadeBloco())}));
-}
-
-std::string TBlocoPadrao::GetValor(Currency prValor, bool prVazio) {
-  if (prVazio && prValor == Currency(-1)) return "";
-  return FormatFloat("0.00", prValor);
-}
-
-std::string TBlocoPadrao::GetValorAliquota(Currency prValor, bool prVazio) {
-  if (prVazio && prValor == Currency(-1)) return "";
-  return FormatFloat("0.0000", prValor);
+           arquivo::LinhaQuantidade(prBloco + "990", FContaRegistros->GetQuantidadeBloco()));
 }
 
 bool TBlocoPadrao::ExportaParticipante(TDAOFactory& prDaoLan) {

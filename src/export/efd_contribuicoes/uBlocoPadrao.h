@@ -4,8 +4,8 @@
 // formats and the small field routines (participant test, account registration for register 0500,
 // product and CFOP codes).
 //
-// Line format: "|" + register + "|" then each field followed by "|"; every line a writer appends
-// is counted once in its own counter under its register name.
+// Lines are built by the official files' line base (core/uLinhaArquivoOficial.h); every line a
+// writer appends is counted once in its own counter under its register name.
 
 #include <functional>
 #include <memory>
@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/uLinhaArquivoOficial.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 
@@ -28,25 +29,20 @@ namespace contribuicoes {
 class TDaoAgregado;
 class TCOD_CTA;
 
-// The registers of one writer and how many lines carry each, in the order they were first counted.
-// Names are compared without regard to case; each keeps the case under which it was first added.
-class TContaRegistros {
+// The registers of one writer and how many lines carry each (the official files' counter).
+class TContaRegistros : public arquivo::TContagemRegistros {
 public:
   // Adds prIncremento (negative allowed) to the register, or with prZerar sets it to 0. An absent
   // register is added with prIncremento, unless prZerar (then nothing happens).
-  void SomaRegistro(const std::string& prRegistro, bool prZerar, int prIncremento);
-  // The count of the register; 0 when absent.
-  int GetQuantidadeReg(const std::string& prRegistro) const;
+  void SomaRegistro(const std::string& prRegistro, bool prZerar, int prIncremento) {
+    if (prZerar)
+      Zera(prRegistro);
+    else
+      Soma(prRegistro, prIncremento);
+  }
+  int GetQuantidadeReg(const std::string& prRegistro) const { return Quantidade(prRegistro); }
   // 1 (the block's closing line, counted only after it is written) plus every count.
-  int GetQuantidadeBloco() const;
-  // The registers with their counts, sorted by name without regard to case.
-  std::vector<std::pair<std::string, int>> Ordenados() const;
-  int Count() const { return static_cast<int>(FItens.size()); }
-  void Clear() { FItens.clear(); }
-
-private:
-  int Indice(const std::string& prRegistro) const;
-  std::vector<std::pair<std::string, int>> FItens;
+  int GetQuantidadeBloco() const { return Total() + 1; }
 };
 
 // What a writer reaches through its owner (the export driver): the inconsistency list of the run.
@@ -102,14 +98,21 @@ public:
   // The first four digits of a nature code (51021 -> "5102"); empty for 0 or less.
   static std::string GetConfCFOP(int prCFOP);
   // Two decimals, comma, no grouping (1234.5 -> "1234,50"); -1 with prVazio gives "".
-  static std::string GetValor(Currency prValor, bool prVazio = false);
+  static std::string GetValor(Currency prValor, bool prVazio = false) {
+    return prVazio ? arquivo::ValorOuVazio(prValor, 2) : arquivo::Valor(prValor, 2);
+  }
   // The same with four decimals (1.65 -> "1,6500").
-  static std::string GetValorAliquota(Currency prValor, bool prVazio = false);
-  // "|" + prRegistro + "|" + each field followed by "|".
-  static std::string MontaLinha(const std::string& prRegistro, const std::vector<std::string>& prCampos);
+  static std::string GetValorAliquota(Currency prValor, bool prVazio = false) {
+    return prVazio ? arquivo::ValorOuVazio(prValor, 4) : arquivo::Valor(prValor, 4);
+  }
+  // "|" + prRegistro + "|" + each field followed by "|" (the line base's line).
+  static std::string MontaLinha(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
+    return arquivo::Linha(prRegistro, prCampos);
+  }
 
 protected:
-  // Appends FLinha to the writer's own lines and counts it under its register.
+  // Appends FLinha, a line under construction, to the writer's own lines and counts it under the
+  // register it opens with.
   void AddLinha();
   // Appends prLinha to prLista and counts it under prRegistro in this writer's counter.
   void AddLinha(TStringListWriter& prLista, const std::string& prRegistro, const std::string& prLinha);
@@ -121,7 +124,7 @@ protected:
     for (int j = 0; j < prLista.Count(); ++j) {
       const auto& w = *prLista.template Objeto<TProc>(j);
       if (prSoComNumero && w.STR_NumProc.empty()) continue;
-      AddLinha(*FListaBlocoPrinc, prRegistro, MontaLinha(prRegistro, {w.STR_NumProc, w.STR_OrdemProc}));
+      AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, {w.STR_NumProc, w.STR_OrdemProc}));
     }
   }
   // The framing of a block: X001 (indicator 0 with movement, 1 without), the writer's own lines,

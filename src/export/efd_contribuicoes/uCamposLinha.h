@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/uLinhaArquivoOficial.h"
 #include "export/efd_contribuicoes/uListaObjetos.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/Currency.h"
@@ -18,35 +19,17 @@
 
 namespace escrita::contribuicoes::campos {
 
-inline std::string Texto(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
+// The column readers and the date field of the official files' line base.
+using arquivo::colunas::Data;
+using arquivo::colunas::Numero;
+using arquivo::colunas::Texto;
+using arquivo::colunas::Valor;
 
 // The column as an integer; 0 when it is not one.
 inline int Inteiro(TDAOFactory& d, const char* prColuna) {
   int w = 0;
   return TryStrToInt(Texto(d, prColuna), w) ? w : 0;
 }
-
-// A numeric column read as the integer it holds (codes, situations, orders).
-inline int Numero(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-inline Currency Valor(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-
-inline TDateTime Data(TDAOFactory& d, const char* prColuna) {
-  TField* f = d.FindField(prColuna);
-  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
-}
-
-// ddmmyyyy; empty for no date.
-inline std::string DataTxt(TDateTime d) { return d.IsEmpty() ? std::string() : FormatDateTime("ddmmyyyy", d); }
 
 // A CST stored as a number, in the two digits of the layout; empty when not given.
 inline std::string Cst(TDAOFactory& d, const char* prColuna) {

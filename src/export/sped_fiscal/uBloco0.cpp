@@ -128,7 +128,7 @@ void TBloco0::GetREG0150() {
   // then, against the same participant at the previous month, the fields that changed (0175).
   const TListaCodigosSped& wLista = *FGuardaCodigos->FListaCliFor;
   const TDateTime wIni = FDaoPrivado->GetDataIni();
-  const std::string wDataAlt = FormatDateTime("ddmmyyyy", wIni);
+  const std::string wDataAlt = arquivo::Data(wIni);
   TDAOFactory* g = FDaoPrivado->NovoDAOGER();
   auto Consulta = [&](TDAOFactory& prDao, int prCodigo, int prRef) {
     TTextoSQL w("SELECT TER.*, UF.BDSIGLAUF, PAIS.BDCODSPED, CID.BDCODIBGE, TerEmp.BDCODIGOARQUIVO FROM VW_TTERCEIRO "
@@ -183,7 +183,7 @@ void TBloco0::GetREG0150() {
     for (const auto& [wNr, wColuna] : cCampos) {
       const std::string wAnterior = Trim(wAnt->CampoTexto(wColuna));
       if (wAnterior.empty() || UpperCase(wAnterior) == UpperCase(Trim(g->CampoTexto(wColuna)))) continue;
-      AddLinha(FListaBloco0, "|0175|" + wDataAlt + "|" + wNr + "|" + SetTiraPaip(wAnterior) + "|");
+      AddLinha(FListaBloco0, "0175", {wDataAlt, wNr, SetTiraPaip(wAnterior)});
     }
   }
 }
@@ -214,7 +214,7 @@ void TBloco0::GetREG0190_0200() {
   TDAOFactory* g = FDaoPrivado->NovoDAOGER();
   std::unique_ptr<TSQLMGR> wReferencia(TSQLMGR::CreateMgr(nullptr));
   const std::string wTitulo = PrefixoEmpresa() + "Registro 0200 - Cadastro de produtos";
-  std::vector<std::string> w0200;
+  TLinhasProduto w0200;
   for (int i = 0; i < wLista.Count(); ++i) {
     const auto* p = static_cast<const TListaPro*>(wLista.Objects(i));
     const bool wVinculado = !p->CodigoSaida.empty();
@@ -294,11 +294,9 @@ void TBloco0::GetREG0190_0200() {
                                "",
                                Trim(g->CampoTexto("BDGENERO")),
                                wLST,
-                               wAliq > Currency() ? FormatFloat("#0.00", wAliq) : std::string()};
+                               wAliq > Currency() ? arquivo::Valor(wAliq, 2) : std::string()};
     if (wIni >= "20170101") c.push_back(TiraTodosSinais(g->CampoTexto("BDCLASSCEST")));
-    std::string wLinha = "|0200|";
-    for (const std::string& f : c) wLinha += f + "|";
-    w0200.push_back(wLinha);
+    w0200.emplace_back("0200", std::move(c));
     if (FValidarExportacao && FInconsistencia) ValidaREG0200(*g, wCodigo, wTitulo);
     if (!wDoRegistro) {
       // 0205: the product's description in the month before the period, when it was another.
@@ -312,14 +310,14 @@ void TBloco0::GetREG0190_0200() {
         if (wReferencia->CampoTexto("BDDESCPROD") == g->CampoTexto("BDDESCPROD")) continue;
         const int wRef = wReferencia->CampoInteiro("BDREFPROD");
         const TDateTime wIniRef = EncodeDate(wRef / 100, wRef % 100, 1);
-        w0200.push_back("|0205|" + GetASCIIChars(SetTiraPaip(wReferencia->CampoTexto("BDDESCPROD"))) + "|" +
-                        FormatDateTime("ddmmyyyy", wIniRef) + "|" + FormatDateTime("ddmmyyyy", EndOfTheMonth(wIniRef)) +
-                        "||");
+        w0200.emplace_back("0205", std::vector<std::string>{GetASCIIChars(SetTiraPaip(wReferencia->CampoTexto("BDDESCPROD"))),
+                                                            arquivo::Data(wIniRef), arquivo::Data(EndOfTheMonth(wIniRef)),
+                                                            ""});
       }
     }
     // 0206: the product's fuel code, when it names one the fuel table knows.
     if (!wDoRegistro && !Trim(g->CampoTexto("BDREGEXP")).empty())
-      w0200.push_back("|0206|" + SetTiraPaip(Trim(g->CampoTexto("BDREGEXP"))) + "|");
+      w0200.emplace_back("0206", std::vector<std::string>{SetTiraPaip(Trim(g->CampoTexto("BDREGEXP")))});
     if (!wDoRegistro) GetREG0210(StrToIntDef(Trim(g->CampoTexto("BDCODPROD")), 0), w0200);
     if (!wDoRegistro) GetREG0220(p->Codigo, w0200);
     if (wGera0221 && !Trim(g->CampoTexto("BDCODSAIDA")).empty()) {
@@ -329,18 +327,18 @@ void TBloco0::GetREG0190_0200() {
       for (wCorrelacoes->First(); !wCorrelacoes->Eof(); wCorrelacoes->Next()) {
         if (Trim(wCorrelacoes->CampoTexto("BDCODPROD")) != wProd) continue;
         wTem = true;
-        w0200.push_back("|0221|" + Copy(Trim(wCorrelacoes->CampoTexto("BDCODSAIDA")), 1, 60) + "|" +
-                        FormatFloat("#0.000000", wCorrelacoes->FN("BDQTDPROD").AsFloat()) + "|");
+        w0200.emplace_back("0221", std::vector<std::string>{Copy(Trim(wCorrelacoes->CampoTexto("BDCODSAIDA")), 1, 60),
+                                                            arquivo::Valor(wCorrelacoes->FN("BDQTDPROD").AsFloat(), 6)});
       }
       if (!wTem && Trim(g->CampoTexto("BDTIPOSER")) == "00")
-        w0200.push_back("|0221|" + Copy(Trim(g->CampoTexto("BDCODSAIDA")), 1, 60) + "|1,000000|");
+        w0200.emplace_back("0221", std::vector<std::string>{Copy(Trim(g->CampoTexto("BDCODSAIDA")), 1, 60), "1,000000"});
     }
   }
   GetREG0190();
-  for (const std::string& l : w0200) AddLinha(FListaBloco0, l);
+  for (const auto& [wReg, wCampos] : w0200) AddLinha(FListaBloco0, wReg, wCampos);
 }
 
-void TBloco0::GetREG0210(int prCodProd, std::vector<std::string>& prLinhas) {
+void TBloco0::GetREG0210(int prCodProd, TLinhasProduto& prLinhas) {
   // The inputs the product consumes, up to 2021 (later layouts have no 0210), of those block K named
   // (the keeper's input list): the others are not used in the period's production.
   const TListaCodigosSped& wInsumos = *FGuardaCodigos->FListaIns;
@@ -360,12 +358,12 @@ void TBloco0::GetREG0210(int prCodProd, std::vector<std::string>& prLinhas) {
     FGuardaCodigos->SetSearchPro(wInsumo, wSaida, "");
     const double wQtd = f->FN("BDQTDCONSUMO").IsNull() ? 0.0 : f->FN("BDQTDCONSUMO").AsFloat();
     const double wPerda = f->FN("BDPERDA").IsNull() ? 0.0 : f->FN("BDPERDA").AsFloat();
-    prLinhas.push_back("|0210|" + SetTiraPaip(Copy(wChave, 1, 60)) + "|" + FormatFloat("#0.000000", wQtd) + "|" +
-                       FormatFloat("#0.0000", wPerda) + "|");
+    prLinhas.emplace_back("0210", std::vector<std::string>{SetTiraPaip(Copy(wChave, 1, 60)), arquivo::Valor(wQtd, 6),
+                                                           arquivo::Valor(wPerda, 4)});
   }
 }
 
-void TBloco0::GetREG0220(int prCodProd, std::vector<std::string>& prLinhas) {
+void TBloco0::GetREG0220(int prCodProd, TLinhasProduto& prLinhas) {
   // Only products of which a line named a conversion factor (the keeper's "product.factor" keys).
   const TListaCodigosSped& wFatores = *FGuardaCodigos->FListaFatCon;
   bool wTem = false;
@@ -386,9 +384,9 @@ void TBloco0::GetREG0220(int prCodProd, std::vector<std::string>& prLinhas) {
     const std::string wUnid = Trim(f->CampoTexto("BDAPEUNIMED"));
     if (wUnid.empty()) continue;
     FGuardaCodigos->SetSearchUM(wUnid);
-    std::string wLinha = "|0220|" + SetTiraPaip(wUnid) + "|" + FormatFloat("#0.000000", f->FN("BDFATORCONVER").AsFloat()) + "|";
-    if (wCodBarra) wLinha += CodigoBarras(f->CampoTexto("BDCODIGOEAN")) + "|";
-    prLinhas.push_back(wLinha);
+    std::vector<std::string> wCampos{SetTiraPaip(wUnid), arquivo::Valor(f->FN("BDFATORCONVER").AsFloat(), 6)};
+    if (wCodBarra) wCampos.push_back(CodigoBarras(f->CampoTexto("BDCODIGOEAN")));
+    prLinhas.emplace_back("0220", std::move(wCampos));
   }
 }
 
@@ -602,8 +600,8 @@ void TBloco0::GetREG0500() {
   g->CommandText(FListaCodigosConta->GetDaoCodigosContasContab(TDAOFactory::CampoInteiro(e, "BDCODEMP"),
                                                                TDAOFactory::CampoTexto(e, "BDCNPJEMP"), DateToRef(wIni)));
   for (g->First(); !g->Eof(); g->Next())
-    Linha("0500", {g->FN("BDDATACADCTA").IsNull() ? FormatDateTime("ddmmyyyy", wIni)
-                                                  : FormatDateTime("ddmmyyyy", g->FN("BDDATACADCTA").AsDateTime()),
+    Linha("0500", {g->FN("BDDATACADCTA").IsNull() ? arquivo::Data(wIni)
+                                                  : arquivo::Data(g->FN("BDDATACADCTA").AsDateTime()),
                    Trim(g->CampoTexto("COD_NAT_CC")), Trim(g->CampoTexto("IND_CTA")), IntToStr(g->CampoInteiro("NIVEL")),
                    Trim(g->CampoTexto("BDCTALON")), SetTiraPaip(g->CampoTexto("NOME_CTA"))});
   FDaoPrivado->NovoDAOGER();
@@ -611,7 +609,7 @@ void TBloco0::GetREG0500() {
 
 void TBloco0::GetREG0600() {
   const TListaCodigosSped& wLista = *FGuardaCodigos->FListaCC;
-  const std::string wDataAlt = FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataIni());
+  const std::string wDataAlt = arquivo::Data(FDaoPrivado->GetDataIni());
   for (int i = 0; i < wLista.Count(); ++i) {
     const auto* c = static_cast<const TListaCC*>(wLista.Objects(i));
     Linha("0600", {wDataAlt, IntToStr(c->Codigo), SetTiraPaip(c->FDesc)});
@@ -619,9 +617,7 @@ void TBloco0::GetREG0600() {
 }
 
 void TBloco0::Linha(const char* prReg, const std::vector<std::string>& prCampos) {
-  std::string w = std::string("|") + prReg + "|";
-  for (const std::string& c : prCampos) w += c + "|";
-  AddLinha(FListaBloco0, w);
+  AddLinha(FListaBloco0, prReg, prCampos);
 }
 
 std::string TBloco0::GetVersao(TDateTime prDataIni) {
@@ -670,7 +666,7 @@ void TBloco0::GetREG0000() {
   if (wUF == "MT") wIE = TrataIEMT(wIE);
   const int wPerfil = FDaoPrivado->GetPerfil();
   Linha("0000", {GetVersao(FDaoPrivado->GetDataIni()), IntToStr(FDaoPrivado->GetFinalidade()),
-                 FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataIni()), FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataFim()),
+                 arquivo::Data(FDaoPrivado->GetDataIni()), arquivo::Data(FDaoPrivado->GetDataFim()),
                  SetTiraPaip(Copy(TDAOFactory::CampoTexto(e, "BDNOMEMP"), 1, 60)), wCNPJ, wCPF, wUF, wIE,
                  FDaoPrivado->GetCidadeIBGE(TDAOFactory::CampoInteiro(e, "BDCODCID"), false), SemSinais(e, "BDIMEMP"),
                  SemSinais(e, "BDSUFRAMA"), wPerfil == 0 ? "A" : wPerfil == 1 ? "B" : "C",
@@ -678,7 +674,7 @@ void TBloco0::GetREG0000() {
 }
 
 void TBloco0::GetREG0001() {
-  AddLinha(FListaBloco0, "|0001|0|");
+  AddLinhaPronta(FListaBloco0, "0001", LinhaAbertura("0001", true));
   FReader = true;
 }
 
@@ -743,6 +739,6 @@ void TBloco0::GetREG0100() {
                  g->IsEmpty() ? std::string() : FDaoPrivado->GetCidadeIBGE(wCidade, false)});
 }
 
-void TBloco0::GetREG0990() { AddLinha(FListaBloco0, LinhaEncerramento("0990", FListaBloco0.Count() + 1)); }
+void TBloco0::GetREG0990() { AddLinhaPronta(FListaBloco0, "0990", LinhaEncerramento("0990", FListaBloco0.Count() + 1)); }
 
 }  // namespace escrita

@@ -14,10 +14,6 @@ namespace escrita {
 
 namespace uBloco1_ {
 
-std::string Data1(TField& prCampo) {
-  return prCampo.IsNull() ? std::string() : FormatDateTime("ddmmyyyy", prCampo.AsDateTime());
-}
-std::string Texto1(TField& prCampo) { return TBlocoPadrao::SetTiraPaip(Trim(prCampo.AsString())); }
 std::string Modelo1(TField& prCampo) {
   const std::string w = Trim(prCampo.AsString());
   return w.empty() ? w : PadLeft(w, 2, '0');
@@ -69,20 +65,18 @@ void TBloco1::Registros(TDaoAgregadoSped* DaoAgSped, TOKA_INT_TSPEDICMSMGR* prCo
 }
 
 void TBloco1::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {
-  std::string w = "|" + prReg + "|";
-  for (const std::string& c : prCampos) w += c + "|";
-  AddLinha(FListaBloco1Interna, w);
+  AddLinha(FListaBloco1Interna, prReg, prCampos);
 }
 
 void TBloco1::GetREG1100() {
   FDaoPrivado->SetDaoMovEXP();
   TDAOFactory* w = FDaoPrivado->GetDAOMovEXP();
   for (w->First(); !w->Eof(); w->Next()) {
-    Escreve("1100", {Texto1(w->FN("BDRELACIONAMENTO")), Texto1(w->FN("BDNUMDECLARACAO")),
-                     Data1(w->FN("BDDATADECLARACAO")), Texto1(w->FN("BDNATEXP")), Texto1(w->FN("BDNUMREGISTRO")),
-                     Data1(w->FN("BDDATAREGISTRO")), Texto1(w->FN("BDNUMCONHECIMENTO")),
-                     Data1(w->FN("BDDATACONHECIMENTO")), Data1(w->FN("BDDATAEXP")), Modelo1(w->FN("BDORDEMDOCCARGA")),
-                     Texto1(w->FN("BDCODFED"))});
+    Escreve("1100", {arquivo::Texto(w->FN("BDRELACIONAMENTO")), arquivo::Texto(w->FN("BDNUMDECLARACAO")),
+                     arquivo::Data(w->FN("BDDATADECLARACAO")), arquivo::Texto(w->FN("BDNATEXP")), arquivo::Texto(w->FN("BDNUMREGISTRO")),
+                     arquivo::Data(w->FN("BDDATAREGISTRO")), arquivo::Texto(w->FN("BDNUMCONHECIMENTO")),
+                     arquivo::Data(w->FN("BDDATACONHECIMENTO")), arquivo::Data(w->FN("BDDATAEXP")), Modelo1(w->FN("BDORDEMDOCCARGA")),
+                     arquivo::Texto(w->FN("BDCODFED"))});
     AddReg1010("1100");
     GetREG1105(w->FN("BDCHAVE").AsInteger());
   }
@@ -97,10 +91,10 @@ void TBloco1::GetREG1105(int prChave) {
     const bool wTemProduto = !w->FN("BDCODPROD").IsNull();
     if (wTemProduto) FGuardaCodigos->SetSearchPro(w->FN("BDCODPROD").AsInteger(), wSaida, std::string());
     const std::string wItem = !wSaida.empty() ? wSaida : (wTemProduto ? w->FN("BDCODPROD").AsString() : std::string());
-    Escreve("1105", {wModelo, Texto1(w->FN("BDSERIE")), Texto1(w->FN("BDNUMDOCINI")),
+    Escreve("1105", {wModelo, arquivo::Texto(w->FN("BDSERIE")), arquivo::Texto(w->FN("BDNUMDOCINI")),
                      wModelo == "55" || wModelo == "65" ? Trim(TiraTodosSinais(w->FN("BDCHAVENFE").AsString()))
                                                         : std::string(),
-                     Data1(w->FN("BDDATAEMISSAO")), SetTiraPaip(wItem)});
+                     arquivo::Data(w->FN("BDDATAEMISSAO")), SetTiraPaip(wItem)});
     GetREG1110(prChave, w->FN("BDORDEM").AsInteger());
   }
 }
@@ -117,9 +111,9 @@ void TBloco1::GetREG1110(int prChave, int prOrdem) {
     }
     const std::string wUnid = Trim(w->FN("BDAPEUNIMED").AsString());
     if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
-    Escreve("1110", {SetTiraPaip(wPart), Modelo1(w->FN("BDMODELO")), Texto1(w->FN("BDSERIE")),
-                     Texto1(w->FN("BDNUMDOCINI")), Data1(w->FN("BDDATAEMISSAO")),
-                     Trim(TiraTodosSinais(w->FN("BDCHAVENFE").AsString())), Texto1(w->FN("BDNUMMEMO")),
+    Escreve("1110", {SetTiraPaip(wPart), Modelo1(w->FN("BDMODELO")), arquivo::Texto(w->FN("BDSERIE")),
+                     arquivo::Texto(w->FN("BDNUMDOCINI")), arquivo::Data(w->FN("BDDATAEMISSAO")),
+                     Trim(TiraTodosSinais(w->FN("BDCHAVENFE").AsString())), arquivo::Texto(w->FN("BDNUMMEMO")),
                      w->FN("BDQUANTIDADE").IsNull() ? std::string() : FloatToStr(w->FN("BDQUANTIDADE").AsFloat()),
                      SetTiraPaip(wUnid)});
   }
@@ -142,25 +136,26 @@ void TBloco1::SetAberturaEncerramentoBloco1() {
 }
 
 void TBloco1::GetREG1001(int prNumReg) {
-  AddLinha(FListaBloco1, LinhaAbertura("1001", prNumReg > 0));
+  AddLinhaPronta(FListaBloco1, "1001", LinhaAbertura("1001", prNumReg > 0));
   FReader = true;
 }
 
 void TBloco1::GetREG1010(TStrings& prBloco) {
   const std::string wIni = FDaoPrivado ? IntToStr(DateToRef(FDaoPrivado->GetDataIni()) * 100 + DayOf(FDaoPrivado->GetDataIni())) : std::string();
   auto wTem = [this](const std::string& prReg) { return FRegistrosExportados.IndexOf(prReg) >= 0 ? "S" : "N"; };
-  std::string wLinha = "|1010|";
-  for (const char* wReg : {"1100", "1200", "1300", "1390", "1400", "1500"}) wLinha += std::string(wTem(wReg)) + "|";
+  std::vector<std::string> wCampos;
+  for (const char* wReg : {"1100", "1200", "1300", "1390", "1400", "1500"}) wCampos.emplace_back(wTem(wReg));
   const int wAno = FDaoPrivado ? YearOf(FDaoPrivado->GetDataIni()) : 0;
-  wLinha += std::string(wTem(wAno > 2021 ? "1601" : "1600")) + "|";
-  wLinha += std::string(wTem("1700")) + "|";
-  wLinha += std::string(wTem("1800")) + "|";
+  wCampos.emplace_back(wTem(wAno > 2021 ? "1601" : "1600"));
+  wCampos.emplace_back(wTem("1700"));
+  wCampos.emplace_back(wTem("1800"));
   if (wIni >= "20190101") {
-    for (const char* wReg : {"1960", "1970", "1980"}) wLinha += std::string(wTem(wReg)) + "|";
+    for (const char* wReg : {"1960", "1970", "1980"}) wCampos.emplace_back(wTem(wReg));
   }
-  if (wIni >= "20200101") wLinha += std::string(wTem("1250")) + "|";
-  prBloco.Insert(0, wLinha);
-  FContaReg->SetSomaReg("1010", 1);
+  if (wIni >= "20200101") wCampos.emplace_back(wTem("1250"));
+  // The line goes first in the block, counted as it is put there.
+  prBloco.Insert(0, arquivo::Linha("1010", wCampos));
+  FContaReg->Soma("1010");
 }
 
 void TBloco1::BeforeFecharBloco1() {
@@ -168,6 +163,6 @@ void TBloco1::BeforeFecharBloco1() {
   FListaBloco1900.Clear();
 }
 
-void TBloco1::GetREG1990() { AddLinha(FListaBloco1, LinhaEncerramento("1990", FListaBloco1.Count() + 1)); }
+void TBloco1::GetREG1990() { AddLinhaPronta(FListaBloco1, "1990", LinhaEncerramento("1990", FListaBloco1.Count() + 1)); }
 
 }  // namespace escrita

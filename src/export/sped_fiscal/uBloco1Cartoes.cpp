@@ -19,16 +19,12 @@ namespace escrita {
 
 namespace uBloco1Cartoes_ {
 
-std::string ValorCartao(TField& prCampo) {
-  return FormatFloat("#0.00", prCampo.IsNull() ? 0.0 : prCampo.AsCurrency().ToDouble());
-}
-std::string TextoCartao(TField& prCampo) { return TBlocoPadrao::SetTiraPaip(Trim(prCampo.AsString())); }
 
 // IND_AP: the sub-assessment code with two digits.
 std::string IndAp(TDAOFactory& prDao) { return PadLeft(Trim(prDao.FN("BDCODSUBAPU").AsString()), 2, '0'); }
 std::vector<std::string> Valores(TDAOFactory& prDao, std::vector<std::string> prCampos,
                                  const std::vector<const char*>& prColunas) {
-  for (const char* c : prColunas) prCampos.push_back(ValorCartao(prDao.FN(c)));
+  for (const char* c : prColunas) prCampos.push_back(arquivo::Valor(prDao.FN(c), 2));
   return prCampos;
 }
 
@@ -46,7 +42,7 @@ void TBloco1::GetREG1600() {
       FGuardaCodigos->SetSearchParticipante(w->FN("BDCODTER").AsInteger(), 0);
       wPart = SetTiraPaip(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
     }
-    Escreve("1600", {wPart, ValorCartao(w->FN("BDVLRCREDITO")), ValorCartao(w->FN("BDVLRDEBITO"))});
+    Escreve("1600", {wPart, arquivo::Valor(w->FN("BDVLRCREDITO"), 2), arquivo::Valor(w->FN("BDVLRDEBITO"), 2)});
     AddReg1010("1600");
   }
 }
@@ -75,8 +71,8 @@ void TBloco1::GetREG1601() {
   };
   for (w->First(); !w->Eof(); w->Next()) {
     Escreve("1601", {Participante(w->FN("BDCODPARIP")), Participante(w->FN("BDCODPARIT")),
-                     ValorCartao(w->FN("BDVLRVENDAS")), ValorCartao(w->FN("BDVLRSERVICO")),
-                     ValorCartao(w->FN("BDVLRTOTAL"))});
+                     arquivo::Valor(w->FN("BDVLRVENDAS"), 2), arquivo::Valor(w->FN("BDVLRSERVICO"), 2),
+                     arquivo::Valor(w->FN("BDVLRTOTAL"), 2)});
     AddReg1010("1601");
   }
 }
@@ -86,7 +82,7 @@ void TBloco1::GetREG1200() {
   TDAOFactory* w = FDaoPrivado->GetDao1200();
   TDAOFactory* u = FDaoPrivado->GetDao1210();
   for (w->First(); !w->Eof(); w->Next()) {
-    Escreve("1200", Valores(*w, {TextoCartao(w->FN("BDCODAJUPAD"))},
+    Escreve("1200", Valores(*w, {arquivo::Texto(w->FN("BDCODAJUPAD"))},
                             {"BDVLRPERANT", "BDVLRAPROPMES", "BDVLRRECTRANSF", "BDVLRUTILPER", "BDVLRPERSEG"}));
     AddReg1010("1200");
     // Its uses, of whatever period.
@@ -94,8 +90,8 @@ void TBloco1::GetREG1200() {
     const std::string wChave = w->FN("BDCHAVE").AsString();
     if (!u->SearchKey("BDCODEMP;BDCHAVE", {w->FN("BDCODEMP").AsVariant(), w->FN("BDCHAVE").AsVariant()})) continue;
     for (; !u->Eof() && u->FN("BDCODEMP").AsString() == wEmp && u->FN("BDCHAVE").AsString() == wChave; u->Next()) {
-      Escreve("1210", {TextoCartao(u->FN("BDCODINFAD55")), TextoCartao(u->FN("BDNUMDOC")),
-                       ValorCartao(u->FN("BDVLRCREDUTIL")), Trim(TiraTodosSinais(u->FN("BDCHAVENFE").AsString()))});
+      Escreve("1210", {arquivo::Texto(u->FN("BDCODINFAD55")), arquivo::Texto(u->FN("BDNUMDOC")),
+                       arquivo::Valor(u->FN("BDVLRCREDUTIL"), 2), Trim(TiraTodosSinais(u->FN("BDCHAVENFE").AsString()))});
       AddReg1010("1210");
     }
   }
@@ -114,7 +110,7 @@ void TBloco1::GetREG1250() {
   FDaoPrivado->SetDao1255();
   TDAOFactory* m = FDaoPrivado->GetDao1255();
   for (m->First(); !m->Eof(); m->Next()) {
-    Escreve("1255", Valores(*m, {TextoCartao(m->FN("BDCODAJUR"))}, wCampos));
+    Escreve("1255", Valores(*m, {arquivo::Texto(m->FN("BDCODAJUR"))}, wCampos));
     AddReg1010("1255");
   }
 }
@@ -122,7 +118,7 @@ void TBloco1::GetREG1250() {
 void TBloco1::GetREG1400() {
   TDAOFactory* w = FDaoPrivado->GetDao1400();
   for (w->First(); !w->Eof(); w->Next()) {
-    std::string wItem = TextoCartao(w->FN("BDCODEXPITEM1400"));
+    std::string wItem = arquivo::Texto(w->FN("BDCODEXPITEM1400"));
     if (wItem.empty()) {
       const std::string wSaida = Trim(w->FN("BDCODSAIDA").AsString());
       const int wProd = w->FN("BDCODPROD").IsNull() ? 0 : w->FN("BDCODPROD").AsInteger();
@@ -131,7 +127,7 @@ void TBloco1::GetREG1400() {
         wItem = SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida);
       }
     }
-    Escreve("1400", {wItem, Trim(w->FN("BDCODIBGE").AsString()), ValorCartao(w->FN("BDVALOR"))});
+    Escreve("1400", {wItem, Trim(w->FN("BDCODIBGE").AsString()), arquivo::Valor(w->FN("BDVALOR"), 2)});
     AddReg1010("1400");
   }
 }
@@ -152,7 +148,7 @@ void TBloco1::GetRegIncentFiscais() {
     const std::string wSub = w70->FN("BDCODSUBAPU").AsString();
     for (w75->First(); !w75->Eof(); w75->Next())
       if (w75->FN("BDCODSUBAPU").AsString() == wSub)
-        Escreve("1975", Valores(*w75, {ValorCartao(w75->FN("ALIQ_IMP_BASE"))}, {"G3_10", "G3_11", "G3_12"}));
+        Escreve("1975", Valores(*w75, {arquivo::Valor(w75->FN("ALIQ_IMP_BASE"), 2)}, {"G3_10", "G3_11", "G3_12"}));
     AddReg1010("1970");
   }
   TDAOFactory* w80 = FDaoPrivado->GetDao1980();
@@ -170,13 +166,13 @@ void TBloco1::GetREG1700() {
     const std::string wDisp = Trim(w->FN("BDCODEXPORTAR").AsString());
     std::string wModelo = Trim(w->FN("BDMODELOSTR").AsString());
     if (wModelo.empty() && !w->FN("BDMODELO").IsNull()) wModelo = IntToStr(w->FN("BDMODELO").AsInteger());
-    const std::string wIni = TextoCartao(w->FN("BDNUMDOCINI"));
+    const std::string wIni = arquivo::Texto(w->FN("BDNUMDOCINI"));
     // A document without a last number is a range of itself.
-    std::string wFim = TextoCartao(w->FN("BDNUMDOCFIM"));
+    std::string wFim = arquivo::Texto(w->FN("BDNUMDOCFIM"));
     if (wFim.empty()) wFim = wIni;
     Escreve("1700", {wDisp.empty() ? wDisp : PadLeft(wDisp, 2, '0'), wModelo.empty() ? wModelo : PadLeft(wModelo, 2, '0'),
-                     TextoCartao(w->FN("BDSERIE")), TextoCartao(w->FN("BDSUBSERIE")), wIni, wFim,
-                     TextoCartao(w->FN("BDAUTORIZ"))});
+                     arquivo::Texto(w->FN("BDSERIE")), arquivo::Texto(w->FN("BDSUBSERIE")), wIni, wFim,
+                     arquivo::Texto(w->FN("BDAUTORIZ"))});
     AddReg1010("1700");
     if (TVerificaoNotasCanceladas::IsCancelada(w->FN("BDCODSITNF").AsInteger())) Escreve("1710", {wIni, wFim});
   }

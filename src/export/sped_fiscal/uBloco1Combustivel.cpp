@@ -13,10 +13,6 @@ namespace escrita {
 
 namespace uBloco1Combustivel_ {
 
-std::string Volume(TField& prCampo) { return FormatFloat("#0.000", prCampo.IsNull() ? 0.0 : prCampo.AsFloat()); }
-std::string DataComb(TField& prCampo) {
-  return prCampo.IsNull() ? std::string() : FormatDateTime("ddmmyyyy", prCampo.AsDateTime());
-}
 std::string Corta(const std::string& prTexto, size_t prMax) {
   return TBlocoPadrao::SetTiraPaip(Trim(prTexto.substr(0, prMax)));
 }
@@ -24,7 +20,7 @@ std::string Corta(const std::string& prTexto, size_t prMax) {
 void Totais(TDAOFactory& d, std::vector<std::string>& c) {
   for (const char* f : {"BDESTOQUEINI", "BDVOLRECDIA", "BDVOLDISP", "BDVOLTOTSAI", "BDESTOQUEESCRITU", "BDVLRPERDA",
                         "BDVLRGANHO", "BDESTOQUEFIM"})
-    c.push_back(Volume(d.FN(f)));
+    c.push_back(arquivo::Valor(d.FN(f), 3));
 }
 std::vector<Variant> Chave(TDAOFactory& d, std::initializer_list<const char*> prCampos) {
   std::vector<Variant> w;
@@ -45,7 +41,7 @@ void TBloco1::GetREG1300() {
     const std::string wSaida = Trim(w->FN("BDCODSAIDA").AsString());
     const int wProd = w->FN("BDCODPROD").IsNull() ? 0 : w->FN("BDCODPROD").AsInteger();
     FGuardaCodigos->SetSearchPro(wProd, wSaida, std::string());
-    std::vector<std::string> c{SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida), DataComb(w->FN("BDDATAMOV"))};
+    std::vector<std::string> c{SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida), arquivo::Data(w->FN("BDDATAMOV"))};
     Totais(*w, c);
     Escreve("1300", c);
     AddReg1010("1300");
@@ -64,8 +60,8 @@ void TBloco1::GetREG1300() {
                                              Corta(v.FN("BDNOMTECNICO").AsString(), 30),
                                              fRetornaCPF_CNPJ_Branco(Trim(TiraTodosSinais(v.FN("BDCNPJEMP").AsString()))),
                                              fRetornaCPF_CNPJ_Branco(Trim(TiraTodosSinais(v.FN("BDCPFTECNICO").AsString()))),
-                                             Volume(v.FN("BDVLRLEITURAFIM")), Volume(v.FN("BDVLRLEITURAINI")),
-                                             Volume(v.FN("BDAFERICOES")), Volume(v.FN("BDVOLVENDAS"))});
+                                             arquivo::Valor(v.FN("BDVLRLEITURAFIM"), 3), arquivo::Valor(v.FN("BDVLRLEITURAINI"), 3),
+                                             arquivo::Valor(v.FN("BDAFERICOES"), 3), arquivo::Valor(v.FN("BDVOLVENDAS"), 3)});
                                   });
                   });
   }
@@ -79,7 +75,7 @@ void TBloco1::GetREG1350() {
                      Corta(w->FN("BDMODELO").AsString(), 60), Trim(w->FN("BDMEDIDOR").AsString())});
     const std::vector<Variant> wBomba = Chave(*w, {"BDCODEMP", "BDCODBOMBA"});
     PercorreChave(FDaoPrivado->GetDao1360(), "BDCODEMP;BDCODBOMBA", wBomba, [&](TDAOFactory& l) {
-      Escreve("1360", {Corta(l.FN("BDNUMERO").AsString(), 20), DataComb(l.FN("BDDTLACRACAO"))});
+      Escreve("1360", {Corta(l.FN("BDNUMERO").AsString(), 20), arquivo::Data(l.FN("BDDTLACRACAO"))});
     });
     PercorreChave(FDaoPrivado->GetDao1370(), "BDCODEMP;BDCODBOMBA", wBomba, [&](TDAOFactory& b) {
       const std::string wSaida = Trim(b.FN("BDCODSAIDA").AsString());

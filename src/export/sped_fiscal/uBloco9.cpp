@@ -17,29 +17,27 @@ void TBloco9::GetRegistros() {
 }
 
 void TBloco9::GetREG9001() {
-  FListaBloco9.Add("|9001|0|");
-  FContaReg->SetSomaReg("9001", 1);
+  FListaBloco9.Add(arquivo::LinhaAbertura("9001", true));
+  FContaReg->Soma("9001");
 }
 
 void TBloco9::GetREG9900() {
   // The 9900 lines themselves, 9990 and 9999 are not in the counter: the three added to the number
   // of entries are the 9900 lines for 9900, 9990 and 9999.
-  for (int i = 0; i < FContaReg->Count(); ++i) {
-    const TContadorRegistros& wItem = FContaReg->Item(i);
-    FListaBloco9.Add("|9900|" + wItem.TipoReg + "|" + IntToStr(wItem.ContaReg) + "|");
-  }
-  FListaBloco9.Add("|9900|9900|" + IntToStr(FContaReg->Count() + 3) + "|");
-  FListaBloco9.Add("|9900|9990|1|");
-  FListaBloco9.Add("|9900|9999|1|");
+  for (const auto& [wReg, wQtd] : FContaReg->Ordenados())
+    FListaBloco9.Add(arquivo::Linha("9900", {wReg, std::to_string(wQtd)}));
+  FListaBloco9.Add(arquivo::Linha("9900", {"9900", std::to_string(FContaReg->Count() + 3)}));
+  FListaBloco9.Add(arquivo::Linha("9900", {"9990", "1"}));
+  FListaBloco9.Add(arquivo::Linha("9900", {"9999", "1"}));
 }
 
 void TBloco9::GetREG9990() {
   // The 9001 line, the 9900 lines, the 9990 line itself and the 9999 line.
-  FListaBloco9.Add("|9990|" + IntToStr(FListaBloco9.Count() + 2) + "|");
+  FListaBloco9.Add(arquivo::LinhaQuantidade("9990", FListaBloco9.Count() + 2));
 }
 
 void TBloco9::GetREG9999(TStringListWriter& prStringList, int prNumReg) {
-  prStringList.Add("|9999|" + IntToStr(prNumReg) + "|");
+  prStringList.Add(arquivo::LinhaQuantidade("9999", prNumReg));
 }
 
 }  // namespace escrita

@@ -9,17 +9,17 @@ TBlocoB::TBlocoB(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
 
 void TBlocoB::GetREGB001(bool prTemMovimento) {
   if (!FExportaBlocoB) return;
-  AddLinha(FListaBlocoB, LinhaAbertura("B001", prTemMovimento));
+  AddLinhaPronta(FListaBlocoB, "B001", LinhaAbertura("B001", prTemMovimento));
   FReader = true;
 }
 
 void TBlocoB::GetREGB470() {
-  AddLinha(FListaBlocoB, "|B470|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|");
+  AddLinha(FListaBlocoB, "B470", std::vector<std::string>(14, "0,00"));
 }
 
 void TBlocoB::GetREGB990(TStringListWriter& prStr, int prLinhasEmDisco) {
   if (!FExportaBlocoB) return;
-  AddLinha(prStr, LinhaEncerramento("B990", FListaBlocoB.Count() + prLinhasEmDisco + 1));
+  AddLinhaPronta(prStr, "B990", LinhaEncerramento("B990", FListaBlocoB.Count() + prLinhasEmDisco + 1));
 }
 
 }  // namespace escrita

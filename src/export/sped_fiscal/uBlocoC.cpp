@@ -80,29 +80,18 @@ TRegistroTipoC590D590& TotalC590(std::map<std::string, TRegistroTipoC590D590>& p
   return it->second;
 }
 
-std::string ValorC(Currency prValor) { return FormatFloat("#0.00", prValor.ToDouble()); }
-Currency MoedaC(TDAOFactory& prDao, const char* prCampo) {
-  TField* f = prDao.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-std::string TextoC(TDAOFactory& prDao, const char* prCampo) {
-  TField* f = prDao.FindField(prCampo);
-  return f ? Trim(f->AsString()) : std::string();
-}
-int InteiroC(TDAOFactory& prDao, const char* prCampo) {
-  TField* f = prDao.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-std::string DataC(TDAOFactory& prDao, const char* prCampo) {
-  TField* f = prDao.FindField(prCampo);
-  return f && !f->IsNull() ? FormatDateTime("ddmmyyyy", f->AsDateTime()) : std::string();
-}
+// The columns of the current row, by the line base's readers.
+namespace col = arquivo::colunas;
 std::string ZeroEsquerda(const std::string& prTexto, int prTamanho) {
   return prTexto.empty() ? prTexto : PadLeft(prTexto, prTamanho, '0');
 }
 // Cents of an amount, rounded half away from zero.
 int64_t CentavosC(Currency prValor) { return static_cast<int64_t>(std::llround(prValor.ToDouble() * 100.0)); }
-std::string CentavosTexto(int64_t prCentavos) { return ValorC(Currency(static_cast<double>(prCentavos) / 100.0)); }
+std::string CentavosTexto(int64_t prCentavos) {
+  std::string w;
+  arquivo::AcrescentaEscalado(w, prCentavos, 2);
+  return w;
+}
 
 // The document's FCP amount apportioned over its analytic lines by their operation values (the
 // last line takes the remainder; without operation values the last line takes it all): the share
@@ -236,12 +225,12 @@ TBlocoC::~TBlocoC() = default;
 void TBlocoC::GetREGC001(TDaoAgregadoSped* DaoAgSped, int prNumReg, bool prsair) {
   FDaoPrivado = DaoAgSped;
   if (FReader || prsair) return;
-  AddLinha(FListaBlocoC, LinhaAbertura("C001", prNumReg > 0));
+  AddLinhaPronta(FListaBlocoC, "C001", LinhaAbertura("C001", prNumReg > 0));
   FReader = true;
 }
 
 void TBlocoC::GetREGC990(TStringListWriter& prStr, int prLinhasEmDisco) {
-  AddLinha(prStr, LinhaEncerramento("C990", FListaBlocoC.Count() + prLinhasEmDisco + 1));
+  AddLinhaPronta(prStr, "C990", LinhaEncerramento("C990", FListaBlocoC.Count() + prLinhasEmDisco + 1));
 }
 
 }  // namespace escrita
@@ -272,103 +261,103 @@ bool TBlocoC::GetREGC500() {
   for (; !wLan->Eof() && wLan->FN("BDCODEMP").AsString() == wEmp && wLan->FN("BDCHAVE").AsString() == wChave;
        wLan->Next()) {
     TDAOFactory& d = *wLan;
-    wModeloStr = n::TextoC(d, "BDMODELOSTR");
-    wModelo = n::InteiroC(d, "BDMODELO");
+    wModeloStr = n::col::Texto(d, "BDMODELOSTR");
+    wModelo = n::col::Numero(d, "BDMODELO");
     if (wModeloStr.empty() && wModelo) wModeloStr = IntToStr(wModelo);
-    wSituacao = n::InteiroC(d, "BDCODSITNF");
-    wAno = n::InteiroC(d, "BDANOEMISSAO");
-    wRef = n::InteiroC(d, "BDREFLAN");
+    wSituacao = n::col::Numero(d, "BDCODSITNF");
+    wAno = n::col::Numero(d, "BDANOEMISSAO");
+    wRef = n::col::Numero(d, "BDREFLAN");
     if (wRef == 0) wRef = wRefPeriodo;
-    wCodTer = n::InteiroC(d, "BDCODTER");
+    wCodTer = n::col::Numero(d, "BDCODTER");
     const bool w66 = wModeloStr == "66";
     r.MOVIMENTO = wSaida ? "1" : "0";
-    r.IND_EMIT = n::TextoC(d, "BDEMITENTE");
-    r.IND_DEST = n::TextoC(d, "BDIND_DEST");
+    r.IND_EMIT = n::col::Texto(d, "BDEMITENTE");
+    r.IND_DEST = n::col::Texto(d, "BDIND_DEST");
     if (!w66 || !(r.IND_DEST != "1" && wSaida))
       r.COD_PART = SetTiraPaip(getCodParticipanteExp(d, "BDCGCTER", "BDIETER"));
     else
       r.COD_PART.clear();
     r.COD_MOD = PadLeft(wModeloStr, 2, '0');
     r.COD_SIT = PadLeft(IntToStr(wSituacao), 2, '0');
-    r.SER = SetTiraPaip(n::TextoC(d, "BDSERIE"));
-    r.SUB_Subserie = SetTiraPaip(n::TextoC(d, "BDSUBSERIE"));
-    r.COD_CONS = w66 ? std::string() : n::ZeroEsquerda(n::TextoC(d, "bdcodcons"), 2);
-    r.NUM_DOC = IntToStr(n::InteiroC(d, "BDNUMDOCINI"));
-    r.DT_DOC = n::DataC(d, "BDDATAEMISSAO");
-    r.DT_E_S = n::DataC(d, wSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT");
-    r.VL_FORN = n::MoedaC(d, "BDVLRCONSFOR");
-    r.VL_TERC = n::MoedaC(d, "BDVLRCOBTER");
-    r.VL_DA = n::MoedaC(d, "BDVLRDESPACE");
-    r.VL_PIS = n::MoedaC(d, "BDVLRPIS_C500");
-    r.VL_COFINS = n::MoedaC(d, "BDVLRCOFINS_C500");
-    r.COD_INF = SetTiraPaip(n::TextoC(d, "bdcodinfcom_c500"));
-    wOrdemInfCom = n::InteiroC(d, "BDORDEMINFCOM_C500");
-    r.TP_LIGACAO = w66 || d.FN("BDTIPOLIGACAO").IsNull() ? std::string() : IntToStr(n::InteiroC(d, "BDTIPOLIGACAO") + 1);
-    r.COD_GRUPO_TENSAO = n::ZeroEsquerda(n::TextoC(d, "BDCODTENSAO"), 2);
-    r.VL_DESC = n::MoedaC(d, "BDDESCONTO");
-    if (wModelo == 66) r.VL_SERV_NT += n::MoedaC(d, "BDISENTASICMS") + n::MoedaC(d, "BDOUTRASICMS");
-    r.VL_BC_ICMS += n::MoedaC(d, "BDBASEICMS");
-    r.VL_ICMS += n::MoedaC(d, "BDVLRICMS");
-    r.VL_BC_ICMS_ST += n::MoedaC(d, "BDBASEST");
-    r.VL_ICMS_ST += n::MoedaC(d, "BDVLRST");
-    r.CHV_DOCe = TChaveNFE::SemSinais(n::TextoC(d, "BDCHAVENFE"));
-    r.COD_MUN_DEST = n::TextoC(d, "BDCOD_MUN_DEST");
+    r.SER = SetTiraPaip(n::col::Texto(d, "BDSERIE"));
+    r.SUB_Subserie = SetTiraPaip(n::col::Texto(d, "BDSUBSERIE"));
+    r.COD_CONS = w66 ? std::string() : n::ZeroEsquerda(n::col::Texto(d, "bdcodcons"), 2);
+    r.NUM_DOC = IntToStr(n::col::Numero(d, "BDNUMDOCINI"));
+    r.DT_DOC = arquivo::Data(n::col::Data(d, "BDDATAEMISSAO"));
+    r.DT_E_S = arquivo::Data(n::col::Data(d, wSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT"));
+    r.VL_FORN = n::col::Valor(d, "BDVLRCONSFOR");
+    r.VL_TERC = n::col::Valor(d, "BDVLRCOBTER");
+    r.VL_DA = n::col::Valor(d, "BDVLRDESPACE");
+    r.VL_PIS = n::col::Valor(d, "BDVLRPIS_C500");
+    r.VL_COFINS = n::col::Valor(d, "BDVLRCOFINS_C500");
+    r.COD_INF = SetTiraPaip(n::col::Texto(d, "bdcodinfcom_c500"));
+    wOrdemInfCom = n::col::Numero(d, "BDORDEMINFCOM_C500");
+    r.TP_LIGACAO = w66 || d.FN("BDTIPOLIGACAO").IsNull() ? std::string() : IntToStr(n::col::Numero(d, "BDTIPOLIGACAO") + 1);
+    r.COD_GRUPO_TENSAO = n::ZeroEsquerda(n::col::Texto(d, "BDCODTENSAO"), 2);
+    r.VL_DESC = n::col::Valor(d, "BDDESCONTO");
+    if (wModelo == 66) r.VL_SERV_NT += n::col::Valor(d, "BDISENTASICMS") + n::col::Valor(d, "BDOUTRASICMS");
+    r.VL_BC_ICMS += n::col::Valor(d, "BDBASEICMS");
+    r.VL_ICMS += n::col::Valor(d, "BDVLRICMS");
+    r.VL_BC_ICMS_ST += n::col::Valor(d, "BDBASEST");
+    r.VL_ICMS_ST += n::col::Valor(d, "BDVLRST");
+    r.CHV_DOCe = TChaveNFE::SemSinais(n::col::Texto(d, "BDCHAVENFE"));
+    r.COD_MUN_DEST = n::col::Texto(d, "BDCOD_MUN_DEST");
     if (wRef < 202201 && w66) {
       r.IND_DEST.clear();
       r.COD_MUN_DEST.clear();
     }
-    r.FIN_DOCe = n::TextoC(d, "BDFIN_DOCe");
+    r.FIN_DOCe = n::col::Texto(d, "BDFIN_DOCe");
     const std::string wOrdemItem = d.FN("BDORDEM").AsString();
-    const std::string wCFOPItem = Copy(n::TextoC(d, "BDCODNAT"), 1, 4);
+    const std::string wCFOPItem = Copy(n::col::Texto(d, "BDCODNAT"), 1, 4);
     // The item line's product lines: its C510 items (exits of models 06, 28 and 29) and its analytic
     // totals; without product lines, its stored analytic rows.
     bool wTemProdutos = false;
     PercorreChave(wLan->DAOPro(), "BDCODEMP;BDCHAVE;BDORDEM",
                   {Variant(wEmp), Variant(wChave), Variant(wOrdemItem)}, [&](TDAOFactory& p) {
       wTemProdutos = true;
-      const std::string wCST = n::TextoC(p, "BDCSTICMS");
-      const Currency wAliq = n::MoedaC(p, "BDALIQICMS");
-      n::TRegistroTipoC590D590& x = n::TotalC590(wTotais, wCST, wCFOPItem, wAliq, n::InteiroC(p, "BDCODOBS"),
-                                                  SetTiraPaip(n::TextoC(p, "BDCODEXP")));
-      x.VL_OPR += n::MoedaC(p, "BDVLRITEM") + n::MoedaC(p, "BDVLRDESPACESSORIA") + n::MoedaC(p, "BDVLRIPI") +
-                  n::MoedaC(p, "BDVLRST");
-      x.VL_BC_ICMS += n::MoedaC(p, "BDBCICMS");
-      x.VL_ICMS += n::MoedaC(p, "BDVLRICMS");
-      x.VL_BC_ICMS_ST += n::MoedaC(p, "BDBCST");
-      x.VL_ICMS_ST += n::MoedaC(p, "BDVLRST");
-      x.VL_RED_BC += n::MoedaC(p, "BDREDBCICMS");
+      const std::string wCST = n::col::Texto(p, "BDCSTICMS");
+      const Currency wAliq = n::col::Valor(p, "BDALIQICMS");
+      n::TRegistroTipoC590D590& x = n::TotalC590(wTotais, wCST, wCFOPItem, wAliq, n::col::Numero(p, "BDCODOBS"),
+                                                  SetTiraPaip(n::col::Texto(p, "BDCODEXP")));
+      x.VL_OPR += n::col::Valor(p, "BDVLRITEM") + n::col::Valor(p, "BDVLRDESPACESSORIA") + n::col::Valor(p, "BDVLRIPI") +
+                  n::col::Valor(p, "BDVLRST");
+      x.VL_BC_ICMS += n::col::Valor(p, "BDBCICMS");
+      x.VL_ICMS += n::col::Valor(p, "BDVLRICMS");
+      x.VL_BC_ICMS_ST += n::col::Valor(p, "BDBCST");
+      x.VL_ICMS_ST += n::col::Valor(p, "BDVLRST");
+      x.VL_RED_BC += n::col::Valor(p, "BDREDBCICMS");
       if (!wSaida || (wModelo != 6 && wModelo != 28 && wModelo != 29)) return;
-      const int wProd = n::InteiroC(p, "BDCODPROD");
-      const std::string wCodSaida = n::TextoC(p, "BDCODSAIDA");
+      const int wProd = n::col::Numero(p, "BDCODPROD");
+      const std::string wCodSaida = n::col::Texto(p, "BDCODSAIDA");
       if (FGuardaCodigos) FGuardaCodigos->SetSearchPro(wProd, wCodSaida, "");
       n::TRegistroC510 y;
       y.COD_ITEM = SetTiraPaip(wCodSaida.empty() ? IntToStr(wProd) : wCodSaida);
       y.COD_CLASS = p.FN("BDCODCLAENETELGAS").IsNull() ? std::string()
-                                                      : PadLeft(IntToStr(n::InteiroC(p, "BDCODCLAENETELGAS")), 4, '0');
-      y.QTD = n::MoedaC(p, "BDQTDITEM");
-      y.UNID = SetTiraPaip(n::TextoC(p, "BDAPEUNIMEDFAT"));
+                                                      : PadLeft(IntToStr(n::col::Numero(p, "BDCODCLAENETELGAS")), 4, '0');
+      y.QTD = n::col::Valor(p, "BDQTDITEM");
+      y.UNID = SetTiraPaip(n::col::Texto(p, "BDAPEUNIMEDFAT"));
       if (y.UNID.empty()) y.UNID = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
       if (!y.UNID.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(y.UNID);
       // A returned item carries its value as the discount.
-      if (UpperCase(n::TextoC(p, "BDDEVOLUCAO")) == "TRUE") {
-        y.VL_DESC = n::MoedaC(p, "BDVLRITEM");
+      if (UpperCase(n::col::Texto(p, "BDDEVOLUCAO")) == "TRUE") {
+        y.VL_DESC = n::col::Valor(p, "BDVLRITEM");
       } else {
-        y.VL_ITEM = n::MoedaC(p, "BDVLRITEM");
-        y.VL_DESC = n::MoedaC(p, "BDVLRDESC");
+        y.VL_ITEM = n::col::Valor(p, "BDVLRITEM");
+        y.VL_DESC = n::col::Valor(p, "BDVLRDESC");
       }
       y.CST_ICMS = wCST;
       y.CFOP = wCFOPItem;
-      y.VL_BC_ICMS = n::MoedaC(p, "BDBCICMS");
+      y.VL_BC_ICMS = n::col::Valor(p, "BDBCICMS");
       y.ALIQ_ICMS = wAliq;
-      y.VL_ICMS = n::MoedaC(p, "BDVLRICMS");
-      y.VL_BC_ICMS_ST = n::MoedaC(p, "BDBCST");
-      y.ALIQ_ST = n::MoedaC(p, "BDALIQST");
-      y.VL_ICMS_ST = n::MoedaC(p, "BDVLRST");
-      y.IND_REC = p.FN("BDINDRECGAS").IsNull() ? std::string() : IntToStr(n::InteiroC(p, "BDINDRECGAS"));
-      y.VL_PIS = n::MoedaC(p, "BDVLRPIS");
-      y.VL_COFINS = n::MoedaC(p, "BDVLRCOFINS");
+      y.VL_ICMS = n::col::Valor(p, "BDVLRICMS");
+      y.VL_BC_ICMS_ST = n::col::Valor(p, "BDBCST");
+      y.ALIQ_ST = n::col::Valor(p, "BDALIQST");
+      y.VL_ICMS_ST = n::col::Valor(p, "BDVLRST");
+      y.IND_REC = p.FN("BDINDRECGAS").IsNull() ? std::string() : IntToStr(n::col::Numero(p, "BDINDRECGAS"));
+      y.VL_PIS = n::col::Valor(p, "BDVLRPIS");
+      y.VL_COFINS = n::col::Valor(p, "BDVLRCOFINS");
       // The product line's account (its code in the account registry).
-      y.COD_CTA = p.FN("BDCODCTA").IsNull() ? std::string() : IntToStr(n::InteiroC(p, "BDCODCTA"));
+      y.COD_CTA = p.FN("BDCODCTA").IsNull() ? std::string() : IntToStr(n::col::Numero(p, "BDCODCTA"));
       const int wNum = static_cast<int>(wItensC510.size()) + 1;
       wItensC510.emplace(wNum, std::move(y));
     });
@@ -376,35 +365,35 @@ bool TBlocoC::GetREGC500() {
     PercorreChave(wLan->DaoC590(), "BDCODEMP;BDCHAVE;BDORDEM",
                   {Variant(wEmp), Variant(wChave), Variant(wOrdemItem)}, [&](TDAOFactory& t) {
       n::TRegistroTipoC590D590& x =
-          n::TotalC590(wTotais, Trim(t.FN("BDCSTICMS").AsString()), wCFOPItem, n::MoedaC(t, "BDALIQICMS"),
-                       n::InteiroC(t, "BDCODOBS"), SetTiraPaip(n::TextoC(t, "BDCODEXP")));
-      x.VL_OPR += n::MoedaC(t, "BDVLROPERACAO");
-      x.VL_BC_ICMS += n::MoedaC(t, "BDBCICMS");
-      x.VL_ICMS += n::MoedaC(t, "BDVLRICMS");
-      x.VL_BC_ICMS_ST += n::MoedaC(t, "BDBCICMSST");
-      x.VL_ICMS_ST += n::MoedaC(t, "BDVLRICMSST");
-      x.VL_RED_BC += n::MoedaC(t, "BDVLRNTRIBICMS");
+          n::TotalC590(wTotais, Trim(t.FN("BDCSTICMS").AsString()), wCFOPItem, n::col::Valor(t, "BDALIQICMS"),
+                       n::col::Numero(t, "BDCODOBS"), SetTiraPaip(n::col::Texto(t, "BDCODEXP")));
+      x.VL_OPR += n::col::Valor(t, "BDVLROPERACAO");
+      x.VL_BC_ICMS += n::col::Valor(t, "BDBCICMS");
+      x.VL_ICMS += n::col::Valor(t, "BDVLRICMS");
+      x.VL_BC_ICMS_ST += n::col::Valor(t, "BDBCICMSST");
+      x.VL_ICMS_ST += n::col::Valor(t, "BDVLRICMSST");
+      x.VL_RED_BC += n::col::Valor(t, "BDVLRNTRIBICMS");
       if (!wTemFCP) {
-        r.VL_FCP_OP = n::MoedaC(t, "BDVL_FCP_OP");
-        r.VL_FCP_ST = n::MoedaC(t, "BDVL_FCP_ST");
+        r.VL_FCP_OP = n::col::Valor(t, "BDVL_FCP_OP");
+        r.VL_FCP_ST = n::col::Valor(t, "BDVL_FCP_ST");
         wTemFCP = true;
       }
     });
-    r.COD_CTA = SetTiraPaip(n::TextoC(d, "bdCONTACTA"));
+    r.COD_CTA = SetTiraPaip(n::col::Texto(d, "bdCONTACTA"));
     if (!r.COD_CTA.empty() && FGuardaCodigos)
-      FGuardaCodigos->fGuardaCODCTA(n::TextoC(d, "BDCREDITO"), n::TextoC(d, "BDANOCREDITO"),
-                                    n::TextoC(d, "BDCODPLAPADRAO"), n::TextoC(d, "BDCREDITOREF"),
-                                    n::TextoC(d, "BDCREDITOPLAPADRAOREF"), n::TextoC(d, "BDCTALON"), "C500",
-                                    n::InteiroC(d, "BDCHAVE"), n::TextoC(d, "BDCODCTA"));
-    r.PERIODO = n::InteiroC(d, "BDPERIODO");
-    r.MODELO = n::InteiroC(d, "BDMODELO_C500");
-    r.SERIE = SetTiraPaip(n::TextoC(d, "BDSERIE_C500"));
-    r.DOCUMENTO = n::InteiroC(d, "BDNUMDOC");
-    r.CHV_DOCe_REF = TChaveNFE::SemSinais(n::TextoC(d, "BDCHAVENFE_C500"));
-    r.ENERGIAINJETADA = n::MoedaC(d, "BDENERGIAINJETADA");
-    r.OUTRASDEDUCOES = n::MoedaC(d, "BDDEDUCOES");
+      FGuardaCodigos->fGuardaCODCTA(n::col::Texto(d, "BDCREDITO"), n::col::Texto(d, "BDANOCREDITO"),
+                                    n::col::Texto(d, "BDCODPLAPADRAO"), n::col::Texto(d, "BDCREDITOREF"),
+                                    n::col::Texto(d, "BDCREDITOPLAPADRAOREF"), n::col::Texto(d, "BDCTALON"), "C500",
+                                    n::col::Numero(d, "BDCHAVE"), n::col::Texto(d, "BDCODCTA"));
+    r.PERIODO = n::col::Numero(d, "BDPERIODO");
+    r.MODELO = n::col::Numero(d, "BDMODELO_C500");
+    r.SERIE = SetTiraPaip(n::col::Texto(d, "BDSERIE_C500"));
+    r.DOCUMENTO = n::col::Numero(d, "BDNUMDOC");
+    r.CHV_DOCe_REF = TChaveNFE::SemSinais(n::col::Texto(d, "BDCHAVENFE_C500"));
+    r.ENERGIAINJETADA = n::col::Valor(d, "BDENERGIAINJETADA");
+    r.OUTRASDEDUCOES = n::col::Valor(d, "BDDEDUCOES");
     if (wRef < 202201)
-      r.VL_DOC += n::MoedaC(d, "BDVLRCONTAB");
+      r.VL_DOC += n::col::Valor(d, "BDVLRCONTAB");
     else
       r.VL_DOC = r.VL_FORN + r.VL_DA + r.VL_SERV_NT + r.VL_TERC - (r.VL_DESC + r.ENERGIAINJETADA + r.OUTRASDEDUCOES);
   }
@@ -428,11 +417,11 @@ bool TBlocoC::GetREGC500() {
          r.DT_DOC, r.DT_E_S};
     for (Currency v : {r.VL_DOC, r.VL_DESC, r.VL_FORN, r.VL_SERV_NT, r.VL_TERC, r.VL_DA, r.VL_BC_ICMS, r.VL_ICMS,
                        r.VL_BC_ICMS_ST, r.VL_ICMS_ST})
-      c.push_back(n::ValorC(v));
+      c.push_back(arquivo::Valor(v, 2));
     c.push_back(r.COD_INF);
     if (!r.COD_INF.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchInfCom(r.COD_INF, wOrdemInfCom);
-    c.push_back(n::ValorC(r.VL_PIS));
-    c.push_back(n::ValorC(r.VL_COFINS));
+    c.push_back(arquivo::Valor(r.VL_PIS, 2));
+    c.push_back(arquivo::Valor(r.VL_COFINS, 2));
     c.push_back(r.TP_LIGACAO);
     c.push_back(r.COD_GRUPO_TENSAO);
     if (w2020) {
@@ -451,25 +440,26 @@ bool TBlocoC::GetREGC500() {
       const std::string wPer = IntToStr(r.PERIODO);
       c.push_back(r.PERIODO == 0 || r.MODELO == 66 || wPer.size() != 6 ? std::string()
                                                                           : wPer.substr(4, 2) + wPer.substr(0, 4));
-      c.push_back(n::ValorC(r.ENERGIAINJETADA));
-      c.push_back(n::ValorC(r.OUTRASDEDUCOES));
+      c.push_back(arquivo::Valor(r.ENERGIAINJETADA, 2));
+      c.push_back(arquivo::Valor(r.OUTRASDEDUCOES, 2));
     }
   }
-  std::string wLinha = "|C500|";
-  for (const std::string& x : c) wLinha += x + "|";
-  AddLinha(FListaBlocoC500, wLinha);
+  AddLinha(FListaBlocoC500, "C500", c);
   if (wCancelado) return false;
 
   // C510 items in numeric order (not under profile C, whose products still reach block 0).
   if (FDaoPrivado->GetPerfil() != 2) {
     for (const auto& [wNum, y] : wItensC510) {
-      std::string l = "|C510|" + IntToStr(wNum) + "|" + y.COD_ITEM + "|" + y.COD_CLASS + "|" +
-                      FormatFloat("#0.000", y.QTD.ToDouble()) + "|" + y.UNID + "|" + n::ValorC(y.VL_ITEM) + "|" +
-                      n::ValorC(y.VL_DESC) + "|" + y.CST_ICMS + "|" + y.CFOP + "|";
+      std::vector<std::string> l{IntToStr(wNum),          y.COD_ITEM,
+                                 y.COD_CLASS,             arquivo::Valor(y.QTD, 3),
+                                 y.UNID,                  arquivo::Valor(y.VL_ITEM, 2),
+                                 arquivo::Valor(y.VL_DESC, 2), y.CST_ICMS,
+                                 y.CFOP};
       for (Currency v : {y.VL_BC_ICMS, y.ALIQ_ICMS, y.VL_ICMS, y.VL_BC_ICMS_ST, y.ALIQ_ST, y.VL_ICMS_ST})
-        l += n::ValorC(v) + "|";
-      l += y.IND_REC + "|" + r.COD_PART + "|" + n::ValorC(y.VL_PIS) + "|" + n::ValorC(y.VL_COFINS) + "|" + y.COD_CTA + "|";
-      AddLinha(FListaBlocoC500, l);
+        l.push_back(arquivo::Valor(v, 2));
+      for (std::string v : {y.IND_REC, r.COD_PART, arquivo::Valor(y.VL_PIS, 2), arquivo::Valor(y.VL_COFINS, 2), y.COD_CTA})
+        l.push_back(std::move(v));
+      AddLinha(FListaBlocoC500, "C510", l);
     }
   }
 
@@ -482,14 +472,14 @@ bool TBlocoC::GetREGC500() {
   const std::vector<int64_t> wFcpSt = n::RateiaFCP(n::CentavosC(r.VL_FCP_ST), wPesos);
   size_t i = 0;
   for (const auto& [k, x] : wTotais) {
-    std::string l = "|C590|" + TiraTodosSinais(x.CST_ICMS) + "|" + x.CFOP + "|";
+    std::vector<std::string> l{TiraTodosSinais(x.CST_ICMS), x.CFOP};
     for (Currency v : {x.ALIQ_ICMS, x.VL_OPR, x.VL_BC_ICMS, x.VL_ICMS, x.VL_BC_ICMS_ST, x.VL_ICMS_ST, x.VL_RED_BC})
-      l += n::ValorC(v) + "|";
-    l += x.COD_OBS_EXP + "|";
-    AddLinha(FListaBlocoC500, l);
+      l.push_back(arquivo::Valor(v, 2));
+    l.push_back(x.COD_OBS_EXP);
+    AddLinha(FListaBlocoC500, "C590", l);
     if (x.COD_OBS && FGuardaCodigos) FGuardaCodigos->SetSearchObs(x.COD_OBS);
     if (wC591 && (wFcpOp[i] != 0 || wFcpSt[i] != 0))
-      AddLinha(FListaBlocoC500, "|C591|" + n::CentavosTexto(wFcpOp[i]) + "|" + n::CentavosTexto(wFcpSt[i]) + "|");
+      AddLinha(FListaBlocoC500, "C591", {n::CentavosTexto(wFcpOp[i]), n::CentavosTexto(wFcpSt[i])});
     ++i;
   }
   return true;
@@ -508,38 +498,36 @@ void TBlocoC::GetREGC800Modelo59(int prCodEmp, TDaoAgregadoSped* prDaoSped) {
   std::unique_ptr<TDAOFactory> d(TSQLMGR::CreateMgr(nullptr));
   d->CommandText(n::SqlC800(prCodEmp, prDaoSped->GetDataIni(), prDaoSped->GetDataFim(), wPerfilA).Texto());
   auto Escreve = [&](const std::vector<std::string>& prCampos) {
-    std::string w = "|";
-    for (const std::string& c : prCampos) w += c + "|";
-    AddLinha(FListaBlocoC800, w);
+    AddLinhaPronta(FListaBlocoC800, prCampos.front(), arquivo::LinhaDeCampos(prCampos));
   };
   auto Analitica = [&](const char* prReg, std::string prObs) {
-    Escreve({prReg, n::TextoC(*d, "BDCSTICMS"), Copy(n::TextoC(*d, "BDCFOP"), 1, 4), n::ValorC(n::MoedaC(*d, "BDALIQICMS")),
-             n::ValorC(n::MoedaC(*d, "BDVLRLIQ")), n::ValorC(n::MoedaC(*d, "BDBASEICMS")),
-             n::ValorC(n::MoedaC(*d, "BDVLRICMS")), prObs});
+    Escreve({prReg, n::col::Texto(*d, "BDCSTICMS"), Copy(n::col::Texto(*d, "BDCFOP"), 1, 4), arquivo::Valor(n::col::Valor(*d, "BDALIQICMS"), 2),
+             arquivo::Valor(n::col::Valor(*d, "BDVLRLIQ"), 2), arquivo::Valor(n::col::Valor(*d, "BDBASEICMS"), 2),
+             arquivo::Valor(n::col::Valor(*d, "BDVLRICMS"), 2), prObs});
   };
   d->First();
   if (wPerfilA) {
     std::map<int, std::string> wCodigosObs;  // observation -> its code in the file
     while (!d->Eof()) {
       const std::string wChave = d->FN("BDCHAVE").AsString();
-      const int wSit = n::InteiroC(*d, "BDCODSITNF");
+      const int wSit = n::col::Numero(*d, "BDCODSITNF");
       const bool wCancelado = wSit >= 2 && wSit <= 5;
       const TDateTime wData = d->FN("BDDATAEMISSAO").AsDateTime();
-      std::string wDoc = TiraTodosSinais(n::TextoC(*d, "BDCNPJDESTCFE"));
-      if (wDoc.empty()) wDoc = TiraTodosSinais(n::TextoC(*d, "BDCGCTER"));
+      std::string wDoc = TiraTodosSinais(n::col::Texto(*d, "BDCNPJDESTCFE"));
+      if (wDoc.empty()) wDoc = TiraTodosSinais(n::col::Texto(*d, "BDCGCTER"));
       wDoc = fRetornaCPF_CNPJ_Branco(wDoc);
-      auto V = [&](const char* prCampo) { return wCancelado ? std::string() : n::ValorC(n::MoedaC(*d, prCampo)); };
-      Escreve({"C800", "59", PadLeft(IntToStr(wSit), 2, '0'), n::TextoC(*d, "BDNUMDOCINI"),
-               wCancelado ? std::string() : FormatDateTime("ddmmyyyy", wData), V("BDVALORNOTA"), V("BDVLRPISTOTAL"),
+      auto V = [&](const char* prCampo) { return wCancelado ? std::string() : arquivo::Valor(n::col::Valor(*d, prCampo), 2); };
+      Escreve({"C800", "59", PadLeft(IntToStr(wSit), 2, '0'), n::col::Texto(*d, "BDNUMDOCINI"),
+               wCancelado ? std::string() : arquivo::Data(wData), V("BDVALORNOTA"), V("BDVLRPISTOTAL"),
                V("BDVLRCOFINSTOTAL"), wCancelado || YearOf(wData) >= 2023 ? std::string() : wDoc,
-               SetTiraPaip(n::TextoC(*d, "BDNRSERIE")), TChaveNFE::SemSinais(n::TextoC(*d, "BDCHAVENFE")),
+               SetTiraPaip(n::col::Texto(*d, "BDNRSERIE")), TChaveNFE::SemSinais(n::col::Texto(*d, "BDCHAVENFE")),
                V("BDVLRDESCTOTAL"), V("BDVLRITEMTOTAL"), V("BDVLRDESPACESSORIATOTAL"), V("BDVLRICMSTOTAL"),
                V("BDVLRPISSTTOTAL"), V("BDVLRCOFINSSTTOTAL")});
       for (; !d->Eof() && d->FN("BDCHAVE").AsString() == wChave; d->Next()) {
         // A CF-e without analytic values (no product line nor stored row) writes no empty C850.
-        if (wCancelado || n::TextoC(*d, "BDCSTICMS").empty()) continue;
+        if (wCancelado || n::col::Texto(*d, "BDCSTICMS").empty()) continue;
         // The observation by its export code, declared in 0460.
-        const int wObs = n::InteiroC(*d, "BDCODOBS");
+        const int wObs = n::col::Numero(*d, "BDCODOBS");
         std::string wCodObs;
         if (auto c = wCodigosObs.find(wObs); c != wCodigosObs.end()) {
           wCodObs = c->second;
@@ -563,13 +551,13 @@ void TBlocoC::GetREGC800Modelo59(int prCodEmp, TDaoAgregadoSped* prDaoSped) {
   while (!d->Eof()) {
     const std::string wDia = d->FN("BDDATAEMISSAO").AsString();
     const std::string wEquip = d->FN("BDCODEQUIPSAT").AsString();
-    Escreve({"C860", "59", SetTiraPaip(n::TextoC(*d, "BDNRSERIE")),
-             FormatDateTime("ddmmyyyy", d->FN("BDDATAEMISSAO").AsDateTime()), n::TextoC(*d, "BDNUMDOCINI"),
-             n::TextoC(*d, "BDNUMDOCFIM")});
+    Escreve({"C860", "59", SetTiraPaip(n::col::Texto(*d, "BDNRSERIE")),
+             arquivo::Data(d->FN("BDDATAEMISSAO").AsDateTime()), n::col::Texto(*d, "BDNUMDOCINI"),
+             n::col::Texto(*d, "BDNUMDOCFIM")});
     for (; !d->Eof() && d->FN("BDDATAEMISSAO").AsString() == wDia && d->FN("BDCODEQUIPSAT").AsString() == wEquip;
          d->Next()) {
       // CF-e without product lines give no analytic line with an empty CST.
-      if (n::InteiroC(*d, "BDQTDPRO") == 0 || n::TextoC(*d, "BDCSTICMS").empty()) continue;
+      if (n::col::Numero(*d, "BDQTDPRO") == 0 || n::col::Texto(*d, "BDCSTICMS").empty()) continue;
       Analitica("C890", "");
     }
   }
@@ -587,15 +575,15 @@ void TBlocoC::SetMontaListaREGC300(TDAOFactory* prProdutos) {
   TDAOFactory& d = *wLan;
   const TDateTime wData = d.FN("BDDATAEMISSAO").AsDateTime();
   // A note without a last number is a range of one note.
-  const int wIni = n::InteiroC(d, "BDNUMDOCINI");
-  const int wFim = n::InteiroC(d, "BDNUMDOCFIM");
-  auto wChave = std::make_tuple(static_cast<int>(std::floor(wData.Value)), n::TextoC(d, "BDSERIE"),
-                                n::TextoC(d, "BDSUBSERIE"), wIni, wFim == 0 ? wIni : wFim);
+  const int wIni = n::col::Numero(d, "BDNUMDOCINI");
+  const int wFim = n::col::Numero(d, "BDNUMDOCFIM");
+  auto wChave = std::make_tuple(static_cast<int>(std::floor(wData.Value)), n::col::Texto(d, "BDSERIE"),
+                                n::col::Texto(d, "BDSUBSERIE"), wIni, wFim == 0 ? wIni : wFim);
   auto [it, wNovo] = FResumoC300->C300.try_emplace(wChave);
   n::TRegistroTipoC300& r = it->second;
   if (wNovo) {
-    r.COD_MOD = n::TextoC(d, "BDMODELOSTR");
-    if (r.COD_MOD.empty()) r.COD_MOD = n::TextoC(d, "BDMODELO");
+    r.COD_MOD = n::col::Texto(d, "BDMODELOSTR");
+    if (r.COD_MOD.empty()) r.COD_MOD = n::col::Texto(d, "BDMODELO");
     r.SER = std::get<1>(wChave);
     r.subser = std::get<2>(wChave);
     r.NUM_DOC_INI = std::get<3>(wChave);
@@ -607,19 +595,19 @@ void TBlocoC::SetMontaListaREGC300(TDAOFactory* prProdutos) {
       return f && !f->IsNull();
     };
     const bool wNota = Dado("bdvlrtotpis_C300") || Dado("bdvlrtotcofins_C300");
-    r.VL_PIS = n::MoedaC(d, wNota ? "bdvlrtotpis_C300" : "BDVLRTOTPIS");
-    r.VL_COFINS = n::MoedaC(d, wNota ? "bdvlrtotcofins_C300" : "BDVLRTOTCOFINS");
+    r.VL_PIS = n::col::Valor(d, wNota ? "bdvlrtotpis_C300" : "BDVLRTOTPIS");
+    r.VL_COFINS = n::col::Valor(d, wNota ? "bdvlrtotcofins_C300" : "BDVLRTOTCOFINS");
   }
-  r.VL_DOC += n::MoedaC(d, "BDVLRCONTAB");
-  const std::string wNat = n::TextoC(d, "BDCODNAT");
+  r.VL_DOC += n::col::Valor(d, "BDVLRCONTAB");
+  const std::string wNat = n::col::Texto(d, "BDCODNAT");
   PercorreChave(prProdutos, "BDCODEMP;BDCHAVE;BDORDEM",
                 {d.FN("BDCODEMP").AsVariant(), d.FN("BDCHAVE").AsVariant(), d.FN("BDORDEM").AsVariant()},
                 [&](TDAOFactory& p) {
-    const Currency wAliq = n::MoedaC(p, "BDALIQICMS");
-    const Currency wOpr = n::MoedaC(p, "BDVLRITEM") + n::MoedaC(p, "BDVLRDESPACESSORIA");
-    const Currency wBase = n::MoedaC(p, "BDBCICMS");
-    const Currency wICMS = n::MoedaC(p, "BDVLRICMS");
-    const std::string wCST = n::TextoC(p, "BDCSTICMS");
+    const Currency wAliq = n::col::Valor(p, "BDALIQICMS");
+    const Currency wOpr = n::col::Valor(p, "BDVLRITEM") + n::col::Valor(p, "BDVLRDESPACESSORIA");
+    const Currency wBase = n::col::Valor(p, "BDBCICMS");
+    const Currency wICMS = n::col::Valor(p, "BDVLRICMS");
+    const std::string wCST = n::col::Texto(p, "BDCSTICMS");
     n::TRegistroTipoC320& x = r.REG320[std::make_tuple(wCST, wNat, n::CentavosC(wAliq))];
     if (x.CFOP.empty()) {
       x.CST_ICMS = wCST;
@@ -630,8 +618,8 @@ void TBlocoC::SetMontaListaREGC300(TDAOFactory* prProdutos) {
     x.VL_BC_ICMS += wBase;
     x.VL_ICMS += wICMS;
     x.VL_RED_BC += wOpr - wBase;
-    const int wProd = n::InteiroC(p, "BDCODPROD");
-    const std::string wSaida = n::TextoC(p, "BDCODSAIDA");
+    const int wProd = n::col::Numero(p, "BDCODPROD");
+    const std::string wSaida = n::col::Texto(p, "BDCODSAIDA");
     if (FGuardaCodigos) FGuardaCodigos->SetSearchPro(wProd, wSaida, "");
     n::TRegistroTipoC321& y = x.REG321[IntToStr(wProd)];
     if (y.COD_ITEM.empty()) {
@@ -639,13 +627,13 @@ void TBlocoC::SetMontaListaREGC300(TDAOFactory* prProdutos) {
       y.UNID = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
       if (!y.UNID.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(y.UNID);
     }
-    y.QTD += n::MoedaC(p, "BDQTDITEM");
+    y.QTD += n::col::Valor(p, "BDQTDITEM");
     y.VL_ITEM += wOpr;
-    y.VL_DESC += n::MoedaC(p, "BDVLRDESC");
+    y.VL_DESC += n::col::Valor(p, "BDVLRDESC");
     y.VL_BC_ICMS += wBase;
     y.VL_ICMS += wICMS;
-    y.VL_PIS += n::MoedaC(p, "BDVLRPIS");
-    y.VL_COFINS += n::MoedaC(p, "BDVLRCOFINS");
+    y.VL_PIS += n::col::Valor(p, "BDVLRPIS");
+    y.VL_COFINS += n::col::Valor(p, "BDVLRCOFINS");
   });
 }
 
@@ -654,22 +642,20 @@ void TBlocoC::GetREGC300() {
   if (!FResumoC300) return;
   const bool wPerfilC = FDaoPrivado && FDaoPrivado->GetPerfil() == 2;
   auto Escreve = [&](const std::vector<std::string>& prCampos) {
-    std::string w = "|";
-    for (const std::string& c : prCampos) w += c + "|";
-    AddLinha(FListaBlocoC300, w);
+    AddLinhaPronta(FListaBlocoC300, prCampos.front(), arquivo::LinhaDeCampos(prCampos));
   };
   for (const auto& [k, r] : FResumoC300->C300) {
     Escreve({"C300", PadLeft(r.COD_MOD, 2, '0'), SetTiraPaip(r.SER), SetTiraPaip(r.subser), IntToStr(r.NUM_DOC_INI),
-             IntToStr(r.NUM_DOC_FIN), FormatDateTime("ddmmyyyy", r.DT_DOC), n::ValorC(r.VL_DOC), n::ValorC(r.VL_PIS),
-             n::ValorC(r.VL_COFINS), ""});
+             IntToStr(r.NUM_DOC_FIN), arquivo::Data(r.DT_DOC), arquivo::Valor(r.VL_DOC, 2), arquivo::Valor(r.VL_PIS, 2),
+             arquivo::Valor(r.VL_COFINS, 2), ""});
     for (const auto& [k2, x] : r.REG320) {
-      Escreve({"C320", TiraTodosSinais(x.CST_ICMS), Copy(x.CFOP, 1, 4), n::ValorC(x.ALIQ_ICMS), n::ValorC(x.VL_OPR),
-               n::ValorC(x.VL_BC_ICMS), n::ValorC(x.VL_ICMS), n::ValorC(x.VL_RED_BC), ""});
+      Escreve({"C320", TiraTodosSinais(x.CST_ICMS), Copy(x.CFOP, 1, 4), arquivo::Valor(x.ALIQ_ICMS, 2), arquivo::Valor(x.VL_OPR, 2),
+               arquivo::Valor(x.VL_BC_ICMS, 2), arquivo::Valor(x.VL_ICMS, 2), arquivo::Valor(x.VL_RED_BC, 2), ""});
       if (wPerfilC) continue;
       for (const auto& [k3, y] : x.REG321)
-        Escreve({"C321", y.COD_ITEM, FormatFloat("#0.00", y.QTD.ToDouble()), y.UNID, n::ValorC(y.VL_ITEM),
-                 n::ValorC(y.VL_DESC), n::ValorC(y.VL_BC_ICMS), n::ValorC(y.VL_ICMS), n::ValorC(y.VL_PIS),
-                 n::ValorC(y.VL_COFINS)});
+        Escreve({"C321", y.COD_ITEM, arquivo::Valor(y.QTD, 2), y.UNID, arquivo::Valor(y.VL_ITEM, 2),
+                 arquivo::Valor(y.VL_DESC, 2), arquivo::Valor(y.VL_BC_ICMS, 2), arquivo::Valor(y.VL_ICMS, 2), arquivo::Valor(y.VL_PIS, 2),
+                 arquivo::Valor(y.VL_COFINS, 2)});
     }
   }
   FResumoC300.reset();

@@ -60,23 +60,15 @@ constexpr TTotalParcial cTotais[19] = {
     {"BDVALCANCISSQN", "CAN-S"},    {"BDVALACREISSQN", "AS"},    {"BDVALDESCISSQN", "DS"},
 };
 
-std::string Valor4(Currency v) { return FormatFloat("#0.00", v.ToDouble()); }
-std::string Qtd(Currency v) { return FormatFloat("#0.000", v.ToDouble()); }
+// The columns of the current row, by the line base's readers.
+namespace col = arquivo::colunas;
 std::string Unit6(TDAOFactory& d, const char* c) {
   TField* f = d.FindField(c);
-  return FormatFloat("#0.000000", f && !f->IsNull() ? f->AsFloat() : 0.0);
+  return f ? arquivo::Valor(*f, 6) : arquivo::Valor(0.0, 6);
 }
 Currency Moeda(TDAOFactory& d, const char* c) {
   TField* f = d.FindField(c);
   return f && !f->IsNull() ? Currency(f->AsFloat()) : Currency();
-}
-std::string Texto(TDAOFactory& d, const char* c) {
-  TField* f = d.FindField(c);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-int Inteiro(TDAOFactory& d, const char* c) {
-  TField* f = d.FindField(c);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 bool Nulo(TDAOFactory& d, const char* c) {
   TField* f = d.FindField(c);
@@ -125,9 +117,7 @@ struct TPercursoC400 {
 };
 
 void TBlocoC::AddLinhaC400(const std::vector<std::string>& prCampos) {
-  std::string w = "|";
-  for (const std::string& c : prCampos) w += c + "|";
-  if (FPercurso->Saida) AddLinha(*FPercurso->Saida, w);
+  if (FPercurso->Saida) AddLinhaPronta(*FPercurso->Saida, prCampos.front(), arquivo::LinhaDeCampos(prCampos));
 }
 
 bool TBlocoC::GetNovaChaveC400() const {
@@ -139,8 +129,8 @@ bool TBlocoC::GetNovaChaveC400() const {
 bool TBlocoC::GetNovaChaveC405() const {
   TDAOFactory& d = *FPercurso->D;
   return d.FN("BDDATAREDZ").AsDateTime().Value != FPercurso->DATAREDZ ||
-         d.FN("BDNRMAQ").AsString() != FPercurso->nrmaq || uBlocoCC400_::Inteiro(d, "BDPOSCRO") != FPercurso->POSCRO ||
-         uBlocoCC400_::Inteiro(d, "BDPOSCRZ") != FPercurso->POSCRZ;
+         d.FN("BDNRMAQ").AsString() != FPercurso->nrmaq || uBlocoCC400_::col::Numero(d, "BDPOSCRO") != FPercurso->POSCRO ||
+         uBlocoCC400_::col::Numero(d, "BDPOSCRZ") != FPercurso->POSCRZ;
 }
 
 void TBlocoC::GetREGC400(TfrStatusProcesso* prStatus, bool prBlocoD) {
@@ -169,13 +159,13 @@ void TBlocoC::GetREGC400(TfrStatusProcesso* prStatus, bool prBlocoD) {
   if (TDAOFactory* a = p.D->FDaoAliq) {
     for (a->First(); !a->Eof(); a->Next()) {
       n::TAliquotaMRC r;
-      r.Parte = n::Inteiro(*a, "BDPARTE");
+      r.Parte = n::col::Numero(*a, "BDPARTE");
       r.AliqICMS = n::Moeda(*a, "BDALIQICMS");
       r.BaseICMS = n::Moeda(*a, "BDBASEICMS");
       r.VlrICMS = n::Moeda(*a, "BDVLRICMS");
       r.AliqISS = n::Moeda(*a, "BDALIQISS");
       r.BaseISS = n::Moeda(*a, "BDBASEISS");
-      p.Aliquotas[{n::Inteiro(*a, "BDCODEMP"), n::Inteiro(*a, "BDCHAVE")}].push_back(r);
+      p.Aliquotas[{n::col::Numero(*a, "BDCODEMP"), n::col::Numero(*a, "BDCHAVE")}].push_back(r);
     }
   }
   TDAOFactory& d = *p.D;
@@ -198,19 +188,19 @@ void TBlocoC::GetREGC400(TfrStatusProcesso* prStatus, bool prBlocoD) {
     }
     ++wCount;
     if (GetNovaChaveC400())
-      AddLinhaC400({p.Reg("C400", "D350"), prBlocoD ? "2E" : "2D", IntToStr(n::Inteiro(d, "BDTIPOMAQ") + 1),
-                    SetTiraPaip(n::Texto(d, "BDSERIEMAQ")), IntToStr(n::Inteiro(d, "BDNRMAQ"))});
+      AddLinhaC400({p.Reg("C400", "D350"), prBlocoD ? "2E" : "2D", IntToStr(n::col::Numero(d, "BDTIPOMAQ") + 1),
+                    SetTiraPaip(n::col::Texto(d, "BDSERIEMAQ")), IntToStr(n::col::Numero(d, "BDNRMAQ"))});
     GetREGC405();
     p.nrmaq = d.FN("BDNRMAQ").AsString();
-    p.POSCRO = n::Inteiro(d, "BDPOSCRO");
-    p.POSCRZ = n::Inteiro(d, "BDPOSCRZ");
+    p.POSCRO = n::col::Numero(d, "BDPOSCRO");
+    p.POSCRZ = n::col::Numero(d, "BDPOSCRZ");
     p.DATAREDZ = d.FN("BDDATAREDZ").AsDateTime().Value;
     p.seriemaq = d.FN("BDSERIEMAQ").AsString();
     p.tipomaq = d.FN("BDTIPOMAQ").AsString();
     p.valgtini = d.FN("BDVALGTINI").AsString();
     if (wLan) {
-      p.OrdemC425 = n::Inteiro(d, "BDORDEMC425");
-      p.ORDEMTOTC425 = n::Inteiro(d, "BDORDEMTOTC425");
+      p.OrdemC425 = n::col::Numero(d, "BDORDEMC425");
+      p.ORDEMTOTC425 = n::col::Numero(d, "BDORDEMTOTC425");
     }
     d.Next();
     const bool wContinua = !d.Eof() && !GetNovaChaveC400() && !GetNovaChaveC405();
@@ -231,12 +221,12 @@ void TBlocoC::GetREGC405() {
   TDAOFactory& d = *p.D;
   const bool wNova = GetNovaChaveC400() || GetNovaChaveC405();
   if (wNova) {
-    std::string wCRO = IntToStr(n::Inteiro(d, "BDPOSCRO"));
+    std::string wCRO = IntToStr(n::col::Numero(d, "BDPOSCRO"));
     if (wCRO.size() > 3) wCRO = wCRO.substr(wCRO.size() - 3);
-    const int wCoo = n::Inteiro(d, "BDNUMCOO");
-    AddLinhaC400({p.Reg("C405", "D355"), FormatDateTime("ddmmyyyy", d.FN("BDDATAREDZ").AsDateTime()), wCRO,
-                  IntToStr(n::Inteiro(d, "BDPOSCRZ")), IntToStr(wCoo > 0 ? wCoo : n::Inteiro(d, "BDNUMCUPFIN")),
-                  n::Valor4(n::Moeda(d, "BDVALGTFINAL")), n::Valor4(n::Moeda(d, "BDVALVENBRU"))});
+    const int wCoo = n::col::Numero(d, "BDNUMCOO");
+    AddLinhaC400({p.Reg("C405", "D355"), arquivo::Data(d.FN("BDDATAREDZ").AsDateTime()), wCRO,
+                  IntToStr(n::col::Numero(d, "BDPOSCRZ")), IntToStr(wCoo > 0 ? wCoo : n::col::Numero(d, "BDNUMCUPFIN")),
+                  arquivo::Valor(n::Moeda(d, "BDVALGTFINAL"), 2), arquivo::Valor(n::Moeda(d, "BDVALVENBRU"), 2)});
     p.ListaC420DupPerfilC.clear();
     if (n::Moeda(d, "BDVALVENBRU") > Currency()) GetREGC410();
   }
@@ -251,13 +241,13 @@ void TBlocoC::GetREGC410() {
 }
 
 void TBlocoC::pIncluiREGC420(const std::string& prCodigo, const std::string& prNrTot, Currency prValor) {
-  AddLinhaC400({FPercurso->Reg("C420", "D365"), prCodigo, uBlocoCC400_::Valor4(prValor), prNrTot, ""});
+  AddLinhaC400({FPercurso->Reg("C420", "D365"), prCodigo, arquivo::Valor(prValor, 2), prNrTot, ""});
 }
 
 bool TBlocoC::GetExportaC425(int prTipo, Currency prAliqICMS) const {
   static constexpr int cOrdem[4] = {1, 7, 5, 6};
   TDAOFactory& d = *FPercurso->D;
-  if (uBlocoCC400_::Inteiro(d, "BDORDEMTOTC425") != cOrdem[prTipo] && FPercurso->Perfil != 2) return false;
+  if (uBlocoCC400_::col::Numero(d, "BDORDEMTOTC425") != cOrdem[prTipo] && FPercurso->Perfil != 2) return false;
   if (!prAliqICMS.IsZero() && prAliqICMS != uBlocoCC400_::Moeda(d, "BDALIQICMSC425")) return false;
   return true;
 }
@@ -266,8 +256,8 @@ void TBlocoC::GetREGC420(bool prNovaLeitura) {
   namespace n = uBlocoCC400_;
   TPercursoC400& p = *FPercurso;
   TDAOFactory& d = *p.D;
-  const int wEmp = n::Inteiro(d, "BDCODEMP");
-  const int wChave = n::Inteiro(d, "BDCHAVE");
+  const int wEmp = n::col::Numero(d, "BDCODEMP");
+  const int wChave = n::col::Numero(d, "BDCHAVE");
   auto Fixos = [&](int prDe) {
     for (int i = prDe; i <= 18; ++i) {
       if (i == 5 || (i < 4 && prDe >= 4)) continue;
@@ -293,9 +283,9 @@ void TBlocoC::GetREGC420(bool prNovaLeitura) {
     for (const auto* a : w) pIncluiREGC420("T" + n::CodigoAliquota(a->AliqICMS), "1", a->BaseICMS);
     return;
   }
-  const int wOrdemTot = n::Inteiro(d, "BDORDEMTOTC425");
+  const int wOrdemTot = n::col::Numero(d, "BDORDEMTOTC425");
   const Currency wAliq = n::Moeda(d, "BDALIQICMSC425");
-  const std::string wGrupo = IntToStr(wEmp) + "." + IntToStr(wChave) + "." + IntToStr(n::Inteiro(d, "BDORDEMC425")) +
+  const std::string wGrupo = IntToStr(wEmp) + "." + IntToStr(wChave) + "." + IntToStr(n::col::Numero(d, "BDORDEMC425")) +
                              "." + IntToStr(wOrdemTot) + "." + n::TextoValor(wAliq);
   if (p.ListaChavesC425Aliq.count(wGrupo)) return;
   const bool wMesmaLeitura = wEmp == p.EmpC425Aliq && wChave == p.ChaveC425Aliq;
@@ -316,7 +306,7 @@ void TBlocoC::GetREGC420(bool prNovaLeitura) {
   };
   if (wOrdemTot == 1) {
     if (wMesmaLeitura && wAliq == p.AliqC425Aliq) {
-      if (n::Inteiro(d, "BDORDEMC425") != p.OrdemC425 && p.AliqAtual) {
+      if (n::col::Numero(d, "BDORDEMC425") != p.OrdemC425 && p.AliqAtual) {
         const Currency a = p.AliqAtual->Parte == 1 ? p.AliqAtual->AliqICMS : p.AliqAtual->AliqISS;
         if (GetExportaC425(0, a)) GetREGC425();
       }
@@ -354,21 +344,21 @@ void TBlocoC::GetREGC425() {
   TDAOFactory& d = *p.D;
   if (p.Perfil == 2 || (p.BlocoD && p.Perfil != 0)) return;
   if (p.BlocoD) {
-    AddLinhaC400({"D370", FDaoPrivado->GetCidadeIBGE(n::Inteiro(d, "BDCODCIDC425"), false),
-                  n::Valor4(n::Moeda(d, "BDVLRACUC425")), FormatFloat("#0", n::Moeda(d, "BDQTDACUC425").ToDouble()),
-                  n::Valor4(n::Moeda(d, "BDBASEICMSC490")), n::Valor4(n::Moeda(d, "BDVLRICMSC490"))});
+    AddLinhaC400({"D370", FDaoPrivado->GetCidadeIBGE(n::col::Numero(d, "BDCODCIDC425"), false),
+                  arquivo::Valor(n::Moeda(d, "BDVLRACUC425"), 2), arquivo::Valor(n::Moeda(d, "BDQTDACUC425"), 0),
+                  arquivo::Valor(n::Moeda(d, "BDBASEICMSC490"), 2), arquivo::Valor(n::Moeda(d, "BDVLRICMSC490"), 2)});
     return;
   }
   // A rate without item summary has no product to write.
-  const int wProd = n::Inteiro(d, "BDCODPRODC425");
+  const int wProd = n::col::Numero(d, "BDCODPRODC425");
   if (wProd == 0) return;
-  const std::string wSaida = n::Texto(d, "BDCODSAIDA");
+  const std::string wSaida = n::col::Texto(d, "BDCODSAIDA");
   if (FGuardaCodigos) FGuardaCodigos->SetSearchPro(wProd, wSaida, "");
   const std::string wUnid = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
   if (!wUnid.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(wUnid);
-  AddLinhaC400({"C425", SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida), n::Qtd(n::Moeda(d, "BDQTDACUC425")),
-                wUnid, n::Valor4(n::Moeda(d, "BDVLRACUC425")), n::Valor4(n::Moeda(d, "BDVLRPISC425")),
-                n::Valor4(n::Moeda(d, "BDVLRCOFINSC425"))});
+  AddLinhaC400({"C425", SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida), arquivo::Valor(n::Moeda(d, "BDQTDACUC425"), 3),
+                wUnid, arquivo::Valor(n::Moeda(d, "BDVLRACUC425"), 2), arquivo::Valor(n::Moeda(d, "BDVLRPISC425"), 2),
+                arquivo::Valor(n::Moeda(d, "BDVLRCOFINSC425"), 2)});
 }
 
 void TBlocoC::GetREGC460() {
@@ -382,19 +372,19 @@ void TBlocoC::GetREGC460() {
                              d.FN("BDNUMDOCCOO").AsString() + "." + d.FN("BDDATAEMI").AsString() + "." +
                              d.FN("BDCHAVE").AsString();
   if (p.ListaChaveC460.insert(wChave).second) {
-    const int wSit = n::Inteiro(d, "BDCODSITNF");
-    std::vector<std::string> c{"C460", n::Texto(d, "BDDOCFIS"), PadLeft(IntToStr(wSit), 2, '0'),
-                               IntToStr(n::Inteiro(d, "BDNUMDOCCOO"))};
+    const int wSit = n::col::Numero(d, "BDCODSITNF");
+    std::vector<std::string> c{"C460", n::col::Texto(d, "BDDOCFIS"), PadLeft(IntToStr(wSit), 2, '0'),
+                               IntToStr(n::col::Numero(d, "BDNUMDOCCOO"))};
     if (n::Cancelado(wSit)) {
       c.resize(10);
     } else {
-      c.push_back(n::Nulo(d, "BDDATAEMI") ? std::string() : FormatDateTime("ddmmyyyy", d.FN("BDDATAEMI").AsDateTime()));
-      c.push_back(n::Valor4(n::Moeda(d, "BDVALTOT")));
-      c.push_back(n::Valor4(n::Moeda(d, "BDVALPIS")));
-      c.push_back(n::Valor4(n::Moeda(d, "BDVALCOFINS")));
-      const std::string wDoc = n::Texto(d, "BDCGCTER");
+      c.push_back(n::Nulo(d, "BDDATAEMI") ? std::string() : arquivo::Data(d.FN("BDDATAEMI").AsDateTime()));
+      c.push_back(arquivo::Valor(n::Moeda(d, "BDVALTOT"), 2));
+      c.push_back(arquivo::Valor(n::Moeda(d, "BDVALPIS"), 2));
+      c.push_back(arquivo::Valor(n::Moeda(d, "BDVALCOFINS"), 2));
+      const std::string wDoc = n::col::Texto(d, "BDCGCTER");
       c.push_back(wDoc.empty() ? std::string() : fRetornaCPF_CNPJ_Branco(TiraTodosSinais(wDoc)));
-      c.push_back(wDoc.empty() ? std::string() : SetTiraPaip(n::Texto(d, "BDNOMETER")));
+      c.push_back(wDoc.empty() ? std::string() : SetTiraPaip(n::col::Texto(d, "BDNOMETER")));
     }
     AddLinhaC400(c);
   }
@@ -404,22 +394,22 @@ void TBlocoC::GetREGC460() {
 void TBlocoC::GetREGC470() {
   namespace n = uBlocoCC400_;
   TDAOFactory& d = *FPercurso->D;
-  if (n::Cancelado(n::Inteiro(d, "BDCODSITNF"))) return;
+  if (n::Cancelado(n::col::Numero(d, "BDCODSITNF"))) return;
   // A document without items writes no item line.
   if (n::Nulo(d, "BDORDEMITEM")) return;
   const Currency wQtd = n::Moeda(d, "BDQTDITEM");
   const Currency wCanc = n::Moeda(d, "BDQTDITEMCAN");
   if (wQtd > Currency() && wCanc == wQtd) return;
-  const int wProd = n::Inteiro(d, "BDCODPROD");
-  const std::string wSaida = n::Texto(d, "BDCODSAIDA");
+  const int wProd = n::col::Numero(d, "BDCODPROD");
+  const std::string wSaida = n::col::Texto(d, "BDCODSAIDA");
   if (FGuardaCodigos) FGuardaCodigos->SetSearchPro(wProd, wSaida, "");
-  std::string wUnid = SetTiraPaip(n::Texto(d, "BDAPEUNIMEDFAT"));
+  std::string wUnid = SetTiraPaip(n::col::Texto(d, "BDAPEUNIMEDFAT"));
   if (wUnid.empty()) wUnid = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
   if (!wUnid.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(wUnid);
-  AddLinhaC400({"C470", SetTiraPaip(wSaida.empty() ? (wProd ? IntToStr(wProd) : std::string()) : wSaida), n::Qtd(wQtd),
-                n::Qtd(wCanc), wUnid, n::Valor4(n::Moeda(d, "BDVLRTOTPRO")), n::Texto(d, "BDCSTICMS"),
-                Copy(n::Texto(d, "BDCODNAT"), 1, 4), n::Valor4(n::Moeda(d, "BDALIQICMS")),
-                n::Valor4(n::Moeda(d, "BDVLRPIS")), n::Valor4(n::Moeda(d, "BDVLRCOFINS"))});
+  AddLinhaC400({"C470", SetTiraPaip(wSaida.empty() ? (wProd ? IntToStr(wProd) : std::string()) : wSaida), arquivo::Valor(wQtd, 3),
+                arquivo::Valor(wCanc, 3), wUnid, arquivo::Valor(n::Moeda(d, "BDVLRTOTPRO"), 2), n::col::Texto(d, "BDCSTICMS"),
+                Copy(n::col::Texto(d, "BDCODNAT"), 1, 4), arquivo::Valor(n::Moeda(d, "BDALIQICMS"), 2),
+                arquivo::Valor(n::Moeda(d, "BDVLRPIS"), 2), arquivo::Valor(n::Moeda(d, "BDVLRCOFINS"), 2)});
   GetREGC480();
 }
 
@@ -427,19 +417,19 @@ void TBlocoC::GetREGC480() {
   namespace n = uBlocoCC400_;
   TDAOFactory& d = *FPercurso->D;
   if (n::Nulo(d, "BDNUMDOCCOO") && n::Nulo(d, "BDDATAEMI")) return;
-  const std::string wMotivo = n::Texto(d, "BDCODAJUR");
+  const std::string wMotivo = n::col::Texto(d, "BDCODAJUR");
   if (!wMotivo.empty()) {
     // The reason's first digit (after the state letters) decides which unit values the line carries.
     const char x = wMotivo.size() > 2 ? wMotivo[2] : '0';
     auto V = [&](const char* prCampo, const char* prVazio) {
       return std::string(prVazio).find(x) != std::string::npos ? std::string() : n::Unit6(d, prCampo);
     };
-    AddLinhaC400({"C480", SetTiraPaip(wMotivo), n::Unit6(d, "BDQTDCONVERTIDA"), SetTiraPaip(n::Texto(d, "BDAPEUNIMED")),
+    AddLinhaC400({"C480", SetTiraPaip(wMotivo), n::Unit6(d, "BDQTDCONVERTIDA"), SetTiraPaip(n::col::Texto(d, "BDAPEUNIMED")),
                   n::Unit6(d, "BDVLRUNICONVERTIDO"), V("BDVLRUNITICMSEFETIVO", "02"), V("BDVLRUNITICMSOP", "013"),
                   V("BDVLRUNITICMSOPESTOQUE", "0"), V("BDVLRUNITICMSSTESTOQUE", "0"), V("BDVLRUNITFCPSTESTOQUE", "0"),
                   V("BDVLRUNITICMSSTRESTITUIR", "03"), V("BDVLRUNITFCPSTRESTITUIR", "03"),
                   V("BDVLRUNITICMSSTCOMPLEMENTAR", "012"), V("BDVLRUNITFCPSTCOMPLEMENTAR", "012"),
-                  n::Texto(d, "BDCSTICMS"), Copy(n::Texto(d, "BDCODNAT"), 1, 4)});
+                  n::col::Texto(d, "BDCSTICMS"), Copy(n::col::Texto(d, "BDCODNAT"), 1, 4)});
   }
   SetREGC490();
 }
@@ -447,8 +437,8 @@ void TBlocoC::GetREGC480() {
 void TBlocoC::SetREGC490() {
   namespace n = uBlocoCC400_;
   TDAOFactory& d = *FPercurso->D;
-  const std::string wCST = n::Texto(d, "BDCSTICMS");
-  const std::string wCFOP = Copy(n::Texto(d, "BDCODNAT"), 1, 4);
+  const std::string wCST = n::col::Texto(d, "BDCSTICMS");
+  const std::string wCFOP = Copy(n::col::Texto(d, "BDCODNAT"), 1, 4);
   const Currency wAliq = n::Moeda(d, "BDALIQICMS");
   const Currency wValor = n::Moeda(d, "BDVLRTOTPRO");
   if (wCST.empty() && wCFOP.empty() && wAliq.IsZero() && wValor.IsZero()) return;
@@ -472,16 +462,16 @@ void TBlocoC::SetREGC490() {
 void TBlocoC::GetREGC490() {
   namespace n = uBlocoCC400_;
   for (const auto& [k, r] : FPercurso->TotC490)
-    AddLinhaC400({"C490", r.CST_ICMS, r.CFOP, n::Valor4(r.ALIQ_ICMS), n::Valor4(r.VL_OPR), n::Valor4(r.VL_BC_ICMS),
-                  n::Valor4(r.VL_ICMS), ""});
+    AddLinhaC400({"C490", r.CST_ICMS, r.CFOP, arquivo::Valor(r.ALIQ_ICMS, 2), arquivo::Valor(r.VL_OPR, 2), arquivo::Valor(r.VL_BC_ICMS, 2),
+                  arquivo::Valor(r.VL_ICMS, 2), ""});
 }
 
 void TBlocoC::SetREGC490Lan() {
   namespace n = uBlocoCC400_;
   TPercursoC400& p = *FPercurso;
   TDAOFactory& d = *p.D;
-  const std::string wCST = n::Texto(d, "BDCSTICMSC490");
-  const std::string wCFOP = Copy(n::Texto(d, "BDCODNATC490"), 1, 4);
+  const std::string wCST = n::col::Texto(d, "BDCSTICMSC490");
+  const std::string wCFOP = Copy(n::col::Texto(d, "BDCODNATC490"), 1, 4);
   const Currency wAliq = n::Moeda(d, "BDALIQTOTC490");
   const Currency wOpr = n::Moeda(d, "BDVLROPERC490");
   const Currency wBase = n::Moeda(d, "BDBASEICMSC490");
@@ -496,9 +486,9 @@ void TBlocoC::SetREGC490Lan() {
     return false;
   };
   if (!wCST.empty() || !wCFOP.empty() || !wAliq.IsZero() || !wOpr.IsZero() || !wBase.IsZero() || !wICMS.IsZero()) {
-    const int wObs = n::Inteiro(d, "BDCODOBSC490");
+    const int wObs = n::col::Numero(d, "BDCODOBSC490");
     const std::string wChave = wCST + wCFOP + n::TextoValor(wAliq) + IntToStr(wObs);
-    if (!Inclui(wChave, wCST, wCFOP, wAliq, wOpr, wBase, wICMS, wObs, SetTiraPaip(n::Texto(d, "BDCODEXPC490"))) &&
+    if (!Inclui(wChave, wCST, wCFOP, wAliq, wOpr, wBase, wICMS, wObs, SetTiraPaip(n::col::Texto(d, "BDCODEXPC490"))) &&
         (p.GerarC490 || p.BlocoD)) {
       n::TRegistroTipoC490& r = p.ListaChaveC490[wChave];
       r.VL_OPR = r.VL_OPR + wOpr;
@@ -515,7 +505,7 @@ void TBlocoC::SetREGC490Lan() {
   if (n::Moeda(d, "BDSTICMS") > z) Inclui("06054050", "060", "5405", z, n::Moeda(d, "BDSTICMS"), z, z, 0, "");
   if (n::Moeda(d, "BDISENTASICMS") > z)
     Inclui("04051020", "040", "5102", z, n::Moeda(d, "BDISENTASICMS"), z, z, 0, "");
-  auto it = p.Aliquotas.find({n::Inteiro(d, "BDCODEMP"), n::Inteiro(d, "BDCHAVE")});
+  auto it = p.Aliquotas.find({n::col::Numero(d, "BDCODEMP"), n::col::Numero(d, "BDCHAVE")});
   if (it == p.Aliquotas.end()) return;
   for (const auto& a : it->second) {
     if (a.Parte != 1) continue;
@@ -529,11 +519,11 @@ void TBlocoC::GetREGC490Lan() {
   TPercursoC400& p = *FPercurso;
   for (const auto& [k, r] : p.ListaChaveC490) {
     if (p.BlocoD)
-      AddLinhaC400({"D390", r.CST_ICMS, r.CFOP, n::Valor4(r.ALIQ_ICMS), n::Valor4(r.VL_OPR), "0,00", "0,00", "0,00",
-                    n::Valor4(r.VL_BC_ICMS), n::Valor4(r.VL_ICMS), r.COD_OBS_EXP});
+      AddLinhaC400({"D390", r.CST_ICMS, r.CFOP, arquivo::Valor(r.ALIQ_ICMS, 2), arquivo::Valor(r.VL_OPR, 2), "0,00", "0,00", "0,00",
+                    arquivo::Valor(r.VL_BC_ICMS, 2), arquivo::Valor(r.VL_ICMS, 2), r.COD_OBS_EXP});
     else
-      AddLinhaC400({"C490", r.CST_ICMS, r.CFOP, n::Valor4(r.ALIQ_ICMS), n::Valor4(r.VL_OPR), n::Valor4(r.VL_BC_ICMS),
-                    n::Valor4(r.VL_ICMS), r.COD_OBS_EXP});
+      AddLinhaC400({"C490", r.CST_ICMS, r.CFOP, arquivo::Valor(r.ALIQ_ICMS, 2), arquivo::Valor(r.VL_OPR, 2), arquivo::Valor(r.VL_BC_ICMS, 2),
+                    arquivo::Valor(r.VL_ICMS, 2), r.COD_OBS_EXP});
     if (r.COD_OBS && FGuardaCodigos) FGuardaCodigos->SetSearchObs(r.COD_OBS);
   }
 }

@@ -22,35 +22,8 @@ namespace escrita {
 
 namespace uBlocoD_ {
 
-std::string ValorD(TField& prCampo) { return FormatFloat("#0.00", prCampo.AsFloat()); }
-std::string DataD(TField& prCampo) {
-  return prCampo.IsNull() ? std::string() : FormatDateTime("ddmmyyyy", prCampo.AsDateTime());
-}
-std::string LinhaD(const std::string& prReg, const std::vector<std::string>& prCampos) {
-  std::string w = "|" + prReg + "|";
-  for (const std::string& c : prCampos) w += c + "|";
-  return w;
-}
-// Null columns (and columns the data set lacks) read as zero or empty.
-Currency MoedaD(TDAOFactory& prDao, const char* prCampo) {
-  TField* f = prDao.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsCurrency() : Currency();
-}
-std::string MoedaTextoD(TDAOFactory& prDao, const char* prCampo) {
-  return FormatFloat("#0.00", MoedaD(prDao, prCampo).ToDouble());
-}
-std::string TextoD(TDAOFactory& prDao, const char* prCampo) {
-  TField* f = prDao.FindField(prCampo);
-  return f ? Trim(f->AsString()) : std::string();
-}
-int InteiroD(TDAOFactory& prDao, const char* prCampo) {
-  TField* f = prDao.FindField(prCampo);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-std::string DataTextoD(TDAOFactory& prDao, const char* prCampo) {
-  TField* f = prDao.FindField(prCampo);
-  return f && !f->IsNull() ? FormatDateTime("ddmmyyyy", f->AsDateTime()) : std::string();
-}
+// The columns of the current row, by the line base's readers.
+namespace col = arquivo::colunas;
 // An integer column as text, empty when null.
 std::string InteiroTextoD(TDAOFactory& prDao, const char* prCampo) {
   TField* f = prDao.FindField(prCampo);
@@ -67,7 +40,7 @@ TBlocoD::TBlocoD(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
 void TBlocoD::GetREGD001(TDaoAgregadoSped* DaoAgSped, int prNumReg) {
   if (FReader) return;
   FDaoPrivado = DaoAgSped;
-  AddLinha(FListaBlocoD, LinhaAbertura("D001", prNumReg > 0));
+  AddLinhaPronta(FListaBlocoD, "D001", LinhaAbertura("D001", prNumReg > 0));
   FReader = true;
 }
 
@@ -82,35 +55,35 @@ void TBlocoD::GetREGD500() {
   FListaBlocoDados590.clear();
   const std::string wEmp = d.FN("BDCODEMP").AsString();
   const std::string wChave = d.FN("BDCHAVE").AsString();
-  const int wSituacao = InteiroD(d, "BDCODSITNF");
+  const int wSituacao = col::Numero(d, "BDCODSITNF");
   const bool wCancelado = wSituacao == 2 || wSituacao == 3;
   std::string wCodPart;
   if (!wCancelado) {
-    if (FGuardaCodigos && InteiroD(d, "BDCODTER")) FGuardaCodigos->SetSearchParticipante(InteiroD(d, "BDCODTER"), 0);
+    if (FGuardaCodigos && col::Numero(d, "BDCODTER")) FGuardaCodigos->SetSearchParticipante(col::Numero(d, "BDCODTER"), 0);
     wCodPart = SetTiraPaip(getCodParticipanteExp(d, "BDCGCTER", "BDIETER"));
   }
-  std::string wModelo = TextoD(d, "BDMODELOSTR");
-  if (wModelo.empty() && InteiroD(d, "BDMODELO")) wModelo = IntToStr(InteiroD(d, "BDMODELO"));
+  std::string wModelo = col::Texto(d, "BDMODELOSTR");
+  if (wModelo.empty() && col::Numero(d, "BDMODELO")) wModelo = IntToStr(col::Numero(d, "BDMODELO"));
   // A document without its issuer indicator: the company issued its exits, third parties its entries
   // (as the D100 family).
-  std::string wEmitente = TextoD(d, "BDEMITENTE");
+  std::string wEmitente = col::Texto(d, "BDEMITENTE");
   if (wEmitente.empty()) wEmitente = wSaida ? "0" : "1";
   std::vector<std::string> c{wSaida ? "1" : "0",
                              wEmitente,
                              wCodPart,
                              PadLeft(wModelo, 2, '0'),
                              PadLeft(IntToStr(wSituacao), 2, '0'),
-                             SetTiraPaip(TextoD(d, "BDSERIE")),
+                             SetTiraPaip(col::Texto(d, "BDSERIE")),
                              "",
-                             IntToStr(InteiroD(d, "BDNUMDOCINI")),
-                             DataTextoD(d, "BDDATAEMISSAO")};
+                             IntToStr(col::Numero(d, "BDNUMDOCINI")),
+                             arquivo::Data(col::Data(d, "BDDATAEMISSAO"))};
   // The account of the document, read on its first row (the same on every row of the document).
-  const std::string wConta = SetTiraPaip(TextoD(d, "bdCONTACTA"));
+  const std::string wConta = SetTiraPaip(col::Texto(d, "bdCONTACTA"));
   const std::string wCodCta = wConta.empty() ? SetTiraPaip(InteiroTextoD(d, "BDCODCTA")) : wConta;
   if (!wConta.empty() && FGuardaCodigos)
-    FGuardaCodigos->fGuardaCODCTA(TextoD(d, "BDCREDITO"), TextoD(d, "BDANOCREDITO"), TextoD(d, "BDCODPLAPADRAO"),
-                                  TextoD(d, "BDCREDITOREF"), TextoD(d, "BDCREDITOPLAPADRAOREF"), TextoD(d, "BDCTALON"),
-                                  "D500", InteiroD(d, "BDCHAVE"), TextoD(d, "BDCODCTA"));
+    FGuardaCodigos->fGuardaCODCTA(col::Texto(d, "BDCREDITO"), col::Texto(d, "BDANOCREDITO"), col::Texto(d, "BDCODPLAPADRAO"),
+                                  col::Texto(d, "BDCREDITOREF"), col::Texto(d, "BDCREDITOPLAPADRAOREF"), col::Texto(d, "BDCTALON"),
+                                  "D500", col::Numero(d, "BDCHAVE"), col::Texto(d, "BDCODCTA"));
   auto MesmoDocumento = [&] {
     return !wLan->Eof() && d.FN("BDCODEMP").AsString() == wEmp && d.FN("BDCHAVE").AsString() == wChave;
   };
@@ -120,7 +93,7 @@ void TBlocoD::GetREGD500() {
     for (; MesmoDocumento(); wLan->Next()) {
     }
   } else {
-    c.push_back(DataTextoD(d, wSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT"));
+    c.push_back(arquivo::Data(col::Data(d, wSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT")));
     if (wSaida) GetREGD530(d);
     FOrdemSeq = 1;
     Currency wVL_DOC, wVL_BC_ICMS, wVL_ICMS, wVL_DESC, wVL_SER, wVL_SERNTRIB, wVL_VLRCOBTERC, wVL_VLROUTDESP;
@@ -130,35 +103,35 @@ void TBlocoD::GetREGD500() {
     std::string wTipoAssinante;
     for (; MesmoDocumento(); wLan->Next()) {
       // Item-line amounts summed; the document's own (entry and D500 row) taken once.
-      wVL_DOC += MoedaD(d, "BDVLRCONTAB");
-      wVL_BC_ICMS += MoedaD(d, "BDBASEICMS");
-      wVL_ICMS += MoedaD(d, "BDVLRICMS");
-      wVL_DESC = MoedaD(d, "BDDESCONTO");
-      wVL_SER = MoedaD(d, "BDVLRSER");
-      wVL_SERNTRIB = MoedaD(d, "BDVLRSERNTRIB");
-      wVL_VLRCOBTERC = MoedaD(d, "BDVLRCOBTERC");
-      wVL_VLROUTDESP = MoedaD(d, "BDVLROUTDESP_D500");
-      wCodInf = SetTiraPaip(TextoD(d, "bdcodinfcom_d500"));
-      wOrdemInfCom = InteiroD(d, "BDORDEMINFCOM_D500");
-      wPis = MoedaD(d, "BDVLRPIS_D500");
-      wCofins = MoedaD(d, "BDVLRCOFINS_D500");
-      wTipoAssinante = IntToStr(InteiroD(d, "BDTIPOASSINANTE") + 1);
+      wVL_DOC += col::Valor(d, "BDVLRCONTAB");
+      wVL_BC_ICMS += col::Valor(d, "BDBASEICMS");
+      wVL_ICMS += col::Valor(d, "BDVLRICMS");
+      wVL_DESC = col::Valor(d, "BDDESCONTO");
+      wVL_SER = col::Valor(d, "BDVLRSER");
+      wVL_SERNTRIB = col::Valor(d, "BDVLRSERNTRIB");
+      wVL_VLRCOBTERC = col::Valor(d, "BDVLRCOBTERC");
+      wVL_VLROUTDESP = col::Valor(d, "BDVLROUTDESP_D500");
+      wCodInf = SetTiraPaip(col::Texto(d, "bdcodinfcom_d500"));
+      wOrdemInfCom = col::Numero(d, "BDORDEMINFCOM_D500");
+      wPis = col::Valor(d, "BDVLRPIS_D500");
+      wCofins = col::Valor(d, "BDVLRCOFINS_D500");
+      wTipoAssinante = IntToStr(col::Numero(d, "BDTIPOASSINANTE") + 1);
       if (wSaida)
         GetREGD510(d, wCodPart);
       else
         GetREGD590(d);
     }
     for (Currency v : {wVL_DOC, wVL_DESC, wVL_SER, wVL_SERNTRIB, wVL_VLRCOBTERC, wVL_VLROUTDESP, wVL_BC_ICMS, wVL_ICMS})
-      c.push_back(FormatFloat("#0.00", v.ToDouble()));
+      c.push_back(arquivo::Valor(v, 2));
     c.push_back(wCodInf);
     if (!wCodInf.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchInfCom(wCodInf, wOrdemInfCom);
-    c.push_back(FormatFloat("#0.00", wPis.ToDouble()));
-    c.push_back(FormatFloat("#0.00", wCofins.ToDouble()));
+    c.push_back(arquivo::Valor(wPis, 2));
+    c.push_back(arquivo::Valor(wCofins, 2));
     c.push_back(wCodCta);
     c.push_back(wTipoAssinante);
   }
   if (!wLan->Eof()) wLan->Prior();
-  AddLinha(FListaBlocoD500, LinhaD("D500", c));
+  AddLinha(FListaBlocoD500, "D500", c);
   if (wCancelado) return;
   SetREGD590();
   for (const auto* wLista : {&FListaBlocoD500D510, &FListaBlocoD500D530, &FListaBlocoD500D590})
@@ -184,37 +157,37 @@ TBlocoD::TTotalD590& TBlocoD::TotalD590(const std::string& prCST, const std::str
 
 void TBlocoD::GetREGD510(TDAOFactory& prDoc, const std::string& prCodPart) {
   const bool wPerfilC = FDaoPrivado->GetPerfil() == 2;
-  const std::string wCFOP = Copy(TextoD(prDoc, "BDCODNAT"), 1, 4);
+  const std::string wCFOP = Copy(col::Texto(prDoc, "BDCODNAT"), 1, 4);
   PercorreChave(FDaoProdutosD500, "BDCODEMP;BDCHAVE;BDORDEM",
                 {prDoc.FN("BDCODEMP").AsVariant(), prDoc.FN("BDCHAVE").AsVariant(), prDoc.FN("BDORDEM").AsVariant()},
                 [&](TDAOFactory& p) {
-                  const int wProd = InteiroD(p, "BDCODPROD");
-                  const std::string wSaida = TextoD(p, "BDCODSAIDA");
+                  const int wProd = col::Numero(p, "BDCODPROD");
+                  const std::string wSaida = col::Texto(p, "BDCODSAIDA");
                   if (FGuardaCodigos) FGuardaCodigos->SetSearchPro(wProd, wSaida, std::string());
                   const std::string wUnid = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
                   if (!wUnid.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(wUnid);
                   const std::string wClasse = InteiroTextoD(p, "BDCODCLAENETEL");
-                  const std::string wCST = TextoD(p, "BDCSTICMS");
+                  const std::string wCST = col::Texto(p, "BDCSTICMS");
                   if (!wPerfilC) {
-                    FListaBlocoD500D510.push_back(LinhaD(
+                    FListaBlocoD500D510.push_back(arquivo::Linha(
                         "D510", {IntToStr(FOrdemSeq), SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida),
                                  wClasse.empty() ? wClasse : PadLeft(wClasse, 4, '0'),
-                                 FormatFloat("#0.000", p.FN("BDQTDITEM").AsFloat()), wUnid,
-                                 MoedaTextoD(p, "BDVLRITEM"), MoedaTextoD(p, "BDVLRDESC"), wCST, wCFOP,
-                                 MoedaTextoD(p, "BDBCICMS"), MoedaTextoD(p, "BDALIQICMS"), MoedaTextoD(p, "BDVLRICMS"),
-                                 MoedaTextoD(p, "BDBCST"), MoedaTextoD(p, "BDVLRST"), InteiroTextoD(p, "BDINDREC"),
-                                 prCodPart, MoedaTextoD(p, "BDVLRPIS"), MoedaTextoD(p, "BDVLRCOFINS"),
+                                 arquivo::Valor(p.FN("BDQTDITEM"), 3), wUnid,
+                                 arquivo::Valor(col::Valor(p, "BDVLRITEM"), 2), arquivo::Valor(col::Valor(p, "BDVLRDESC"), 2), wCST, wCFOP,
+                                 arquivo::Valor(col::Valor(p, "BDBCICMS"), 2), arquivo::Valor(col::Valor(p, "BDALIQICMS"), 2), arquivo::Valor(col::Valor(p, "BDVLRICMS"), 2),
+                                 arquivo::Valor(col::Valor(p, "BDBCST"), 2), arquivo::Valor(col::Valor(p, "BDVLRST"), 2), InteiroTextoD(p, "BDINDREC"),
+                                 prCodPart, arquivo::Valor(col::Valor(p, "BDVLRPIS"), 2), arquivo::Valor(col::Valor(p, "BDVLRCOFINS"), 2),
                                  InteiroTextoD(p, "BDCODCTA")}));
-                    if (FContaReg) FContaReg->SetSomaReg("D510", 1);
+                    if (FContaReg) FContaReg->Soma("D510");
                   }
-                  TTotalD590& t = TotalD590(wCST, wCFOP, MoedaD(p, "BDALIQICMS"));
-                  t.VL_OPR += MoedaD(p, "BDVLRITEM") + MoedaD(p, "BDVLRDESPACESSORIA") + MoedaD(p, "BDVLRIPI") +
-                              MoedaD(p, "BDVLRST");
-                  t.VL_BC_ICMS += MoedaD(p, "BDBCICMS");
-                  t.VL_ICMS += MoedaD(p, "BDVLRICMS");
-                  t.VL_BC_ICMS_UF += MoedaD(p, "BDBCST");
-                  t.VL_ICMS_UF += MoedaD(p, "BDVLRST");
-                  t.VL_RED_BC += MoedaD(p, "BDREDBCICMS");
+                  TTotalD590& t = TotalD590(wCST, wCFOP, col::Valor(p, "BDALIQICMS"));
+                  t.VL_OPR += col::Valor(p, "BDVLRITEM") + col::Valor(p, "BDVLRDESPACESSORIA") + col::Valor(p, "BDVLRIPI") +
+                              col::Valor(p, "BDVLRST");
+                  t.VL_BC_ICMS += col::Valor(p, "BDBCICMS");
+                  t.VL_ICMS += col::Valor(p, "BDVLRICMS");
+                  t.VL_BC_ICMS_UF += col::Valor(p, "BDBCST");
+                  t.VL_ICMS_UF += col::Valor(p, "BDVLRST");
+                  t.VL_RED_BC += col::Valor(p, "BDREDBCICMS");
                   ++FOrdemSeq;
                 });
 }
@@ -225,28 +198,28 @@ void TBlocoD::GetREGD530(TDAOFactory& prDoc) {
   PercorreChave(wLan->DaoD530Sai(), "BDCODEMP;BDCHAVE",
                 {prDoc.FN("BDCODEMP").AsVariant(), prDoc.FN("BDCHAVE").AsVariant()}, [&](TDAOFactory& t) {
                   const std::string wPer = InteiroTextoD(t, "BDPERIODOSER");
-                  FListaBlocoD500D530.push_back(LinhaD(
-                      "D530", {InteiroTextoD(t, "BDCODEXPSER"), DataTextoD(t, "BDDATAINISER"),
-                               DataTextoD(t, "BDDATAFIMSER"),
+                  FListaBlocoD500D530.push_back(arquivo::Linha(
+                      "D530", {InteiroTextoD(t, "BDCODEXPSER"), arquivo::Data(col::Data(t, "BDDATAINISER")),
+                               arquivo::Data(col::Data(t, "BDDATAFIMSER")),
                                wPer.size() == 6 ? wPer.substr(4, 2) + wPer.substr(0, 4) : std::string(),
-                               SetTiraPaip(TextoD(t, "BDCODAREATER")), SetTiraPaip(TextoD(t, "BDINDTER"))}));
-                  if (FContaReg) FContaReg->SetSomaReg("D530", 1);
+                               SetTiraPaip(col::Texto(t, "BDCODAREATER")), SetTiraPaip(col::Texto(t, "BDINDTER"))}));
+                  if (FContaReg) FContaReg->Soma("D530");
                 });
 }
 
 void TBlocoD::GetREGD590(TDAOFactory& prDoc) {
   TDaoLan* wLan = FDaoPrivado->GetDAOLan();
-  const std::string wCFOP = Copy(TextoD(prDoc, "BDCODNAT"), 1, 4);
+  const std::string wCFOP = Copy(col::Texto(prDoc, "BDCODNAT"), 1, 4);
   PercorreChave(wLan->DaoD590Ent(), "BDCODEMP;BDCHAVE;BDORDEM",
                 {prDoc.FN("BDCODEMP").AsVariant(), prDoc.FN("BDCHAVE").AsVariant(), prDoc.FN("BDORDEM").AsVariant()},
                 [&](TDAOFactory& r) {
-                  TTotalD590& t = TotalD590(TextoD(r, "BDCSTICMS"), wCFOP, MoedaD(r, "BDALIQICMS"));
-                  t.VL_OPR += MoedaD(r, "BDVLROPERACAO");
-                  t.VL_BC_ICMS += MoedaD(r, "BDBCICMS");
-                  t.VL_ICMS += MoedaD(r, "BDVLRICMS");
-                  t.VL_BC_ICMS_UF += MoedaD(r, "BDBCICMSUF");
-                  t.VL_ICMS_UF += MoedaD(r, "BDVLRICMSUF");
-                  t.VL_RED_BC += MoedaD(r, "BDVLRNTRIBICMS");
+                  TTotalD590& t = TotalD590(col::Texto(r, "BDCSTICMS"), wCFOP, col::Valor(r, "BDALIQICMS"));
+                  t.VL_OPR += col::Valor(r, "BDVLROPERACAO");
+                  t.VL_BC_ICMS += col::Valor(r, "BDBCICMS");
+                  t.VL_ICMS += col::Valor(r, "BDVLRICMS");
+                  t.VL_BC_ICMS_UF += col::Valor(r, "BDBCICMSUF");
+                  t.VL_ICMS_UF += col::Valor(r, "BDVLRICMSUF");
+                  t.VL_RED_BC += col::Valor(r, "BDVLRNTRIBICMS");
                 });
 }
 
@@ -254,15 +227,15 @@ void TBlocoD::SetREGD590() {
   for (const auto& [k, t] : FListaBlocoDados590) {
     std::vector<std::string> c{TiraTodosSinais(t.CST_ICMS), t.CFOP};
     for (Currency v : {t.ALIQ_ICMS, t.VL_OPR, t.VL_BC_ICMS, t.VL_ICMS, t.VL_BC_ICMS_UF, t.VL_ICMS_UF, t.VL_RED_BC})
-      c.push_back(FormatFloat("#0.00", v.ToDouble()));
+      c.push_back(arquivo::Valor(v, 2));
     c.push_back("");
-    FListaBlocoD500D590.push_back(LinhaD("D590", c));
-    if (FContaReg) FContaReg->SetSomaReg("D590", 1);
+    FListaBlocoD500D590.push_back(arquivo::Linha("D590", c));
+    if (FContaReg) FContaReg->Soma("D590");
   }
 }
 
 void TBlocoD::GetREGD990(TStringListWriter& prStr) {
-  AddLinha(prStr, LinhaEncerramento("D990", FListaBlocoD.Count() + 1));
+  AddLinhaPronta(prStr, "D990", LinhaEncerramento("D990", FListaBlocoD.Count() + 1));
 }
 
 void TBlocoD::GetREGD600(TDaoAgregadoSped* DaoAgSped) {
@@ -303,13 +276,13 @@ void TBlocoD::GetREGD600(TDaoAgregadoSped* DaoAgSped) {
                     if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
                     const std::string wCst = Trim(d.FN("BDCSTICMS").AsString());
                     const std::string wCfop = d.FN("BDCODNAT").AsString();
-                    wSLD610.push_back(LinhaD(
+                    wSLD610.push_back(arquivo::Linha(
                         "D610", {SetTiraPaip(wClasse), SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida),
                                  FloatToStr(d.FN("BDQTDITEM").AsFloat()), SetTiraPaip(wUnid),
-                                 ValorD(d.FN("BDVLRITEM")), ValorD(d.FN("BDVLRDESC")), wCst, wCfop,
-                                 ValorD(d.FN("BDALIQICMS")), ValorD(d.FN("BDBCICMS")), ValorD(d.FN("BDVLRICMS")),
-                                 ValorD(d.FN("BDBCST")), ValorD(d.FN("BDVLRST")), "0,00", ValorD(d.FN("BDVLRPRODPIS")),
-                                 ValorD(d.FN("BDVLRPRODCOFINS")), ""}));
+                                 arquivo::Valor(d.FN("BDVLRITEM"), 2), arquivo::Valor(d.FN("BDVLRDESC"), 2), wCst, wCfop,
+                                 arquivo::Valor(d.FN("BDALIQICMS"), 2), arquivo::Valor(d.FN("BDBCICMS"), 2), arquivo::Valor(d.FN("BDVLRICMS"), 2),
+                                 arquivo::Valor(d.FN("BDBCST"), 2), arquivo::Valor(d.FN("BDVLRST"), 2), "0,00", arquivo::Valor(d.FN("BDVLRPRODPIS"), 2),
+                                 arquivo::Valor(d.FN("BDVLRPRODCOFINS"), 2), ""}));
                     wDesc += d.FN("BDVLRDESC").AsFloat();
                     wBc += d.FN("BDBCICMS").AsFloat();
                     wIcms += d.FN("BDVLRICMS").AsFloat();
@@ -328,21 +301,19 @@ void TBlocoD::GetREGD600(TDaoAgregadoSped* DaoAgSped) {
                                            " - código de classe de consumo não informado.",
                                        wPrefixo + "Registro D600 - Consolidação da prestação de serviços", true);
     const int wMun = wGrupos->FN("BDCODIBGE").AsInteger();
-    auto Valor = [](double v) { return FormatFloat("#0.00", v); };
-    AddLinha(FListaBlocoD600,
-             LinhaD("D600", {PadLeft(IntToStr(wGrupos->FN("BDMODELO").AsInteger()), 2, '0'),
+    AddLinha(FListaBlocoD600, "D600", {PadLeft(IntToStr(wGrupos->FN("BDMODELO").AsInteger()), 2, '0'),
                              wMun > 0 ? IntToStr(wMun) : std::string(),
                              SetTiraPaip(Trim(wGrupos->FN("BDSERIE").AsString())),
                              SetTiraPaip(Trim(wGrupos->FN("BDSUBSERIE").AsString())), SetTiraPaip(wClasseCons),
-                             IntToStr(wGrupos->FN("BDQUANTIDADE").AsInteger()), DataD(wGrupos->FN("BDDATAEMISSAO")),
-                             ValorD(wGrupos->FN("BDVALORNOTA")), Valor(wDesc), ValorD(wGrupos->FN("BDVLRSER")),
-                             ValorD(wGrupos->FN("BDVLRSERNTRIB")), ValorD(wGrupos->FN("BDVLRCOBTERC")),
-                             ValorD(wGrupos->FN("BDVLROUTDESP")), Valor(wBc), Valor(wIcms), Valor(wPis),
-                             Valor(wCofins)}));
-    for (const std::string& l : wSLD610) AddLinha(FListaBlocoD600, l);
+                             IntToStr(wGrupos->FN("BDQUANTIDADE").AsInteger()), arquivo::Data(wGrupos->FN("BDDATAEMISSAO")),
+                             arquivo::Valor(wGrupos->FN("BDVALORNOTA"), 2), arquivo::Valor(wDesc, 2), arquivo::Valor(wGrupos->FN("BDVLRSER"), 2),
+                             arquivo::Valor(wGrupos->FN("BDVLRSERNTRIB"), 2), arquivo::Valor(wGrupos->FN("BDVLRCOBTERC"), 2),
+                             arquivo::Valor(wGrupos->FN("BDVLROUTDESP"), 2), arquivo::Valor(wBc, 2), arquivo::Valor(wIcms, 2), arquivo::Valor(wPis, 2),
+                             arquivo::Valor(wCofins, 2)});
+    for (const std::string& l : wSLD610) AddLinhaPronta(FListaBlocoD600, "D610", l);
     for (const auto& [k, t] : w690)
-      AddLinha(FListaBlocoD600, LinhaD("D690", {std::get<0>(k), std::get<1>(k), Valor(std::get<2>(k)), Valor(t.Opr),
-                                                Valor(t.Bc), Valor(t.Icms), Valor(t.BcSt), Valor(t.St), "0,00", ""}));
+      AddLinha(FListaBlocoD600, "D690", {std::get<0>(k), std::get<1>(k), arquivo::Valor(std::get<2>(k), 2), arquivo::Valor(t.Opr, 2),
+                                                arquivo::Valor(t.Bc, 2), arquivo::Valor(t.Icms, 2), arquivo::Valor(t.BcSt, 2), arquivo::Valor(t.St, 2), "0,00", ""});
   }
 }
 
@@ -356,11 +327,10 @@ void TBlocoD::GetREGD695(TDaoAgregadoSped* DaoAgSped) {
     const std::string wNome = getArquivoMestre(*wGrupos, wHash);
     const int wModelo = wGrupos->FN("BDMODELO").AsInteger();
     const std::string wSerie = wGrupos->FN("BDSERIE").AsString();
-    AddLinha(FListaBlocoD600,
-             LinhaD("D695", {PadLeft(IntToStr(wModelo), 2, '0'), SetTiraPaip(Trim(wSerie)),
+    AddLinha(FListaBlocoD600, "D695", {PadLeft(IntToStr(wModelo), 2, '0'), SetTiraPaip(Trim(wSerie)),
                              SetTiraPaip(Trim(wGrupos->FN("BDDOCINI").AsString())),
-                             SetTiraPaip(Trim(wGrupos->FN("BDDOCFIM").AsString())), DataD(wGrupos->FN("BDDATAINI")),
-                             DataD(wGrupos->FN("BDDATAFIM")), SetTiraPaip(wNome), SetTiraPaip(wHash)}));
+                             SetTiraPaip(Trim(wGrupos->FN("BDDOCFIM").AsString())), arquivo::Data(wGrupos->FN("BDDATAINI")),
+                             arquivo::Data(wGrupos->FN("BDDATAFIM")), SetTiraPaip(wNome), SetTiraPaip(wHash)});
     PercorreChave(DaoAgSped->GetDAOD610(), "BDMODELO;BDSERIE", {Variant(wModelo), Variant(wSerie)},
                   [&](TDAOFactory& d) {
                     const std::string wCst = Trim(d.FN("BDCSTICMS").AsString());
@@ -369,11 +339,10 @@ void TBlocoD::GetREGD695(TDaoAgregadoSped* DaoAgSped) {
                           "Lançamento de saída chave: " + d.FN("BDCHAVES").AsString() +
                               " - possui produtos sem CST de ICMS informada.",
                           wPrefixo + "Registro D696 - Registro analítico dos documentos", true);
-                    AddLinha(FListaBlocoD600,
-                             LinhaD("D696", {wCst, d.FN("BDCODNAT").AsString(), ValorD(d.FN("BDALIQICMS")),
-                                             ValorD(d.FN("BDVLRITEM")), ValorD(d.FN("BDBCICMS")),
-                                             ValorD(d.FN("BDVLRICMS")), ValorD(d.FN("BDBCST")),
-                                             ValorD(d.FN("BDVLRST")), "0,00", ""}));
+                    AddLinha(FListaBlocoD600, "D696", {wCst, d.FN("BDCODNAT").AsString(), arquivo::Valor(d.FN("BDALIQICMS"), 2),
+                                             arquivo::Valor(d.FN("BDVLRITEM"), 2), arquivo::Valor(d.FN("BDBCICMS"), 2),
+                                             arquivo::Valor(d.FN("BDVLRICMS"), 2), arquivo::Valor(d.FN("BDBCST"), 2),
+                                             arquivo::Valor(d.FN("BDVLRST"), 2), "0,00", ""});
                   });
   }
 }

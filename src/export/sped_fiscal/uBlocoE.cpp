@@ -30,11 +30,6 @@ constexpr int cCamposE210 = 13;
 constexpr int cCamposE310Ate201612 = 12;
 constexpr int cCamposE310Desde201701 = 20;
 
-std::string Valor(TField& prCampo) { return FormatFloat("#0.00", prCampo.AsFloat()); }
-std::string Data(TField& prCampo) {
-  return prCampo.IsNull() ? std::string() : FormatDateTime("ddmmyyyy", prCampo.AsDateTime());
-}
-std::string Texto(TField& prCampo) { return Trim(prCampo.AsString()); }
 std::string Limpo(TField& prCampo) { return TBlocoPadrao::SetTiraPaip(prCampo.AsString()); }
 // MMYYYY of a YYYYMM reference.
 std::string MesAno(TField& prCampo) {
@@ -54,16 +49,17 @@ std::string Chave(TField& prCampo) { return Trim(TiraTodosSinais(prCampo.AsStrin
 // The values an E115 plan computes: formula column, format of its value.
 struct TValorPlanoE115 {
   const char* Coluna;
-  const char* Formato;
+  int Casas;
 };
 constexpr TValorPlanoE115 cValoresPlanoE115[] = {
-    {"BDVALFOLHA", "#0.00"}, {"BDFATURAMENTO", "#0.00"}, {"BDNUMEMPREGADOS", "#0"}};
+    {"BDVALFOLHA", 2}, {"BDFATURAMENTO", 2}, {"BDNUMEMPREGADOS", 0}};
 // The reference's period kind of the formula engine (month).
 constexpr int cPerApuMensal = 6;
 
-std::string ZeroCampos(int prQtd) {
-  std::string w;
-  for (int i = 0; i < prQtd; ++i) w += "0,00|";
+// The fields of an assessment without movement: indicator 0, then prQtd zero amounts.
+std::vector<std::string> SemMovimento(int prQtd) {
+  std::vector<std::string> w(static_cast<size_t>(prQtd) + 1, "0,00");
+  w[0] = "0";
   return w;
 }
 
@@ -79,9 +75,7 @@ bool TBlocoE::VerificaBDDOCFIS(const std::string& prDocFis) {
 }
 
 void TBlocoE::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {
-  std::string w = "|" + prReg + "|";
-  for (const std::string& c : prCampos) w += c + "|";
-  AddLinha(FListaBlocoE, w);
+  AddLinha(FListaBlocoE, prReg, prCampos);
 }
 
 void TBlocoE::Informa(const std::string& prMensagem, const std::string& prTitulo) {
@@ -98,10 +92,10 @@ void TBlocoE::GetREGE001(TDaoAgregadoSped* DaoAgSped, int prNumReg) {
 void TBlocoE::GetREGE990() {
   if (FE001) {
     FListaBlocoE.Insert(0, LinhaAbertura("E001", FNumRegE001 > 0 || FListaBlocoE.Count() > 0));
-    FContaReg->SetSomaReg("E001", 1);
+    FContaReg->Soma("E001");
     FE001 = false;
   }
-  AddLinha(FListaBlocoE, LinhaEncerramento("E990", FListaBlocoE.Count() + 1));
+  AddLinhaPronta(FListaBlocoE, "E990", LinhaEncerramento("E990", FListaBlocoE.Count() + 1));
 }
 
 // ---- own ICMS ---------------------------------------------------------------------------------------
@@ -119,8 +113,8 @@ void TBlocoE::GetREGE100() {
               "Registro E110 - Apuração do ICMS - Operações próprias");
     return;
   }
-  Escreve("E100", {FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataIni()),
-                   FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataFim())});
+  Escreve("E100", {arquivo::Data(FDaoPrivado->GetDataIni()),
+                   arquivo::Data(FDaoPrivado->GetDataFim())});
   GetREGE110();
 }
 
@@ -130,7 +124,7 @@ void TBlocoE::GetREGE110() {
   double wRecolher = 0;
   for (wICMS->First(); !wICMS->Eof(); wICMS->Next()) {
     if (wCampos.size() == 11) wRecolher = wICMS->FN("BDVALOR").AsFloat();  // field 13: ICMS to pay
-    wCampos.push_back(Valor(wICMS->FN("BDVALOR")));
+    wCampos.push_back(arquivo::Valor(wICMS->FN("BDVALOR"), 2));
   }
   if (static_cast<int>(wCampos.size()) != cCamposE110)
     Informa("Apuração do Sped Fiscal com " + IntToStr(static_cast<int>(wCampos.size())) +
@@ -157,7 +151,7 @@ void TBlocoE::GetREGE111() {
       Informa("Lançamento ordem E111: " + w->FN("BDORDEME111220").AsString() +
                   " - Código de ajuste não encontrado na tabela de códigos de ajuste do ICMS; o E111 sai sem código!",
               "Registro E111 - Ajuste/Benefício/Incentivo da apuração do ICMS");
-    Escreve("E111", {Texto(w->FN("BDCODAJUPAD")), Limpo(w->FN("BDDESCCOMP")), Valor(w->FN("BDVLRAJU"))});
+    Escreve("E111", {arquivo::colunas::Texto(w->FN("BDCODAJUPAD")), Limpo(w->FN("BDDESCCOMP")), arquivo::Valor(w->FN("BDVLRAJU"), 2)});
     const Variant wOrdem = w->FN("BDORDEME111220").AsVariant();
     GetREGE112(wOrdem);
     GetREGE113(wOrdem);
@@ -178,23 +172,23 @@ void TBlocoE::GetREGE112(const Variant& prOrdem) { EscreveProcessos("E112", FDao
 void TBlocoE::EscreveDocumentos(bool prE113, TDAOFactory* prDao, const Variant& prOrdem) {
   const bool wComChave = FDaoPrivado->GetDataIni() > EncodeDate(2016, 12, 31);
   PercorreChave(prDao, "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem}, [&](TDAOFactory& d) {
-    const std::string wModelo = Texto(d.FN("BDDOCFIS"));
+    const std::string wModelo = arquivo::colunas::Texto(d.FN("BDDOCFIS"));
     const bool wConsumidor = prE113 && (wModelo == "63" || wModelo == "65");
     std::string wPart;
     if (!wConsumidor) {
       FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
       wPart = getCodParticipanteExp(d, "BDCGCTER", "BDIETER");
     }
-    const std::string wSaida = Texto(d.FN("BDCODSAIDA"));
+    const std::string wSaida = arquivo::colunas::Texto(d.FN("BDCODSAIDA"));
     FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), wSaida, "");
     std::vector<std::string> c{wPart,
                                wModelo,
-                               Texto(d.FN("BDSERIE")),
-                               Texto(d.FN("BDSUBSERIE")),
-                               Texto(d.FN("BDNUMDOC")),
-                               Data(d.FN("BDDATAEMISAO")),
-                               wSaida.empty() ? Texto(d.FN("BDCODPROD")) : wSaida,
-                               Valor(d.FN("BDVLRAJUSTE"))};
+                               arquivo::colunas::Texto(d.FN("BDSERIE")),
+                               arquivo::colunas::Texto(d.FN("BDSUBSERIE")),
+                               arquivo::colunas::Texto(d.FN("BDNUMDOC")),
+                               arquivo::Data(d.FN("BDDATAEMISAO")),
+                               wSaida.empty() ? arquivo::colunas::Texto(d.FN("BDCODPROD")) : wSaida,
+                               arquivo::Valor(d.FN("BDVLRAJUSTE"), 2)};
     if (wComChave) {
       std::string wChave;
       if (wConsumidor || (!d.FN("BDDOCFIS").IsNull() && VerificaBDDOCFIS(wModelo))) {
@@ -220,15 +214,15 @@ void TBlocoE::GetREGE115() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     const std::string wDesc =
-        w->FN("BDDESCINFADI").IsNull() ? Texto(w->FN("BDPREFIXONAT")) : Limpo(w->FN("BDDESCINFADI"));
-    PreencheE115(Texto(w->FN("BDCODINFAD52")), w->FN("BDVLRINFADI").AsFloat(), wDesc, "#0.00");
+        w->FN("BDDESCINFADI").IsNull() ? arquivo::colunas::Texto(w->FN("BDPREFIXONAT")) : Limpo(w->FN("BDDESCINFADI"));
+    PreencheE115(arquivo::colunas::Texto(w->FN("BDCODINFAD52")), w->FN("BDVLRINFADI").AsFloat(), wDesc, 2);
   }
 }
 
 void TBlocoE::PreencheE115(const std::string& prCodigo, double prValor, const std::string& prDescricao,
-                           const std::string& prFormato) {
+                           int prCasas) {
   if (Trim(prCodigo).empty()) return;
-  Escreve("E115", {Trim(prCodigo), FormatFloat(prFormato, prValor), Trim(prDescricao)});
+  Escreve("E115", {Trim(prCodigo), arquivo::Valor(prValor, prCasas), Trim(prDescricao)});
 }
 
 // The company's E115 plan (its registry's plan when it has one, else the default plan): each of its
@@ -270,7 +264,7 @@ void TBlocoE::PreencheConfiguracaoimportacaoE115() {
     const Variant wValor =
         wParser->Execute(wFormula, wEmp, wRef, FormatDateTime("dd/mm/yyyy", FDaoPrivado->GetDataIni()),
                          FormatDateTime("dd/mm/yyyy", FDaoPrivado->GetDataFim()), cPerApuMensal, "", "");
-    PreencheE115(wCodigo, wValor.AsFloatDef(), "", v.Formato);
+    PreencheE115(wCodigo, wValor.AsFloatDef(), "", v.Casas);
   }
 }
 
@@ -283,11 +277,11 @@ void TBlocoE::GetREGE116() {
                   " - Código da obrigação não encontrado na tabela de obrigações do ICMS a recolher; o E116 sai sem "
                   "código!",
               "Registro E116 - Obrigações do ICMS a recolher");
-    std::vector<std::string> c{Texto(w->FN("BDICMSRECEXP")),
-                               Valor(w->FN("BDVLRICMSREC")),
-                               Data(w->FN("BDDATAVCTO")),
+    std::vector<std::string> c{arquivo::colunas::Texto(w->FN("BDICMSRECEXP")),
+                               arquivo::Valor(w->FN("BDVLRICMSREC"), 2),
+                               arquivo::Data(w->FN("BDDATAVCTO")),
                                CodReceitaExportacao(*w) + ClasseVencimento(w->FN("BDCLAVENC")),
-                               Trim(VerificaRefNumProc(Texto(w->FN("BDNRPROC")))),
+                               Trim(VerificaRefNumProc(arquivo::colunas::Texto(w->FN("BDNRPROC")))),
                                w->FN("BDORIGEMPROC").AsInteger() == -1 ? std::string() : OrigemProcesso(w->FN("BDORIGEMPROC")),
                                Limpo(w->FN("BDDESCPROC")),
                                Limpo(w->FN("BDDESCCOMP"))};
@@ -302,8 +296,8 @@ void TBlocoE::GetREGE200() {
   TDAOFactory* w = FDaoPrivado->GetDAOICMSST();
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
-    Escreve("E200", {Texto(w->FN("BDSIGLAUF")), FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataIni()),
-                     FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataFim())});
+    Escreve("E200", {arquivo::colunas::Texto(w->FN("BDSIGLAUF")), arquivo::Data(FDaoPrivado->GetDataIni()),
+                     arquivo::Data(FDaoPrivado->GetDataFim())});
     GetREGE210();
   }
 }
@@ -316,10 +310,10 @@ void TBlocoE::GetREGE210() {
   double wRecolher = 0;
   PercorreChave(FDaoPrivado->GetDaoE210(), "BDCODEMP;BDREFERENCIA;BDSIGLAUF", wChave, [&](TDAOFactory& d) {
     if (c.size() == 11) wRecolher = d.FN("BDVALOR").AsFloat();  // field 13: ST to pay
-    c.push_back(Valor(d.FN("BDVALOR")));
+    c.push_back(arquivo::Valor(d.FN("BDVALOR"), 2));
   });
   if (c.size() == 1) {
-    AddLinha(FListaBlocoE, "|E210|0|" + ZeroCampos(cCamposE210));
+    AddLinha(FListaBlocoE, "E210", SemMovimento(cCamposE210));
     return;
   }
   bool wTemE250 = false;
@@ -327,7 +321,7 @@ void TBlocoE::GetREGE210() {
   if (wRecolher > 0 && !wTemE250)
     Informa("Obrigações de ICMS ST a recolher - Apuração do Sped Fiscal com valor a recolher. Não foi lançado o "
             "imposto correspondente a " +
-                Texto(wUF->FN("BDSIGLAUF")) +
+                arquivo::colunas::Texto(wUF->FN("BDSIGLAUF")) +
                 " no menu \"Lançamentos/Sped Fiscal/Ajustes de ICMS ST/E250: obrigações do ICMS ST a recolher...\"",
             "Registro E250 - Obrigações do ICMS ST a recolher");
   Escreve("E210", c);
@@ -345,7 +339,7 @@ void TBlocoE::GetREGE220() {
                            " - Código de ajuste não encontrado na tabela de códigos de ajuste do ICMS ST; o E220 sai "
                            "sem código!",
                        "Registro E220 - Ajuste/Benefício/Incentivo da apuração do ICMS ST");
-             Escreve("E220", {Texto(d.FN("BDCODAJUST")), Limpo(d.FN("BDDESCCOMP")), Valor(d.FN("BDVLRAJU"))});
+             Escreve("E220", {arquivo::colunas::Texto(d.FN("BDCODAJUST")), Limpo(d.FN("BDDESCCOMP")), arquivo::Valor(d.FN("BDVLRAJU"), 2)});
              const Variant wOrdem = d.FN("BDORDEME111220").AsVariant();
              // The detail walks move other sets only; this one keeps its row.
              GetREGE230(wOrdem);
@@ -368,10 +362,10 @@ void TBlocoE::GetREGE250() {
                            " - Código da obrigação ou código de receita não encontrado nas tabelas; o E250 sai sem "
                            "ele!",
                        "Registro E250 - Obrigações do ICMS ST a recolher");
-             const std::string wProc = Trim(VerificaRefNumProc(Texto(d.FN("BDNRPROC"))));
-             std::vector<std::string> c{Texto(d.FN("BDICMSRECEXP")),
-                                        Valor(d.FN("BDVLRICMSREC")),
-                                        Data(d.FN("BDDATAVCTO")),
+             const std::string wProc = Trim(VerificaRefNumProc(arquivo::colunas::Texto(d.FN("BDNRPROC"))));
+             std::vector<std::string> c{arquivo::colunas::Texto(d.FN("BDICMSRECEXP")),
+                                        arquivo::Valor(d.FN("BDVLRICMSREC"), 2),
+                                        arquivo::Data(d.FN("BDDATAVCTO")),
                                         CodReceitaExportacao(d) + ClasseVencimento(d.FN("BDCLAVENC")),
                                         wProc,
                                         wProc.empty() || d.FN("BDORIGEMPROC").AsInteger() == -1
@@ -390,8 +384,8 @@ void TBlocoE::GetREGE300() {
   TDAOFactory* w = FDaoPrivado->GetDaoE300();
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
-    Escreve("E300", {Texto(w->FN("BDSIGLAUF")), FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataIni()),
-                     FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataFim())});
+    Escreve("E300", {arquivo::colunas::Texto(w->FN("BDSIGLAUF")), arquivo::Data(FDaoPrivado->GetDataIni()),
+                     arquivo::Data(FDaoPrivado->GetDataFim())});
     GetREGE310();
   }
 }
@@ -409,23 +403,23 @@ void TBlocoE::GetREGE310() {
              const bool wDecide = wRef <= 201612 ? wCampo == 10 : (wCampo == 8 || wCampo == 18);
              if (wDecide && d.FN("BDVALOR").AsFloat() > 0) wComValor = true;
              wRefUltimo = wRef;
-             c.push_back(Valor(d.FN("BDVALOR")));
+             c.push_back(arquivo::Valor(d.FN("BDVALOR"), 2));
            });
   if (c.size() == 1) {
-    AddLinha(FListaBlocoE, "|E310|0|" + ZeroCampos(DateToRef(FDaoPrivado->GetDataIni()) <= 201612 ? cCamposE310Ate201612
+    AddLinha(FListaBlocoE, "E310", SemMovimento(DateToRef(FDaoPrivado->GetDataIni()) <= 201612 ? cCamposE310Ate201612
                                                                                                 : cCamposE310Desde201701));
     return;
   }
   Escreve("E310", c);
   GetREGE311();
-  GetREGE316(wComValor, Texto(wUF->FN("BDSIGLAUF")), wRefUltimo);
+  GetREGE316(wComValor, arquivo::colunas::Texto(wUF->FN("BDSIGLAUF")), wRefUltimo);
 }
 
 void TBlocoE::GetREGE311() {
   TDAOFactory* wUF = FDaoPrivado->GetDaoE300();
   PercorreChave(FDaoPrivado->GetDaoE311(), "BDCODEMP;BDCODUF", {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDCODUF").AsVariant()},
            [&](TDAOFactory& d) {
-             Escreve("E311", {Limpo(d.FN("BDCODAJUST")), Limpo(d.FN("BDDESCCOMP")), Valor(d.FN("BDVLRAJU"))});
+             Escreve("E311", {Limpo(d.FN("BDCODAJUST")), Limpo(d.FN("BDDESCCOMP")), arquivo::Valor(d.FN("BDVLRAJU"), 2)});
              const Variant wOrdem = d.FN("BDORDEME111220").AsVariant();
              GetREGE312(wOrdem);
              GetREGE313(wOrdem);
@@ -439,10 +433,10 @@ void TBlocoE::GetREGE313(const Variant& prOrdem) {
            [&](TDAOFactory& d) {
              FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
              const std::string wPart = getCodParticipanteExp(d, "BDCGCTER", "BDIETER");
-             FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), Texto(d.FN("BDCODSAIDA")), "");
+             FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), arquivo::colunas::Texto(d.FN("BDCODSAIDA")), "");
              Escreve("E313", {wPart, Limpo(d.FN("BDDOCFIS")), Limpo(d.FN("BDSERIE")), Limpo(d.FN("BDSUBSERIE")),
-                              Limpo(d.FN("BDNUMDOC")), Chave(d.FN("BDCHAVENFE")), Data(d.FN("BDDATAEMISAO")),
-                              Texto(d.FN("BDCODSAIDA")), Valor(d.FN("BDVLRAJUSTE"))});
+                              Limpo(d.FN("BDNUMDOC")), Chave(d.FN("BDCHAVENFE")), arquivo::Data(d.FN("BDDATAEMISAO")),
+                              arquivo::colunas::Texto(d.FN("BDCODSAIDA")), arquivo::Valor(d.FN("BDVLRAJUSTE"), 2)});
            });
 }
 
@@ -452,9 +446,9 @@ void TBlocoE::GetREGE316(bool prE310ComValor, const std::string& prSiglaUF, int 
   PercorreChave(FDaoPrivado->GetDaoE316(), "BDCODEMP;BDCODUF", {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDCODUF").AsVariant()},
            [&](TDAOFactory& d) {
              wAchou = true;
-             Escreve("E316", {Texto(d.FN("BDICMSRECEXP")), Valor(d.FN("BDVLRICMSREC")), Data(d.FN("BDDATAVCTO")),
+             Escreve("E316", {arquivo::colunas::Texto(d.FN("BDICMSRECEXP")), arquivo::Valor(d.FN("BDVLRICMSREC"), 2), arquivo::Data(d.FN("BDDATAVCTO")),
                               CodReceitaExportacao(d) + Trim(d.FN("BDCLAVENC").AsString()),
-                              Trim(VerificaRefNumProc(Texto(d.FN("BDNRPROC")))),
+                              Trim(VerificaRefNumProc(arquivo::colunas::Texto(d.FN("BDNRPROC")))),
                               d.FN("BDORIGEMPROC").AsInteger() == -1 ? std::string() : OrigemProcesso(d.FN("BDORIGEMPROC")),
                               Limpo(d.FN("BDDESCPROC")), Limpo(d.FN("BDDESCCOMP")), MesAno(d.FN("BDREFERENCIA"))});
            });

@@ -42,9 +42,8 @@ private:
   void GetREGE112(const Variant& prOrdem);
   void GetREGE113(const Variant& prOrdem);
   void GetREGE115();
-  // One E115 line (nothing without a code; the value in prFormato).
-  void PreencheE115(const std::string& prCodigo, double prValor, const std::string& prDescricao,
-                    const std::string& prFormato);
+  // One E115 line (nothing without a code; the value with prCasas decimals).
+  void PreencheE115(const std::string& prCodigo, double prValor, const std::string& prDescricao, int prCasas);
   // The E115 values of the company's configuration plan.
   void PreencheConfiguracaoimportacaoE115();
   void GetREGE116();

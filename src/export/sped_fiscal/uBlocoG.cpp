@@ -15,8 +15,6 @@ namespace escrita {
 
 namespace uBlocoG_ {
 
-std::string ValorG(TField& prCampo) { return FormatFloat("#0.00", prCampo.AsFloat()); }
-std::string TextoG(TField& prCampo) { return Trim(prCampo.AsString()); }
 // A number as its plain text (decimal comma, the decimals it has).
 std::string NumeroG(TField& prCampo) { return prCampo.IsNull() ? std::string() : FloatToStr(prCampo.AsFloat()); }
 
@@ -28,28 +26,26 @@ TBlocoG::TBlocoG(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
     : TBlocoPadrao(AOwner, prContaReg, prCodigos, prValidarExportacao) {}
 
 void TBlocoG::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {
-  std::string w = "|" + prReg + "|";
-  for (const std::string& c : prCampos) w += c + "|";
-  AddLinha(FListaBlocoG, w);
+  AddLinha(FListaBlocoG, prReg, prCampos);
 }
 
 void TBlocoG::GetREGG001(TDaoAgregadoSped* DaoAgSped, int prNumReg) {
   FDaoPrivado = DaoAgSped;
-  AddLinha(FListaBlocoG, LinhaAbertura("G001", prNumReg > 0));
+  AddLinhaPronta(FListaBlocoG, "G001", LinhaAbertura("G001", prNumReg > 0));
   FReader = true;
 }
 
 void TBlocoG::GetREGG110() {
   TDAOFactory* w = FDaoPrivado->GetDAOBlocoG();
   if (!w || w->IsEmpty()) return;
-  std::vector<std::string> c{FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataIni()),
-                             FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataFim())};
+  std::vector<std::string> c{arquivo::Data(FDaoPrivado->GetDataIni()),
+                             arquivo::Data(FDaoPrivado->GetDataFim())};
   FDadosG110.clear();
   for (w->First(); !w->Eof(); w->Next()) {
     const double v = w->FN("BDVALOR").AsFloat();
     FDadosG110.push_back(v);
     // Field 5 is the share of taxed and exported outputs.
-    c.push_back(FormatFloat(w->FN("BDNUMCAMPO").AsInteger() == 5 ? "#0.00000000" : "#0.00", v));
+    c.push_back(arquivo::Valor(v, w->FN("BDNUMCAMPO").AsInteger() == 5 ? 8 : 2));
   }
   Escreve("G110", c);
   GetREGG125();
@@ -60,15 +56,15 @@ void TBlocoG::GetREGG125() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     FGuardaCodigos->SetSearchBem(w->FN("BDCODBEM").AsInteger());
-    const std::string wTipo = TextoG(w->FN("BDTIPO"));
+    const std::string wTipo = arquivo::colunas::Texto(w->FN("BDTIPO"));
     if (wTipo.empty()) continue;  // an asset without movement in the period: declared only
-    std::vector<std::string> c{TextoG(w->FN("BDCODBEM")), w->FN("BDDATAMOV").IsNull() ? std::string() : FormatDateTime("ddmmyyyy", w->FN("BDDATAMOV").AsDateTime()), wTipo};
+    std::vector<std::string> c{arquivo::colunas::Texto(w->FN("BDCODBEM")), w->FN("BDDATAMOV").IsNull() ? std::string() : arquivo::Data(w->FN("BDDATAMOV").AsDateTime()), wTipo};
     if (UpperCase(wTipo) == "BA") {
       c.insert(c.end(), 6, std::string());
     } else {
-      for (const char* n : {"BDVALICMSBEM", "BDVLRICMSST", "BDVLRICMSFRETE", "BDVLRICMSDIFALIQ"}) c.push_back(ValorG(w->FN(n)));
-      c.push_back(TextoG(w->FN("BDNUMPARCELA")));
-      c.push_back(ValorG(w->FN("BDVALOR")));
+      for (const char* n : {"BDVALICMSBEM", "BDVLRICMSST", "BDVLRICMSFRETE", "BDVLRICMSDIFALIQ"}) c.push_back(arquivo::Valor(w->FN(n), 2));
+      c.push_back(arquivo::colunas::Texto(w->FN("BDNUMPARCELA")));
+      c.push_back(arquivo::Valor(w->FN("BDVALOR"), 2));
     }
     Escreve("G125", c);
     GetREGG126();
@@ -79,17 +75,17 @@ void TBlocoG::GetREGG125() {
 void TBlocoG::GetREGG126() {
   TDAOFactory* m = FDaoPrivado->GetDAOG125();
   // The period's G110 values repeated; a value the worksheet lacks is written empty.
-  auto wG110 = [this](size_t prIndice, const char* prFormato) {
-    return prIndice < FDadosG110.size() ? FormatFloat(prFormato, FDadosG110[prIndice]) : std::string();
+  auto wG110 = [this](size_t prIndice, int prCasas) {
+    return prIndice < FDadosG110.size() ? arquivo::Valor(FDadosG110[prIndice], prCasas) : std::string();
   };
   PercorreChave(FDaoPrivado->GetDAOG126(), "BDCODEMP;BDREFERENCIA;BDCODBEM",
                 {m->FN("BDCODEMP").AsVariant(), m->FN("BDREFERENCIA").AsVariant(), m->FN("BDCODBEM").AsVariant()},
                 [&](TDAOFactory& d) {
                   const int wRef = d.FN("BDPERCREDITADO").AsInteger();
                   const TDateTime wIni = EncodeDate(wRef / 100, wRef % 100 ? wRef % 100 : 1, 1);
-                  Escreve("G126", {FormatDateTime("ddmmyyyy", wIni), FormatDateTime("ddmmyyyy", EndOfTheMonth(wIni)),
-                                   TextoG(d.FN("BDNUMPARCELA")), ValorG(d.FN("BDVALPARICMS")), wG110(2, "#0.00"),
-                                   wG110(3, "#0.00"), wG110(4, "#0.00000000"), wG110(6, "#0.00")});
+                  Escreve("G126", {arquivo::Data(wIni), arquivo::Data(EndOfTheMonth(wIni)),
+                                   arquivo::colunas::Texto(d.FN("BDNUMPARCELA")), arquivo::Valor(d.FN("BDVALPARICMS"), 2), wG110(2, 2),
+                                   wG110(3, 2), wG110(4, 8), wG110(6, 2)});
                 });
 }
 
@@ -103,16 +99,16 @@ void TBlocoG::GetREGG130() {
                   wAchou = true;
                   const std::string wPart = Trim(getCodParticipanteExp(d, "BDCGCTER", "BDIETER"));
                   FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
-                  std::string wModelo = TextoG(d.FN("BDMODELOSTR"));
+                  std::string wModelo = arquivo::colunas::Texto(d.FN("BDMODELOSTR"));
                   while (wModelo.size() < 2) wModelo = "0" + wModelo;
-                  std::vector<std::string> c{TextoG(d.FN("BDEMITENTE")),
+                  std::vector<std::string> c{arquivo::colunas::Texto(d.FN("BDEMITENTE")),
                                              wPart,
                                              wModelo,
-                                             TextoG(d.FN("BDSERIE")),
-                                             TextoG(d.FN("BDNUMDOCINI")),
+                                             arquivo::colunas::Texto(d.FN("BDSERIE")),
+                                             arquivo::colunas::Texto(d.FN("BDNUMDOCINI")),
                                              Trim(TiraTodosSinais(d.FN("BDCHAVENFE").AsString())),
-                                             d.FN("BDDATAEMISSAO").IsNull() ? std::string() : FormatDateTime("ddmmyyyy", d.FN("BDDATAEMISSAO").AsDateTime())};
-                  if (d.FN("BDREFERENCIA").AsInteger() >= 202001 && wNumDA) c.push_back(TextoG(d.FN("BDNUMDOCARREC")));
+                                             d.FN("BDDATAEMISSAO").IsNull() ? std::string() : arquivo::Data(d.FN("BDDATAEMISSAO").AsDateTime())};
+                  if (d.FN("BDREFERENCIA").AsInteger() >= 202001 && wNumDA) c.push_back(arquivo::colunas::Texto(d.FN("BDNUMDOCARREC")));
                   Escreve("G130", c);
                   GetREGG140();
                 });
@@ -130,17 +126,17 @@ void TBlocoG::GetREGG140() {
                 {d130->FN("BDCODEMP").AsVariant(), d130->FN("BDREFERENCIA").AsVariant(), d130->FN("BDCODBEM").AsVariant(),
                  d130->FN("BDMOV").AsVariant(), d130->FN("BDCHAVE").AsVariant()},
                 [&](TDAOFactory& d) {
-                  const std::string wSaida = TextoG(d.FN("BDCODSAIDA"));
+                  const std::string wSaida = arquivo::colunas::Texto(d.FN("BDCODSAIDA"));
                   FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), wSaida, "");
-                  std::vector<std::string> c{TextoG(d.FN("BDORDEMPRO")), wSaida.empty() ? TextoG(d.FN("BDCODPROD")) : wSaida};
+                  std::vector<std::string> c{arquivo::colunas::Texto(d.FN("BDORDEMPRO")), wSaida.empty() ? arquivo::colunas::Texto(d.FN("BDCODPROD")) : wSaida};
                   if (wCompleto)
                     for (const char* n : {"BDQTDITEM", "BDAPEUNIMED", "BDVALICMSBEM", "BDVLRICMSST", "BDVLRICMSFRETE",
                                           "BDVLRICMSDIFALIQ"})
-                      c.push_back(std::string(n) == "BDAPEUNIMED" ? TextoG(d.FN(n)) : NumeroG(d.FN(n)));
+                      c.push_back(std::string(n) == "BDAPEUNIMED" ? arquivo::colunas::Texto(d.FN(n)) : NumeroG(d.FN(n)));
                   Escreve("G140", c);
                 });
 }
 
-void TBlocoG::GetREGG990() { AddLinha(FListaBlocoG, LinhaEncerramento("G990", FListaBlocoG.Count() + 1)); }
+void TBlocoG::GetREGG990() { AddLinhaPronta(FListaBlocoG, "G990", LinhaEncerramento("G990", FListaBlocoG.Count() + 1)); }
 
 }  // namespace escrita

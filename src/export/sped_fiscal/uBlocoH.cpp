@@ -40,24 +40,22 @@ TBlocoH::TBlocoH(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
 bool TBlocoH::GetExportaH005Vazio() const { return FDaoPrivado && MonthOf(FDaoPrivado->GetDataIni()) == 2; }
 
 void TBlocoH::Escreve(TStringList& prLista, const std::string& prReg, const std::vector<std::string>& prCampos) {
-  std::string w = "|" + prReg + "|";
-  for (const std::string& c : prCampos) w += c + "|";
-  AddLinha(prLista, w);
+  AddLinha(prLista, prReg, prCampos);
 }
 
 void TBlocoH::GetREGH001(TDaoAgregadoSped* DaoAgSped, int prNumReg) {
   FDaoPrivado = DaoAgSped;
-  AddLinha(FListaBlocoH, LinhaAbertura("H001", GetExportaH005Vazio() || prNumReg > 0));
+  AddLinhaPronta(FListaBlocoH, "H001", LinhaAbertura("H001", GetExportaH005Vazio() || prNumReg > 0));
   FReader = true;
 }
 
 void TBlocoH::GetREGH005(const std::string& prDataInv, int prMotivoInv) {
   std::string wData = prDataInv;
   if (wData.empty() && !FDaoPrivado->GetDataInventario().IsEmpty())
-    wData = FormatDateTime("ddmmyyyy", FDaoPrivado->GetDataInventario());
+    wData = arquivo::Data(FDaoPrivado->GetDataInventario());
   const double wTotal = std::round(static_cast<double>(FTotInv) * 100.0) / 100.0;
   Escreve(FListaBlocoH, "H005",
-          {wData, FormatFloat("#0.00", wTotal), Motivo(prMotivoInv == -1 ? FDaoPrivado->GetMotivoInventario() : prMotivoInv)});
+          {wData, arquivo::Valor(wTotal, 2), Motivo(prMotivoInv == -1 ? FDaoPrivado->GetMotivoInventario() : prMotivoInv)});
 }
 
 void TBlocoH::GetREGH010() {
@@ -129,15 +127,15 @@ void TBlocoH::ExportaBlocoH(TStringList& prGrupo, int prMotivo) {
   const long double wItem = static_cast<long double>(d.FN("BDVLRUNITINV").AsFloat()) * d.FN("BDQTDINV").AsFloat();
   std::vector<std::string> c{wSaida.empty() ? Trim(d.FN("BDCODPROD").AsString()) : wSaida,
                              wUnid,
-                             FormatFloat("#0.000", d.FN("BDQTDINV").AsFloat()),
-                             FormatFloat("#0.000000", d.FN("BDVLRUNITINV").AsFloat()),
-                             FormatFloat("#0.00", static_cast<double>(wItem)),
+                             arquivo::Valor(d.FN("BDQTDINV"), 3),
+                             arquivo::Valor(d.FN("BDVLRUNITINV"), 6),
+                             arquivo::Valor(static_cast<double>(wItem), 2),
                              IntToStr(d.FN("BDCODPOSSE").AsInteger() - 1),
                              wPart,
                              SetTiraPaip(d.FN("BDNOMEOBS").AsString()),
                              wConta};
   if (FormatDateTime("yyyymmdd", FDaoPrivado->GetDataIni()) >= "20150101")
-    c.push_back(FormatFloat("#0.00", d.FN("BDVLRITEMIR").AsFloat()));
+    c.push_back(arquivo::Valor(d.FN("BDVLRITEMIR"), 2));
   Escreve(prGrupo, "H010", c);
   FTotInv += wItem;
   const bool wRS = Trim(FDaoPrivado->GetDAOEmpresa()->FN("BDSIGLAUF").AsString()) == "RS";
@@ -154,16 +152,16 @@ void TBlocoH::GetREGH020(TStringList& prListaH010) {
     FInconsistencia->Add_Informativo("CST de ICMS não informado na chave: " + d.FN("BDCHAVE").AsString(),
                                      PrefixoEmpresa() + "Registro H020 - Código de CST não informado", true);
   Escreve(prListaH010, "H020",
-          {wCST, FormatFloat("#0.00", d.FN("BDBASEICMS").AsFloat()), FormatFloat("#0.00", d.FN("BDVLRICMS").AsFloat())});
+          {wCST, arquivo::Valor(d.FN("BDBASEICMS"), 2), arquivo::Valor(d.FN("BDVLRICMS"), 2)});
 }
 
 void TBlocoH::GetREGH030(TStringList& prListaH010) {
   TDAOFactory& d = *FDaoPrivado->GetDAOMovInv();
   Escreve(prListaH010, "H030",
-          {FormatFloat("#0.000000", d.FN("BDVLRICMSOP").AsFloat()), FormatFloat("#0.000000", d.FN("BDVLRBCICMSST").AsFloat()),
-           FormatFloat("#0.000000", d.FN("BDVLRICMSST").AsFloat()), FormatFloat("#0.000000", d.FN("BDVLRFCP").AsFloat())});
+          {arquivo::Valor(d.FN("BDVLRICMSOP"), 6), arquivo::Valor(d.FN("BDVLRBCICMSST"), 6),
+           arquivo::Valor(d.FN("BDVLRICMSST"), 6), arquivo::Valor(d.FN("BDVLRFCP"), 6)});
 }
 
-void TBlocoH::GetREGH990() { AddLinha(FListaBlocoH, LinhaEncerramento("H990", FListaBlocoH.Count() + 1)); }
+void TBlocoH::GetREGH990() { AddLinhaPronta(FListaBlocoH, "H990", LinhaEncerramento("H990", FListaBlocoH.Count() + 1)); }
 
 }  // namespace escrita

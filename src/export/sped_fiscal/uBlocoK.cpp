@@ -21,16 +21,10 @@ namespace escrita {
 
 namespace uBlocoK_ {
 
-std::string QtdK(TField& prCampo) { return FormatFloat("#0.000", prCampo.AsFloat()); }
-std::string Qtd6K(TField& prCampo) { return FormatFloat("#0.000000", prCampo.AsFloat()); }
 // Quantities of corrections: empty when zero or less.
 std::string QtdPositivaK(TField& prCampo) {
-  return prCampo.AsFloat() <= 0 ? std::string() : FormatFloat("#0.000", prCampo.AsFloat());
+  return prCampo.AsFloat() <= 0 ? std::string() : arquivo::Valor(prCampo, 3);
 }
-std::string DataK(TField& prCampo) {
-  return prCampo.IsNull() ? std::string() : FormatDateTime("ddmmyyyy", prCampo.AsDateTime());
-}
-std::string TextoK(TField& prCampo) { return Trim(prCampo.AsString()); }
 std::string CortaCaracteres(const std::string& prTexto, size_t prTamanho) { return Copy(prTexto, 1, static_cast<int>(prTamanho)); }
 
 }  // namespace uBlocoK_
@@ -41,9 +35,7 @@ TBlocoK::TBlocoK(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
     : TBlocoPadrao(AOwner, prContaReg, prCodigos, prValidarExportacao) {}
 
 void TBlocoK::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {
-  std::string w = "|" + prReg + "|";
-  for (const std::string& c : prCampos) w += c + "|";
-  AddLinha(FListaBlocoK, w);
+  AddLinha(FListaBlocoK, prReg, prCampos);
 }
 
 int TBlocoK::GetIndicadorK010(int prCodEmp) {
@@ -63,7 +55,7 @@ int TBlocoK::GetIndicadorK010(int prCodEmp) {
 }
 
 void TBlocoK::SetK001(bool prPossuiLan) {
-  AddLinha(FListaBlocoK, LinhaAbertura("K001", prPossuiLan));
+  AddLinhaPronta(FListaBlocoK, "K001", LinhaAbertura("K001", prPossuiLan));
   FTemRegistro = prPossuiLan;
   FReader = true;
 }
@@ -92,30 +84,30 @@ void TBlocoK::GetRegK010() {
 void TBlocoK::GetRegK100() {
   if (!FTemRegistro) return;
   TDAOBlocoK* d = FDaoPrivado->GetDAOBlocoK();
-  Escreve("K100", {FormatDateTime("ddmmyyyy", d->GetDataIni()), FormatDateTime("ddmmyyyy", d->GetDataFin())});
+  Escreve("K100", {arquivo::Data(d->GetDataIni()), arquivo::Data(d->GetDataFin())});
 }
 
 std::string TBlocoK::Item(TDAOFactory& prDao, const char* prSaida, const char* prProduto) {
-  const std::string wSaida = TextoK(prDao.FN(prSaida));
-  return CortaCaracteres(wSaida.empty() ? TextoK(prDao.FN(prProduto)) : wSaida, 60);
+  const std::string wSaida = arquivo::colunas::Texto(prDao.FN(prSaida));
+  return CortaCaracteres(wSaida.empty() ? arquivo::colunas::Texto(prDao.FN(prProduto)) : wSaida, 60);
 }
 
 void TBlocoK::RegistraProduto(TDAOFactory& prDao, const char* prProduto, const char* prSaida) {
-  FGuardaCodigos->SetSearchPro(prDao.FN(prProduto).AsInteger(), TextoK(prDao.FN(prSaida)), "");
+  FGuardaCodigos->SetSearchPro(prDao.FN(prProduto).AsInteger(), arquivo::colunas::Texto(prDao.FN(prSaida)), "");
 }
 
 void TBlocoK::GetRegK200() {
   TDAOFactory* w = FDaoPrivado->GetDAOBlocoK()->GetDAOK200();
   if (!w) return;
-  const std::string wData = FormatDateTime("ddmmyyyy", FDaoPrivado->GetDAOBlocoK()->GetDataFin());
+  const std::string wData = arquivo::Data(FDaoPrivado->GetDAOBlocoK()->GetDataFin());
   for (w->First(); !w->Eof(); w->Next()) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
     if (!w->FN("BDCODFATCON").IsNull())
       FGuardaCodigos->SetSearchFatCon(w->FN("BDCODPROD").AsInteger(), w->FN("BDCODFATCON").AsInteger());
     FGuardaCodigos->SetSearchParticipante(w->FN("BDCODTER").AsInteger(), 0);
     const std::string wPart = w->FN("BDCODTER").IsNull() ? std::string() : Trim(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
-    Escreve("K200", {wData, Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdK(w->FN("BDQTDESTOQUE")),
-                     TextoK(w->FN("BDCODPOSSEEX")), CortaCaracteres(wPart, 60)});
+    Escreve("K200", {wData, Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Valor(w->FN("BDQTDESTOQUE"), 3),
+                     arquivo::colunas::Texto(w->FN("BDCODPOSSEEX")), CortaCaracteres(wPart, 60)});
   }
 }
 
@@ -124,8 +116,8 @@ void TBlocoK::GetRegK210() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
-    Escreve("K210", {DataK(w->FN("BDDATAINIPROD")), DataK(w->FN("BDDATAFIMPROD")), TextoK(w->FN("BDORDEMPROD")),
-                     Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdK(w->FN("BDQTDPROD"))});
+    Escreve("K210", {arquivo::Data(w->FN("BDDATAINIPROD")), arquivo::Data(w->FN("BDDATAFIMPROD")), arquivo::colunas::Texto(w->FN("BDORDEMPROD")),
+                     Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Valor(w->FN("BDQTDPROD"), 3)});
     GetRegK215();
   }
 }
@@ -135,7 +127,7 @@ void TBlocoK::GetRegK215() {
   PercorreChave(FDaoPrivado->GetDAOBlocoK()->GetDAOK215(), "BDCODEMP;BDCHAVE",
                 {m->FN("BDCODEMP").AsVariant(), m->FN("BDCHAVE").AsVariant()}, [&](TDAOFactory& d) {
                   RegistraProduto(d, "BDCODPRODK215", "BDCODSAIDA");
-                  Escreve("K215", {Item(d, "BDCODSAIDA", "BDCODPRODK215"), QtdK(d.FN("BDQTDPRODK215"))});
+                  Escreve("K215", {Item(d, "BDCODSAIDA", "BDCODPRODK215"), arquivo::Valor(d.FN("BDQTDPRODK215"), 3)});
                 });
 }
 
@@ -147,9 +139,9 @@ void TBlocoK::GetRegK220() {
     RegistraProduto(*w, "BDDESTINO", "BDDESTSAIDA");
     if (!w->FN("BDCODFATCON").IsNull())
       FGuardaCodigos->SetSearchFatCon(w->FN("BDDESTINO").AsInteger(), w->FN("BDCODFATCON").AsInteger());
-    std::vector<std::string> c{DataK(w->FN("BDDATAMOV")), Item(*w, "BDORISAIDA", "BDORIGEM"),
-                               Item(*w, "BDDESTSAIDA", "BDDESTINO"), QtdK(w->FN("BDQTDMOV"))};
-    if (w->FN("BDDATAMOV").AsDateTime() >= EncodeDate(2018, 1, 1)) c.push_back(QtdK(w->FN("BDQTDDEST")));
+    std::vector<std::string> c{arquivo::Data(w->FN("BDDATAMOV")), Item(*w, "BDORISAIDA", "BDORIGEM"),
+                               Item(*w, "BDDESTSAIDA", "BDDESTINO"), arquivo::Valor(w->FN("BDQTDMOV"), 3)};
+    if (w->FN("BDDATAMOV").AsDateTime() >= EncodeDate(2018, 1, 1)) c.push_back(arquivo::Valor(w->FN("BDQTDDEST"), 3));
     Escreve("K220", c);
   }
 }
@@ -187,12 +179,12 @@ void TBlocoK::GetRegK230_K250(TfrStatusProcesso* prStatus) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
     if (wInd == 0) {
       if (prStatus) prStatus->setProcessCaption(" - Carregando dados registro K230, aguarde...");
-      Escreve("K230", {DataK(w->FN("BDDATAPRODINI")), DataK(w->FN("BDDATAPRODFIN")),
-                       CortaCaracteres(TextoK(w->FN("BDORDEMPROD")), 30), Item(*w, "BDCODSAIDA", "BDCODPROD"),
-                       Qtd6K(w->FN("BDQTDPROD"))});
+      Escreve("K230", {arquivo::Data(w->FN("BDDATAPRODINI")), arquivo::Data(w->FN("BDDATAPRODFIN")),
+                       CortaCaracteres(arquivo::colunas::Texto(w->FN("BDORDEMPROD")), 30), Item(*w, "BDCODSAIDA", "BDCODPROD"),
+                       arquivo::Valor(w->FN("BDQTDPROD"), 6)});
     } else {
       if (prStatus) prStatus->setProcessCaption(" - Carregando dados registro K250, aguarde...");
-      Escreve("K250", {DataK(w->FN("BDDATAPRODINI")), Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdK(w->FN("BDQTDPROD"))});
+      Escreve("K250", {arquivo::Data(w->FN("BDDATAPRODINI")), Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Valor(w->FN("BDQTDPROD"), 3)});
     }
     if (w->FN("BDCHAVEK").IsNull() || FIndK010 != 1) {
       Avanca();
@@ -200,19 +192,19 @@ void TBlocoK::GetRegK230_K250(TfrStatusProcesso* prStatus) {
     }
     // The inputs of the order, each row of the order one K235 (after a K230) or K255 (after a K250).
     while (!w->Eof() && w->FN("BDCODEMPK").AsString() + "|" + w->FN("BDCHAVEK").AsString() == wChave) {
-      FGuardaCodigos->SetSearchPro(w->FN("BDCODPRODINS").AsInteger(), TextoK(w->FN("BDCODPRODINSUMO")), "");
-      FGuardaCodigos->SetSearchIns(w->FN("BDCODPRODINS").AsInteger(), TextoK(w->FN("BDCODPRODINSUMO")));
+      FGuardaCodigos->SetSearchPro(w->FN("BDCODPRODINS").AsInteger(), arquivo::colunas::Texto(w->FN("BDCODPRODINSUMO")), "");
+      FGuardaCodigos->SetSearchIns(w->FN("BDCODPRODINS").AsInteger(), arquivo::colunas::Texto(w->FN("BDCODPRODINSUMO")));
       if (!w->FN("BDCODPRODS").IsNull()) {
-        FGuardaCodigos->SetSearchPro(w->FN("BDCODPRODS").AsInteger(), TextoK(w->FN("BDCODPRODSUB")), "");
-        FGuardaCodigos->SetSearchIns(w->FN("BDCODPRODS").AsInteger(), TextoK(w->FN("BDCODPRODSUB")));
+        FGuardaCodigos->SetSearchPro(w->FN("BDCODPRODS").AsInteger(), arquivo::colunas::Texto(w->FN("BDCODPRODSUB")), "");
+        FGuardaCodigos->SetSearchIns(w->FN("BDCODPRODS").AsInteger(), arquivo::colunas::Texto(w->FN("BDCODPRODSUB")));
       }
       const std::string wSub = w->FN("BDCODPRODS").IsNull() ? std::string() : Item(*w, "BDCODPRODSUB", "BDCODPRODS");
       if (wInd == 0)
-        Escreve("K235", {DataK(w->FN("BDDATASAIDA")), Item(*w, "BDCODPRODINSUMO", "BDCODPRODINS"),
-                         Qtd6K(w->FN("BDQTDCONSUMIDA")), wSub});
+        Escreve("K235", {arquivo::Data(w->FN("BDDATASAIDA")), Item(*w, "BDCODPRODINSUMO", "BDCODPRODINS"),
+                         arquivo::Valor(w->FN("BDQTDCONSUMIDA"), 6), wSub});
       else
-        Escreve("K255", {DataK(w->FN("BDDATASAIDA")), Item(*w, "BDCODPRODINSUMO", "BDCODPRODINS"),
-                         QtdK(w->FN("BDQTDCONSUMIDA")), wSub});
+        Escreve("K255", {arquivo::Data(w->FN("BDDATASAIDA")), Item(*w, "BDCODPRODINSUMO", "BDCODPRODINS"),
+                         arquivo::Valor(w->FN("BDQTDCONSUMIDA"), 3), wSub});
       Avanca();
     }
   }
@@ -227,8 +219,8 @@ void TBlocoK::GetRegK260() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
-    Escreve("K260", {TextoK(w->FN("BDORDEMPROD")), Item(*w, "BDCODSAIDA", "BDCODPROD"), DataK(w->FN("BDDATAINIPROD")),
-                     QtdK(w->FN("BDQTDSAIDA")), DataK(w->FN("BDDATAFIMPROD")), QtdK(w->FN("BDQTDRETORNO"))});
+    Escreve("K260", {arquivo::colunas::Texto(w->FN("BDORDEMPROD")), Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Data(w->FN("BDDATAINIPROD")),
+                     arquivo::Valor(w->FN("BDQTDSAIDA"), 3), arquivo::Data(w->FN("BDDATAFIMPROD")), arquivo::Valor(w->FN("BDQTDRETORNO"), 3)});
     GetRegK265();
   }
 }
@@ -238,8 +230,8 @@ void TBlocoK::GetRegK265() {
   PercorreChave(FDaoPrivado->GetDAOBlocoK()->GetDAOK265(), "BDCODEMP;BDCHAVE",
                 {m->FN("BDCODEMP").AsVariant(), m->FN("BDCHAVE").AsVariant()}, [&](TDAOFactory& d) {
                   RegistraProduto(d, "BDCODPRODK265", "BDCODSAIDA");
-                  Escreve("K265", {Item(d, "BDCODSAIDA", "BDCODPRODK265"), QtdK(d.FN("BDQTDCONSUMIDA")),
-                                   QtdK(d.FN("BDQTDRETORNADA"))});
+                  Escreve("K265", {Item(d, "BDCODSAIDA", "BDCODPRODK265"), arquivo::Valor(d.FN("BDQTDCONSUMIDA"), 3),
+                                   arquivo::Valor(d.FN("BDQTDRETORNADA"), 3)});
                 });
 }
 
@@ -248,9 +240,9 @@ void TBlocoK::GetRegK270() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
-    Escreve("K270", {DataK(w->FN("BDDATAINIPROD")), DataK(w->FN("BDDATAFIMPROD")), TextoK(w->FN("BDORDEMPROD")),
+    Escreve("K270", {arquivo::Data(w->FN("BDDATAINIPROD")), arquivo::Data(w->FN("BDDATAFIMPROD")), arquivo::colunas::Texto(w->FN("BDORDEMPROD")),
                      Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdPositivaK(w->FN("BDQTDPOSITIVA")),
-                     QtdPositivaK(w->FN("BDQTDNEGATIVA")), CortaCaracteres(TextoK(w->FN("BDCODIGO")), 1)});
+                     QtdPositivaK(w->FN("BDQTDNEGATIVA")), CortaCaracteres(arquivo::colunas::Texto(w->FN("BDCODIGO")), 1)});
     if (FIndK010 == 1) GetRegK275();
   }
 }
@@ -263,7 +255,7 @@ void TBlocoK::GetRegK275() {
                   std::string wSub;
                   if (!d.FN("BDCODPRODSUB").IsNull()) {
                     RegistraProduto(d, "BDCODPRODSUB", "BDCODPRODSUBSAIDA");
-                    FGuardaCodigos->SetSearchIns(d.FN("BDCODPRODSUB").AsInteger(), TextoK(d.FN("BDCODPRODSUBSAIDA")));
+                    FGuardaCodigos->SetSearchIns(d.FN("BDCODPRODSUB").AsInteger(), arquivo::colunas::Texto(d.FN("BDCODPRODSUBSAIDA")));
                     wSub = Item(d, "BDCODPRODSUBSAIDA", "BDCODPRODSUB");
                   }
                   Escreve("K275", {Item(d, "BDCODSAIDA", "BDCODPRODITEM"), QtdPositivaK(d.FN("BDQTDPOSITIVAK275")),
@@ -278,9 +270,9 @@ void TBlocoK::GetRegK280() {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
     FGuardaCodigos->SetSearchParticipante(w->FN("BDCODTER").AsInteger(), 0);
     const std::string wPart = w->FN("BDCODTER").IsNull() ? std::string() : Trim(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
-    Escreve("K280", {DataK(w->FN("BDDATAESTOQUE")), Item(*w, "BDCODSAIDA", "BDCODPROD"),
+    Escreve("K280", {arquivo::Data(w->FN("BDDATAESTOQUE")), Item(*w, "BDCODSAIDA", "BDCODPROD"),
                      QtdPositivaK(w->FN("BDQTDCORPOS")), QtdPositivaK(w->FN("BDQTDCORNEG")),
-                     CortaCaracteres(TextoK(w->FN("BDCODPOSSEEX")), 1), wPart});
+                     CortaCaracteres(arquivo::colunas::Texto(w->FN("BDCODPOSSEEX")), 1), wPart});
   }
 }
 
@@ -299,6 +291,6 @@ void TBlocoK::SetRegistrosK(TDaoAgregadoSped* prDaoAgSped, TfrStatusProcesso* pr
   GetRegK280();
 }
 
-void TBlocoK::GetRegK990() { AddLinha(FListaBlocoK, LinhaEncerramento("K990", FListaBlocoK.Count() + 1)); }
+void TBlocoK::GetRegK990() { AddLinhaPronta(FListaBlocoK, "K990", LinhaEncerramento("K990", FListaBlocoK.Count() + 1)); }
 
 }  // namespace escrita

@@ -12,42 +12,6 @@
 
 namespace escrita {
 
-// ---- counter
-
-TContaReg::TContaReg(TComponent* AOwner) : TComponent(AOwner) {
-  FContadorReg.SetCaseSensitive(false);
-  FContadorReg.SetSorted(true);
-  FContadorReg.SetDuplicates(dupIgnore);
-}
-
-void TContaReg::SetSomaReg(const std::string& REG, int prQtd) {
-  int wIndice = -1;
-  if (FContadorReg.Find(REG, wIndice)) {
-    static_cast<TContadorRegistros*>(FContadorReg.Objects(wIndice))->ContaReg += prQtd;
-    return;
-  }
-  auto* wContador = new TContadorRegistros;
-  wContador->TipoReg = REG;
-  wContador->ContaReg = prQtd;
-  FContadorReg.AddObject(REG, wContador);
-}
-
-int TContaReg::GetQtdeReg(const std::string& prReg) const {
-  int wIndice = -1;
-  if (!FContadorReg.Find(prReg, wIndice)) return 0;
-  return static_cast<const TContadorRegistros*>(FContadorReg.Objects(wIndice))->ContaReg;
-}
-
-const TContadorRegistros& TContaReg::Item(int prIndex) const {
-  return *static_cast<const TContadorRegistros*>(FContadorReg.Objects(prIndex));
-}
-
-int TContaReg::GetQtdeTotal() const {
-  int wTotal = 0;
-  for (int i = 0; i < Count(); ++i) wTotal += Item(i).ContaReg;
-  return wTotal;
-}
-
 // ---- writer base
 
 TBlocoPadrao::TBlocoPadrao(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos,
@@ -66,29 +30,29 @@ std::string TBlocoPadrao::PrefixoEmpresa() const {
   return FDaoPrivado ? FDaoPrivado->fInconsistenciaEmpresa() : std::string();
 }
 
-void TBlocoPadrao::AddLinha(TStrings& prLista, const std::string& prLinha) {
+void TBlocoPadrao::AddLinha(TStrings& prLista, std::string_view prReg, const std::vector<std::string>& prCampos) {
+  AddLinhaPronta(prLista, prReg, arquivo::Linha(prReg, prCampos));
+}
+
+void TBlocoPadrao::AddLinha(TStringListWriter& prLista, std::string_view prReg,
+                            const std::vector<std::string>& prCampos) {
+  AddLinhaPronta(prLista, prReg, arquivo::Linha(prReg, prCampos));
+}
+
+void TBlocoPadrao::AddLinhaPronta(TStrings& prLista, std::string_view prReg, const std::string& prLinha) {
   prLista.Add(prLinha);
-  if (FContaReg) FContaReg->SetSomaReg(Copy(prLinha, 2, 4), 1);
+  if (FContaReg) FContaReg->Soma(prReg);
 }
 
-void TBlocoPadrao::AddLinha(TStringListWriter& prLista, const std::string& prLinha) {
+void TBlocoPadrao::AddLinhaPronta(TStringListWriter& prLista, std::string_view prReg, const std::string& prLinha) {
   prLista.Add(prLinha);
-  if (FContaReg) FContaReg->SetSomaReg(Copy(prLinha, 2, 4), 1);
-}
-
-std::string TBlocoPadrao::LinhaAbertura(const std::string& prReg, bool prTemDados) {
-  return "|" + prReg + "|" + (prTemDados ? "0" : "1") + "|";
-}
-
-std::string TBlocoPadrao::LinhaEncerramento(const std::string& prReg, int prQtd) {
-  return "|" + prReg + "|" + IntToStr(prQtd) + "|";
+  if (FContaReg) FContaReg->Soma(prReg);
 }
 
 // ---- field routines
 
 std::string TBlocoPadrao::SetTiraPaip(const std::string& prStr, bool pr0450) {
-  const std::string wSemPipe = StringReplace(prStr, "|", pr0450 ? "±" : "", {rfReplaceAll});
-  return Trim(Copy(wSemPipe, 1, 255));
+  return arquivo::Texto(prStr, pr0450 ? "±" : "");
 }
 
 std::string TBlocoPadrao::fRetornaCPF_CNPJ_Branco(const std::string& prCPF_CNPJ) {

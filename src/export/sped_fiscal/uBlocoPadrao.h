@@ -3,11 +3,14 @@
 // and the writer base with the line under construction, the opening and closing rule of a block
 // and the field routines (pipes out of texts, the participant code of the file, IE clean-ups).
 //
-// Line format: "|" + register code + "|" then each field followed by "|"; every line put into the
-// file is counted once under its register code.
+// Lines are built and counted by the line base of the official files (core/uLinhaArquivoOficial.h):
+// every line put into the file is counted once under the register it is added as.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/uLinhaArquivoOficial.h"
 #include "platform/enlace/TipoMovimento.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/StringList.h"
@@ -21,34 +24,17 @@ class TStringListWriter;
 class TDaoAgregadoSped;
 class TGuardaCodigos;
 
-// One entry of the counter: a register code and how many lines carry it.
-class TContadorRegistros : public TObject {
-public:
-  std::string TipoReg;
-  int ContaReg = 0;
-};
-
-// Lines of the file by register code, kept in the text order of the codes (case-insensitive, as
-// string lists sort).
-class TContaReg : public TComponent {
+// Lines of the file by register code (the shared counter of the official files), owned by the
+// export container and handed to every block writer; block 9 lists it in the order of the codes.
+class TContaReg : public TComponent, public arquivo::TContagemRegistros {
   KVT_CLASS(TContaReg, TComponent)
 
 public:
-  explicit TContaReg(TComponent* AOwner);
+  explicit TContaReg(TComponent* AOwner) : TComponent(AOwner) {}
 
-  // Adds prQtd lines of register REG (a new entry when REG was not counted yet).
-  void SetSomaReg(const std::string& REG, int prQtd);
-  // The lines counted under prReg; 0 when none.
-  int GetQtdeReg(const std::string& prReg) const;
-
-  // The entries in their sorted order.
-  int Count() const { return FContadorReg.Count(); }
-  const TContadorRegistros& Item(int prIndex) const;
-  // Every line counted, all registers together.
-  int GetQtdeTotal() const;
-
-private:
-  TStringList FContadorReg{true};  // owns its TContadorRegistros
+  void SetSomaReg(const std::string& REG, int prQtd) { Soma(REG, prQtd); }
+  int GetQtdeReg(const std::string& prReg) const { return Quantidade(prReg); }
+  int GetQtdeTotal() const { return Total(); }
 };
 
 class TBlocoPadrao : public TComponent {
@@ -116,14 +102,20 @@ public:
   std::string PrefixoEmpresa() const;
 
 protected:
-  // Adds a finished line to a list and counts it under its register code (the four characters
-  // after the opening pipe).
-  void AddLinha(TStrings& prLista, const std::string& prLinha);
-  void AddLinha(TStringListWriter& prLista, const std::string& prLinha);
-  // "|" + prReg + "|" + prIndicador + "|": the opening line, indicator "0" when the block has data.
-  static std::string LinhaAbertura(const std::string& prReg, bool prTemDados);
-  // "|" + prReg + "|" + prQtd + "|": a closing line with the block's line count.
-  static std::string LinhaEncerramento(const std::string& prReg, int prQtd);
+  // Builds the line of register prReg from its fields, adds it to the list and counts it under prReg.
+  void AddLinha(TStrings& prLista, std::string_view prReg, const std::vector<std::string>& prCampos);
+  void AddLinha(TStringListWriter& prLista, std::string_view prReg, const std::vector<std::string>& prCampos);
+  // Adds a line already built of register prReg and counts it under prReg.
+  void AddLinhaPronta(TStrings& prLista, std::string_view prReg, const std::string& prLinha);
+  void AddLinhaPronta(TStringListWriter& prLista, std::string_view prReg, const std::string& prLinha);
+  // The opening line of a block, indicator "0" when the block has data.
+  static std::string LinhaAbertura(const std::string& prReg, bool prTemDados) {
+    return arquivo::LinhaAbertura(prReg, prTemDados);
+  }
+  // A closing line with the block's line count.
+  static std::string LinhaEncerramento(const std::string& prReg, int prQtd) {
+    return arquivo::LinhaQuantidade(prReg, prQtd);
+  }
 
   TDaoAgregadoSped* FDaoPrivado = nullptr;  // handed
   TContaReg* FContaReg = nullptr;           // handed (owned by the container)

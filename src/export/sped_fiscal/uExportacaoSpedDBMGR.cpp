@@ -684,7 +684,7 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
   for (auto& [wSeq, l] : wEsperando) Escreve(l);
   Descarrega(wLista);
   Descarrega(wPagina);
-  for (const auto& [wReg, wQtd] : wPorRegistro) FBLOCO->GetContaReg()->SetSomaReg(wReg, wQtd);
+  for (const auto& [wReg, wQtd] : wPorRegistro) FBLOCO->GetContaReg()->Soma(wReg, wQtd);
   // The code keeper gets them as from the run's rows: products first (by product), then the
   // participants, observations, natures and conversion factors. Block C's lines name neither
   // complementary information nor accounts.
@@ -1028,7 +1028,7 @@ void TExportacaoSpedDBMGR::ExportaLinhasExecucao(TStringListWriter& prLista, TLi
     if (prDisco) Descarrega(wPagina);
     if (wLidas < wLinhasPorLeitura) break;
   }
-  for (const auto& [wReg, wQtd] : wPorRegistro) FBLOCO->GetContaReg()->SetSomaReg(wReg, wQtd);
+  for (const auto& [wReg, wQtd] : wPorRegistro) FBLOCO->GetContaReg()->Soma(wReg, wQtd);
   TGuardaCodigos* wCod = FBLOCO->GetListaCodigos();
   for (const auto& [wTer, wCid] : wParticipantes) wCod->SetSearchParticipante(wTer, wCid);
   for (int wObs : wObservacoes) wCod->SetSearchObs(wObs);

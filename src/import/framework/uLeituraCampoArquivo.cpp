@@ -247,6 +247,20 @@ std::string LeDataCampo(std::string_view prCampo, std::string_view prTexto, TFor
   return r;
 }
 
+TDateTime LeDataValorCampo(std::string_view prCampo, std::string_view prTexto, TFormaData prForma) {
+  using namespace uLeituraCampoArquivo_;
+  const std::string w = LeDataCampo(prCampo, prTexto, prForma);
+  return EncodeDate(Numero(std::string_view(w).substr(0, 4)), Numero(std::string_view(w).substr(4, 2)),
+                    Numero(std::string_view(w).substr(6, 2)));
+}
+
+bool DataLegivelCampo(std::string_view prTexto, TFormaData prForma) {
+  using namespace uLeituraCampoArquivo_;
+  const std::string_view w = SemBrancos(prTexto);
+  int a = 0, m = 0, d = 0;
+  return !w.empty() && DataDaForma(w, prForma, a, m, d) && DataValida(a, m, d);
+}
+
 std::string LeDataOpcionalCampo(std::string_view prCampo, std::string_view prTexto, TFormaData prForma) {
   if (uLeituraCampoArquivo_::SemBrancos(prTexto).empty()) return {};
   return LeDataCampo(prCampo, prTexto, prForma);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita {
@@ -90,6 +91,11 @@ enum TFormaData : int {
 // A date of the field as eight digits year, month, day ("20240305"): refuses a blank field and one
 // that is no valid date of the form.
 std::string LeDataCampo(std::string_view prCampo, std::string_view prTexto, TFormaData prForma);
+// The same date as a date value.
+TDateTime LeDataValorCampo(std::string_view prCampo, std::string_view prTexto, TFormaData prForma);
+// Whether the text is a valid date of the form (a blank one is not): the check of a file's lines
+// before any is read.
+bool DataLegivelCampo(std::string_view prTexto, TFormaData prForma);
 // A date a document may leave out (a cancellation's, a service's): a blank field reads as "", any
 // other text as LeDataCampo reads it.
 std::string LeDataOpcionalCampo(std::string_view prCampo, std::string_view prTexto, TFormaData prForma);

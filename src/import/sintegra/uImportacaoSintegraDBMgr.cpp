@@ -43,6 +43,7 @@
 #include "import/framework/uImportacaoItemLancamentoEntrada.h"
 #include "import/framework/uImportacaoItemLancamentoSaida.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
+#include "import/framework/uLeituraCampoArquivo.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "import/stock/uMovimentosBloco1DBMGR.h"
 #include "import/writers/uImportacaoMovProPadrao.h"
@@ -139,33 +140,32 @@ int Inteiro(const std::string& prTexto) {
   return std::stoi(t);
 }
 
-// An amount of two implied decimals (a field that holds no digits reads 0; any other character
-// ends the run with the line).
-Currency Valor(const std::string& prTexto) {
-  const std::string t = Trim(prTexto);
-  if (t.empty()) return Currency();
-  if (t.find_first_not_of("0123456789") != std::string::npos || t.size() > 16)
-    throw Exception("valor inválido: \"" + t + "\"");
-  return Currency::FromRaw(std::stoll(t) * 100);
+// The written forms of the file's fields, read by the import's field readers: amounts with two
+// implied decimals, quantities with three, dates AAAAMMDD. A blank amount reads 0; any other text
+// that is not of the form is refused with the field's positions named, and ends the run with the
+// line (the line check before the reading already refuses the lines with such fields).
+constexpr TFormaNumero cValorSintegra{mdQualquer, false, 2};
+constexpr TFormaNumero cQuantidadeSintegra{mdQualquer, false, 3};
+
+// A field of a refusal, named by its positions in the line.
+std::string Posicoes(int prInicio, int prFim) {
+  return "posições " + std::to_string(prInicio) + " a " + std::to_string(prFim);
 }
 
-// A quantity of three implied decimals.
-double Quantidade(const std::string& prTexto) {
-  const std::string t = Trim(prTexto);
-  if (t.empty()) return 0;
-  if (t.find_first_not_of("0123456789") != std::string::npos || t.size() > 16)
-    throw Exception("quantidade inválida: \"" + t + "\"");
-  return static_cast<double>(std::stoll(t)) / 1000.0;
+Currency Valor(const std::string& prLinha, int prInicio, int prFim) {
+  return LeValorCampo(Posicoes(prInicio, prFim), TImportacaoSintegraMgr::GetCampoTXT(prLinha, prInicio, prFim),
+                      cValorSintegra);
 }
 
-// A date AAAAMMDD (an invalid one ends the run with the line).
-TDateTime Data(const std::string& prTexto) {
-  const std::string t = Trim(prTexto);
-  TDateTime d;
-  if (t.size() != 8 || t.find_first_not_of("0123456789") != std::string::npos ||
-      !TryEncodeDate(std::stoi(t.substr(0, 4)), std::stoi(t.substr(4, 2)), std::stoi(t.substr(6, 2)), d))
-    throw Exception("data inválida: \"" + t + "\"");
-  return d;
+double Quantidade(const std::string& prLinha, int prInicio, int prFim) {
+  return LeValorCampo(Posicoes(prInicio, prFim), TImportacaoSintegraMgr::GetCampoTXT(prLinha, prInicio, prFim),
+                      cQuantidadeSintegra)
+      .ToDouble();
+}
+
+TDateTime Data(const std::string& prLinha, int prInicio, int prFim) {
+  return LeDataValorCampo(Posicoes(prInicio, prFim), TImportacaoSintegraMgr::GetCampoTXT(prLinha, prInicio, prFim),
+                          fdAAAAMMDD);
 }
 
 // The nature of a CFOP: its four digits followed by "000".
@@ -226,12 +226,6 @@ const std::vector<std::pair<int, int>>& CamposData(int prTipo) {
   static const std::vector<std::pair<int, int>> wNenhum;
   const auto it = c.find(prTipo);
   return it == c.end() ? wNenhum : it->second;
-}
-
-bool DataLegivel(const std::string& prTexto) {
-  TDateTime d;
-  return prTexto.size() == 8 && prTexto.find_first_not_of("0123456789") == std::string::npos &&
-         TryEncodeDate(std::stoi(prTexto.substr(0, 4)), std::stoi(prTexto.substr(4, 2)), std::stoi(prTexto.substr(6, 2)), d);
 }
 
 // The positions of a register's CNPJ or CPF of a participant, by type.
@@ -481,7 +475,7 @@ void TImportacaoSintegraMgr::ConfereLinhas() {
     if (wMotivo.empty() && TipoConhecido(t) && wTam == 126)
       for (const auto& [a, b] : CamposData(t)) {
         const std::string c = GetCampoTXT(l, a, b);
-        if (!DataLegivel(c)) {
+        if (!DataLegivelCampo(c, fdAAAAMMDD)) {
           wMotivo = "Data ilegível no registro " + IntToStr(t) + " (posições " + IntToStr(a) + " a " + IntToStr(b) +
                     ": \"" + c + "\")";
           break;
@@ -1365,7 +1359,7 @@ void TImportacaoSintegraMgr::SetRegistro50(const std::string& prLinha) {
   TNota r;
   r.FCNPJ = GetCampoTXT(prLinha, 3, 16);
   r.FIETer = GetCampoTXT(prLinha, 17, 30);
-  r.FDataEmissao = Data(GetCampoTXT(prLinha, 31, 38));
+  r.FDataEmissao = Data(prLinha, 31, 38);
   r.FDtEmissao = FormatDateTime("dd/mm/yyyy", r.FDataEmissao);
   r.FUF = GetCampoTXT(prLinha, 39, 40);
   r.FUFTer = UpperCase(r.FUF);
@@ -1407,10 +1401,10 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
   const int wNum = Inteiro(GetCampoTXT(prLinha, 46, 51));
   const std::string wDoc = GetCampoTXT(prLinha, 3, 16);
   const std::string wSerie = GetCampoTXT(prLinha, 43, 45);
-  Currency wTotal = Valor(GetCampoTXT(prLinha, 57, 69)), wBase = Valor(GetCampoTXT(prLinha, 70, 82)),
-           wICMS = Valor(GetCampoTXT(prLinha, 83, 95)), wIsentas = Valor(GetCampoTXT(prLinha, 96, 108)),
-           wOutras = Valor(GetCampoTXT(prLinha, 109, 121)), wAliq = Valor(GetCampoTXT(prLinha, 122, 125));
-  const TDateTime wEmissao = Data(GetCampoTXT(prLinha, 31, 38));
+  Currency wTotal = Valor(prLinha, 57, 69), wBase = Valor(prLinha, 70, 82),
+           wICMS = Valor(prLinha, 83, 95), wIsentas = Valor(prLinha, 96, 108),
+           wOutras = Valor(prLinha, 109, 121), wAliq = Valor(prLinha, 122, 125);
+  const TDateTime wEmissao = Data(prLinha, 31, 38);
   if (UpperCase(GetCampoTXT(prLinha, 126, 126)) == "S") wTotal = wBase = wICMS = wAliq = Currency();
   const int wCodModelo = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo);
   // The product rows of this note and CFOP; none when the product lines are not imported, so that
@@ -1637,8 +1631,8 @@ void TImportacaoSintegraMgr::IndexaNotas() {
         TIPINasLinhas50& r = FIPINasLinhas50[ChaveProdutoNota(
             Saida(wCFOP) ? 1 : 0, TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo), GetCampoTXT(l, 43, 45),
             Inteiro(GetCampoTXT(l, 46, 51)), GetCampoTXT(l, 3, 16), Natureza(wCFOP))];
-        const Currency wFolga = Valor(GetCampoTXT(l, 57, 69)) - Valor(GetCampoTXT(l, 70, 82)) -
-                                Valor(GetCampoTXT(l, 96, 108)) - Valor(GetCampoTXT(l, 109, 121));
+        const Currency wFolga = Valor(l, 57, 69) - Valor(l, 70, 82) -
+                                Valor(l, 96, 108) - Valor(l, 109, 121);
         if (wFolga.Raw() > 0) r.Folga = r.Folga + wFolga;
         ++r.Linhas;
       }
@@ -1734,8 +1728,8 @@ void TImportacaoSintegraMgr::SetRegistro51(const std::string& prLinha) {
   TDAOFactory* wItens = wEntrada ? static_cast<TDAOFactory*>(FLancamentoItemEntradaDAO) : FLancamentoItemSaidaDAO;
   if (!wItens->SearchKey("BDCODEMP;BDCHAVE;BDCODNATORIGINAL", {Variant(FCodEmp), Variant(wChave), Variant(wNat)})) return;
   const int wOrdem = TDAOFactory::CampoInteiro(wItens, "BDORDEM");
-  const Currency wTotal = Valor(GetCampoTXT(prLinha, 54, 66)), wIPI = Valor(GetCampoTXT(prLinha, 67, 79)),
-                 wIsentas = Valor(GetCampoTXT(prLinha, 80, 92)), wOutras = Valor(GetCampoTXT(prLinha, 93, 105));
+  const Currency wTotal = Valor(prLinha, 54, 66), wIPI = Valor(prLinha, 67, 79),
+                 wIsentas = Valor(prLinha, 80, 92), wOutras = Valor(prLinha, 93, 105);
   // A cancelled note, or one without IPI, adds nothing; nor does the register 51 of a company
   // outside the IPI, whose items have their lines' IPI (register 50).
   if (UpperCase(GetCampoTXT(prLinha, 126, 126)) == "S" || wIPI.Raw() <= 0 || FForaDoIPI) return;
@@ -1802,7 +1796,7 @@ void TImportacaoSintegraMgr::SetRegistro53(const std::string& prLinha) {
   const int wNatOriginal = TDAOFactory::CampoInteiro(wItens, "BDCODNATORIGINAL");
   // The substitution of a cancelled note adds nothing.
   if (TVerificaoNotasCanceladas::IsCancelada(TDAOFactory::CampoInteiro(wCab, "BDCODSITNF"))) return;
-  const Currency wBaseST = Valor(GetCampoTXT(prLinha, 57, 69)), wRetido = Valor(GetCampoTXT(prLinha, 70, 82));
+  const Currency wBaseST = Valor(prLinha, 57, 69), wRetido = Valor(prLinha, 70, 82);
   const std::string wAntecipacao = GetCampoTXT(prLinha, 97, 97);
   if (!wAntecipacao.empty() && !isdigit(static_cast<unsigned char>(wAntecipacao[0])))
     throw Exception("código da antecipação inválido: \"" + wAntecipacao + "\"");
@@ -1858,7 +1852,7 @@ void TImportacaoSintegraMgr::SetRegistro61(const std::string& prLinha) {
     FCarregou61 = true;
   }
   TNota n;
-  n.FDataEmissao = Data(GetCampoTXT(prLinha, 31, 38));
+  n.FDataEmissao = Data(prLinha, 31, 38);
   n.FDtEmissao = FormatDateTime("dd/mm/yyyy", n.FDataEmissao);
   n.FModelo = prLinha.size() >= 40 ? prLinha.substr(38, 2) : GetCampoTXT(prLinha, 39, 40);
   n.FSerie = GetCampoTXT(prLinha, 41, 43);
@@ -1899,12 +1893,12 @@ void TImportacaoSintegraMgr::SetRegistro61(const std::string& prLinha) {
   i->SetCodEmpLay(FCodEmp);
   i->SetChaveLay(wChave);
   i->SetCodNatLay(FOpcoes61.CodNat);
-  i->SetVlrContabLay(Valor(GetCampoTXT(prLinha, 58, 70)));
-  i->SetBaseICMSLay(Valor(GetCampoTXT(prLinha, 71, 83)));
-  i->SetVlrICMSLay(Valor(GetCampoTXT(prLinha, 84, 95)));
-  i->SetIsentasICMSLay(Valor(GetCampoTXT(prLinha, 96, 108)));
-  i->SetOutrasICMSLay(Valor(GetCampoTXT(prLinha, 109, 121)));
-  i->SetAliqICMSLay(Valor(GetCampoTXT(prLinha, 122, 125)));
+  i->SetVlrContabLay(Valor(prLinha, 58, 70));
+  i->SetBaseICMSLay(Valor(prLinha, 71, 83));
+  i->SetVlrICMSLay(Valor(prLinha, 84, 95));
+  i->SetIsentasICMSLay(Valor(prLinha, 96, 108));
+  i->SetOutrasICMSLay(Valor(prLinha, 109, 121));
+  i->SetAliqICMSLay(Valor(prLinha, 122, 125));
   i->SetDataEmissaoLay(n.FDataEmissao);
   i->SetNumDocIniLay(n.FNrDocIni);
   i->SetNumDocFimLay(n.FNrDocFim);
@@ -1990,7 +1984,7 @@ void TImportacaoSintegraMgr::SetLinhaRegistro70(const std::string& prLinha) {
   TNota r;
   r.FCNPJ = GetCampoTXT(prLinha, 3, 16);
   r.FIETer = GetCampoTXT(prLinha, 17, 30);
-  r.FDataEmissao = Data(GetCampoTXT(prLinha, 31, 38));
+  r.FDataEmissao = Data(prLinha, 31, 38);
   r.FDtEmissao = FormatDateTime("dd/mm/yyyy", r.FDataEmissao);
   r.FUF = GetCampoTXT(prLinha, 39, 40);
   r.FUFTer = UpperCase(r.FUF);
@@ -2027,12 +2021,12 @@ void TImportacaoSintegraMgr::SetItensRegistro70(const std::string& prLinha, int 
   w->SetChaveLay(prChave);
   w->SetCodNatLay(Natureza(GetCampoTXT(prLinha, 52, 55)));
   if (UpperCase(GetCampoTXT(prLinha, 126, 126)) != "S") {
-    const Currency wBase = Valor(GetCampoTXT(prLinha, 69, 82)), wICMS = Valor(GetCampoTXT(prLinha, 83, 96));
-    w->SetVlrContabLay(Valor(GetCampoTXT(prLinha, 56, 68)));
+    const Currency wBase = Valor(prLinha, 69, 82), wICMS = Valor(prLinha, 83, 96);
+    w->SetVlrContabLay(Valor(prLinha, 56, 68));
     w->SetBaseICMSLay(wBase);
     w->SetVlrICMSLay(wICMS);
-    w->SetIsentasICMSLay(Valor(GetCampoTXT(prLinha, 97, 110)));
-    w->SetOutrasICMSLay(Valor(GetCampoTXT(prLinha, 111, 124)));
+    w->SetIsentasICMSLay(Valor(prLinha, 97, 110));
+    w->SetOutrasICMSLay(Valor(prLinha, 111, 124));
     if (wBase.Raw() != 0 && wICMS.Raw() != 0) {
       // The nominal rate of the value over the base.
       const double r = wICMS.ToDouble() * 100.0 / wBase.ToDouble();
@@ -2044,7 +2038,7 @@ void TImportacaoSintegraMgr::SetItensRegistro70(const std::string& prLinha, int 
       w->SetAliqICMSLay(RoundCurrency(Currency(wAliq), 2));
     }
   }
-  w->SetDataEmissaoLay(Data(GetCampoTXT(prLinha, 31, 38)));
+  w->SetDataEmissaoLay(Data(prLinha, 31, 38));
   w->SetNumDocIniLay(wNum);
   if (!prEntrada) w->SetNumDocFimLay(wNum);
   w->SetSerieLay(GetCampoTXT(prLinha, 43, 45));
@@ -2140,11 +2134,11 @@ void TImportacaoSintegraMgr::CargaRegistro71(const std::vector<int>& prLinhas) {
       wEscreve(FCargaDAO, "BDCNPJ", Variant(wDocParte));
       wEscreve(FCargaDAO, "BDALTCODTER", Variant(FAltCodTer));
     }
-    FCargaDAO->FieldByName("BDDATAEMI").SetAsDateTime(Data(GetCampoTXT(l, 82, 89)));
+    FCargaDAO->FieldByName("BDDATAEMI").SetAsDateTime(Data(l, 82, 89));
     FCargaDAO->FieldByName("BDMODELNOTA").SetAsInteger(Inteiro(GetCampoTXT(l, 90, 91)));
     FCargaDAO->FieldByName("BDSERIENOTA").SetAsString(GetCampoTXT(l, 92, 94));
     FCargaDAO->FieldByName("BDNRNOTA").SetAsInteger(Inteiro(GetCampoTXT(l, 95, 100)));
-    FCargaDAO->FieldByName("BDVALTOT").SetAsCurrency(Valor(GetCampoTXT(l, 101, 114)));
+    FCargaDAO->FieldByName("BDVALTOT").SetAsCurrency(Valor(l, 101, 114));
     FCargaDAO->Post();
     FCodTer = FAltCodTer = 0;
   }
@@ -2182,7 +2176,7 @@ void TImportacaoSintegraMgr::SetLinhasRegistro76(const std::string& prLinha) {
   r.FSerie = GetCampoTXT(prLinha, 33, 36);
   r.FNrDocIni = r.FNrDocFim = Inteiro(GetCampoTXT(prLinha, 37, 46));
   r.FEmitente = GetCampoTXT(prLinha, 51, 51);
-  r.FDataEmissao = Data(GetCampoTXT(prLinha, 52, 59));
+  r.FDataEmissao = Data(prLinha, 52, 59);
   r.FDtEmissao = FormatDateTime("dd/mm/yyyy", r.FDataEmissao);
   r.FUF = GetCampoTXT(prLinha, 60, 61);
   r.FUFTer = UpperCase(r.FUF);
@@ -2211,14 +2205,14 @@ void TImportacaoSintegraMgr::SetLinhasRegistro76(const std::string& prLinha) {
     w->SetCodEmpLay(FCodEmp);
     w->SetChaveLay(wChave);
     w->SetCodNatLay(wNat);
-    w->SetVlrContabLay(Valor(GetCampoTXT(l, 62, 74)));
-    w->SetBaseICMSLay(Valor(GetCampoTXT(l, 75, 87)));
-    w->SetVlrICMSLay(Valor(GetCampoTXT(l, 88, 99)));
-    w->SetIsentasICMSLay(Valor(GetCampoTXT(l, 100, 111)));
-    w->SetOutrasICMSLay(Valor(GetCampoTXT(l, 112, 123)));
+    w->SetVlrContabLay(Valor(l, 62, 74));
+    w->SetBaseICMSLay(Valor(l, 75, 87));
+    w->SetVlrICMSLay(Valor(l, 88, 99));
+    w->SetIsentasICMSLay(Valor(l, 100, 111));
+    w->SetOutrasICMSLay(Valor(l, 112, 123));
     // The rate is a whole percentage.
     w->SetAliqICMSLay(Currency(Inteiro(GetCampoTXT(l, 124, 125))));
-    w->SetDataEmissaoLay(Data(GetCampoTXT(l, 52, 59)));
+    w->SetDataEmissaoLay(Data(l, 52, 59));
     w->SetNumDocIniLay(wNum);
     if (!wEntrada) w->SetNumDocFimLay(wNum);
     w->SetSerieLay(GetCampoTXT(l, 33, 36));
@@ -2287,10 +2281,10 @@ void TImportacaoSintegraMgr::ItensRegistro77(const std::vector<int>& prLinhas) {
     wEscreve("BDCODPROD", Variant(ProdutoDoCodigo(wCodigo)));
     wEscreve("BDCODSAIDA", Variant(wCodigo));
     if (wTipo == "1" || wTipo == "2") wEscreve("BDTIPORECEITA", Variant(wTipo == "1" ? 0 : 1));
-    wEscreve("BDQUANTIDADE", Variant(Quantidade(GetCampoTXT(l, 52, 64))));
-    wEscreve("BDVLRSER", Variant(Valor(GetCampoTXT(l, 65, 76)).ToDouble()));
-    wEscreve("BDVLRDESC", Variant(Valor(GetCampoTXT(l, 77, 88)).ToDouble()));
-    wEscreve("BDBASEICMS", Variant(Valor(GetCampoTXT(l, 89, 100)).ToDouble()));
+    wEscreve("BDQUANTIDADE", Variant(Quantidade(l, 52, 64)));
+    wEscreve("BDVLRSER", Variant(Valor(l, 65, 76).ToDouble()));
+    wEscreve("BDVLRDESC", Variant(Valor(l, 77, 88).ToDouble()));
+    wEscreve("BDBASEICMS", Variant(Valor(l, 89, 100).ToDouble()));
     wEscreve("BDALIQICMS", Variant(static_cast<double>(Inteiro(GetCampoTXT(l, 101, 102)))));
     const std::string wDestino = GetCampoTXT(l, 103, 116);
     if (!wDestino.empty())
@@ -2324,7 +2318,7 @@ void TImportacaoSintegraMgr::EstagiaLinha54(const std::string& l, int& prOrdemPr
         u.Modelo != TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(l.size() >= 18 ? l.substr(16, 2) : GetCampoTXT(l, 17, 18)) ||
         u.Serie != GetCampoTXT(l, 19, 21) || u.NumDoc != Inteiro(GetCampoTXT(l, 22, 27)) || u.CodNat != Natureza(wCFOP))
       return;
-    const Currency v = Valor(GetCampoTXT(l, 75, 86));
+    const Currency v = Valor(l, 75, 86);
     if (wItem == 991) u.Frete = v;
     else if (wItem == 992) u.Seguro = v;
     else if (wItem == 999) u.DespAcess = v;
@@ -2344,15 +2338,15 @@ void TImportacaoSintegraMgr::EstagiaLinha54(const std::string& l, int& prOrdemPr
   // A code that is not a number keeps its text; its number is 0.
   p.CodProdArq = GetCampoTXT(l, 38, 51);
   p.CodProd = ProdutoDoCodigo(p.CodProdArq);
-  p.Qtd = Quantidade(GetCampoTXT(l, 52, 62));
-  p.Vlr = Valor(GetCampoTXT(l, 63, 74));
-  p.Desc = Valor(GetCampoTXT(l, 75, 86));
-  p.BCICMS = Valor(GetCampoTXT(l, 87, 98));
-  p.BCST = Valor(GetCampoTXT(l, 99, 110));
-  p.VlrIPI = Valor(GetCampoTXT(l, 111, 122));
+  p.Qtd = Quantidade(l, 52, 62);
+  p.Vlr = Valor(l, 63, 74);
+  p.Desc = Valor(l, 75, 86);
+  p.BCICMS = Valor(l, 87, 98);
+  p.BCST = Valor(l, 99, 110);
+  p.VlrIPI = Valor(l, 111, 122);
   // The layout's one rate is the ICMS rate (the export writes the line's); a line with an ST base
   // also takes it as its ST rate.
-  const Currency wAliq = Valor(GetCampoTXT(l, 123, 126));
+  const Currency wAliq = Valor(l, 123, 126);
   p.AliqICMS = wAliq;
   if (p.BCST.Raw() > 0) p.AliqST = wAliq;
   FProdutosAux.push_back(std::move(p));
@@ -2405,7 +2399,7 @@ void TImportacaoSintegraMgr::RepartePorRegistro53() {
     Currency& r = wRetido[ChaveProdutoNota(Saida(wCFOP) ? 1 : 0, TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo),
                                            GetCampoTXT(l, 43, 45), Inteiro(GetCampoTXT(l, 46, 51)), GetCampoTXT(l, 3, 16),
                                            Natureza(wCFOP))];
-    r = r + Valor(GetCampoTXT(l, 70, 82));
+    r = r + Valor(l, 70, 82);
   }
   for (const auto& [wNota, wLinhas] : FProdutosPorNota) {
     const auto it = wRetido.find(wNota);
@@ -2605,11 +2599,10 @@ void TImportacaoSintegraMgr::SetRegistro74(const std::string& prLinha) {
   if (!GetCheckBoxChecked(FEditckInventario) || !FLancInventarioDAO) return;
   ++FSeqLancInventario;
   FCodTer = FAltCodTer = 0;
-  const std::string wData = GetCampoTXT(prLinha, 3, 10);
-  Data(wData);
+  const TDateTime wData = Data(prLinha, 3, 10);
   const std::string wCodigo = GetCampoTXT(prLinha, 11, 24);
-  double wQtd = Quantidade(GetCampoTXT(prLinha, 25, 37));
-  const Currency wTotal = Valor(GetCampoTXT(prLinha, 38, 50));
+  double wQtd = Quantidade(prLinha, 25, 37);
+  const Currency wTotal = Valor(prLinha, 38, 50);
   if (wQtd == 0) {
     // A quantity 0 is stored as 1, the unit value being the total: the row keeps its value and
     // the accountant is told.
@@ -2627,7 +2620,7 @@ void TImportacaoSintegraMgr::SetRegistro74(const std::string& prLinha) {
   d->Append();
   d->FieldByName("BDCODEMP").SetAsInteger(FCodEmp);
   d->FieldByName("BDCHAVE").SetAsInteger(FSeqLancInventario);
-  d->FieldByName("BDREFINV").SetAsInteger(Inteiro(wData.substr(0, 6)));
+  d->FieldByName("BDREFINV").SetAsInteger(DateToRef(wData));
   const int wProd = ProdutoDoCodigo(wCodigo);
   if (wProd > 0) d->FieldByName("BDCODPROD").SetAsInteger(wProd);
   d->FieldByName("BDCODSTATUSLAN").SetAsInteger(2);
@@ -2754,7 +2747,9 @@ void EnviaSessao60(TDAOFactory* prDAO) {
 }
 
 // The rate of a 60A code or a 60I tax situation: its digits with two decimals.
-Currency Aliquota60(const std::string& prCodigo) { return Valor(prCodigo); }
+Currency Aliquota60(const std::string& prCodigo) {
+  return LeValorCampo("alíquota", prCodigo, uImportacaoSintegraDBMgr_::cValorSintegra);
+}
 
 }  // namespace uImportacaoSintegraReg60_
 
@@ -2820,7 +2815,7 @@ void TImportacaoSintegraMgr::SetMaquinasMRC(const std::string& prLinha) {
 
 void TImportacaoSintegraMgr::SetRegistro60M(const std::string& prLinha) {
   FLeitura60M = false;
-  const TDateTime wData = Data(GetCampoTXT(prLinha, 4, 11));
+  const TDateTime wData = Data(prLinha, 4, 11);
   if (!GetDentroPeriodo(wData)) return;
   FLeitura60M = true;
   TGravadores60& g = *FGravadores60;
@@ -2837,7 +2832,7 @@ void TImportacaoSintegraMgr::SetRegistro60M(const std::string& prLinha) {
   // registered order.
   const int wOrdem = wMaq.second > 0 ? wMaq.second : wMaq.first;
   const int wAlt = wMaq.second > 0 ? 0 : 1;
-  const Currency wBruta = Valor(GetCampoTXT(prLinha, 58, 73)), wGT = Valor(GetCampoTXT(prLinha, 74, 89));
+  const Currency wBruta = Valor(prLinha, 58, 73), wGT = Valor(prLinha, 74, 89);
   const int wCRZ = Inteiro(GetCampoTXT(prLinha, 49, 54)), wCRO = Inteiro(GetCampoTXT(prLinha, 55, 57));
   // A reading of a registered machine that is stored already (same date, CRO and CRZ) is replaced.
   const int wGravada = wAlt == 0 ? z->ExisteChaveUnica(FCodEmp, wOrdem, Variant(), wData, wCRO, wCRZ) : 0;
@@ -2891,9 +2886,9 @@ void TImportacaoSintegraMgr::GetOrdemTot(const std::string& prSitTrib) {
 }
 
 void TImportacaoSintegraMgr::SetRegistro60A(const std::string& prLinha) {
-  const Currency wValor = Valor(GetCampoTXT(prLinha, 36, 47));
+  const Currency wValor = Valor(prLinha, 36, 47);
   if (wValor == Currency()) return;
-  if (!GetDentroPeriodo(Data(GetCampoTXT(prLinha, 4, 11)))) return;
+  if (!GetDentroPeriodo(Data(prLinha, 4, 11))) return;
   FCstIcms = "000";
   TOKA_EMP_TREDZMGR* z = FReducaoZDAO;
   // The reading of the line: none when its 60M was outside the period.
@@ -2965,8 +2960,8 @@ void TImportacaoSintegraMgr::SetRegistro60A(const std::string& prLinha) {
 }
 
 void TImportacaoSintegraMgr::SetRegistro60A_Aliquotas(const std::string& prLinha) {
-  const Currency wValor = Valor(GetCampoTXT(prLinha, 36, 47));
-  if (wValor == Currency() || !GetDentroPeriodo(Data(GetCampoTXT(prLinha, 4, 11)))) return;
+  const Currency wValor = Valor(prLinha, 36, 47);
+  if (wValor == Currency() || !GetDentroPeriodo(Data(prLinha, 4, 11))) return;
   const Currency wAliq = uImportacaoSintegraReg60_::Aliquota60(GetCampoTXT(prLinha, 32, 35));
   TOKA_EMP_TREDZMGR* z = FReducaoZDAO;
   if (TSimplesNacional_Util::ImportarValoresICMSSN(FEmpresa60)) {
@@ -3122,7 +3117,7 @@ int TImportacaoSintegraMgr::GetNaturezaTotalizador(const std::string& prCodigo) 
 }
 
 void TImportacaoSintegraMgr::SetRegistro60I(const std::string& prLinha) {
-  if (!GetDentroPeriodo(Data(GetCampoTXT(prLinha, 4, 11)))) return;
+  if (!GetDentroPeriodo(Data(prLinha, 4, 11))) return;
   // The items of a reading that was not imported (its 60M outside the period) write nothing.
   TOKA_EMP_TREDZMGR* z = FReducaoZDAO;
   if (!FLeitura60M || z->IsEmpty() || z->FN("BDCHAVE").AsInteger() != FSeqRedZ) return;
@@ -3167,10 +3162,10 @@ void TImportacaoSintegraMgr::SetRegistro60I(const std::string& prLinha) {
   w.SetNumCOOLay(Inteiro(GetCampoTXT(prLinha, 34, 39)));
   w.SetCodProdLay(GetCampoTXT(prLinha, 43, 56));
   w.SetAltCodProdLay(1);
-  w.SetQuantidadeLay(RoundCurrency(Currency(Quantidade(GetCampoTXT(prLinha, 57, 69))), 4));
-  w.SetValorUnitarioLay(Valor(GetCampoTXT(prLinha, 70, 82)));
-  w.SetBaseCalcICMSLay(Valor(GetCampoTXT(prLinha, 83, 94)));
-  w.SetVlrICMSLay(Valor(GetCampoTXT(prLinha, 99, 110)));
+  w.SetQuantidadeLay(RoundCurrency(Currency(Quantidade(prLinha, 57, 69)), 4));
+  w.SetValorUnitarioLay(Valor(prLinha, 70, 82));
+  w.SetBaseCalcICMSLay(Valor(prLinha, 83, 94));
+  w.SetVlrICMSLay(Valor(prLinha, 99, 110));
   const bool wDigitos = !wSit.empty() && wSit.find_first_not_of("0123456789") == std::string::npos;
   w.SetAliqICMSLay(wDigitos ? uImportacaoSintegraReg60_::Aliquota60(wSit) : Currency());
   const char c = wSitM.empty() ? ' ' : wSitM[0];
@@ -3202,8 +3197,8 @@ namespace {
 void DadosItem60I(TImportacaoRedZC425Padrao& w, const std::string& prLinha, bool prBruto, int prProduto,
                   const std::map<std::string, std::pair<std::string, int>>& prRegistro75) {
   using M = TImportacaoSintegraMgr;
-  const double wQtd = uImportacaoSintegraDBMgr_::Quantidade(M::GetCampoTXT(prLinha, 57, 69));
-  const Currency wUnit = uImportacaoSintegraDBMgr_::Valor(M::GetCampoTXT(prLinha, 70, 82));
+  const double wQtd = uImportacaoSintegraDBMgr_::Quantidade(prLinha, 57, 69);
+  const Currency wUnit = uImportacaoSintegraDBMgr_::Valor(prLinha, 70, 82);
   w.SetQtdAcuLay(RoundCurrency(Currency(wQtd), 4));
   w.SetVlrAcuLay(prBruto ? RoundCurrency(wUnit * Currency(wQtd), 4) : wUnit);
   const std::string wCodigo = M::GetCampoTXT(prLinha, 43, 56);
@@ -3255,8 +3250,8 @@ void TImportacaoSintegraMgr::SetDadosC425Aliq(const std::string& prLinha, int pr
   w.SetOrdemTotLay(1);
   w.SetNumTotLay(1);
   w.SetOrdemICMSLay(prOrdem);
-  w.SetBaseICMSLay(Valor(GetCampoTXT(prLinha, 83, 94)));
-  w.SetVlrICMSLay(Valor(GetCampoTXT(prLinha, 99, 110)));
+  w.SetBaseICMSLay(Valor(prLinha, 83, 94));
+  w.SetVlrICMSLay(Valor(prLinha, 99, 110));
   w.SetAliqICMSVarAliqLay(uImportacaoSintegraReg60_::Aliquota60(GetCampoTXT(prLinha, 95, 98)));
   DadosItem60I(w, prLinha, FEditckVlrBruto60I->GetChecked(), ProdutoItem60I(GetCampoTXT(prLinha, 43, 56)),
                FDadosRegistro75);

@@ -165,5 +165,45 @@ TEST(LeituraCampoArquivo, NumbersOfAColumnAndDatesOfTheLayoutsForms) {
   EXPECT_THROW(LeDataOpcionalCampo("data de cancelamento", "05/03/2024", fdAnoMesDia), ECampoArquivo);
 }
 
+// The fixed-width files (Sintegra): amounts and quantities of implied decimals, dates AAAAMMDD read
+// as dates; the line check and the reading agree on every date.
+TEST(LeituraCampoArquivo, FixedWidthFieldsOfImpliedDecimalsAndDatesAsValues) {
+  const TFormaNumero wValor{mdQualquer, false, 2}, wQuantidade{mdQualquer, false, 3};
+  const std::vector<TCasoValor> wCasos = {
+      {"0000000123456", wValor, "1234.56"}, {"0000000000005", wValor, "0.05"}, {"", wValor, "0"},
+      {"0000100000000", wValor, "1000000"}, {"00000001234 ", wValor, "12.34"}, {"0000001.234", wValor, nullptr},
+      {"-000000001000", wValor, nullptr},   {"12A4", wValor, nullptr},         {"0000000001500", wQuantidade, "1.5"},
+      {"0000000000001", wQuantidade, "0.001"},
+  };
+  for (const TCasoValor& k : wCasos) {
+    SCOPED_TRACE(std::string("\"") + k.Texto + "\"");
+    if (k.Valor)
+      EXPECT_EQ(LeValorCampo("posições 57 a 69", k.Texto, k.Forma), C(k.Valor));
+    else
+      EXPECT_THROW(LeValorCampo("posições 57 a 69", k.Texto, k.Forma), ECampoArquivo);
+  }
+  // A quantity is the same double the digits over a thousand give.
+  for (long long wDigitos : {1LL, 7LL, 1500LL, 123456789LL, 9999999999999LL}) {
+    const std::string t = std::to_string(wDigitos);
+    EXPECT_EQ(LeValorCampo("q", t, wQuantidade).ToDouble(), static_cast<double>(wDigitos) / 1000.0) << t;
+  }
+  struct TCasoData {
+    const char* Texto;
+    bool Legivel;
+  } wDatas[] = {{"20240229", true}, {"20230229", false}, {"20241301", false}, {"2024031", false},
+                {"", false},        {" 20240305 ", true}, {"18991231", false}, {"2024-03-05", false}};
+  for (const TCasoData& k : wDatas) {
+    SCOPED_TRACE(std::string("\"") + k.Texto + "\"");
+    EXPECT_EQ(DataLegivelCampo(k.Texto, fdAAAAMMDD), k.Legivel);
+    if (k.Legivel) {
+      const std::string w = LeDataCampo("data", k.Texto, fdAAAAMMDD);
+      EXPECT_EQ(LeDataValorCampo("data", k.Texto, fdAAAAMMDD),
+                EncodeDate(std::stoi(w.substr(0, 4)), std::stoi(w.substr(4, 2)), std::stoi(w.substr(6, 2))));
+    } else {
+      EXPECT_THROW(LeDataValorCampo("data", k.Texto, fdAAAAMMDD), ECampoArquivo);
+    }
+  }
+}
+
 }  // namespace LeituraCampoArquivoTest_
 }  // namespace escrita

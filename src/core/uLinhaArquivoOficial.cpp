@@ -1,0 +1,210 @@
+// The line base of the official text files written with separators.
+
+#include "core/uLinhaArquivoOficial.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace escrita::arquivo {
+
+namespace uLinhaArquivoOficial_ {
+
+// The format patterns of 0 to 8 decimals, made once ("0", "0.0", ... "0.00000000").
+const std::string& Padrao(int prCasas, bool prFlutuante) {
+  static const auto cPadroes = [] {
+    std::array<std::array<std::string, 9>, 2> w;
+    for (int c = 0; c <= 8; ++c) {
+      const std::string wCasas = c > 0 ? "." + std::string(static_cast<size_t>(c), '0') : std::string();
+      w[0][static_cast<size_t>(c)] = "0" + wCasas;
+      w[1][static_cast<size_t>(c)] = "#0" + wCasas;
+    }
+    return w;
+  }();
+  return cPadroes[prFlutuante ? 1 : 0][static_cast<size_t>(std::clamp(prCasas, 0, 8))];
+}
+
+}  // namespace uLinhaArquivoOficial_
+
+using namespace uLinhaArquivoOficial_;
+
+// ---- the line
+
+std::string Linha(std::string_view prRegistro, std::initializer_list<std::string_view> prCampos) {
+  size_t wTamanho = prRegistro.size() + 2;
+  for (std::string_view c : prCampos) wTamanho += c.size() + 1;
+  std::string w;
+  w.reserve(wTamanho);
+  w += '|';
+  AcrescentaCampo(w, prRegistro);
+  for (std::string_view c : prCampos) AcrescentaCampo(w, c);
+  return w;
+}
+
+std::string Linha(std::string_view prRegistro, const std::vector<std::string>& prCampos) {
+  size_t wTamanho = prRegistro.size() + 2;
+  for (const std::string& c : prCampos) wTamanho += c.size() + 1;
+  std::string w;
+  w.reserve(wTamanho);
+  w += '|';
+  AcrescentaCampo(w, prRegistro);
+  for (const std::string& c : prCampos) AcrescentaCampo(w, c);
+  return w;
+}
+
+std::string LinhaDeCampos(const std::vector<std::string>& prRegistroECampos) {
+  std::string w = "|";
+  for (const std::string& c : prRegistroECampos) AcrescentaCampo(w, c);
+  return w;
+}
+
+std::string LinhaAbertura(std::string_view prRegistro, bool prTemDados) {
+  return Linha(prRegistro, {prTemDados ? "0" : "1"});
+}
+
+std::string LinhaQuantidade(std::string_view prRegistro, int prQtd) {
+  return Linha(prRegistro, {std::to_string(prQtd)});
+}
+
+// ---- the fields
+
+std::string Valor(Currency prValor, int prCasas, TArredondamento prArredondamento) {
+  if (prArredondamento == arMeioPar) return prValor.ToFixed(std::clamp(prCasas, 0, 4), ',');
+  return FormatFloat(Padrao(prCasas, false), prValor);
+}
+
+std::string ValorCurto(Currency prValor) { return prValor.ToString(','); }
+
+std::string Valor(double prValor, int prCasas) { return FormatFloat(Padrao(prCasas, true), prValor); }
+
+std::string Valor(const TField& prCampo, int prCasas) {
+  return Valor(prCampo.IsNull() ? 0.0 : prCampo.AsFloat(), prCasas);
+}
+
+std::string Data(const TField& prCampo) { return prCampo.IsNull() ? std::string() : Data(prCampo.AsDateTime()); }
+
+std::string ValorOuVazio(Currency prValor, int prCasas) {
+  if (prValor == Currency(-1)) return std::string();
+  return Valor(prValor, prCasas);
+}
+
+std::string Data(TDateTime prData) { return prData.IsEmpty() ? std::string() : FormatDateTime("ddmmyyyy", prData); }
+
+std::string MesAno(TDateTime prData) { return prData.IsEmpty() ? std::string() : FormatDateTime("mmyyyy", prData); }
+
+std::string Texto(std::string_view prTexto, std::string_view prSubstituto) {
+  const std::string wSemSeparador = StringReplace(prTexto, "|", prSubstituto, {rfReplaceAll});
+  return Trim(Copy(wSemSeparador, 1, 255));
+}
+
+std::string Texto(const TField& prCampo) { return Texto(Trim(prCampo.AsString())); }
+
+void AcrescentaEscalado(std::string& prLinha, int64_t prValor, int prCasas) {
+  if (prValor < 0) prLinha += '-';
+  std::string wDigitos =
+      std::to_string(prValor < 0 ? 0 - static_cast<uint64_t>(prValor) : static_cast<uint64_t>(prValor));
+  if (prCasas <= 0) {
+    prLinha += wDigitos;
+    return;
+  }
+  if (wDigitos.size() <= static_cast<size_t>(prCasas)) wDigitos.insert(0, prCasas + 1 - wDigitos.size(), '0');
+  prLinha.append(wDigitos, 0, wDigitos.size() - prCasas);
+  prLinha += ',';
+  prLinha.append(wDigitos, wDigitos.size() - prCasas, std::string::npos);
+}
+
+void AcrescentaQuatroCasas(std::string& prLinha, int64_t prQuatroCasas, int prCasas) {
+  int64_t wDivisor = 1;
+  for (int k = prCasas; k < 4; ++k) wDivisor *= 10;
+  int64_t w = prQuatroCasas;
+  if (wDivisor > 1) {
+    const int64_t wMeio = wDivisor / 2;
+    w = w < 0 ? -((-w + wMeio) / wDivisor) : (w + wMeio) / wDivisor;
+  }
+  AcrescentaEscalado(prLinha, w, prCasas);
+}
+
+// ---- the columns
+
+namespace colunas {
+
+std::string Texto(TDAOFactory& prDao, const char* prColuna) {
+  TField* f = prDao.FindField(prColuna);
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+}
+
+std::string Texto(const TField& prCampo) { return Trim(prCampo.AsString()); }
+
+int Numero(TDAOFactory& prDao, const char* prColuna) {
+  TField* f = prDao.FindField(prColuna);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+Currency Valor(TDAOFactory& prDao, const char* prColuna) {
+  TField* f = prDao.FindField(prColuna);
+  return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+
+TDateTime Data(TDAOFactory& prDao, const char* prColuna) {
+  TField* f = prDao.FindField(prColuna);
+  return f && !f->IsNull() ? f->AsDateTime() : TDateTime();
+}
+
+}  // namespace colunas
+
+// ---- the counter
+
+std::string TContagemRegistros::Chave(std::string_view prRegistro) {
+  std::string w(prRegistro);
+  for (char& c : w)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return w;
+}
+
+void TContagemRegistros::Soma(std::string_view prRegistro, int prQtd) {
+  if (!FItens.empty() && prRegistro == FUltimo) {
+    FItens[FUltimoIndice].second += prQtd;
+    return;
+  }
+  auto [it, wNovo] = FIndice.try_emplace(Chave(prRegistro), FItens.size());
+  if (wNovo)
+    FItens.emplace_back(std::string(prRegistro), prQtd);
+  else
+    FItens[it->second].second += prQtd;
+  FUltimo.assign(prRegistro);
+  FUltimoIndice = it->second;
+}
+
+void TContagemRegistros::Zera(std::string_view prRegistro) {
+  const auto it = FIndice.find(Chave(prRegistro));
+  if (it != FIndice.end()) FItens[it->second].second = 0;
+}
+
+int TContagemRegistros::Quantidade(std::string_view prRegistro) const {
+  const auto it = FIndice.find(Chave(prRegistro));
+  return it == FIndice.end() ? 0 : FItens[it->second].second;
+}
+
+int TContagemRegistros::Total() const {
+  int w = 0;
+  for (const auto& i : FItens) w += i.second;
+  return w;
+}
+
+std::vector<std::pair<std::string, int>> TContagemRegistros::Ordenados() const {
+  std::vector<std::pair<std::string, int>> w;
+  w.reserve(FItens.size());
+  for (const auto& [wChave, wIndice] : FIndice) w.push_back(FItens[wIndice]);
+  return w;
+}
+
+void TContagemRegistros::Clear() {
+  FItens.clear();
+  FIndice.clear();
+  FUltimo.clear();
+  FUltimoIndice = 0;
+}
+
+}  // namespace escrita::arquivo

@@ -1,0 +1,159 @@
+#include "core/uLinhaArquivoOficial.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
+
+namespace escrita::arquivo {
+namespace LinhaArquivoOficialTest_ {
+
+TEST(LinhaArquivoOficial, LinhasDeCamposAberturaEQuantidade) {
+  const std::vector<std::string> wCampos{"1", "", "x"};
+  EXPECT_EQ(Linha("C100", {"0", "", "1.234,56"}), "|C100|0||1.234,56|");
+  EXPECT_EQ(Linha("C100", wCampos), "|C100|1||x|");
+  EXPECT_EQ(Linha("C990", {}), "|C990|");
+  EXPECT_EQ(LinhaDeCampos({"C425", "7", "UN"}), "|C425|7|UN|");
+  EXPECT_EQ(LinhaAbertura("C001", true), "|C001|0|");
+  EXPECT_EQ(LinhaAbertura("D001", false), "|D001|1|");
+  EXPECT_EQ(LinhaQuantidade("9999", 1234), "|9999|1234|");
+  std::string w = "|0000|";
+  AcrescentaCampo(w, "a");
+  AcrescentaCampo(w, "");
+  EXPECT_EQ(w, "|0000|a||");
+}
+
+// The amounts as the writers wrote them before (a currency through a double with "#0.00", a
+// currency with "0.00"): one routine, the same text for every value a file holds, in any locale.
+TEST(LinhaArquivoOficial, ValoresComoOsEscritoresEscreviam) {
+  struct TCaso {
+    const char* Texto;
+    int Casas;
+    const char* Esperado;
+  };
+  const TCaso cCasos[] = {
+      {"0", 2, "0,00"},          {"1234.5", 2, "1234,50"},      {"1234567.89", 2, "1234567,89"},
+      {"0.125", 2, "0,13"},      {"-0.125", 2, "-0,13"},        {"-0.004", 2, "0,00"},
+      {"1.005", 2, "1,01"},      {"2.675", 2, "2,68"},          {"99999999.9950", 2, "100000000,00"},
+      {"1.65", 4, "1,6500"},     {"12.3456", 3, "12,346"},      {"7", 6, "7,000000"},
+      {"1000.55", 0, "1001"},    {"-1234.5678", 4, "-1234,5678"},
+  };
+  for (const char* wLocale : {"C", "pt_BR.UTF-8", "en_US.UTF-8"}) {
+    std::setlocale(LC_ALL, wLocale);
+    for (const auto& c : cCasos) {
+      const Currency v = Currency::Parse(c.Texto);
+      const std::string wPadrao = c.Casas ? "0." + std::string(static_cast<size_t>(c.Casas), '0') : "0";
+      EXPECT_EQ(Valor(v, c.Casas), c.Esperado) << c.Texto << " " << wLocale;
+      EXPECT_EQ(Valor(v, c.Casas), FormatFloat(wPadrao, v)) << c.Texto;
+      EXPECT_EQ(Valor(v.ToDouble(), c.Casas), FormatFloat("#" + wPadrao, v.ToDouble())) << c.Texto;
+      EXPECT_EQ(Valor(v.ToDouble(), c.Casas), Valor(v, c.Casas)) << c.Texto;
+    }
+  }
+  std::setlocale(LC_ALL, "C");
+  // A share written with eight decimals, a count with none.
+  EXPECT_EQ(Valor(0.123456785, 8), FormatFloat("#0.00000000", 0.123456785));
+  EXPECT_EQ(Valor(0.5, 8), "0,50000000");
+  EXPECT_EQ(Valor(12.0, 0), "12");
+  EXPECT_EQ(ValorOuVazio(Currency(-1), 2), "");
+  EXPECT_EQ(ValorOuVazio(Currency(0), 4), "0,0000");
+  EXPECT_EQ(ValorCurto(Currency::Parse("1500")), "1500");
+  EXPECT_EQ(ValorCurto(Currency::Parse("12.5")), "12,5");
+}
+
+// The EFD Contribuições writers round some fields half to even: the same value is written apart
+// only at an exact half.
+TEST(LinhaArquivoOficial, ArredondamentoAoParSoDifereNaMetade) {
+  struct TCaso {
+    const char* Texto;
+    const char* Afastado;
+    const char* Par;
+  };
+  const TCaso cCasos[] = {{"0.125", "0,13", "0,12"}, {"0.135", "0,14", "0,14"}, {"-0.125", "-0,13", "-0,12"},
+                          {"10.1249", "10,12", "10,12"}, {"10.1251", "10,13", "10,13"}, {"3", "3,00", "3,00"}};
+  for (const auto& c : cCasos) {
+    const Currency v = Currency::Parse(c.Texto);
+    EXPECT_EQ(Valor(v, 2), c.Afastado) << c.Texto;
+    EXPECT_EQ(Valor(v, 2, arMeioPar), c.Par) << c.Texto;
+  }
+}
+
+TEST(LinhaArquivoOficial, DatasETextos) {
+  EXPECT_EQ(Data(EncodeDate(2024, 3, 5)), "05032024");
+  EXPECT_EQ(Data(TDateTime()), "");
+  EXPECT_EQ(MesAno(EncodeDate(2024, 3, 31)), "032024");
+  EXPECT_EQ(MesAno(TDateTime()), "");
+  EXPECT_EQ(Texto("  a|b|c  "), "abc");
+  EXPECT_EQ(Texto("obs | um", "±"), "obs ± um");
+  // Cut to 255 characters (not bytes) before the trim.
+  const std::string wLongo = std::string(254, 'x') + "ção fim";
+  EXPECT_EQ(Texto(wLongo), std::string(254, 'x') + "ç");
+  EXPECT_EQ(Texto(std::string(250, 'y') + "     |z"), std::string(250, 'y'));
+}
+
+// The counter lists the registers in the order block 9 lists them; it agrees with the
+// case-insensitive sorted string list the EFD ICMS/IPI counter was.
+TEST(LinhaArquivoOficial, ContagemPorRegistroEOrdemDoBloco9) {
+  TContagemRegistros c;
+  const std::vector<std::string> wLinhas{"C170", "C100", "c170", "0000", "9001", "C170", "E001", "1010",
+                                         "C100", "D100", "0150", "K200", "H010", "C990", "0190", "B001"};
+  TStringList wAntes(true);
+  wAntes.SetCaseSensitive(false);
+  wAntes.SetSorted(true);
+  wAntes.SetDuplicates(dupIgnore);
+  for (const std::string& r : wLinhas) {
+    c.Soma(r);
+    wAntes.Add(r);
+  }
+  EXPECT_EQ(c.Quantidade("C170"), 3);
+  EXPECT_EQ(c.Quantidade("c100"), 2);
+  EXPECT_EQ(c.Quantidade("G001"), 0);
+  EXPECT_EQ(c.Total(), static_cast<int>(wLinhas.size()));
+  const auto wOrdem = c.Ordenados();
+  ASSERT_EQ(static_cast<int>(wOrdem.size()), wAntes.Count());
+  for (int i = 0; i < wAntes.Count(); ++i) EXPECT_EQ(wOrdem[static_cast<size_t>(i)].first, wAntes.Strings(i)) << i;
+  EXPECT_EQ(wOrdem.front().first, "0000");
+  EXPECT_EQ(wOrdem.back().first, "K200");
+
+  // Counts added by runs, negative ones, and a zeroing that adds nothing for an absent register.
+  c.Soma("C190", 4);
+  c.Soma("c190", -1);
+  EXPECT_EQ(c.Quantidade("C190"), 3);
+  c.Zera("C191");
+  EXPECT_EQ(c.Quantidade("C191"), 0);
+  EXPECT_EQ(c.Count(), wAntes.Count() + 1);
+  c.Zera("C170");
+  EXPECT_EQ(c.Quantidade("C170"), 0);
+  c.Clear();
+  EXPECT_EQ(c.Count(), 0);
+  c.Soma("c170");
+  EXPECT_EQ(c.Ordenados().front().first, "c170");
+}
+
+TEST(LinhaArquivoOficial, ValoresEscalados) {
+  struct TCaso {
+    int64_t Valor;
+    int Casas;
+    const char* Esperado;
+  };
+  for (const auto& c : {TCaso{12345, 2, "123,45"}, TCaso{-5, 2, "-0,05"}, TCaso{0, 2, "0,00"}, TCaso{7, 0, "7"},
+                        TCaso{123456, 5, "1,23456"}}) {
+    std::string w;
+    AcrescentaEscalado(w, c.Valor, c.Casas);
+    EXPECT_EQ(w, c.Esperado) << c.Valor;
+  }
+  for (const auto& c : {TCaso{12345, 2, "1,23"}, TCaso{12350, 2, "1,24"}, TCaso{-12350, 2, "-1,24"},
+                        TCaso{16500, 4, "1,6500"}, TCaso{5000, 0, "1"}}) {
+    std::string w;
+    AcrescentaQuatroCasas(w, c.Valor, c.Casas);
+    EXPECT_EQ(w, c.Esperado) << c.Valor;
+  }
+}
+
+}  // namespace LinhaArquivoOficialTest_
+}  // namespace escrita::arquivo
