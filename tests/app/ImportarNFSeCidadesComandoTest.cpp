@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -102,6 +103,54 @@ protected:
     const nlohmann::json d = nlohmann::json::parse(f, nullptr, false);
     if (d.is_object() && d.contains("NFSeProc"))
       for (const auto& n : d["NFSeProc"]) w.insert(n.value("wNrDocInicial", std::string()));
+    return w;
+  }
+  // The INSS each entry of the company keeps: number|INSS withheld|its base.
+  std::vector<std::string> Inss(int prEmp) {
+    std::vector<std::string> w;
+    for (const auto& l : Consulta("select s.BDNUMDOCINI, d.BDRETINSS, d.BDVLRBASEINSS from OKA_EMP_TMOVSER s left join "
+                                  "OKA_EMP_TMOVSERDED d on d.BDCODEMP = s.BDCODEMP and d.BDCHAVE = s.BDCHAVE where "
+                                  "s.BDCODEMP = " + std::to_string(prEmp) + " order by 1"))
+      w.push_back(Texto(l[0]) + "|" + Valor2(l[1]) + "|" + Valor2(l[2]));
+    return w;
+  }
+  // The EFD Contribuições of March 2024 of the company (its content and structure checked): the
+  // names of 0150 and the lines of A100 and A170, in the file's order.
+  struct TBlocoA {
+    std::vector<std::string> Nomes0150, Linhas;
+    std::string Arquivo;
+  };
+  TBlocoA EfdContribuicoesMarco(int prEmp) {
+    std::string s;
+    const std::string c = std::to_string(prEmp);
+    EXPECT_EQ(Escrita("empresa sped-contribuicoes --codigo " + c + " --desde 202401 --incidencia 3 --criterio 3 "
+                      "--natureza-pj 00 --atividade 1",
+                      s),
+              0)
+        << s;
+    const fs::path p = FPasta / ("efd" + c);
+    fs::create_directories(p);
+    EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa " + c + " --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                          teste::EmAspasShell(p.string()),
+                      s),
+              0)
+        << s;
+    char wNome[64];
+    std::snprintf(wNome, sizeof wNome, "SPED_CONTRIBUICOES_%06d_032024.txt", prEmp);
+    std::ifstream f(p / wNome, std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    TBlocoA w;
+    w.Arquivo = t.str();
+    EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(w.Arquivo), std::vector<std::string>{});
+    EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(w.Arquivo), std::vector<std::string>{});
+    for (const std::string& l : teste::LinhasEfd(w.Arquivo)) {
+      if (l.rfind("|0150|", 0) == 0) {
+        const size_t a = l.find('|', 6);
+        w.Nomes0150.push_back(l.substr(a + 1, l.find('|', a + 1) - a - 1));
+      }
+      if (l.rfind("|A100|", 0) == 0 || l.rfind("|A170|", 0) == 0) w.Linhas.push_back(l);
+    }
     return w;
   }
   // The layout "--identificar" answers for each file.
@@ -910,6 +959,144 @@ TEST_F(ImportarNFSeCidadesComando, GinfesNotesAreStoredAsTheFileSays) {
                        "|A100|1|0|2|02|||102||||||||||||||",
                        "|A100|0|1|3|00|||201|GV201|12032024|12032024|2500,00|0|0,00|0,00|0,00|0,00|0,00|0,00|0,00|125,00|"}))
       << t.str();
+}
+
+
+// The IPM XML of a Chapecó company as the city's system writes it (ISO-8859-1, amounts with the
+// thousands point and the decimal comma, the provider named by its document and the city's own
+// code alone): a note of 10.228,96 with a deduction out of the ISS base and every federal
+// withholding, INSS included, to a taker of Rio Grande do Sul, a cancelled note, a note to a
+// client of the city, and in the file of taken notes a note of that client with its ISS withheld.
+// The service of the notes' activity registered by "produtos servico". Imported for the provider
+// and for the taker, each twice; the read-only answer has the same notes; the provider's EFD
+// Contribuições has the A100 and the A170 of each note with the parties named in 0150.
+TEST_F(ImportarNFSeCidadesComando, IpmXmlNotesAreStoredAsTheFileSays) {
+  std::string s;
+  auto Nota = [](const std::string& prNumero, const std::string& prSituacao, const std::string& prPrestador,
+                 const std::string& prTomador, const std::string& prNome, const std::string& prCidade,
+                 const std::string& prTotal, const std::string& prRetencoes, const std::string& prItem) {
+    return "<nfse><nf><numero_nfse>" + prNumero + "</numero_nfse><serie_nfse>1</serie_nfse><data_nfse>12/03/2024"
+           "</data_nfse><hora_nfse>09:30:00</hora_nfse><data_fato>11/03/2024</data_fato><situacao>" + prSituacao +
+           "</situacao><situacao_codigo_nfse>" + (prSituacao == "C" ? "2" : "1") + "</situacao_codigo_nfse>"
+           "<valor_total>" + prTotal + "</valor_total><valor_desconto>0,00</valor_desconto>" + prRetencoes +
+           "<valor_rps>0,00</valor_rps><observacao>Manutenção de março</observacao><cod_verificador_autenticidade>"
+           "IPM" + prNumero + "</cod_verificador_autenticidade></nf><prestador><cpfcnpj>" + prPrestador +
+           "</cpfcnpj><cidade>8357</cidade></prestador><tomador><endereco_informado>S</endereco_informado><tipo>J"
+           "</tipo><cpfcnpj>" + prTomador + "</cpfcnpj><ie>0</ie><nome_razao_social>" + prNome +
+           "</nome_razao_social><sobrenome_nome_fantasia>0</sobrenome_nome_fantasia><logradouro>Avenida Ipiranga, "
+           "1200</logradouro><email></email><complemento></complemento><bairro>Centro</bairro><cidade>" + prCidade +
+           "</cidade><cep>90160093</cep><ddd_fone_comercial></ddd_fone_comercial><fone_comercial></fone_comercial>"
+           "<ddd_fone_residencial></ddd_fone_residencial><fone_residencial></fone_residencial><ddd_fax></ddd_fax>"
+           "<fone_fax></fone_fax></tomador><itens><lista><codigo_local_prestacao_servico>4204202"
+           "</codigo_local_prestacao_servico><codigo_item_lista_servico>1401</codigo_item_lista_servico>"
+           "<descritivo>Manutenção de máquinas</descritivo>" + prItem + "</lista></itens><parcelas></parcelas></nfse>";
+  };
+  const std::string wSemRetencoes = "<valor_ir>0,00</valor_ir><valor_inss>0,00</valor_inss><valor_contribuicao_social>"
+                                    "0,00</valor_contribuicao_social><valor_pis>0,00</valor_pis><valor_cofins>0,00"
+                                    "</valor_cofins>";
+  const std::string wEmitidas =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><notas>" +
+      Nota("301", "N", "11.222.333/0001-81", "33.000.167/0001-01", "GAUCHA ENGENHARIA LTDA", "4314902", "10.228,96",
+           "<valor_ir>153,43</valor_ir><valor_inss>1.125,19</valor_inss><valor_contribuicao_social>102,29"
+           "</valor_contribuicao_social><valor_pis>66,49</valor_pis><valor_cofins>306,87</valor_cofins>",
+           "<aliquota_item_lista_servico>2,00</aliquota_item_lista_servico><situacao_tributaria>00"
+           "</situacao_tributaria><valor_tributavel>10.228,96</valor_tributavel><valor_deducao>228,96</valor_deducao>"
+           "<valor_issrf>0,00</valor_issrf>") +
+      Nota("302", "C", "11.222.333/0001-81", "33.000.167/0001-01", "GAUCHA ENGENHARIA LTDA", "4314902", "1.500,00",
+           wSemRetencoes,
+           "<aliquota_item_lista_servico>2,00</aliquota_item_lista_servico><situacao_tributaria>00"
+           "</situacao_tributaria><valor_tributavel>1.500,00</valor_tributavel><valor_issrf>0,00</valor_issrf>") +
+      Nota("303", "N", "11.222.333/0001-81", "12.345.678/0001-95", "OESTE MAQUINAS LTDA", "4204202", "2.000,00",
+           wSemRetencoes,
+           "<aliquota_item_lista_servico>3,00</aliquota_item_lista_servico><situacao_tributaria>00"
+           "</situacao_tributaria><valor_tributavel>2.000,00</valor_tributavel><valor_issrf>0,00</valor_issrf>") +
+      "</notas>";
+  const std::string wRecebidas =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><notas>" +
+      Nota("401", "N", "12.345.678/0001-95", "11.222.333/0001-81", "CHAPECO SERVICOS LTDA", "4204202", "800,00",
+           "<valor_ir>12,00</valor_ir><valor_inss>0,00</valor_inss><valor_contribuicao_social>0,00"
+           "</valor_contribuicao_social><valor_pis>0,00</valor_pis><valor_cofins>0,00</valor_cofins>",
+           "<aliquota_item_lista_servico>3,00</aliquota_item_lista_servico><situacao_tributaria>00"
+           "</situacao_tributaria><valor_tributavel>800,00</valor_tributavel><valor_issrf>24,00</valor_issrf>") +
+      "</notas>";
+  const fs::path e = FPasta / "ipm-emitidas.xml", r = FPasta / "ipm-recebidas.xml";
+  std::ofstream(e, std::ios::binary) << wEmitidas;
+  std::ofstream(r, std::ios::binary) << wRecebidas;
+  for (auto [wCodigo, wCNPJ, wUF, wMunicipio] :
+       {std::tuple{3, "11222333000181", "SC", "4204202"}, std::tuple{4, "33000167000101", "RS", "4314902"}}) {
+    const std::string c = std::to_string(wCodigo);
+    ASSERT_EQ(Escrita("empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ + " --uf " + wUF +
+                          " --municipio " + wMunicipio + " --retem-inss sim",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + c + " --participante 111.444.777-35 --nome-participante Padrao "
+                      "--especie NFSE --serie A --leiaute 6 --desde 202001",
+                      s),
+              0)
+        << s;
+  }
+  // The activity 14.01 of Chapecó: a service the company provides at CST 01 (0,65 % and 3,00 %) and
+  // takes at CST 50 (1,65 % and 7,60 %).
+  ASSERT_EQ(Escrita("produtos servico --empresa 3 --codigo MANUT1401 --descricao \"Manutenção de máquinas\" "
+                    "--atividade 14.01 --cst-saida 01 --pis-saida 0,65 --cofins-saida 3 --cst-entrada 50 "
+                    "--pis-entrada 1,65 --cofins-entrada 7,60",
+                    s),
+            0)
+      << s;
+  const std::string wArg3 = " " + teste::EmAspasShell(e.string()) + " " + teste::EmAspasShell(r.string());
+  const std::string wArg4 = " " + teste::EmAspasShell(e.string());
+  // The provider's: 301 of the value written, its deduction out of the ISS base (10.000,00 at 2 %),
+  // its withholdings, INSS kept; 302 cancelled on its issue (the file gives no other day), its values
+  // kept as the company's parameters keep them; 303 to a client of the city; 401
+  // taken from that client, its ISS withheld. Every service of Chapecó (5.933 and 1.933), series 1.
+  const std::vector<std::string> wEsperadas3{
+      "301|0|33.000.167/0001-01|GAUCHA ENGENHARIA LTDA|10228.96|0|-|4204202|10000.00|200.00|5933000|-|153.43|66.49|"
+      "306.87|102.29",
+      "302|0|33.000.167/0001-01|GAUCHA ENGENHARIA LTDA|1500.00|2|12/03/2024|4204202|1500.00|30.00|5933000|-|-|-|-|-",
+      "303|0|12.345.678/0001-95|OESTE MAQUINAS LTDA|2000.00|0|-|4204202|2000.00|60.00|5933000|-|-|-|-|-",
+      "401|1|12.345.678/0001-95|OESTE MAQUINAS LTDA|800.00|0|-|4204202|800.00|24.00|1933000|24.00|12.00|-|-|-"};
+  const std::vector<std::string> wEsperadas4{
+      "301|1|11.222.333/0001-81|-|10228.96|0|-|4204202|10000.00|200.00|2933000|-|153.43|66.49|306.87|102.29",
+      "302|1|11.222.333/0001-81|-|1500.00|2|12/03/2024|4204202|1500.00|30.00|2933000|-|-|-|-|-"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 3" + wArg3, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 2; notas importadas: 0; já gravadas: 4; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(3), wEsperadas3) << wVez;
+    EXPECT_EQ(Inss(3), (std::vector<std::string>{"301|1125.19|10228.96", "302|-|-", "303|-|-", "401|-|-"})) << wVez;
+    ConfereLivros("IPM XML, prestador, vez " + std::to_string(wVez));
+    ASSERT_EQ(Escrita("importar nfse --empresa 4" + wArg4, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 1; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(4), wEsperadas4) << wVez;
+    EXPECT_EQ(Inss(4), (std::vector<std::string>{"301|1125.19|10228.96", "302|-|-"})) << wVez;
+    ConfereLivros("IPM XML, tomador, vez " + std::to_string(wVez));
+  }
+  std::vector<std::string> wSeries;
+  for (const auto& l : Consulta("select BDNUMDOCINI, BDSERIE from OKA_EMP_TMOVSER order by BDCODEMP, BDNUMDOCINI"))
+    wSeries.push_back(Texto(l[0]) + "|" + Texto(l[1]));
+  EXPECT_EQ(wSeries, (std::vector<std::string>{"301|1", "302|1", "303|1", "401|1", "301|1", "302|1"}));
+  EXPECT_EQ(NotasLidas(3, {e.string(), r.string()}), (std::set<std::string>{"301", "302", "303", "401"}));
+  EXPECT_EQ(NotasLidas(4, {e.string()}), (std::set<std::string>{"301", "302"}));
+
+  const TBlocoA b = EfdContribuicoesMarco(3);
+  EXPECT_EQ(b.Nomes0150, (std::vector<std::string>{"GAUCHA ENGENHARIA LTDA", "OESTE MAQUINAS LTDA"})) << b.Arquivo;
+  // Each note's value, ISS and withheld PIS/COFINS as the file gives them, its issue the day of the
+  // service; the A170 of each item with the service's product (the file in ISO-8859-1), its side's
+  // CST and rates on the item's value, the taken one's credit of services used as inputs (03).
+  EXPECT_EQ(b.Linhas, (std::vector<std::string>{
+                          "|A100|1|0|2|00|1||301|IPM301|12032024|12032024|10228,96|0|0,00|10228,96|66,49|10228,96|306,87|66,49|306,87|200,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|10228,96|0,00|||01|10228,96|0,6500|66,49|01|10228,96|3,0000|306,87|||",
+                          "|A100|1|0|2|02|1||302||||||||||||||",
+                          "|A100|1|0|3|00|1||303|IPM303|12032024|12032024|2000,00|0|0,00|2000,00|13,00|2000,00|60,00|0,00|0,00|60,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|2000,00|0,00|||01|2000,00|0,6500|13,00|01|2000,00|3,0000|60,00|||",
+                          "|A100|0|1|3|00|1||401|IPM401|12032024|12032024|800,00|0|0,00|800,00|13,20|800,00|60,80|0,00|0,00|24,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|800,00|0,00|03|0|50|800,00|1,6500|13,20|50|800,00|7,6000|60,80|||"}))
+      << b.Arquivo;
+  EXPECT_NE(b.Arquivo.find("|0200|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|||UN|09|||00|"), std::string::npos) << b.Arquivo;
 }
 
 }  // namespace ImportarNFSeCidadesComandoTest_
