@@ -1099,5 +1099,133 @@ TEST_F(ImportarNFSeCidadesComando, IpmXmlNotesAreStoredAsTheFileSays) {
   EXPECT_NE(b.Arquivo.find("|0200|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|||UN|09|||00|"), std::string::npos) << b.Arquivo;
 }
 
+
+// The IPM text of the same city as its system writes it (the long records 10, 20 and 30 of fixed
+// widths separated by ";", amounts with the decimal point, the service city as the IBGE code in eight
+// digits): the notes of the XML case in the text form, the taken one in a file of its own. The
+// service of the activity registered by "produtos servico"; imported for the provider and for the
+// taker, each twice; the read-only answer has the same notes; the provider's EFD Contribuições has
+// the A100 and the A170 of each note with the parties named in 0150.
+TEST_F(ImportarNFSeCidadesComando, IpmTextNotesAreStoredAsTheFileSays) {
+  std::string s;
+  auto Esq = [](const std::string& t, size_t n) { return t + std::string(n > t.size() ? n - t.size() : 0, ' '); };
+  auto Dir = [](const std::string& t, size_t n) { return std::string(n > t.size() ? n - t.size() : 0, ' ') + t; };
+  struct TParte {
+    std::string Documento, Nome, Rua, Numero, Bairro, Cidade, UF, CEP;
+  };
+  auto Nota = [&](const std::string& prNumero, const std::string& prSituacao, const std::string& prPrestador,
+                  const std::string& prTomador, const TParte& prOutro, const std::string& prValor,
+                  const std::string& prIR, const std::string& prINSS, const std::string& prCSLL,
+                  const std::string& prPIS, const std::string& prCOFINS, const std::string& prAliquota,
+                  const std::string& prBase, const std::string& prDeducoes, const std::string& prRetido) {
+    return "10;J;" + prPrestador + ";1;" + Dir(prNumero, 18) + ";" + Esq("IPM" + prNumero, 40) + ";12/03/2024;" +
+           std::string(8, ' ') + ";J;" + prTomador + ";" + Dir(prValor, 18) + ";" + Dir("0.00", 18) + ";" +
+           Dir(prIR, 18) + ";" + Dir(prINSS, 18) + ";" + Dir(prCSLL, 18) + ";" + prSituacao + ";" +
+           Esq("Manutencao de marco", 250) + ";" + std::string(10, ' ') + ";" + std::string(250, ' ') + ";" +
+           Dir(prPIS, 18) + ";" + Dir(prCOFINS, 18) + ";" + Dir("0.00", 18) + ";N;\r\n" + "20;J;" + prPrestador +
+           ";1;" + Dir("1", 18) + ";" + Esq("1401", 7) + ";" + Dir(prAliquota, 6) + ";" +
+           Esq("Manutencao de maquinas", 250) + ";00;" + Dir(prBase, 18) + ";" + Dir(prDeducoes, 18) + ";" +
+           Dir(prRetido, 18) + ";04204202;N;\r\n" + "30;J;" + prOutro.Documento + ";" + Esq(prOutro.Nome, 40) + ";" +
+           Esq(prOutro.Rua, 40) + ";" + Esq(prOutro.Numero, 6) + ";" + Esq("", 20) + ";" + Esq(prOutro.Bairro, 20) +
+           ";" + Esq(prOutro.Cidade, 30) + ";" + prOutro.UF + ";" + prOutro.CEP + ";" + Esq("", 12) + ";" +
+           Esq("", 12) + ";" + Esq("", 62) + "\r\n";
+  };
+  const TParte wGaucha{"33000167000101", "GAUCHA ENGENHARIA LTDA", "Avenida Ipiranga", "1200", "Azenha", "Porto Alegre",
+                       "RS", "90160093"};
+  const TParte wOeste{"12345678000195", "OESTE MAQUINAS LTDA", "Rua Marechal Bormann", "88", "Centro", "Chapeco", "SC",
+                      "89802000"};
+  const std::string wEmitidas =
+      Nota("5001", "N", "11222333000181", "33000167000101", wGaucha, "10228.96", "153.43", "1125.19", "102.29",
+           "66.49", "306.87", "2.00", "10000.00", "228.96", "0.00") +
+      Nota("5002", "C", "11222333000181", "33000167000101", wGaucha, "1500.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+           "2.00", "1500.00", "0.00", "0.00") +
+      Nota("5003", "N", "11222333000181", "12345678000195", wOeste, "2000.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+           "3.00", "2000.00", "0.00", "0.00");
+  // The taker's own file of the notes it took: the record 30 names the provider.
+  const TParte wChapeco{"11222333000181", "CHAPECO SERVICOS LTDA", "Rua Nereu Ramos", "501", "Centro", "Chapeco", "SC",
+                        "89801023"};
+  const std::string wRecebidas4 =
+      Nota("5001", "N", "11222333000181", "33000167000101", wChapeco, "10228.96", "153.43", "1125.19", "102.29",
+           "66.49", "306.87", "2.00", "10000.00", "228.96", "0.00") +
+      Nota("5002", "C", "11222333000181", "33000167000101", wChapeco, "1500.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+           "2.00", "1500.00", "0.00", "0.00");
+  const std::string wRecebidas = Nota("6001", "N", "12345678000195", "11222333000181", wOeste, "800.00", "12.00", "0.00",
+                                      "0.00", "0.00", "0.00", "3.00", "800.00", "0.00", "24.00");
+  ASSERT_EQ(wEmitidas.substr(0, wEmitidas.find('\r')).size(), 788u);
+  const fs::path e = FPasta / "ipm-emitidas.txt", r = FPasta / "ipm-recebidas.txt", r4 = FPasta / "ipm-recebidas4.txt";
+  std::ofstream(e, std::ios::binary) << wEmitidas;
+  std::ofstream(r, std::ios::binary) << wRecebidas;
+  std::ofstream(r4, std::ios::binary) << wRecebidas4;
+  for (auto [wCodigo, wCNPJ, wUF, wMunicipio] :
+       {std::tuple{3, "11222333000181", "SC", "4204202"}, std::tuple{4, "33000167000101", "RS", "4314902"}}) {
+    const std::string c = std::to_string(wCodigo);
+    ASSERT_EQ(Escrita("empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ + " --uf " + wUF +
+                          " --municipio " + wMunicipio + " --retem-inss sim",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa nfse --codigo " + c + " --participante 111.444.777-35 --nome-participante Padrao "
+                      "--especie NFSE --serie A --leiaute 6 --desde 202001",
+                      s),
+              0)
+        << s;
+  }
+  ASSERT_EQ(Escrita("produtos servico --empresa 3 --codigo MANUT1401 --descricao \"Manutenção de máquinas\" "
+                    "--atividade 14.01 --cst-saida 01 --pis-saida 0,65 --cofins-saida 3 --cst-entrada 50 "
+                    "--pis-entrada 1,65 --cofins-entrada 7,60",
+                    s),
+            0)
+      << s;
+  const std::string wArg3 = " " + teste::EmAspasShell(e.string()) + " " + teste::EmAspasShell(r.string());
+  const std::string wArg4 = " " + teste::EmAspasShell(r4.string());
+  const std::vector<std::string> wEsperadas3{
+      "5001|0|33.000.167/0001-01|GAUCHA ENGENHARIA LTDA|10228.96|0|-|4204202|10000.00|200.00|5933000|-|153.43|66.49|"
+      "306.87|102.29",
+      "5002|0|33.000.167/0001-01|GAUCHA ENGENHARIA LTDA|0.00|2|12/03/2024|4204202|0.00|0.00|5933000|-|-|-|-|-",
+      "5003|0|12.345.678/0001-95|OESTE MAQUINAS LTDA|2000.00|0|-|4204202|2000.00|60.00|5933000|-|-|-|-|-",
+      "6001|1|12.345.678/0001-95|OESTE MAQUINAS LTDA|800.00|0|-|4204202|800.00|24.00|1933000|24.00|12.00|-|-|-"};
+  const std::vector<std::string> wEsperadas4{
+      "5001|1|11.222.333/0001-81|CHAPECO SERVICOS LTDA|10228.96|0|-|4204202|10000.00|200.00|2933000|-|153.43|66.49|"
+      "306.87|102.29",
+      "5002|1|11.222.333/0001-81|CHAPECO SERVICOS LTDA|0.00|2|12/03/2024|4204202|0.00|0.00|2933000|-|-|-|-|-"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 3" + wArg3, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 2; notas importadas: 0; já gravadas: 4; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(3), wEsperadas3) << wVez;
+    EXPECT_EQ(Inss(3), (std::vector<std::string>{"5001|1125.19|10228.96", "5002|-|-", "5003|-|-", "6001|-|-"})) << wVez;
+    ConfereLivros("IPM texto, prestador, vez " + std::to_string(wVez));
+    ASSERT_EQ(Escrita("importar nfse --empresa 4" + wArg4, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 1; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(4), wEsperadas4) << wVez;
+    EXPECT_EQ(Inss(4), (std::vector<std::string>{"5001|1125.19|10228.96", "5002|-|-"})) << wVez;
+    ConfereLivros("IPM texto, tomador, vez " + std::to_string(wVez));
+  }
+  EXPECT_EQ(NotasLidas(3, {e.string(), r.string()}), (std::set<std::string>{"5001", "5002", "5003", "6001"}));
+  EXPECT_EQ(NotasLidas(4, {r4.string()}), (std::set<std::string>{"5001", "5002"}));
+  // The provider's file is not the taker's own: its notes are the taker's all the same, and the
+  // provider's file read with the taker's a note at a time.
+  EXPECT_EQ(Escrita("importar nfse --empresa 4" + std::string(" ") + teste::EmAspasShell(e.string()), s), 0) << s;
+  EXPECT_EQ(Primeira(s), "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0") << s;
+
+  const TBlocoA b = EfdContribuicoesMarco(3);
+  EXPECT_EQ(b.Nomes0150, (std::vector<std::string>{"GAUCHA ENGENHARIA LTDA", "OESTE MAQUINAS LTDA"})) << b.Arquivo;
+  // The taker of Porto Alegre with its city's code.
+  EXPECT_NE(b.Arquivo.find("|0150|2|GAUCHA ENGENHARIA LTDA|1058|33000167000101|||4314902|"), std::string::npos)
+      << b.Arquivo;
+  EXPECT_EQ(b.Linhas, (std::vector<std::string>{
+                          "|A100|1|0|2|00|A||5001|IPM5001|12032024|12032024|10228,96|0|0,00|10228,96|66,49|10228,96|306,87|66,49|306,87|200,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|10228,96|0,00|||01|10228,96|0,6500|66,49|01|10228,96|3,0000|306,87|||",
+                          "|A100|1|0|2|02|A||5002||||||||||||||",
+                          "|A100|1|0|3|00|A||5003|IPM5003|12032024|12032024|2000,00|0|0,00|2000,00|13,00|2000,00|60,00|0,00|0,00|60,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|2000,00|0,00|||01|2000,00|0,6500|13,00|01|2000,00|3,0000|60,00|||",
+                          "|A100|0|1|3|00|A||6001|IPM6001|12032024|12032024|800,00|0|0,00|800,00|13,20|800,00|60,80|0,00|0,00|24,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|800,00|0,00|03|0|50|800,00|1,6500|13,20|50|800,00|7,6000|60,80|||"}))
+      << b.Arquivo;
+}
+
 }  // namespace ImportarNFSeCidadesComandoTest_
 }  // namespace escrita

@@ -197,12 +197,7 @@ void TObjNFSEImport_IPM::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFS
         }
         if (FOnProgress) FOnProgress(wEntrada, 0, static_cast<int>(i) + 1);
       }
-      // The file is the company's when any of its notes names it; a note naming neither side is
-      // left out alone.
-      if (!FDaEmpresaNoArquivo && !(FPrestadorOutro.empty() && FTomadorOutro.empty())) {
-        TTipoNota wTipo = tnNaoPertence;
-        fIsCNPJCPFArquivoValido(FPrestadorOutro, FTomadorOutro, wTipo);
-      }
+      AvisaArquivoOutraEmpresa();
     } catch (const std::exception& e) {
       AddErroArquivo(e.what(), wEntrada);
     }
@@ -457,6 +452,9 @@ void TObjNFSEImport_IPM::pAdicionaNotas_TXT(const std::string& prEntrada, TLista
                                             TListaPessoasNFSe& prPessoas) {
   wEhNotaCancelada = false;
   bool wValido = false;
+  FDaEmpresaNoArquivo = false;
+  FPrestadorOutro.clear();
+  FTomadorOutro.clear();
   const std::vector<std::string> wLinhas = LinhasIPM(TextoEntrada(prEntrada));
   FQtdNFSeArq = static_cast<int>(wLinhas.size()) - 1;
   // A note and its records 20 and 30 enter the list together, once all of them read whole.
@@ -482,6 +480,13 @@ void TObjNFSEImport_IPM::pAdicionaNotas_TXT(const std::string& prEntrada, TLista
     if (FOnProgress) FOnProgress(prEntrada, 0, static_cast<int>(i) + 1);
   }
   GuardaNotaDoRegistro(prNotas);
+  AvisaArquivoOutraEmpresa();
+}
+
+void TObjNFSEImport_IPM::AvisaArquivoOutraEmpresa() {
+  if (FDaEmpresaNoArquivo || (FPrestadorOutro.empty() && FTomadorOutro.empty())) return;
+  TTipoNota wTipo = tnNaoPertence;
+  fIsCNPJCPFArquivoValido(FPrestadorOutro, FTomadorOutro, wTipo);
 }
 
 void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& /*prNotas*/, bool& prValido, int prIndice) {
@@ -548,8 +553,16 @@ void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& /*prNo
         return;
       }
     } else {
+      // A note naming neither side is left out alone; the file is told when none names the company.
       TTipoNota wTipo = tnNaoPertence;
-      if (!fIsCNPJCPFArquivoValido(P, T, wTipo)) return;
+      if (!fIsCNPJCPFArquivoValido(P, T, wTipo, true)) {
+        if (FPrestadorOutro.empty() && FTomadorOutro.empty()) {
+          FPrestadorOutro = P;
+          FTomadorOutro = T;
+        }
+        return;
+      }
+      FDaEmpresaNoArquivo = true;
       wPrestada = wTipo == tnEmitida;
       wTomada = wTipo == tnRecebida;
     }

@@ -57,6 +57,9 @@ private:
   // note that names neither side (told for the file when no note names the company).
   bool FDaEmpresaNoArquivo = false;
   std::string FPrestadorOutro, FTomadorOutro;
+  // After a file: the file is the company's when any of its notes names it; otherwise it is told
+  // once, by the parties of its first note.
+  void AvisaArquivoOutraEmpresa();
 };
 
 }  // namespace escrita
