@@ -105,6 +105,36 @@ protected:
       for (const auto& n : d["NFSeProc"]) w.insert(n.value("wNrDocInicial", std::string()));
     return w;
   }
+  // Companies (code, CNPJ, state, city) that keep the INSS their notes withhold, linked to the NFS-e
+  // layout prLeiaute (prOpcoes: more options of "empresa nfse").
+  void CriaEmpresasNFSe(const std::vector<std::tuple<int, std::string, std::string, std::string>>& prEmpresas,
+                        const std::string& prLeiaute, const std::string& prOpcoes = "") {
+    std::string s;
+    for (const auto& [wCodigo, wCNPJ, wUF, wMunicipio] : prEmpresas) {
+      const std::string c = std::to_string(wCodigo);
+      ASSERT_EQ(Escrita("empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ + " --uf " + wUF +
+                            " --municipio " + wMunicipio + " --retem-inss sim",
+                        s),
+                0)
+          << s;
+      ASSERT_EQ(Escrita("empresa nfse --codigo " + c + " --participante 111.444.777-35 --nome-participante Padrao "
+                        "--especie NFSE --leiaute " + prLeiaute + " --desde 202001" + prOpcoes,
+                        s),
+                0)
+          << s;
+    }
+  }
+  // A service of company 3 by "produtos servico" (prServico: its code, description and activity),
+  // provided at CST 01 (0,65 % and 3,00 %) and taken at CST 50 (1,65 % and 7,60 %).
+  void CadastraServico(const std::string& prServico = "--codigo MANUT1401 --descricao \"Manutenção de máquinas\" "
+                                                      "--atividade 14.01") {
+    std::string s;
+    ASSERT_EQ(Escrita("produtos servico --empresa 3 " + prServico + " --cst-saida 01 --pis-saida 0,65 --cofins-saida 3 "
+                      "--cst-entrada 50 --pis-entrada 1,65 --cofins-entrada 7,60",
+                      s),
+              0)
+        << s;
+  }
   // The INSS each entry of the company keeps: number|INSS withheld|its base.
   std::vector<std::string> Inss(int prEmp) {
     std::vector<std::string> w;
@@ -1022,28 +1052,11 @@ TEST_F(ImportarNFSeCidadesComando, IpmXmlNotesAreStoredAsTheFileSays) {
   const fs::path e = FPasta / "ipm-emitidas.xml", r = FPasta / "ipm-recebidas.xml";
   std::ofstream(e, std::ios::binary) << wEmitidas;
   std::ofstream(r, std::ios::binary) << wRecebidas;
-  for (auto [wCodigo, wCNPJ, wUF, wMunicipio] :
-       {std::tuple{3, "11222333000181", "SC", "4204202"}, std::tuple{4, "33000167000101", "RS", "4314902"}}) {
-    const std::string c = std::to_string(wCodigo);
-    ASSERT_EQ(Escrita("empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ + " --uf " + wUF +
-                          " --municipio " + wMunicipio + " --retem-inss sim",
-                      s),
-              0)
-        << s;
-    ASSERT_EQ(Escrita("empresa nfse --codigo " + c + " --participante 111.444.777-35 --nome-participante Padrao "
-                      "--especie NFSE --serie A --leiaute 6 --desde 202001",
-                      s),
-              0)
-        << s;
-  }
-  // The activity 14.01 of Chapecó: a service the company provides at CST 01 (0,65 % and 3,00 %) and
-  // takes at CST 50 (1,65 % and 7,60 %).
-  ASSERT_EQ(Escrita("produtos servico --empresa 3 --codigo MANUT1401 --descricao \"Manutenção de máquinas\" "
-                    "--atividade 14.01 --cst-saida 01 --pis-saida 0,65 --cofins-saida 3 --cst-entrada 50 "
-                    "--pis-entrada 1,65 --cofins-entrada 7,60",
-                    s),
-            0)
-      << s;
+  CriaEmpresasNFSe({{3, "11222333000181", "SC", "4204202"}, {4, "33000167000101", "RS", "4314902"}}, "6", " --serie A");
+  if (HasFatalFailure()) return;
+  // The activity 14.01 of Chapecó, a service the company provides and takes.
+  CadastraServico();
+  if (HasFatalFailure()) return;
   const std::string wArg3 = " " + teste::EmAspasShell(e.string()) + " " + teste::EmAspasShell(r.string());
   const std::string wArg4 = " " + teste::EmAspasShell(e.string());
   // The provider's: 301 of the value written, its deduction out of the ISS base (10.000,00 at 2 %),
@@ -1156,26 +1169,10 @@ TEST_F(ImportarNFSeCidadesComando, IpmTextNotesAreStoredAsTheFileSays) {
   std::ofstream(e, std::ios::binary) << wEmitidas;
   std::ofstream(r, std::ios::binary) << wRecebidas;
   std::ofstream(r4, std::ios::binary) << wRecebidas4;
-  for (auto [wCodigo, wCNPJ, wUF, wMunicipio] :
-       {std::tuple{3, "11222333000181", "SC", "4204202"}, std::tuple{4, "33000167000101", "RS", "4314902"}}) {
-    const std::string c = std::to_string(wCodigo);
-    ASSERT_EQ(Escrita("empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ + " --uf " + wUF +
-                          " --municipio " + wMunicipio + " --retem-inss sim",
-                      s),
-              0)
-        << s;
-    ASSERT_EQ(Escrita("empresa nfse --codigo " + c + " --participante 111.444.777-35 --nome-participante Padrao "
-                      "--especie NFSE --serie A --leiaute 6 --desde 202001",
-                      s),
-              0)
-        << s;
-  }
-  ASSERT_EQ(Escrita("produtos servico --empresa 3 --codigo MANUT1401 --descricao \"Manutenção de máquinas\" "
-                    "--atividade 14.01 --cst-saida 01 --pis-saida 0,65 --cofins-saida 3 --cst-entrada 50 "
-                    "--pis-entrada 1,65 --cofins-entrada 7,60",
-                    s),
-            0)
-      << s;
+  CriaEmpresasNFSe({{3, "11222333000181", "SC", "4204202"}, {4, "33000167000101", "RS", "4314902"}}, "6", " --serie A");
+  if (HasFatalFailure()) return;
+  CadastraServico();
+  if (HasFatalFailure()) return;
   const std::string wArg3 = " " + teste::EmAspasShell(e.string()) + " " + teste::EmAspasShell(r.string());
   const std::string wArg4 = " " + teste::EmAspasShell(r4.string());
   const std::vector<std::string> wEsperadas3{
@@ -1281,27 +1278,11 @@ TEST_F(ImportarNFSeCidadesComando, EquiplanoNotesAreStoredAsTheFileSays) {
       "</listaNfs>";
   const fs::path a = FPasta / "equiplano-marco.xml";
   std::ofstream(a, std::ios::binary) << wNotas;
-  for (auto [wCodigo, wCNPJ, wUF, wMunicipio] :
-       {std::tuple{3, "11222333000181", "PR", "4127700"}, std::tuple{4, "33000167000101", "SC", "4209102"}}) {
-    const std::string c = std::to_string(wCodigo);
-    ASSERT_EQ(Escrita("empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ + " --uf " + wUF +
-                          " --municipio " + wMunicipio + " --retem-inss sim",
-                      s),
-              0)
-        << s;
-    ASSERT_EQ(Escrita("empresa nfse --codigo " + c + " --participante 111.444.777-35 --nome-participante Padrao "
-                      "--especie NFSE --leiaute 31 --desde 202001",
-                      s),
-              0)
-        << s;
-  }
-  for (const char* wServico : {"--codigo MANUT1401 --descricao \"Manutenção de máquinas\" --atividade 14.01",
-                               "--codigo ASSIST1402 --descricao \"Assistência técnica\" --atividade 14.02"})
-    ASSERT_EQ(Escrita(std::string("produtos servico --empresa 3 ") + wServico + " --cst-saida 01 --pis-saida 0,65 "
-                      "--cofins-saida 3 --cst-entrada 50 --pis-entrada 1,65 --cofins-entrada 7,60",
-                      s),
-              0)
-        << s;
+  CriaEmpresasNFSe({{3, "11222333000181", "PR", "4127700"}, {4, "33000167000101", "SC", "4209102"}}, "31");
+  if (HasFatalFailure()) return;
+  CadastraServico();
+  CadastraServico("--codigo ASSIST1402 --descricao \"Assistência técnica\" --atividade 14.02");
+  if (HasFatalFailure()) return;
   const std::string wArg = " " + teste::EmAspasShell(a.string());
   const std::vector<std::string> wEsperadas3{
       "701|0|33.000.167/0001-01|CATARINENSE ENGENHARIA LTDA|10228.96|0|-|4127700|10000.00|200.00|5933000|-|153.43|"
@@ -1417,26 +1398,10 @@ TEST_F(ImportarNFSeCidadesComando, IssNetNotesAreStoredAsTheFileSays) {
       "</ListaNfse></ConsultarNfseResposta>";
   const fs::path a = FPasta / "issnet-marco.xml";
   std::ofstream(a, std::ios::binary) << wTexto;
-  for (auto [wCodigo, wCNPJ, wUF, wMunicipio] :
-       {std::tuple{3, "11222333000181", "MS", "5002704"}, std::tuple{4, "33000167000101", "MT", "5103403"}}) {
-    const std::string c = std::to_string(wCodigo);
-    ASSERT_EQ(Escrita("empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ + " --uf " + wUF +
-                          " --municipio " + wMunicipio + " --retem-inss sim",
-                      s),
-              0)
-        << s;
-    ASSERT_EQ(Escrita("empresa nfse --codigo " + c + " --participante 111.444.777-35 --nome-participante Padrao "
-                      "--especie NFSE --leiaute 63 --desde 202001",
-                      s),
-              0)
-        << s;
-  }
-  ASSERT_EQ(Escrita("produtos servico --empresa 3 --codigo MANUT1401 --descricao \"Manutenção de máquinas\" "
-                    "--atividade 14.01 --cst-saida 01 --pis-saida 0,65 --cofins-saida 3 --cst-entrada 50 "
-                    "--pis-entrada 1,65 --cofins-entrada 7,60",
-                    s),
-            0)
-      << s;
+  CriaEmpresasNFSe({{3, "11222333000181", "MS", "5002704"}, {4, "33000167000101", "MT", "5103403"}}, "63");
+  if (HasFatalFailure()) return;
+  CadastraServico();
+  if (HasFatalFailure()) return;
   const std::string wArg = " " + teste::EmAspasShell(a.string());
   const std::vector<std::string> wEsperadas3{
       "901|0|33.000.167/0001-01|CUIABA ENGENHARIA LTDA|10228.96|0|-|5002704|10000.00|200.00|5933000|-|153.43|66.49|"
