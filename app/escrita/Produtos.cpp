@@ -1,8 +1,11 @@
 // "escrita produtos listar|alterar": the products of a company's registry as the EFD files name
 // them (code, item type, genre, nature of revenue), and the change of those fields of one product;
 // "escrita produtos conversao-cst": the conversion of the supplier's PIS/COFINS code into the
-// company's on the product lines of an entry, listed or changed.
+// company's on the product lines of an entry, listed or changed; "escrita produtos servico": a
+// service the company provides or takes, by the code of its activity in the company's city, with
+// its PIS/COFINS (what the imported service notes' items and their A170 rows take).
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,6 +14,7 @@
 #include "Comandos.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -68,6 +72,32 @@ int Listar(const TValoresOpcoes& prOpcoes) {
   return 0;
 }
 
+// The key of an item type of register 0200 (00 to 10, 99).
+int ChaveTipoItem(TConexaoBanco& prCon, const std::string& prTipo) {
+  TTextoSQL t("select first 1 BDTIPOSER from TTIPO_SERVICO where trim(BDTIPOITEMEXP) = ");
+  t.Literal(prTipo);
+  t << " order by BDTIPOSER";
+  const auto r = prCon.ConsultaSQL(t.Texto());
+  if (r.empty()) throw Exception("Tipo do item " + prTipo + " não existe no registro 0200 (use 00 a 10 ou 99).");
+  return static_cast<int>(r[0][0].AsInt64());
+}
+
+// The key of a genre, the chapter of the NCM (00 services): a code the table lacks is registered.
+int ChaveGenero(TConexaoBanco& prCon, const std::string& prGenero) {
+  TTextoSQL g("select first 1 BDCODGEN from TGENEROPRO where trim(BDGENERO) = ");
+  g.Literal(prGenero);
+  g << " order by BDCODGEN";
+  auto r = prCon.ConsultaSQL(g.Texto());
+  if (r.empty()) {
+    TTextoSQL i("insert into TGENEROPRO (BDCODGEN, BDGENERO) select coalesce(max(BDCODGEN), 0) + 1, ");
+    i.Literal(prGenero);
+    i << " from TGENEROPRO";
+    prCon.ExecSQL(i.Texto());
+    r = prCon.ConsultaSQL(g.Texto());
+  }
+  return static_cast<int>(r[0][0].AsInt64());
+}
+
 int Alterar(const TValoresOpcoes& prOpcoes) {
   const int wEmp = CodigoEmpresa(prOpcoes.at("--empresa"));
   const std::string wCodigo = Trim(prOpcoes.at("--codigo"));
@@ -101,29 +131,8 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
   const std::string wCSTSaida = wProdutos[0][1].IsNull() ? std::string() : wProdutos[0][1].AsString();
   TEscopoTransacao wTransacao(wCon);
   TTextoSQL u("update TCADPRO_VINC set BDCODEMP = BDCODEMP");
-  if (wTipo) {
-    TTextoSQL t("select first 1 BDTIPOSER from TTIPO_SERVICO where trim(BDTIPOITEMEXP) = ");
-    t.Literal(*wTipo);
-    t << " order by BDTIPOSER";
-    const auto r = wCon.ConsultaSQL(t.Texto());
-    if (r.empty()) throw Exception("Tipo do item " + *wTipo + " não existe no registro 0200 (use 00 a 10 ou 99).");
-    u << ", BDCODTIPOSER = " << static_cast<int>(r[0][0].AsInt64());
-  }
-  if (wGenero) {
-    // The genre is the chapter of the NCM (00 services): a code the table lacks is registered.
-    TTextoSQL g("select first 1 BDCODGEN from TGENEROPRO where trim(BDGENERO) = ");
-    g.Literal(*wGenero);
-    g << " order by BDCODGEN";
-    auto r = wCon.ConsultaSQL(g.Texto());
-    if (r.empty()) {
-      TTextoSQL i("insert into TGENEROPRO (BDCODGEN, BDGENERO) select coalesce(max(BDCODGEN), 0) + 1, ");
-      i.Literal(*wGenero);
-      i << " from TGENEROPRO";
-      wCon.ExecSQL(i.Texto());
-      r = wCon.ConsultaSQL(g.Texto());
-    }
-    u << ", BDCODGEN = " << static_cast<int>(r[0][0].AsInt64());
-  }
+  if (wTipo) u << ", BDCODTIPOSER = " << ChaveTipoItem(wCon, *wTipo);
+  if (wGenero) u << ", BDCODGEN = " << ChaveGenero(wCon, *wGenero);
   if (wNatureza) {
     // The nature of the table of the product's exit code when there is one (the same code names a
     // nature in each table of 4.3.10 to 4.3.17).
@@ -264,6 +273,214 @@ int ConversaoCST(const TValoresOpcoes& prOpcoes) {
   return 0;
 }
 
+// A rate of an option ("1,65", "7.6", "0"), from 0 to 100, else the command line's refusal.
+Currency Aliquota(const TValoresOpcoes& prOpcoes, const char* prOpcao) {
+  const std::string t = StringReplace(Trim(prOpcoes.at(prOpcao)), ",", ".", {rfReplaceAll});
+  const bool wForma = !t.empty() && t.find_first_not_of("0123456789.") == std::string::npos &&
+                      std::count(t.begin(), t.end(), '.') <= 1 && t.front() != '.' && t.back() != '.' &&
+                      (t.find('.') == std::string::npos || t.size() - t.find('.') - 1 <= 4);
+  const Currency w = wForma ? Currency::Parse(t) : Currency();
+  if (!wForma || w > Currency(100))
+    throw EUsoComando(std::string("Alíquota inválida em ") + prOpcao + ": \"" + prOpcoes.at(prOpcao) +
+                      "\" (use um percentual de 0 a 100, como 1,65).");
+  return w;
+}
+
+// One side of the service's PIS/COFINS: the CST (a code of that side's range) and both rates.
+struct TLadoServico {
+  bool Informado = false;
+  std::string CST;
+  Currency PIS, COFINS;
+};
+
+TLadoServico LadoServico(const TValoresOpcoes& prOpcoes, const char* prCST, const char* prPIS, const char* prCOFINS,
+                         int prMinimo, int prMaximo, const char* prFaixa) {
+  TLadoServico w;
+  const int n = static_cast<int>(prOpcoes.count(prCST) + prOpcoes.count(prPIS) + prOpcoes.count(prCOFINS));
+  if (n == 0) return w;
+  if (n < 3)
+    throw EUsoComando(std::string("Informe ") + prCST + ", " + prPIS + " e " + prCOFINS + " juntas.");
+  w.Informado = true;
+  w.CST = Digitos(prOpcoes, prCST, 2, "CST");
+  if (std::stoi(w.CST) < prMinimo || std::stoi(w.CST) > prMaximo)
+    throw EUsoComando("CST inválido em " + std::string(prCST) + ": \"" + w.CST + "\" (use " + prFaixa + ").");
+  w.PIS = Aliquota(prOpcoes, prPIS);
+  w.COFINS = Aliquota(prOpcoes, prCOFINS);
+  return w;
+}
+
+// The integer a query answers first, 0 when it answers none.
+int Chave(TConexaoBanco& prCon, const std::string& prSQL) {
+  const auto r = prCon.ConsultaSQL(prSQL);
+  return r.empty() || r[0][0].IsNull() ? 0 : static_cast<int>(r[0][0].AsInt64());
+}
+
+int ProximaChave(TConexaoBanco& prCon, const char* prTabela, const char* prColuna) {
+  TTextoSQL w("select coalesce(max(");
+  w.Identificador(prColuna);
+  w << "), 0) + 1 from ";
+  w.Identificador(prTabela);
+  return Chave(prCon, w.Texto());
+}
+
+// The service of the activity prAtividade of the company's city: the municipal activity (with the
+// reference it holds from), the service it names, the product of that service and the product's
+// link to the company with its code, unit, item type and genre of a service and the PIS/COFINS of
+// each side given. Run again for the
+// same activity it changes them, adding nothing.
+int Servico(const TValoresOpcoes& prOpcoes) {
+  const int wEmp = CodigoEmpresa(prOpcoes.at("--empresa"));
+  const std::string wCodigo = Trim(prOpcoes.at("--codigo"));
+  const std::string wDescricao = Trim(prOpcoes.at("--descricao"));
+  const std::string wAtividade = Trim(prOpcoes.at("--atividade"));
+  if (wCodigo.empty() || wCodigo.size() > 60)
+    throw EUsoComando("Código do produto inválido: informe de 1 a 60 caracteres em --codigo.");
+  if (wDescricao.empty() || wDescricao.size() > 60)
+    throw EUsoComando("Descrição do serviço inválida: informe de 1 a 60 caracteres em --descricao.");
+  if (wAtividade.empty() || wAtividade.size() > 20)
+    throw EUsoComando("Código da atividade inválido: informe-o como o município o escreve (até 20 caracteres) em "
+                      "--atividade.");
+  int wDesde = 200001;
+  if (prOpcoes.count("--desde")) {
+    const std::string d = Digitos(prOpcoes, "--desde", 6, "Mês inicial");
+    const int m = std::stoi(d.substr(4));
+    if (m < 1 || m > 12) throw EUsoComando("Mês inicial inválido: \"" + d + "\" (use AAAAMM em --desde).");
+    wDesde = std::stoi(d);
+  }
+  const TLadoServico wEntrada =
+      LadoServico(prOpcoes, "--cst-entrada", "--pis-entrada", "--cofins-entrada", 50, 99, "um código de entrada, 50 a 99");
+  const TLadoServico wSaida =
+      LadoServico(prOpcoes, "--cst-saida", "--pis-saida", "--cofins-saida", 1, 49, "um código de saída, 01 a 49");
+  if (!wEntrada.Informado && !wSaida.Informado)
+    throw EUsoComando("Informe o PIS/Cofins do serviço tomado (--cst-entrada, --pis-entrada, --cofins-entrada), o do "
+                      "prestado (--cst-saida, --pis-saida, --cofins-saida) ou os dois.");
+  TConexaoBanco wCon;
+  ConectaBancoAtual(wCon, prOpcoes);
+  ConfereEmpresa(wCon, wEmp);
+  TTextoSQL e("select BDCODCID from TEMPRESAS where BDCODEMP = ");
+  e << wEmp;
+  const int wCidade = Chave(wCon, e.Texto());
+  if (wCidade <= 0)
+    throw Exception("A empresa " + std::to_string(wEmp) + " não tem município: informe-o com \"escrita empresa alterar "
+                    "--codigo " + std::to_string(wEmp) + " --municipio CÓDIGO-IBGE\".");
+  // The CST keys of each side given, in both registries.
+  auto ChaveDoCST = [&](const TConversaoCST& prTab, const std::string& prCST) {
+    const int k = ChaveCST(wCon, prTab, prCST);
+    if (!k) throw Exception("CST " + prCST + " não existe na tabela do " + prTab.Nome + "; nada foi gravado.");
+    return k;
+  };
+  TEscopoTransacao wTransacao(wCon);
+  // The activity of the city by its code as written, else a new one.
+  TTextoSQL a("select first 1 BDCODATVM from TATVMUNICIPAL where BDCODCID = ");
+  a << wCidade << " and trim(BDCODMUNATVM) = ";
+  a.Literal(wAtividade);
+  a << " order by BDREFATVM, BDCODATVM";
+  int wCodATVM = Chave(wCon, a.Texto());
+  int wCodSer = 0;
+  if (wCodATVM > 0) {
+    TTextoSQL s("select BDCODSER from TATVMUNICIPAL where BDCODATVM = ");
+    s << wCodATVM;
+    wCodSer = Chave(wCon, s.Texto());
+    TTextoSQL v("select count(*) from TSERVICO where BDCODSER = ");
+    v << wCodSer;
+    if (wCodSer > 0 && Chave(wCon, v.Texto()) == 0) wCodSer = 0;
+  }
+  if (wCodSer <= 0) {
+    wCodSer = ProximaChave(wCon, "TSERVICO", "BDCODSER");
+    TTextoSQL i("insert into TSERVICO (BDCODSER, BDSERVICO) values (");
+    i << wCodSer << ", ";
+    i.Literal(wDescricao);
+    i << ")";
+    wCon.ExecSQL(i.Texto());
+  } else {
+    TTextoSQL u("update TSERVICO set BDSERVICO = ");
+    u.Literal(wDescricao);
+    u << " where BDCODSER = " << wCodSer;
+    wCon.ExecSQL(u.Texto());
+  }
+  if (wCodATVM <= 0) {
+    wCodATVM = ProximaChave(wCon, "TATVMUNICIPAL", "BDCODATVM");
+    TTextoSQL i("insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDDESCATVM, BDCODSER, BDCODCID, BDREFATVM, "
+                "BDCONTABILIZAYK, BDCONTABILIZAYKPJMEI, BDENVIALANCFOLHA, BDAUTONOMORPA) values (");
+    i << wCodATVM << ", ";
+    i.Literal(wAtividade);
+    i << ", ";
+    i.Literal(wDescricao);
+    i << ", " << wCodSer << ", " << wCidade << ", " << wDesde << ", 'TRUE', 'TRUE', 'FALSE', 'FALSE')";
+    wCon.ExecSQL(i.Texto());
+  } else {
+    TTextoSQL u("update TATVMUNICIPAL set BDCODSER = ");
+    u << wCodSer << ", BDDESCATVM = ";
+    u.Literal(wDescricao);
+    if (prOpcoes.count("--desde")) u << ", BDREFATVM = " << wDesde;
+    u << " where BDCODATVM = " << wCodATVM;
+    wCon.ExecSQL(u.Texto());
+  }
+  // The product of the service (the import finds it by the service and its nickname).
+  TTextoSQL p("select first 1 BDCODPROD from TCADPRO where BDCODSER = ");
+  p << wCodSer << " order by BDCODPROD";
+  int wProduto = Chave(wCon, p.Texto());
+  if (wProduto <= 0) {
+    wProduto = ProximaChave(wCon, "TCADPRO", "BDCODPROD");
+    TTextoSQL i("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA, BDAPELIDOUNICO, BDCODSER) values (");
+    i << wProduto << ", ";
+    i.Literal(wDescricao);
+    i << ", ";
+    i.Literal(wDescricao);
+    i << ", " << wCodSer << ")";
+    wCon.ExecSQL(i.Texto());
+  } else {
+    TTextoSQL u("update TCADPRO set BDDESCRICAOUNICA = ");
+    u.Literal(wDescricao);
+    u << ", BDAPELIDOUNICO = ";
+    u.Literal(wDescricao);
+    u << " where BDCODPROD = " << wProduto;
+    wCon.ExecSQL(u.Texto());
+  }
+  // A service's unit: "UN", registered once.
+  int wUnidade = Chave(wCon, "select first 1 BDCODUNIMED from TUNIDADEMEDIDA where upper(trim(BDAPEUNIMED)) = 'UN' "
+                             "order by BDCODUNIMED");
+  if (wUnidade <= 0) {
+    wUnidade = ProximaChave(wCon, "TUNIDADEMEDIDA", "BDCODUNIMED");
+    TTextoSQL i("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (");
+    i << wUnidade << ", 'UN', 'Unidade')";
+    wCon.ExecSQL(i.Texto());
+  }
+  // The company's link: its code, description and the PIS/COFINS of the sides given.
+  // A service: item type 09 and genre 00 of register 0200.
+  const int wTipoItem = ChaveTipoItem(wCon, "09"), wGenero = ChaveGenero(wCon, "00");
+  TTextoSQL l("update or insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODSAIDA, BDDESCPROD, BDAPEPROD, "
+              "BDCODUNIMED, BDCODTIPOSER, BDCODGEN");
+  if (wEntrada.Informado) l << ", BDCODCSTPISENT, BDCODCSTCOFENT, BDALIQPISENT, BDALIQCOFENT";
+  if (wSaida.Informado) l << ", BDCODCSTPISSAI, BDCODCSTCOFSAI, BDALIQPIS, BDALIQCOF";
+  l << ") values (" << wEmp << ", ";
+  l.Literal(std::to_string(wProduto));
+  l << ", ";
+  l.Literal(wCodigo);
+  l << ", ";
+  l.Literal(wDescricao);
+  l << ", ";
+  l.Literal(wDescricao);
+  l << ", " << wUnidade << ", " << wTipoItem << ", " << wGenero;
+  for (const TLadoServico* s : {&wEntrada, &wSaida})
+    if (s->Informado)
+      l << ", " << ChaveDoCST(cConversoes[0], s->CST) << ", " << ChaveDoCST(cConversoes[1], s->CST) << ", "
+        << s->PIS << ", " << s->COFINS;
+  l << ") matching (BDCODEMP, BDCODPROD)";
+  wCon.ExecSQL(l.Texto());
+  wTransacao.Commit();
+  std::cout << "Serviço " << wCodigo << " da empresa " << wEmp << " gravado: atividade " << wAtividade
+            << " do município da empresa"
+            << (wEntrada.Informado ? ", tomado com CST " + wEntrada.CST + " (PIS " + wEntrada.PIS.ToFixed(2, ',') +
+                                         " %, Cofins " + wEntrada.COFINS.ToFixed(2, ',') + " %)"
+                                   : std::string())
+            << (wSaida.Informado ? ", prestado com CST " + wSaida.CST + " (PIS " + wSaida.PIS.ToFixed(2, ',') +
+                                       " %, Cofins " + wSaida.COFINS.ToFixed(2, ',') + " %)"
+                                 : std::string())
+            << ". Vale para as notas importadas daqui em diante com \"escrita importar nfse\".\n";
+  return 0;
+}
+
 }  // namespace produtos
 
 TGrupoComandos ComandosProdutos() {
@@ -288,6 +505,22 @@ TGrupoComandos ComandosProdutos() {
                          {"--tributo", "pis, cofins ou ambos (padrão ambos)"},
                          {"--banco", cDescricaoBanco}},
                         produtos::ConversaoCST});
+  w.Comandos.push_back({"servico",
+                        "Cadastra um serviço da empresa pela atividade do município, com o PIS/Cofins de tomado e de "
+                        "prestado",
+                        {{"--empresa", "Código da empresa", true},
+                         {"--codigo", "Código do produto do serviço (o do 0200 e do A170)", true},
+                         {"--descricao", "Descrição do serviço (até 60 caracteres)", true},
+                         {"--atividade", "Código da atividade como o município o escreve nas notas (14.01)", true},
+                         {"--desde", "Mês a partir do qual a atividade vale (AAAAMM; padrão 200001)"},
+                         {"--cst-entrada", "CST de PIS/Cofins do serviço tomado (50 a 99)"},
+                         {"--pis-entrada", "Alíquota do PIS do serviço tomado (%)"},
+                         {"--cofins-entrada", "Alíquota da Cofins do serviço tomado (%)"},
+                         {"--cst-saida", "CST de PIS/Cofins do serviço prestado (01 a 49)"},
+                         {"--pis-saida", "Alíquota do PIS do serviço prestado (%)"},
+                         {"--cofins-saida", "Alíquota da Cofins do serviço prestado (%)"},
+                         {"--banco", cDescricaoBanco}},
+                        produtos::Servico});
   return w;
 }
 

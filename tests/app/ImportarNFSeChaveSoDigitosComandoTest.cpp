@@ -53,8 +53,8 @@ TEST_F(ImportarNFSeChaveSoDigitos, NotesStoredAgainAreFoundOnEveryRoad) {
     for (int wVez = 1; wVez <= 2; ++wVez) {
       const std::string s = ImportaNFSe(b, cCecam, wCaminho, 3, ArquivosNFSe(cCecam, 3, FPasta));
       if (wCaminho == TCaminhoNFSe::Comando) {
-        // (one line a record: note 7 has two items)
-        EXPECT_EQ(s.substr(0, s.find("; inconsistentes")), "Arquivos lidos: 1; notas importadas: 0; já gravadas: 3") << s;
+        // (each note once, note 7 of two items too)
+        EXPECT_EQ(s.substr(0, s.find("; inconsistentes")), "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2") << s;
       }
       EXPECT_EQ(LinhasCompletasNFSe(C, 3), wAntes3) << "run " << wVez << "\n" << s;
       EXPECT_EQ(LinhasCompletasNFSe(C, 4), wAntes4) << "run " << wVez;

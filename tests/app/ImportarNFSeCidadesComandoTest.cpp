@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -102,6 +103,84 @@ protected:
     const nlohmann::json d = nlohmann::json::parse(f, nullptr, false);
     if (d.is_object() && d.contains("NFSeProc"))
       for (const auto& n : d["NFSeProc"]) w.insert(n.value("wNrDocInicial", std::string()));
+    return w;
+  }
+  // Companies (code, CNPJ, state, city) that keep the INSS their notes withhold, linked to the NFS-e
+  // layout prLeiaute (prOpcoes: more options of "empresa nfse").
+  void CriaEmpresasNFSe(const std::vector<std::tuple<int, std::string, std::string, std::string>>& prEmpresas,
+                        const std::string& prLeiaute, const std::string& prOpcoes = "") {
+    std::string s;
+    for (const auto& [wCodigo, wCNPJ, wUF, wMunicipio] : prEmpresas) {
+      const std::string c = std::to_string(wCodigo);
+      ASSERT_EQ(Escrita("empresa criar --codigo " + c + " --nome Servicos" + c + " --cnpj " + wCNPJ + " --uf " + wUF +
+                            " --municipio " + wMunicipio + " --retem-inss sim",
+                        s),
+                0)
+          << s;
+      ASSERT_EQ(Escrita("empresa nfse --codigo " + c + " --participante 111.444.777-35 --nome-participante Padrao "
+                        "--especie NFSE --leiaute " + prLeiaute + " --desde 202001" + prOpcoes,
+                        s),
+                0)
+          << s;
+    }
+  }
+  // A service of company 3 by "produtos servico" (prServico: its code, description and activity),
+  // provided at CST 01 (0,65 % and 3,00 %) and taken at CST 50 (1,65 % and 7,60 %).
+  void CadastraServico(const std::string& prServico = "--codigo MANUT1401 --descricao \"Manutenção de máquinas\" "
+                                                      "--atividade 14.01") {
+    std::string s;
+    ASSERT_EQ(Escrita("produtos servico --empresa 3 " + prServico + " --cst-saida 01 --pis-saida 0,65 --cofins-saida 3 "
+                      "--cst-entrada 50 --pis-entrada 1,65 --cofins-entrada 7,60",
+                      s),
+              0)
+        << s;
+  }
+  // The INSS each entry of the company keeps: number|INSS withheld|its base.
+  std::vector<std::string> Inss(int prEmp) {
+    std::vector<std::string> w;
+    for (const auto& l : Consulta("select s.BDNUMDOCINI, d.BDRETINSS, d.BDVLRBASEINSS from OKA_EMP_TMOVSER s left join "
+                                  "OKA_EMP_TMOVSERDED d on d.BDCODEMP = s.BDCODEMP and d.BDCHAVE = s.BDCHAVE where "
+                                  "s.BDCODEMP = " + std::to_string(prEmp) + " order by 1"))
+      w.push_back(Texto(l[0]) + "|" + Valor2(l[1]) + "|" + Valor2(l[2]));
+    return w;
+  }
+  // The EFD Contribuições of March 2024 of the company (its content and structure checked): the
+  // names of 0150 and the lines of A100 and A170, in the file's order.
+  struct TBlocoA {
+    std::vector<std::string> Nomes0150, Linhas;
+    std::string Arquivo;
+  };
+  TBlocoA EfdContribuicoesMarco(int prEmp) {
+    std::string s;
+    const std::string c = std::to_string(prEmp);
+    EXPECT_EQ(Escrita("empresa sped-contribuicoes --codigo " + c + " --desde 202401 --incidencia 3 --criterio 3 "
+                      "--natureza-pj 00 --atividade 1",
+                      s),
+              0)
+        << s;
+    const fs::path p = FPasta / ("efd" + c);
+    fs::create_directories(p);
+    EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa " + c + " --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                          teste::EmAspasShell(p.string()),
+                      s),
+              0)
+        << s;
+    char wNome[64];
+    std::snprintf(wNome, sizeof wNome, "SPED_CONTRIBUICOES_%06d_032024.txt", prEmp);
+    std::ifstream f(p / wNome, std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    TBlocoA w;
+    w.Arquivo = t.str();
+    EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(w.Arquivo), std::vector<std::string>{});
+    EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(w.Arquivo), std::vector<std::string>{});
+    for (const std::string& l : teste::LinhasEfd(w.Arquivo)) {
+      if (l.rfind("|0150|", 0) == 0) {
+        const size_t a = l.find('|', 6);
+        w.Nomes0150.push_back(l.substr(a + 1, l.find('|', a + 1) - a - 1));
+      }
+      if (l.rfind("|A100|", 0) == 0 || l.rfind("|A170|", 0) == 0) w.Linhas.push_back(l);
+    }
     return w;
   }
   // The layout "--identificar" answers for each file.
@@ -910,6 +989,524 @@ TEST_F(ImportarNFSeCidadesComando, GinfesNotesAreStoredAsTheFileSays) {
                        "|A100|1|0|2|02|||102||||||||||||||",
                        "|A100|0|1|3|00|||201|GV201|12032024|12032024|2500,00|0|0,00|0,00|0,00|0,00|0,00|0,00|0,00|125,00|"}))
       << t.str();
+}
+
+
+// The IPM XML of a Chapecó company as the city's system writes it (ISO-8859-1, amounts with the
+// thousands point and the decimal comma, the provider named by its document and the city's own
+// code alone): a note of 10.228,96 with a deduction out of the ISS base and every federal
+// withholding, INSS included, to a taker of Rio Grande do Sul, a cancelled note, a note to a
+// client of the city, and in the file of taken notes a note of that client with its ISS withheld.
+// The service of the notes' activity registered by "produtos servico". Imported for the provider
+// and for the taker, each twice; the read-only answer has the same notes; the provider's EFD
+// Contribuições has the A100 and the A170 of each note with the parties named in 0150.
+TEST_F(ImportarNFSeCidadesComando, IpmXmlNotesAreStoredAsTheFileSays) {
+  std::string s;
+  auto Nota = [](const std::string& prNumero, const std::string& prSituacao, const std::string& prPrestador,
+                 const std::string& prTomador, const std::string& prNome, const std::string& prCidade,
+                 const std::string& prTotal, const std::string& prRetencoes, const std::string& prItem) {
+    return "<nfse><nf><numero_nfse>" + prNumero + "</numero_nfse><serie_nfse>1</serie_nfse><data_nfse>12/03/2024"
+           "</data_nfse><hora_nfse>09:30:00</hora_nfse><data_fato>11/03/2024</data_fato><situacao>" + prSituacao +
+           "</situacao><situacao_codigo_nfse>" + (prSituacao == "C" ? "2" : "1") + "</situacao_codigo_nfse>"
+           "<valor_total>" + prTotal + "</valor_total><valor_desconto>0,00</valor_desconto>" + prRetencoes +
+           "<valor_rps>0,00</valor_rps><observacao>Manutenção de março</observacao><cod_verificador_autenticidade>"
+           "IPM" + prNumero + "</cod_verificador_autenticidade></nf><prestador><cpfcnpj>" + prPrestador +
+           "</cpfcnpj><cidade>8357</cidade></prestador><tomador><endereco_informado>S</endereco_informado><tipo>J"
+           "</tipo><cpfcnpj>" + prTomador + "</cpfcnpj><ie>0</ie><nome_razao_social>" + prNome +
+           "</nome_razao_social><sobrenome_nome_fantasia>0</sobrenome_nome_fantasia><logradouro>Avenida Ipiranga, "
+           "1200</logradouro><email></email><complemento></complemento><bairro>Centro</bairro><cidade>" + prCidade +
+           "</cidade><cep>90160093</cep><ddd_fone_comercial></ddd_fone_comercial><fone_comercial></fone_comercial>"
+           "<ddd_fone_residencial></ddd_fone_residencial><fone_residencial></fone_residencial><ddd_fax></ddd_fax>"
+           "<fone_fax></fone_fax></tomador><itens><lista><codigo_local_prestacao_servico>4204202"
+           "</codigo_local_prestacao_servico><codigo_item_lista_servico>1401</codigo_item_lista_servico>"
+           "<descritivo>Manutenção de máquinas</descritivo>" + prItem + "</lista></itens><parcelas></parcelas></nfse>";
+  };
+  const std::string wSemRetencoes = "<valor_ir>0,00</valor_ir><valor_inss>0,00</valor_inss><valor_contribuicao_social>"
+                                    "0,00</valor_contribuicao_social><valor_pis>0,00</valor_pis><valor_cofins>0,00"
+                                    "</valor_cofins>";
+  const std::string wEmitidas =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><notas>" +
+      Nota("301", "N", "11.222.333/0001-81", "33.000.167/0001-01", "GAUCHA ENGENHARIA LTDA", "4314902", "10.228,96",
+           "<valor_ir>153,43</valor_ir><valor_inss>1.125,19</valor_inss><valor_contribuicao_social>102,29"
+           "</valor_contribuicao_social><valor_pis>66,49</valor_pis><valor_cofins>306,87</valor_cofins>",
+           "<aliquota_item_lista_servico>2,00</aliquota_item_lista_servico><situacao_tributaria>00"
+           "</situacao_tributaria><valor_tributavel>10.228,96</valor_tributavel><valor_deducao>228,96</valor_deducao>"
+           "<valor_issrf>0,00</valor_issrf>") +
+      Nota("302", "C", "11.222.333/0001-81", "33.000.167/0001-01", "GAUCHA ENGENHARIA LTDA", "4314902", "1.500,00",
+           wSemRetencoes,
+           "<aliquota_item_lista_servico>2,00</aliquota_item_lista_servico><situacao_tributaria>00"
+           "</situacao_tributaria><valor_tributavel>1.500,00</valor_tributavel><valor_issrf>0,00</valor_issrf>") +
+      Nota("303", "N", "11.222.333/0001-81", "12.345.678/0001-95", "OESTE MAQUINAS LTDA", "4204202", "2.000,00",
+           wSemRetencoes,
+           "<aliquota_item_lista_servico>3,00</aliquota_item_lista_servico><situacao_tributaria>00"
+           "</situacao_tributaria><valor_tributavel>2.000,00</valor_tributavel><valor_issrf>0,00</valor_issrf>") +
+      "</notas>";
+  const std::string wRecebidas =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><notas>" +
+      Nota("401", "N", "12.345.678/0001-95", "11.222.333/0001-81", "CHAPECO SERVICOS LTDA", "4204202", "800,00",
+           "<valor_ir>12,00</valor_ir><valor_inss>0,00</valor_inss><valor_contribuicao_social>0,00"
+           "</valor_contribuicao_social><valor_pis>0,00</valor_pis><valor_cofins>0,00</valor_cofins>",
+           "<aliquota_item_lista_servico>3,00</aliquota_item_lista_servico><situacao_tributaria>00"
+           "</situacao_tributaria><valor_tributavel>800,00</valor_tributavel><valor_issrf>24,00</valor_issrf>") +
+      "</notas>";
+  const fs::path e = FPasta / "ipm-emitidas.xml", r = FPasta / "ipm-recebidas.xml";
+  std::ofstream(e, std::ios::binary) << wEmitidas;
+  std::ofstream(r, std::ios::binary) << wRecebidas;
+  CriaEmpresasNFSe({{3, "11222333000181", "SC", "4204202"}, {4, "33000167000101", "RS", "4314902"}}, "6", " --serie A");
+  if (HasFatalFailure()) return;
+  // The activity 14.01 of Chapecó, a service the company provides and takes.
+  CadastraServico();
+  if (HasFatalFailure()) return;
+  const std::string wArg3 = " " + teste::EmAspasShell(e.string()) + " " + teste::EmAspasShell(r.string());
+  const std::string wArg4 = " " + teste::EmAspasShell(e.string());
+  // The provider's: 301 of the value written, its deduction out of the ISS base (10.000,00 at 2 %),
+  // its withholdings, INSS kept; 302 cancelled on its issue (the file gives no other day), its values
+  // kept as the company's parameters keep them; 303 to a client of the city; 401
+  // taken from that client, its ISS withheld. Every service of Chapecó (5.933 and 1.933), series 1.
+  const std::vector<std::string> wEsperadas3{
+      "301|0|33.000.167/0001-01|GAUCHA ENGENHARIA LTDA|10228.96|0|-|4204202|10000.00|200.00|5933000|-|153.43|66.49|"
+      "306.87|102.29",
+      "302|0|33.000.167/0001-01|GAUCHA ENGENHARIA LTDA|1500.00|2|12/03/2024|4204202|1500.00|30.00|5933000|-|-|-|-|-",
+      "303|0|12.345.678/0001-95|OESTE MAQUINAS LTDA|2000.00|0|-|4204202|2000.00|60.00|5933000|-|-|-|-|-",
+      "401|1|12.345.678/0001-95|OESTE MAQUINAS LTDA|800.00|0|-|4204202|800.00|24.00|1933000|24.00|12.00|-|-|-"};
+  const std::vector<std::string> wEsperadas4{
+      "301|1|11.222.333/0001-81|-|10228.96|0|-|4204202|10000.00|200.00|2933000|-|153.43|66.49|306.87|102.29",
+      "302|1|11.222.333/0001-81|-|1500.00|2|12/03/2024|4204202|1500.00|30.00|2933000|-|-|-|-|-"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 3" + wArg3, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 2; notas importadas: 0; já gravadas: 4; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(3), wEsperadas3) << wVez;
+    EXPECT_EQ(Inss(3), (std::vector<std::string>{"301|1125.19|10228.96", "302|-|-", "303|-|-", "401|-|-"})) << wVez;
+    ConfereLivros("IPM XML, prestador, vez " + std::to_string(wVez));
+    ASSERT_EQ(Escrita("importar nfse --empresa 4" + wArg4, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 1; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(4), wEsperadas4) << wVez;
+    EXPECT_EQ(Inss(4), (std::vector<std::string>{"301|1125.19|10228.96", "302|-|-"})) << wVez;
+    ConfereLivros("IPM XML, tomador, vez " + std::to_string(wVez));
+  }
+  std::vector<std::string> wSeries;
+  for (const auto& l : Consulta("select BDNUMDOCINI, BDSERIE from OKA_EMP_TMOVSER order by BDCODEMP, BDNUMDOCINI"))
+    wSeries.push_back(Texto(l[0]) + "|" + Texto(l[1]));
+  EXPECT_EQ(wSeries, (std::vector<std::string>{"301|1", "302|1", "303|1", "401|1", "301|1", "302|1"}));
+  EXPECT_EQ(NotasLidas(3, {e.string(), r.string()}), (std::set<std::string>{"301", "302", "303", "401"}));
+  EXPECT_EQ(NotasLidas(4, {e.string()}), (std::set<std::string>{"301", "302"}));
+
+  const TBlocoA b = EfdContribuicoesMarco(3);
+  EXPECT_EQ(b.Nomes0150, (std::vector<std::string>{"GAUCHA ENGENHARIA LTDA", "OESTE MAQUINAS LTDA"})) << b.Arquivo;
+  // Each note's value, ISS and withheld PIS/COFINS as the file gives them, its issue the day of the
+  // service; the A170 of each item with the service's product (the file in ISO-8859-1), its side's
+  // CST and rates on the item's value, the taken one's credit of services used as inputs (03).
+  EXPECT_EQ(b.Linhas, (std::vector<std::string>{
+                          "|A100|1|0|2|00|1||301|IPM301|12032024|12032024|10228,96|0|0,00|10228,96|66,49|10228,96|306,87|66,49|306,87|200,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|10228,96|0,00|||01|10228,96|0,6500|66,49|01|10228,96|3,0000|306,87|||",
+                          "|A100|1|0|2|02|1||302||||||||||||||",
+                          "|A100|1|0|3|00|1||303|IPM303|12032024|12032024|2000,00|0|0,00|2000,00|13,00|2000,00|60,00|0,00|0,00|60,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|2000,00|0,00|||01|2000,00|0,6500|13,00|01|2000,00|3,0000|60,00|||",
+                          "|A100|0|1|3|00|1||401|IPM401|12032024|12032024|800,00|0|0,00|800,00|13,20|800,00|60,80|0,00|0,00|24,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|800,00|0,00|03|0|50|800,00|1,6500|13,20|50|800,00|7,6000|60,80|||"}))
+      << b.Arquivo;
+  EXPECT_NE(b.Arquivo.find("|0200|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|||UN|09|||00|"), std::string::npos) << b.Arquivo;
+}
+
+
+// The IPM text of the same city as its system writes it (the long records 10, 20 and 30 of fixed
+// widths separated by ";", amounts with the decimal point, the service city as the IBGE code in eight
+// digits): the notes of the XML case in the text form, the taken one in a file of its own. The
+// service of the activity registered by "produtos servico"; imported for the provider and for the
+// taker, each twice; the read-only answer has the same notes; the provider's EFD Contribuições has
+// the A100 and the A170 of each note with the parties named in 0150.
+TEST_F(ImportarNFSeCidadesComando, IpmTextNotesAreStoredAsTheFileSays) {
+  std::string s;
+  auto Esq = [](const std::string& t, size_t n) { return t + std::string(n > t.size() ? n - t.size() : 0, ' '); };
+  auto Dir = [](const std::string& t, size_t n) { return std::string(n > t.size() ? n - t.size() : 0, ' ') + t; };
+  struct TParte {
+    std::string Documento, Nome, Rua, Numero, Bairro, Cidade, UF, CEP;
+  };
+  auto Nota = [&](const std::string& prNumero, const std::string& prSituacao, const std::string& prPrestador,
+                  const std::string& prTomador, const TParte& prOutro, const std::string& prValor,
+                  const std::string& prIR, const std::string& prINSS, const std::string& prCSLL,
+                  const std::string& prPIS, const std::string& prCOFINS, const std::string& prAliquota,
+                  const std::string& prBase, const std::string& prDeducoes, const std::string& prRetido) {
+    return "10;J;" + prPrestador + ";1;" + Dir(prNumero, 18) + ";" + Esq("IPM" + prNumero, 40) + ";12/03/2024;" +
+           std::string(8, ' ') + ";J;" + prTomador + ";" + Dir(prValor, 18) + ";" + Dir("0.00", 18) + ";" +
+           Dir(prIR, 18) + ";" + Dir(prINSS, 18) + ";" + Dir(prCSLL, 18) + ";" + prSituacao + ";" +
+           Esq("Manutencao de marco", 250) + ";" + std::string(10, ' ') + ";" + std::string(250, ' ') + ";" +
+           Dir(prPIS, 18) + ";" + Dir(prCOFINS, 18) + ";" + Dir("0.00", 18) + ";N;\r\n" + "20;J;" + prPrestador +
+           ";1;" + Dir("1", 18) + ";" + Esq("1401", 7) + ";" + Dir(prAliquota, 6) + ";" +
+           Esq("Manutencao de maquinas", 250) + ";00;" + Dir(prBase, 18) + ";" + Dir(prDeducoes, 18) + ";" +
+           Dir(prRetido, 18) + ";04204202;N;\r\n" + "30;J;" + prOutro.Documento + ";" + Esq(prOutro.Nome, 40) + ";" +
+           Esq(prOutro.Rua, 40) + ";" + Esq(prOutro.Numero, 6) + ";" + Esq("", 20) + ";" + Esq(prOutro.Bairro, 20) +
+           ";" + Esq(prOutro.Cidade, 30) + ";" + prOutro.UF + ";" + prOutro.CEP + ";" + Esq("", 12) + ";" +
+           Esq("", 12) + ";" + Esq("", 62) + "\r\n";
+  };
+  const TParte wGaucha{"33000167000101", "GAUCHA ENGENHARIA LTDA", "Avenida Ipiranga", "1200", "Azenha", "Porto Alegre",
+                       "RS", "90160093"};
+  const TParte wOeste{"12345678000195", "OESTE MAQUINAS LTDA", "Rua Marechal Bormann", "88", "Centro", "Chapeco", "SC",
+                      "89802000"};
+  const std::string wEmitidas =
+      Nota("5001", "N", "11222333000181", "33000167000101", wGaucha, "10228.96", "153.43", "1125.19", "102.29",
+           "66.49", "306.87", "2.00", "10000.00", "228.96", "0.00") +
+      Nota("5002", "C", "11222333000181", "33000167000101", wGaucha, "1500.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+           "2.00", "1500.00", "0.00", "0.00") +
+      Nota("5003", "N", "11222333000181", "12345678000195", wOeste, "2000.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+           "3.00", "2000.00", "0.00", "0.00");
+  // The taker's own file of the notes it took: the record 30 names the provider.
+  const TParte wChapeco{"11222333000181", "CHAPECO SERVICOS LTDA", "Rua Nereu Ramos", "501", "Centro", "Chapeco", "SC",
+                        "89801023"};
+  const std::string wRecebidas4 =
+      Nota("5001", "N", "11222333000181", "33000167000101", wChapeco, "10228.96", "153.43", "1125.19", "102.29",
+           "66.49", "306.87", "2.00", "10000.00", "228.96", "0.00") +
+      Nota("5002", "C", "11222333000181", "33000167000101", wChapeco, "1500.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+           "2.00", "1500.00", "0.00", "0.00");
+  const std::string wRecebidas = Nota("6001", "N", "12345678000195", "11222333000181", wOeste, "800.00", "12.00", "0.00",
+                                      "0.00", "0.00", "0.00", "3.00", "800.00", "0.00", "24.00");
+  ASSERT_EQ(wEmitidas.substr(0, wEmitidas.find('\r')).size(), 788u);
+  const fs::path e = FPasta / "ipm-emitidas.txt", r = FPasta / "ipm-recebidas.txt", r4 = FPasta / "ipm-recebidas4.txt";
+  std::ofstream(e, std::ios::binary) << wEmitidas;
+  std::ofstream(r, std::ios::binary) << wRecebidas;
+  std::ofstream(r4, std::ios::binary) << wRecebidas4;
+  CriaEmpresasNFSe({{3, "11222333000181", "SC", "4204202"}, {4, "33000167000101", "RS", "4314902"}}, "6", " --serie A");
+  if (HasFatalFailure()) return;
+  CadastraServico();
+  if (HasFatalFailure()) return;
+  const std::string wArg3 = " " + teste::EmAspasShell(e.string()) + " " + teste::EmAspasShell(r.string());
+  const std::string wArg4 = " " + teste::EmAspasShell(r4.string());
+  const std::vector<std::string> wEsperadas3{
+      "5001|0|33.000.167/0001-01|GAUCHA ENGENHARIA LTDA|10228.96|0|-|4204202|10000.00|200.00|5933000|-|153.43|66.49|"
+      "306.87|102.29",
+      "5002|0|33.000.167/0001-01|GAUCHA ENGENHARIA LTDA|0.00|2|12/03/2024|4204202|0.00|0.00|5933000|-|-|-|-|-",
+      "5003|0|12.345.678/0001-95|OESTE MAQUINAS LTDA|2000.00|0|-|4204202|2000.00|60.00|5933000|-|-|-|-|-",
+      "6001|1|12.345.678/0001-95|OESTE MAQUINAS LTDA|800.00|0|-|4204202|800.00|24.00|1933000|24.00|12.00|-|-|-"};
+  const std::vector<std::string> wEsperadas4{
+      "5001|1|11.222.333/0001-81|CHAPECO SERVICOS LTDA|10228.96|0|-|4204202|10000.00|200.00|2933000|-|153.43|66.49|"
+      "306.87|102.29",
+      "5002|1|11.222.333/0001-81|CHAPECO SERVICOS LTDA|0.00|2|12/03/2024|4204202|0.00|0.00|2933000|-|-|-|-|-"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 3" + wArg3, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 2; notas importadas: 0; já gravadas: 4; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(3), wEsperadas3) << wVez;
+    EXPECT_EQ(Inss(3), (std::vector<std::string>{"5001|1125.19|10228.96", "5002|-|-", "5003|-|-", "6001|-|-"})) << wVez;
+    ConfereLivros("IPM texto, prestador, vez " + std::to_string(wVez));
+    ASSERT_EQ(Escrita("importar nfse --empresa 4" + wArg4, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 1; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(4), wEsperadas4) << wVez;
+    EXPECT_EQ(Inss(4), (std::vector<std::string>{"5001|1125.19|10228.96", "5002|-|-"})) << wVez;
+    ConfereLivros("IPM texto, tomador, vez " + std::to_string(wVez));
+  }
+  EXPECT_EQ(NotasLidas(3, {e.string(), r.string()}), (std::set<std::string>{"5001", "5002", "5003", "6001"}));
+  EXPECT_EQ(NotasLidas(4, {r4.string()}), (std::set<std::string>{"5001", "5002"}));
+  // The provider's file is not the taker's own: its notes are the taker's all the same, and the
+  // provider's file read with the taker's a note at a time.
+  EXPECT_EQ(Escrita("importar nfse --empresa 4" + std::string(" ") + teste::EmAspasShell(e.string()), s), 0) << s;
+  EXPECT_EQ(Primeira(s), "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0") << s;
+
+  const TBlocoA b = EfdContribuicoesMarco(3);
+  EXPECT_EQ(b.Nomes0150, (std::vector<std::string>{"GAUCHA ENGENHARIA LTDA", "OESTE MAQUINAS LTDA"})) << b.Arquivo;
+  // The taker of Porto Alegre with its city's code.
+  EXPECT_NE(b.Arquivo.find("|0150|2|GAUCHA ENGENHARIA LTDA|1058|33000167000101|||4314902|"), std::string::npos)
+      << b.Arquivo;
+  EXPECT_EQ(b.Linhas, (std::vector<std::string>{
+                          "|A100|1|0|2|00|A||5001|IPM5001|12032024|12032024|10228,96|0|0,00|10228,96|66,49|10228,96|306,87|66,49|306,87|200,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|10228,96|0,00|||01|10228,96|0,6500|66,49|01|10228,96|3,0000|306,87|||",
+                          "|A100|1|0|2|02|A||5002||||||||||||||",
+                          "|A100|1|0|3|00|A||5003|IPM5003|12032024|12032024|2000,00|0|0,00|2000,00|13,00|2000,00|60,00|0,00|0,00|60,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|2000,00|0,00|||01|2000,00|0,6500|13,00|01|2000,00|3,0000|60,00|||",
+                          "|A100|0|1|3|00|A||6001|IPM6001|12032024|12032024|800,00|0|0,00|800,00|13,20|800,00|60,80|0,00|0,00|24,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|800,00|0,00|03|0|50|800,00|1,6500|13,20|50|800,00|7,6000|60,80|||"}))
+      << b.Arquivo;
+}
+
+
+// The Equiplano export of a Toledo company as the city's system writes it (a "listaNfs" of "nfs"
+// notes, each with its services, the note's ISS and withholdings, "Sim"/"Não" flags): a note of
+// 10.228,96 with a deduction out of the ISS base and every federal withholding, INSS included, to a
+// taker of Santa Catarina; a cancelled note; a note of two services of their own rates to a client
+// of the city, first in the file; a note the company took from that client with its ISS withheld.
+// The services of the notes' activities registered by "produtos servico". Imported for the provider
+// and for the taker, each twice; the read-only answer has the same notes; the provider's EFD
+// Contribuições has the A100 and the A170 of each note with the parties named in 0150.
+TEST_F(ImportarNFSeCidadesComando, EquiplanoNotesAreStoredAsTheFileSays) {
+  std::string s;
+  auto Parte = [](const char* prPapel, const char* prNome, const std::string& prDocumento, const std::string& prNomeParte,
+                  const std::string& prIBGE, const std::string& prUF) {
+    return std::string("<") + prPapel + "><nrDocumento>" + prDocumento + "</nrDocumento><" + prNome + ">" +
+           prNomeParte + "</" + prNome + "><dsEndereco>Rua Barao do Rio Branco</dsEndereco><nrEndereco>100"
+           "</nrEndereco><nmBairro>Centro</nmBairro><cdIbge>" + prIBGE + "</cdIbge><nmUf>" + prUF + "</nmUf>"
+           "<nrCep>85900000</nrCep></" + prPapel + ">";
+  };
+  auto Nota = [&](const std::string& prNumero, const std::string& prCancelada, const std::string& prPrestador,
+                  const std::string& prTomador, const std::string& prServicos, const std::string& prTributos) {
+    return "<nfs><nrNfs>" + prNumero + "</nrNfs><cdAutenticacao>EQ" + prNumero + "</cdAutenticacao><dtEmissaoNfs>"
+           "2024-03-12T10:00:00</dtEmissaoNfs><isNfsCancelada>" + prCancelada + "</isNfsCancelada>" + prPrestador +
+           prTomador + "<servicos>" + prServicos + "</servicos>" + prTributos + "</nfs>";
+  };
+  auto Servico = [](const std::string& prItem, const std::string& prValor, const std::string& prDeducao,
+                    const std::string& prAliquota) {
+    return "<servico><nrServico>" + prItem + "</nrServico><vlServico>" + prValor + "</vlServico><vlDeducao>" +
+           prDeducao + "</vlDeducao><vlAliquota>" + prAliquota + "</vlAliquota></servico>";
+  };
+  const std::string wToledo = Parte("prestadorServico", "nmPrestador", "11222333000181", "TOLEDO SERVICOS LTDA",
+                                    "4127700", "PR");
+  const std::string wOestePrestador =
+      Parte("prestadorServico", "nmPrestador", "12345678000195", "OESTE MAQUINAS LTDA", "4127700", "PR");
+  const std::string wOesteTomador =
+      Parte("tomadorServico", "nmTomador", "12345678000195", "OESTE MAQUINAS LTDA", "4127700", "PR");
+  const std::string wToledoTomador =
+      Parte("tomadorServico", "nmTomador", "11222333000181", "TOLEDO SERVICOS LTDA", "4127700", "PR");
+  const std::string wCatarinense =
+      Parte("tomadorServico", "nmTomador", "33000167000101", "CATARINENSE ENGENHARIA LTDA", "4209102", "SC");
+  const std::string wNotas =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><listaNfs>" +
+      Nota("703", "Não", wToledo, wOesteTomador,
+           Servico("1401", "1000.00", "0.00", "2.00") + Servico("1402", "500.00", "0.00", "3.00"),
+           "<vlImposto>35.00</vlImposto><isIssRetido>Não</isIssRetido>") +
+      Nota("701", "Não", wToledo, wCatarinense, Servico("1401", "10228.96", "228.96", "2.00"),
+           "<vlImposto>200.00</vlImposto><vlIrpj>153.43</vlIrpj><vlInss>1125.19</vlInss><vlPis>66.49</vlPis>"
+           "<vlCofins>306.87</vlCofins><vlCsll>102.29</vlCsll><isIssRetido>Não</isIssRetido>") +
+      Nota("702", "Sim", wToledo, wCatarinense, Servico("1401", "1500.00", "0.00", "2.00"),
+           "<vlImposto>30.00</vlImposto><isIssRetido>Não</isIssRetido>") +
+      Nota("801", "Não", wOestePrestador, wToledoTomador, Servico("1401", "800.00", "0.00", "3.00"),
+           "<vlImposto>24.00</vlImposto><vlIrpj>12.00</vlIrpj><isIssRetido>Sim</isIssRetido>") +
+      "</listaNfs>";
+  const fs::path a = FPasta / "equiplano-marco.xml";
+  std::ofstream(a, std::ios::binary) << wNotas;
+  CriaEmpresasNFSe({{3, "11222333000181", "PR", "4127700"}, {4, "33000167000101", "SC", "4209102"}}, "31");
+  if (HasFatalFailure()) return;
+  CadastraServico();
+  CadastraServico("--codigo ASSIST1402 --descricao \"Assistência técnica\" --atividade 14.02");
+  if (HasFatalFailure()) return;
+  const std::string wArg = " " + teste::EmAspasShell(a.string());
+  const std::vector<std::string> wEsperadas3{
+      "701|0|33.000.167/0001-01|CATARINENSE ENGENHARIA LTDA|10228.96|0|-|4127700|10000.00|200.00|5933000|-|153.43|"
+      "66.49|306.87|102.29",
+      "702|0|33.000.167/0001-01|CATARINENSE ENGENHARIA LTDA|1500.00|2|12/03/2024|4127700|1500.00|30.00|5933000|-|-|-|-|-",
+      "703|0|12.345.678/0001-95|OESTE MAQUINAS LTDA|1500.00|0|-|4127700|1500.00|35.00|5933000|-|-|-|-|-",
+      "801|1|12.345.678/0001-95|OESTE MAQUINAS LTDA|800.00|0|-|4127700|800.00|24.00|1933000|24.00|12.00|-|-|-"};
+  const std::vector<std::string> wEsperadas4{
+      "701|1|11.222.333/0001-81|TOLEDO SERVICOS LTDA|10228.96|0|-|4127700|10000.00|200.00|2933000|-|153.43|66.49|"
+      "306.87|102.29",
+      "702|1|11.222.333/0001-81|TOLEDO SERVICOS LTDA|1500.00|2|12/03/2024|4127700|1500.00|30.00|2933000|-|-|-|-|-"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 3" + wArg, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 4; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(3), wEsperadas3) << wVez;
+    EXPECT_EQ(Inss(3), (std::vector<std::string>{"701|1125.19|10228.96", "702|-|-", "703|-|-", "801|-|-"})) << wVez;
+    ConfereLivros("Equiplano, prestador, vez " + std::to_string(wVez));
+    ASSERT_EQ(Escrita("importar nfse --empresa 4" + wArg, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 1; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(4), wEsperadas4) << wVez;
+    EXPECT_EQ(Inss(4), (std::vector<std::string>{"701|1125.19|10228.96", "702|-|-"})) << wVez;
+    ConfereLivros("Equiplano, tomador, vez " + std::to_string(wVez));
+  }
+  // The two services of 703 each at its own rate, with its own ISS (20,00 and 15,00 of the note's 35,00).
+  std::vector<std::string> wItens;
+  for (const auto& l : Consulta("select i.BDVLRCONTAB, i.BDALIQREDISSSER, i.BDBCISSSER, i.BDVLRISSSER from "
+                                "OKA_EMP_TMOVSERITENS i join OKA_EMP_TMOVSER s on s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = "
+                                "i.BDCHAVE where s.BDCODEMP = 3 and s.BDNUMDOCINI = '703' order by i.BDORDEM"))
+    wItens.push_back(Valor2(l[0]) + "|" + Valor2(l[1]) + "|" + Valor2(l[2]) + "|" + Valor2(l[3]));
+  EXPECT_EQ(wItens, (std::vector<std::string>{"1000.00|2.00|1000.00|20.00", "500.00|3.00|500.00|15.00"}));
+  EXPECT_EQ(NotasLidas(3, {a.string()}), (std::set<std::string>{"701", "702", "703", "801"}));
+  EXPECT_EQ(NotasLidas(4, {a.string()}), (std::set<std::string>{"701", "702"}));
+
+  const TBlocoA b = EfdContribuicoesMarco(3);
+  EXPECT_EQ(b.Nomes0150, (std::vector<std::string>{"CATARINENSE ENGENHARIA LTDA", "OESTE MAQUINAS LTDA"})) << b.Arquivo;
+  // Each note's value, ISS and withheld PIS/COFINS as the file gives them; the A170 of each service
+  // with its product, its side's CST and rates on the service's value.
+  EXPECT_EQ(b.Linhas, (std::vector<std::string>{
+                          "|A100|1|0|2|00|||701|EQ701|12032024|12032024|10228,96|0|0,00|10228,96|66,49|10228,96|306,87|66,49|306,87|200,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|10228,96|0,00|||01|10228,96|0,6500|66,49|01|10228,96|3,0000|306,87|||",
+                          "|A100|1|0|2|02|||702||||||||||||||",
+                          "|A100|1|0|3|00|||703|EQ703|12032024|12032024|1500,00|0|0,00|1500,00|9,75|1500,00|45,00|0,00|0,00|35,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|1000,00|0,00|||01|1000,00|0,6500|6,50|01|1000,00|3,0000|30,00|||",
+                          "|A170|2|ASSIST1402|Assist\xEAncia t\xE9" "cnica|500,00|0,00|||01|500,00|0,6500|3,25|01|500,00|3,0000|15,00|||",
+                          "|A100|0|1|3|00|||801|EQ801|12032024|12032024|800,00|0|0,00|800,00|13,20|800,00|60,80|0,00|0,00|24,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|800,00|0,00|03|0|50|800,00|1,6500|13,20|50|800,00|7,6000|60,80|||"}))
+      << b.Arquivo;
+}
+
+
+// An ISSNet answer of a Campo Grande company as the city's system writes it (the "tc:" prefix, the
+// parties' city and state as "Cidade" and "Estado", the rate as a percentage): a note of 10.228,96
+// with deductions out of the ISS base and every federal withholding, INSS included, to a taker of
+// Mato Grosso; a note cancelled on the day the city confirmed it; a note the company took with its
+// ISS withheld. The service of the notes' activity registered by "produtos servico". Imported for the
+// provider and for the taker, each twice; the read-only answer has the same notes; the provider's
+// EFD Contribuições has the A100 and the A170 of each note with the parties named in 0150.
+TEST_F(ImportarNFSeCidadesComando, IssNetNotesAreStoredAsTheFileSays) {
+  std::string s;
+  auto Parte = [](const char* prPapel, const char* prIdentificacao, const std::string& prCNPJ, const std::string& prNome,
+                  const std::string& prCidade, const std::string& prUF) {
+    return std::string("<tc:") + prPapel + "><tc:" + prIdentificacao + "><tc:CpfCnpj><tc:Cnpj>" + prCNPJ +
+           "</tc:Cnpj></tc:CpfCnpj></tc:" + prIdentificacao + "><tc:RazaoSocial>" + prNome + "</tc:RazaoSocial>"
+           "<tc:Endereco><tc:Endereco>Rua 14 de Julho</tc:Endereco><tc:Numero>2500</tc:Numero><tc:Bairro>Centro"
+           "</tc:Bairro><tc:Cidade>" + prCidade + "</tc:Cidade><tc:Estado>" + prUF + "</tc:Estado><tc:Cep>79002333"
+           "</tc:Cep></tc:Endereco></tc:" + prPapel + ">";
+  };
+  auto Nota = [&](const std::string& prNumero, const std::string& prPrestador, const std::string& prTomador,
+                  const std::string& prValores, const std::string& prCancelamento) {
+    return "<CompNfse><tc:Nfse><tc:InfNfse><tc:Numero>" + prNumero + "</tc:Numero><tc:CodigoVerificacao>ISN" + prNumero +
+           "</tc:CodigoVerificacao><tc:DataEmissao>2024-03-12T10:00:00</tc:DataEmissao><tc:NaturezaOperacao>1"
+           "</tc:NaturezaOperacao><tc:OptanteSimplesNacional>2</tc:OptanteSimplesNacional><tc:IncentivadorCultural>2"
+           "</tc:IncentivadorCultural><tc:Competencia>2024-03-01T00:00:00</tc:Competencia><tc:Servico><tc:Valores>" +
+           prValores + "</tc:Valores><tc:ItemListaServico>14.01</tc:ItemListaServico><tc:CodigoTributacaoMunicipio>"
+           "1401</tc:CodigoTributacaoMunicipio><tc:Discriminacao>Manutenção de máquinas</tc:Discriminacao>"
+           "<tc:MunicipioPrestacaoServico>5002704</tc:MunicipioPrestacaoServico></tc:Servico>" + prPrestador +
+           prTomador + "<tc:OrgaoGerador><tc:CodigoMunicipio>5002704</tc:CodigoMunicipio><tc:Uf>MS</tc:Uf>"
+           "</tc:OrgaoGerador></tc:InfNfse></tc:Nfse>" + prCancelamento + "</CompNfse>";
+  };
+  const std::string wCampoGrande =
+      Parte("PrestadorServico", "IdentificacaoPrestador", "11222333000181", "PANTANAL SERVICOS LTDA", "5002704", "MS");
+  const std::string wCuiaba =
+      Parte("TomadorServico", "IdentificacaoTomador", "33000167000101", "CUIABA ENGENHARIA LTDA", "5103403", "MT");
+  const std::string wTexto =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><ConsultarNfseResposta xmlns=\"http://www.issnetonline.com.br/"
+      "webserviceabrasf/vsd/servico_consultar_nfse_resposta.xsd\" xmlns:tc=\"http://www.issnetonline.com.br/"
+      "webserviceabrasf/vsd/tipos_complexos.xsd\"><ListaNfse>" +
+      Nota("901", wCampoGrande, wCuiaba,
+           "<tc:ValorServicos>10228.96</tc:ValorServicos><tc:ValorDeducoes>228.96</tc:ValorDeducoes><tc:ValorPis>66.49"
+           "</tc:ValorPis><tc:ValorCofins>306.87</tc:ValorCofins><tc:ValorInss>1125.19</tc:ValorInss><tc:ValorIr>"
+           "153.43</tc:ValorIr><tc:ValorCsll>102.29</tc:ValorCsll><tc:IssRetido>2</tc:IssRetido><tc:ValorIss>200.00"
+           "</tc:ValorIss><tc:BaseCalculo>10000.00</tc:BaseCalculo><tc:Aliquota>2.00</tc:Aliquota>"
+           "<tc:ValorLiquidoNfse>8474.69</tc:ValorLiquidoNfse>",
+           "") +
+      Nota("902", wCampoGrande, wCuiaba,
+           "<tc:ValorServicos>1500.00</tc:ValorServicos><tc:IssRetido>2</tc:IssRetido><tc:ValorIss>30.00</tc:ValorIss>"
+           "<tc:BaseCalculo>1500.00</tc:BaseCalculo><tc:Aliquota>2.00</tc:Aliquota><tc:ValorLiquidoNfse>1500.00"
+           "</tc:ValorLiquidoNfse>",
+           "<tc:NfseCancelamento><tc:Confirmacao><tc:InfConfirmacaoCancelamento><tc:Sucesso>true</tc:Sucesso>"
+           "<tc:DataHora>2024-03-14T08:00:00</tc:DataHora></tc:InfConfirmacaoCancelamento></tc:Confirmacao>"
+           "</tc:NfseCancelamento>") +
+      Nota("951", Parte("PrestadorServico", "IdentificacaoPrestador", "12345678000195", "MORENA MANUTENCAO LTDA",
+                        "5002704", "MS"),
+           Parte("TomadorServico", "IdentificacaoTomador", "11222333000181", "PANTANAL SERVICOS LTDA", "5002704", "MS"),
+           "<tc:ValorServicos>800.00</tc:ValorServicos><tc:ValorIr>12.00</tc:ValorIr><tc:IssRetido>1</tc:IssRetido>"
+           "<tc:ValorIss>40.00</tc:ValorIss><tc:ValorIssRetido>40.00</tc:ValorIssRetido><tc:BaseCalculo>800.00"
+           "</tc:BaseCalculo><tc:Aliquota>5.00</tc:Aliquota><tc:ValorLiquidoNfse>748.00</tc:ValorLiquidoNfse>",
+           "") +
+      "</ListaNfse></ConsultarNfseResposta>";
+  const fs::path a = FPasta / "issnet-marco.xml";
+  std::ofstream(a, std::ios::binary) << wTexto;
+  CriaEmpresasNFSe({{3, "11222333000181", "MS", "5002704"}, {4, "33000167000101", "MT", "5103403"}}, "63");
+  if (HasFatalFailure()) return;
+  CadastraServico();
+  if (HasFatalFailure()) return;
+  const std::string wArg = " " + teste::EmAspasShell(a.string());
+  const std::vector<std::string> wEsperadas3{
+      "901|0|33.000.167/0001-01|CUIABA ENGENHARIA LTDA|10228.96|0|-|5002704|10000.00|200.00|5933000|-|153.43|66.49|"
+      "306.87|102.29",
+      "902|0|33.000.167/0001-01|CUIABA ENGENHARIA LTDA|0.00|2|14/03/2024|5002704|0.00|0.00|5933000|-|-|-|-|-",
+      "951|1|12.345.678/0001-95|MORENA MANUTENCAO LTDA|800.00|0|-|5002704|800.00|40.00|1933000|40.00|12.00|-|-|-"};
+  const std::vector<std::string> wEsperadas4{
+      "901|1|11.222.333/0001-81|PANTANAL SERVICOS LTDA|10228.96|0|-|5002704|10000.00|200.00|2933000|-|153.43|66.49|"
+      "306.87|102.29",
+      "902|1|11.222.333/0001-81|PANTANAL SERVICOS LTDA|0.00|2|14/03/2024|5002704|0.00|0.00|2933000|-|-|-|-|-"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    ASSERT_EQ(Escrita("importar nfse --empresa 3" + wArg, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 3; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(3), wEsperadas3) << wVez;
+    EXPECT_EQ(Inss(3), (std::vector<std::string>{"901|1125.19|10228.96", "902|-|-", "951|-|-"})) << wVez;
+    ConfereLivros("ISSNet, prestador, vez " + std::to_string(wVez));
+    ASSERT_EQ(Escrita("importar nfse --empresa 4" + wArg, s), 0) << s;
+    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 1; recusadas: 0"
+                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
+        << s;
+    EXPECT_EQ(Entradas(4), wEsperadas4) << wVez;
+    EXPECT_EQ(Inss(4), (std::vector<std::string>{"901|1125.19|10228.96", "902|-|-"})) << wVez;
+    ConfereLivros("ISSNet, tomador, vez " + std::to_string(wVez));
+  }
+  EXPECT_EQ(NotasLidas(3, {a.string()}), (std::set<std::string>{"901", "902", "951"}));
+  EXPECT_EQ(NotasLidas(4, {a.string()}), (std::set<std::string>{"901", "902"}));
+
+  const TBlocoA b = EfdContribuicoesMarco(3);
+  EXPECT_EQ(b.Nomes0150, (std::vector<std::string>{"MORENA MANUTENCAO LTDA", "CUIABA ENGENHARIA LTDA"})) << b.Arquivo;
+  EXPECT_EQ(b.Linhas, (std::vector<std::string>{
+                          "|A100|0|1|2|00|||951|ISN951|12032024|12032024|800,00|0|0,00|800,00|13,20|800,00|60,80|0,00|0,00|40,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|800,00|0,00|03|0|50|800,00|1,6500|13,20|50|800,00|7,6000|60,80|||",
+                          "|A100|1|0|3|00|||901|ISN901|12032024|12032024|10228,96|0|0,00|10228,96|66,49|10228,96|306,87|66,49|306,87|200,00|",
+                          "|A170|1|MANUT1401|Manuten\xE7\xE3o de m\xE1quinas|10228,96|0,00|||01|10228,96|0,6500|66,49|01|10228,96|3,0000|306,87|||",
+                          "|A100|1|0|3|02|||902||||||||||||||"}))
+      << b.Arquivo;
+}
+
+
+// "produtos servico" registers a service once per activity of the company's city: run again, or for
+// the other side, it changes what it wrote and adds nothing; what it cannot take is refused with one
+// line, nothing written.
+TEST_F(ImportarNFSeCidadesComando, AServiceIsRegisteredOnceAndWhatTheCommandCannotTakeIsRefused) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Servicos --cnpj 11222333000181 --uf SC --municipio 4204202", s), 0)
+      << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 5 --nome SemCidade --cnpj 12345678000195 --uf SC", s), 0) << s;
+  auto Cadastro = [&]() {
+    std::vector<std::string> w;
+    for (const auto& l : Consulta(
+             "select a.BDCODMUNATVM, t.BDSERVICO, v.BDCODSAIDA, (select trim(c.BDCSTPIS) from OKA_BASE_TTABCSTPIS c where "
+             "c.BDCODCSTPIS = v.BDCODCSTPISSAI), v.BDALIQPIS, v.BDALIQCOF, (select trim(c.BDCSTCOF) from "
+             "OKA_BASE_TTABCSTCOF c where c.BDCODCSTCOF = v.BDCODCSTCOFENT), v.BDALIQPISENT, v.BDALIQCOFENT, (select "
+             "count(*) from TCADPRO) from TATVMUNICIPAL a join TSERVICO t on t.BDCODSER = a.BDCODSER join TCADPRO p on "
+             "p.BDCODSER = t.BDCODSER join TCADPRO_VINC v on v.BDCODPROD = cast(p.BDCODPROD as varchar(60)) and "
+             "v.BDCODEMP = 3 order by 1"))
+      w.push_back(Texto(l[0]) + "|" + Texto(l[1]) + "|" + Texto(l[2]) + "|" + Texto(l[3]) + "|" + Valor2(l[4]) + "|" +
+                  Valor2(l[5]) + "|" + Texto(l[6]) + "|" + Valor2(l[7]) + "|" + Valor2(l[8]) + "|" + Texto(l[9]));
+    return w;
+  };
+  ASSERT_EQ(Escrita("produtos servico --empresa 3 --codigo S1 --descricao Consultoria --atividade 17.01 --cst-saida 01 "
+                    "--pis-saida 1,65 --cofins-saida 7.6",
+                    s),
+            0)
+      << s;
+  EXPECT_EQ(Cadastro(), std::vector<std::string>{"17.01|Consultoria|S1|01|1.65|7.60|-|-|-|1"});
+  // The taken side later, a new description: the same rows.
+  ASSERT_EQ(Escrita("produtos servico --empresa 3 --codigo S1 --descricao \"Consultoria empresarial\" --atividade 17.01 "
+                    "--cst-entrada 50 --pis-entrada 1,65 --cofins-entrada 7,60",
+                    s),
+            0)
+      << s;
+  EXPECT_EQ(Cadastro(), std::vector<std::string>{"17.01|Consultoria empresarial|S1|01|1.65|7.60|50|1.65|7.60|1"});
+  const struct {
+    const char* Opcoes;
+    int Codigo;
+    const char* Motivo;
+  } cRecusas[] = {
+      {"--empresa 3 --codigo S2 --descricao X --atividade 17.02 --cst-saida 01 --pis-saida 1,65", 2, "juntas"},
+      {"--empresa 3 --codigo S2 --descricao X --atividade 17.02 --cst-saida 50 --pis-saida 1 --cofins-saida 3", 2,
+       "01 a 49"},
+      {"--empresa 3 --codigo S2 --descricao X --atividade 17.02 --cst-entrada 01 --pis-entrada 1 --cofins-entrada 3", 2,
+       "50 a 99"},
+      {"--empresa 3 --codigo S2 --descricao X --atividade 17.02 --cst-saida 01 --pis-saida 101 --cofins-saida 3", 2,
+       "0 a 100"},
+      {"--empresa 3 --codigo S2 --descricao X --atividade 17.02 --cst-saida 01 --pis-saida 1,6x --cofins-saida 3", 2,
+       "0 a 100"},
+      {"--empresa 3 --codigo S2 --descricao X --atividade 17.02", 2, "Informe o PIS/Cofins"},
+      {"--empresa 3 --codigo S2 --descricao X --atividade 17.02 --desde 202413 --cst-saida 01 --pis-saida 1 "
+       "--cofins-saida 3",
+       2, "AAAAMM"},
+      {"--empresa 3 --codigo S2 --descricao X --atividade 17.02 --cst-saida 48 --pis-saida 1 --cofins-saida 3", 1,
+       "não existe"},
+      {"--empresa 5 --codigo S2 --descricao X --atividade 17.02 --cst-saida 01 --pis-saida 1 --cofins-saida 3", 1,
+       "não tem município"},
+      {"--empresa 9 --codigo S2 --descricao X --atividade 17.02 --cst-saida 01 --pis-saida 1 --cofins-saida 3", 1,
+       "Empresa inexistente"}};
+  for (const auto& c : cRecusas) {
+    EXPECT_EQ(Escrita(std::string("produtos servico ") + c.Opcoes, s), c.Codigo) << c.Opcoes << "\n" << s;
+    EXPECT_NE(s.find(c.Motivo), std::string::npos) << c.Opcoes << "\n" << s;
+  }
+  EXPECT_EQ(Cadastro(), std::vector<std::string>{"17.01|Consultoria empresarial|S1|01|1.65|7.60|50|1.65|7.60|1"});
+  EXPECT_EQ(Consulta("select count(*) from TATVMUNICIPAL")[0][0].AsInt64Def(), 1);
 }
 
 }  // namespace ImportarNFSeCidadesComandoTest_

@@ -103,9 +103,9 @@ TEST_F(ImportarNFSeIPMXMLComando, TakenAndIssuedNotesStoredOnceTheirWayForEachCo
   EXPECT_EQ(wSeries, (std::vector<std::string>{"101|1", "201|1"}));
   ConfereLivros();
 
-  // Again: nothing stored twice (each record of the issued note's lines told as stored).
+  // Again: nothing stored twice, each note told once as stored (the issued one of two lines too).
   ASSERT_EQ(Escrita("importar nfse --empresa 4 " + wEmpresa4, s), 0) << s;
-  EXPECT_EQ(s.substr(0, s.find('\n')), "Arquivos lidos: 2; notas importadas: 0; já gravadas: 3; inconsistentes: 0; recusadas: 0")
+  EXPECT_EQ(s.substr(0, s.find('\n')), "Arquivos lidos: 2; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
       << s;
   EXPECT_EQ(Notas(4), wEsperadas);
   ConfereLivros();

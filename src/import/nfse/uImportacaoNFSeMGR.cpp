@@ -141,6 +141,7 @@ bool TImportacaoNFSeMGR::Inicializa() {
   FImportarInconsistencias = true;
   FOrigem = toapNenhum;
   FNotasCanceladas.clear();
+  FGravadasAvisadas.clear();
   return true;
 }
 

@@ -544,6 +544,9 @@ protected:
   TClientDataSet* FCdsFieldsImp = nullptr;          // owned
   TCidadeMGR* FCidadeSql = nullptr;                 // owned
   std::vector<std::string> FNotasCanceladas;
+  // The stored entries the run told as stored already: a note of several service records is told
+  // once.
+  std::set<std::pair<int, int>> FGravadasAvisadas;  // company, key
   // Company.
   std::string FCNPJEmp;
   std::string wUFEmp;

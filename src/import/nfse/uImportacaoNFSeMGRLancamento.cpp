@@ -1377,7 +1377,7 @@ bool TImportacaoNFSeMGR::TrataNotaGravada(int prSitGravada, bool prCancelada, in
   FChaveUltimoLanc = 0;
   if (prCancelada && !TVerificaoNotasCanceladas::IsCancelada(prSitGravada))
     ListaLancamentoGravadoCancelado(FCodEmp, prChaveGravada, prDataCanc());
-  else
+  else if (FGravadasAvisadas.insert({FCodEmp, prChaveGravada}).second)
     AddAtencao(MsgNotaJaLancadaNFSe(Trim(prNumero), FormatDateTime("dd/mm/yyyy", prEmissao)));
   return true;
 }

@@ -397,16 +397,19 @@ void TProcessaNFSe::pAddNotasAbrasf(const std::string& prChave) {
   std::vector<TXMLX_Node*> wNotas = d.GetListNodes("CompNfse", true);
   if (wNotas.empty()) wNotas = d.GetListNodes("Nfse", true);
   int wChave = 0;
-  std::vector<std::string> wIncons;
+  // The notes that name the company neither as provider nor as taker: the file is another
+  // company's when all of them are; otherwise they are left out alone.
+  std::vector<std::string> wIncons, wOutraEmpresa;
   for (TXMLX_Node* n : wNotas) {
     try {
       pAdicionaNotaAbrasf_XMLX(nullptr, n, wChave, FListaNotas, FListaPessoas, FListaNotasCanc, false, 0, false,
-                               FCNPJ_Empresa, &wIncons, "");
+                               FCNPJ_Empresa, &wOutraEmpresa, "");
     } catch (const ECampoNFSe& e) {
       // A note with a field that does not convert is refused; the others are read.
       wIncons.push_back(std::string(e.what()) + " - nota não lida");
     }
   }
+  if (wOutraEmpresa.size() == wNotas.size()) wIncons.insert(wIncons.end(), wOutraEmpresa.begin(), wOutraEmpresa.end());
   for (size_t i = 0; i < wIncons.size(); ++i)
     if (std::find(wIncons.begin(), wIncons.begin() + static_cast<long>(i), wIncons[i]) == wIncons.begin() + static_cast<long>(i))
       FMensagens.push_back(prChave + ": " + wIncons[i]);

@@ -665,16 +665,23 @@ void TObjNFSeImportXMLX::CarregarXML(TListaNotasNFSe& prNotas, TListaPessoasNFSe
           // No note of the layout: the Abrasf notes of the file, under this parser's settings.
           int wChave = prNotas.Count();
           const auto wAbrasf = wDoc.GetListNodes("CompNfse", true);
+          // The notes that name the company neither as provider nor as taker: the file is another
+          // company's when all of them are; otherwise they are left out alone.
+          std::vector<std::string> wOutraEmpresa;
           for (size_t i = 0; i < wAbrasf.size(); ++i) {
             FNotaAtual.clear();
             ++FNotasNoArquivo;
             try {
               pAdicionaNotaAbrasf_XMLX(this, wAbrasf[i], wChave, prNotas, prPessoas, prCanceladas, false, 0, false,
-                                       FCNPJEmpresa, &FListaIncons, "");
+                                       FCNPJEmpresa, &wOutraEmpresa, "");
             } catch (const ECampoNFSe& e) {
               AddRecusa(e, "nota " + std::to_string(i + 1));
             }
           }
+          if (wOutraEmpresa.size() == wAbrasf.size())
+            FListaIncons.insert(FListaIncons.end(), wOutraEmpresa.begin(), wOutraEmpresa.end());
+          else
+            for (const std::string& m : wOutraEmpresa) FRecusasIncons.erase(m);
         } else {
           for (const std::string& wNome : FListaNodes) {
             const auto w = wDoc.GetListNodes(wNome, !wCaso);

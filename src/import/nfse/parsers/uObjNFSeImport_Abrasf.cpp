@@ -344,11 +344,15 @@ void uObjNFSeImport_Abrasf_::AdicionaNotaAbrasf(TObjNFSeImportXMLX* prSender, TX
   } else if (TxtPrimeiro(N, "Status") == "2" && wCidade == 3204252) {
     wCanc = true;
   } else {
+    // The city's confirmation of the cancellation, when the file gives it.
+    const TXMLX_Node* wConfirmacao = nullptr;
     if (TXMLX_Node* c = Primeiro(N, "InfConfirmacaoCancelamento")) {
       wCanc = Sucesso(c, wCidade, {4115804, 4310207});
+      wConfirmacao = c;
     } else if (wAvoComp) {
       if (TXMLX_Node* c2 = Primeiro(wAvo, "InfConfirmacaoCancelamento")) {
         wCanc = Sucesso(c2, wCidade, {4115804, 4310207, 3127701});
+        wConfirmacao = c2;
       } else if (TxtPrimeiro(N, "Status") == "2") {
         wCanc = true;
       } else {
@@ -386,6 +390,8 @@ void uObjNFSeImport_Abrasf_::AdicionaNotaAbrasf(TObjNFSeImportXMLX* prSender, TX
         wCanc = true;
         wAnulacao = c;
       }
+    // A note the city confirmed cancelled is cancelled on the day of the confirmation.
+    if (!wAnulacao && wCanc && wConfirmacao && !TxtPrimeiro(wConfirmacao, "DataHora").empty()) wAnulacao = wConfirmacao;
     if (wAnulacao) n.wDtAnulacao = TrataData(TxtPrimeiro(wAnulacao, "DataHora"), "DataHora", wNumero);
     if (!wCanc) {
       TXMLX_Node* r = Primeiro(N, "Rps");

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
+#include "import/nfse/uLeiautesTextoNFSe.h"
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/XMLX.h"
@@ -74,13 +75,7 @@ bool TObjNFSeImport_CamboriuSC::fReconheceArquivo(std::string_view t) {
     if (Copy(l, 15, 1) == ";" && Copy(l, 25, 1) == "/" && Copy(l, 39, 1) == ";") return true;
     // The note files (C, D, X) write the number without padding, so the columns move: the first
     // line is the provider's CNPJ, the number, the series and the issue date (DD/MM/AAAA).
-    std::vector<std::string> c(1);
-    for (char x : l) {
-      if (x == ';')
-        c.emplace_back();
-      else
-        c.back() += x;
-    }
+    const std::vector<std::string> c = leiaute_texto::Campos(l, ';', false);
     auto Digitos = [](const std::string& s) {
       return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char x) { return std::isdigit(x) != 0; });
     };

@@ -1,8 +1,10 @@
 #include <filesystem>
+#include <string_view>
 
 #include "import/nfse/parsers/uObjNFSeImport_DocumentosProprios.h"
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
 #include "platform/enlace/Funcoes_Unificado.h"
+#include "platform/kvt/Numeric_KVT.h"
 #include "platform/kvt/XMLDocumento_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/StrUtils.h"
@@ -45,9 +47,18 @@ bool TObjNFSeImport_Equiplano::fValidaArquivo() {
       wOK = false;
       continue;
     }
+    // The file is the company's when any of its notes names it as provider or taker.
+    auto Cita = [&](const std::string& prAbre, const std::string& prFecha) {
+      const std::string_view t(wTexto);
+      for (size_t i = t.find(prAbre); i != std::string_view::npos; i = t.find(prAbre, i + prAbre.size())) {
+        const size_t f = t.find(prFecha, i + prAbre.size());
+        if (f == std::string_view::npos) return false;
+        if (t.substr(i, f - i).find(wEmpresa) != std::string_view::npos) return true;
+      }
+      return false;
+    };
     if (wEmpresa.empty() ||
-        (TrechoEntre(wTexto, "<prestadorServico>", "</prestadorServico>").find(wEmpresa) == std::string::npos &&
-         TrechoEntre(wTexto, "<tomadorServico>", "</tomadorServico>").find(wEmpresa) == std::string::npos)) {
+        (!Cita("<prestadorServico>", "</prestadorServico>") && !Cita("<tomadorServico>", "</tomadorServico>"))) {
       AddArquivoOutraEmpresa(wEntrada);
       wOK = false;
     }
@@ -100,6 +111,17 @@ void TObjNFSeImport_Equiplano::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prN
     p->bdBAIRRO = fStringXML(O, "nmBairro");
   }
 
+  std::string wCidadePrestador = p->bdCODCID, wUFPrestador = FOnBuscaUF ? FOnBuscaUF(p->bdUF) : p->bdUF;
+  if (wEmitida) {
+    const std::string wIBGE = Trim(fStringXML(P, "cdIbge")), wUF = Trim(fStringXML(P, "nmUf"));
+    // A provider without its city is the company, of the company's city.
+    wCidadePrestador = !wIBGE.empty() ? (Length(wIBGE) < 7 ? fDigitoValidadorIBGE(wIBGE) : wIBGE)
+                       : FCodIBGE > 0 ? std::to_string(FCodIBGE)
+                                      : std::string();
+    // A taker abroad ("EX") keeps the note's state: the service is exported.
+    const std::string wUFNota = fStringXML(O, "nmUf") == "EX" ? std::string("EX") : !wUF.empty() ? wUF : FUFEmpresa;
+    wUFPrestador = FOnBuscaUF ? FOnBuscaUF(wUFNota) : wUFNota;
+  }
   const bool wCancelada = fStringXML(N, "isNfsCancelada") != "Não";
   const Currency wAliquota = fAliquotaElementoNFSe(fCataNode(S, "servico"), "vlAliquota", cNumeroEquiplano, faCentesimosFracaoOuPercentual, beNomeCompleto);
   // Each record read whole into its own note before any is kept: a value that does not read leaves
@@ -112,8 +134,10 @@ void TObjNFSeImport_Equiplano::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prN
     TNF_SERV n;
     n.wIdCliente = wTomador;
     n.wFornecedor = wPrestador;
-    n.wCodCidNota = p->bdCODCID;
-    n.wUFNota = FOnBuscaUF ? FOnBuscaUF(p->bdUF) : p->bdUF;
+    // The service is of the provider's city (the city whose system issued the note): the company's
+    // for a note it issued, the other party's for one it took.
+    n.wCodCidNota = wCidadePrestador;
+    n.wUFNota = wUFPrestador;
     n.wTipoLancSP = wDirecao;
     n.wESpecie = "NFS-e";
     n.wCondicao = "V";
@@ -135,7 +159,11 @@ void TObjNFSeImport_Equiplano::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prN
       n.wVlrContabil = fValorElementoNFSe(I, "vlServico", cNumeroEquiplanoServico, beNomeCompleto);
       n.wVlrDeducoes = fValorElementoNFSe(I, "vlDeducao", cNumeroEquiplanoServico, beNomeCompleto);
       n.wBaseISSQN = n.wVlrContabil - n.wVlrDeducoes;
-      n.wAliqISSQN = wAliquota;
+      // Each service at its own rate; one that gives none at the note's first.
+      n.wAliqISSQN = !Trim(fStringXML(I, "vlAliquota")).empty()
+                         ? fAliquotaElementoNFSe(I, "vlAliquota", cNumeroEquiplano, faCentesimosFracaoOuPercentual,
+                                                 beNomeCompleto)
+                         : wAliquota;
       n.wVlrOutras = n.wVlrContabil - n.wBaseISSQN;
       // The note's ISS value and withholdings are the note's, on its first record only.
       if (i == 0) {
@@ -150,6 +178,22 @@ void TObjNFSeImport_Equiplano::pAdicionaNota(TXMLX_Node* N, TListaNotasNFSe& prN
     }
     wRegistros.emplace_back(SoNumeros(wPrestador) + "_" + FNotaAtual + "-" + wServico + "-" + std::to_string(i), std::move(n));
     ++i;
+  }
+  // A note of several services: each service's ISS is its base at its rate, the first taking what
+  // the note's ISS holds beyond the others' (the note's ISS stays as the file gives it); withheld,
+  // each its own.
+  if (wRegistros.size() > 1 && !(FZerarCanc && wCancelada)) {
+    TNF_SERV& wPrimeira = wRegistros.front().second;
+    const bool wRetido = wPrimeira.wVlrISSRet != Currency();
+    Currency wOutros;
+    for (size_t k = 1; k < wRegistros.size(); ++k) {
+      TNF_SERV& n = wRegistros[k].second;
+      n.wValorISSQN = TNumeric_KVT::GetArredondaPercentual(n.wBaseISSQN, n.wAliqISSQN, 2);
+      if (wRetido) n.wVlrISSRet = n.wValorISSQN;
+      wOutros += n.wValorISSQN;
+    }
+    wPrimeira.wValorISSQN -= wOutros;
+    if (wRetido) wPrimeira.wVlrISSRet = wPrimeira.wValorISSQN;
   }
   for (auto& [wChave, n] : wRegistros) prNotas.Obtem(wChave) = std::move(n);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "import/nfse/parsers/uObjNFSeImport_Valores.h"
+#include "import/nfse/uLeiautesTextoNFSe.h"
 #include "platform/enlace/Funcoes_Unificado.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/XMLDocumento_KVT.h"
@@ -159,13 +160,7 @@ bool TObjNFSEImport_IPM::fReconheceArquivo(std::string_view t) {
   // The fields padded to other widths: the record 10 of a note, the taker's kind (J, F) and
   // document, the series, the number, the verification code and the issue date (DD/MM/AAAA).
   if (Copy(l, 1, 3) != "10;") return false;
-  std::vector<std::string> c(1);
-  for (char x : l) {
-    if (x == ';')
-      c.emplace_back();
-    else
-      c.back() += x;
-  }
+  const std::vector<std::string> c = leiaute_texto::Campos(l, ';');
   if (c.size() < 8) return false;
   const std::string wTipo = Trim(c[1]), wDoc = Trim(c[2]), wData = Trim(c[6]);
   const size_t n = SoNumeros(wDoc).size();
@@ -190,6 +185,9 @@ void TObjNFSEImport_IPM::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFS
       wDoc.LoadFromText(wTexto);
       const std::vector<TXMLX_Node*> wNotas = wDoc.GetListNodes("nfse", true);
       FQtdNFSeArq = static_cast<int>(wNotas.size()) - 1;
+      FDaEmpresaNoArquivo = false;
+      FPrestadorOutro.clear();
+      FTomadorOutro.clear();
       for (size_t i = 0; i < wNotas.size(); ++i) {
         FNotaAtual = fStringXML(fCataNode(wNotas[i], "nf"), "numero_nfse");
         try {
@@ -199,6 +197,7 @@ void TObjNFSEImport_IPM::ExtrairDados(TListaNotasNFSe& prNotas, TListaPessoasNFS
         }
         if (FOnProgress) FOnProgress(wEntrada, 0, static_cast<int>(i) + 1);
       }
+      AvisaArquivoOutraEmpresa();
     } catch (const std::exception& e) {
       AddErroArquivo(e.what(), wEntrada);
     }
@@ -274,14 +273,17 @@ void TObjNFSEImport_IPM::pAdicionaNotas_XML(TXMLX_Node* prNFSe, TListaNotasNFSe&
   std::string wPrestador = TiraTodosSinais(fStringXML(P, "cpfcnpj"));
   if (wPrestador.size() != 11) wPrestador = PadLeft(wPrestador, 14, '0');
   TTipoNota wTipo = tnNaoPertence;
-  if (!fIsCNPJCPFArquivoValido(wPrestador, wTomador, wTipo, true)) {
-    if (wPrestador.size() != 11) {
-      fIsCNPJCPFArquivoValido(wPrestador, wTomador, wTipo);
-      return;
+  if (!fIsCNPJCPFArquivoValido(wPrestador, wTomador, wTipo, true) &&
+      (wPrestador.size() != 11 || !fIsCNPJCPFArquivoValido(PadLeft(wPrestador, 14, '0'), wTomador, wTipo, true))) {
+    if (FPrestadorOutro.empty() && FTomadorOutro.empty()) {
+      FPrestadorOutro = wPrestador;
+      FTomadorOutro = wTomador;
     }
-    wPrestador = PadLeft(wPrestador, 14, '0');
-    if (!fIsCNPJCPFArquivoValido(wPrestador, wTomador, wTipo)) return;
+    return;
   }
+  if (wPrestador.size() == 11 && !PrestadorEhEmpresa(wPrestador) && PrestadorEhEmpresa(PadLeft(wPrestador, 14, '0')))
+    wPrestador = PadLeft(wPrestador, 14, '0');
+  FDaEmpresaNoArquivo = true;
   const bool wPrestada = PrestadorEhEmpresa(wPrestador);
   const std::string wChavePessoa = wPrestada ? wTomador : TiraTodosSinais(fStringXML(P, "cpfcnpj"));
 
@@ -450,6 +452,9 @@ void TObjNFSEImport_IPM::pAdicionaNotas_TXT(const std::string& prEntrada, TLista
                                             TListaPessoasNFSe& prPessoas) {
   wEhNotaCancelada = false;
   bool wValido = false;
+  FDaEmpresaNoArquivo = false;
+  FPrestadorOutro.clear();
+  FTomadorOutro.clear();
   const std::vector<std::string> wLinhas = LinhasIPM(TextoEntrada(prEntrada));
   FQtdNFSeArq = static_cast<int>(wLinhas.size()) - 1;
   // A note and its records 20 and 30 enter the list together, once all of them read whole.
@@ -475,6 +480,13 @@ void TObjNFSEImport_IPM::pAdicionaNotas_TXT(const std::string& prEntrada, TLista
     if (FOnProgress) FOnProgress(prEntrada, 0, static_cast<int>(i) + 1);
   }
   GuardaNotaDoRegistro(prNotas);
+  AvisaArquivoOutraEmpresa();
+}
+
+void TObjNFSEImport_IPM::AvisaArquivoOutraEmpresa() {
+  if (FDaEmpresaNoArquivo || (FPrestadorOutro.empty() && FTomadorOutro.empty())) return;
+  TTipoNota wTipo = tnNaoPertence;
+  fIsCNPJCPFArquivoValido(FPrestadorOutro, FTomadorOutro, wTipo);
 }
 
 void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& /*prNotas*/, bool& prValido, int prIndice) {
@@ -541,8 +553,16 @@ void TObjNFSEImport_IPM::pTrataRegistro10(std::string L, TListaNotasNFSe& /*prNo
         return;
       }
     } else {
+      // A note naming neither side is left out alone; the file is told when none names the company.
       TTipoNota wTipo = tnNaoPertence;
-      if (!fIsCNPJCPFArquivoValido(P, T, wTipo)) return;
+      if (!fIsCNPJCPFArquivoValido(P, T, wTipo, true)) {
+        if (FPrestadorOutro.empty() && FTomadorOutro.empty()) {
+          FPrestadorOutro = P;
+          FTomadorOutro = T;
+        }
+        return;
+      }
+      FDaEmpresaNoArquivo = true;
       wPrestada = wTipo == tnEmitida;
       wTomada = wTipo == tnRecebida;
     }

@@ -53,6 +53,13 @@ private:
   // The first and last item records of each XML note read in the run, by its duplicate identifier.
   std::map<std::string, std::pair<int, int>> FItensXML;
   bool wEhNotaCancelada = false;
+  // The XML file being read: whether a note of it names the company, and the parties of its first
+  // note that names neither side (told for the file when no note names the company).
+  bool FDaEmpresaNoArquivo = false;
+  std::string FPrestadorOutro, FTomadorOutro;
+  // After a file: the file is the company's when any of its notes names it; otherwise it is told
+  // once, by the parties of its first note.
+  void AvisaArquivoOutraEmpresa();
 };
 
 }  // namespace escrita

@@ -223,26 +223,31 @@ TEST(EquiplanoNFSe, ARecordPerItemTheNotesIssAndWithholdingsOnTheFirstCityCheckD
   EXPECT_EQ(b.wVlrContabil, C("50"));
   EXPECT_EQ(b.wBaseISSQN, C("40"));
   EXPECT_EQ(b.wVlrOutras, C("10"));
+  // Each service at its own rate; its ISS its base at that rate (40,00 at 3 %), the first service
+  // the rest of the note's 3,20, withheld as the note says.
   EXPECT_EQ(a.wAliqISSQN, C("2"));
-  EXPECT_EQ(b.wAliqISSQN, C("2"));
-  EXPECT_EQ(a.wValorISSQN, C("3.2"));
-  EXPECT_EQ(a.wVlrISSRet, C("3.2"));
+  EXPECT_EQ(b.wAliqISSQN, C("3"));
+  EXPECT_EQ(a.wValorISSQN, C("2"));
+  EXPECT_EQ(a.wVlrISSRet, C("2"));
+  EXPECT_EQ(b.wValorISSQN, C("1.2"));
+  EXPECT_EQ(b.wVlrISSRet, C("1.2"));
   EXPECT_EQ(a.wValorIRRF, C("1.5"));
   EXPECT_EQ(a.wVlrINSS, C("11"));
-  // The note's ISS and withholdings are not repeated on its second record.
-  EXPECT_EQ(b.wValorISSQN, Currency());
+  // The note's withholdings are not repeated on its second record.
   EXPECT_EQ(b.wValorIRRF, Currency());
   EXPECT_EQ(b.wVlrINSS, Currency());
-  EXPECT_EQ(b.wVlrISSRet, Currency());
   EXPECT_EQ(a.wCodAtvUnico, "01.01");
   EXPECT_EQ(a.wDtEmissao, "20240305");
-  EXPECT_EQ(a.wCodCidNota, "4314902");
+  // The service is of the provider's city (the company's, which the reader is not given here), not
+  // of the taker's.
+  EXPECT_EQ(a.wCodCidNota, "");
   EXPECT_EQ(r.Pessoas.Busca(cCNPJOutroNFSe)->bdCODCID, "4314902");
   EXPECT_EQ(r.Pessoas.Busca(cCNPJOutroNFSe)->bdENDERECO, "Rua A,10");
   // Cancelled, foreign, an empty city; another company's note adds nothing.
   const TNF_SERV& c = Chave(r, std::string(cCNPJEmpresaNFSe) + "_2-01-0");
   EXPECT_EQ(c.wSitucaoSped, "02");
   EXPECT_EQ(c.wVlrContabil, C("80"));
+  EXPECT_EQ(c.wUFNota, "EX");  // a service exported
   EXPECT_EQ(r.Pessoas.Busca("52998224725")->bdTIPOPESSOA, 2);
   EXPECT_EQ(r.Pessoas.Busca("52998224725")->bdCODCID, "0");
   EXPECT_EQ(r.Pessoas.Busca("52998224000100"), nullptr);

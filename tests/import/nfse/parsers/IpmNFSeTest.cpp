@@ -61,10 +61,10 @@ protected:
 TEST(IpmNFSe, XmlNotesGiveARecordPerItemAndPerInstallment) {
   TLeituraNFSe r;
   LeNFSe(r, cClasse, {ArquivoNFSe("ipm", "notas.xml")});
-  // Note 103 is another company's; the second 102 repeats the first.
+  // Note 103 is another company's, left out alone (the file's other notes are the company's); the
+  // second 102 repeats the first.
   EXPECT_EQ(Numeros(r), (std::vector<std::string>{"101", "101", "101", "101", "102", "104", "105", "106", "201"}));
-  EXPECT_EQ(ContaTrecho(r.Incons, "não pertence a esta empresa!"), 1);
-  EXPECT_EQ(r.Incons.size(), 1u) << testing::PrintToString(r.Incons);
+  EXPECT_EQ(r.Incons, std::vector<std::string>{});
 
   // Two items of a 1,000 note with a 100 discount: each its value, its share of the discount and
   // its base; the note's withholdings on the first record only.
