@@ -100,6 +100,17 @@ void TImportacaoLancamentoEntSaiMGR::CriaDAONodos() {
   TImportacaoLancamentoPadraoMGR::CriaDAONodos();
   FAcoes.clear();
   FSubstituicoes.clear();
+  FNaturezasDifAliq.clear();
+}
+
+bool TImportacaoLancamentoEntSaiMGR::NaturezaLancaDifAliq(int prNatureza) {
+  for (const auto& [n, v] : FNaturezasDifAliq)
+    if (n == prNatureza) return v;
+  TTextoSQL q("select first 1 upper(trim(BDLANDIFALIQNAT)) from OKA_BASE_TNATOP where BDCODNAT = ");
+  q << prNatureza;
+  const auto r = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
+  FNaturezasDifAliq.push_back({prNatureza, !r.empty() && r[0][0].AsStringDef() == "TRUE"});
+  return FNaturezasDifAliq.back().second;
 }
 
 void TImportacaoLancamentoEntSaiMGR::DefineCdsFieldsLancamento() {
@@ -422,7 +433,8 @@ void TImportacaoLancamentoEntSaiMGR::SetDadosDifAliq() {
   const int wModelo = ModeloLancamento();
   const bool wModeloNota = wModelo == 1 || wModelo == 4 || wModelo == 55 || wModelo == 65 || wModelo == 100;
   const bool wGeraC197 = UpperCase(Trim(DadoEmpresa("BDDIFALIQ_NAOGERA_C197").AsStringDef())) != "TRUE";
-  if (FDifAliqPor == 0 && FImportacaoDifAliqPR) {
+  // The double base only for a nature that posts the differential (a nature not registered: none).
+  if (FDifAliqPor == 0 && FImportacaoDifAliqPR && NaturezaLancaDifAliq(wNat)) {
     TImportacaoDifAliqPR& P = *FImportacaoDifAliqPR;
     P.InicializaVariaveis();
     P.CodEmpLay = FCodEmp;

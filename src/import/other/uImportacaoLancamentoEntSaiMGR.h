@@ -149,6 +149,9 @@ private:
   std::vector<TSubstituicao> FSubstituicoes;
   TSubstituicao FSubstituicaoPendente;
   std::vector<std::pair<std::string, bool>> FAcoes;
+  // Whether a nature posts a double-base differential (BDLANDIFALIQNAT), read once per run each.
+  bool NaturezaLancaDifAliq(int prNatureza);
+  std::vector<std::pair<int, bool>> FNaturezasDifAliq;
 };
 
 }  // namespace escrita

@@ -94,14 +94,16 @@ TEST_F(LeiautePadraoItens, CostCentrePairOfAnIncomingItem) {
 
 // A company of PR (double-base differential) buys from SP: an item without ICMS (base, rate and
 // value 0) is taken at its accounting value, at the supplier state's rate (12 %), as from a Simples
-// Nacional supplier; an item with its ICMS keeps its base and its ICMS. A run of the module's own
-// layout keeps the differential the line gives instead.
+// Nacional supplier; an item with its ICMS keeps its base and its ICMS; an item of a nature that
+// posts no differential has none. A run of the module's own layout keeps the differential the line
+// gives instead.
 TEST_F(LeiautePadraoItens, DoubleBaseItemWithoutICMSBaseTakesTheAccountingValue) {
   SQL("UPDATE OR INSERT INTO TUF (BDCODUF, BDSIGLAUF, BDALIQINT, BDDIFALIQPOR) VALUES (18, 'PR', 18, 0) MATCHING (BDCODUF)");
   SQL("UPDATE OR INSERT INTO TUF (BDCODUF, BDSIGLAUF, BDALIQINT, BDDIFALIQPOR) VALUES (26, 'SP', 18, 1) MATCHING (BDCODUF)");
   SQL("UPDATE OR INSERT INTO TUF_ALIQEXT (BDCODUF, BDCODUFDEST, BDALIQ_ORIGEM) VALUES (18, 26, 12) "
       "MATCHING (BDCODUF, BDCODUFDEST)");
   SQL("UPDATE TEMPRESAS SET BDCODUF = 18 WHERE BDCODEMP = 1");
+  SQL("UPDATE OKA_BASE_TNATOP SET BDLANDIFALIQNAT = 'True' WHERE BDCODNAT = 1102000");
   auto a = ItemCompra("403", "1000.00");
   a[14] = "0";
   a[15] = "0";
@@ -109,7 +111,12 @@ TEST_F(LeiautePadraoItens, DoubleBaseItemWithoutICMSBaseTakesTheAccountingValue)
   auto b = ItemCompra("404", "800.00");
   b[16] = "96.00";
   b[106] = "48.00";
-  Arquivo({teste::LinhaLeiaute(a, 254), teste::LinhaLeiaute(b, 254)});
+  auto c = ItemCompra("405", "500.00");  // a nature that posts no differential: no row
+  c[9] = "1353";
+  c[14] = "0";
+  c[15] = "0";
+  c[106] = "30.00";
+  Arquivo({teste::LinhaLeiaute(a, 254), teste::LinhaLeiaute(b, 254), teste::LinhaLeiaute(c, 254)});
   const std::string wSQL = "select e.BDNUMDOCINI, d.BDBASECALCULO, d.BDICMSORIGEM, d.BDPRECINTRA, d.BDALIQINTERNA, "
                            "d.BDIMPRECOLHER from OKA_EMP_TMOVENTDIFPR d join OKA_EMP_TMOVENT e on e.BDCODEMP = "
                            "d.BDCODEMP and e.BDCHAVE = d.BDCHAVE order by 1";
