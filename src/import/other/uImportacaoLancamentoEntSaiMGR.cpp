@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/uClasses_YK.h"
+#include "entries/accounting/uImportacaoMovCCPadrao.h"
+#include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
@@ -17,6 +19,7 @@
 #include "import/writers/uImportacaoD500Padrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -97,6 +100,17 @@ void TImportacaoLancamentoEntSaiMGR::CriaDAONodos() {
   TImportacaoLancamentoPadraoMGR::CriaDAONodos();
   FAcoes.clear();
   FSubstituicoes.clear();
+  FNaturezasDifAliq.clear();
+}
+
+bool TImportacaoLancamentoEntSaiMGR::NaturezaLancaDifAliq(int prNatureza) {
+  for (const auto& [n, v] : FNaturezasDifAliq)
+    if (n == prNatureza) return v;
+  TTextoSQL q("select first 1 upper(trim(BDLANDIFALIQNAT)) from OKA_BASE_TNATOP where BDCODNAT = ");
+  q << prNatureza;
+  const auto r = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
+  FNaturezasDifAliq.push_back({prNatureza, !r.empty() && r[0][0].AsStringDef() == "TRUE"});
+  return FNaturezasDifAliq.back().second;
 }
 
 void TImportacaoLancamentoEntSaiMGR::DefineCdsFieldsLancamento() {
@@ -243,6 +257,28 @@ void TImportacaoLancamentoEntSaiMGR::SetDadosLancamentoDAO() {
   FSubstituicaoPendente = TSubstituicao();
   TImportacaoLancamentoPadraoMGR::SetDadosLancamentoDAO();
   if (w.Gravada > 0) FSubstituicoes.push_back(w);
+}
+
+TImportacaoMovCCPadrao* TImportacaoLancamentoEntSaiMGR::CriaCentrosDeCusto(TOKA_EMP_TMOVCCPADRAOMGR* prLinhas) {
+  const std::string wTabela = prLinhas->GetTableName();
+  auto* D = CriaMgrTabela<TDAOFactory>(FLancamentoItemDAO, LigacaoTabela(wTabela, false, true, false, "", "tb" + wTabela));
+  TTextoSQL q("select first 0 * from ");
+  q.Identificador(wTabela);
+  D->CommandText(q.Texto());
+  D->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEM");
+  FLancamentoItemDAO->AddAggregateDAO(D);
+  FCentroCustoDAO = D;
+  auto* C = new TImportacaoMovCCPadrao(this);
+  C->SetOKA_EMP_TMOVCCMGR(prLinhas);
+  C->SetConexao(&FLancamentoItemDAO->Conexao());
+  int a = 0, m = 0, d = 0;
+  if (FDataIni.Value > 0) DecodeDate(FDataIni, a, m, d);
+  TTextoSQL p("select first 1 coalesce(R.BDCODCENTROS, 0) from TEMPRESAS_REF R where R.BDCODEMP = ");
+  p << FCodEmp << " and R.BDREFEMP <= " << (a * 100 + m) << " order by R.BDREFEMP desc";
+  const auto r = FLancamentoItemDAO->Conexao().ConsultaSQL(p.Texto());
+  C->SetCodigoPlanoCentroCustos(r.empty() || r[0][0].IsNull() ? 0 : static_cast<int>(r[0][0].AsInt64Def()));
+  FImportacaoMovCCPadrao = C;
+  return C;
 }
 
 void TImportacaoLancamentoEntSaiMGR::SubstituiGravados() {
@@ -397,7 +433,8 @@ void TImportacaoLancamentoEntSaiMGR::SetDadosDifAliq() {
   const int wModelo = ModeloLancamento();
   const bool wModeloNota = wModelo == 1 || wModelo == 4 || wModelo == 55 || wModelo == 65 || wModelo == 100;
   const bool wGeraC197 = UpperCase(Trim(DadoEmpresa("BDDIFALIQ_NAOGERA_C197").AsStringDef())) != "TRUE";
-  if (FDifAliqPor == 0 && FImportacaoDifAliqPR) {
+  // The double base only for a nature that posts the differential (a nature not registered: none).
+  if (FDifAliqPor == 0 && FImportacaoDifAliqPR && NaturezaLancaDifAliq(wNat)) {
     TImportacaoDifAliqPR& P = *FImportacaoDifAliqPR;
     P.InicializaVariaveis();
     P.CodEmpLay = FCodEmp;

@@ -26,6 +26,8 @@ class TImportacaoDifAliqPR;
 class TLancamentoItemEntSaiMGR;
 class TLancamentoPadraoMGR;
 class TOKA_EMP_TC195PADRAOMGR;
+class TImportacaoMovCCPadrao;
+class TOKA_EMP_TMOVCCPADRAOMGR;
 
 class TImportacaoLancamentoEntSaiMGR : public TImportacaoLancamentoPadraoMGR {
   KVT_CLASS(TImportacaoLancamentoEntSaiMGR, TImportacaoLancamentoPadraoMGR)
@@ -63,6 +65,10 @@ protected:
   // place; the stored one is removed once the file's is confirmed (SubstituiGravados).
   bool LancamentoJaGravado() override;
   void SetDadosLancamentoDAO() override;
+  // The items' cost-centre writer on prLinhas (the kind's lines, owned by the leaf, as the writer
+  // is) for the company's cost-centre plan at the start of the period, and the rows of its table
+  // under the item manager (FCentroCustoDAO), stored with the items.
+  TImportacaoMovCCPadrao* CriaCentrosDeCusto(TOKA_EMP_TMOVCCPADRAOMGR* prLinhas);
   // Removes a stored entry of the company through its header manager, as the entry screen does.
   virtual void ExcluiLancamentoGravado(int /*prChave*/) {}
   // The removal through the header and item managers of the leaf's kind: the header with its
@@ -143,6 +149,9 @@ private:
   std::vector<TSubstituicao> FSubstituicoes;
   TSubstituicao FSubstituicaoPendente;
   std::vector<std::pair<std::string, bool>> FAcoes;
+  // Whether a nature posts a double-base differential (BDLANDIFALIQNAT), read once per run each.
+  bool NaturezaLancaDifAliq(int prNatureza);
+  std::vector<std::pair<int, bool>> FNaturezasDifAliq;
 };
 
 }  // namespace escrita

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/installments/uMovParEntDBMGR.h"
@@ -221,6 +222,8 @@ void TImportacaoLancamentoEntradaMGR::CriaDAONodos() {
   FImportacaoFunRural = wGuarda(new TImportacaoMovEntFunRural(this));
   FImportacaoFunRural->SetDAOFunRuralC500(wFunRural);
   FImportacaoFunRural->SetDAOLancPadrao(FLancamentoEntradaDAO);
+  // The items' cost-centre lines, stored as rows of the kind's table with the items.
+  wGuarda(CriaCentrosDeCusto(wGuarda(TOKA_EMP_TMOVCCENTMGR::CreateMgr(this))));
   FImportacaoDeducaoPadrao = wGuarda(new TImportacaoDeducaoPadrao(this));
   FImportacaoDeducaoPadrao->SetDAOLan(FLancamentoEntradaDAO);
   FImportacaoDeducaoPadrao->SetDAODeducao(wDeducao);

@@ -7,6 +7,7 @@
 
 #include "core/uClasses_YK.h"
 #include "entries/accounting/uImportacaoMovCCPadrao.h"
+#include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
 #include "entries/items/uImportacaoItemLancamentoPadrao.h"
 #include "entries/items/uVarAliqICMS.h"
 #include "import/framework/ImportacaoMovEntFunRural.h"
@@ -348,6 +349,18 @@ Variant TImportacaoLancamentoPadraoMGR::DadoEmpresa(const std::string& prColuna)
   const auto r = TConexaoBanco::Atual().ConsultaSQL(s.Texto());
   FDadosEmpresa.push_back({prColuna, r.empty() ? Variant() : r[0][0]});
   return FDadosEmpresa.back().second;
+}
+
+int TImportacaoLancamentoPadraoMGR::DeclaranteDMED() {
+  // A column of the company's registry, not of its monthly data; read once per run.
+  const std::string wChave = "TEMPRESAS.BDTIPODECLARANTEDMED";
+  for (const auto& [c, v] : FDadosEmpresa)
+    if (c == wChave) return static_cast<int>(v.AsInt64Def());
+  TTextoSQL s("select BDTIPODECLARANTEDMED from TEMPRESAS where BDCODEMP = ");
+  s << FCodEmp;
+  const auto r = TConexaoBanco::Atual().ConsultaSQL(s.Texto());
+  FDadosEmpresa.push_back({wChave, r.empty() || r[0][0].IsNull() ? Variant(0) : r[0][0]});
+  return static_cast<int>(FDadosEmpresa.back().second.AsInt64Def());
 }
 
 std::string TImportacaoLancamentoPadraoMGR::AcaoInconsistencia(const std::string& prColuna) {
@@ -977,6 +990,25 @@ void TImportacaoLancamentoPadraoMGR::SetDadosCentroDeCustos() {
     C.VlrContabil = I.FieldByName("BDVLRCONTAB").AsCurrency();
     C.SetRegistro();
   }
+  // The item's lines become its rows, stored with the item.
+  TOKA_EMP_TMOVCCPADRAOMGR* L = C.GetOKA_EMP_TMOVCCMGR();
+  if (!FCentroCustoDAO || !L) return;
+  TDAOFactory& D = *FCentroCustoDAO;
+  for (const TOKA_EMP_TMOVCCPADRAO& l : L->Linhas()) {
+    D.Append();
+    D.FieldByName("BDCODEMP").SetAsInteger(l.BDCODEMP);
+    D.FieldByName("BDCHAVE").SetAsInteger(l.BDCHAVE);
+    D.FieldByName("BDORDEM").SetAsInteger(l.BDORDEM);
+    D.FieldByName("BDORDEMCC").SetAsInteger(l.BDORDEMCC);
+    D.FieldByName("BDCODCENTRO").SetAsInteger(l.BDCODCENTRO);
+    D.FieldByName("BDCODTPCC").SetAsInteger(l.BDCODTPCC);
+    D.FieldByName("BDVALOR").SetAsCurrency(l.BDVALOR);
+    D.FieldByName("BDPERCENTUAL").SetAsCurrency(l.BDPERCENTUAL);
+    // A side not given stays empty (read back as the kind's side).
+    if (const int wLado = LadoCCParaBanco(l.BDDEBCRED); wLado >= 0) D.FieldByName("BDDEBCRED").SetAsInteger(wLado);
+    D.Post();
+  }
+  L->Linhas().clear();
 }
 
 void TImportacaoLancamentoPadraoMGR::SetDadosDeducaoServico() {
@@ -1002,10 +1034,11 @@ void TImportacaoLancamentoPadraoMGR::SetDadosDeducaoServico() {
 }
 
 void TImportacaoLancamentoPadraoMGR::SetDadosDMED() {
-  if (!FImportacaoMovSerDMED || DadoEmpresa("BDTIPODECLARANTEDMED").AsInt64Def() <= 0) return;
+  if (!FImportacaoMovSerDMED || DeclaranteDMED() <= 0) return;
   const std::string wTipo = Trim(Texto("BDTIPLAN"));
   if (!wTipo.empty() && UpperCase(wTipo.substr(0, 1)) != "E") return;
-  if (Trim(Texto("BDCODTER")).size() != 11) return;
+  // A person (CPF: 11 digits, whether or not the file masks it); a company's CNPJ has 14.
+  if (SoDigitosLayout(Texto("BDCODTER")).size() != 11) return;
   TImportacaoMovSerDMED& M = *FImportacaoMovSerDMED;
   M.InicializaVariaveis();
   M.SetCodEmpLay(FCodEmp);

@@ -209,6 +209,8 @@ protected:
   std::string AcaoInconsistencia(const std::string& prColuna);
   // The company's column of SP_CONSULTAEMPRESAS_SIS at the month of the final date (Null: none).
   Variant DadoEmpresa(const std::string& prColuna);
+  // The company's DMED declarant kind (0: it declares none).
+  int DeclaranteDMED();
   bool CancelamentoPedido() const;
   void Progresso(int prPorcento) const;
 
@@ -247,6 +249,9 @@ protected:
   TDAOFactory* FRetencaoDAO = nullptr;
   TVarAliqICMSMGR* FVarAliqICMSDAO = nullptr;
   TImportacaoMovCCPadrao* FImportacaoMovCCPadrao = nullptr;
+  // The item's cost-centre rows the writer's lines become, under the item manager (none: the lines
+  // stay with the writer).
+  TDAOFactory* FCentroCustoDAO = nullptr;
   TImportacaoDeducaoPadrao* FImportacaoDeducaoPadrao = nullptr;
   // The deduction manager the deduction writer writes (posted here when the row has amounts).
   TDAOFactory* FDeducaoDAO = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
@@ -231,6 +232,8 @@ void TImportacaoLancamentoSaidaMGR::CriaDAONodos() {
   FImportacaoD162->SetDAOD162(wD162);
   FImportacaoD162->SetImportacaoD160(FImportacaoD160);
 
+  // The items' cost-centre lines, stored as rows of the kind's table with the items.
+  wGuarda(CriaCentrosDeCusto(wGuarda(TOKA_EMP_TMOVCCSAIMGR::CreateMgr(this))));
   FImportacaoDeducaoPadrao = wGuarda(new TImportacaoDeducaoPadrao(this));
   FImportacaoDeducaoPadrao->SetDAOLan(FLancamentoSaidaDAO);
   FImportacaoDeducaoPadrao->SetDAODeducao(wDeducao);

@@ -9,6 +9,8 @@
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/items/uVarAliqICMS.h"
+#include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
+#include "import/framework/ImportacaoMovEntFunRural.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/writers/uOKA_BASE_TTABISSDBMGR.h"
@@ -351,12 +353,27 @@ void TImportacaoLancamentoServicoMGR::CriaDAONodos() {
     FImportacaoItemServico->SetDaoProduto(P);
   }
   FImportacaoItemLancamento = FImportacaoItemServico;
+  // The DMED row of a service rendered to a person, on the header manager's DMED rows.
+  FDMEDServico.reset();
+  FImportacaoMovSerDMED = nullptr;
+  // The query module's manager: it stages its beneficiary rows with it (the editing module's keeps none).
+  FLancamentoServicoDAO->SetOKA_EMP_TMOVSERDMEDMGR(TOKA_EMP_TMOVSERDMEDMGR::CreateMgr(FLancamentoServicoDAO, false, true));
+  if (TOKA_EMP_TMOVSERDMEDMGR* wDMED = FLancamentoServicoDAO->GetOKA_EMP_TMOVSERDMEDMGR()) {
+    FDMEDServico = std::make_unique<TImportacaoMovSerDMED>();
+    FDMEDServico->SetDAOMovSerDMED(wDMED);
+    FDMEDServico->SetDAOLancServico(FLancamentoServicoDAO);
+    FImportacaoMovSerDMED = FDMEDServico.get();
+  }
 }
 
 void TImportacaoLancamentoServicoMGR::SetAggregates() {
   TImportacaoLancamentoPadraoMGR::SetAggregates();
   FLancamentoServicoDAO->AddAggregateDAO(FLancamentoItemServicoDAO);
   FLancamentoServicoDAO->AddAggregateDAO(FRetencaoDAO);
+  if (TDAOFactory* wDMED = FImportacaoMovSerDMED ? FLancamentoServicoDAO->GetOKA_EMP_TMOVSERDMEDMGR() : nullptr) {
+    const auto& a = FLancamentoServicoDAO->GetAggregates();
+    if (std::find(a.begin(), a.end(), wDMED) == a.end()) FLancamentoServicoDAO->AddAggregateDAO(wDMED);
+  }
   auto* A = TOKA_EMP_TA170MGR::CreateMgr(FLancamentoItemServicoDAO, true, true);
   FLancamentoItemServicoDAO->AddAggregateDAO(A);
   FLancamentoItemServicoDAO->SetOKA_EMP_TA170MGR(A);

@@ -19,6 +19,7 @@ class TOKA_BASE_TTABSITNFISSMGR;
 class TOKA_BASE_TTABTPNFMGR;
 class TImportacaoLancamentoServico;
 class TImportacaoItemLancamentoServico;
+class TImportacaoMovSerDMED;
 
 class TImportacaoLancamentoServicoMGR : public TImportacaoLancamentoPadraoMGR {
   KVT_CLASS(TImportacaoLancamentoServicoMGR, TImportacaoLancamentoPadraoMGR)
@@ -80,6 +81,8 @@ private:
   TLancamentoItemServicoMGR* FLancamentoItemServicoDAO = nullptr;
   TImportacaoLancamentoServico* FImportacaoServico = nullptr;
   TImportacaoItemLancamentoServico* FImportacaoItemServico = nullptr;
+  // The DMED writer on the header manager's DMED rows (FImportacaoMovSerDMED).
+  std::unique_ptr<TImportacaoMovSerDMED> FDMEDServico;
   TOKA_BASE_TTABSITNFISSMGR* FSqlSITNFISS = nullptr;
   TOKA_BASE_TTABTPNFMGR* FSqlTipoNota = nullptr;
   int FCodProdDefault = 0;

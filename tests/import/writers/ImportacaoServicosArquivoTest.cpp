@@ -220,6 +220,57 @@ TEST(ImportacaoServicosLinha, KindCreditOriginAndCreditBase) {
   }
 }
 
+// The DMED row of a service rendered to a person: a company that declares DMED keeps one for a
+// participant of 11 digits (a CPF, masked or not), with the responsible person and the beneficiary;
+// a participant of 14 digits (a CNPJ, masked or not) or a service taken keeps none. The same file in
+// a company that does not declare DMED keeps no row at all.
+TEST_F(ImportacaoServicosArquivo, DMEDRowOnlyForAPersonOfARenderedService) {
+  SQL("UPDATE TEMPRESAS SET BDTIPODECLARANTEDMED = 1 WHERE BDCODEMP = 1");
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Paciente', '123.456.789-09', 3550308)");
+  const struct {
+    const char* Numero;
+    const char* Participante;
+    const char* TipLan;
+  } cNotas[] = {
+      {"60", "123.456.789-09", "E"},      // masked CPF: a row
+      {"61", "12345678909", "E"},         // CPF digits: a row
+      {"62", "12345678000190", "E"},      // CNPJ digits: none
+      {"63", "12.345.678/0001-90", "E"},  // masked CNPJ: none
+      {"64", "123.456.789-09", "T"},      // taken: none
+  };
+  std::vector<std::string> wLinhas;
+  for (const auto& c : cNotas) {
+    auto n = Nota(c.Numero, "1250.00", c.TipLan);
+    n[2] = c.Participante;
+    n[142] = "Maria Responsavel";
+    n[143] = "529.982.247-25";
+    n[144] = "Joao Beneficiario";
+    n[145] = "111.444.777-35";
+    n[146] = "1980-05-10";
+    wLinhas.push_back(LinhaLayout(n));
+  }
+  Arquivo(wLinhas);
+  TPackagesUtil::RegistraTela("TfrImportacaoLancamentoServicoTreeView",
+                              ManipuladorConfirmacaoSemTela("TUtilImportacao_Padrao_YK_Treeview", nullptr));
+  for (int e : {1, 2}) {
+    Executa(e, tiaTrovo);
+    EXPECT_EQ(FMensagens, std::vector<std::string>{});
+    Confere();
+  }
+  TPackagesUtil::RegistraTela("TfrImportacaoLancamentoServicoTreeView", nullptr);
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSER"), std::vector<std::string>{"10"});
+  EXPECT_EQ(Linhas("select s.BDCODEMP, s.BDNUMDOCINI, d.BDNOMERESP, d.BDCPFRESP, d.BDNOMERESPDEMED, d.BDCPEFRESPDMED, "
+                   "d.BDDATANASCDMED from OKA_EMP_TMOVSERDMED d join OKA_EMP_TMOVSER s on s.BDCODEMP = d.BDCODEMP and "
+                   "s.BDCHAVE = d.BDCHAVE order by 1, 2"),
+            (std::vector<std::string>{
+                "1|60|Maria Responsavel|529.982.247-25|Joao Beneficiario|111.444.777-35|10/05/1980",
+                "1|61|Maria Responsavel|529.982.247-25|Joao Beneficiario|111.444.777-35|10/05/1980"}));
+  EXPECT_EQ(Linhas("select s.BDNUMDOCINI, b.BDNOMERESP, b.BDCPFRESP, b.BDVALOR from OKA_EMP_TMOVSERDMEDBEM b join "
+                   "OKA_EMP_TMOVSER s on s.BDCODEMP = b.BDCODEMP and s.BDCHAVE = b.BDCHAVE order by 1"),
+            (std::vector<std::string>{"60|Joao Beneficiario|111.444.777-35|1250,00",
+                                      "61|Joao Beneficiario|111.444.777-35|1250,00"}));
+}
+
 }  // namespace ImportacaoServicosArquivoTest_
 
 namespace ImportacaoServicosArquivoTest_ {
