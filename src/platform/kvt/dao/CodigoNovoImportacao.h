@@ -9,10 +9,12 @@
 // below: the imports when they stage one, the registry managers when the host stores one. A
 // writer of its own (highest + 1) would hand out a code an open import already holds.
 
+#include <cstdint>
 #include <string>
 
 namespace escrita {
 
+class TConexaoBanco;
 class TDAOFactory;
 struct TTabelaChave;
 
@@ -26,5 +28,11 @@ int CodigoNovoUnidadeMedida(TDAOFactory& prRegistro);
 // that code): above every product (TCADPRO) and every company's numeric link (TCADPRO_VINC, whose
 // codes are text), passing over the codes of the links prRegistro holds.
 int CodigoNovoProduto(TDAOFactory& prRegistro);
+// The highest product code stored (products and the companies' numeric links): a run that draws
+// many new codes reads it once, since every code stored meanwhile by another hand comes from the
+// sequence.
+int64_t MaiorCodigoProdutoGravado(TConexaoBanco& prConexao);
+// A new product code from the sequence, above prArmazenado, passing over the codes prRegistro holds.
+int CodigoNovoProdutoAcima(TDAOFactory& prRegistro, int64_t prArmazenado);
 
 }  // namespace escrita

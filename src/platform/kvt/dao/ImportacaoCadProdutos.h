@@ -43,6 +43,12 @@ public:
   // product, which text and both sizes. A product already registered is not told again.
   std::function<void(const std::string&)> FAvisaCorte;
 
+  // With v the database is asked once a run instead of once a product: the company's products by
+  // their code in the file in one query (the first time one of that company is looked for), and
+  // the highest stored product code the first time a new code is drawn. A run of one company's
+  // file that knows its rows are its own (the products other hands store during it are not seen).
+  void SetCodigosUmaVez(bool v) { FCodigosUmaVez = v; }
+
   void InicializaVariaveis();
   // Writes the product link; answers the product code (0 without a registry or a company). With
   // prProdutoUmAUm the registry holds only the rows looked up, so a product of the code in the file
@@ -122,6 +128,12 @@ private:
                    const TColunaDAO& prColunaLink);
 
   TDAOFactory* FDAOProduto = nullptr;
+  bool FCodigosUmaVez = false;
+  // (SetCodigosUmaVez) the stored products of company FSaidasGravadasDe by their code in the file,
+  // the first of each code met; the highest stored code (-1: not read yet).
+  int FSaidasGravadasDe = 0;
+  std::map<std::string, int, std::less<>> FSaidasGravadas;
+  int64_t FMaiorGravado = -1;
   TDAOFactory* FDAOTerceiro = nullptr;
   TDAOFactory* FDAOUnidadeMedida = nullptr;
   TInconsistencias_KVT* FInconsistencias = nullptr;
