@@ -1,6 +1,8 @@
 #include "platform/kvt/dao/CodigoNovoImportacao.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -25,6 +27,19 @@ int CodigoNovoUnidadeMedida(TDAOFactory& prRegistro) {
 
 namespace CodigoNovoImportacao_ {
 constexpr const char* cSequenciaProduto = "GEN_CHAVE_PRODUTO";
+
+// A code from the sequence (prProximo: the next one), above prArmazenado, passing over the codes
+// prRegistro holds.
+int CodigoProdutoAcima(TDAOFactory& prRegistro, int64_t prArmazenado, const std::function<int64_t()>& prProximo) {
+  TConexaoBanco& c = prRegistro.Conexao();
+  for (;;) {
+    int64_t wCodigo = prProximo();
+    // GEN_ID reserves the whole increment for this call: the code is above the highest stored one
+    // whatever other connections took in between.
+    if (wCodigo <= prArmazenado) wCodigo = c.GenId(cSequenciaProduto, prArmazenado + 1 - wCodigo);
+    if (!prRegistro.SearchKey("BDCODPROD", {Variant(std::to_string(wCodigo))})) return static_cast<int>(wCodigo);
+  }
+}
 }  // namespace CodigoNovoImportacao_
 
 int64_t MaiorCodigoProdutoGravado(TConexaoBanco& prConexao) {
@@ -40,20 +55,29 @@ int64_t MaiorCodigoProdutoGravado(TConexaoBanco& prConexao) {
   return wArmazenado;
 }
 
-int CodigoNovoProdutoAcima(TDAOFactory& prRegistro, int64_t prArmazenado) {
+int CodigoNovoProduto(TDAOFactory& prRegistro) {
   using namespace CodigoNovoImportacao_;
   TConexaoBanco& c = prRegistro.Conexao();
-  for (;;) {
-    int64_t wCodigo = c.GenId(cSequenciaProduto, 1);
-    // GEN_ID reserves the whole increment for this call: the code is above the highest stored one
-    // whatever other connections took in between.
-    if (wCodigo <= prArmazenado) wCodigo = c.GenId(cSequenciaProduto, prArmazenado + 1 - wCodigo);
-    if (!prRegistro.SearchKey("BDCODPROD", {Variant(std::to_string(wCodigo))})) return static_cast<int>(wCodigo);
-  }
+  return CodigoProdutoAcima(prRegistro, MaiorCodigoProdutoGravado(c), [&c] { return c.GenId(cSequenciaProduto, 1); });
 }
 
-int CodigoNovoProduto(TDAOFactory& prRegistro) {
-  return CodigoNovoProdutoAcima(prRegistro, MaiorCodigoProdutoGravado(prRegistro.Conexao()));
+TCodigosNovosProduto::TCodigosNovosProduto() = default;
+TCodigosNovosProduto::~TCodigosNovosProduto() = default;
+
+int TCodigosNovosProduto::Novo(TDAOFactory& prRegistro) {
+  using namespace CodigoNovoImportacao_;
+  TConexaoBanco& c = prRegistro.Conexao();
+  if (FArmazenado < 0) FArmazenado = MaiorCodigoProdutoGravado(c);
+  return CodigoProdutoAcima(prRegistro, FArmazenado, [&]() -> int64_t {
+    // (outside a transaction a prepared query runs read-only: the sequence is asked as always)
+    if (!c.InTransaction()) return c.GenId(cSequenciaProduto, 1);
+    if (!FSequencia || &FSequencia->Conexao() != &c)
+      FSequencia = std::make_unique<TConsultaPreparada>(c, std::string("SELECT GEN_ID(") + cSequenciaProduto +
+                                                               ", 1) FROM RDB$DATABASE");
+    std::vector<std::vector<Variant>> r;
+    if (!FSequencia->Consulta({}, r) || r.empty()) return c.GenId(cSequenciaProduto, 1);
+    return r[0][0].AsInt64();
+  });
 }
 
 }  // namespace escrita

@@ -10,11 +10,13 @@
 // writer of its own (highest + 1) would hand out a code an open import already holds.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace escrita {
 
 class TConexaoBanco;
+class TConsultaPreparada;
 class TDAOFactory;
 struct TTabelaChave;
 
@@ -32,7 +34,19 @@ int CodigoNovoProduto(TDAOFactory& prRegistro);
 // many new codes reads it once, since every code stored meanwhile by another hand comes from the
 // sequence.
 int64_t MaiorCodigoProdutoGravado(TConexaoBanco& prConexao);
-// A new product code from the sequence, above prArmazenado, passing over the codes prRegistro holds.
-int CodigoNovoProdutoAcima(TDAOFactory& prRegistro, int64_t prArmazenado);
+// The new product codes of one run (CodigoNovoProduto's codes): the highest stored code read at the
+// first one, the sequence asked through one prepared statement while a transaction is open.
+class TCodigosNovosProduto {
+public:
+  TCodigosNovosProduto();
+  ~TCodigosNovosProduto();
+  TCodigosNovosProduto(const TCodigosNovosProduto&) = delete;
+  TCodigosNovosProduto& operator=(const TCodigosNovosProduto&) = delete;
+  int Novo(TDAOFactory& prRegistro);
+
+private:
+  int64_t FArmazenado = -1;
+  std::unique_ptr<TConsultaPreparada> FSequencia;
+};
 
 }  // namespace escrita

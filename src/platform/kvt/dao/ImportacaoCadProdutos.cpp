@@ -209,8 +209,8 @@ int TImportacaoCadProdutos::NovoCodigo(bool /*prProdutoUmAUm*/) {
   // Final when staged, from the registry's sequence: another run staging a product meanwhile, of
   // this company or another, holds a code of its own.
   if (!FCodigosUmaVez) return CodigoNovoProduto(*FDAOProduto);
-  if (FMaiorGravado < 0) FMaiorGravado = MaiorCodigoProdutoGravado(FDAOProduto->Conexao());
-  return CodigoNovoProdutoAcima(*FDAOProduto, FMaiorGravado);
+  if (!FCodigosNovos) FCodigosNovos = std::make_unique<TCodigosNovosProduto>();
+  return FCodigosNovos->Novo(*FDAOProduto);
 }
 
 int TImportacaoCadProdutos::CodigoTabela(const char* prTabela, const char* prCodigo, const char* prOficial,

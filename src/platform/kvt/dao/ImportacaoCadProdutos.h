@@ -20,6 +20,7 @@
 
 namespace escrita {
 
+class TCodigosNovosProduto;
 class TInconsistencias_KVT;
 
 class TImportacaoCadProdutos : public TComponent {
@@ -130,10 +131,10 @@ private:
   TDAOFactory* FDAOProduto = nullptr;
   bool FCodigosUmaVez = false;
   // (SetCodigosUmaVez) the stored products of company FSaidasGravadasDe by their code in the file,
-  // the first of each code met; the highest stored code (-1: not read yet).
+  // the first of each code met; the run's new codes.
   int FSaidasGravadasDe = 0;
   std::map<std::string, int, std::less<>> FSaidasGravadas;
-  int64_t FMaiorGravado = -1;
+  std::unique_ptr<TCodigosNovosProduto> FCodigosNovos;
   TDAOFactory* FDAOTerceiro = nullptr;
   TDAOFactory* FDAOUnidadeMedida = nullptr;
   TInconsistencias_KVT* FInconsistencias = nullptr;
