@@ -437,6 +437,7 @@ TEST_F(ImportarC425Comando, EachSituationGoesToItsTotaliserAfterTheStoredRowsAnd
 // reading with its item totals and analytic lines; company 2's EFD file gives the reading alone
 // (C400/C405/C420) and "importar c425" and "importar c490" add the items and the analytic lines.
 // The rows of both are compared column by column: what differs is what the layouts do not carry.
+// Company 4's PAF-ECF file of the same day gives the same reading and rows again.
 TEST_F(ImportarC425Comando, ItemsAndAnalyticLinesOfTheFilesMatchTheSintegraReadingColumnByColumn) {
   namespace sg = teste::sintegra;
   std::string s;
@@ -528,6 +529,42 @@ TEST_F(ImportarC425Comando, ItemsAndAnalyticLinesOfTheFilesMatchTheSintegraReadi
   EXPECT_EQ(LinhasDasLeituras(2, cTabelas), wArquivos);
   EXPECT_TRUE(LinhasDasLeituras(3, cTabelas).empty());
   ConfereLivros("os dois caminhos");
+  // A third road: company 4's PAF-ECF file of the same day (the reading's E12, its two totalisers
+  // and the coupon's three items).
+  ASSERT_EQ(Escrita("empresa criar --codigo 4 --nome Quarta --cnpj 11444777000323 --uf SP --municipio 3550308", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa alterar --perfil B --codigo 4", s), 0) << s;
+  {
+    using namespace teste::pafecf;
+    const std::string wPaf = GravaLinhas(
+        "paf.txt", {E00(cSerie), E01(cSerie, 1, "11444777000323", d, d), E11(cSerie, 567, 180, 100, 1035000),
+                    E12(cSerie, 567, 100, 180, d, 35000), E13(cSerie, 567, "01T1800", 25000), E13(cSerie, 567, "F1", 10000),
+                    E15(cSerie, 100, 1, "P1", "Produto 1", 3000, 5000, 15000, "01T1800"),
+                    E15(cSerie, 100, 2, "P2", "Produto 2", 2000, 5000, 10000, "01T1800"),
+                    E15(cSerie, 100, 3, "P3", "Produto 3", 4000, 2500, 10000, "F1"), EAD()});
+    ASSERT_EQ(Escrita("importar paf-ecf --empresa 4 --inicio 2024-03-01 --fim 2024-03-31 --natureza 5102 --natureza-st "
+                      "5405 " + teste::ArgumentosShell({wPaf}),
+                      s),
+              0)
+        << s;
+  }
+  // The same reading, rate rows, per-CFOP lines, item totals and analytic lines column by column, but
+  // the totaliser number register 60 does not carry (the file's "F1" gives 1).
+  auto wLeitura = [&](int prEmp) {
+    return Linhas("select cast(z.BDDATAREDZ as varchar(10)), m.BDNRMAQ, m.BDSERIEMAQ, z.BDPOSCRO, z.BDPOSCRZ, "
+                  "z.BDNUMCUPFIN, z.BDNUMCOO, z.BDVALVENBRU, z.BDVALGTFINAL, z.BDICMSVARBASES, z.BDSTICMS, "
+                  "z.BDISENTASICMS, z.BDNAOINCIDICMS, z.BDISSQN from OKA_EMP_TREDZ z join OKA_BASE_TCADMAQMRC m on "
+                  "m.BDCODEMP = z.BDCODEMP and m.BDORDEMMAQ = z.BDORDEMMAQ where z.BDCODEMP = " + std::to_string(prEmp));
+  };
+  EXPECT_EQ(wLeitura(4), wLeitura(1));
+  // (the first coupon, which the PAF-ECF file does not give: a new machine, unattended, starts at 1)
+  EXPECT_EQ(Linhas("select BDCODEMP, BDNUMCUPINI from OKA_EMP_TREDZ where BDCODEMP in (1, 4) order by 1"),
+            (std::vector<std::string>{"1|99", "4|1"}));
+  std::vector<std::string> wPaf;
+  for (const char* t : {"OKA_EMP_TREDZVARALIQ", "OKA_EMP_TREDZVARCFOP", "OKA_EMP_TREDZC425", "OKA_EMP_TREDZC425ALIQ",
+                        "OKA_EMP_TREDZC490"})
+    for (const std::string& l : Diferencas(LinhasDasLeituras(1, {t}), LinhasDasLeituras(4, {t}))) wPaf.push_back(l);
+  EXPECT_EQ(wPaf, (std::vector<std::string>{"OKA_EMP_TREDZC425 P3 BDNUMTOT: null e 1"}));
+  ConfereLivros("o terceiro caminho");
 }
 
 }  // namespace ImportarC425ComandoTest_

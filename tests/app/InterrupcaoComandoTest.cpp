@@ -625,5 +625,58 @@ TEST_F(InterrupcaoComando, ReadingFileImportsStoreNothingWhereverTheyAreInterrup
   ConfereLivros();
 }
 
+// A PAF-ECF file of many readings whose items fill several transactions of the session (36
+// readings of 300 items): interrupted while its last readings are read, after the first of them was
+// confirmed, nothing is stored and nothing stays staged; run whole afterwards, it stores every reading.
+TEST_F(InterrupcaoComando, AReadingFileOfManyPacketsStoresNothingWhenInterruptedAfterAPacket) {
+  using namespace teste::pafecf;
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa alterar --perfil B --codigo 1", s), 0) << s;
+  FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) values (5102000, 'Venda') "
+                           "matching (BDCODNAT)");
+  constexpr int cLeituras = 36, cItens = 300;
+  const fs::path wArquivo = FPasta / "muitas.txt";
+  {
+    std::ofstream o(wArquivo, std::ios::binary);
+    auto wData = [](int i) { return FormatDateTime("yyyymmdd", TDateTime(EncodeDate(2024, 3, 1).Value + i)); };
+    o << E00("ECF-A") << "\r\n" << E01("ECF-A", 1, "11222333000181", wData(0), wData(cLeituras - 1)) << "\r\n"
+      << E11("ECF-A", cLeituras, 1, cLeituras * 1000, 100000000 + 300000LL * cLeituras) << "\r\n";
+    for (int i = 0; i < cLeituras; ++i) o << E12("ECF-A", i + 1, (i + 1) * 1000, 1, wData(i), 300000) << "\r\n";
+    for (int i = 0; i < cLeituras; ++i) o << E13("ECF-A", i + 1, "01T1700", 300000) << "\r\n";
+    for (int i = 0; i < cLeituras; ++i)
+      for (int k = 0; k < cItens; ++k) {
+        const std::string c = "P" + std::to_string(k + 1);
+        o << E15("ECF-A", i * 1000 + k + 1, 1, c, "PRODUTO " + c, 1000, 1000, 1000, "01T1700") << "\r\n";
+      }
+    o << EAD() << "\r\n";
+  }
+  const std::string wArgs = "importar paf-ecf --empresa 1 --inicio 2024-03-01 --fim 2024-04-30 --natureza 5102 " +
+                            teste::EmAspasShell(wArquivo.string());
+  FBanco.Conexao().Desconecta();
+  const fs::path wCopia = FPasta / "contagem.fdb";
+  fs::copy_file(FBanco.Arquivo(), wCopia, fs::copy_options::overwrite_existing);
+  Roda(wCopia.string(), wArgs, "contar", s);
+  fs::remove(wCopia);
+  const std::string cMarca = "escrita: pontos de interrupção: ";
+  const size_t m = s.find(cMarca);
+  ASSERT_NE(m, std::string::npos) << s;
+  const long long wPontos = std::stoll(s.substr(m + cMarca.size()));
+  // (a checkpoint a line: the last reading's items come after the first transaction was confirmed)
+  ASSERT_GT(wPontos, cLeituras * cItens) << s;
+  FBanco.Conexao().Conecta(FBanco.Arquivo());
+  const auto wAntes = teste::RetratoBanco(FBanco.Conexao());
+  FBanco.Conexao().Desconecta();
+  EXPECT_EQ(Roda(FBanco.Arquivo(), wArgs, std::to_string(wPontos - cItens / 2), s), 1) << s;
+  EXPECT_EQ(s, cNadaGravado + "\n");
+  FBanco.Conexao().Conecta(FBanco.Arquivo());
+  EXPECT_EQ(teste::DiferencasRetrato(wAntes, teste::RetratoBanco(FBanco.Conexao())), "");
+  ConfereLivros();
+  EXPECT_EQ(Escrita(wArgs, s), 0) << s;
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZ WHERE BDCODEMP = 1"), cLeituras);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM OKA_EMP_TREDZC425ALIQ WHERE BDCODEMP = 1"), cLeituras * cItens);
+  ConfereLivros();
+}
+
 }  // namespace InterrupcaoComandoTest_
 }  // namespace escrita

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "core/uTCADPRO_VINCDBMGR.h"
 #include "core/uUnidadeMedidaDBMGR.h"
@@ -144,6 +145,57 @@ std::string ChaveAliquotaRedZ(int prCodEmp, int prChave, Currency prAliquota) {
   return std::to_string(prCodEmp) + "|" + std::to_string(prChave) + "|" + prAliquota.ToFixed(2);
 }
 
+// The rows a run stages go in transactions of many packets, each confirmed once it holds
+// cLinhasPorTransacao item rows and at the end of the run (a packet confirmed on its own costs the
+// database a synchronous write of its pages every time; the layer keeps a mark of each row written
+// until its transaction ends, so a transaction of the whole run would hold memory growing with
+// the file); what is open when the run stops is undone. Inside a transaction the caller opened,
+// the caller's.
+class TImportacaoPAFECFMGR::TTransacaoLeitura {
+public:
+  static constexpr int cLinhasPorTransacao = 10000;
+  // prEmCurso points at it while it lives.
+  TTransacaoLeitura(TConexaoBanco& prCon, TTransacaoLeitura*& prEmCurso) : FCon(prCon), FEmCurso(prEmCurso) {
+    if (!FCon.InTransaction()) Inicia();
+    FEmCurso = this;
+  }
+  ~TTransacaoLeitura() {
+    FEmCurso = nullptr;
+    if (FEstado && *FEstado == cAberta) try {
+        FCon.Rollback();
+      } catch (...) {
+      }
+  }
+  TTransacaoLeitura(const TTransacaoLeitura&) = delete;
+  TTransacaoLeitura& operator=(const TTransacaoLeitura&) = delete;
+  // prLinhas more rows staged: past the limit, the transaction is confirmed and another begins.
+  void Linhas(int prLinhas) {
+    FLinhas += prLinhas;
+    if (!FEstado || FLinhas < cLinhasPorTransacao) return;
+    Confirma();
+    Inicia();
+  }
+  void Confirma() {
+    if (!FEstado || *FEstado == cConfirmada) return;
+    // (undone by another hand: the rows staged in it are gone, the run cannot go on as if they were)
+    if (*FEstado == cDesfeita) throw Exception("a gravação das leituras na sessão foi desfeita pelo banco de dados.");
+    FCon.Commit();
+  }
+
+private:
+  static constexpr int cAberta = 0, cConfirmada = 1, cDesfeita = 2;
+  void Inicia() {
+    FLinhas = 0;
+    FCon.StartTransaction();
+    FEstado = std::make_shared<int>(cAberta);
+    FCon.AoTerminarTransacao([e = FEstado](bool prConfirmada) { *e = prConfirmada ? cConfirmada : cDesfeita; });
+  }
+  TConexaoBanco& FCon;
+  TTransacaoLeitura*& FEmCurso;
+  std::shared_ptr<int> FEstado;
+  int FLinhas = 0;
+};
+
 TImportacaoPAFECFMGR::TImportacaoPAFECFMGR(TComponent* prOwner) : TImportacao_EmpresaDataIniFim_Torvane_MGR(prOwner) {}
 
 TImportacaoPAFECFMGR::~TImportacaoPAFECFMGR() { LiberaDAOs(); }
@@ -256,6 +308,8 @@ void TImportacaoPAFECFMGR::CriaDAONodos() {
   FImportacaoCadProdutos->SetDAOUnidadeMedida(FUnidadeMedidaDAO);
   FImportacaoCadProdutos->SetInconsistencias(FInconsistencias);
   FImportacaoCadProdutos->FAvisaCorte = [this](const std::string& m) { Atencao(m); };
+  // The run's products are of one company: the stored ones are read once, not product by product.
+  FImportacaoCadProdutos->SetCodigosUmaVez(true);
   FGravadores = std::make_unique<TGravadores>();
   TGravadores& g = *FGravadores;
   g.FVarAliq.SetOKA_EMP_TREDZVARALIQMGR(FReducaoZDAO->GetOKA_EMP_TREDZVARALIQ());
@@ -356,6 +410,7 @@ void TImportacaoPAFECFMGR::Execute() {
   try {
     if (FStatus) FStatus->setPrimaryStatusLabel("Extraindo dados do PAF-ECF, aguarde...");
     CriaDAONodos();
+    TTransacaoLeitura wTransacao(TConexaoBanco::Atual(), FTransacao);
     const auto& wArquivos = FArquivo.FFileList;
     for (size_t i = 0; i < wArquivos.size() && !FCancelado; ++i) {
       if (FStatus) {
@@ -367,6 +422,7 @@ void TImportacaoPAFECFMGR::Execute() {
     if (!FCancelado) {
       CheckWrite();
       SetAjusteDadosReducaoZ();
+      wTransacao.Confirma();
     }
   } catch (const std::exception& e) {
     DescartaSessao();
@@ -845,6 +901,7 @@ void TImportacaoPAFECFMGR::EnviaItens(bool prForce) {
   // search only the current reading's rows, and a dataset of many readings' rows costs every search.
   const int wPacote = FPacote > 0 ? FPacote : 1;
   if (!prForce && FContaItens < wPacote) return;
+  const int wLinhas = FContaItens;
   FContaItens = 0;
   std::vector<TDAOFactory*> w;
   for (TDAOFactory* d : {c, a, i})
@@ -852,6 +909,7 @@ void TImportacaoPAFECFMGR::EnviaItens(bool prForce) {
   if (w.empty()) return;
   TDAOFactory::CommitRetanningJuntos(w);
   for (TDAOFactory* d : w) d->pLimparDao();
+  if (FTransacao) FTransacao->Linhas(wLinhas);
 }
 
 // ---- coupons and their items (profile A) ----------------------------------------------------------

@@ -89,6 +89,7 @@ public:
 
 private:
   struct TGravadores;
+  class TTransacaoLeitura;
   void CriaDAONodos() override;
   void LiberaDAOs();
   void LeArquivo(const std::string& prArquivo);
@@ -134,6 +135,8 @@ private:
   TCADPRO_VINCMGR* FCadProVincDAO = nullptr;
   TImportacaoCadProdutos* FImportacaoCadProdutos = nullptr;
   std::unique_ptr<TGravadores> FGravadores;
+  // The transaction the run's rows are staged in (nullptr outside Execute).
+  TTransacaoLeitura* FTransacao = nullptr;
   std::vector<TComponent*> FObjetosRun;
 
   // Company parameters.

@@ -102,7 +102,8 @@ protected:
 };
 
 // Lines of two days of one machine: each row under its stored reading, nature 5102 as 5102000, the
-// orders running on after the rows the reading holds, in file order; no reading is made or changed.
+// orders running on after the rows the reading holds, in file order, observation code 0 none; no
+// reading is made or changed.
 TEST_F(ImportacaoC490, EachLineBecomesAnAnalyticRowOfItsStoredReading) {
   for (int wEmp : {3, 7}) {
     SCOPED_TRACE(wEmp);
@@ -123,6 +124,10 @@ TEST_F(ImportacaoC490, EachLineBecomesAnAnalyticRowOfItsStoredReading) {
                                               "2024-03-05|" + std::to_string(n5 + 2) + "|040|5102000|0|500|0|0"});
     wEsperado.push_back("2024-03-06|" + std::to_string(n6 + 1) + "|060|5405000|0|300|0|0");
     EXPECT_EQ(Analiticos(wEmp), wEsperado);
+    // (observation code 0: none)
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM OKA_EMP_TREDZC490 WHERE BDCODEMP = " + std::to_string(wEmp) +
+                     " AND BDCODOBS IS NOT NULL"),
+              std::vector<std::string>{"0"});
     EXPECT_EQ(LeiturasGravadas(wEmp), wLeituras);
     ConfereLivros();
   }

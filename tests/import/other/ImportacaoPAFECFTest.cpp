@@ -375,6 +375,42 @@ TEST_F(ImportacaoPAFECF, ItemsRegisterTheirProductsOnce) {
   ConfereLivros();
 }
 
+// The company's stored products are read once a run: a file code finds the company's product of
+// that code (a stored code with trailing blanks too), never another company's; a new product takes
+// a code above every stored one of any company, read again by each run (a link written meanwhile by
+// a program of before the numbering counts for the next run).
+TEST_F(ImportacaoPAFECF, ItemsFindTheStoredProductsAndNewOnesTakeCodesAboveEveryStoredOne) {
+  SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODSAIDA, BDDESCPROD) VALUES (1, '950', 'P5  ', 'CINCO')");
+  SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODSAIDA, BDDESCPROD) VALUES (4, '900', 'P1', 'DA OUTRA')");
+  auto Arquivo = [this](const char* prDia, int prCRZ, const std::vector<const char*>& prCodigos) {
+    std::vector<std::string> r = {E01("ECF-A", 1, cCNPJ1, prDia, prDia), E11("ECF-A", prCRZ, 1, 20 * prCRZ, 0),
+                                  E12("ECF-A", prCRZ, 20 * prCRZ, 1, prDia, 1000 * static_cast<long long>(prCodigos.size())),
+                                  E13("ECF-A", prCRZ, "01T1700", 1000 * static_cast<long long>(prCodigos.size()))};
+    int wCOO = 20 * prCRZ - 10;
+    for (const char* c : prCodigos) r.push_back(E15("ECF-A", ++wCOO, 1, c, c, 1000, 1000, 1000, "01T1700"));
+    r.push_back(EAD());
+    return Grava(r);
+  };
+  auto Produtos = [&] {
+    return Linhas("SELECT V.BDCODEMP, V.BDCODPROD, TRIM(V.BDCODSAIDA) FROM TCADPRO_VINC V ORDER BY 1, 2");
+  };
+  auto Itens = [&] {
+    return Linhas("SELECT CAST(Z.BDDATAREDZ AS VARCHAR(10)), C.BDCODPROD, CAST(C.BDVLRACU AS NUMERIC(18,2)) FROM "
+                  "OKA_EMP_TREDZC425ALIQ C JOIN OKA_EMP_TREDZ Z ON Z.BDCODEMP = C.BDCODEMP AND Z.BDCHAVE = C.BDCHAVE "
+                  "WHERE C.BDCODEMP = 1 ORDER BY 1, 2");
+  };
+  Importa(1, {Arquivo("20240305", 1, {"P5", "P1"})});
+  EXPECT_TRUE(FRetidasPAF.empty()) << FRetidasPAF.front();
+  EXPECT_EQ(Produtos(), (std::vector<std::string>{"1|950|P5", "1|951|P1", "4|900|P1"}));
+  SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODSAIDA, BDDESCPROD) VALUES (4, '980', 'Q', 'ANTIGO')");
+  Importa(1, {Arquivo("20240306", 2, {"P9", "P1", "P5"})});
+  EXPECT_TRUE(FRetidasPAF.empty()) << FRetidasPAF.front();
+  EXPECT_EQ(Produtos(), (std::vector<std::string>{"1|950|P5", "1|951|P1", "1|981|P9", "4|900|P1", "4|980|Q"}));
+  EXPECT_EQ(Itens(), (std::vector<std::string>{"2024-03-05|950|10", "2024-03-05|951|10", "2024-03-06|950|10",
+                                               "2024-03-06|951|10", "2024-03-06|981|10"}));
+  ConfereLivros();
+}
+
 // Profile A: the coupons of a reading and their items. The discount of 1,00 on a coupon of three
 // items of 10,00 (net total 29,00) is apportioned: 9,67, 9,67 and the last takes the rest, 9,66. A
 // COO met twice: its items go to the later coupon.

@@ -1,6 +1,8 @@
 #include "platform/kvt/dao/CodigoNovoImportacao.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -23,25 +25,59 @@ int CodigoNovoUnidadeMedida(TDAOFactory& prRegistro) {
   return CodigoNovoImportacao(prRegistro, "GEN_CHAVE_UNIDADEMEDIDA", {"TUNIDADEMEDIDA", "BDCODUNIMED", ""});
 }
 
-int CodigoNovoProduto(TDAOFactory& prRegistro) {
-  static const char* const cSequencia = "GEN_CHAVE_PRODUTO";
+namespace CodigoNovoImportacao_ {
+constexpr const char* cSequenciaProduto = "GEN_CHAVE_PRODUTO";
+
+// A code from the sequence (prProximo: the next one), above prArmazenado, passing over the codes
+// prRegistro holds.
+int CodigoProdutoAcima(TDAOFactory& prRegistro, int64_t prArmazenado, const std::function<int64_t()>& prProximo) {
   TConexaoBanco& c = prRegistro.Conexao();
   for (;;) {
-    int64_t wCodigo = c.GenId(cSequencia, 1);
-    // The links' codes are text: no indexed probe finds the numeric ones above the code, so the
-    // highest stored one is read (as the numbering did before the sequence).
-    int64_t wArmazenado = 0;
-    for (const char* s : {"SELECT MAX(P.BDCODPROD) FROM TCADPRO P",
-                          "SELECT MAX(CAST(V.BDCODPROD AS INTEGER)) FROM TCADPRO_VINC V WHERE V.BDCODPROD SIMILAR TO "
-                          "'[0-9]{1,9}'"}) {
-      const Variant v = c.ValorSQL(s);
-      if (!v.IsNull()) wArmazenado = std::max(wArmazenado, v.AsInt64Def());
-    }
+    int64_t wCodigo = prProximo();
     // GEN_ID reserves the whole increment for this call: the code is above the highest stored one
     // whatever other connections took in between.
-    if (wCodigo <= wArmazenado) wCodigo = c.GenId(cSequencia, wArmazenado + 1 - wCodigo);
+    if (wCodigo <= prArmazenado) wCodigo = c.GenId(cSequenciaProduto, prArmazenado + 1 - wCodigo);
     if (!prRegistro.SearchKey("BDCODPROD", {Variant(std::to_string(wCodigo))})) return static_cast<int>(wCodigo);
   }
+}
+}  // namespace CodigoNovoImportacao_
+
+int64_t MaiorCodigoProdutoGravado(TConexaoBanco& prConexao) {
+  // The links' codes are text: no indexed probe finds the numeric ones above the code, so the
+  // highest stored one is read (as the numbering did before the sequence).
+  int64_t wArmazenado = 0;
+  for (const char* s : {"SELECT MAX(P.BDCODPROD) FROM TCADPRO P",
+                        "SELECT MAX(CAST(V.BDCODPROD AS INTEGER)) FROM TCADPRO_VINC V WHERE V.BDCODPROD SIMILAR TO "
+                        "'[0-9]{1,9}'"}) {
+    const Variant v = prConexao.ValorSQL(s);
+    if (!v.IsNull()) wArmazenado = std::max(wArmazenado, v.AsInt64Def());
+  }
+  return wArmazenado;
+}
+
+int CodigoNovoProduto(TDAOFactory& prRegistro) {
+  using namespace CodigoNovoImportacao_;
+  TConexaoBanco& c = prRegistro.Conexao();
+  return CodigoProdutoAcima(prRegistro, MaiorCodigoProdutoGravado(c), [&c] { return c.GenId(cSequenciaProduto, 1); });
+}
+
+TCodigosNovosProduto::TCodigosNovosProduto() = default;
+TCodigosNovosProduto::~TCodigosNovosProduto() = default;
+
+int TCodigosNovosProduto::Novo(TDAOFactory& prRegistro) {
+  using namespace CodigoNovoImportacao_;
+  TConexaoBanco& c = prRegistro.Conexao();
+  if (FArmazenado < 0) FArmazenado = MaiorCodigoProdutoGravado(c);
+  return CodigoProdutoAcima(prRegistro, FArmazenado, [&]() -> int64_t {
+    // (outside a transaction a prepared query runs read-only: the sequence is asked as always)
+    if (!c.InTransaction()) return c.GenId(cSequenciaProduto, 1);
+    if (!FSequencia || &FSequencia->Conexao() != &c)
+      FSequencia = std::make_unique<TConsultaPreparada>(c, std::string("SELECT GEN_ID(") + cSequenciaProduto +
+                                                               ", 1) FROM RDB$DATABASE");
+    std::vector<std::vector<Variant>> r;
+    if (!FSequencia->Consulta({}, r) || r.empty()) return c.GenId(cSequenciaProduto, 1);
+    return r[0][0].AsInt64();
+  });
 }
 
 }  // namespace escrita

@@ -9,10 +9,14 @@
 // below: the imports when they stage one, the registry managers when the host stores one. A
 // writer of its own (highest + 1) would hand out a code an open import already holds.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace escrita {
 
+class TConexaoBanco;
+class TConsultaPreparada;
 class TDAOFactory;
 struct TTabelaChave;
 
@@ -26,5 +30,23 @@ int CodigoNovoUnidadeMedida(TDAOFactory& prRegistro);
 // that code): above every product (TCADPRO) and every company's numeric link (TCADPRO_VINC, whose
 // codes are text), passing over the codes of the links prRegistro holds.
 int CodigoNovoProduto(TDAOFactory& prRegistro);
+// The highest product code stored (products and the companies' numeric links): a run that draws
+// many new codes reads it once, since every code stored meanwhile by another hand comes from the
+// sequence.
+int64_t MaiorCodigoProdutoGravado(TConexaoBanco& prConexao);
+// The new product codes of one run (CodigoNovoProduto's codes): the highest stored code read at the
+// first one, the sequence asked through one prepared statement while a transaction is open.
+class TCodigosNovosProduto {
+public:
+  TCodigosNovosProduto();
+  ~TCodigosNovosProduto();
+  TCodigosNovosProduto(const TCodigosNovosProduto&) = delete;
+  TCodigosNovosProduto& operator=(const TCodigosNovosProduto&) = delete;
+  int Novo(TDAOFactory& prRegistro);
+
+private:
+  int64_t FArmazenado = -1;
+  std::unique_ptr<TConsultaPreparada> FSequencia;
+};
 
 }  // namespace escrita

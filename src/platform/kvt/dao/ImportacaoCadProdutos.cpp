@@ -171,6 +171,20 @@ int TImportacaoCadProdutos::CodigoSaida(bool prProdutoUmAUm, bool& prNaLinha) {
     if (wCod > 0) return wCod;
   }
   if (!prProdutoUmAUm) return 0;
+  if (FCodigosUmaVez) {
+    if (FSaidasGravadasDe != FCodEmpLay) {
+      FSaidasGravadas.clear();
+      FSaidasGravadasDe = FCodEmpLay;
+      TTextoSQL s("SELECT P.BDCODSAIDA, P.BDCODPROD FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
+      s << FCodEmpLay << " AND P.BDCODSAIDA IS NOT NULL";
+      // (the statement's equality ignores trailing blanks: the key is kept without them)
+      P->Conexao().PercorreSQL(s.Texto(), [this](const std::vector<Variant>& l) {
+        FSaidasGravadas.try_emplace(TrimRight(l[0].AsString()), static_cast<int>(l[1].AsInt64Def()));
+      });
+    }
+    const auto it = FSaidasGravadas.find(wCodigo);
+    return it == FSaidasGravadas.end() ? 0 : it->second;
+  }
   // The file's code reaches the statement only as a quoted literal.
   TTextoSQL s("SELECT FIRST 1 P.BDCODPROD FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
   s << FCodEmpLay << " AND P.BDCODSAIDA = ";
@@ -194,7 +208,9 @@ void TImportacaoCadProdutos::AnotaSaida(const std::string& prAntes, bool prTinha
 int TImportacaoCadProdutos::NovoCodigo(bool /*prProdutoUmAUm*/) {
   // Final when staged, from the registry's sequence: another run staging a product meanwhile, of
   // this company or another, holds a code of its own.
-  return CodigoNovoProduto(*FDAOProduto);
+  if (!FCodigosUmaVez) return CodigoNovoProduto(*FDAOProduto);
+  if (!FCodigosNovos) FCodigosNovos = std::make_unique<TCodigosNovosProduto>();
+  return FCodigosNovos->Novo(*FDAOProduto);
 }
 
 int TImportacaoCadProdutos::CodigoTabela(const char* prTabela, const char* prCodigo, const char* prOficial,

@@ -20,6 +20,7 @@
 
 namespace escrita {
 
+class TCodigosNovosProduto;
 class TInconsistencias_KVT;
 
 class TImportacaoCadProdutos : public TComponent {
@@ -42,6 +43,12 @@ public:
   // code, bar code...): the text is stored cut to the column's characters, and the line says which
   // product, which text and both sizes. A product already registered is not told again.
   std::function<void(const std::string&)> FAvisaCorte;
+
+  // With v the database is asked once a run instead of once a product: the company's products by
+  // their code in the file in one query (the first time one of that company is looked for), and
+  // the highest stored product code the first time a new code is drawn. A run of one company's
+  // file that knows its rows are its own (the products other hands store during it are not seen).
+  void SetCodigosUmaVez(bool v) { FCodigosUmaVez = v; }
 
   void InicializaVariaveis();
   // Writes the product link; answers the product code (0 without a registry or a company). With
@@ -122,6 +129,12 @@ private:
                    const TColunaDAO& prColunaLink);
 
   TDAOFactory* FDAOProduto = nullptr;
+  bool FCodigosUmaVez = false;
+  // (SetCodigosUmaVez) the stored products of company FSaidasGravadasDe by their code in the file,
+  // the first of each code met; the run's new codes.
+  int FSaidasGravadasDe = 0;
+  std::map<std::string, int, std::less<>> FSaidasGravadas;
+  std::unique_ptr<TCodigosNovosProduto> FCodigosNovos;
   TDAOFactory* FDAOTerceiro = nullptr;
   TDAOFactory* FDAOUnidadeMedida = nullptr;
   TInconsistencias_KVT* FInconsistencias = nullptr;
