@@ -20,6 +20,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ParserFormulaKVT.h"
+#include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -581,4 +582,28 @@ TEST_F(Dime, QuarterlyAnnualAndHeadOfficeRowsEvaluateOverTheirPeriodAndCompanies
   EXPECT_EQ(Linhas("select BDNUMCAMPO, cast(BDVALOR as numeric(18,2)) from OKA_EMP_TDIMESCGERREG where BDCODEMP = 12 "
                    "and BDREFERENCIA = 202405 and BDNUMCAMPO in (10, 11, 12) order by 1"),
             (std::vector<std::string>{"10|10,00", "11|5011,00"}));
+}
+
+TEST_F(Dime, ReaccountingAWorksheetKeepsItsRowsAndObligationsForEachCompany) {
+  Gera(12, 202403);
+  Gera(13, 202403);
+  const std::vector<std::string> wEsperadas{"1|50000|10/04/2024|1449|10014|137", "2|40|10/04/2024|1449|10014|137",
+                                            "5|50000|10/04/2024|1791|10014|137"};
+  auto Valores = [&](int prEmp) {
+    return Linhas("select BDNUMCAMPO, cast(BDVALOR as numeric(18,2)) from OKA_EMP_TDIMESCGERREG where BDCODEMP = " +
+                  std::to_string(prEmp) + " order by 1");
+  };
+  const std::vector<std::string> wValores{"1|500,00", "2|100,00", "3|5,00"};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    auto* r = TOKA_EMP_TDIMESCGERMGR::CreateMGR(FDono.get(), true, true);
+    TProcessoRecontabilizacaoMGR wProcesso(FDono.get(), &Con());
+    wProcesso.AddDAO(r, [r](TDateTime i, TDateTime f, int p, int e) { return r->GetScriptDeleteIntermediarios(i, f, p, e); });
+    FLista->Clear();
+    EXPECT_TRUE(wProcesso.Executa(12, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 1, FLista)) << wVez;
+    EXPECT_TRUE(teste::LivrosConferem(Con())) << wVez;
+    for (int wEmp : {12, 13}) {
+      EXPECT_EQ(Valores(wEmp), wValores) << wEmp;
+      EXPECT_EQ(Obrigacoes(wEmp), wEsperadas) << wEmp;
+    }
+  }
 }
