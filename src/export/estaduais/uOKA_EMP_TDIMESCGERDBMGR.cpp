@@ -1,5 +1,7 @@
 #include "export/estaduais/uOKA_EMP_TDIMESCGERDBMGR.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "export/estaduais/uOKA_EMP_TDIMEGERQ12DBMGR.h"
@@ -547,8 +549,74 @@ void TOKA_EMP_TDIMESCGERMGR::Gravar() {
 }
 
 void TOKA_EMP_TDIMESCGERMGR::CalculaPrincipal() {
-  TOKA_EMP_TDIMESCGER::CalculaPrincipal();
+  TSQLMGR* f = FParser->FDAOFormulas;
+  for (f->First(); !f->Eof(); f->Next()) {
+    FNumCampo = f->CampoInteiro(FCampoSequencial);
+    const int wQuadro = f->CampoInteiro("BDCODQDIME");
+    FParser->SetMensagemErroFormula("Quadro " + std::to_string(wQuadro) + " Campo " + std::to_string(FNumCampo) +
+                                    ": ");
+    FValCampo = GetCalculaOutroPeriodo()
+                    ? GetCalculaPeriodo()
+                    : AvaliaFormula(f->CampoTexto(FCampoFormula), wQuadro, FPerApu, FDataIni, FDataFim, FRefAtu);
+    GravaResult();
+  }
   VerificaParticipantesSemCidade();
+}
+
+bool TOKA_EMP_TDIMESCGERMGR::GetCalculaOutroPeriodo() const {
+  TSQLMGR* f = FParser->FDAOFormulas;
+  if (UpperCase(Trim(f->CampoTexto("BDTRIMESTRALREF"))) == "TRUE") return true;
+  return GetTipoDeclaracaoIndice() == 0 && f->CampoInteiro("BDCODTIPO") == 87;
+}
+
+double TOKA_EMP_TDIMESCGERMGR::GetCalculaPeriodo() {
+  TSQLMGR* f = FParser->FDAOFormulas;
+  const std::string wFormula = f->CampoTexto(FCampoFormula);
+  const int wQuadro = f->CampoInteiro("BDCODQDIME");
+  if (UpperCase(Trim(f->CampoTexto("BDTRIMESTRALREF"))) == "TRUE") {
+    const int wRefIni = IncRef(FRefAtu, -2);
+    return AvaliaFormula(wFormula, wQuadro, taTrimestral, RefToFirstDay(wRefIni), FDataFim, wRefIni);
+  }
+  const int wAno = YearOf(FDataIni) - 1;
+  return AvaliaFormula(wFormula, wQuadro, taAnual, EncodeDate(wAno, 1, 1), EncodeDate(wAno, 12, 31), wAno * 100 + 12);
+}
+
+std::string TOKA_EMP_TDIMESCGERMGR::getFWhereEmp(int prQuadro, int prEmpresa) {
+  static constexpr int cQuadrosMatriz[] = {91, 92, 93, 94, 95, 96, 98, 100, 102, 104, 106, 126};
+  const bool wMatriz = std::find(std::begin(cQuadrosMatriz), std::end(cQuadrosMatriz), prQuadro) !=
+                       std::end(cQuadrosMatriz);
+  if (!wMatriz || Trim(FWhereEmp).empty()) return "bdcodemp = " + std::to_string(prEmpresa);
+  TTextoSQL w("select emp.BDCODEMP, (select first 1 P.BDDETFILIAL from SP_TEMPPARESTSC(emp.BDCODEMP, ");
+  w << (FRefIni > 0 ? FRefIni : FRefAtu) << ") P) from TEMPRESAS emp where emp.BDCODEMP = " << prEmpresa
+    << " or emp.BDCODMATRIZ = " << prEmpresa << " order by emp.BDCODEMP";
+  std::string wLista;
+  for (const auto& l : Conexao().ConsultaSQL(w.Texto())) {
+    const int wEmp = static_cast<int>(l[0].AsInt64Def());
+    if ((prQuadro == 98 || prQuadro == 106) && wEmp != prEmpresa && UpperCase(Trim(l[1].AsStringDef())) == "TRUE")
+      continue;
+    if (!wLista.empty()) wLista += ",";
+    wLista += std::to_string(wEmp);
+  }
+  return wLista.empty() ? std::string() : "bdcodemp in (" + wLista + ")";
+}
+
+double TOKA_EMP_TDIMESCGERMGR::AvaliaFormula(const std::string& prFormula, int prQuadro, TTipoPerApuracao prPerApu,
+                                              TDateTime prIni, TDateTime prFim, int prReferencia) {
+  const std::string wFiltro = getFWhereEmp(prQuadro, FEmpAtu);
+  // A filter naming more than the company sums the head office with the branches it keeps.
+  const bool wAntes = FParser->GetMatrizFilial();
+  const bool wSoma = wFiltro.find(',') != std::string::npos;
+  if (wSoma) FParser->SetMatrizFilial(true);
+  Variant v;
+  try {
+    v = FParser->Execute(prFormula, FEmpAtu, std::to_string(prReferencia), DataBarras(prIni), DataBarras(prFim),
+                         prPerApu, wFiltro, "");
+  } catch (...) {
+    FParser->SetMatrizFilial(wAntes);
+    throw;
+  }
+  FParser->SetMatrizFilial(wAntes);
+  return v.IsNull() ? 0.0 : v.AsFloat();
 }
 
 void TOKA_EMP_TDIMESCGERMGR::VerificaParticipantesSemCidade() {

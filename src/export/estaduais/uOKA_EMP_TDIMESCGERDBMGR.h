@@ -249,7 +249,27 @@ public:
   static TTextoSQL FiltroTiposQuadro(int prReferencia, int prReferenciaFinal, int prTipoDeclaracao,
                                        int prRegimeApuracao, int prFormaTributacao);
 
+  // Whether the current row of the main formulas is evaluated over another period than the month:
+  // a quarterly row (BDTRIMESTRALREF), or in a normal declaration a row of quadro type 87 (the
+  // year before).
+  bool GetCalculaOutroPeriodo() const;
+  // The value of that row: quarterly from the first day of the month two months back to the end
+  // of the month (reference of that first month); annual over the calendar year before the
+  // period's (reference December of that year). Both with the quadro's company filter.
+  double GetCalculaPeriodo();
+  // The company filter of a quadro: for the quadros that sum a head office with its branches (91
+  // to 96, 98, 100, 102, 104, 106, 126) "bdcodemp in (...)" with the company and its branches (in
+  // quadros 98 and 106 without the branches whose Santa Catarina parameters at the first reference
+  // declare them apart, BDDETFILIAL); every other quadro "bdcodemp = " the company. Empty when the
+  // run has no company filter or the company is not found.
+  std::string getFWhereEmp(int prQuadro, int prEmpresa);
+
 private:
+  // The value of a formula for the current company with the quadro's filter: period kind, first
+  // and last day, reference YYYYMM; a filter over more companies than the one evaluated sums them
+  // as head office and branches.
+  double AvaliaFormula(const std::string& prFormula, int prQuadro, TTipoPerApuracao prPerApu, TDateTime prIni,
+                       TDateTime prFim, int prReferencia);
   // One attention per participant of the period's entries and exits without a city.
   void VerificaParticipantesSemCidade();
 

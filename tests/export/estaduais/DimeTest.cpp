@@ -20,6 +20,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ParserFormulaKVT.h"
+#include "platform/kvt/dao/ProcessoRecontabilizacao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
@@ -493,4 +494,116 @@ TEST_F(Dime, TheSubAssessmentObligationsComeFromEachCompanysOwnSubAssessment) {
   SQL("update OKA_INT_TSPEDICMSCONF1900 set BDGERAR_1926_AUTO = TRUE where BDCODEMP = 13");
   Gera(13, 202303);
   EXPECT_EQ(w1926(), std::vector<std::string>{"12|3|500|10/04/2023|137|7"});
+}
+
+namespace DimeTest_ {
+
+// What each evaluation of SOMA_TESTE_DIME() was handed: reference, period kind, first and last day,
+// company filter and whether head office and branches were summed.
+std::vector<std::string>& ContextosSoma() {
+  static std::vector<std::string> w;
+  return w;
+}
+
+// The amounts of the fixture table TESTE_VALOR_DIME in the period evaluated, for the company (with
+// its branches when the engine sums them) within the run's company filter, as the document functions
+// count them.
+void RegistraSomaTeste() {
+  static bool wFeito = false;
+  if (wFeito) return;
+  wFeito = true;
+  TRegistroFuncoesFormula::Registra("SOMA_TESTE_DIME", [](const std::vector<Variant>&, const TContextoFormula& c) {
+    const bool wMatriz = c.Parser && c.Parser->GetMatrizFilial();
+    ContextosSoma().push_back(c.Referencia + "|" + std::to_string(c.PerApu) + "|" + c.DataIni + "|" + c.DataFim + "|" +
+                              c.WhereEmp + (wMatriz ? "|matriz" : ""));
+    TTextoSQL w("select coalesce(sum(BDVALOR), 0) from TESTE_VALOR_DIME where BDDATA between ");
+    w.Data(StrToDate(c.DataIni)) << " and ";
+    w.Data(StrToDate(c.DataFim)) << " and (BDCODEMP = " << c.Empresa;
+    if (wMatriz) w << " or BDCODEMP in (select BDCODEMP from TEMPRESAS where BDCODMATRIZ = " << c.Empresa << ")";
+    w << ")";
+    // The filter is one the generation built over BDCODEMP.
+    return TConexaoBanco::Atual().ValorSQL(w.Texto() + (c.WhereEmp.empty() ? "" : " and " + c.WhereEmp));
+  });
+}
+
+}  // namespace DimeTest_
+
+TEST_F(Dime, QuarterlyAnnualAndHeadOfficeRowsEvaluateOverTheirPeriodAndCompanies) {
+  DimeTest_::RegistraSomaTeste();
+  SQL("create table TESTE_VALOR_DIME (BDCODEMP integer, BDDATA date, BDVALOR numeric(18,2))");
+  // 13 and 14 are branches of 12; 14 is declared apart.
+  SQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODCONFICMSSPED, BDCODCONFDIMESC, "
+      "BDCODMATRIZ) values (14, 'Filial', '12.345.678/0003-57', 4205407, 5, 1, 12)");
+  SQL("update TEMPRESAS set BDCODMATRIZ = 12 where BDCODEMP = 13");
+  SQL("insert into OKA_BASE_TEMPPARESTSC (BDCODEMP, BDREFEMP, BDDETFILIAL) values (14, 202401, 'TRUE')");
+  SQL("insert into TESTE_VALOR_DIME values (12, '2023-06-15', 1000.00)");
+  SQL("insert into TESTE_VALOR_DIME values (12, '2024-03-31', 5000.00)");
+  SQL("insert into TESTE_VALOR_DIME values (12, '2024-04-10', 1.00)");
+  SQL("insert into TESTE_VALOR_DIME values (12, '2024-05-10', 10.00)");
+  SQL("insert into TESTE_VALOR_DIME values (12, '2024-06-10', 100.00)");
+  SQL("insert into TESTE_VALOR_DIME values (13, '2024-06-10', 2000.00)");
+  SQL("insert into TESTE_VALOR_DIME values (14, '2024-06-30', 30000.00)");
+  Quadro(30, "30.01", 20);
+  Quadro(40, "40.01", 87);
+  Quadro(91, "91.01", 20);
+  Quadro(98, "98.01", 20);
+  Formula(1, 30, 10, 1, "SOMA_TESTE_DIME()");
+  Formula(1, 30, 11, 2, "SOMA_TESTE_DIME()");
+  SQL("update OKA_ESTADOS_TCONFDIMEFORM set BDTRIMESTRALREF = 'TRUE' where BDNUMCAMPODIME = 11");
+  Formula(1, 40, 12, 3, "SOMA_TESTE_DIME()");
+  Formula(1, 91, 13, 4, "SOMA_TESTE_DIME()");
+  Formula(1, 98, 14, 5, "SOMA_TESTE_DIME()");
+  auto Valores = [&](int prEmp) {
+    return Linhas("select BDNUMCAMPO, cast(BDVALOR as numeric(18,2)) from OKA_EMP_TDIMESCGERREG where BDCODEMP = " +
+                  std::to_string(prEmp) + " and BDREFERENCIA = 202406 and BDNUMCAMPO >= 10 order by 1");
+  };
+  // Month; quarter April to June; the year before; head office with every branch; without 14.
+  const std::vector<std::string> cMatriz = {"10|100,00", "11|111,00", "12|1000,00", "13|32100,00", "14|2100,00"};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    DimeTest_::ContextosSoma().clear();
+    Gera(12, 202406);
+    EXPECT_EQ(Valores(12), cMatriz) << wVez;
+    EXPECT_EQ(DimeTest_::ContextosSoma(),
+              (std::vector<std::string>{"202406|6|01/06/2024|30/06/2024|bdcodemp = 12",
+                                        "202404|7|01/04/2024|30/06/2024|bdcodemp = 12",
+                                        "202312|10|01/01/2023|31/12/2023|bdcodemp = 12",
+                                        "202406|6|01/06/2024|30/06/2024|bdcodemp in (12,13,14)|matriz",
+                                        "202406|6|01/06/2024|30/06/2024|bdcodemp in (12,13)|matriz"}))
+        << wVez;
+  }
+  // A branch has no branches of its own: its head-office quadros are its own amounts.
+  Gera(13, 202406);
+  EXPECT_EQ(Valores(13), (std::vector<std::string>{"10|2000,00", "11|2000,00", "12|0,00", "13|2000,00", "14|2000,00"}));
+  EXPECT_EQ(Valores(12), cMatriz);
+  EXPECT_EQ(Num("select count(*) from OKA_EMP_TDIMESCGER where BDCODEMP = 12 and BDREFERENCIA = 202406"), 1);
+  // Before June the type-87 row is not evaluated at all, and the quarter ends in the month.
+  DimeTest_::ContextosSoma().clear();
+  Gera(12, 202405);
+  EXPECT_EQ(Linhas("select BDNUMCAMPO, cast(BDVALOR as numeric(18,2)) from OKA_EMP_TDIMESCGERREG where BDCODEMP = 12 "
+                   "and BDREFERENCIA = 202405 and BDNUMCAMPO in (10, 11, 12) order by 1"),
+            (std::vector<std::string>{"10|10,00", "11|5011,00"}));
+}
+
+TEST_F(Dime, ReaccountingAWorksheetKeepsItsRowsAndObligationsForEachCompany) {
+  Gera(12, 202403);
+  Gera(13, 202403);
+  const std::vector<std::string> wEsperadas{"1|50000|10/04/2024|1449|10014|137", "2|40|10/04/2024|1449|10014|137",
+                                            "5|50000|10/04/2024|1791|10014|137"};
+  auto Valores = [&](int prEmp) {
+    return Linhas("select BDNUMCAMPO, cast(BDVALOR as numeric(18,2)) from OKA_EMP_TDIMESCGERREG where BDCODEMP = " +
+                  std::to_string(prEmp) + " order by 1");
+  };
+  const std::vector<std::string> wValores{"1|500,00", "2|100,00", "3|5,00"};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    auto* r = TOKA_EMP_TDIMESCGERMGR::CreateMGR(FDono.get(), true, true);
+    TProcessoRecontabilizacaoMGR wProcesso(FDono.get(), &Con());
+    wProcesso.AddDAO(r, [r](TDateTime i, TDateTime f, int p, int e) { return r->GetScriptDeleteIntermediarios(i, f, p, e); });
+    FLista->Clear();
+    EXPECT_TRUE(wProcesso.Executa(12, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 1, FLista)) << wVez;
+    EXPECT_TRUE(teste::LivrosConferem(Con())) << wVez;
+    for (int wEmp : {12, 13}) {
+      EXPECT_EQ(Valores(wEmp), wValores) << wEmp;
+      EXPECT_EQ(Obrigacoes(wEmp), wEsperadas) << wEmp;
+    }
+  }
 }

@@ -219,6 +219,7 @@ const std::vector<TChaveTabela> cChaves = {
     {"CampoGIATO", "OKA_ESTADOS_TCONFGIATOFORM", "BDNUMCAMPO", ""},
     {"SaldoGiaSC", "OKA_EMP_TSALDOGIASC", "BDCHAVE", "BDCODEMP"},
     {"DimeGerQ15", "OKA_EMP_TDIMEGERQ15", "BDORDEM", "BDCODEMP"},
+    {"DebEspDIMEQ10", "OKA_EMP_TDIMEGERDEBESP", "BDORDEM", "BDCODEMP"},
     // Numbers of the EFD ICMS/IPI export parameter sets of a company.
     {"ConfExpSpedFiscal", "OKA_INT_TSPEDICMS", "BDCODIGO", "BDCODEMP"},
     // Sets of fields saved on the global replace screens.

@@ -95,6 +95,7 @@ public:
   int GetChave_CodConfGIA(const std::string& prNomeTabela, const std::string& prNomeCampo, int prChave);
   KVT_METODO_CHAVE_EMPRESA(GetChaveLancamentoSaldoGiaSC, "SaldoGiaSC")
   KVT_METODO_CHAVE_EMPRESA(GetChave_OKA_EMP_TDIMEGERQ15, "DimeGerQ15")
+  KVT_METODO_CHAVE_EMPRESA(GetChaveDebEspDIMEQ10, "DebEspDIMEQ10")
   // A new number of the company's EFD ICMS/IPI export parameter sets (prChave: the current one, unused).
   int GetChaveConfiguracaoExpSpedFiscal(int prEmpresa, int /*prChave*/) {
     return ReservaChaves("ConfExpSpedFiscal", prEmpresa, 1);
