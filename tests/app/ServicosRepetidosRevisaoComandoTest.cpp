@@ -333,14 +333,14 @@ TEST_P(ServicosRepetidosRevisao, StagedNotesRepeatStoredOnesByTheRuleOnly) {
   wDono.reset();
   C.ExecSQL("DELETE FROM TMP_OKA_EMP_TMOVSERITENS");
 
-  // The command again, with the notes and a new one, under the same rule (one line a stored record
-  // told, two for note 7's items): the stored notes stay as they were, the new one is imported;
-  // company 4 keeps its entries.
+  // The command again, with the notes and a new one, under the same rule (each stored note told and
+  // counted once, note 7 of two items too): the stored notes stay as they were, the new one is
+  // imported; company 4 keeps its entries.
   const auto wAntes3 = LinhasCompletasNFSe(C, 3), wAntes4 = LinhasCompletasNFSe(C, 4);
   std::vector<std::string> a = ArquivosNFSe(cCecam, 3, FPasta / "3");
   a.push_back(FixtureNFSe("cecam/nota-nova.xml"));
   ASSERT_EQ(ExecutaEscrita(b, "importar nfse --empresa 3 " + ArgumentosShell(a), s), 0) << s;
-  EXPECT_EQ(s.substr(0, s.find("; inconsistentes")), "Arquivos lidos: 3; notas importadas: 1; já gravadas: 4") << s;
+  EXPECT_EQ(s.substr(0, s.find("; inconsistentes")), "Arquivos lidos: 3; notas importadas: 1; já gravadas: 3") << s;
   // (By number: the stored notes first, then note 9.)
   auto wDepois = LinhasCompletasNFSe(C, 3);
   wDepois.resize(std::min(wDepois.size(), wAntes3.size()));
