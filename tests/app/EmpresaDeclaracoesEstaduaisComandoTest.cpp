@@ -381,6 +381,10 @@ TEST_F(EmpresaDeclaracoesEstaduaisComando, TheGiaStDataOfACompanyAreRecordedInTh
             std::vector<std::string>{"FALSE|-|FALSE"});
   // Not assessed: "apurar gia-st" says so.
   EXPECT_EQ(Escrita("apurar gia-st --empresa 30 --inicio 2024-03-01 --fim 2024-03-31", s), 1) << s;
+  EXPECT_NE(s.find("Empresa 30 não apura a GIA-ST (no cadastro da empresa); não apurada. Use \"escrita empresa gia-st "
+                   "--codigo 30 --apura sim --configuracao N\"."),
+            std::string::npos)
+      << s;
   ConfereLivros("após os dados da GIA-ST");
 }
 
