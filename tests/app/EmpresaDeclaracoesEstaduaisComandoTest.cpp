@@ -9,12 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "app/ComandoTeste.h"
@@ -144,20 +142,8 @@ protected:
       for (const std::string& l : Registros(prBytes, c)) w[l.substr(19, 4)] = l.substr(23, 7 * 15);
     return w;
   }
-  // Runs "escrita <prArgs>" with the test hook that stops it at checkpoint prPonto.
   int Interrompido(const std::string& prArgs, const std::string& prPonto, std::string& prSaida) {
-    const std::string wComando = "ESCRITA_TESTE_INTERROMPE=" + teste::EmAspasShell(prPonto) + " exec " +
-                                 teste::EmAspasShell(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " +
-                                 teste::EmAspasShell(FBanco.string()) + " 2>&1";
-    prSaida.clear();
-    int wStatus = -1;
-    if (FILE* p = ::popen(wComando.c_str(), "r")) {
-      char wBuf[512];
-      size_t n;
-      while ((n = std::fread(wBuf, 1, sizeof wBuf, p)) > 0) prSaida.append(wBuf, n);
-      wStatus = ::pclose(p);
-    }
-    return WIFEXITED(wStatus) ? WEXITSTATUS(wStatus) : -1;
+    return teste::ExecutaEscritaEm(FBanco.string(), prArgs, prSaida, prPonto);
   }
   static std::set<std::string> Conteudo(const fs::path& prPasta) {
     std::set<std::string> w;
