@@ -193,6 +193,10 @@ TEST_F(EmpresaDeclaracoesEstaduaisComando, TheRJPlanRecordedByCommandIsAssessedA
   EXPECT_EQ(NaturezasDoArquivo(wPrimeiro).count("5102"), 1u);
   // The sale in the state, its two lines summed: 1.234,56 + 765,44.
   EXPECT_EQ(NaturezasDoArquivo(wPrimeiro)["5102"].substr(0, 15), "000000000200000");
+  // The sale to Minas Gerais, the return and the purchase (its CFOP of entry), each its own line.
+  EXPECT_EQ(NaturezasDoArquivo(wPrimeiro)["6102"].substr(0, 15), "000000000250000");
+  EXPECT_EQ(NaturezasDoArquivo(wPrimeiro)["1202"].substr(0, 15), "000000000023456");
+  EXPECT_EQ(NaturezasDoArquivo(wPrimeiro)["2102"].substr(0, 15), "000000000168000");
   ASSERT_EQ(Registros(wPrimeiro, "0210").size(), 1u);
   EXPECT_EQ(Registros(wPrimeiro, "0210")[0].substr(19, 18), "035000000000168000");
 
