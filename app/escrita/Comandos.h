@@ -237,6 +237,8 @@ TComando ComandoExportarPerdcomp();
 TComando ComandoExportarDmed();
 TComando ComandoExportarIss();
 TComando ComandoEmpresaDmed();
+// "empresa gia-estadual|ocorrencia-gia|gia-st|substituto|ajuste-gia-st": the state declarations' data of a company.
+std::vector<TComando> ComandosEmpresaDeclaracoesEstaduais();
 TComando ComandoExportarDacon();
 TComando ComandoEmpresaDacon();
 // "empresa per" and "empresa dcomp" (their own unit).

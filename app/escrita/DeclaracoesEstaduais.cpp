@@ -73,7 +73,8 @@ int ApuraPorEmpresaMes(const TValoresOpcoes& prOpcoes, const TApuracaoEstadual& 
       w.Identificador(prApuracao.CampoPlano) << " > 0 order by P.BDREFEMP desc";
       if (wCon.ValorSQL(w.Texto()).AsInt64Def() <= 0)
         return "Empresa " + IntToStr(wEmp) + " sem plano da " + prApuracao.Nome + " nos parâmetros " +
-               prApuracao.DoEstado + "; não apurada.";
+               prApuracao.DoEstado + "; não apurada. Use \"escrita empresa gia-estadual --codigo " + IntToStr(wEmp) +
+               " --uf " + prApuracao.UF + " --desde AAAAMM --plano N\".";
     }
     return std::string();
   };

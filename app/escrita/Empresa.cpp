@@ -1450,6 +1450,7 @@ TGrupoComandos ComandosEmpresa() {
   w.Comandos.push_back(ComandoEmpresaDeSTDA());
   w.Comandos.push_back(ComandoEmpresaCreditoAcumulado());
   w.Comandos.push_back(ComandoEmpresaDmed());
+  for (TComando& c : ComandosEmpresaDeclaracoesEstaduais()) w.Comandos.push_back(c);
   w.Comandos.push_back(ComandoEmpresaDacon());
   w.Comandos.push_back(ComandoEmpresaPer());
   w.Comandos.push_back(ComandoEmpresaDcomp());

@@ -30,10 +30,15 @@ std::string RecusaEmpresa(TConexaoBanco& prCon, int prEmp) {
   const auto r = prCon.ConsultaSQL(w.Texto());
   const std::string e = "Empresa " + IntToStr(prEmp);
   if (r.empty() || UpperCase(Trim(r[0][0].AsStringDef())) != "TRUE")
-    return e + " não apura a GIA-ST (no cadastro da empresa); não apurada.";
-  if (r[0][1].AsInt64Def() <= 0) return e + " sem configuração da GIA-ST no cadastro da empresa; não apurada.";
+    return e + " não apura a GIA-ST (no cadastro da empresa); não apurada. Use \"escrita empresa gia-st --codigo " +
+           IntToStr(prEmp) + " --apura sim --configuracao N\".";
+  if (r[0][1].AsInt64Def() <= 0)
+    return e + " sem configuração da GIA-ST no cadastro da empresa; não apurada. Use \"escrita empresa gia-st --codigo " +
+           IntToStr(prEmp) + " --apura sim --configuracao N\".";
   if (r[0][2].AsInt64Def() == 0)
-    return e + " sem inscrição de substituto tributário em outro estado; não apurada.";
+    return e + " sem inscrição de substituto tributário em outro estado; não apurada. Use \"escrita empresa "
+               "substituto --codigo " +
+           IntToStr(prEmp) + " --uf UF --ie INSCRICAO\".";
   return std::string();
 }
 

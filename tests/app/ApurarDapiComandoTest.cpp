@@ -22,7 +22,10 @@ TEST_F(ApurarDapiComando, CompaniesWithoutPlanOrOfAnotherStateAndMonthsWithoutWo
       << s;
   for (int wVez = 0; wVez < 2; ++wVez) {
     EXPECT_EQ(Escrita("apurar dapi --empresa 20,21 --inicio 2024-03-01 --fim 2024-04-30", s), 1) << s;
-    EXPECT_NE(s.find("Empresa 20 sem plano da DAPI nos parâmetros de MG; não apurada."), std::string::npos) << s;
+    EXPECT_NE(s.find("Empresa 20 sem plano da DAPI nos parâmetros de MG; não apurada. Use \"escrita empresa "
+                     "gia-estadual --codigo 20 --uf MG --desde AAAAMM --plano N\"."),
+              std::string::npos)
+        << s;
     EXPECT_NE(s.find("Empresa 21 não é de Minas Gerais (estado \"SP\"): a DAPI é só das empresas de MG; não apurada."),
               std::string::npos)
         << s;

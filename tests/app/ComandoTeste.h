@@ -32,10 +32,13 @@ inline std::string EmAspasShell(const std::string& prTexto) {
 }
 
 // Runs "escrita <prArgs> --banco <prArquivo>" (prArgs quoted by the caller where needed) and
-// answers its exit code (-1 when it did not end normally), its output and errors in prSaida.
-inline int ExecutaEscritaEm(const std::string& prArquivo, const std::string& prArgs, std::string& prSaida) {
-  const std::string wComando =
-      EmAspasShell(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " + EmAspasShell(prArquivo) + " 2>&1";
+// answers its exit code (-1 when it did not end normally), its output and errors in prSaida. With
+// prPonto, the test hook ESCRITA_TESTE_INTERROMPE stops it at that checkpoint ("contar" counts them).
+inline int ExecutaEscritaEm(const std::string& prArquivo, const std::string& prArgs, std::string& prSaida,
+                            const std::string& prPonto = {}) {
+  const std::string wComando = (prPonto.empty() ? std::string() : "ESCRITA_TESTE_INTERROMPE=" + EmAspasShell(prPonto) + " ") +
+                               EmAspasShell(ESCRITA_EXECUTAVEL) + " " + prArgs + " --banco " + EmAspasShell(prArquivo) +
+                               " 2>&1";
   prSaida.clear();
   int wStatus = -1;
   if (FILE* p = ::popen(wComando.c_str(), "r")) {
