@@ -141,6 +141,10 @@ TEST_F(ImportacaoICMS115, OnlyThePeriodsSetIsReadAndConfirmedOnceWithItsParticip
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TD500SAI where BDCODEMP = 1"), 2);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TD530SAI where BDCODEMP = 1 and BDORDEMTF = 1"), 2);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TENETELE where BDCODEMP = 1"), 2);
+  // Each product line names the registry's product of its file code.
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROSAI P where P.BDCODEMP = 1 and exists (select 1 from "
+                  "TCADPRO_VINC R where R.BDCODEMP = 1 and R.BDCODPROD = P.BDCODPROD and R.BDCODSAIDA = P.BDCODSAIDA)"),
+            2);
   // The CPF written in 14 characters is the CPF; the CNPJ of eight leading zeros stays a CNPJ.
   EXPECT_EQ(Valor("select count(*) from TTERCEIRO where BDCGCTER = '529.982.247-25'"), 1);
   EXPECT_EQ(Valor("select count(*) from TTERCEIRO where BDCGCTER = '00.000.000/0001-91'"), 1);
