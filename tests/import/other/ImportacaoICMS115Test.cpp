@@ -201,6 +201,35 @@ TEST_F(ImportacaoICMS115, TheRegistryChoiceReadsOnlyTheRegistry) {
   Confere();
 }
 
+// "Lançamentos (M e I)" reads no registry: after a run of the registry alone, each exit takes the
+// registered participant of its document (the session's exits without participant, with 0).
+TEST_F(ImportacaoICMS115, EntriesWithoutTheRegistryTakeTheRegisteredParticipantOfTheirDocument) {
+  GravaConjuntos();
+  Executa(1, tlSohPart);
+  ASSERT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI"), 0);
+  Executa(1, tlTdMenosPart);
+  EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), "select S.BDNUMDOCINI, T.BDCGCTER from OKA_EMP_TMOVSAI S left join "
+                                                     "TTERCEIRO T on T.BDCODTER = S.BDCODTER where S.BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"1|33.444.555/0001-81", "2|529.982.247-25"}))
+      << Junta(FMensagens) << Junta(FRetidas);
+  // No participant written again.
+  EXPECT_EQ(Valor("select count(*) from TTERCEIRO where BDCGCTER = '529.982.247-25'"), 1);
+  Confere();
+}
+
+// Two master lines of one document (two billed terminals) are one exit with D530 orders 1 and 2.
+TEST_F(ImportacaoICMS115, TwoMastersOfOneDocumentAreOneExitWithTwoTerminals) {
+  Grava(Nome2017("2403", 'C'), {"12.345.678/0001-95" + std::string(100, ' ')});
+  Grava(Nome2017("2403", 'D'), {Cadastro(cCNPJCliente, "Cliente")});
+  Grava(Nome2017("2403", 'M'), {Mestre(cCNPJCliente, "Cliente", 4, 10000), Mestre(cCNPJCliente, "Cliente", 4, 10000)});
+  Grava(Nome2017("2403", 'I'), {Item(4, "5307", "BL100", 10000)});
+  Executa(1);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 1) << Junta(FMensagens);
+  EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), "select BDORDEMTF from OKA_EMP_TD530SAI where BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"1", "2"}));
+  Confere();
+}
+
 TEST_F(ImportacaoICMS115, ACancelledMasterWithZeroedValuesHasNoRegisters) {
   SQL("update or insert into TPARGER (BDCODIGO, BDZERANFCANCELADA) values (1, 'TRUE') matching (BDCODIGO)");
   Grava(Nome2017("2403", 'C'), {"12.345.678/0001-95" + std::string(100, ' ')});
