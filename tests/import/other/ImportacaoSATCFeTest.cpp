@@ -164,6 +164,15 @@ TEST_F(ImportacaoSATCFe, CouponsOfThePeriodAreStoredWithTheirItemsAndDevice) {
   Confere();
 }
 
+// The capture service's run hands the coupons it captured, whatever their day: no out-of-period
+// message is given.
+TEST_F(ImportacaoSATCFe, TheCaptureServicesRunTellsNoCouponOutOfThePeriod) {
+  Executa(1, {Grava("fora.xml", XmlCupom(Cupom(104, "20240401")))}, tiaPulvo);
+  for (const auto& m : FMensagens) EXPECT_EQ(m.find("fora do período"), std::string::npos) << m;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 104"), 1) << Todas();
+  Confere();
+}
+
 // A sale and its cancellation in one run: one item line of the typed nature with the coupon's value,
 // or 0 with the general parameter that zeroes cancelled notes; no product line.
 TEST_F(ImportacaoSATCFe, ACancelledCouponHasOneLineOfTheTypedNature) {
