@@ -1,6 +1,6 @@
-// Time and memory of the CF-e SAT coupon import, end to end.
+// Time and memory of the CF-e SAT coupon import and of the Convênio ICMS 115/03 import, end to end.
 //
-//   escrita_bench_importacao_cfe_convenio [cupons=2000] [banco]
+//   escrita_bench_importacao_cfe_convenio [cupons=2000] [banco|-] [itens=10000]
 //
 // Writes that many coupons of 5 items (three SAT devices, 40 products, ICMS 00, 40 and 60, PIS/COFINS
 // by rate, a discount on every item, a recipient CPF on every third coupon) to a temporary folder,
@@ -9,6 +9,12 @@
 // peak resident memory. The floor of the same run: the coupons parsed again (the XML read) and the
 // rows the import stored in the company's tables inserted again for a second company, one prepared
 // INSERT per table in one transaction; the import's rate over the floor's is printed as the ratio.
+//
+// Then a Convênio ICMS 115/03 set of March 2024 (layout of 2017, model 22) of that many items, five
+// per note, the notes of 100 registered participants, CFOP 5307 and 5303, ICMS at 25 %, imported
+// into a third company as "escrita importar convenio115" does and confirmed the same way. Its floor:
+// the set's files read again line by line and the rows the import stored in the company's tables
+// inserted again for a fourth company, as above.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -23,6 +29,8 @@
 
 #include "BenchComum.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/other/Convenio115Teste.h"
+#include "import/other/uImportacaoICMS115DBMgr.h"
 #include "import/other/uImportacaoSATCFeMGR.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/PackagesUtil.h"
@@ -87,6 +95,38 @@ std::string Cupom(int n) {
   return w;
 }
 
+// The Convênio set of prItens items in prPasta; answers the notes written.
+int GravaConvenio(const fs::path& prPasta, int prItens) {
+  using namespace teste::convenio115;
+  auto wGrava = [&](char prTipo, const std::vector<std::string>& prLinhas) {
+    std::ofstream f(prPasta / Nome2017("2403", prTipo), std::ios::binary);
+    for (const auto& l : prLinhas) f << l << "\r\n";
+  };
+  auto wDoc = [](int p) {
+    char b[8];
+    snprintf(b, sizeof b, "%04d", p);
+    return teste::ComDigitosCNPJ(std::string("33444555") + b);
+  };
+  std::vector<std::string> wCadastro, wMestres, wItens;
+  for (int p = 1; p <= 100; ++p) wCadastro.push_back(Cadastro(wDoc(p), "CLIENTE " + std::to_string(p)));
+  const int wNotas = (prItens + 4) / 5;
+  for (int n = 1; n <= wNotas; ++n) {
+    long long wTotal = 0;
+    for (int i = 0; i < 5 && (n - 1) * 5 + i < prItens; ++i) {
+      const long long v = 100000 + (n * 5 + i) % 7 * 1250;
+      wTotal += v;
+      wItens.push_back(Item(n, i % 2 ? "5303" : "5307", "BL" + std::to_string((n + i) % 20), v));
+    }
+    const int p = 1 + n % 100;
+    wMestres.push_back(Mestre(wDoc(p), "CLIENTE " + std::to_string(p), n, wTotal));
+  }
+  wGrava('C', {"11.222.333/0001-81" + std::string(100, ' ')});
+  wGrava('D', wCadastro);
+  wGrava('M', wMestres);
+  wGrava('I', wItens);
+  return wNotas;
+}
+
 }  // namespace ImportacaoCFeConvenioBench_
 
 using namespace ImportacaoCFeConvenioBench_;
@@ -94,12 +134,15 @@ using namespace ImportacaoCFeConvenioBench_;
 int main(int argc, char** argv) {
   const int wCupons = argc > 1 ? std::atoi(argv[1]) : 2000;
   std::string wBanco = argc > 2 ? argv[2] : "";
+  const int wItensConvenio = argc > 3 ? std::atoi(argv[3]) : 10000;
   if (wBanco == "-") wBanco.clear();
   const bool wTemporario = wBanco.empty();
   const std::string wPid = std::to_string(::getpid());
   const fs::path wPasta = fs::temp_directory_path() / ("escrita-bench-cfe-" + wPid);
+  const fs::path wPastaConvenio = fs::temp_directory_path() / ("escrita-bench-c115-" + wPid);
   const int wRet = bench::Roda("escrita_bench_importacao_cfe_convenio", [&]() {
     if (wCupons < 10) throw Exception("Quantidade inválida: informe ao menos 10 cupons.");
+    if (wItensConvenio < 10) throw Exception("Quantidade inválida: informe ao menos 10 itens do Convênio.");
     TAmbiente::SetDesassistido(true);
     if (wTemporario) {
       wBanco = (fs::temp_directory_path() / ("escrita-bench-cfe-" + wPid + ".fdb")).string();
@@ -173,11 +216,72 @@ int main(int argc, char** argv) {
     std::printf("piso: %d cupons lidos de novo e %lld linhas de %zu tabelas inseridas de novo em %.2f s (%.0f cupons/s)\n",
                 wCupons, wLinhasPiso, wTabelas.size(), sPiso, wCupons / (sPiso > 0 ? sPiso : 1e-9));
     bench::ImprimeRazao("importação", wTaxa, wCupons / (sPiso > 0 ? sPiso : 1e-9));
+
+    // The Convênio ICMS 115/03 set, into company 3; its floor into company 4.
+    wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF, BDCODCONFICMSSPED) VALUES "
+                 "(3, 'Bench Convênio', '11.222.333/0001-81', 3550308, 26, 1)");
+    wCon.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES "
+                 "(4, 'Bench Convênio piso', '44.555.666/0001-81', 3550308, 26)");
+    for (int n : {5307000, 5303000})
+      wCon.ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) +
+                   ", '" + std::to_string(n / 1000) + "') MATCHING (BDCODNAT)");
+    fs::create_directories(wPastaConvenio, e);
+    const int wNotas = GravaConvenio(wPastaConvenio, wItensConvenio);
+    const auto wLinhasAntesC = bench::LinhasPorTabela(wCon, 3);
+    const auto wOperacoesAntesC = bench::OperacoesPorTabela(wCon);
+    const double wPicoAntesC = ResidenteMB();
+    TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView",
+                                ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &wRetidos));
+    const auto tc = std::chrono::steady_clock::now();
+    {
+      TComponent wDono(nullptr);
+      auto* m = TImportacaoICMS115DBMGR::CreateMgr(&wDono);
+      m->setTipoImportacaoAutomatica(tiaTrovo);
+      m->SetChamarThreeview(true);
+      m->SetCodEmp(3);
+      m->SetDataIni(EncodeDate(2024, 3, 1));
+      m->SetDataFim(EncodeDate(2024, 3, 31));
+      m->SetPasta(wPastaConvenio.string());
+      m->Execute();
+    }
+    const double sc = Segundos(tc);
+    const auto wOperacoesDepoisC = bench::OperacoesPorTabela(wCon);
+    TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView");
+    const long long wNotasGravadas = wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 3").AsInt64Def();
+    if (wNotasGravadas != wNotas)
+      throw Exception("importadas " + std::to_string(wNotasGravadas) + " de " + std::to_string(wNotas) + " notas do Convênio");
+    const double wTaxaC = wItensConvenio / (sc > 0 ? sc : 1e-9);
+    std::printf("convênio: %d itens em %d notas em %.2f s (%.0f itens/s, %.0f notas/s); memória residente (pico) %.1f MB "
+                "(%.1f MB antes)\n",
+                wItensConvenio, wNotas, sc, wTaxaC, wNotas / (sc > 0 ? sc : 1e-9), ResidenteMB(), wPicoAntesC);
+    const auto wTabelasC = bench::TabelasQueCresceram(wCon, wLinhasAntesC, bench::LinhasPorTabela(wCon, 3));
+    std::printf("resumo das linhas gravadas do convênio (%zu tabelas): %016llx\n", wTabelasC.size(),
+                bench::ResumoTabelas(wCon, 3, wTabelasC));
+    const auto tl = std::chrono::steady_clock::now();
+    size_t wLinhasLidas = 0;
+    for (const auto& a : fs::directory_iterator(wPastaConvenio)) {
+      std::ifstream f(a.path(), std::ios::binary);
+      for (std::string l; std::getline(f, l);) wLinhasLidas += !l.empty();
+    }
+    const double sLeituraC = Segundos(tl);
+    if (wLinhasLidas != static_cast<size_t>(wItensConvenio + wNotas + 100 + 1))
+      throw Exception("a leitura não achou todas as linhas do Convênio");
+    long long wLinhasPisoC = 0;
+    const auto wOperacoesPisoC = bench::OperacoesPorTabela(wCon);
+    const double sInsercaoC = bench::InsercaoPiso(wCon, wTabelasC, 3, 4, wLinhasPisoC);
+    const double sPisoC = sLeituraC + sInsercaoC;
+    bench::ImprimeOperacoes("convênio", wOperacoesAntesC, wOperacoesDepoisC);
+    bench::ImprimeOperacoes("piso do convênio", wOperacoesPisoC, bench::OperacoesPorTabela(wCon));
+    std::printf("piso do convênio: %zu linhas lidas de novo e %lld linhas de %zu tabelas inseridas de novo em %.2f s "
+                "(%.0f itens/s)\n",
+                wLinhasLidas, wLinhasPisoC, wTabelasC.size(), sPisoC, wItensConvenio / (sPisoC > 0 ? sPisoC : 1e-9));
+    bench::ImprimeRazao("convênio", wTaxaC, wItensConvenio / (sPisoC > 0 ? sPisoC : 1e-9));
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();
   });
   std::error_code ec;
   fs::remove_all(wPasta, ec);
+  fs::remove_all(wPastaConvenio, ec);
   if (wTemporario && !wBanco.empty()) fs::remove(wBanco, ec);
   return wRet;
 }

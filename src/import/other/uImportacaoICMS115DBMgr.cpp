@@ -708,7 +708,10 @@ void TImportacaoICMS115DBMGR::SetDadosItens(const std::string& prLinha, TLancSai
   const bool wZera = FZerarDocCancelado && prDocumento.FDocCancelado;
 
   GravaProdutos(false);
-  if (!wCodigo.empty() && FListaProdutos.insert(wCodigo).second) {
+  int wProduto = 0;
+  if (const auto it = FListaProdutos.find(wCodigo); it != FListaProdutos.end()) {
+    wProduto = it->second;
+  } else if (!wCodigo.empty()) {
     TImportacaoCadProdutos* r = FImportacaoCadProdutos;
     r->InicializaVariaveis();
     r->SetOrigemProduto(topSaida);
@@ -719,7 +722,8 @@ void TImportacaoICMS115DBMGR::SetDadosItens(const std::string& prLinha, TLancSai
     r->SetApelidoLay(wDescricao);
     if (!wUnidade.empty()) r->SetApeUnimedLay(wUnidade);
     r->SetCodTipoLay(cTipoICMS115);
-    r->SetRegistro(true);
+    wProduto = std::max(r->SetRegistro(true), 0);
+    FListaProdutos.emplace(wCodigo, wProduto);
     ++FRcProduto;
   }
   if (wTotal < Currency()) {
@@ -737,6 +741,7 @@ void TImportacaoICMS115DBMGR::SetDadosItens(const std::string& prLinha, TLancSai
   P->SetNrDocLay(Campo(prLinha, 34, 9));
   P->SetCodNatLay(wNat);
   P->SetCodProdArqLay(wCodigo);
+  if (wProduto > 0) P->SetCodProdLay(wProduto);
   P->SetDescProdArqLay(wDescricao);
   if (!wUnidade.empty()) P->SetApeUniMed(wUnidade);
   P->SetAltCodProdLay(0);

@@ -149,7 +149,9 @@ private:
   int FLinhasLidas = 0;
   std::vector<std::string> FArquivosLidos;
   std::map<std::string, TLancSaida> FListaNotas;
-  std::set<std::string> FListaProdutos, FListaTerceiro;
+  std::set<std::string> FListaTerceiro;
+  // The run's products: file code → registry code (0 when the registry gave none).
+  std::map<std::string, int> FListaProdutos;
   // The documents (digits) the participant registry holds, read once per run.
   std::set<std::string> FTerceirosGravados;
   bool FTerceirosGravadosLidos = false;

@@ -141,6 +141,10 @@ TEST_F(ImportacaoICMS115, OnlyThePeriodsSetIsReadAndConfirmedOnceWithItsParticip
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TD500SAI where BDCODEMP = 1"), 2);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TD530SAI where BDCODEMP = 1 and BDORDEMTF = 1"), 2);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TENETELE where BDCODEMP = 1"), 2);
+  // Each product line names the registry's product of its file code.
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROSAI P where P.BDCODEMP = 1 and exists (select 1 from "
+                  "TCADPRO_VINC R where R.BDCODEMP = 1 and R.BDCODPROD = P.BDCODPROD and R.BDCODSAIDA = P.BDCODSAIDA)"),
+            2);
   // The CPF written in 14 characters is the CPF; the CNPJ of eight leading zeros stays a CNPJ.
   EXPECT_EQ(Valor("select count(*) from TTERCEIRO where BDCGCTER = '529.982.247-25'"), 1);
   EXPECT_EQ(Valor("select count(*) from TTERCEIRO where BDCGCTER = '00.000.000/0001-91'"), 1);
@@ -194,6 +198,35 @@ TEST_F(ImportacaoICMS115, TheRegistryChoiceReadsOnlyTheRegistry) {
   Executa(1, tlSohPart);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI"), 0) << Junta(FMensagens);
   EXPECT_EQ(Valor("select count(*) from TTERCEIRO where BDCGCTER = '529.982.247-25'"), 1) << Junta(teste::LinhasComoTexto(FBanco.Conexao(), "select BDCODTER, BDCGCTER, BDNOMETER, BDCODTIPO from TTERCEIRO"));
+  Confere();
+}
+
+// "Lançamentos (M e I)" reads no registry: after a run of the registry alone, each exit takes the
+// registered participant of its document (the session's exits without participant, with 0).
+TEST_F(ImportacaoICMS115, EntriesWithoutTheRegistryTakeTheRegisteredParticipantOfTheirDocument) {
+  GravaConjuntos();
+  Executa(1, tlSohPart);
+  ASSERT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI"), 0);
+  Executa(1, tlTdMenosPart);
+  EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), "select S.BDNUMDOCINI, T.BDCGCTER from OKA_EMP_TMOVSAI S left join "
+                                                     "TTERCEIRO T on T.BDCODTER = S.BDCODTER where S.BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"1|33.444.555/0001-81", "2|529.982.247-25"}))
+      << Junta(FMensagens) << Junta(FRetidas);
+  // No participant written again.
+  EXPECT_EQ(Valor("select count(*) from TTERCEIRO where BDCGCTER = '529.982.247-25'"), 1);
+  Confere();
+}
+
+// Two master lines of one document (two billed terminals) are one exit with D530 orders 1 and 2.
+TEST_F(ImportacaoICMS115, TwoMastersOfOneDocumentAreOneExitWithTwoTerminals) {
+  Grava(Nome2017("2403", 'C'), {"12.345.678/0001-95" + std::string(100, ' ')});
+  Grava(Nome2017("2403", 'D'), {Cadastro(cCNPJCliente, "Cliente")});
+  Grava(Nome2017("2403", 'M'), {Mestre(cCNPJCliente, "Cliente", 4, 10000), Mestre(cCNPJCliente, "Cliente", 4, 10000)});
+  Grava(Nome2017("2403", 'I'), {Item(4, "5307", "BL100", 10000)});
+  Executa(1);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 1) << Junta(FMensagens);
+  EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), "select BDORDEMTF from OKA_EMP_TD530SAI where BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"1", "2"}));
   Confere();
 }
 

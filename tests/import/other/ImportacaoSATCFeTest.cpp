@@ -28,6 +28,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
+#include "support/CenarioLivros.h"
 #include "support/ChaveAcessoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/ConsultaTeste.h"
@@ -71,8 +72,8 @@ protected:
     SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID, BDCODUF) VALUES (70, 'CONSUMIDOR', "
         "'000.000.000-00', 3550308, 26)");
     for (int n : {5102000, 5405000, 5929000})
-      SQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-          std::to_string(n / 1000) + "')");
+      SQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+          std::to_string(n / 1000) + "') MATCHING (BDCODNAT)");
     TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView", [this](const TPedidoTela& prPedido) {
       ++FRevisoes;
       if (FConfirma) ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas)(prPedido);
@@ -163,6 +164,15 @@ TEST_F(ImportacaoSATCFe, CouponsOfThePeriodAreStoredWithTheirItemsAndDevice) {
   Confere();
 }
 
+// The capture service's run hands the coupons it captured, whatever their day: no out-of-period
+// message is given.
+TEST_F(ImportacaoSATCFe, TheCaptureServicesRunTellsNoCouponOutOfThePeriod) {
+  Executa(1, {Grava("fora.xml", XmlCupom(Cupom(104, "20240401")))}, tiaPulvo);
+  for (const auto& m : FMensagens) EXPECT_EQ(m.find("fora do período"), std::string::npos) << m;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 104"), 1) << Todas();
+  Confere();
+}
+
 // A sale and its cancellation in one run: one item line of the typed nature with the coupon's value,
 // or 0 with the general parameter that zeroes cancelled notes; no product line.
 TEST_F(ImportacaoSATCFe, ACancelledCouponHasOneLineOfTheTypedNature) {
@@ -245,6 +255,66 @@ TEST_F(ImportacaoSATCFe, CancellationsOfStagedAndOfStoredCoupons) {
   EXPECT_EQ(Linhas("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 402"),
             std::vector<std::string>{"2"})
       << Todas();
+  Confere();
+}
+
+// The coupons of a company that posts its sales: imported and confirmed, each exit with its postings;
+// imported again with the cancellation of one of them and confirmed: that exit is cancelled and its
+// postings and links are gone, the other keeps its own; a run of another company of the same CNPJ
+// with the same coupon and its cancellation leaves them alone.
+class ImportacaoSATCFeContabilizada : public ImportacaoSATCFe {
+protected:
+  std::unique_ptr<teste::TCenarioLivros> FCenario;
+  void SetUp() override {
+    FCenario = std::make_unique<teste::TCenarioLivros>(FBanco.Conexao());
+    FCenario->RegistraCadastroFederal();
+    SQL("UPDATE TEMPRESAS SET BDCODCID = 3550308, BDCODUF = 26, BDCODCONFICMSSPED = 1 WHERE BDCODEMP = 7");
+    ImportacaoSATCFe::SetUp();
+  }
+  void TearDown() override {
+    ImportacaoSATCFe::TearDown();
+    FCenario.reset();
+  }
+  // Exit prNumero of company 7: situation, and the postings of its links as "debit credit value".
+  std::string Saida(int prNumero) {
+    const std::string wChave = std::to_string(
+        Valor("select BDCHAVE from OKA_EMP_TMOVSAI where BDCODEMP = 7 and BDNUMDOCINI = " + std::to_string(prNumero)));
+    std::string w = "sit " + std::to_string(Valor("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 7 and "
+                                                  "BDCHAVE = " + wChave));
+    for (const auto& l : Linhas("select coalesce(L.BDDEBITO, 0), coalesce(L.BDCREDITO, 0), L.BDVALOR from "
+                                "TOL_OKA_EMP_TMOVSAI V join QNAB_EMPRESAS_TLAN L on L.BDCODEMP = coalesce(V.BDCODEMPNAB, "
+                                "V.BDCODEMP) and L.BDCHAVE = V.BDCHAVE where V.BDCODEMP = 7 and V.BDCHAVESAI = " + wChave +
+                                " order by 1, 2, 3"))
+      w += " [" + l + "]";
+    return w + " vínculos " +
+           std::to_string(Valor("select count(*) from TOL_OKA_EMP_TMOVSAI where BDCODEMP = 7 and BDCHAVESAI = " + wChave));
+  }
+};
+
+TEST_F(ImportacaoSATCFeContabilizada, ACouponCancelledByALaterRunLosesItsPostings) {
+  TCupom a = Cupom(501, "20240305"), b = Cupom(502, "20240306");
+  a.Emitente = b.Emitente = teste::TCenarioLivros::cCNPJ;
+  Executa(7, {Grava("a.xml", XmlCupom(a)), Grava("b.xml", XmlCupom(b))});
+  ASSERT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 7"), 2) << Todas();
+  const std::string wA = Saida(501), wB = Saida(502);
+  EXPECT_EQ(wA.rfind("sit 0 [", 0), 0u) << wA << "\n" << Todas();
+  EXPECT_EQ(wB.rfind("sit 0 [", 0), 0u) << wB;
+  const auto wTodos = FCenario->Lancamentos();
+  Confere();
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  // Again, with b's cancellation: b cancelled with nothing posted, a as it was.
+  Executa(7, {Grava("a.xml", XmlCupom(a)), Grava("canc-b.xml", XmlCancelamento(b, 503, "20240320"))});
+  EXPECT_EQ(Saida(502), "sit 2 vínculos 0") << Todas();
+  EXPECT_EQ(Saida(501), wA);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 7"), 2);
+  EXPECT_LT(FCenario->Lancamentos().size(), wTodos.size());
+  Confere();
+  EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
+  // Company 2 (the same CNPJ) imports a and its cancellation: company 7's a stays regular and posted.
+  SQL("UPDATE TEMPRESAS SET BDCNPJEMP = '11.222.333/0001-81' WHERE BDCODEMP = 2");
+  Executa(2, {Grava("a.xml", XmlCupom(a)), Grava("canc-a.xml", XmlCancelamento(a, 504, "20240321"))});
+  EXPECT_EQ(Saida(501), wA) << Todas();
+  EXPECT_EQ(Saida(502), "sit 2 vínculos 0");
   Confere();
 }
 
