@@ -248,8 +248,9 @@ TEST_F(ReservaPeriodoRecontab, ACommitOfThePeriodWaitsForTheHoldThenGoesThroughO
     FOutra->StartTransaction();
     Insere(12, "2024-03-16");
     auto r = Reserva();
-    // (the engine notices the end of a lock wait within a second of it)
-    const auto [wEspera, wErro] = Enquanto([&] { FOutra->Commit(); }, *r, 4.5);
+    // (the engine notices the end of a lock wait within a second of it; a loaded machine can take
+    // seconds more to run the waiting thread, so the hold lasts four times the wait)
+    const auto [wEspera, wErro] = Enquanto([&] { FOutra->Commit(); }, *r, 8.0);
     EXPECT_EQ(wErro, cRecusaGravacao);
     // (no upper bound: the refusal itself shows the wait ended before the hold did; a loaded
     // machine only makes the wait longer)
