@@ -315,7 +315,9 @@ void TImportacaoLancamentoEntSaiMGR::SetDadosC100() {
   C.InicializaVariaveis();
   C.SetCodEmpLay(FCodEmp);
   C.SetChaveLay(FChaveLancamento);
-  C.SetIndFreteLay(GetIndexIndFrete(Inteiro("BDINDFRTMOD1")));
+  // The file's code as it is: the register's writer places each code of the note's era (9, no
+  // freight, included; 3 and 4 from 2018) in its table.
+  C.SetIndFreteLay(Inteiro("BDINDFRTMOD1"));
   C.SetVlrFreteLay(DoisDecimaisBens(Moeda("BDVLRFRETEMOD1")));
   C.SetVlrSeguroLay(DoisDecimaisBens(Moeda("BDVLRSEGMOD1")));
   C.SetVlrOutDespLay(DoisDecimaisBens(Moeda("BDVLROUTDESPMOD1")));

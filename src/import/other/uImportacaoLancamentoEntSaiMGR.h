@@ -36,7 +36,8 @@ public:
   explicit TImportacaoLancamentoEntSaiMGR(TComponent* prOwner);
   ~TImportacaoLancamentoEntSaiMGR() override;
 
-  // A transport freight indicator of the file as the register keeps it: 9 (no freight) is 3.
+  // A transport document's freight indicator of the file as the D100 writer takes it: 9 (no
+  // freight) is 3, the writer's place of 9 before July 2012.
   static int GetIndexIndFrete(int prIndicador) { return prIndicador == 9 ? 3 : prIndicador; }
   // The rate-differential kind of the company at the reference (YYYYMM): BDTIPODIF of its latest
   // OKA_BASE_TEMPPARINTEG row, 2 without one.

@@ -182,8 +182,10 @@ TEST_F(ImportacaoLancamentoSaida, ReadingOfTheColumns) {
       {"point as decimal", {{10, "12.34"}}, "select BDVALORNOTA from OKA_EMP_TMOVSAI", "12,34"},
       {"amount that is no number", {{10, "abc"}}, "select BDVALORNOTA from OKA_EMP_TMOVSAI", "0,00"},
       {"comma inside quotes", {{7, "A, B"}}, "select BDESPECIE from OKA_EMP_TMOVSAI", "A, B"},
-      // The register's codes of the 2018 layout: indicator 3 is code 12, 1 is 10.
-      {"C100 freight indicator 9", {{188, "9"}}, "select BDINDFRETE from OKA_EMP_TC100SAI", "12"},
+      // The register's rows of the 2018 codes: 9 (no freight) is row 14, 3 (own transport by the
+      // sender) row 12, 1 row 10; the EFD writes each row's code.
+      {"C100 freight indicator 9", {{188, "9"}}, "select BDINDFRETE from OKA_EMP_TC100SAI", "14"},
+      {"C100 freight indicator 3", {{188, "3"}}, "select BDINDFRETE from OKA_EMP_TC100SAI", "12"},
       {"C100 freight indicator 1", {{188, "1"}}, "select BDINDFRETE from OKA_EMP_TC100SAI", "10"},
   };
   int wNumero = 7;
