@@ -13,13 +13,8 @@
 
 #include "app/ComandoTeste.h"
 #include "app/SintegraTeste.h"
-#include "entries/reaccounting/uProcessoRecontabilizacaoLancamentoDBMGR.h"
-#include "platform/kvt/Dialogos.h"
-#include "platform/kvt/Inconsistencias_KVT.h"
-#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/vcl/Edit_Date_Padrao_KVT.h"
-#include "redz/ContabilizaGrupoRedZVarCFOP.h"
+#include "support/ContabilizacaoLeiturasTeste.h"
 #include "support/PafEcfTeste.h"
 
 namespace escrita {
@@ -297,66 +292,6 @@ protected:
           w.push_back(a[i].at("TABELA") + " " + a[i].at("PRODUTO") + " " + c + ": " + v + " e " +
                       (b[i].count(c) ? b[i].at(c) : "-"));
     return w;
-  }
-  // The company's on-line plan 1 posts the value and the ICMS of each nature of the readings by
-  // every payment condition, as the office configures it; the natures are posted.
-  void PlanoOnline(int prEmp) {
-    const std::string e = std::to_string(prEmp);
-    TConexaoBanco& c = FBanco.Conexao();
-    c.ExecSQL("update TEMPRESAS_REF set BDCODPLAPADRAO = 3, BDCODHIST = 4 where BDCODEMP = " + e);
-    c.ExecSQL("update or insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (" + e +
-              ", 202401, 1) matching (BDCODEMP, BDREFERENCIA)");
-    c.ExecSQL("update or insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, "
-              "BDTIPOINTCOFINS) values (1, 0, 1, 1, 1) matching (BDCODPLANOONLINE)");
-    int k = 700;
-    for (const char* n : {"5102000", "5405000"}) {
-      for (const char* l : {"V", "P", "O"}) {
-        c.ExecSQL("update or insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
-                  "BDCONTACREDPROV) values (" + std::to_string(++k) + ", 1, 'NAT" + l + "LAN(" + n + ")', 1120, " +
-                  (std::string(n) == "5102000" ? "3101" : "3102") + ") matching (BDCHAVE)");
-        c.ExecSQL("update or insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
-                  "BDCONTACREDPROV) values (" + std::to_string(++k) + ", 1, 'NAT" + l + "ICMS(" + n + ")', 3150, 2150) "
-                  "matching (BDCHAVE)");
-      }
-      c.ExecSQL(std::string("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDCONTABILIZA) values (") + n +
-                ", 'TRUE') matching (BDCODNAT)");
-    }
-  }
-  // The re-accounting of company prEmp's March, the readings' kind alone, as the office runs it:
-  // the lines it tells, then its closing message.
-  std::vector<std::string> Recontabiliza(int prEmp) {
-    RegistraContabilizaGrupoRedZ();
-    TRespondedorRoteiro wDialogos;
-    TInstalaRespondedor wInstala(wDialogos);
-    TComponent wDono(nullptr);
-    auto* wEmpresa = new TEdit_Codigo_Search_KVT(&wDono);
-    wEmpresa->SetValor(prEmp);
-    auto* wIni = new TEdit_Date_Padrao_KVT(&wDono);
-    wIni->SetData(EncodeDate(2024, 3, 1));
-    auto* wFim = new TEdit_Date_Padrao_KVT(&wDono);
-    wFim->SetData(EncodeDate(2024, 3, 31));
-    auto* wLista = new TInconsistencias_KVT(&wDono);
-    TTipoRecontabiliza wEscolhas;
-    wEscolhas.Entrada = wEscolhas.Saida = wEscolhas.Servico = false;
-    auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(&wDono);
-    p->SetCodEmpresaEdit(wEmpresa);
-    p->SetDataIni(wIni);
-    p->SetDataFim(wFim);
-    p->SetInconsistencia(wLista);
-    p->SetTipoRecontabiliza(&wEscolhas);
-    p->Execute(&wDono);
-    std::vector<std::string> w = wLista->LinhasExibicao();
-    w.push_back(wDialogos.Dialogos().empty() ? std::string("-") : wDialogos.Dialogos().back().FMensagem);
-    return w;
-  }
-  // date|debit|credit|value of the postings of a company, each with the day of the reading it is
-  // linked to.
-  std::vector<std::string> Lancamentos(int prEmp) {
-    return Linhas("select cast(l.BDDATA as varchar(10)), l.BDDEBITO, l.BDCREDITO, cast(l.BDVALOR as numeric(18,2)), "
-                  "cast(z.BDDATAREDZ as varchar(10)) from QNAB_EMPRESAS_TLAN l left join TOL_OKA_EMP_TREDZVARCFOP t on "
-                  "t.BDCODEMP = l.BDCODEMP and t.BDCHAVE = l.BDCHAVE left join OKA_EMP_TREDZ z on z.BDCODEMP = "
-                  "t.BDCODEMP and z.BDCHAVE = t.BDCHAVECFOP where l.BDCODEMP = " + std::to_string(prEmp) +
-                  " order by 1, 2, 3, 4");
   }
   static std::string LinhaC425(const std::string& prCST, const std::string& prAliq, const std::string& prProduto,
                                const std::string& prQtd, const std::string& prValor, const std::string& prPisCofins,
@@ -643,6 +578,7 @@ TEST_F(ImportarC425Comando, ItemsAndAnalyticLinesOfTheFilesMatchTheSintegraReadi
   // reading takes the same postings, the value and the ICMS of each nature, linked to the reading;
   // company 2's reading has no per-CFOP line (the C490 file gives analytic rows only): the
   // re-accounting tells it and posts nothing. A second run leaves one set.
+  auto Lancamentos = [&](int prEmp) { return teste::LancamentosLeituras(FBanco.Conexao(), prEmp); };
   for (int e : {1, 2, 4, 5}) EXPECT_TRUE(Lancamentos(e).empty()) << e;
   const std::vector<std::string> cLancamentos = {"2024-03-05|1120|3101|250,00|2024-03-05",
                                                  "2024-03-05|1120|3102|100,00|2024-03-05",
@@ -650,8 +586,8 @@ TEST_F(ImportarC425Comando, ItemsAndAnalyticLinesOfTheFilesMatchTheSintegraReadi
   for (int wVez = 1; wVez <= 2; ++wVez)
     for (int e : {1, 2, 4, 5}) {
       SCOPED_TRACE("empresa " + std::to_string(e) + ", vez " + std::to_string(wVez));
-      PlanoOnline(e);
-      const std::vector<std::string> r = Recontabiliza(e);
+      teste::PlanoOnlineLeituras(FBanco.Conexao(), e);
+      const std::vector<std::string> r = teste::RecontabilizaLeituras(e, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
       ConfereLivros("recontabilização");
       if (e == 2) {
         EXPECT_EQ(r, (std::vector<std::string>{"Erro: Chave 2 sem lançamento de varias cfops, por isso não será "
