@@ -474,6 +474,8 @@ TEST_F(ImportarC425Comando, ItemsAndAnalyticLinesOfTheFilesMatchTheSintegraReadi
   std::string w90 = "90" + std::string("11222333000181") + sg::Texto("ISENTO", 14);
   for (const auto& [t, q] : wTipos) w90 += t + sg::Numero(q, 8);
   wLinhas.push_back(sg::Texto(w90 + "99" + sg::Numero(static_cast<long long>(wLinhas.size()) + 1, 8), 125) + "1");
+  // The companies keep an on-line plan for the readings' natures.
+  for (int e : {1, 2}) teste::PlanoOnlineLeituras(FBanco.Conexao(), e);
   ASSERT_EQ(Escrita("importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --natureza-60 5102 "
                     "--natureza-st-60 5405 --valor-bruto-60i " + teste::ArgumentosShell({GravaLinhas("sintegra.txt", wLinhas, "\r\n")}),
                     s),
@@ -537,6 +539,7 @@ TEST_F(ImportarC425Comando, ItemsAndAnalyticLinesOfTheFilesMatchTheSintegraReadi
   // and the coupon's three items).
   ASSERT_EQ(Escrita("empresa criar --codigo 4 --nome Quarta --cnpj 11444777000323 --uf SP --municipio 3550308", s), 0) << s;
   ASSERT_EQ(Escrita("empresa alterar --perfil B --codigo 4", s), 0) << s;
+  teste::PlanoOnlineLeituras(FBanco.Conexao(), 4);
   {
     using namespace teste::pafecf;
     const std::string wPaf = GravaLinhas(
@@ -572,9 +575,10 @@ TEST_F(ImportarC425Comando, ItemsAndAnalyticLinesOfTheFilesMatchTheSintegraReadi
   // A fourth road: company 5's EFD file with the analytic lines (C490).
   ASSERT_EQ(Escrita("empresa criar --codigo 5 --nome Quinta --cnpj 11444777000404 --uf SP --municipio 3550308", s), 0) << s;
   ASSERT_EQ(Escrita("empresa alterar --perfil B --codigo 5", s), 0) << s;
+  teste::PlanoOnlineLeituras(FBanco.Conexao(), 5);
   ImportaSped(5, "11444777000404", true);
   ConfereLivros("o quarto caminho");
-  // No road posts the readings it stores; the re-accounting of the month posts them. Each road's
+  // No road posts the readings it stores, though the companies have the plan; the re-accounting of the month posts them. Each road's
   // reading takes the same postings, the value and the ICMS of each nature, linked to the reading;
   // company 2's reading has no per-CFOP line (the C490 file gives analytic rows only): the
   // re-accounting tells it and posts nothing. A second run leaves one set.
@@ -586,7 +590,6 @@ TEST_F(ImportarC425Comando, ItemsAndAnalyticLinesOfTheFilesMatchTheSintegraReadi
   for (int wVez = 1; wVez <= 2; ++wVez)
     for (int e : {1, 2, 4, 5}) {
       SCOPED_TRACE("empresa " + std::to_string(e) + ", vez " + std::to_string(wVez));
-      teste::PlanoOnlineLeituras(FBanco.Conexao(), e);
       const std::vector<std::string> r = teste::RecontabilizaLeituras(e, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
       ConfereLivros("recontabilização");
       if (e == 2) {

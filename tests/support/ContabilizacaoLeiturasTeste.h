@@ -18,7 +18,7 @@
 
 namespace escrita::teste {
 
-// Company prEmp's on-line plan 1 from January 2024 on posts the value (1120 against 3101 for 5102000,
+// Company prEmp's on-line plan 1 posts the value (1120 against 3101 for 5102000,
 // 3102 for 5405000) and the ICMS (3150 against 2150) of each nature of the readings by every payment
 // condition, as the office configures it; the natures are posted.
 inline void PlanoOnlineLeituras(TConexaoBanco& c, int prEmp) {
@@ -26,8 +26,10 @@ inline void PlanoOnlineLeituras(TConexaoBanco& c, int prEmp) {
   c.ExecSQL("update TEMPRESAS_REF set BDCODPLAPADRAO = 3, BDCODHIST = 4 where BDCODEMP = " + e);
   c.ExecSQL("update or insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) values (" + e +
             ", 202401, 3, 4) matching (BDCODEMP, BDREFEMP)");
+  // On the company's parameters as they are (a new company's row of reference 190001 keeps its other
+  // switches, the posting of products among them).
   c.ExecSQL("update or insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) values (" + e +
-            ", 202401, 1) matching (BDCODEMP, BDREFERENCIA)");
+            ", 190001, 1) matching (BDCODEMP, BDREFERENCIA)");
   c.ExecSQL("update or insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, "
             "BDTIPOINTCOFINS) values (1, 0, 1, 1, 1) matching (BDCODPLANOONLINE)");
   int k = 700;
