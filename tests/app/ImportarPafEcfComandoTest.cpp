@@ -13,6 +13,8 @@
 
 #include "app/ComandoTeste.h"
 #include "app/SintegraTeste.h"
+#include "platform/rtl/DateTime.h"
+#include "support/ContabilizacaoLeiturasTeste.h"
 #include "support/PafEcfTeste.h"
 
 namespace escrita {
@@ -437,7 +439,9 @@ TEST_F(ImportarC425Comando, EachSituationGoesToItsTotaliserAfterTheStoredRowsAnd
 // reading with its item totals and analytic lines; company 2's EFD file gives the reading alone
 // (C400/C405/C420) and "importar c425" and "importar c490" add the items and the analytic lines.
 // The rows of both are compared column by column: what differs is what the layouts do not carry.
-// Company 4's PAF-ECF file of the same day gives the same reading and rows again.
+// Company 4's PAF-ECF file of the same day gives the same reading and rows again, and company 5's
+// whole EFD file (with C490) the same reading; the month's re-accounting then gives each the same
+// postings.
 TEST_F(ImportarC425Comando, ItemsAndAnalyticLinesOfTheFilesMatchTheSintegraReadingColumnByColumn) {
   namespace sg = teste::sintegra;
   std::string s;
@@ -470,6 +474,8 @@ TEST_F(ImportarC425Comando, ItemsAndAnalyticLinesOfTheFilesMatchTheSintegraReadi
   std::string w90 = "90" + std::string("11222333000181") + sg::Texto("ISENTO", 14);
   for (const auto& [t, q] : wTipos) w90 += t + sg::Numero(q, 8);
   wLinhas.push_back(sg::Texto(w90 + "99" + sg::Numero(static_cast<long long>(wLinhas.size()) + 1, 8), 125) + "1");
+  // The companies keep an on-line plan for the readings' natures.
+  for (int e : {1, 2}) teste::PlanoOnlineLeituras(FBanco.Conexao(), e);
   ASSERT_EQ(Escrita("importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --natureza-60 5102 "
                     "--natureza-st-60 5405 --valor-bruto-60i " + teste::ArgumentosShell({GravaLinhas("sintegra.txt", wLinhas, "\r\n")}),
                     s),
@@ -533,6 +539,7 @@ TEST_F(ImportarC425Comando, ItemsAndAnalyticLinesOfTheFilesMatchTheSintegraReadi
   // and the coupon's three items).
   ASSERT_EQ(Escrita("empresa criar --codigo 4 --nome Quarta --cnpj 11444777000323 --uf SP --municipio 3550308", s), 0) << s;
   ASSERT_EQ(Escrita("empresa alterar --perfil B --codigo 4", s), 0) << s;
+  teste::PlanoOnlineLeituras(FBanco.Conexao(), 4);
   {
     using namespace teste::pafecf;
     const std::string wPaf = GravaLinhas(
@@ -565,6 +572,38 @@ TEST_F(ImportarC425Comando, ItemsAndAnalyticLinesOfTheFilesMatchTheSintegraReadi
     for (const std::string& l : Diferencas(LinhasDasLeituras(1, {t}), LinhasDasLeituras(4, {t}))) wPaf.push_back(l);
   EXPECT_EQ(wPaf, (std::vector<std::string>{"OKA_EMP_TREDZC425 P3 BDNUMTOT: null e 1"}));
   ConfereLivros("o terceiro caminho");
+  // A fourth road: company 5's EFD file with the analytic lines (C490).
+  ASSERT_EQ(Escrita("empresa criar --codigo 5 --nome Quinta --cnpj 11444777000404 --uf SP --municipio 3550308", s), 0) << s;
+  ASSERT_EQ(Escrita("empresa alterar --perfil B --codigo 5", s), 0) << s;
+  teste::PlanoOnlineLeituras(FBanco.Conexao(), 5);
+  ImportaSped(5, "11444777000404", true);
+  ConfereLivros("o quarto caminho");
+  // No road posts the readings it stores, though the companies have the plan; the re-accounting of the month posts them. Each road's
+  // reading takes the same postings, the value and the ICMS of each nature, linked to the reading;
+  // company 2's reading has no per-CFOP line (the C490 file gives analytic rows only): the
+  // re-accounting tells it and posts nothing. A second run leaves one set.
+  auto Lancamentos = [&](int prEmp) { return teste::LancamentosLeituras(FBanco.Conexao(), prEmp); };
+  for (int e : {1, 2, 4, 5}) EXPECT_TRUE(Lancamentos(e).empty()) << e;
+  const std::vector<std::string> cLancamentos = {"2024-03-05|1120|3101|250,00|2024-03-05",
+                                                 "2024-03-05|1120|3102|100,00|2024-03-05",
+                                                 "2024-03-05|3150|2150|45,00|2024-03-05"};
+  for (int wVez = 1; wVez <= 2; ++wVez)
+    for (int e : {1, 2, 4, 5}) {
+      SCOPED_TRACE("empresa " + std::to_string(e) + ", vez " + std::to_string(wVez));
+      const std::vector<std::string> r = teste::RecontabilizaLeituras(e, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+      ConfereLivros("recontabilização");
+      if (e == 2) {
+        EXPECT_EQ(r, (std::vector<std::string>{"Erro: Chave 2 sem lançamento de varias cfops, por isso não será "
+                                               "contabilizado, ajuste essa chave antes!",
+                                               "Processo foi abortado porque há inconsistências nos lançamentos de "
+                                               "redução Z!"}));
+        EXPECT_TRUE(Lancamentos(e).empty());
+      } else {
+        EXPECT_EQ(r, std::vector<std::string>{"Processo concluido com sucesso!"});
+        EXPECT_EQ(Lancamentos(e), cLancamentos);
+      }
+    }
+  EXPECT_TRUE(Lancamentos(3).empty());
 }
 
 }  // namespace ImportarC425ComandoTest_

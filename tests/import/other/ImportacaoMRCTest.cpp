@@ -17,6 +17,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/rtl/DateTime.h"
+#include "support/ContabilizacaoLeiturasTeste.h"
 #include "support/PafEcfTeste.h"
 
 using namespace escrita;
@@ -203,6 +204,19 @@ TEST_F(ImportacaoMRC, ADayByPafEcfAndBySummaryFileGivesTheSameReading) {
   EXPECT_EQ(Aliquotas(1), Aliquotas(4));
   EXPECT_EQ(Aliquotas(1), (std::vector<std::string>{"2024-03-05|1|100|17|17"}));
   ConfereLivros();
+  // Neither import posts the reading; the month's re-accounting gives both the same postings (the
+  // value and the ICMS of the line), linked to the reading, and a second run leaves one set.
+  for (int e : {1, 4}) EXPECT_TRUE(teste::LancamentosLeituras(FBanco.Conexao(), e).empty()) << e;
+  for (int wVez = 1; wVez <= 2; ++wVez)
+    for (int e : {1, 4}) {
+      SCOPED_TRACE("empresa " + std::to_string(e) + ", vez " + std::to_string(wVez));
+      teste::PlanoOnlineLeituras(FBanco.Conexao(), e);
+      EXPECT_EQ(teste::RecontabilizaLeituras(e, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)),
+                std::vector<std::string>{"Processo concluido com sucesso!"});
+      ConfereLivros();
+      EXPECT_EQ(teste::LancamentosLeituras(FBanco.Conexao(), e),
+                (std::vector<std::string>{"2024-03-05|1120|3101|150,00|2024-03-05", "2024-03-05|3150|2150|17,00|2024-03-05"}));
+    }
 }
 
 }  // namespace ImportacaoMRCTest_
