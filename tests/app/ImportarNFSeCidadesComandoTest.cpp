@@ -135,6 +135,26 @@ protected:
               0)
         << s;
   }
+  // One side of a layout's run: the company, the file arguments it imports, the summary of its first
+  // and second runs, and the entries and INSS it then keeps.
+  struct TLadoNFSe {
+    int Empresa;
+    std::string Lado, Arquivos, PrimeiraVez, SegundaVez;
+    std::vector<std::string> Entradas, Inss;
+  };
+  // Each side imports its files, the provider then the taker, and all of it again: the stored rows,
+  // the INSS and the books after every run.
+  void ImportaDuasVezes(const std::string& prLeiaute, const std::vector<TLadoNFSe>& prLados) {
+    std::string s;
+    for (int wVez = 1; wVez <= 2; ++wVez)
+      for (const TLadoNFSe& l : prLados) {
+        ASSERT_EQ(Escrita("importar nfse --empresa " + std::to_string(l.Empresa) + l.Arquivos, s), 0) << s;
+        EXPECT_EQ(Primeira(s), wVez == 1 ? l.PrimeiraVez : l.SegundaVez) << s;
+        EXPECT_EQ(Entradas(l.Empresa), l.Entradas) << wVez;
+        EXPECT_EQ(Inss(l.Empresa), l.Inss) << wVez;
+        ConfereLivros(prLeiaute + ", " + l.Lado + ", vez " + std::to_string(wVez));
+      }
+  }
   // The INSS each entry of the company keeps: number|INSS withheld|its base.
   std::vector<std::string> Inss(int prEmp) {
     std::vector<std::string> w;
@@ -1072,22 +1092,18 @@ TEST_F(ImportarNFSeCidadesComando, IpmXmlNotesAreStoredAsTheFileSays) {
   const std::vector<std::string> wEsperadas4{
       "301|1|11.222.333/0001-81|-|10228.96|0|-|4204202|10000.00|200.00|2933000|-|153.43|66.49|306.87|102.29",
       "302|1|11.222.333/0001-81|-|1500.00|2|12/03/2024|4204202|1500.00|30.00|2933000|-|-|-|-|-"};
-  for (int wVez = 1; wVez <= 2; ++wVez) {
-    ASSERT_EQ(Escrita("importar nfse --empresa 3" + wArg3, s), 0) << s;
-    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0"
-                                     : "Arquivos lidos: 2; notas importadas: 0; já gravadas: 4; inconsistentes: 0; recusadas: 0")
-        << s;
-    EXPECT_EQ(Entradas(3), wEsperadas3) << wVez;
-    EXPECT_EQ(Inss(3), (std::vector<std::string>{"301|1125.19|10228.96", "302|-|-", "303|-|-", "401|-|-"})) << wVez;
-    ConfereLivros("IPM XML, prestador, vez " + std::to_string(wVez));
-    ASSERT_EQ(Escrita("importar nfse --empresa 4" + wArg4, s), 0) << s;
-    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 1; recusadas: 0"
-                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
-        << s;
-    EXPECT_EQ(Entradas(4), wEsperadas4) << wVez;
-    EXPECT_EQ(Inss(4), (std::vector<std::string>{"301|1125.19|10228.96", "302|-|-"})) << wVez;
-    ConfereLivros("IPM XML, tomador, vez " + std::to_string(wVez));
-  }
+  ImportaDuasVezes("IPM XML",
+                   {{3, "prestador", wArg3,
+                     "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+                     "Arquivos lidos: 2; notas importadas: 0; já gravadas: 4; inconsistentes: 0; recusadas: 0",
+                     wEsperadas3,
+                     {"301|1125.19|10228.96", "302|-|-", "303|-|-", "401|-|-"}},
+                    {4, "tomador", wArg4,
+                     "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 1; recusadas: 0",
+                     "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0",
+                     wEsperadas4,
+                     {"301|1125.19|10228.96", "302|-|-"}}});
+  if (HasFatalFailure()) return;
   std::vector<std::string> wSeries;
   for (const auto& l : Consulta("select BDNUMDOCINI, BDSERIE from OKA_EMP_TMOVSER order by BDCODEMP, BDNUMDOCINI"))
     wSeries.push_back(Texto(l[0]) + "|" + Texto(l[1]));
@@ -1185,22 +1201,18 @@ TEST_F(ImportarNFSeCidadesComando, IpmTextNotesAreStoredAsTheFileSays) {
       "5001|1|11.222.333/0001-81|CHAPECO SERVICOS LTDA|10228.96|0|-|4204202|10000.00|200.00|2933000|-|153.43|66.49|"
       "306.87|102.29",
       "5002|1|11.222.333/0001-81|CHAPECO SERVICOS LTDA|0.00|2|12/03/2024|4204202|0.00|0.00|2933000|-|-|-|-|-"};
-  for (int wVez = 1; wVez <= 2; ++wVez) {
-    ASSERT_EQ(Escrita("importar nfse --empresa 3" + wArg3, s), 0) << s;
-    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0"
-                                     : "Arquivos lidos: 2; notas importadas: 0; já gravadas: 4; inconsistentes: 0; recusadas: 0")
-        << s;
-    EXPECT_EQ(Entradas(3), wEsperadas3) << wVez;
-    EXPECT_EQ(Inss(3), (std::vector<std::string>{"5001|1125.19|10228.96", "5002|-|-", "5003|-|-", "6001|-|-"})) << wVez;
-    ConfereLivros("IPM texto, prestador, vez " + std::to_string(wVez));
-    ASSERT_EQ(Escrita("importar nfse --empresa 4" + wArg4, s), 0) << s;
-    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 1; recusadas: 0"
-                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
-        << s;
-    EXPECT_EQ(Entradas(4), wEsperadas4) << wVez;
-    EXPECT_EQ(Inss(4), (std::vector<std::string>{"5001|1125.19|10228.96", "5002|-|-"})) << wVez;
-    ConfereLivros("IPM texto, tomador, vez " + std::to_string(wVez));
-  }
+  ImportaDuasVezes("IPM texto",
+                   {{3, "prestador", wArg3,
+                     "Arquivos lidos: 2; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+                     "Arquivos lidos: 2; notas importadas: 0; já gravadas: 4; inconsistentes: 0; recusadas: 0",
+                     wEsperadas3,
+                     {"5001|1125.19|10228.96", "5002|-|-", "5003|-|-", "6001|-|-"}},
+                    {4, "tomador", wArg4,
+                     "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 1; recusadas: 0",
+                     "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0",
+                     wEsperadas4,
+                     {"5001|1125.19|10228.96", "5002|-|-"}}});
+  if (HasFatalFailure()) return;
   EXPECT_EQ(NotasLidas(3, {e.string(), r.string()}), (std::set<std::string>{"5001", "5002", "5003", "6001"}));
   EXPECT_EQ(NotasLidas(4, {r4.string()}), (std::set<std::string>{"5001", "5002"}));
   // The provider's file is not the taker's own: its notes are the taker's all the same, and the
@@ -1294,22 +1306,18 @@ TEST_F(ImportarNFSeCidadesComando, EquiplanoNotesAreStoredAsTheFileSays) {
       "701|1|11.222.333/0001-81|TOLEDO SERVICOS LTDA|10228.96|0|-|4127700|10000.00|200.00|2933000|-|153.43|66.49|"
       "306.87|102.29",
       "702|1|11.222.333/0001-81|TOLEDO SERVICOS LTDA|1500.00|2|12/03/2024|4127700|1500.00|30.00|2933000|-|-|-|-|-"};
-  for (int wVez = 1; wVez <= 2; ++wVez) {
-    ASSERT_EQ(Escrita("importar nfse --empresa 3" + wArg, s), 0) << s;
-    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0"
-                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 4; inconsistentes: 0; recusadas: 0")
-        << s;
-    EXPECT_EQ(Entradas(3), wEsperadas3) << wVez;
-    EXPECT_EQ(Inss(3), (std::vector<std::string>{"701|1125.19|10228.96", "702|-|-", "703|-|-", "801|-|-"})) << wVez;
-    ConfereLivros("Equiplano, prestador, vez " + std::to_string(wVez));
-    ASSERT_EQ(Escrita("importar nfse --empresa 4" + wArg, s), 0) << s;
-    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 1; recusadas: 0"
-                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
-        << s;
-    EXPECT_EQ(Entradas(4), wEsperadas4) << wVez;
-    EXPECT_EQ(Inss(4), (std::vector<std::string>{"701|1125.19|10228.96", "702|-|-"})) << wVez;
-    ConfereLivros("Equiplano, tomador, vez " + std::to_string(wVez));
-  }
+  ImportaDuasVezes("Equiplano",
+                   {{3, "prestador", wArg,
+                     "Arquivos lidos: 1; notas importadas: 4; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+                     "Arquivos lidos: 1; notas importadas: 0; já gravadas: 4; inconsistentes: 0; recusadas: 0",
+                     wEsperadas3,
+                     {"701|1125.19|10228.96", "702|-|-", "703|-|-", "801|-|-"}},
+                    {4, "tomador", wArg,
+                     "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 1; recusadas: 0",
+                     "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0",
+                     wEsperadas4,
+                     {"701|1125.19|10228.96", "702|-|-"}}});
+  if (HasFatalFailure()) return;
   // The two services of 703 each at its own rate, with its own ISS (20,00 and 15,00 of the note's 35,00).
   std::vector<std::string> wItens;
   for (const auto& l : Consulta("select i.BDVLRCONTAB, i.BDALIQREDISSSER, i.BDBCISSSER, i.BDVLRISSSER from "
@@ -1412,22 +1420,18 @@ TEST_F(ImportarNFSeCidadesComando, IssNetNotesAreStoredAsTheFileSays) {
       "901|1|11.222.333/0001-81|PANTANAL SERVICOS LTDA|10228.96|0|-|5002704|10000.00|200.00|2933000|-|153.43|66.49|"
       "306.87|102.29",
       "902|1|11.222.333/0001-81|PANTANAL SERVICOS LTDA|0.00|2|14/03/2024|5002704|0.00|0.00|2933000|-|-|-|-|-"};
-  for (int wVez = 1; wVez <= 2; ++wVez) {
-    ASSERT_EQ(Escrita("importar nfse --empresa 3" + wArg, s), 0) << s;
-    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0"
-                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 3; inconsistentes: 0; recusadas: 0")
-        << s;
-    EXPECT_EQ(Entradas(3), wEsperadas3) << wVez;
-    EXPECT_EQ(Inss(3), (std::vector<std::string>{"901|1125.19|10228.96", "902|-|-", "951|-|-"})) << wVez;
-    ConfereLivros("ISSNet, prestador, vez " + std::to_string(wVez));
-    ASSERT_EQ(Escrita("importar nfse --empresa 4" + wArg, s), 0) << s;
-    EXPECT_EQ(Primeira(s), wVez == 1 ? "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 1; recusadas: 0"
-                                     : "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0")
-        << s;
-    EXPECT_EQ(Entradas(4), wEsperadas4) << wVez;
-    EXPECT_EQ(Inss(4), (std::vector<std::string>{"901|1125.19|10228.96", "902|-|-"})) << wVez;
-    ConfereLivros("ISSNet, tomador, vez " + std::to_string(wVez));
-  }
+  ImportaDuasVezes("ISSNet",
+                   {{3, "prestador", wArg,
+                     "Arquivos lidos: 1; notas importadas: 3; já gravadas: 0; inconsistentes: 0; recusadas: 0",
+                     "Arquivos lidos: 1; notas importadas: 0; já gravadas: 3; inconsistentes: 0; recusadas: 0",
+                     wEsperadas3,
+                     {"901|1125.19|10228.96", "902|-|-", "951|-|-"}},
+                    {4, "tomador", wArg,
+                     "Arquivos lidos: 1; notas importadas: 2; já gravadas: 0; inconsistentes: 1; recusadas: 0",
+                     "Arquivos lidos: 1; notas importadas: 0; já gravadas: 2; inconsistentes: 0; recusadas: 0",
+                     wEsperadas4,
+                     {"901|1125.19|10228.96", "902|-|-"}}});
+  if (HasFatalFailure()) return;
   EXPECT_EQ(NotasLidas(3, {a.string()}), (std::set<std::string>{"901", "902", "951"}));
   EXPECT_EQ(NotasLidas(4, {a.string()}), (std::set<std::string>{"901", "902"}));
 
