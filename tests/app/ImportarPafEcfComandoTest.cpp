@@ -387,6 +387,34 @@ TEST_F(ImportarC425Comando, ALineOutOfTheLayoutRefusesTheFileAndADayOfNoReadingS
 }
 
 
+// A product the company's registry does not know (P9: no 0200 line of any file gave it): its lines
+// are told and not stored, by the rate totals and without ICMS alike, at every run; the known
+// product's line of the same file is stored once.
+TEST_F(ImportarC425Comando, AProductTheRegistryDoesNotKnowIsToldAndNotStoredAtAnyRun) {
+  ImportaSped(2, "11444777000161", false);
+  const std::string wPis = "0,0,01,0,0,0,0,01,0,0,0,0,0";
+  const std::string a = GravaLinhas("c425p9.txt", {LinhaC425("000", "18.00", "P9", "1.00", "1000.00", wPis),
+                                                   LinhaC425("060", "0.00", "P9", "2.00", "30.00", wPis),
+                                                   LinhaC425("000", "18.00", "P1", "1.00", "60.00", wPis)});
+  const std::string wComando = "importar c425 --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 ";
+  std::string s;
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    EXPECT_EQ(Escrita(wComando + teste::ArgumentosShell({a}), s), 0) << wVez << s;
+    EXPECT_NE(s.find("Produto 'P9' não cadastrado na empresa 2: suas linhas não foram gravadas; importe o "
+                     "cadastro do produto (\"escrita importar sped\", registro 0200)"),
+              std::string::npos)
+        << wVez << s;
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TREDZC425 where BDCODEMP = 2"), std::vector<std::string>{"0"}) << wVez << s;
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TREDZC425ALIQ where BDCODEMP = 2"), std::vector<std::string>{"1"})
+        << wVez << s;
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TREDZC425ALIQ where BDCODEMP = 2 and coalesce(BDCODPROD, 0) = 0"),
+              std::vector<std::string>{"0"})
+        << wVez << s;
+    ConfereLivros("produto desconhecido, vez " + std::to_string(wVez));
+  }
+}
+
+
 // The totaliser of each tax situation (060 substitution 5, 040 exempt 6, 041 not taxed 7, any other
 // 0; 000 under the reading's rate total of its rate); rows added to a reading that holds item totals
 // take the orders after its stored ones; a commit the database refuses is told, nothing stored.

@@ -1,11 +1,13 @@
 // The item-total (C425) file import: see the header.
 
+#include <set>
 #include "import/other/uImportacaoReducaoZC425MGR.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "import/other/uImportacaoPAFECFMGR.h"
 #include "import/other/uLeiturasArquivoRedZ.h"
@@ -300,7 +302,6 @@ void TImportacaoReducaoZC425MGR::SetDadosC425Aliq(const TDadosArquivo& r, int pr
 
 // The registry's products of the file's codes, asked once for all of them, given to the rows.
 void TImportacaoReducaoZC425MGR::CarregaVinculoProdutos() {
-  if (FListaProdutos.empty()) return;
   std::vector<std::string> wCodigos;
   for (const auto& p : FListaProdutos) wCodigos.push_back(p.first);
   for (size_t i = 0; i < wCodigos.size(); i += cCodigosPorGrupo) {
@@ -317,20 +318,37 @@ void TImportacaoReducaoZC425MGR::CarregaVinculoProdutos() {
       it->second = {static_cast<int>(l[1].AsInt64Def()), l[2].IsNull() ? std::string() : l[2].AsString()};
     }
   }
+  // A row whose product the registry does not know (or that names none) is not staged: stored with no
+  // product it would be told apart from no other, and every later run of the file would store it
+  // again.
+  std::set<std::string> wDesconhecidos;
   for (TDAOFactory* d : {static_cast<TDAOFactory*>(FC425DAO), static_cast<TDAOFactory*>(FC425AliqDAO)}) {
     TField* wArq = d->FindField("BDCODSAIDA");
     if (!wArq) wArq = d->FindField("BDCODPRODARQ");
     if (!wArq) continue;
-    for (d->First(); !d->Eof(); d->Next()) {
-      const auto it = FListaProdutos.find(Trim(wArq->AsString()));
-      if (it == FListaProdutos.end()) continue;
+    d->First();
+    while (!d->Eof()) {
+      const std::string wCodigo = Trim(wArq->AsString());
+      const auto it = FListaProdutos.find(wCodigo);
+      if (it == FListaProdutos.end() || it->second.first <= 0) {
+        if (d->FN("BDCHAVE").AsInteger() > 0) wDesconhecidos.insert(wCodigo);
+        d->Delete();
+        continue;
+      }
       d->Edit();
       if (TField* f = d->FindField("BDALTCODPROD")) f->SetAsInteger(it->second.first);
       d->FieldByName("BDCODPROD").SetAsInteger(it->second.first);
       if (TField* f = d->FindField("BDDESCPROD")) f->SetAsString(it->second.second);
       d->Post();
+      d->Next();
     }
   }
+  if (FInconsistencias)
+    for (const std::string& c : wDesconhecidos)
+      FInconsistencias->Add_Atencao("Produto " + (c.empty() ? std::string("não informado") : "'" + c + "'") +
+                                    " não cadastrado na empresa " + std::to_string(FCodEmp) +
+                                    ": suas linhas não foram gravadas; importe o cadastro do produto (\"escrita "
+                                    "importar sped\", registro 0200) e importe este arquivo de novo.");
 }
 
 // The rows of a reading that holds item totals already take the orders after its stored ones: the
