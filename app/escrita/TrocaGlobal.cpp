@@ -570,6 +570,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   if (wDemais) {
     TParesComuns wSoRetencoes = wComuns;
     wSoRetencoes.ReceitaPIS = wSoRetencoes.ReceitaCOFINS = wSoRetencoes.ReceitaCSLL = {};
+    wSoRetencoes.Imovel = wSoRetencoes.ContaBancaria = wSoRetencoes.TipoLancamento = wSoRetencoes.TipoMovimento = {};
     bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wSoRetencoes.Algum();
     for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao})
       wOutras = wOutras || p->Pedido();
@@ -579,7 +580,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     if (wOutras)
       throw EUsoComando("Nos demais documentos a troca é de participante, produto, CST do PIS e da COFINS, códigos de "
                         "receita do PIS, da COFINS, da CSLL e do IR, origem do crédito, conta, naturezas, moeda, tipo "
-                        "de centro de custo e SCP.");
+                        "de centro de custo, SCP e dados de produtor rural.");
   }
   for (const char* o : {"--filtro-documento-inicial", "--filtro-documento-final"})
     if (Texto(prOpcoes, o, 15).find_first_not_of("0123456789") != std::string::npos)
