@@ -547,6 +547,47 @@ TEST_F(TrocaGlobalRetencoes, BaixasAgrupadasSaemComOGrupo) {
   ConfereLivros();
 }
 
+// The SCP of the items. An entry whose first item is kept by the SCP (posted in the SCP's books),
+// replaced from that SCP to none, holds the items and the postings, in every book, of the same entry
+// saved without the SCP; an SCP the company has no registry of writes nothing. Each run twice, the
+// other company untouched.
+TEST_F(TrocaGlobalRetencoes, SCPDosItensDaOsLancamentosDeUmaGravacaoSemEla) {
+  const auto d = TCenarioLivros::DocumentoPadrao();
+  ASSERT_EQ(d.Itens[0].CodSCP, TCenarioLivros::cCodSCP);
+  const auto wOutra = OutraEmpresa(d);
+  FCenario->Grava(d);
+  const std::string cItens = "select BDORDEM, BDCODSCP, BDREFSOC from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and "
+                             "BDCHAVE = " + std::to_string(d.Chave) + " order by 1";
+  const auto wItens = Linhas(cItens);
+  const auto wAntes = FCenario->Lancamentos();
+  {
+    auto* t = Troca(tltEntrada);
+    t->FSCP = {std::to_string(TCenarioLivros::cCodSCP), "77"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cItens), wItens);
+    EXPECT_EQ(FCenario->Lancamentos(), wAntes);
+    ConfereLivros();
+  }
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca(tltEntrada);
+    t->FSCP = {std::to_string(TCenarioLivros::cCodSCP), ""};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cItens), (std::vector<std::string>{"1 - -", "2 - -"}));
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    ConfereLivros();
+  }
+  const auto wTrocados = FCenario->Lancamentos();
+  EXPECT_NE(wTrocados, wAntes);
+  FCenario->Exclui(d);
+  auto wSemSCP = d;
+  for (auto& i : wSemSCP.Itens) i.CodSCP = 0;
+  FCenario->Grava(wSemSCP);
+  EXPECT_EQ(FCenario->Lancamentos(), wTrocados);
+  EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+  ConfereLivros();
+}
+
 // A replace whose preparation finds exchange-variation notices only (as a kind's check adds them).
 class TTrocaComAvisoCambialTeste : public TTrocaGlobalLancamentoEntSaiMGR {
   KVT_CLASS(TTrocaComAvisoCambialTeste, TTrocaGlobalLancamentoEntSaiMGR)
