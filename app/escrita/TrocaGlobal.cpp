@@ -349,11 +349,14 @@ TParesDemais LeParesDemais(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
       throw EUsoComando("Filtro de demais documentos inválido: \"" + *f + "\" (só dígitos).");
   const bool wDemais = prTipo == tltDemDocOpAqui || prTipo == tltDemDocOpRec;
   TParesDemais wSemSCP = w;
-  if (prTipo == tltReducaoZ) wSemSCP.SCP = {};  // the readings' lines have an SCP too
+  // The readings' lines and the items of entries and services have an SCP too.
+  if (prTipo == tltReducaoZ || prTipo == tltEntrada || prTipo == tltSaida || prTipo == tltServicoEmitido ||
+      prTipo == tltServicoRecebido)
+    wSemSCP.SCP = {};
   if (!wDemais && (wSemSCP.Algum() || w.ParticipantePJPF != 0 || !w.FiltroIndOper.empty()))
     throw EUsoComando("As trocas de conta, natureza da base de crédito, natureza da receita, moeda, tipo de centro de "
-                      "custo, SCP e tipo de participante e o filtro de indicador da operação são só de demais "
-                      "documentos.");
+                      "custo e tipo de participante e o filtro de indicador da operação são só de demais documentos "
+                      "(a SCP, também dos lançamentos e das reduções Z).");
   if (prTipo == tltReducaoZ && (!w.FiltroProduto.empty() || !w.FiltroNCM.empty()))
     throw EUsoComando("Os filtros de produto e NCM não são das reduções Z.");
   return w;
@@ -570,6 +573,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   if (wDemais) {
     TParesComuns wSoRetencoes = wComuns;
     wSoRetencoes.ReceitaPIS = wSoRetencoes.ReceitaCOFINS = wSoRetencoes.ReceitaCSLL = {};
+    wSoRetencoes.Imovel = wSoRetencoes.ContaBancaria = wSoRetencoes.TipoLancamento = wSoRetencoes.TipoMovimento = {};
     bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wSoRetencoes.Algum();
     for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao})
       wOutras = wOutras || p->Pedido();
@@ -579,7 +583,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     if (wOutras)
       throw EUsoComando("Nos demais documentos a troca é de participante, produto, CST do PIS e da COFINS, códigos de "
                         "receita do PIS, da COFINS, da CSLL e do IR, origem do crédito, conta, naturezas, moeda, tipo "
-                        "de centro de custo e SCP.");
+                        "de centro de custo, SCP e dados de produtor rural.");
   }
   for (const char* o : {"--filtro-documento-inicial", "--filtro-documento-final"})
     if (Texto(prOpcoes, o, 15).find_first_not_of("0123456789") != std::string::npos)
@@ -715,6 +719,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     t->FSERIE = wFiltroSerie;
     t->FCheckSerie = wSemSerie;
     t->FCODSITNFFiltro = Numero(prOpcoes, "--filtro-situacao", -1);
+    t->FSCP = wDemaisPares.SCP;
     t->FCODPRODFiltro = wDemaisPares.FiltroProduto;
     t->FNCMPRODFiltro = wDemaisPares.FiltroNCM;
       r = t;
@@ -834,7 +839,7 @@ TComando ComandoTrocaGlobal() {
            {"--natureza-receita", "Demais documentos: natureza da receita DE:PARA"},
            {"--moeda", "Demais documentos: moeda dos documentos a prazo DE:PARA"},
            {"--tipo-centro-custo", "Demais documentos: tipo de centro de custo DE:PARA"},
-           {"--scp", "Demais documentos: SCP DE:PARA (PARA vazio tira a SCP)"},
+           {"--scp", "SCP DE:PARA dos itens, dos demais documentos e das linhas das reduções Z (PARA vazio tira a SCP)"},
            {"--participante-tipo", "Demais documentos: com --participante, todos (o DE), pj ou pf (todos os documentos de pessoa jurídica ou física)"},
            {"--filtro-indicador-operacao", "Demais documentos: só os deste tipo de operação"},
            {"--filtro-produto", "Linhas de produto (e demais documentos): só as deste produto"},

@@ -83,7 +83,7 @@ bool TTrocaGlobalDemaisDocumentosMGR::DeveRecontabilizar() const {
   const bool wParticipante = FParticipante.Pedido() && CodigoTroca(FParticipante.Para) != "" &&
                              CodigoTroca(FParticipante.Para) != "0";
   return wParticipante || FSCP.Pedido() || FCodRecIR.Pedido() || FReceitaPIS.Pedido() || FReceitaCOFINS.Pedido() ||
-         FReceitaCSLL.Pedido();
+         FReceitaCSLL.Pedido() || GetDeveContabilizarPR();
 }
 
 void TTrocaGlobalDemaisDocumentosMGR::BeforeExecute() {
@@ -91,10 +91,9 @@ void TTrocaGlobalDemaisDocumentosMGR::BeforeExecute() {
   TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute();
   if (FQtdSelecionados == 0) return;
   // What the other documents' replace does not carry is refused before anything is built.
-  if (FPagamento.Pedido() || AlteraCondicaoPagamento() || GetDeveContabilizarPR() || FNaturezaRetencao.Pedido() ||
-      FReceitaINSS.Pedido())
-    SetInconsistencias("Troca global recusada: condição de pagamento, natureza da retenção, INSS e dados de produtor "
-                       "rural não são trocados nos demais documentos.",
+  if (FPagamento.Pedido() || AlteraCondicaoPagamento() || FNaturezaRetencao.Pedido() || FReceitaINSS.Pedido())
+    SetInconsistencias("Troca global recusada: condição de pagamento, natureza da retenção e INSS não são trocados nos "
+                       "demais documentos.",
                        std::string());
   const std::string wPara = CodigoTroca(FParticipante.Para);
   if (FParticipante.Pedido() && !wPara.empty() && wPara != "0") {

@@ -271,7 +271,8 @@ bool TTrocaGlobalLancamentoEntSaiSerMGR::DeveRecontabilizar() const {
   const bool wReceita = FReceitaPIS.Pedido() || FReceitaCOFINS.Pedido() || FReceitaCSLL.Pedido() ||
                         (FReceitaINSS.Pedido() && !GetTabelaMovimentoRetINSS().empty());
   // The payment condition chooses the accounts of the value (cash, on credit, other).
-  return wNatureza || wParticipante || wSituacao || wReceita || AlteraCondicaoPagamento();
+  // The items of an SCP post in the SCP's books.
+  return wNatureza || wParticipante || wSituacao || wReceita || AlteraCondicaoPagamento() || FSCP.Pedido();
 }
 
 // ---- statements
@@ -409,6 +410,31 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AddScriptUpdate() {
   if (FCSTCOFINS.Pedido()) ScriptCST(false);
   if (FCSTPIS.Pedido()) ScriptCST(true);
   if (FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0) ScriptParticipante();
+  if (FSCP.Pedido()) ScriptSCP();
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptSCP() {
+  const std::string wPara = CodigoTroca(FSCP.Para);
+  std::string wSet = "BDCODSCP = NULL, BDREFSOC = NULL ";
+  std::string wLimite;
+  if (!wPara.empty() && wPara != "0") {
+    int wRef = 0;
+    TDateTime wFim;
+    // An SCP the company has no registry of is not written.
+    if (!GetReferenciaSCP(wPara, wRef, wFim)) return;
+    wSet = "BDCODSCP = " + wPara + ", BDREFSOC = " + std::to_string(wRef);
+    // Only the entries dated while the SCP lasts.
+    if (!wFim.IsEmpty()) {
+      TTextoSQL d;
+      d.Data(wFim);
+      wLimite = " AND " + GetCampoData("MOV") + " <= " + d.Texto();
+    }
+  }
+  std::string wRestricao = RestricaoLancamento("I.BDCHAVE", tcaNenhum, false);
+  if (!wLimite.empty()) wRestricao.insert(wRestricao.size() - 1, wLimite);
+  FScriptUpdate.push_back("update " + GetTabelaItens() + " I set " + wSet + " where " +
+                          GetCondCampoInt("I.BDCODSCP", CodigoTroca(FSCP.De)) + " AND (I.BDCODEMP = " +
+                          std::to_string(FEmpresa) + ") AND " + GetWhereChaveBetween("I", "BDCHAVE", true) + wRestricao);
 }
 
 // ---- import batch

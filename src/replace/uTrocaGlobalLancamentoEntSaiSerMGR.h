@@ -43,6 +43,9 @@ public:
   // The product pair (product codes): with an empty de, items without a product line get one (also
   // in an import batch).
   TParTroca FProduto;
+  // The SCP of the items (SCP codes; an empty de stands for items without one): a para SCP the
+  // company has no registry of is not written; no para clears the SCP and its reference.
+  TParTroca FSCP;
 
   std::string GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo, const std::string& prAlias,
                                        bool prIgnoraProdutos) override;
@@ -95,6 +98,7 @@ private:
   void ScriptParticipante();
   void ScriptCST(bool prPIS);
   void ScriptProduto();
+  void ScriptSCP();
   void ScriptPagamento();
   // The accounting of the listed entries written again (incoming and outgoing entries).
   void RecontabilizaEntSai();

@@ -3,9 +3,11 @@
 // codes and natures of income, in the withholding and deduction rows) and the rural-producer family
 // (property, launch type, movement type and bank account of the rural-producer rows).
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/uUtil_YK.h"
+#include "entries/installments/uOKA_EMP_TMOVDEMAISDOCPRDBMGR.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -40,6 +42,33 @@ std::string TextoCondicaoPagamento(int prIndice) {
 
 // A side empty on the screen: no text, or a code 0.
 bool VazioFamilia(const std::string& prTexto) { return CodigoFamilia(prTexto).empty() || CodigoFamilia(prTexto) == "0"; }
+
+std::vector<int> ValidarContaPRTipoDoc(TTroca_Global_lancamento_Padrao_YKMGR& prTroca, int prEmpresa) {
+  // The document types of the selected documents not on credit whose operation posting goes to a
+  // rural producer's cash or bank account (the level of the type by payment condition and operation
+  // indicator, as a save of the document posts it).
+  const std::string e = std::to_string(prEmpresa);
+  const auto wPlano = prTroca.Conexao().ConsultaSQL("SELECT SP.BDCODPLANOONLINE, SP.BDCODPLAPADRAO FROM SP_CONSULTAEMPRESAS_SIS(" +
+                                            std::to_string(prTroca.GetReferenciaTroca()) + ", " + e + ", NULL) SP");
+  if (wPlano.empty() || wPlano[0][0].AsInt64Def() == 0) return {};
+  const auto r = prTroca.Conexao().ConsultaSQL(
+      "SELECT DISTINCT DOC.BDCODTIPODOC, COALESCE(DOC.BDIND_OPER, 0), COALESCE(DOC.BDCONDPGTO, 0) FROM " +
+      prTroca.GetTabelaMovimento() + " DOC JOIN TMP_OKA_EMP_TMOVTROCA tmp ON (tmp.bdCODEMP = DOC.bdCODEMP AND tmp.bdCHAVE = "
+      "DOC.bdCHAVE) WHERE " + prTroca.GetWhereChaveBetween("DOC", "BDCHAVE", true) +
+      prTroca.GetCondicoesSQLCabecalho(tcaNenhum, "DOC", false) + " AND DOC.BDCODTIPODOC IS NOT NULL ORDER BY 1, 2, 3");
+  TComponent wDono(nullptr);
+  auto* wPR = TOKA_EMP_TMOVDEMAISDOCPRMGR::CreateMgr(&wDono, false);
+  std::vector<int> w;
+  for (const auto& l : r) {
+    const int wTipo = static_cast<int>(l[0].AsInt64Def());
+    const int wCond = static_cast<int>(l[2].AsInt64Def());
+    if (wCond == 1 || std::find(w.begin(), w.end(), wTipo) != w.end()) continue;
+    if (wPR->VerificaContaPR(static_cast<int>(wPlano[0][0].AsInt64Def()), wCond, wTipo, static_cast<int>(l[1].AsInt64Def()),
+                             static_cast<int>(wPlano[0][1].AsInt64Def()), prTroca.GetReferenciaTroca()))
+      w.push_back(wTipo);
+  }
+  return w;
+}
 
 }  // namespace uTroca_Global_lancamento_Padrao_YKMGR_Familias_
 
@@ -294,19 +323,28 @@ std::vector<int> TTroca_Global_lancamento_Padrao_YKMGR::ValidarContaPRCodNat() {
 }
 
 void TTroca_Global_lancamento_Padrao_YKMGR::IncluiRegistrosPR() {
-  if (!ExisteTrocaEmBrancoPR() || GetTabelaItens().empty()) return;
-  const std::vector<int> wNaturezas = ValidarContaPRCodNat();
-  if (wNaturezas.empty()) return;
+  if (!ExisteTrocaEmBrancoPR()) return;
+  // Other documents have no items: their rows are chosen by document type and carry the operation
+  // type; the other kinds' rows, one per item, by the item's nature.
+  const bool wDemais = GetDemaisDocumentos();
+  if (!wDemais && GetTabelaItens().empty()) return;
+  const std::vector<int> wCodigos = wDemais ? ValidarContaPRTipoDoc(*this, FEmpresa) : ValidarContaPRCodNat();
+  if (wCodigos.empty()) return;
   std::string wLista;
-  for (int n : wNaturezas) wLista += (wLista.empty() ? "" : ",") + std::to_string(n);
+  for (int n : wCodigos) wLista += (wLista.empty() ? "" : ",") + std::to_string(n);
   const std::string t = GetTabelaLancPR();
-  FScriptUpdate.push_back("insert into " + t + " (BDCODEMP,BDCHAVE,BDCODTER, BDTIPDOC,BDORDEM ) select mov.BDCODEMP,"
-                          "mov.BDCHAVE,mov.BDCODTER, 0 ,I.BDORDEM  from " + GetTabelaMovimento() + " mov JOIN " +
-                          GetTabelaItens() + " i ON (i.bdCODEMP = mov.bdCODEMP AND i.bdCHAVE = mov.bdCHAVE)  where "
-                          "I.BDCODNAT IN (" + wLista + ") AND COALESCE(mov.BDCONDPGTO, 0) <> 1 AND " +
-                          GetWhereChaveBetween("mov", "BDCHAVE", true) + GetCondicoesSQLCabecalho(tcaNenhum, "mov", false) +
-                          " AND not exists( select PR.bdcodemp from " + t + " PR where (mov.bdcodemp = PR.bdcodemp) AND "
-                          "(mov.BDCHAVE = PR.bdchave) AND (I.BDORDEM = PR.BDORDEM)  )");
+  FScriptUpdate.push_back(
+      "insert into " + t + " (BDCODEMP,BDCHAVE,BDCODTER, BDTIPDOC" + (wDemais ? ",BDTIPOPE " : ",BDORDEM ") +
+      ") select mov.BDCODEMP,mov.BDCHAVE,mov.BDCODTER, 0 " +
+      (wDemais ? std::string(",  IIF(MOV.BDIND_OPER = 1, 0, 1) BDTIPOPE ") : std::string(",I.BDORDEM ")) + " from " +
+      GetTabelaMovimento() + " mov " +
+      (wDemais ? " where MOV.BDCODTIPODOC IN (" + wLista + ")"
+               : "JOIN " + GetTabelaItens() + " i ON (i.bdCODEMP = mov.bdCODEMP AND i.bdCHAVE = mov.bdCHAVE)  where "
+                 "I.BDCODNAT IN (" + wLista + ")") +
+      " AND COALESCE(mov.BDCONDPGTO, 0) <> 1 AND " + GetWhereChaveBetween("mov", "BDCHAVE", true) +
+      GetCondicoesSQLCabecalho(tcaNenhum, "mov", false) +
+      " AND not exists( select PR.bdcodemp from " + t + " PR where (mov.bdcodemp = PR.bdcodemp) AND "
+      "(mov.BDCHAVE = PR.bdchave)" + (wDemais ? std::string() : std::string(" AND (I.BDORDEM = PR.BDORDEM)")) + "  )");
 }
 
 void TTroca_Global_lancamento_Padrao_YKMGR::ScriptProdutorRural() {

@@ -79,6 +79,17 @@ TEST_F(TrocaGlobalComando, NaturezaTrocadaComoNaImportacaoComAOutra) {
     EXPECT_EQ(Itens(2), wOutra);
     ConfereLivros("troca");
   }
+  // The SCP of the items: an SCP the company has no registry of is not written; the run goes through.
+  const std::string cSCP = "select BDCODEMP, BDCHAVE, BDORDEM, BDCODSCP, BDREFSOC from OKA_EMP_TMOVENTITENS order by 1, 2, 3";
+  const auto wSCP = Linhas(cSCP);
+  EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas --scp :7", s), 0)
+      << s;
+  EXPECT_NE(s.find("troca-global: empresa 1: lançamentos selecionados: 2; Troca realizada com sucesso!"),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(Linhas(cSCP), wSCP);
+  EXPECT_EQ(Itens(2), wOutra);
+  ConfereLivros("SCP");
 }
 
 TEST_F(TrocaGlobalComando, LinhaDeComandoErradaERecusa) {

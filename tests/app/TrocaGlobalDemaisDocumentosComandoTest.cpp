@@ -98,6 +98,21 @@ TEST_F(TrocaGlobalDemaisDocumentosComando, ParticipanteDasPessoasJuridicasCSTeSC
   const auto wAgora = Documentos(1);
   EXPECT_EQ(Escrita(b + "--scp :7", s), 0) << s;
   EXPECT_EQ(Documentos(1), wAgora);
+  // The rural-producer data: the documents' type posts on no producer's cash or bank account of the
+  // company's chart, so none gets a producer row; the run goes through and changes nothing.
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--imovel-rural :4 --tipo-lancamento-pr :2 --tipo-movimento-pr :1 --conta-bancaria-pr :12", s),
+              0)
+        << s;
+    EXPECT_NE(s.find("troca-global: empresa 1: lançamentos selecionados: 2; Troca realizada com sucesso!"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVDEMAISDOCPR"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Documentos(1), wAgora);
+    EXPECT_EQ(Documentos(2), wOutra);
+    ConfereLivros("produtor rural");
+  }
   // The pairs of other kinds are a bad command line on other documents, and the other documents'
   // ones on other kinds.
   for (const char* o : {"--natureza 5102:5405", "--especie :NF", "--modelo 55:65", "--pagamento 0:1", "--filtro-natureza 5102",

@@ -19,6 +19,7 @@
 
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
+#include "entries/installments/uOKA_EMP_TMOVDEMAISDOCPRDBMGR.h"
 #include "import/other/uImportacaoLancamentoDemaisDocumentosMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -300,6 +301,97 @@ TEST_F(TrocaGlobalDemaisDocumentos, ParticipanteReaplicaPlanoDeCentrosDeCusto) {
     for (const char* d : {"11", "12"}) EXPECT_EQ(Centros(d), DoSalvar(d)) << d;
     // The document the pair does not reach keeps what it had.
     EXPECT_EQ(Centros("31"), wFora);
+    ConfereLivros();
+  }
+}
+
+// The rural-producer data of other documents. The acquisitions of type 5 post their operation value,
+// when cash, to the credit account 2201, which the company's chart marks as the producer's cash; type
+// 6 posts to an ordinary account. Property, launch type and movement type from empty to a value
+// create the rows only of the cash documents of type 5 (not before the chart marks the account), as
+// the producer's screen types them on the same documents of the other company; the pairs then move
+// the data of those rows only, the documents posted again as they were. Each run twice.
+TEST_F(TrocaGlobalDemaisDocumentos, ProdutorRuralPeloTipoDeDocumento) {
+  Con().ExecSQL("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) values (6, 'Fretes')");
+  Configuracao(904, "DEMDOCVOPAQUIOPE(6)", 4202, 2203);
+  Configuracao(905, "DEMDOCPOPAQUIOPE(6)", 4202, 2204);
+  auto Frete = [](const std::string& prNumero, const std::string& prValor) {
+    std::string l = Servico(prNumero, prValor, "V");
+    l.replace(0, 3, "\"6\"");
+    return l;
+  };
+  const std::vector<std::string> wLinhas{Servico("41", "1000.00", "V"), Servico("42", "2500.50", "V"),
+                                         Servico("43", "1234.56", "P"), Frete("44", "3100.00")};
+  Importa(TCenarioLivros::cEmpresa, wLinhas);
+  Importa(TCenarioLivros::cEmpresaDestino, wLinhas);
+  // The other company's cash documents of type 5 with the data typed on the producer's screen
+  // (property 4, the third launch type, movement type 1).
+  for (const auto& l : Con().ConsultaSQL("select BDCHAVE, BDCODTER from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = " +
+                                         std::to_string(TCenarioLivros::cEmpresaDestino) +
+                                         " and BDNUMDOC in ('41', '42')")) {
+    auto* p = TOKA_EMP_TMOVDEMAISDOCPRMGR::CreateMgr(&FDono, true);
+    p->CommandText("select * from OKA_EMP_TMOVDEMAISDOCPR where BDCODEMP = " +
+                   std::to_string(TCenarioLivros::cEmpresaDestino) + " and BDCHAVE = " + l[0].AsString());
+    p->Append();
+    p->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresaDestino);
+    p->FN("BDCHAVE").SetAsInteger(static_cast<int>(l[0].AsInt64Def()));
+    p->FN("BDCODTER").SetAsInteger(static_cast<int>(l[1].AsInt64Def()));
+    p->FN("BDTIPDOC").SetAsInteger(0);
+    p->FN("BDTIPOPE").SetAsInteger(0);
+    p->FN("BDCODIMOVRUR").SetAsInteger(4);
+    p->FN("BDTIPLAN").SetAsInteger(2);
+    p->FN("BDTIPMOV").SetAsInteger(1);
+    p->Post();
+    p->CommitRetanning();
+  }
+  auto Produtor = [&](int prEmp) {
+    return Linhas("select d.BDNUMDOC, p.BDCODTER, p.BDTIPDOC, p.BDTIPOPE, p.BDCODIMOVRUR, p.BDTIPLAN, p.BDTIPMOV, "
+                  "p.BDCTACOR from OKA_EMP_TMOVDEMAISDOCPR p join OKA_EMP_TMOVDEMAISDOC_F100 d on (d.BDCODEMP = "
+                  "p.BDCODEMP and d.BDCHAVE = p.BDCHAVE) where p.BDCODEMP = " + std::to_string(prEmp) + " order by 1");
+  };
+  const auto wOutra = Produtor(TCenarioLivros::cEmpresaDestino);
+  ASSERT_EQ(wOutra.size(), 2u);
+  const auto wOutraDocumentos = Documentos(TCenarioLivros::cEmpresaDestino);
+  const auto wPostagens = Postagens(TCenarioLivros::cEmpresa);
+  ASSERT_FALSE(wPostagens.empty());
+  auto Cria = [&] {
+    auto* t = Troca();
+    t->FImovelPR = {"", "4"};
+    t->FLancamentoPRDe = 0;
+    t->FLancamentoPRPara = 3;
+    t->FTipoMovPRDe = -1;
+    t->FTipoMovPRPara = 1;
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  };
+  Cria();
+  EXPECT_TRUE(Produtor(TCenarioLivros::cEmpresa).empty());
+  ConfereLivros();
+  Con().ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTACAIXAPR) select first 1 "
+                "BDCODPLAPADRAO, 2201, 'Caixa do produtor', 'TRUE' from TEMPRESAS_REF where BDCODEMP = " +
+                std::to_string(TCenarioLivros::cEmpresa) + " order by BDREFEMP desc");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    Cria();
+    EXPECT_EQ(Produtor(TCenarioLivros::cEmpresa), wOutra);
+    EXPECT_EQ(Postagens(TCenarioLivros::cEmpresa), wPostagens);
+    EXPECT_EQ(Produtor(TCenarioLivros::cEmpresaDestino), wOutra);
+    ConfereLivros();
+  }
+  // The pairs over the rows: the property, the launch type back to none, the bank account given.
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca();
+    t->FImovelPR = {"4", "5"};
+    t->FLancamentoPRDe = 3;
+    t->FLancamentoPRPara = 0;
+    t->FContaBancariaPR = {"", "12"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    const std::string c = std::to_string(TCenarioLivros::cParticipante);
+    EXPECT_EQ(Produtor(TCenarioLivros::cEmpresa),
+              (std::vector<std::string>{"41 " + c + " 0 0 5 - 1 12", "42 " + c + " 0 0 5 - 1 12"}));
+    EXPECT_EQ(Postagens(TCenarioLivros::cEmpresa), wPostagens);
+    EXPECT_EQ(Documentos(TCenarioLivros::cEmpresaDestino), wOutraDocumentos);
+    EXPECT_EQ(Produtor(TCenarioLivros::cEmpresaDestino), wOutra);
     ConfereLivros();
   }
 }

@@ -17,6 +17,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
 #include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/installments/uMovParPgtoDBMGR.h"
 #include "entries/installments/uOKA_EMP_TMOVPRTabelasDBMGR.h"
 #include "entries/installments/uRetencaoEntradaDBMGR.h"
 #include "replace/uTrocaGlobalEntradaMGR.h"
@@ -100,6 +101,61 @@ protected:
                   "BDCONTACREDPROV, BDCLASSIFBUSCA) values (" + std::to_string(prChave) + ", " +
                   std::to_string(TCenarioLivros::cPlanoOnline) + ", '" + prFormula + "', " + std::to_string(prDebito) +
                   ", " + std::to_string(prCredito) + ", '01.001.000000002.000000002.A00000111')");
+  }
+
+  // The list of formula prFormula for the settlements of on-credit entries (the debit of what is
+  // paid), or the bank list (prFormula "BANCO": its account on both sides), as the plan's screen
+  // registers them.
+  void RegistraListaPagamento(int prChave, const std::string& prFormula, int prConta) {
+    const bool wBanco = prFormula == "BANCO";
+    Con().ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDATIVA, BDCONTADEBPROV, "
+                  "BDCONTACREDPROV, BDCONTADEBPGTO, BDCONTACREDPGTO) values (" + std::to_string(prChave) + ", " +
+                  std::to_string(TCenarioLivros::cPlanoOnline) + ", '" + prFormula + "', 'TRUE', " +
+                  (wBanco ? std::string("0, 0, ") : std::to_string(TCenarioLivros::cContaDebito) + ", " +
+                                                        std::to_string(prConta) + ", ") +
+                  std::to_string(prConta) + ", " + (wBanco ? std::to_string(prConta) : std::string("0")) + ")");
+  }
+  // One installment of 1500.00 due 10/04/2024 of entry prChave, typed on the installment screen.
+  void DigitaParcela(int prEmpresa, int prChave) {
+    auto* p = TMovParEntMGR::CreateMgr(&FDono, true);
+    p->CommandText("select * from OKA_EMP_TMOVENTPAR where BDCODEMP = " + std::to_string(prEmpresa) +
+                   " and BDCHAVE = " + std::to_string(prChave));
+    p->Append();
+    p->FN("BDCODEMP").SetAsInteger(prEmpresa);
+    p->FN("BDCHAVE").SetAsInteger(prChave);
+    p->FN("BDORDEMPAR").SetAsInteger(1);
+    p->FN("BDPARCELAPAR").SetAsInteger(1);
+    p->FN("BDVALORPAR").SetAsCurrency(Currency::Parse("1500"));
+    p->FN("BDDATAVENCTOPAR").SetAsDateTime(EncodeDate(2024, 4, 10));
+    p->Post();
+    p->CommitRetanning();
+  }
+  // Settles the open installments of entries prChaves of company prEmpresa on 20/03/2024 through the
+  // bank list 86, as the settlement screen does: with grouped accounting, all in one group.
+  void Liquida(int prEmpresa, const std::vector<int>& prChaves, bool prAgrupada) {
+    std::vector<std::string> wGuias;
+    for (int k : prChaves) wGuias.push_back(std::to_string(prEmpresa) + ".0.9.9." + std::to_string(k) + ".1.0.0");
+    TComponent wDono(nullptr);
+    auto* w = TMovParPgtoEntMGR::CreateMgr(&wDono, false);
+    w->SetTIPOMOVIMENTO_MGR(tmEntradas);
+    w->SetCODEMP_MGR(Variant(prEmpresa));
+    w->SelectGuiasParaBaixa(wGuias, "", "", nullptr, false);
+    w->SetDadosTelaBaixa(TCenarioLivros::cPlanoOnline, 86, EncodeDate(2024, 3, 20));
+    w->SetContasEdit(TCenarioLivros::cPlanoOnline, 86, tbpPagamento_Recebimento, EncodeDate(2024, 3, 20), nullptr,
+                     nullptr);
+    TInconsistencias_KVT wLista(nullptr);
+    w->SetInconsistencias(&wLista);
+    int n = 0;
+    for (w->First(); !w->Eof(); w->Next()) ++n;
+    ASSERT_EQ(n, static_cast<int>(prChaves.size()));
+    int i = 0;
+    for (w->First(); !w->Eof(); w->Next(), ++i) {
+      if (i == 0) w->pLimpaParcela();
+      w->LancaBaixaParcelaAtual(0, prAgrupada, i + 1 == n, true);
+    }
+    std::string wMsg;
+    for (const auto& l : wLista.Itens()) wMsg += l.FMensagem + "\n";
+    ASSERT_EQ(wLista.CountErros(), 0) << wMsg;
   }
 
   static bool Contem(const std::vector<std::string>& prScript, const std::string& prTexto) {
@@ -388,45 +444,81 @@ TEST_F(TrocaGlobalRetencoes, TextosDeContasFaltantes) {
   EXPECT_EQ(TTroca_Global_lancamento_Padrao_YKMGR::GetDescricaoReceita(ttoRETINSS, "2631"), "INSS (código 2631)");
 }
 
-// Settlements of the selected on-credit entries with grouped accounting: asked after the
-// installments; yes removes every settlement of the groups (3 and 7), of any kind, with the groups'
-// links, and logs the settled entries; a settlement of no group stays.
+// Settlements with grouped accounting, made by the settlement run as the settlement screen runs it:
+// entries 15 and 16 of company 7 settled in one group, entry 17 settled alone, and the copy of entry
+// 15 in company 9 settled in a group of its own. The replace of entry 15 from on credit to cash asks
+// about its installments, then about the grouped settlements; yes removes every settlement of its
+// group (entry 16's too, though 16 is not selected) with the group's postings and links, and logs the
+// entries settled; entry 17's settlement and company 9's group stay. Run again, nothing is asked and
+// nothing changes.
 TEST_F(TrocaGlobalRetencoes, BaixasAgrupadasSaemComOGrupo) {
+  // The nature generates installments (its registry's flag); its settlements post on its list.
+  Con().ExecSQL("update OKA_BASE_TNATOP set BDLANCPARCELAMENTO = 'TRUE' where BDCODNAT = " +
+                std::to_string(TCenarioLivros::cNatureza));
+  RegistraListaPagamento(85, "NATPLAN(" + std::to_string(TCenarioLivros::cNatureza) + ")", 2102);
+  RegistraListaPagamento(86, "BANCO", 1105);
   auto a = TCenarioLivros::DocumentoPadrao();
   a.CondPgto = 1;
   auto b = a;
   b.Chave = a.Chave + 1;
-  auto s = TCenarioLivros::SaidaPadrao();
-  s.CondPgto = 1;
-  for (const auto& d : {a, b, s}) FCenario->Grava(d);
-  auto wParcela = [&](const char* prTabela, int prChave, int prGrupo, int prTipo) {
-    const std::string k = std::to_string(prChave);
-    Con().ExecSQL(std::string("insert into ") + prTabela + "PAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDPARCELAPAR, BDVALORPAR, "
-                  "BDDATAVENCTOPAR) values (7, " + k + ", 1, 1, 1500, '2024-04-10')");
-    Con().ExecSQL(std::string("insert into ") + prTabela + "PARPGTO (BDCODEMP, BDCHAVE, BDORDEMPAR, BDCODPGTOPAR, "
-                  "BDDATAPGTOPAR, BDVALORPGTOPAR, BDORDEMAGRUP) values (7, " + k + ", 1, 1, '2024-04-10', 1500, " +
-                  (prGrupo ? std::to_string(prGrupo) : std::string("null")) + ")");
-    if (prGrupo)
-      Con().ExecSQL("insert into TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC (BDCODEMP, BDCHAVE, BDORDEMAGRUP, BDCHAVELAN, "
-                    "BDTIPOMOV, BDTOTALIZADOR) values (7, " + std::to_string(900000 + prChave) + ", " +
-                    std::to_string(prGrupo) + ", " + k + ", " + std::to_string(prTipo) + ", 'False')");
+  b.Numero = "16";
+  auto c = a;
+  c.Chave = a.Chave + 2;
+  c.Numero = "17";
+  const auto wOutra = OutraEmpresa(a);
+  // The key the transfer gave the copy in company 9.
+  const auto wChavesOutra = Linhas("select BDCHAVE from OKA_EMP_TMOVENT where BDCODEMP = 9");
+  ASSERT_EQ(wChavesOutra.size(), 1u);
+  const int wChaveOutra = std::stoi(wChavesOutra[0]);
+  for (const auto& d : {a, b, c}) FCenario->Grava(d);
+  for (const auto& d : {a, b, c}) DigitaParcela(TCenarioLivros::cEmpresa, d.Chave);
+  DigitaParcela(TCenarioLivros::cEmpresaDestino, wChaveOutra);
+  Liquida(TCenarioLivros::cEmpresa, {a.Chave, b.Chave}, true);
+  Liquida(TCenarioLivros::cEmpresa, {c.Chave}, false);
+  Liquida(TCenarioLivros::cEmpresaDestino, {wChaveOutra}, true);
+  ConfereLivros();
+  const std::string cBaixas = "select BDCODEMP, BDCHAVE, BDORDEMAGRUP from OKA_EMP_TMOVENTPARPGTO order by 1, 2";
+  const auto wBaixas = Linhas(cBaixas);
+  ASSERT_EQ(wBaixas.size(), 4u);
+  // 15 and 16 in one group, 17 in none, company 9's settlement in a group.
+  const auto wGrupos = Linhas("select BDCHAVE, BDORDEMAGRUP from OKA_EMP_TMOVENTPARPGTO where BDCODEMP = 7 order by 1");
+  ASSERT_EQ(wGrupos.size(), 3u);
+  const std::string wGrupo = wGrupos[0].substr(wGrupos[0].find(' ') + 1);
+  EXPECT_NE(wGrupo, "-");
+  EXPECT_EQ(wGrupos[1], std::to_string(b.Chave) + " " + wGrupo);
+  EXPECT_EQ(wGrupos[2], std::to_string(c.Chave) + " -");
+  EXPECT_NE(wBaixas[3].substr(wBaixas[3].rfind(' ') + 1), "-");
+  // The postings of the group's settlements and bank side, through the group's links.
+  const std::string cGrupo = "select count(*) from TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC where BDCODEMP = 7";
+  const std::string cLancGrupo = "select count(*) from QNAB_EMPRESAS_TLAN l where exists (select 1 from "
+                                 "TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC v where v.BDCHAVE = l.BDCHAVE and v.BDCODEMP = 7)";
+  ASSERT_NE(Linhas(cGrupo), std::vector<std::string>{"0"});
+  ASSERT_NE(Linhas(cLancGrupo), std::vector<std::string>{"0"});
+  const std::string cOutraGrupo = "select BDORDEMAGRUP, BDCHAVELAN from TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC where "
+                                  "BDCODEMP = 9 order by 1, 2";
+  const auto wOutraGrupo = Linhas(cOutraGrupo);
+  ASSERT_FALSE(wOutraGrupo.empty());
+  const auto wOutraAntes = EstadoOutraEmpresa();
+  auto Troca15 = [&] {
+    auto* t = Troca(tltEntrada);
+    t->FNUMDOCINI = t->FNUMDOCFIM = a.Numero;
+    t->FPagamento = {"1", "0"};
+    return t;
   };
-  wParcela("OKA_EMP_TMOVENT", a.Chave, 3, 0);
-  wParcela("OKA_EMP_TMOVENT", b.Chave, 7, 0);
-  wParcela("OKA_EMP_TMOVSAI", s.Chave, 3, 1);
-  const std::string cBaixas = "select 'E', BDCHAVE from OKA_EMP_TMOVENTPARPGTO where BDCODEMP = 7 union all "
-                              "select 'S', BDCHAVE from OKA_EMP_TMOVSAIPARPGTO where BDCODEMP = 7 union all "
-                              "select 'G', BDORDEMAGRUP from TOL_OKA_EMP_TCONTABAGRUPBAIXAPARC where BDCODEMP = 7 order by 1, 2";
-  TRespondedorRoteiro wRespostas{mrYes, mrYes};
-  TInstalaRespondedor wInstala(wRespostas);
-  auto* t = Troca(tltEntrada);
-  t->FPagamento = {"1", "0"};
-  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
-  ASSERT_EQ(wRespostas.Dialogos().size(), 2u);
-  EXPECT_EQ(wRespostas.Dialogos()[1].FMensagem,
-            "Existem parcelas baixadas com contabilização agrupada nos documentos filtrados, caso prossiga com o processo "
-            "de troca, as parcelas e baixas do mesmo agrupamento serão excluídas.\rDeseja continuar com a troca?");
-  EXPECT_TRUE(Linhas(cBaixas).empty()) << Linhas(cBaixas).size();
+  {
+    TRespondedorRoteiro wRespostas{mrYes, mrYes};
+    TInstalaRespondedor wInstala(wRespostas);
+    auto* t = Troca15();
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    ASSERT_EQ(wRespostas.Dialogos().size(), 2u);
+    EXPECT_EQ(wRespostas.Dialogos()[1].FMensagem,
+              "Existem parcelas baixadas com contabilização agrupada nos documentos filtrados, caso prossiga com o "
+              "processo de troca, as parcelas e baixas do mesmo agrupamento serão excluídas.\rDeseja continuar com a "
+              "troca?");
+  }
+  EXPECT_EQ(Linhas(cBaixas), (std::vector<std::string>{wBaixas[2], wBaixas[3]}));
+  EXPECT_EQ(Linhas(cGrupo), std::vector<std::string>{"0"});
+  EXPECT_EQ(Linhas(cLancGrupo), std::vector<std::string>{"0"});
   EXPECT_EQ(Linhas("select l.BDLINHA from TLOGPROCESSO_LINHAS l where l.BDCODLOG = (select max(BDCODIGO) from "
                    "TLOGPROCESSO where BDCODEMP = 7) order by l.BDORDEM"),
             (std::vector<std::string>{
@@ -434,11 +526,65 @@ TEST_F(TrocaGlobalRetencoes, BaixasAgrupadasSaemComOGrupo) {
                 "processo de troca, as parcelas e baixas do mesmo agrupamento serão excluídas. Deseja continuar com a "
                 "troca?   Sim",
                 "Chaves dos pagamentos excluídos:", "Entrada - chave: " + std::to_string(a.Chave),
-                "Saída - chave: " + std::to_string(s.Chave), "Chaves dos pagamentos excluídos:",
                 "Entrada - chave: " + std::to_string(b.Chave)}));
-  // The exit keeps its installment (its condition is not changed); the entries lose theirs.
-  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTPAR where BDCODEMP = 7"), std::vector<std::string>{"0"});
-  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSAIPAR where BDCODEMP = 7"), std::vector<std::string>{"1"});
+  // Entry 15 loses its installment; 16 and 17 keep theirs (their condition is not changed).
+  EXPECT_EQ(Linhas("select BDCHAVE from OKA_EMP_TMOVENTPAR where BDCODEMP = 7 order by 1"),
+            (std::vector<std::string>{std::to_string(b.Chave), std::to_string(c.Chave)}));
+  EXPECT_EQ(Linhas(cOutraGrupo), wOutraGrupo);
+  EXPECT_EQ(EstadoOutraEmpresa(), wOutraAntes);
+  ConfereLivros();
+  const auto wDepois = FCenario->Lancamentos();
+  {
+    TRespondedorRoteiro wRespostas{};
+    TInstalaRespondedor wInstala(wRespostas);
+    auto* t = Troca15();
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_TRUE(wRespostas.Dialogos().empty());
+  }
+  EXPECT_EQ(Linhas(cBaixas), (std::vector<std::string>{wBaixas[2], wBaixas[3]}));
+  EXPECT_EQ(FCenario->Lancamentos(), wDepois);
+  EXPECT_EQ(EstadoOutraEmpresa(), wOutraAntes);
+  ConfereLivros();
+}
+
+// The SCP of the items. An entry whose first item is kept by the SCP (posted in the SCP's books),
+// replaced from that SCP to none, holds the items and the postings, in every book, of the same entry
+// saved without the SCP; an SCP the company has no registry of writes nothing. Each run twice, the
+// other company untouched.
+TEST_F(TrocaGlobalRetencoes, SCPDosItensDaOsLancamentosDeUmaGravacaoSemEla) {
+  const auto d = TCenarioLivros::DocumentoPadrao();
+  ASSERT_EQ(d.Itens[0].CodSCP, TCenarioLivros::cCodSCP);
+  const auto wOutra = OutraEmpresa(d);
+  FCenario->Grava(d);
+  const std::string cItens = "select BDORDEM, BDCODSCP, BDREFSOC from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 and "
+                             "BDCHAVE = " + std::to_string(d.Chave) + " order by 1";
+  const auto wItens = Linhas(cItens);
+  const auto wAntes = FCenario->Lancamentos();
+  {
+    auto* t = Troca(tltEntrada);
+    t->FSCP = {std::to_string(TCenarioLivros::cCodSCP), "77"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cItens), wItens);
+    EXPECT_EQ(FCenario->Lancamentos(), wAntes);
+    ConfereLivros();
+  }
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca(tltEntrada);
+    t->FSCP = {std::to_string(TCenarioLivros::cCodSCP), ""};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(cItens), (std::vector<std::string>{"1 - -", "2 - -"}));
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    ConfereLivros();
+  }
+  const auto wTrocados = FCenario->Lancamentos();
+  EXPECT_NE(wTrocados, wAntes);
+  FCenario->Exclui(d);
+  auto wSemSCP = d;
+  for (auto& i : wSemSCP.Itens) i.CodSCP = 0;
+  FCenario->Grava(wSemSCP);
+  EXPECT_EQ(FCenario->Lancamentos(), wTrocados);
+  EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
   ConfereLivros();
 }
 
