@@ -245,6 +245,26 @@ inline double InsercaoPiso(TConexaoBanco& prCon, const std::vector<std::string>&
   return s;
 }
 
+// The read floor of a job that works on stored rows: each statement of prConsultas (the job's own
+// queries with their joins, over the whole of what it reads) streamed once in one transaction, every
+// value of every row read. Answers the seconds and the rows read in prLinhas.
+inline double LeituraPiso(TConexaoBanco& prCon, const std::vector<std::string>& prConsultas, long long& prLinhas) {
+  prLinhas = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  prCon.StartTransaction();
+  Firebird::IAttachment* wAtt = prCon.Attachment();
+  Firebird::ITransaction* wTra = prCon.TransacaoAberta();
+  for (const std::string& q : prConsultas)
+    fb::ExecutaConsulta(
+        wAtt, wTra, q, [](const std::vector<fb::TColuna>&) {},
+        [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prLinha) {
+          for (const fb::TColuna& c : prCols) fb::LeValor(c, prLinha, wAtt, wTra);
+          ++prLinhas;
+        });
+  prCon.Commit();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
 // Seconds since prInicio.
 inline double Segundos(std::chrono::steady_clock::time_point prInicio) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - prInicio).count();

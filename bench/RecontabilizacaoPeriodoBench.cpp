@@ -3,8 +3,10 @@
 // postings per item: the value and the PIS) and then again over those postings (their links and
 // postings deleted and posted anew). Each run prints its time, entries per second, microseconds per
 // entry and the memory the process gained during it; at the end the ledger is checked (one link per
-// posting, the postings of one run). The floor of the same run: the rows the first run wrote inserted
-// again, one prepared INSERT per table in one transaction; the first run's rate over it is the ratio.
+// posting, the postings of one run). The floor of the same run: the period's headers and items read
+// once by the job's own queries, and the rows the first run wrote inserted again, one prepared INSERT
+// per table in one transaction; the first run's rate over it is the ratio (also printed against the
+// inserts alone, the floor of earlier runs).
 //
 //   escrita_bench_recontabilizacao [entries] [database file]
 //
@@ -87,10 +89,33 @@ int main(int argc, char** argv) {
     const auto wTabelas = bench::TabelasQueCresceram(wCon, wAntes, bench::LinhasPorTabela(wCon, 1));
     const double sPiso = bench::InsercaoPiso(wCon, wTabelas, 1, 2, wLinhasPiso);
     wCon.ExecSQL("delete from TEMPRESAS where BDCODEMP = 2");
-    std::printf("piso (as %lld linhas de %zu tabelas gravadas pela primeira inseridas de novo): %.2f s, %.0f lançamentos/s\n",
+    // The job also has to read the period: its headers and its items, by its own queries (the items
+    // with their header's columns and the sum of their rates), streamed once over the whole period.
+    const std::string wPeriodo =
+        "mov.BDCODEMP = 1 and mov.BDDATAENTRADAENT >= '2024-03-01' and mov.BDDATAENTRADAENT <= '2024-03-31'";
+    long long wLidasPiso = 0;
+    const double sLeitura = bench::LeituraPiso(
+        wCon,
+        {"select mov.* from OKA_EMP_TMOVENT mov where " + wPeriodo + " order by mov.BDCODEMP, mov.BDCHAVE",
+         "select it.*, mov.BDCODSITNF, mov.BDVALORNOTA, mov.BDCODTER, mov.BDDESCONTONOTA, (select "
+         "coalesce(sum(d.BDVLRDIFENTALIQ), 0) from OKA_EMP_TMOVENTDIFALIQ d where d.BDCODEMP = it.BDCODEMP and "
+         "d.BDCHAVE = it.BDCHAVE and d.BDORDEM = it.BDORDEM) as BDVLRDIFENTALIQ from OKA_EMP_TMOVENT mov join "
+         "OKA_EMP_TMOVENTITENS it on (it.BDCODEMP = mov.BDCODEMP and it.BDCHAVE = mov.BDCHAVE) where " + wPeriodo +
+             " order by it.BDCODEMP, it.BDCHAVE, it.BDORDEM"},
+        wLidasPiso);
+    std::printf("piso de inserção (as %lld linhas de %zu tabelas gravadas pela primeira inseridas de novo): %.2f s, %.0f "
+                "lançamentos/s\n",
                 wLinhasPiso, wTabelas.size(), sPiso, wLancamentos / (sPiso > 0 ? sPiso : 1e-9));
-    bench::ImprimeRazao("primeira recontabilização", wLancamentos / (wPrimeira.Segundos > 0 ? wPrimeira.Segundos : 1e-9),
+    std::printf("piso de leitura (as %lld linhas de cabeçalhos e itens do período lidas pelas consultas da "
+                "recontabilização, uma vez): %.2f s\n",
+                wLidasPiso, sLeitura);
+    const double sPisoTotal = sPiso + sLeitura;
+    std::printf("piso (leitura e inserção): %.2f s, %.0f lançamentos/s\n", sPisoTotal,
+                wLancamentos / (sPisoTotal > 0 ? sPisoTotal : 1e-9));
+    const double wTaxa = wLancamentos / (wPrimeira.Segundos > 0 ? wPrimeira.Segundos : 1e-9);
+    bench::ImprimeRazao("primeira recontabilização (só a inserção no piso)", wTaxa,
                         wLancamentos / (sPiso > 0 ? sPiso : 1e-9));
+    bench::ImprimeRazao("primeira recontabilização", wTaxa, wLancamentos / (sPisoTotal > 0 ? sPisoTotal : 1e-9));
     Imprime("segunda recontabilização", Recontabiliza(wCon), wLancamentos);
     Confere(wCon, wLancamentos);
     std::printf("pico de memória: %.1f MB\n", PicoMB());

@@ -312,20 +312,33 @@ int main(int argc, char** argv) {
     // kernel lets the high-water mark be set back.
     // The program's own heap at its peak during each export, apart from the engine's memory.
     const bool wZerou = bench::ZeraPico();
+    // What the process holds as each export starts (the engine's page cache already filled by the
+    // generation of the months, larger with larger months): the export's own share of its peak is
+    // what the peak adds to it.
+    const double wAntesMarco = MemoriaMB();
     auto wHeap = std::make_unique<bench::TPicoHeap>();
     const TMedida wMarco = Exporta(3, wPasta);
     const double wHeapMarco = wHeap->Para();
     const double wPicoMarco = bench::PicoDesdeZeroMB();
     Imprime("março", wMarco, wLinhas, Piso(wCon, 3, wPasta));
     const bool wZerouAbril = bench::ZeraPico();
+    const double wAntesAbril = MemoriaMB();
     wHeap = std::make_unique<bench::TPicoHeap>();
     const TMedida wAbril = Exporta(4, wPasta);
     const double wHeapAbril = wHeap->Para();
     const double wPicoAbril = bench::PicoDesdeZeroMB();
     Imprime("abril (quatro vezes maior)", wAbril, 4 * wLinhas, Piso(wCon, 4, wPasta));
-    if (wZerou && wZerouAbril)
+    if (wZerou && wZerouAbril) {
       std::printf("pico de memória da exportação: março %.1f MB, abril %.1f MB (%+.1f MB)\n", wPicoMarco, wPicoAbril,
                   wPicoAbril - wPicoMarco);
+      std::printf("memória residente no início da exportação: março %.1f MB, abril %.1f MB; o que a exportação somou "
+                  "até o seu pico: março %+.1f MB, abril %+.1f MB\n",
+                  wAntesMarco, wAntesAbril, wPicoMarco - wAntesMarco, wPicoAbril - wAntesAbril);
+    }
+    const bench::TMemoriaMotor wMotor = bench::MemoriaMotor(wCon);
+    std::printf("motor do banco: %.1f MB alocados ao fim, no máximo %.1f MB desde que o banco abriu, cache de páginas "
+                "de até %.1f MB\n",
+                wMotor.AlocadaMB, wMotor.PicoMB, wMotor.CacheMB);
     std::printf("heap do programa no pico da exportação: março %.1f MB, abril %.1f MB (%+.1f MB)\n", wHeapMarco,
                 wHeapAbril, wHeapAbril - wHeapMarco);
     const double wPico = PicoMB();

@@ -3,8 +3,9 @@
 // register 54, for every ten of them a CT-e with the note it carries and a communication note with
 // its service item, and register 90) is imported into a company of a new database (or of the database
 // given) as "escrita importar sintegra" does: the file read, the product rows staged, the notes
-// written, the review confirmed without a screen. Prints the lines per second, the insert floor of
-// the same run (the rows the import stored inserted again, one statement each, in one transaction)
+// written, the review confirmed without a screen. Prints the lines per second, the floor of the same
+// run (the file read again line by line, and the rows the import stored inserted again, one prepared
+// statement per table, in one transaction)
 // against the rows per second the import stored, their ratio, a digest of the rows stored and the
 // peak memory; then the same for a file ten times larger in another company, and how much the peak
 // grew: in all, and as the program's heap per line added, beside the file's own bytes per line (the
@@ -216,13 +217,26 @@ int main(int argc, char** argv) {
       // Two builds that store the same rows print the same digest.
       std::printf("resumo das linhas gravadas (%zu tabelas): %016llx\n", wTabelas.size(),
                   bench::ResumoTabelas(wCon, c.Codigo, wTabelas));
+      // The file read again line by line (its fields are at fixed positions: nothing to cut), then the
+      // rows inserted again.
+      const auto tLeitura = std::chrono::steady_clock::now();
+      long long wLidasPiso = 0, wBytesPiso = 0;
+      {
+        std::ifstream f(wArquivo, std::ios::binary);
+        for (std::string l; std::getline(f, l);) {
+          ++wLidasPiso;
+          wBytesPiso += static_cast<long long>(l.size());
+        }
+      }
+      const double sLeituraPiso = bench::Segundos(tLeitura);
+      if (wLidasPiso != wLidas) throw Exception("o piso leu " + std::to_string(wLidasPiso) + " linhas do arquivo");
       long long wGravadas = 0;
-      const double sPiso = bench::InsercaoPiso(wCon, wTabelas, c.Codigo, c.Piso, wGravadas);
+      const double sPiso = sLeituraPiso + bench::InsercaoPiso(wCon, wTabelas, c.Codigo, c.Piso, wGravadas);
       std::printf("arquivo: %lld linhas, %lld notas em %.2f s (%.0f linhas/s; processador %.2f s)\n", wLidas, wNotas, s,
                   wLidas / (s > 0 ? s : 1e-9), sCPU);
-      std::printf("piso de inserção: %lld linhas gravadas pela importação, inseridas de novo em %.2f s (%.0f linhas/s; "
-                  "a importação gravou %.0f linhas/s)\n",
-                  wGravadas, sPiso, wGravadas / (sPiso > 0 ? sPiso : 1e-9), wGravadas / (s > 0 ? s : 1e-9));
+      std::printf("piso: o arquivo lido de novo (%lld bytes em %.3f s) e as %lld linhas gravadas pela importação "
+                  "inseridas de novo, em %.2f s ao todo (%.0f linhas/s; a importação gravou %.0f linhas/s)\n",
+                  wBytesPiso, sLeituraPiso, wGravadas, sPiso, wGravadas / (sPiso > 0 ? sPiso : 1e-9), wGravadas / (s > 0 ? s : 1e-9));
       bench::ImprimeRazao("importação (linhas gravadas por segundo)", wGravadas / (s > 0 ? s : 1e-9),
                           wGravadas / (sPiso > 0 ? sPiso : 1e-9));
       std::printf("memória: pico %.1f MB na importação de %lld linhas (heap do programa: pico %.1f MB; motor do banco: "
