@@ -9,6 +9,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
+#include "replace/uTrocaGlobalBasesSN.h"
 
 namespace escrita {
 
@@ -285,6 +286,127 @@ void TTrocaGlobalLancamentoEntSaiMGR::DeleteLancamentoAuxiliares(const std::stri
                           "ITENS.BDCODEMP = LAN.BDCODEMP and ITENS.BDCHAVE = LAN.BDCHAVE and ITENS.BDORDEM = LAN.BDORDEM "
                           "and ITENS.BDCODNAT = " + wDe + " and " + GetCondicoesSQLCabecalho(tcaNenhum, "AUX", false) +
                           ")" + (wNat.empty() ? std::string() : " and " + wNat));
+}
+
+std::string TTrocaGlobalLancamentoEntSaiMGR::GetTabelaSN() const {
+  if (FTipoLancamento == tltEntrada) return "OKA_EMP_TMOVENTSN";
+  if (FTipoLancamento == tltSaida) return "OKA_EMP_TMOVSAISN";
+  return {};
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::DeleteSN(bool prATVM) {
+  TTrocaGlobalLancamentoEntSaiSerMGR::DeleteSN(prATVM);
+  const std::string wTabela = GetTabelaSN();
+  if (wTabela.empty()) return;
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wDe = DigitosMercadoria(FCFOP.De).empty() ? std::string("0") : DigitosMercadoria(FCFOP.De);
+  const std::string wNat = GetCondicoesSQLCFOP("sn", true);
+  FScriptUpdate.push_back("delete from " + wTabela + " sn where sn.BDCODEMP = " + e + " and " +
+                          GetWhereChaveBetween("sn", "BDCHAVE", true) + "sn.BDCHAVE in (select ITENS.BDCHAVE from " +
+                          GetTabelaItens() + " ITENS join " + GetTabelaMovimento() +
+                          " AUX on (AUX.BDCODEMP = ITENS.BDCODEMP and AUX.BDCHAVE = ITENS.BDCHAVE) where "
+                          "ITENS.BDCODEMP = " + e + " and ITENS.BDCODNAT = " + wDe + " and " +
+                          GetCondicoesSQLCabecalho(tcaNenhum, "AUX", false) + ")" +
+                          (wNat.empty() ? std::string() : " and " + wNat));
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::MontaScriptSN(bool prATVM) {
+  TTrocaGlobalLancamentoEntSaiSerMGR::MontaScriptSN(prATVM);
+  const std::string wTabela = GetTabelaSN();
+  if (wTabela.empty()) return;
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wPara = DigitosMercadoria(FCFOP.Para);
+  if (wPara.empty()) return;
+  // A nature that stays out of the Simples Nacional gets no base (the deleted ones stay deleted).
+  const auto n = c.ConsultaSQL("select upper(coalesce(BDNAOLEVARSN, 'FALSE')) from OKA_BASE_TNATOP where BDCODNAT = " +
+                               wPara);
+  if (!n.empty() && Trim(n[0][0].AsStringDef()) == "TRUE") return;
+  const TConfiguracaoSNNatureza wConf = ConfiguracaoSNNatureza(c, FEmpresa, GetReferenciaTroca(), wPara);
+  if (!wConf.Erro.empty()) {
+    SetInconsistencias(wConf.Erro, std::string());
+    return;
+  }
+  // The items of the de nature, by the filter as it stood before the nature step (the database
+  // still holds the de nature: the script has not run): the sum of each one's bases, or its
+  // accounting value, and how many bases it had.
+  const std::string wDe = DigitosMercadoria(FCFOP.De).empty() ? std::string("0") : DigitosMercadoria(FCFOP.De);
+  const auto wItens = c.ConsultaSQL(
+      "select ITENS.BDCHAVE, ITENS.BDORDEM, coalesce(sum(sn.BDVLRBASE), ITENS.BDVLRCONTAB), count(sn.BDCHAVE) from " +
+      GetTabelaMovimento() + " AUX join " + GetTabelaItens() + " ITENS on (ITENS.BDCODEMP = AUX.BDCODEMP and "
+      "ITENS.BDCHAVE = AUX.BDCHAVE) left join " + wTabela + " sn on (sn.BDCODEMP = ITENS.BDCODEMP and sn.BDCHAVE = "
+      "ITENS.BDCHAVE and sn.BDORDEM = ITENS.BDORDEM) where AUX.BDCODEMP = " + e + " and " +
+      GetWhereChaveBetween("AUX", "BDCHAVE", true) + "ITENS.BDCODNAT = " + wDe + " and " +
+      GetCondicoesSQLCabecalho(tcaCFOP, "AUX", false) +
+      " group by ITENS.BDCHAVE, ITENS.BDORDEM, ITENS.BDVLRCONTAB order by 1, 2");
+  using C = TConfiguracaoSNNatureza;
+  for (const auto& l : wItens) {
+    const std::string k = std::to_string(l[0].AsInt64Def());
+    if (l[3].AsInt64Def() > 1 && !GetHugeFileForTpIntegracao())
+      AddStatus("MOV.BDCODEMP = " + e + " AND MOV.BDCHAVE = " + k, 5, Trim(FCFOP.De), Trim(FCFOP.Para));
+    std::string w = "UPDATE OR INSERT INTO " + wTabela +
+                    " (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, BDVLRBASE, BDCODNAT, BDCODATIVSIMPNAC, "
+                    "BDCODCONFSN, BDCODPLANOCONFSN, BDCODTIPOIMPPIS, BDCODTIPOIMPCOFINS, BDCODTIPOIMPCSLL, "
+                    "BDCODTIPOIMPICMS, BDCODTIPOIMPINSSCPP, BDCODTIPOIMPIRPJ, BDCODTIPOIMPIPI, BDCODTIPOIMPISS) VALUES (" +
+                    e + ", " + k + ", " + std::to_string(l[1].AsInt64Def()) + ", 1, " + wConf.Inteiro(C::cBase, "0") +
+                    ", " + ValorBaseSN(l[2]) + ", " + wPara + ", " + wConf.Inteiro(C::cAtividade, "null") + ", " +
+                    wConf.Inteiro(C::cConfiguracao, "0") + ", " + wConf.Inteiro(C::cPlano, "1");
+    for (size_t t = C::cPIS; t <= C::cISS; ++t) w += ", " + wConf.Inteiro(t, "0");
+    FScriptUpdate.push_back(w + ") MATCHING (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN)");
+  }
+}
+
+namespace uTrocaGlobalLancamentoEntSaiMGR_ {
+
+// The quadro 48 export code of a nature (0: none, or not one of the quadro's codes).
+int CodigoQ48(TConexaoBanco& prConexao, const std::string& prNatureza) {
+  if (prNatureza.empty()) return 0;
+  const auto r = prConexao.ConsultaSQL("select q.BDCODEXP from OKA_BASE_TNATOP n join OKA_BASE_TTABATIVQ48 q on "
+                                       "(q.BDCODATIVQ48 = n.BDCODATIVQ48) where n.BDCODNAT = " + prNatureza);
+  if (r.empty() || r[0][0].IsNull()) return 0;
+  const std::string d = SoNumeros(Trim(r[0][0].AsStringDef()));
+  if (d.empty() || d.size() > 6) return 0;
+  const int c = std::stoi(d);
+  return (c >= 501 && c <= 506) || c == 901 ? c : 0;
+}
+
+}  // namespace uTrocaGlobalLancamentoEntSaiMGR_
+
+void TTrocaGlobalLancamentoEntSaiMGR::SetDadosAuxiliaresEstaduais() {
+  TTrocaGlobalLancamentoEntSaiSerMGR::SetDadosAuxiliaresEstaduais();
+  if (FTipoLancamento != tltSaida || Trim(GetUFEmpresa()) != "SC") return;
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wDe = DigitosMercadoria(FCFOP.De).empty() ? std::string("0") : DigitosMercadoria(FCFOP.De);
+  const std::string wPara = DigitosMercadoria(FCFOP.Para);
+  const int wCodDe = CodigoQ48(c, wDe == "0" ? std::string() : wDe);
+  const int wCodPara = CodigoQ48(c, wPara);
+  const std::string wItem = " where I.BDCODNAT = " + wDe + " AND (I.BDCODEMP = " + e + ") AND " +
+                            GetWhereChaveBetween("I", "BDCHAVE", true) + RestricaoLancamento("I.BDCHAVE", tcaCFOP, true);
+  const std::string wDoItem = "exists (select 1 from OKA_EMP_TMOVSAIITENS I" + wItem +
+                              " and I.BDCODEMP = Q.BDCODEMP and I.BDCHAVE = Q.BDCHAVE and I.BDORDEM = Q.BDORDEM)";
+  if (wCodPara > 0) {
+    // Code 501 takes the participant's city, any other the company's.
+    const std::string wCidade =
+        wCodPara == 501 ? "(select t.BDCODCID from OKA_EMP_TMOVSAI m join VW_TTERCEIRO t on (t.BDCODTER = m.BDCODTER) "
+                          "where m.BDCODEMP = I.BDCODEMP and m.BDCHAVE = I.BDCHAVE)"
+                        : "(select x.BDCODCID from TEMPRESAS x where x.BDCODEMP = I.BDCODEMP)";
+    FScriptUpdate.push_back("INSERT INTO OKA_EMP_TMOVSAIQ48 (BDCODEMP, BDCHAVE, BDORDEM, BDCODCID, BDVLRSAIDA, "
+                            "BDVLRTOTALLIQUIDO) select I.BDCODEMP, I.BDCHAVE, I.BDORDEM, " + wCidade +
+                            ", I.BDVLRCONTAB, I.BDVLRCONTAB from OKA_EMP_TMOVSAIITENS I" + wItem +
+                            " and not exists (select 1 from OKA_EMP_TMOVSAIQ48 Q where Q.BDCODEMP = I.BDCODEMP and "
+                            "Q.BDCHAVE = I.BDCHAVE and Q.BDORDEM = I.BDORDEM)");
+  }
+  if (wCodDe > 0 && wCodPara > 0) {
+    const bool wDe5415 = wDe.substr(0, 4) == "5415";
+    const bool wPara5415 = wPara.substr(0, 4) == "5415";
+    if ((wDe5415 && !wPara5415 && wCodPara != 506) || (wCodDe == 506 && wCodPara != 506))
+      FScriptUpdate.push_back(std::string("UPDATE OKA_EMP_TMOVSAIQ48 Q SET BDVLRESTORNOS = 0, BDVLRREMESSA = 0, "
+                                          "BDVLRRETORNO = 0, BDVLRANULACOES = 0, BDVLRCANCELAMENTOS = 0, "
+                                          "BDVLRREGDUPLICI = 0, BDVLRDEVOLUCOES = 0, BDVLRTOTALLIQUIDO = BDVLRSAIDA") +
+                              (wPara5415 ? "" : ", BDVLROUTRENTRADAS = 0") + " where " + wDoItem);
+  }
+  if (wCodDe > 0 && wCodPara == 0) FScriptUpdate.push_back("DELETE FROM OKA_EMP_TMOVSAIQ48 Q where " + wDoItem);
 }
 
 void TTrocaGlobalLancamentoEntSaiMGR::AddScriptUpdate() {

@@ -65,6 +65,17 @@ protected:
   // The company's rate-differential method for a reference month (0 double base, 1 single base,
   // -1 undetermined).
   int GetDifAliqEmpresa(int prReferencia);
+  // The Simples Nacional bases of the items of the de nature go at the nature step; after the
+  // items' update each such item gets one row of the para nature's configuration (the preponderant
+  // one, or the only one) holding the sum of its earlier bases, or its accounting value; an item that
+  // had several is left pending. A para nature that stays out of the Simples Nacional gets none.
+  void DeleteSN(bool prATVM) override;
+  void MontaScriptSN(bool prATVM) override;
+  // Quadro 48 of Santa Catarina's DIME of the exits' items of the de nature, by the export codes of
+  // the two natures: rows inserted for the items without one, reset, or deleted.
+  void SetDadosAuxiliaresEstaduais() override;
+  // The Simples Nacional table of the kind.
+  std::string GetTabelaSN() const;
   // The statements of this class's pairs (after the inherited ones); raises on a pair without a
   // value to write.
   virtual void ScriptMercadorias();
