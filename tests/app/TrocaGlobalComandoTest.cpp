@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -325,6 +326,61 @@ TEST_F(TrocaGlobalComando, FUNDAPETipoDeEnergiaDasSaidas) {
                         "--tipo saidas --filtro-equipamento-sat x1 --fundap :sim", "--tipo saidas --tipo-energia 1:"}) {
     SCOPED_TRACE(a);
     EXPECT_EQ(Escrita(b + a, s), 2) << s;
+  }
+}
+
+// Two companies of the Simples Nacional (commerce) whose office configured the bases of 5102 (base
+// 7) and 5405 (base 8, preponderant): the same sales imported by company 1 with 5102 and by company
+// 2 with 5405 get their bases from the import; company 1's sales replaced 5102 -> 5405 then hold
+// the bases of company 2's, item by item; the second run changes nothing.
+TEST_F(TrocaGlobalComando, BasesDoSimplesNacionalDasSaidasComoNaImportacaoComAOutra) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE' WHERE BDCODEMP IN (1, 2)");
+  for (int n : {5102000, 5405000})
+    FBanco.Conexao().ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" +
+                             std::to_string(n) + ", '" + std::to_string(n / 1000) + "') MATCHING (BDCODNAT)");
+  for (const char* v : {"1, 5102000, 1, 1, 7, 'TRUE'", "1, 5405000, 1, 2, 8, 'TRUE'"})
+    FBanco.Conexao().ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, "
+                                         "BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, BDPREPONDERANTE) VALUES (") + v + ")");
+  for (const auto& [wPasta, wEmit, wCFOP] : {std::tuple<const char*, const char*, const char*>{"um", cEmpresa, "5102"},
+                                             {"dois", cOutra, "5405"}}) {
+    int n = 0;
+    for (const auto& l : std::vector<std::vector<TLinhaNota>>{
+             {{wCFOP, 150000, 1000, 0, 0, 0, 2000, 0}, {wCFOP, 123456, 0, 250, 300, 1500, 0, 0}},
+             {{wCFOP, 980000, 0, 0, 0, 0, 0, 4200}}}) {
+      TNota t;
+      t.Numero = ++n;
+      t.Emit = wEmit;
+      t.Dest = cFornecedor;
+      t.Linhas = l;
+      Grava(FPasta / wPasta / ("nfe-" + std::to_string(n) + ".xml"), TextoNota(t));
+    }
+    ASSERT_EQ(Escrita(std::string("importar nfe --empresa ") + (wPasta[0] == 'u' ? "1 " : "2 ") +
+                          teste::EmAspasShell((FPasta / wPasta).string()),
+                      s),
+              0)
+        << s;
+  }
+  ConfereLivros("importações");
+  auto Bases = [&](int prEmp) {
+    return Linhas("select h.BDNUMDOCINI, sn.BDORDEM, sn.BDCHAVESN, sn.BDCODBASESN, cast(sn.BDVLRBASE as numeric(18,2)), "
+                  "sn.BDCODNAT, sn.BDCODATIVSIMPNAC, sn.BDCODCONFSN, sn.BDCODPLANOCONFSN from OKA_EMP_TMOVSAISN sn join "
+                  "OKA_EMP_TMOVSAI h on (h.BDCODEMP = sn.BDCODEMP and h.BDCHAVE = sn.BDCHAVE) where sn.BDCODEMP = " +
+                  std::to_string(prEmp) + " order by 1, 2, 3");
+  };
+  const auto wOutra = Bases(2);
+  ASSERT_EQ(wOutra.size(), 2u);  // one item per note: its lines share the CFOP
+  ASSERT_NE(Bases(1), wOutra);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo saidas --natureza 5102:5405",
+                      s),
+              0)
+        << s;
+    EXPECT_EQ(Bases(1), wOutra);
+    EXPECT_EQ(Bases(2), wOutra);
+    ConfereLivros("troca");
   }
 }
 

@@ -150,6 +150,18 @@ TEST_F(TrocaGlobalReducaoZComando, BasesDoSimplesNacionalDasLinhasTrocadas) {
     EXPECT_NE(s.find(wMensagem), std::string::npos) << s;
     EXPECT_EQ(Linhas(cSN), wAntes);
   }
+  // One line of 5102 with bases typed beside the imported one: it gets one row of their sum, and its
+  // reading is left pending (justification 5).
+  const auto wVarias = Linhas("select first 1 BDCHAVE, BDORDEMVARCFOP, cast(BDVLRCONTAB as numeric(18,2)) from "
+                              "OKA_EMP_TREDZVARCFOP where BDCODEMP = 1 and BDCODNAT = 5102000 order by 1, 2");
+  ASSERT_EQ(wVarias.size(), 1u);
+  const std::string kv = wVarias[0].substr(0, wVarias[0].find('|'));
+  const std::string ov = wVarias[0].substr(kv.size() + 1, wVarias[0].find('|', kv.size() + 1) - kv.size() - 1);
+  for (const char* v : {"91, 10", "92, 5.5"})
+    c.ExecSQL("INSERT INTO OKA_EMP_TREDZSN (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, BDVLRBASE, BDCODNAT) VALUES "
+              "(1, " + kv + ", " + ov + ", " + v + ", 5102000)");
+  const std::string wSoma = Linhas("select cast(sum(BDVLRBASE) as numeric(18,2)) from OKA_EMP_TREDZSN where BDCODEMP = 1 "
+                                   "and BDCHAVE = " + kv + " and BDORDEMVARCFOP = " + ov)[0];
   // The lines of 5405 from the start keep their rows; the second run finds no line of 5102.
   std::vector<std::string> wPrimeira;
   for (int wVez = 1; wVez <= 2; ++wVez) {
@@ -162,11 +174,16 @@ TEST_F(TrocaGlobalReducaoZComando, BasesDoSimplesNacionalDasLinhasTrocadas) {
     for (size_t i = 0; i < w.size(); ++i) {
       if (wAntes[i].rfind("5102000|", 0) == 0) {
         const std::string v = wAntes[i].substr(8, wAntes[i].find('|', 8) - 8);
-        EXPECT_EQ(w[i], "5405000|" + v + "|5405000|8|" + v + "|2");
+        if (v == wVarias[0].substr(wVarias[0].rfind('|') + 1))
+          EXPECT_EQ(w[i], "5405000|" + v + "|5405000|8|" + wSoma + "|2");
+        else
+          EXPECT_EQ(w[i], "5405000|" + v + "|5405000|8|" + v + "|2");
       } else {
         EXPECT_EQ(w[i], wAntes[i]);
       }
     }
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODJUS from OKA_EMP_TREDZSTATUS where BDCODEMP = 1 and BDCODJUS = 5"),
+              std::vector<std::string>{kv + "|5"});
     ConfereLivros("5405");
   }
   // To a nature that does not go to the Simples Nacional: the changed lines lose their rows.
