@@ -79,10 +79,15 @@ std::string TTrocaGlobalLancamentoEntSaiMGR::GetIndNatANT(const std::string& prC
 }
 
 int TTrocaGlobalLancamentoEntSaiMGR::CodigoCSTICMS(const std::string& prNumero) {
-  const std::string n = NumeroExigido(prNumero, "CST do ICMS");
-  const auto r = Conexao().ConsultaSQL("select first 1 BDCODCSTICMS from OKA_BASE_TTABCSTICMS where "
-                                       "cast(BDCSTICMS as integer) = " + n + " order by BDCODCSTICMS");
-  if (r.empty() || r[0][0].IsNull()) throw Exception("CST do ICMS " + Trim(prNumero) + " não cadastrado.");
+  return CodigoCSTTabela("OKA_BASE_TTABCSTICMS", "BDCODCSTICMS", "BDCSTICMS", "CST do ICMS", prNumero);
+}
+
+int TTrocaGlobalLancamentoEntSaiMGR::CodigoCSTTabela(const char* prTabela, const char* prCodigo, const char* prCST,
+                                                    const char* prNome, const std::string& prNumero) {
+  const std::string n = NumeroExigido(prNumero, prNome);
+  const auto r = Conexao().ConsultaSQL(std::string("select first 1 ") + prCodigo + " from " + prTabela + " where cast(" +
+                                       prCST + " as integer) = " + n + " order by " + prCodigo);
+  if (r.empty() || r[0][0].IsNull()) throw Exception(std::string(prNome) + " " + Trim(prNumero) + " não cadastrado.");
   return static_cast<int>(r[0][0].AsInt64Def());
 }
 
@@ -204,33 +209,68 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptCSTICMSItem() {
                           RestricaoLancamento("I.BDCHAVE", tcaNenhum, false));
 }
 
-void TTrocaGlobalLancamentoEntSaiMGR::ScriptCSTICMSProduto() {
-  const bool wDeVazio = Trim(FCSTICMSProduto.De).empty();
-  const std::string wDe = wDeVazio ? std::string() : std::to_string(CodigoCSTICMS(FCSTICMSProduto.De));
-  const bool wParaVazio = Trim(FCSTICMSProduto.Para).empty();
-  const std::string wPara = wParaVazio ? std::string(" NULL ") : std::to_string(CodigoCSTICMS(FCSTICMSProduto.Para));
-  const std::string e = std::to_string(FEmpresa);
-  const std::string wTabela = GetTabelaMovimentoProd();
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptLinhasProduto(const std::string& prSet, const std::string& prCondicao) {
   const std::string wNat = GetCondicoesSQLCFOP("prod", false);
-  // From an exempt or non-taxed CST to a taxed one, the entries with such a line without ICMS are
-  // left pending.
-  if (!wDeVazio && !wParaVazio && !GetHugeFileForTpIntegracao()) {
-    const int d = std::stoi(DigitosMercadoria(FCSTICMSProduto.De)) % 100;
-    const int p = std::stoi(DigitosMercadoria(FCSTICMSProduto.Para)) % 100;
-    const bool wDeIsento = d == 30 || d == 40 || d == 41 || d == 50 || d == 51 || d == 60 || d == 70 || d == 90;
-    const bool wParaTributado = p == 0 || p == 10 || p == 20;
-    if (wDeIsento && wParaTributado)
-      AddStatus(GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND MOV.BDCHAVE IN (SELECT DISTINCT prod.BDCHAVE FROM " +
-                    wTabela + " prod WHERE prod.BDCODEMP = " + e + " AND " + GetWhereChaveBetween("prod", "BDCHAVE", true) +
-                    GetCondCampoInt("prod.BDCODCSTICMS", wDe) + " AND COALESCE(prod.BDVLRICMS, 0) = 0" +
-                    GetCondicaoProduto("prod") + ")",
-                24, std::string(), std::string());
-  }
-  FScriptUpdate.push_back("update " + wTabela + " prod set prod.BDCODCSTICMS = " + wPara + " where " +
-                          GetCondCampoInt("prod.BDCODCSTICMS", wDe) + " and prod.BDCODEMP = " + e + " and " +
+  FScriptUpdate.push_back("update " + GetTabelaMovimentoProd() + " prod set " + prSet + " where " + prCondicao +
+                          " and prod.BDCODEMP = " + std::to_string(FEmpresa) + " and " +
                           GetWhereChaveBetween("prod", "BDCHAVE", true) +
                           RestricaoLancamento("prod.BDCHAVE", tcaNenhum, true) +
                           (wNat.empty() ? std::string() : " and " + wNat) + GetCondicaoProduto("prod"));
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptCSTProduto(bool prIPI) {
+  const TParTroca& wPar = prIPI ? FCSTIPIProduto : FCSTICMSProduto;
+  auto wCodigo = [&](const std::string& prNumero) {
+    return prIPI ? CodigoCSTTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI", "CST do IPI", prNumero)
+                 : CodigoCSTICMS(prNumero);
+  };
+  const char* wColuna = prIPI ? "prod.BDCODCSTIPI" : "prod.BDCODCSTICMS";
+  const bool wDeVazio = Trim(wPar.De).empty();
+  const std::string wDe = wDeVazio ? std::string() : std::to_string(wCodigo(wPar.De));
+  const bool wParaVazio = Trim(wPar.Para).empty();
+  const std::string wPara = wParaVazio ? std::string(" NULL ") : std::to_string(wCodigo(wPar.Para));
+  // From a code without the tax to one with it, the entries with such a line without the tax are
+  // left pending.
+  if (!wDeVazio && !wParaVazio && !GetHugeFileForTpIntegracao()) {
+    const int d = std::stoi(DigitosMercadoria(wPar.De));
+    const int p = std::stoi(DigitosMercadoria(wPar.Para));
+    bool wPendente = false;
+    if (!prIPI) {
+      const int di = d % 100, pi = p % 100;
+      wPendente = (di == 30 || di == 40 || di == 41 || di == 50 || di == 51 || di == 60 || di == 70 || di == 90) &&
+                  (pi == 0 || pi == 10 || pi == 20);
+    } else if (FTipoLancamento == tltEntrada) {
+      wPendente = (d == 2 || d == 3 || d == 4 || d == 5 || d == 49) && (p == 0 || p == 1);
+    } else {
+      wPendente = (d == 52 || d == 53 || d == 54 || d == 55 || d == 99) && (p == 50 || p == 51);
+    }
+    if (wPendente)
+      AddStatus(GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND MOV.BDCHAVE IN (SELECT DISTINCT prod.BDCHAVE FROM " +
+                    GetTabelaMovimentoProd() + " prod WHERE prod.BDCODEMP = " + std::to_string(FEmpresa) + " AND " +
+                    GetWhereChaveBetween("prod", "BDCHAVE", true) + GetCondCampoInt(wColuna, wDe) + " AND COALESCE(" +
+                    (prIPI ? "prod.BDVLRIPI" : "prod.BDVLRICMS") + ", 0) = 0" + GetCondicaoProduto("prod") + ")",
+                prIPI ? 23 : 24, std::string(), std::string());
+  }
+  ScriptLinhasProduto(std::string(wColuna).substr(5) + " = " + wPara, GetCondCampoInt(wColuna, wDe));
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptMovimentoFisico() {
+  auto wLiteral = [](const std::string& prTexto) {
+    return AnsiUpperCase(Trim(prTexto)) == "SIM" ? std::string("'TRUE'") : std::string("'FALSE'");
+  };
+  if (wLiteral(FMovFisico.De) == wLiteral(FMovFisico.Para)) return;
+  // Lines without the flag are not matched.
+  ScriptLinhasProduto("BDMOVFISICO = " + wLiteral(FMovFisico.Para), "prod.BDMOVFISICO = " + wLiteral(FMovFisico.De));
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptBeneficioFiscal() {
+  const std::string wPara = Trim(FBeneficioFiscal.Para);
+  const std::string wDe = Trim(FBeneficioFiscal.De);
+  // The code of the benefit's registry row.
+  const std::string wCodigo = wPara.empty() ? std::string("0") : NumeroExigido(wPara, "benefício fiscal");
+  ScriptLinhasProduto("BDCBNEF = " + (wCodigo == "0" ? std::string("null") : wCodigo),
+                      wDe.empty() ? std::string("prod.BDCBNEF is null")
+                                  : "prod.BDCBNEF = " + NumeroExigido(wDe, "benefício fiscal"));
 }
 
 // ---- what derives from the nature
@@ -440,7 +480,10 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptMercadorias() {
     FScriptUpdate.push_back(ScriptConta(GetTabelaMovimentoD100(), "D100", FContaD100));
   }
   if (FCSTICMSItem.Pedido()) ScriptCSTICMSItem();
-  if (FCSTICMSProduto.Pedido()) ScriptCSTICMSProduto();
+  if (FCSTICMSProduto.Pedido()) ScriptCSTProduto(false);
+  if (FCSTIPIProduto.Pedido()) ScriptCSTProduto(true);
+  ScriptMovimentoFisico();
+  if (FBeneficioFiscal.Pedido()) ScriptBeneficioFiscal();
   if (FOpInterna.Pedido()) ScriptOpInterna();
   if (FContaProduto.Pedido()) {
     const std::string wNat = GetCondicoesSQLCFOP("prod", false);

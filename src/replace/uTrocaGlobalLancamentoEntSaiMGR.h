@@ -38,6 +38,14 @@ public:
   TParTroca FContaD100, FContaProduto;
   // The CST ICMS of the items and of the product lines, as the CST table shows them ("40", "00").
   TParTroca FCSTICMSItem, FCSTICMSProduto;
+  // The CST IPI of the product lines, as the CST table shows them ("52", "50").
+  TParTroca FCSTIPIProduto;
+  // The physical movement of the product lines ("SIM" moves; any other text, or none, does not);
+  // lines without the flag are not reached.
+  TParTroca FMovFisico;
+  // The fiscal-benefit code of the product lines (the code of its registry row; an empty de stands
+  // for lines without one, an empty or 0 para clears it).
+  TParTroca FBeneficioFiscal;
 
   std::string GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo, const std::string& prAlias,
                                        bool prIgnoraProdutos) override;
@@ -48,6 +56,10 @@ public:
   static std::string GetIndNatANT(const std::string& prCodigo);
   // The code of a CST ICMS number in its table; raises when unknown.
   int CodigoCSTICMS(const std::string& prNumero);
+  // The code of a CST number prNumero in table prTabela (code column prCodigo, CST column prCST);
+  // raises naming prNome when unknown.
+  int CodigoCSTTabela(const char* prTabela, const char* prCodigo, const char* prCST, const char* prNome,
+                      const std::string& prNumero);
 
   std::string GetTabelaMovimentoC100() const;
   std::string GetTabelaMovimentoD100() const;
@@ -89,7 +101,13 @@ private:
   void IncluiRegistroC100_D100(const std::string& prTabela, const char* prModelos, bool prSoComLinhasDeProduto);
   std::string GetSQLC100_D100(const std::string& prTabela, const TParTroca& prPar);
   void ScriptCSTICMSItem();
-  void ScriptCSTICMSProduto();
+  // One statement over the product lines of the selected entries (nature, product and NCM filters).
+  void ScriptLinhasProduto(const std::string& prSet, const std::string& prCondicao);
+  // The CST ICMS (prIPI false) or IPI of the product lines, with the pending status of a move from a
+  // code without the tax to one with it on lines without the tax (justification 24 or 23).
+  void ScriptCSTProduto(bool prIPI);
+  void ScriptMovimentoFisico();
+  void ScriptBeneficioFiscal();
   void ScriptOpInterna();
 
   bool FTrocouModelo = false;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -1259,6 +1260,59 @@ TEST_F(TrocaGlobalLancamento, ContaDoD100SoParaSaidasComLinhasDeProduto) {
   t->FContaD100 = {"1120", ""};
   EXPECT_FALSE(t->Execute());
   EXPECT_NE(Problemas(t).find("informe a conta"), std::string::npos) << Problemas(t);
+}
+
+// Product-line pairs of an exit with two product lines (made by the product pair): the CST IPI from
+// none to 52, then 52 -> 50 leaves the exit pending (justification 23: its lines hold no IPI); the
+// physical movement "NÃO" -> "SIM" reaches the line typed without movement, not the one without the
+// flag; the fiscal-benefit code from none, then cleared. Each run twice; the other company's stay.
+TEST_F(TrocaGlobalLancamento, CSTIPIMovimentoFisicoEBeneficioDasLinhasDeProduto) {
+  const auto x = TCenarioLivros::SaidaPadrao();
+  const auto wOutra = OutraEmpresa(x);
+  FCenario->Grava(x);
+  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  {
+    auto* t = TrocaMercadorias(tltSaida);
+    t->FProduto = {"", "77"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+  }
+  Con().ExecSQL("delete from OKA_EMP_TMOVSAISTATUS");
+  const std::string kx = std::to_string(x.Chave);
+  // The first line typed without physical movement.
+  Con().ExecSQL("update OKA_EMP_TMOVPROSAI set BDMOVFISICO = 'FALSE' where BDCODEMP = 7 and BDORDEM = 1");
+  // The IPI CSTs of exits as the registry keeps them (codes that are not the CST).
+  Con().ExecSQL("insert into OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI, BDDESCSTIPI) values (7050, '50', 'Saída tributada')");
+  Con().ExecSQL("insert into OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI, BDDESCSTIPI) values (7052, '52', 'Saída isenta')");
+  const std::string c50 = "7050", c52 = "7052";
+  const struct {
+    const char* Nome;
+    std::function<void(TTrocaGlobalLancamentoEntSaiMGR*)> Pares;
+    std::vector<std::string> Linhas;  // order, CST IPI, physical movement, fiscal benefit
+    std::vector<std::string> Historico;
+  } cCasos[] = {
+      {"IPI de nenhum", [](auto* t) { t->FCSTIPIProduto = {"", "52"}; }, {"1 " + c52 + " FALSE -", "2 " + c52 + " - -"}, {}},
+      {"IPI 52 -> 50", [](auto* t) { t->FCSTIPIProduto = {"52", "50"}; }, {"1 " + c50 + " FALSE -", "2 " + c50 + " - -"},
+       {kx + " 23"}},
+      {"movimento", [](auto* t) { t->FMovFisico = {"NÃO", "SIM"}; }, {"1 " + c50 + " TRUE -", "2 " + c50 + " - -"},
+       {kx + " 23"}},
+      {"benefício", [](auto* t) { t->FBeneficioFiscal = {"", "81"}; },
+       {"1 " + c50 + " TRUE 81", "2 " + c50 + " - 81"}, {kx + " 23"}},
+      {"sem benefício", [](auto* t) { t->FBeneficioFiscal = {"81", ""}; },
+       {"1 " + c50 + " TRUE -", "2 " + c50 + " - -"}, {kx + " 23"}},
+  };
+  for (const auto& c : cCasos)
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(std::string(c.Nome) + " " + std::to_string(wVez));
+      auto* t = TrocaMercadorias(tltSaida);
+      c.Pares(t);
+      ASSERT_TRUE(t->Execute()) << Problemas(t);
+      EXPECT_EQ(Linhas("select BDORDEM, BDCODCSTIPI, BDMOVFISICO, BDCBNEF from OKA_EMP_TMOVPROSAI where BDCODEMP = 7 "
+                       "order by 1"),
+                c.Linhas);
+      EXPECT_EQ(Linhas("select BDCHAVE, BDCODJUS from OKA_EMP_TMOVSAISTATUS where BDCODEMP = 7"), c.Historico);
+      ConfereLivros();
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    }
 }
 
 // Simples Nacional bases of the exits' items whose nature is replaced, for a company of the
