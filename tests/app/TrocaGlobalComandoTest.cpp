@@ -384,5 +384,57 @@ TEST_F(TrocaGlobalComando, BasesDoSimplesNacionalDasSaidasComoNaImportacaoComAOu
   }
 }
 
+// The CST IPI, the physical movement and the fiscal-benefit code of the product lines of company
+// 1's imported sale: the lines take the para values (the movement only where the line holds the
+// de), twice the same; company 2's sale keeps its lines.
+TEST_F(TrocaGlobalComando, CSTIPIMovimentoFisicoEBeneficioDasLinhas) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  for (const auto& [wPasta, wEmit] : {std::pair<const char*, const char*>{"um", cEmpresa}, {"dois", cOutra}}) {
+    TNota t;
+    t.Emit = wEmit;
+    t.Dest = cFornecedor;
+    t.Linhas = {{"5102", 150000, 1000, 0, 0, 0, 2000, 0}, {"5102", 80000, 0, 0, 0, 0, 0, 0}};
+    Grava(FPasta / wPasta / "nfe-1.xml", TextoNota(t));
+    ASSERT_EQ(Escrita(std::string("importar nfe --empresa ") + (wPasta[0] == 'u' ? "1 " : "2 ") +
+                          teste::EmAspasShell((FPasta / wPasta).string()),
+                      s),
+              0)
+        << s;
+  }
+  FBanco.Conexao().ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI, BDDESCSTIPI) VALUES (7052, "
+                           "'52', 'Saída isenta') MATCHING (BDCODCSTIPI)");
+  const std::string cLinhas = "select BDCODEMP, BDORDEM, BDORDEMPRO, BDCODCSTIPI, BDMOVFISICO, BDCBNEF from "
+                              "OKA_EMP_TMOVPROSAI order by 1, 2, 3";
+  std::vector<std::string> wOutra;
+  for (const auto& l : Linhas(cLinhas))
+    if (l.rfind("2|", 0) == 0) wOutra.push_back(l);
+  ASSERT_EQ(wOutra.size(), 2u);
+  // The movement as the import wrote it: the lines that hold "no movement" get it.
+  const auto wMovimento = Linhas("select BDORDEM, BDORDEMPRO, BDMOVFISICO from OKA_EMP_TMOVPROSAI where BDCODEMP = 1 "
+                                 "order by 1, 2");
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo saidas ";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--cst-ipi :52 --movimento-fisico não:sim --beneficio-fiscal :81", s), 0) << s;
+    std::vector<std::string> w1, w2;
+    for (const auto& l : Linhas(cLinhas)) (l.rfind("1|", 0) == 0 ? w1 : w2).push_back(l);
+    ASSERT_EQ(w1.size(), wMovimento.size());
+    for (size_t i = 0; i < w1.size(); ++i) {
+      const std::string m = wMovimento[i].substr(wMovimento[i].rfind('|') + 1);
+      EXPECT_EQ(w1[i], "1|" + wMovimento[i].substr(0, wMovimento[i].rfind('|')) + "|7052|" +
+                           (m == "FALSE" ? std::string("TRUE") : m) + "|81");
+    }
+    EXPECT_EQ(w2, wOutra);
+    ConfereLivros("linhas de produto");
+  }
+  EXPECT_EQ(Escrita(b + "--beneficio-fiscal 81:", s), 0) << s;
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVPROSAI where BDCBNEF is not null"), std::vector<std::string>{"0"});
+  for (const char* a : {"--cst-ipi 52:x", "--movimento-fisico talvez:sim", "--beneficio-fiscal :x"}) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(Escrita(b + a, s), 2) << s;
+  }
+}
+
 }  // namespace TrocaGlobalComandoTest_
 }  // namespace escrita
