@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "support/NFeTeste.h"
 
 namespace escrita {
 namespace TrocaGlobalReducaoZComandoTest_ {
@@ -256,6 +257,48 @@ TEST_F(TrocaGlobalReducaoZComando, ProdutoDoC425ECSTDoC490) {
         if (l.rfind("2|", 0) == 0) wOutraAntes.push_back(l);
     EXPECT_EQ(wOutra, wOutraAntes);
     ConfereLivros("C425 e C490");
+  }
+}
+
+// The participant of the reading lines: the supplier that company 1's purchase registered (by
+// "importar nfe") is put on company 1's lines, which had none; the other company's lines keep
+// theirs; twice the same.
+TEST_F(TrocaGlobalReducaoZComando, ParticipanteDasLinhas) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  for (int n : {5102000, 5405000})
+    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+                             std::to_string(n / 1000) + "')");
+  Importa(1, "11222333000181");
+  Importa(2, "11444777000161");
+  teste::nfe::TNota t;
+  t.Numero = 1;
+  t.Dest = teste::nfe::cEmpresa;
+  t.Linhas = {{"5102", 120000, 1000, 0, 0, 0, 2000, 0}};
+  Grava(FPasta / "nfe" / "nfe-1.xml", teste::nfe::TextoNota(t));
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "nfe").string()), s), 0) << s;
+  const auto wTerceiro = Linhas("select first 1 BDCODTER from OKA_EMP_TMOVENT where BDCODEMP = 1");
+  ASSERT_EQ(wTerceiro.size(), 1u);
+  const std::string cLinhas = "select BDCODEMP, BDCHAVE, BDORDEMVARCFOP, coalesce(BDCODTER, 0) from OKA_EMP_TREDZVARCFOP "
+                              "order by 1, 2, 3";
+  const auto wAntes = Linhas(cLinhas);
+  ASSERT_FALSE(wAntes.empty());
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z --participante :" +
+                          wTerceiro[0],
+                      s),
+              0)
+        << s;
+    const auto w = Linhas(cLinhas);
+    ASSERT_EQ(w.size(), wAntes.size());
+    for (size_t i = 0; i < w.size(); ++i) {
+      if (wAntes[i].rfind("1|", 0) == 0)
+        EXPECT_EQ(w[i], wAntes[i].substr(0, wAntes[i].rfind('|') + 1) + wTerceiro[0]);
+      else
+        EXPECT_EQ(w[i], wAntes[i]);
+    }
+    ConfereLivros("participante");
   }
 }
 
