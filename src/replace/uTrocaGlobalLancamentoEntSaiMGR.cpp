@@ -15,6 +15,9 @@ namespace escrita {
 
 namespace uTrocaGlobalLancamentoEntSaiMGR_ {
 
+// The models of the transport-document complement (D100).
+constexpr const char* cModelosD100 = "7, 8, 9, 10, 11, 57, 67, 800";
+
 // The digits of a code typed, as a number's text; empty for none.
 std::string DigitosMercadoria(const std::string& prTexto) {
   const std::string d = SoNumeros(Trim(prTexto));
@@ -169,16 +172,17 @@ std::string TTrocaGlobalLancamentoEntSaiMGR::ScriptConta(const std::string& prTa
 }
 
 void TTrocaGlobalLancamentoEntSaiMGR::IncluiRegistroC100_D100(const std::string& prTabela, const char* prModelos,
-                                                             bool prSoComLinhasDeProduto) {
+                                                             int prLinhasDeProduto) {
   if (!GetTemCodConfSpedICMS()) return;
   std::string w = "insert into " + prTabela + " (BDCODEMP, BDCHAVE) select mov.BDCODEMP, mov.BDCHAVE from " +
                   GetTabelaMovimento() + " mov where (mov.BDMODELO in (" + prModelos + ")) and " +
                   GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " and not exists (select 1 from " + prTabela +
                   " ret where ret.BDCODEMP = mov.BDCODEMP and ret.BDCHAVE = mov.BDCHAVE)";
-  // Outgoing transport documents get the complement only when they carry product lines.
-  if (prSoComLinhasDeProduto && FTipoLancamento == tltSaida)
-    w += " and exists (select 1 from " + GetTabelaMovimentoProd() +
-         " pro where pro.BDCODEMP = mov.BDCODEMP and pro.BDCHAVE = mov.BDCHAVE)";
+  // Outgoing transport documents get the complement of their account and freight only when they
+  // carry product lines, that of the CST of the notes only when they do not.
+  if (prLinhasDeProduto != 0 && FTipoLancamento == tltSaida)
+    w += std::string(prLinhasDeProduto > 0 ? " and exists" : " and not exists") + " (select 1 from " +
+         GetTabelaMovimentoProd() + " pro where pro.BDCODEMP = mov.BDCODEMP and pro.BDCHAVE = mov.BDCHAVE)";
   if (std::find(FScriptUpdate.begin(), FScriptUpdate.end(), w) == FScriptUpdate.end()) FScriptUpdate.push_back(w);
 }
 
@@ -196,6 +200,15 @@ std::string TTrocaGlobalLancamentoEntSaiMGR::GetSQLC100_D100(const std::string& 
   return "update " + prTabela + " MOV100 set MOV100.BDINDFRETE = " + wCaso(wPara, false) + " where ((MOV100.BDINDFRETE = " +
          wCaso(wDe, true) + ") or ((0 = " + wDe + ") and (MOV100.BDINDFRETE is null))) and (MOV100.BDCODEMP = " +
          std::to_string(FEmpresa) + ") and " + RestricaoLancamento("MOV100.BDCHAVE", tcaNenhum, false);
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptD100(const char* prColuna, const std::string& prPara,
+                                                 const std::string& prDe) {
+  const std::string c = std::string("D100.") + prColuna;
+  FScriptUpdate.push_back("update " + GetTabelaMovimentoD100() + " D100 set " + c + " = " + prPara + " where " +
+                          GetCondCampoInt(c, prDe) + " and D100.BDCODEMP = " + std::to_string(FEmpresa) + " and " +
+                          GetWhereChaveBetween("D100", "BDCHAVE", true) +
+                          RestricaoLancamento("D100.BDCHAVE", tcaNenhum, false));
 }
 
 void TTrocaGlobalLancamentoEntSaiMGR::ScriptCSTICMSItem() {
@@ -468,16 +481,31 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptMercadorias() {
   if (FEmitente.Pedido()) ScriptIndice("BDEMITENTE", FEmitente, false);
   if (FConsuFinal.Pedido()) ScriptIndice("BDCONSUFINAL", FConsuFinal, true);
   if (FFreteNFe.Pedido()) {
-    if (Trim(FFreteNFe.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoC100(), "1, 4, 55, 65, 100", false);
+    if (Trim(FFreteNFe.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoC100(), "1, 4, 55, 65, 100", 0);
     FScriptUpdate.push_back(GetSQLC100_D100(GetTabelaMovimentoC100(), FFreteNFe));
   }
   if (FFreteCTe.Pedido()) {
-    if (Trim(FFreteCTe.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), "7, 8, 9, 10, 11, 57, 67, 800", true);
+    if (Trim(FFreteCTe.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), cModelosD100, 1);
     FScriptUpdate.push_back(GetSQLC100_D100(GetTabelaMovimentoD100(), FFreteCTe));
   }
   if (FContaD100.Pedido()) {
-    if (Trim(FContaD100.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), "7, 8, 9, 10, 11, 57, 67, 800", true);
+    if (Trim(FContaD100.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), cModelosD100, 1);
     FScriptUpdate.push_back(ScriptConta(GetTabelaMovimentoD100(), "D100", FContaD100));
+  }
+  if (FNaturezaFrete.Pedido()) {
+    if (Trim(FNaturezaFrete.Para).empty())
+      throw Exception("Troca global recusada: informe a natureza do frete que substitui a atual.");
+    if (Trim(FNaturezaFrete.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), cModelosD100, 1);
+    ScriptD100("BDCODNATF", NumeroExigido(FNaturezaFrete.Para, "natureza do frete"),
+               Trim(FNaturezaFrete.De).empty() ? std::string() : NumeroExigido(FNaturezaFrete.De, "natureza do frete"));
+  }
+  for (const bool wPIS : {true, false}) {
+    const TParTroca& wPar = wPIS ? FCSTPISD100 : FCSTCOFINSD100;
+    if (!wPar.Pedido()) continue;
+    if (Trim(wPar.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), cModelosD100, -1);
+    ScriptD100(wPIS ? "BDCODCSTPIS" : "BDCODCSTCOF",
+               Trim(wPar.Para).empty() ? std::string(" NULL ") : std::to_string(CodigoCST(wPIS, wPar.Para)),
+               Trim(wPar.De).empty() ? std::string() : std::to_string(CodigoCST(wPIS, wPar.De)));
   }
   if (FCSTICMSItem.Pedido()) ScriptCSTICMSItem();
   if (FCSTICMSProduto.Pedido()) ScriptCSTProduto(false);

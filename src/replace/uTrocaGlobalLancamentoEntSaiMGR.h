@@ -36,6 +36,10 @@ public:
   // codes; an empty de stands for rows without an account and chart). The account goes with the
   // company's chart of accounts.
   TParTroca FContaD100, FContaProduto;
+  // The freight nature of the D100 (the registry's BDCODNATF; an empty de: complements without one)
+  // and the CST of PIS and COFINS of the D100 (CST numbers; an empty de: complements without one,
+  // which outgoing transport documents without product lines receive first; an empty para clears).
+  TParTroca FNaturezaFrete, FCSTPISD100, FCSTCOFINSD100;
   // The CST ICMS of the items and of the product lines, as the CST table shows them ("40", "00").
   TParTroca FCSTICMSItem, FCSTICMSProduto;
   // The CST IPI of the product lines, as the CST table shows them ("52", "50").
@@ -98,7 +102,11 @@ protected:
 private:
   void ScriptModelo();
   void ScriptIndice(const char* prColuna, const TParTroca& prPar, bool prNuloComoVazio);
-  void IncluiRegistroC100_D100(const std::string& prTabela, const char* prModelos, bool prSoComLinhasDeProduto);
+  // The empty complement rows of the entries of models prModelos without one; outgoing entries only
+  // with product lines (prLinhasDeProduto 1) or only without them (-1), or any (0).
+  void IncluiRegistroC100_D100(const std::string& prTabela, const char* prModelos, int prLinhasDeProduto);
+  // The D100 column prColuna set to prPara where it holds prDe (empty: 0 or none).
+  void ScriptD100(const char* prColuna, const std::string& prPara, const std::string& prDe);
   std::string GetSQLC100_D100(const std::string& prTabela, const TParTroca& prPar);
   void ScriptCSTICMSItem();
   // One statement over the product lines of the selected entries (nature, product and NCM filters).

@@ -1262,6 +1262,62 @@ TEST_F(TrocaGlobalLancamento, ContaDoD100SoParaSaidasComLinhasDeProduto) {
   EXPECT_NE(Problemas(t).find("informe a conta"), std::string::npos) << Problemas(t);
 }
 
+// The D100 of two outgoing CT-e, one with product lines: the CST of PIS of the notes from none gives
+// a complement row only to the one without product lines, then 01 -> 02 changes it; the freight
+// nature from none gives a row to the one with product lines and the nature to both; the COFINS
+// cleared. Twice each; the company has the SPED configuration.
+TEST_F(TrocaGlobalLancamento, CSTENaturezaDoFreteDoD100) {
+  auto a = TCenarioLivros::SaidaPadrao();
+  a.Modelo = 57;
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  // The second one gets its product lines before the first is saved.
+  FCenario->Grava(b);
+  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  {
+    auto* t = TrocaMercadorias(tltSaida);
+    t->FProduto = {"", "77"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+  }
+  FCenario->Grava(a);
+  Con().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1 where BDCODEMP = 7");
+  ASSERT_EQ(Linhas("select distinct BDCHAVE from OKA_EMP_TMOVPROSAI where BDCODEMP = 7"),
+            std::vector<std::string>{std::to_string(b.Chave)});
+  auto wCST = [&](const char* prTabela, const char* prCodigo, const char* prCST, const char* prNumero) {
+    return Linhas(std::string("select first 1 ") + prCodigo + " from " + prTabela + " where cast(" + prCST +
+                  " as integer) = " + prNumero + " order by 1")
+        .at(0);
+  };
+  const std::string p01 = wCST("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", "1"),
+                    p02 = wCST("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", "2");
+  const std::string ka = std::to_string(a.Chave), kb = std::to_string(b.Chave);
+  const struct {
+    const char* Nome;
+    std::function<void(TTrocaGlobalLancamentoEntSaiMGR*)> Pares;
+    std::vector<std::string> Linhas;  // key, CST PIS, CST COFINS, freight nature
+  } cCasos[] = {
+      {"PIS de nenhum", [](auto* t) { t->FCSTPISD100 = {"", "1"}; }, {ka + " " + p01 + " - -"}},
+      {"PIS 01 -> 02", [](auto* t) { t->FCSTPISD100 = {"1", "2"}; }, {ka + " " + p02 + " - -"}},
+      {"natureza do frete", [](auto* t) { t->FNaturezaFrete = {"", "2"}; }, {ka + " " + p02 + " - 2", kb + " - - 2"}},
+      {"PIS tirado", [](auto* t) { t->FCSTPISD100 = {"2", ""}; }, {ka + " - - 2", kb + " - - 2"}},
+  };
+  for (const auto& c : cCasos)
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(std::string(c.Nome) + " " + std::to_string(wVez));
+      auto* t = TrocaMercadorias(tltSaida);
+      c.Pares(t);
+      ASSERT_TRUE(t->Execute()) << Problemas(t);
+      EXPECT_EQ(Linhas("select BDCHAVE, BDCODCSTPIS, BDCODCSTCOF, BDCODNATF from OKA_EMP_TD100SAI where BDCODEMP = 7 "
+                       "order by 1"),
+                c.Linhas);
+      ConfereLivros();
+    }
+  auto* t = TrocaMercadorias(tltSaida);
+  t->FNaturezaFrete = {"2", ""};
+  EXPECT_FALSE(t->Execute());
+  EXPECT_NE(Problemas(t).find("informe a natureza do frete"), std::string::npos) << Problemas(t);
+}
+
 // Product-line pairs of an exit with two product lines (made by the product pair): the CST IPI from
 // none to 52, then 52 -> 50 leaves the exit pending (justification 23: its lines hold no IPI); the
 // physical movement "NÃO" -> "SIM" reaches the line typed without movement, not the one without the
