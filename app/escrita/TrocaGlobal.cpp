@@ -69,7 +69,7 @@ bool PermiteParaVazio(const std::string& prOpcao) {
                         "--natureza-rendimento-irrf", "--imovel-rural", "--conta-bancaria-pr", "--tipo-lancamento-pr",
                         "--tipo-movimento-pr", "--equipamento-sat", "--natureza-receita-f500", "--codigo-d400",
                         "--cst-pis-d400", "--cst-cofins-d400", "--natureza-receita-d400", "--atividade-cprb", "--scp",
-                        "--beneficio-fiscal"})
+                        "--beneficio-fiscal", "--cst-pis-d100", "--cst-cofins-d100"})
     if (prOpcao == o) return true;
   return false;
 }
@@ -139,13 +139,14 @@ TParTroca LeParSimNao(const TValoresOpcoes& prOpcoes, const std::string& prOpcao
 // The pairs and filters that only goods documents have.
 struct TParesMercadorias {
   TParTroca Modelo, Emitente, ConsuFinal, OpInterna, FreteNFe, FreteCTe, CSTICMSItem, CSTICMS, FUNDAP, CSTPISC500,
-      CSTCOFINSC500, Tipo2134, ContaD100, ContaProduto, CSTIPI, MovFisico, Beneficio;
+      CSTCOFINSC500, Tipo2134, ContaD100, ContaProduto, CSTIPI, MovFisico, Beneficio,
+      NaturezaFrete, CSTPISD100, CSTCOFINSD100;
   std::string FiltroModelo;
   TDateTime DataEntrada;
   bool Algum() const {
     for (const TParTroca* p : {&Modelo, &Emitente, &ConsuFinal, &OpInterna, &FreteNFe, &FreteCTe, &CSTICMSItem, &CSTICMS,
                               &FUNDAP, &CSTPISC500, &CSTCOFINSC500, &Tipo2134, &ContaD100, &ContaProduto, &CSTIPI,
-                              &MovFisico, &Beneficio})
+                              &MovFisico, &Beneficio, &NaturezaFrete, &CSTPISD100, &CSTCOFINSD100})
       if (p->Pedido()) return true;
     return !DataEntrada.IsEmpty();
   }
@@ -164,6 +165,9 @@ TParesMercadorias LeParesMercadorias(const TValoresOpcoes& prOpcoes, TTipoLancam
   w.CSTIPI = LePar(prOpcoes, "--cst-ipi", true, 2);
   w.MovFisico = LeParSimNao(prOpcoes, "--movimento-fisico", "SIM", "NÃO");
   w.Beneficio = LePar(prOpcoes, "--beneficio-fiscal", true, 9);
+  w.NaturezaFrete = LePar(prOpcoes, "--natureza-frete", true, 2);
+  w.CSTPISD100 = LePar(prOpcoes, "--cst-pis-d100", true, 2);
+  w.CSTCOFINSD100 = LePar(prOpcoes, "--cst-cofins-d100", true, 2);
   w.FiltroModelo = Texto(prOpcoes, "--filtro-modelo", 3);
   if (w.FiltroModelo.find_first_not_of("0123456789") != std::string::npos)
     throw EUsoComando("Valor de --filtro-modelo inválido: \"" + w.FiltroModelo + "\".");
@@ -691,6 +695,9 @@ int Executa(const TValoresOpcoes& prOpcoes) {
       m->FCSTIPIProduto = wMercadorias.CSTIPI;
       m->FMovFisico = wMercadorias.MovFisico;
       m->FBeneficioFiscal = wMercadorias.Beneficio;
+      m->FNaturezaFrete = wMercadorias.NaturezaFrete;
+      m->FCSTPISD100 = wMercadorias.CSTPISD100;
+      m->FCSTCOFINSD100 = wMercadorias.CSTCOFINSD100;
       m->FContaD100 = wMercadorias.ContaD100;
       m->FContaProduto = wMercadorias.ContaProduto;
       t = m;
@@ -801,6 +808,9 @@ TComando ComandoTrocaGlobal() {
            {"--cst-icms-item", "Entradas e saídas: CST do ICMS dos itens DE:PARA (40, 00...)"},
            {"--cst-icms", "Entradas e saídas: CST do ICMS das linhas de produto DE:PARA"},
            {"--cst-ipi", "Entradas e saídas: CST do IPI das linhas de produto DE:PARA"},
+           {"--natureza-frete", "Entradas e saídas: natureza do frete do registro D100 DE:PARA (DE vazio: os sem natureza)"},
+           {"--cst-pis-d100", "Entradas e saídas: CST do PIS do registro D100 DE:PARA (PARA vazio tira)"},
+           {"--cst-cofins-d100", "Entradas e saídas: CST da COFINS do registro D100 DE:PARA (PARA vazio tira)"},
            {"--movimento-fisico", "Entradas e saídas: movimento físico das linhas de produto DE:PARA (sim|não)"},
            {"--beneficio-fiscal", "Entradas e saídas: código do benefício fiscal das linhas de produto DE:PARA (PARA vazio tira)"},
            {"--fundap", "Entradas e saídas: FUNDAP DE:PARA (sim|não; DE vazio: os sem valor)"},

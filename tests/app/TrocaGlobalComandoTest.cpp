@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/CTeTeste.h"
 #include "app/ComandoTeste.h"
 #include "support/NFeTeste.h"
 
@@ -434,6 +435,59 @@ TEST_F(TrocaGlobalComando, CSTIPIMovimentoFisicoEBeneficioDasLinhas) {
     SCOPED_TRACE(a);
     EXPECT_EQ(Escrita(b + a, s), 2) << s;
   }
+}
+
+// The freight nature and the CST of PIS and COFINS of the D100 of the transport documents company 1
+// took (by "importar cte"): the company's D100 rows take them (the freight nature from the one the
+// import wrote, the CST from none), the COFINS is then cleared; twice the same; company 2's
+// documents keep theirs.
+TEST_F(TrocaGlobalComando, NaturezaDoFreteECSTDoD100DosCTe) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  for (const auto& [e, d] : {std::pair<int, const char*>{1, cEmpresa}, {2, cOutra}}) {
+    const auto p = FPasta / ("ctes-" + std::to_string(e));
+    std::filesystem::create_directories(p);
+    for (int n : {1, 2}) Grava(p / ("c" + std::to_string(n) + ".xml"), teste::cte::CTeComando("12345678000438", d, n));
+    ASSERT_EQ(Escrita("importar cte --empresa " + std::to_string(e) + " " + teste::EmAspasShell(p.string()), s), 0) << s;
+  }
+  ConfereLivros("importações");
+  const std::string cD100 = "select d.BDCODEMP, h.BDNUMDOCINI, d.BDCODNATF, d.BDCODCSTPIS, d.BDCODCSTCOF from "
+                            "OKA_EMP_TD100ENT d join OKA_EMP_TMOVENT h on (h.BDCODEMP = d.BDCODEMP and h.BDCHAVE = "
+                            "d.BDCHAVE) order by 1, 2";
+  const auto wAntes = Linhas(cD100);
+  std::vector<std::string> wOutra;
+  for (const auto& l : wAntes)
+    if (l.rfind("2|", 0) == 0) wOutra.push_back(l);
+  const auto wPIS = Linhas("select first 1 BDCODCSTPIS from OKA_BASE_TTABCSTPIS where cast(BDCSTPIS as integer) = 50");
+  const auto wCOF = Linhas("select first 1 BDCODCSTCOF from OKA_BASE_TTABCSTCOF where cast(BDCSTCOF as integer) = 50");
+  ASSERT_EQ(wPIS.size(), 1u);
+  ASSERT_EQ(wCOF.size(), 1u);
+  // The freight nature as the import wrote it (an empty de would reach only documents without one).
+  ASSERT_FALSE(wAntes.empty());
+  const std::string wNatureza = wAntes[0].substr(wAntes[0].find('|', 2) + 1, 1);
+  ASSERT_NE(wNatureza, "2");
+  const std::string b = "troca-global --empresa 1 --inicio 2024-01-01 --fim 2024-12-31 --tipo entradas ";
+  auto Da = [&](int prEmp) {
+    std::vector<std::string> w;
+    for (const auto& l : Linhas(cD100))
+      if (l.rfind(std::to_string(prEmp) + "|", 0) == 0) w.push_back(l.substr(l.find('|', 2)));
+    return w;
+  };
+  for (const auto& [wPares, wEsperado] :
+       {std::pair<std::string, std::string>{"--natureza-frete " + wNatureza + ":2 --cst-pis-d100 :50 --cst-cofins-d100 :50",
+                                            "|2|" + wPIS[0] + "|" + wCOF[0]},
+        {"--cst-cofins-d100 50:", "|2|" + wPIS[0] + "|-"}})
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wPares + " " + std::to_string(wVez));
+      EXPECT_EQ(Escrita(b + wPares, s), 0) << s;
+      EXPECT_EQ(Da(1), (std::vector<std::string>{wEsperado, wEsperado}));
+      std::vector<std::string> w2;
+      for (const auto& l : Linhas(cD100))
+        if (l.rfind("2|", 0) == 0) w2.push_back(l);
+      EXPECT_EQ(w2, wOutra);
+      ConfereLivros("D100");
+    }
+  EXPECT_EQ(Escrita(b + "--natureza-frete 2:", s), 2) << s;
 }
 
 }  // namespace TrocaGlobalComandoTest_
