@@ -17,6 +17,8 @@ namespace uTrocaGlobalLancamentoEntSaiMGR_ {
 
 // The models of the transport-document complement (D100).
 constexpr const char* cModelosD100 = "7, 8, 9, 10, 11, 57, 67, 800";
+// The models of the communication-document complement (D500).
+constexpr const char* cModelosD500 = "21, 22";
 
 // The digits of a code typed, as a number's text; empty for none.
 std::string DigitosMercadoria(const std::string& prTexto) {
@@ -39,6 +41,12 @@ TTrocaGlobalLancamentoEntSaiMGR* TTrocaGlobalLancamentoEntSaiMGR::CreateMgr(TCom
 std::string TTrocaGlobalLancamentoEntSaiMGR::GetTabelaMovimentoC100() const {
   if (FTipoLancamento == tltEntrada) return "OKA_EMP_TC100ENT";
   if (FTipoLancamento == tltSaida) return "OKA_EMP_TC100SAI";
+  return {};
+}
+
+std::string TTrocaGlobalLancamentoEntSaiMGR::GetTabelaMovimentoD500() const {
+  if (FTipoLancamento == tltEntrada) return "OKA_EMP_TD500ENT";
+  if (FTipoLancamento == tltSaida) return "OKA_EMP_TD500SAI";
   return {};
 }
 
@@ -202,13 +210,13 @@ std::string TTrocaGlobalLancamentoEntSaiMGR::GetSQLC100_D100(const std::string& 
          std::to_string(FEmpresa) + ") and " + RestricaoLancamento("MOV100.BDCHAVE", tcaNenhum, false);
 }
 
-void TTrocaGlobalLancamentoEntSaiMGR::ScriptD100(const char* prColuna, const std::string& prPara,
-                                                 const std::string& prDe) {
-  const std::string c = std::string("D100.") + prColuna;
-  FScriptUpdate.push_back("update " + GetTabelaMovimentoD100() + " D100 set " + c + " = " + prPara + " where " +
-                          GetCondCampoInt(c, prDe) + " and D100.BDCODEMP = " + std::to_string(FEmpresa) + " and " +
-                          GetWhereChaveBetween("D100", "BDCHAVE", true) +
-                          RestricaoLancamento("D100.BDCHAVE", tcaNenhum, false));
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptComplemento(const std::string& prTabela, const char* prColuna,
+                                                        const std::string& prPara, const std::string& prDe) {
+  const std::string c = std::string("CPL.") + prColuna;
+  FScriptUpdate.push_back("update " + prTabela + " CPL set " + c + " = " + prPara + " where " +
+                          GetCondCampoInt(c, prDe) + " and CPL.BDCODEMP = " + std::to_string(FEmpresa) + " and " +
+                          GetWhereChaveBetween("CPL", "BDCHAVE", true) +
+                          RestricaoLancamento("CPL.BDCHAVE", tcaNenhum, false));
 }
 
 void TTrocaGlobalLancamentoEntSaiMGR::ScriptCSTICMSItem() {
@@ -496,16 +504,21 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptMercadorias() {
     if (Trim(FNaturezaFrete.Para).empty())
       throw Exception("Troca global recusada: informe a natureza do frete que substitui a atual.");
     if (Trim(FNaturezaFrete.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), cModelosD100, 1);
-    ScriptD100("BDCODNATF", NumeroExigido(FNaturezaFrete.Para, "natureza do frete"),
+    ScriptComplemento(GetTabelaMovimentoD100(), "BDCODNATF", NumeroExigido(FNaturezaFrete.Para, "natureza do frete"),
                Trim(FNaturezaFrete.De).empty() ? std::string() : NumeroExigido(FNaturezaFrete.De, "natureza do frete"));
   }
   for (const bool wPIS : {true, false}) {
     const TParTroca& wPar = wPIS ? FCSTPISD100 : FCSTCOFINSD100;
     if (!wPar.Pedido()) continue;
-    if (Trim(wPar.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), cModelosD100, -1);
-    ScriptD100(wPIS ? "BDCODCSTPIS" : "BDCODCSTCOF",
-               Trim(wPar.Para).empty() ? std::string(" NULL ") : std::to_string(CodigoCST(wPIS, wPar.Para)),
-               Trim(wPar.De).empty() ? std::string() : std::to_string(CodigoCST(wPIS, wPar.De)));
+    // The CST of the notes: of the transport (D100) and of the communication (D500) documents.
+    const std::string wPara =
+        Trim(wPar.Para).empty() ? std::string(" NULL ") : std::to_string(CodigoCST(wPIS, wPar.Para));
+    const std::string wDe = Trim(wPar.De).empty() ? std::string() : std::to_string(CodigoCST(wPIS, wPar.De));
+    for (const auto& [wTabela, wModelos] : {std::pair{GetTabelaMovimentoD100(), cModelosD100},
+                                            std::pair{GetTabelaMovimentoD500(), cModelosD500}}) {
+      if (Trim(wPar.De).empty()) IncluiRegistroC100_D100(wTabela, wModelos, -1);
+      ScriptComplemento(wTabela, wPIS ? "BDCODCSTPIS" : "BDCODCSTCOF", wPara, wDe);
+    }
   }
   if (FCSTICMSItem.Pedido()) ScriptCSTICMSItem();
   if (FCSTICMSProduto.Pedido()) ScriptCSTProduto(false);

@@ -37,8 +37,9 @@ public:
   // company's chart of accounts.
   TParTroca FContaD100, FContaProduto;
   // The freight nature of the D100 (the registry's BDCODNATF; an empty de: complements without one)
-  // and the CST of PIS and COFINS of the D100 (CST numbers; an empty de: complements without one,
-  // which outgoing transport documents without product lines receive first; an empty para clears).
+  // and the CST of PIS and COFINS of the notes, in their D100 and D500 (CST numbers; an empty de:
+  // complements without one, which outgoing documents without product lines receive first; an
+  // empty para clears).
   TParTroca FNaturezaFrete, FCSTPISD100, FCSTCOFINSD100;
   // The CST ICMS of the items and of the product lines, as the CST table shows them ("40", "00").
   TParTroca FCSTICMSItem, FCSTICMSProduto;
@@ -67,6 +68,7 @@ public:
 
   std::string GetTabelaMovimentoC100() const;
   std::string GetTabelaMovimentoD100() const;
+  std::string GetTabelaMovimentoD500() const;
 
 protected:
   void BeforeExecute() override;
@@ -105,8 +107,10 @@ private:
   // The empty complement rows of the entries of models prModelos without one; outgoing entries only
   // with product lines (prLinhasDeProduto 1) or only without them (-1), or any (0).
   void IncluiRegistroC100_D100(const std::string& prTabela, const char* prModelos, int prLinhasDeProduto);
-  // The D100 column prColuna set to prPara where it holds prDe (empty: 0 or none).
-  void ScriptD100(const char* prColuna, const std::string& prPara, const std::string& prDe);
+  // The column prColuna of the complement table prTabela set to prPara where it holds prDe (empty:
+  // 0 or none), for the selected entries.
+  void ScriptComplemento(const std::string& prTabela, const char* prColuna, const std::string& prPara,
+                         const std::string& prDe);
   std::string GetSQLC100_D100(const std::string& prTabela, const TParTroca& prPar);
   void ScriptCSTICMSItem();
   // One statement over the product lines of the selected entries (nature, product and NCM filters).

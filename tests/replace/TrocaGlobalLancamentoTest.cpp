@@ -1262,8 +1262,9 @@ TEST_F(TrocaGlobalLancamento, ContaDoD100SoParaSaidasComLinhasDeProduto) {
   EXPECT_NE(Problemas(t).find("informe a conta"), std::string::npos) << Problemas(t);
 }
 
-// The D100 of two outgoing CT-e, one with product lines: the CST of PIS of the notes from none gives
-// a complement row only to the one without product lines, then 01 -> 02 changes it; the freight
+// The D100 of two outgoing CT-e, one with product lines, and the D500 of a communication document:
+// the CST of PIS of the notes from none gives a complement row only to the documents without product
+// lines, then 01 -> 02 changes it; the freight
 // nature from none gives a row to the one with product lines and the nature to both; the COFINS
 // cleared. Twice each; the company has the SPED configuration.
 TEST_F(TrocaGlobalLancamento, CSTENaturezaDoFreteDoD100) {
@@ -1280,6 +1281,11 @@ TEST_F(TrocaGlobalLancamento, CSTENaturezaDoFreteDoD100) {
     ASSERT_TRUE(t->Execute()) << Problemas(t);
   }
   FCenario->Grava(a);
+  // A communication document (model 21) without product lines.
+  auto c21 = a;
+  c21.Chave = a.Chave + 2;
+  c21.Modelo = 21;
+  FCenario->Grava(c21);
   Con().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1 where BDCODEMP = 7");
   ASSERT_EQ(Linhas("select distinct BDCHAVE from OKA_EMP_TMOVPROSAI where BDCODEMP = 7"),
             std::vector<std::string>{std::to_string(b.Chave)});
@@ -1290,16 +1296,18 @@ TEST_F(TrocaGlobalLancamento, CSTENaturezaDoFreteDoD100) {
   };
   const std::string p01 = wCST("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", "1"),
                     p02 = wCST("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", "2");
-  const std::string ka = std::to_string(a.Chave), kb = std::to_string(b.Chave);
+  const std::string ka = std::to_string(a.Chave), kb = std::to_string(b.Chave), kc = std::to_string(c21.Chave);
   const struct {
     const char* Nome;
     std::function<void(TTrocaGlobalLancamentoEntSaiMGR*)> Pares;
     std::vector<std::string> Linhas;  // key, CST PIS, CST COFINS, freight nature
+    std::vector<std::string> D500;    // key, CST PIS, CST COFINS
   } cCasos[] = {
-      {"PIS de nenhum", [](auto* t) { t->FCSTPISD100 = {"", "1"}; }, {ka + " " + p01 + " - -"}},
-      {"PIS 01 -> 02", [](auto* t) { t->FCSTPISD100 = {"1", "2"}; }, {ka + " " + p02 + " - -"}},
-      {"natureza do frete", [](auto* t) { t->FNaturezaFrete = {"", "2"}; }, {ka + " " + p02 + " - 2", kb + " - - 2"}},
-      {"PIS tirado", [](auto* t) { t->FCSTPISD100 = {"2", ""}; }, {ka + " - - 2", kb + " - - 2"}},
+      {"PIS de nenhum", [](auto* t) { t->FCSTPISD100 = {"", "1"}; }, {ka + " " + p01 + " - -"}, {kc + " " + p01 + " -"}},
+      {"PIS 01 -> 02", [](auto* t) { t->FCSTPISD100 = {"1", "2"}; }, {ka + " " + p02 + " - -"}, {kc + " " + p02 + " -"}},
+      {"natureza do frete", [](auto* t) { t->FNaturezaFrete = {"", "2"}; }, {ka + " " + p02 + " - 2", kb + " - - 2"},
+       {kc + " " + p02 + " -"}},
+      {"PIS tirado", [](auto* t) { t->FCSTPISD100 = {"2", ""}; }, {ka + " - - 2", kb + " - - 2"}, {kc + " - -"}},
   };
   for (const auto& c : cCasos)
     for (int wVez = 1; wVez <= 2; ++wVez) {
@@ -1310,6 +1318,8 @@ TEST_F(TrocaGlobalLancamento, CSTENaturezaDoFreteDoD100) {
       EXPECT_EQ(Linhas("select BDCHAVE, BDCODCSTPIS, BDCODCSTCOF, BDCODNATF from OKA_EMP_TD100SAI where BDCODEMP = 7 "
                        "order by 1"),
                 c.Linhas);
+      EXPECT_EQ(Linhas("select BDCHAVE, BDCODCSTPIS, BDCODCSTCOF from OKA_EMP_TD500SAI where BDCODEMP = 7 order by 1"),
+                c.D500);
       ConfereLivros();
     }
   auto* t = TrocaMercadorias(tltSaida);
