@@ -68,7 +68,8 @@ bool PermiteParaVazio(const std::string& prOpcao) {
                         "--natureza-rendimento-pis", "--natureza-rendimento-cofins", "--natureza-rendimento-csll",
                         "--natureza-rendimento-irrf", "--imovel-rural", "--conta-bancaria-pr", "--tipo-lancamento-pr",
                         "--tipo-movimento-pr", "--equipamento-sat", "--natureza-receita-f500", "--codigo-d400",
-                        "--cst-pis-d400", "--cst-cofins-d400", "--natureza-receita-d400", "--atividade-cprb", "--scp"})
+                        "--cst-pis-d400", "--cst-cofins-d400", "--natureza-receita-d400", "--atividade-cprb", "--scp",
+                        "--beneficio-fiscal", "--cst-pis-d100", "--cst-cofins-d100"})
     if (prOpcao == o) return true;
   return false;
 }
@@ -119,7 +120,8 @@ int Numero(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, int prAus
 
 // A DE:PARA of sim|não (DE empty: the entries without a value), each side as prSim or prNao.
 TParTroca LeParSimNao(const TValoresOpcoes& prOpcoes, const std::string& prOpcao, const char* prSim, const char* prNao) {
-  TParTroca w = LePar(prOpcoes, prOpcao, false, 3);
+  // "não" takes four bytes.
+  TParTroca w = LePar(prOpcoes, prOpcao, false, 4);
   if (!w.Pedido()) return {};
   for (std::string* s : {&w.De, &w.Para}) {
     const std::string t = LowerCase(Trim(*s));
@@ -137,12 +139,14 @@ TParTroca LeParSimNao(const TValoresOpcoes& prOpcoes, const std::string& prOpcao
 // The pairs and filters that only goods documents have.
 struct TParesMercadorias {
   TParTroca Modelo, Emitente, ConsuFinal, OpInterna, FreteNFe, FreteCTe, CSTICMSItem, CSTICMS, FUNDAP, CSTPISC500,
-      CSTCOFINSC500, Tipo2134, ContaD100, ContaProduto;
+      CSTCOFINSC500, Tipo2134, ContaD100, ContaProduto, CSTIPI, MovFisico, Beneficio,
+      NaturezaFrete, CSTPISD100, CSTCOFINSD100;
   std::string FiltroModelo;
   TDateTime DataEntrada;
   bool Algum() const {
     for (const TParTroca* p : {&Modelo, &Emitente, &ConsuFinal, &OpInterna, &FreteNFe, &FreteCTe, &CSTICMSItem, &CSTICMS,
-                              &FUNDAP, &CSTPISC500, &CSTCOFINSC500, &Tipo2134, &ContaD100, &ContaProduto})
+                              &FUNDAP, &CSTPISC500, &CSTCOFINSC500, &Tipo2134, &ContaD100, &ContaProduto, &CSTIPI,
+                              &MovFisico, &Beneficio, &NaturezaFrete, &CSTPISD100, &CSTCOFINSD100})
       if (p->Pedido()) return true;
     return !DataEntrada.IsEmpty();
   }
@@ -158,6 +162,12 @@ TParesMercadorias LeParesMercadorias(const TValoresOpcoes& prOpcoes, TTipoLancam
   w.FreteCTe = LePar(prOpcoes, "--frete-cte", true, 2);
   w.CSTICMSItem = LePar(prOpcoes, "--cst-icms-item", true, 3);
   w.CSTICMS = LePar(prOpcoes, "--cst-icms", true, 3);
+  w.CSTIPI = LePar(prOpcoes, "--cst-ipi", true, 2);
+  w.MovFisico = LeParSimNao(prOpcoes, "--movimento-fisico", "SIM", "NÃO");
+  w.Beneficio = LePar(prOpcoes, "--beneficio-fiscal", true, 9);
+  w.NaturezaFrete = LePar(prOpcoes, "--natureza-frete", true, 2);
+  w.CSTPISD100 = LePar(prOpcoes, "--cst-pis-d100", true, 2);
+  w.CSTCOFINSD100 = LePar(prOpcoes, "--cst-cofins-d100", true, 2);
   w.FiltroModelo = Texto(prOpcoes, "--filtro-modelo", 3);
   if (w.FiltroModelo.find_first_not_of("0123456789") != std::string::npos)
     throw EUsoComando("Valor de --filtro-modelo inválido: \"" + w.FiltroModelo + "\".");
@@ -176,8 +186,9 @@ TParesMercadorias LeParesMercadorias(const TValoresOpcoes& prOpcoes, TTipoLancam
   TParesMercadorias wSemModelo = w;
   wSemModelo.Modelo = {};
   if (!wGoods && (wSemModelo.Algum() || !w.FiltroModelo.empty()))
-    throw EUsoComando("As trocas de emitente, consumidor final, operação interna, frete, CST do ICMS, FUNDAP e data de "
-                      "entrada e o filtro de modelo são só de entradas e saídas.");
+    throw EUsoComando("As trocas de emitente, consumidor final, operação interna, frete, CST do ICMS e do IPI, "
+                      "movimento físico, benefício fiscal, FUNDAP e data de entrada e o filtro de modelo são só de "
+                      "entradas e saídas.");
   if (prTipo != tltEntrada && (!w.DataEntrada.IsEmpty() || w.CSTPISC500.Pedido() || w.CSTCOFINSC500.Pedido() ||
                                w.Tipo2134.Pedido()))
     throw EUsoComando("As trocas de data de entrada, CST do C500 e tipo 2134 são só de entradas.");
@@ -685,6 +696,12 @@ int Executa(const TValoresOpcoes& prOpcoes) {
       m->FFreteCTe = wMercadorias.FreteCTe;
       m->FCSTICMSItem = wMercadorias.CSTICMSItem;
       m->FCSTICMSProduto = wMercadorias.CSTICMS;
+      m->FCSTIPIProduto = wMercadorias.CSTIPI;
+      m->FMovFisico = wMercadorias.MovFisico;
+      m->FBeneficioFiscal = wMercadorias.Beneficio;
+      m->FNaturezaFrete = wMercadorias.NaturezaFrete;
+      m->FCSTPISD100 = wMercadorias.CSTPISD100;
+      m->FCSTCOFINSD100 = wMercadorias.CSTCOFINSD100;
       m->FContaD100 = wMercadorias.ContaD100;
       m->FContaProduto = wMercadorias.ContaProduto;
       t = m;
@@ -795,6 +812,12 @@ TComando ComandoTrocaGlobal() {
            {"--conta-produto", "Entradas e saídas: conta das linhas de produto DE:PARA (DE vazio: as sem conta)"},
            {"--cst-icms-item", "Entradas e saídas: CST do ICMS dos itens DE:PARA (40, 00...)"},
            {"--cst-icms", "Entradas e saídas: CST do ICMS das linhas de produto DE:PARA"},
+           {"--cst-ipi", "Entradas e saídas: CST do IPI das linhas de produto DE:PARA"},
+           {"--natureza-frete", "Entradas e saídas: natureza do frete do registro D100 DE:PARA (DE vazio: os sem natureza)"},
+           {"--cst-pis-d100", "Entradas e saídas: CST do PIS dos registros D100 e D500 DE:PARA (PARA vazio tira)"},
+           {"--cst-cofins-d100", "Entradas e saídas: CST da COFINS dos registros D100 e D500 DE:PARA (PARA vazio tira)"},
+           {"--movimento-fisico", "Entradas e saídas: movimento físico das linhas de produto DE:PARA (sim|não)"},
+           {"--beneficio-fiscal", "Entradas e saídas: código do benefício fiscal das linhas de produto DE:PARA (PARA vazio tira)"},
            {"--fundap", "Entradas e saídas: FUNDAP DE:PARA (sim|não; DE vazio: os sem valor)"},
            {"--equipamento-sat", "Saídas: equipamento SAT dos cupons (modelo 59) DE:PARA (DE vazio: os sem equipamento)"},
            {"--filtro-equipamento-sat", "Saídas: só os lançamentos deste equipamento SAT (código)"},

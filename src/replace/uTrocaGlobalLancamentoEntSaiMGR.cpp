@@ -9,10 +9,16 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
+#include "replace/uTrocaGlobalBasesSN.h"
 
 namespace escrita {
 
 namespace uTrocaGlobalLancamentoEntSaiMGR_ {
+
+// The models of the transport-document complement (D100).
+constexpr const char* cModelosD100 = "7, 8, 9, 10, 11, 57, 67, 800";
+// The models of the communication-document complement (D500).
+constexpr const char* cModelosD500 = "21, 22";
 
 // The digits of a code typed, as a number's text; empty for none.
 std::string DigitosMercadoria(const std::string& prTexto) {
@@ -35,6 +41,12 @@ TTrocaGlobalLancamentoEntSaiMGR* TTrocaGlobalLancamentoEntSaiMGR::CreateMgr(TCom
 std::string TTrocaGlobalLancamentoEntSaiMGR::GetTabelaMovimentoC100() const {
   if (FTipoLancamento == tltEntrada) return "OKA_EMP_TC100ENT";
   if (FTipoLancamento == tltSaida) return "OKA_EMP_TC100SAI";
+  return {};
+}
+
+std::string TTrocaGlobalLancamentoEntSaiMGR::GetTabelaMovimentoD500() const {
+  if (FTipoLancamento == tltEntrada) return "OKA_EMP_TD500ENT";
+  if (FTipoLancamento == tltSaida) return "OKA_EMP_TD500SAI";
   return {};
 }
 
@@ -78,10 +90,15 @@ std::string TTrocaGlobalLancamentoEntSaiMGR::GetIndNatANT(const std::string& prC
 }
 
 int TTrocaGlobalLancamentoEntSaiMGR::CodigoCSTICMS(const std::string& prNumero) {
-  const std::string n = NumeroExigido(prNumero, "CST do ICMS");
-  const auto r = Conexao().ConsultaSQL("select first 1 BDCODCSTICMS from OKA_BASE_TTABCSTICMS where "
-                                       "cast(BDCSTICMS as integer) = " + n + " order by BDCODCSTICMS");
-  if (r.empty() || r[0][0].IsNull()) throw Exception("CST do ICMS " + Trim(prNumero) + " não cadastrado.");
+  return CodigoCSTTabela("OKA_BASE_TTABCSTICMS", "BDCODCSTICMS", "BDCSTICMS", "CST do ICMS", prNumero);
+}
+
+int TTrocaGlobalLancamentoEntSaiMGR::CodigoCSTTabela(const char* prTabela, const char* prCodigo, const char* prCST,
+                                                    const char* prNome, const std::string& prNumero) {
+  const std::string n = NumeroExigido(prNumero, prNome);
+  const auto r = Conexao().ConsultaSQL(std::string("select first 1 ") + prCodigo + " from " + prTabela + " where cast(" +
+                                       prCST + " as integer) = " + n + " order by " + prCodigo);
+  if (r.empty() || r[0][0].IsNull()) throw Exception(std::string(prNome) + " " + Trim(prNumero) + " não cadastrado.");
   return static_cast<int>(r[0][0].AsInt64Def());
 }
 
@@ -163,16 +180,17 @@ std::string TTrocaGlobalLancamentoEntSaiMGR::ScriptConta(const std::string& prTa
 }
 
 void TTrocaGlobalLancamentoEntSaiMGR::IncluiRegistroC100_D100(const std::string& prTabela, const char* prModelos,
-                                                             bool prSoComLinhasDeProduto) {
+                                                             int prLinhasDeProduto) {
   if (!GetTemCodConfSpedICMS()) return;
   std::string w = "insert into " + prTabela + " (BDCODEMP, BDCHAVE) select mov.BDCODEMP, mov.BDCHAVE from " +
                   GetTabelaMovimento() + " mov where (mov.BDMODELO in (" + prModelos + ")) and " +
                   GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " and not exists (select 1 from " + prTabela +
                   " ret where ret.BDCODEMP = mov.BDCODEMP and ret.BDCHAVE = mov.BDCHAVE)";
-  // Outgoing transport documents get the complement only when they carry product lines.
-  if (prSoComLinhasDeProduto && FTipoLancamento == tltSaida)
-    w += " and exists (select 1 from " + GetTabelaMovimentoProd() +
-         " pro where pro.BDCODEMP = mov.BDCODEMP and pro.BDCHAVE = mov.BDCHAVE)";
+  // Outgoing transport documents get the complement of their account and freight only when they
+  // carry product lines, that of the CST of the notes only when they do not.
+  if (prLinhasDeProduto != 0 && FTipoLancamento == tltSaida)
+    w += std::string(prLinhasDeProduto > 0 ? " and exists" : " and not exists") + " (select 1 from " +
+         GetTabelaMovimentoProd() + " pro where pro.BDCODEMP = mov.BDCODEMP and pro.BDCHAVE = mov.BDCHAVE)";
   if (std::find(FScriptUpdate.begin(), FScriptUpdate.end(), w) == FScriptUpdate.end()) FScriptUpdate.push_back(w);
 }
 
@@ -192,6 +210,15 @@ std::string TTrocaGlobalLancamentoEntSaiMGR::GetSQLC100_D100(const std::string& 
          std::to_string(FEmpresa) + ") and " + RestricaoLancamento("MOV100.BDCHAVE", tcaNenhum, false);
 }
 
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptComplemento(const std::string& prTabela, const char* prColuna,
+                                                        const std::string& prPara, const std::string& prDe) {
+  const std::string c = std::string("CPL.") + prColuna;
+  FScriptUpdate.push_back("update " + prTabela + " CPL set " + c + " = " + prPara + " where " +
+                          GetCondCampoInt(c, prDe) + " and CPL.BDCODEMP = " + std::to_string(FEmpresa) + " and " +
+                          GetWhereChaveBetween("CPL", "BDCHAVE", true) +
+                          RestricaoLancamento("CPL.BDCHAVE", tcaNenhum, false));
+}
+
 void TTrocaGlobalLancamentoEntSaiMGR::ScriptCSTICMSItem() {
   const std::string wDe = Trim(FCSTICMSItem.De).empty() ? std::string() : std::to_string(CodigoCSTICMS(FCSTICMSItem.De));
   const std::string wPara =
@@ -203,33 +230,68 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptCSTICMSItem() {
                           RestricaoLancamento("I.BDCHAVE", tcaNenhum, false));
 }
 
-void TTrocaGlobalLancamentoEntSaiMGR::ScriptCSTICMSProduto() {
-  const bool wDeVazio = Trim(FCSTICMSProduto.De).empty();
-  const std::string wDe = wDeVazio ? std::string() : std::to_string(CodigoCSTICMS(FCSTICMSProduto.De));
-  const bool wParaVazio = Trim(FCSTICMSProduto.Para).empty();
-  const std::string wPara = wParaVazio ? std::string(" NULL ") : std::to_string(CodigoCSTICMS(FCSTICMSProduto.Para));
-  const std::string e = std::to_string(FEmpresa);
-  const std::string wTabela = GetTabelaMovimentoProd();
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptLinhasProduto(const std::string& prSet, const std::string& prCondicao) {
   const std::string wNat = GetCondicoesSQLCFOP("prod", false);
-  // From an exempt or non-taxed CST to a taxed one, the entries with such a line without ICMS are
-  // left pending.
-  if (!wDeVazio && !wParaVazio && !GetHugeFileForTpIntegracao()) {
-    const int d = std::stoi(DigitosMercadoria(FCSTICMSProduto.De)) % 100;
-    const int p = std::stoi(DigitosMercadoria(FCSTICMSProduto.Para)) % 100;
-    const bool wDeIsento = d == 30 || d == 40 || d == 41 || d == 50 || d == 51 || d == 60 || d == 70 || d == 90;
-    const bool wParaTributado = p == 0 || p == 10 || p == 20;
-    if (wDeIsento && wParaTributado)
-      AddStatus(GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND MOV.BDCHAVE IN (SELECT DISTINCT prod.BDCHAVE FROM " +
-                    wTabela + " prod WHERE prod.BDCODEMP = " + e + " AND " + GetWhereChaveBetween("prod", "BDCHAVE", true) +
-                    GetCondCampoInt("prod.BDCODCSTICMS", wDe) + " AND COALESCE(prod.BDVLRICMS, 0) = 0" +
-                    GetCondicaoProduto("prod") + ")",
-                24, std::string(), std::string());
-  }
-  FScriptUpdate.push_back("update " + wTabela + " prod set prod.BDCODCSTICMS = " + wPara + " where " +
-                          GetCondCampoInt("prod.BDCODCSTICMS", wDe) + " and prod.BDCODEMP = " + e + " and " +
+  FScriptUpdate.push_back("update " + GetTabelaMovimentoProd() + " prod set " + prSet + " where " + prCondicao +
+                          " and prod.BDCODEMP = " + std::to_string(FEmpresa) + " and " +
                           GetWhereChaveBetween("prod", "BDCHAVE", true) +
                           RestricaoLancamento("prod.BDCHAVE", tcaNenhum, true) +
                           (wNat.empty() ? std::string() : " and " + wNat) + GetCondicaoProduto("prod"));
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptCSTProduto(bool prIPI) {
+  const TParTroca& wPar = prIPI ? FCSTIPIProduto : FCSTICMSProduto;
+  auto wCodigo = [&](const std::string& prNumero) {
+    return prIPI ? CodigoCSTTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI", "CST do IPI", prNumero)
+                 : CodigoCSTICMS(prNumero);
+  };
+  const char* wColuna = prIPI ? "prod.BDCODCSTIPI" : "prod.BDCODCSTICMS";
+  const bool wDeVazio = Trim(wPar.De).empty();
+  const std::string wDe = wDeVazio ? std::string() : std::to_string(wCodigo(wPar.De));
+  const bool wParaVazio = Trim(wPar.Para).empty();
+  const std::string wPara = wParaVazio ? std::string(" NULL ") : std::to_string(wCodigo(wPar.Para));
+  // From a code without the tax to one with it, the entries with such a line without the tax are
+  // left pending.
+  if (!wDeVazio && !wParaVazio && !GetHugeFileForTpIntegracao()) {
+    const int d = std::stoi(DigitosMercadoria(wPar.De));
+    const int p = std::stoi(DigitosMercadoria(wPar.Para));
+    bool wPendente = false;
+    if (!prIPI) {
+      const int di = d % 100, pi = p % 100;
+      wPendente = (di == 30 || di == 40 || di == 41 || di == 50 || di == 51 || di == 60 || di == 70 || di == 90) &&
+                  (pi == 0 || pi == 10 || pi == 20);
+    } else if (FTipoLancamento == tltEntrada) {
+      wPendente = (d == 2 || d == 3 || d == 4 || d == 5 || d == 49) && (p == 0 || p == 1);
+    } else {
+      wPendente = (d == 52 || d == 53 || d == 54 || d == 55 || d == 99) && (p == 50 || p == 51);
+    }
+    if (wPendente)
+      AddStatus(GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND MOV.BDCHAVE IN (SELECT DISTINCT prod.BDCHAVE FROM " +
+                    GetTabelaMovimentoProd() + " prod WHERE prod.BDCODEMP = " + std::to_string(FEmpresa) + " AND " +
+                    GetWhereChaveBetween("prod", "BDCHAVE", true) + GetCondCampoInt(wColuna, wDe) + " AND COALESCE(" +
+                    (prIPI ? "prod.BDVLRIPI" : "prod.BDVLRICMS") + ", 0) = 0" + GetCondicaoProduto("prod") + ")",
+                prIPI ? 23 : 24, std::string(), std::string());
+  }
+  ScriptLinhasProduto(std::string(wColuna).substr(5) + " = " + wPara, GetCondCampoInt(wColuna, wDe));
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptMovimentoFisico() {
+  auto wLiteral = [](const std::string& prTexto) {
+    return AnsiUpperCase(Trim(prTexto)) == "SIM" ? std::string("'TRUE'") : std::string("'FALSE'");
+  };
+  if (wLiteral(FMovFisico.De) == wLiteral(FMovFisico.Para)) return;
+  // Lines without the flag are not matched.
+  ScriptLinhasProduto("BDMOVFISICO = " + wLiteral(FMovFisico.Para), "prod.BDMOVFISICO = " + wLiteral(FMovFisico.De));
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptBeneficioFiscal() {
+  const std::string wPara = Trim(FBeneficioFiscal.Para);
+  const std::string wDe = Trim(FBeneficioFiscal.De);
+  // The code of the benefit's registry row.
+  const std::string wCodigo = wPara.empty() ? std::string("0") : NumeroExigido(wPara, "benefício fiscal");
+  ScriptLinhasProduto("BDCBNEF = " + (wCodigo == "0" ? std::string("null") : wCodigo),
+                      wDe.empty() ? std::string("prod.BDCBNEF is null")
+                                  : "prod.BDCBNEF = " + NumeroExigido(wDe, "benefício fiscal"));
 }
 
 // ---- what derives from the nature
@@ -287,6 +349,127 @@ void TTrocaGlobalLancamentoEntSaiMGR::DeleteLancamentoAuxiliares(const std::stri
                           ")" + (wNat.empty() ? std::string() : " and " + wNat));
 }
 
+std::string TTrocaGlobalLancamentoEntSaiMGR::GetTabelaSN() const {
+  if (FTipoLancamento == tltEntrada) return "OKA_EMP_TMOVENTSN";
+  if (FTipoLancamento == tltSaida) return "OKA_EMP_TMOVSAISN";
+  return {};
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::DeleteSN(bool prATVM) {
+  TTrocaGlobalLancamentoEntSaiSerMGR::DeleteSN(prATVM);
+  const std::string wTabela = GetTabelaSN();
+  if (wTabela.empty()) return;
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wDe = DigitosMercadoria(FCFOP.De).empty() ? std::string("0") : DigitosMercadoria(FCFOP.De);
+  const std::string wNat = GetCondicoesSQLCFOP("sn", true);
+  FScriptUpdate.push_back("delete from " + wTabela + " sn where sn.BDCODEMP = " + e + " and " +
+                          GetWhereChaveBetween("sn", "BDCHAVE", true) + "sn.BDCHAVE in (select ITENS.BDCHAVE from " +
+                          GetTabelaItens() + " ITENS join " + GetTabelaMovimento() +
+                          " AUX on (AUX.BDCODEMP = ITENS.BDCODEMP and AUX.BDCHAVE = ITENS.BDCHAVE) where "
+                          "ITENS.BDCODEMP = " + e + " and ITENS.BDCODNAT = " + wDe + " and " +
+                          GetCondicoesSQLCabecalho(tcaNenhum, "AUX", false) + ")" +
+                          (wNat.empty() ? std::string() : " and " + wNat));
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::MontaScriptSN(bool prATVM) {
+  TTrocaGlobalLancamentoEntSaiSerMGR::MontaScriptSN(prATVM);
+  const std::string wTabela = GetTabelaSN();
+  if (wTabela.empty()) return;
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wPara = DigitosMercadoria(FCFOP.Para);
+  if (wPara.empty()) return;
+  // A nature that stays out of the Simples Nacional gets no base (the deleted ones stay deleted).
+  const auto n = c.ConsultaSQL("select upper(coalesce(BDNAOLEVARSN, 'FALSE')) from OKA_BASE_TNATOP where BDCODNAT = " +
+                               wPara);
+  if (!n.empty() && Trim(n[0][0].AsStringDef()) == "TRUE") return;
+  const TConfiguracaoSNNatureza wConf = ConfiguracaoSNNatureza(c, FEmpresa, GetReferenciaTroca(), wPara);
+  if (!wConf.Erro.empty()) {
+    SetInconsistencias(wConf.Erro, std::string());
+    return;
+  }
+  // The items of the de nature, by the filter as it stood before the nature step (the database
+  // still holds the de nature: the script has not run): the sum of each one's bases, or its
+  // accounting value, and how many bases it had.
+  const std::string wDe = DigitosMercadoria(FCFOP.De).empty() ? std::string("0") : DigitosMercadoria(FCFOP.De);
+  const auto wItens = c.ConsultaSQL(
+      "select ITENS.BDCHAVE, ITENS.BDORDEM, coalesce(sum(sn.BDVLRBASE), ITENS.BDVLRCONTAB), count(sn.BDCHAVE) from " +
+      GetTabelaMovimento() + " AUX join " + GetTabelaItens() + " ITENS on (ITENS.BDCODEMP = AUX.BDCODEMP and "
+      "ITENS.BDCHAVE = AUX.BDCHAVE) left join " + wTabela + " sn on (sn.BDCODEMP = ITENS.BDCODEMP and sn.BDCHAVE = "
+      "ITENS.BDCHAVE and sn.BDORDEM = ITENS.BDORDEM) where AUX.BDCODEMP = " + e + " and " +
+      GetWhereChaveBetween("AUX", "BDCHAVE", true) + "ITENS.BDCODNAT = " + wDe + " and " +
+      GetCondicoesSQLCabecalho(tcaCFOP, "AUX", false) +
+      " group by ITENS.BDCHAVE, ITENS.BDORDEM, ITENS.BDVLRCONTAB order by 1, 2");
+  using C = TConfiguracaoSNNatureza;
+  for (const auto& l : wItens) {
+    const std::string k = std::to_string(l[0].AsInt64Def());
+    if (l[3].AsInt64Def() > 1 && !GetHugeFileForTpIntegracao())
+      AddStatus("MOV.BDCODEMP = " + e + " AND MOV.BDCHAVE = " + k, 5, Trim(FCFOP.De), Trim(FCFOP.Para));
+    std::string w = "UPDATE OR INSERT INTO " + wTabela +
+                    " (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, BDVLRBASE, BDCODNAT, BDCODATIVSIMPNAC, "
+                    "BDCODCONFSN, BDCODPLANOCONFSN, BDCODTIPOIMPPIS, BDCODTIPOIMPCOFINS, BDCODTIPOIMPCSLL, "
+                    "BDCODTIPOIMPICMS, BDCODTIPOIMPINSSCPP, BDCODTIPOIMPIRPJ, BDCODTIPOIMPIPI, BDCODTIPOIMPISS) VALUES (" +
+                    e + ", " + k + ", " + std::to_string(l[1].AsInt64Def()) + ", 1, " + wConf.Inteiro(C::cBase, "0") +
+                    ", " + ValorBaseSN(l[2]) + ", " + wPara + ", " + wConf.Inteiro(C::cAtividade, "null") + ", " +
+                    wConf.Inteiro(C::cConfiguracao, "0") + ", " + wConf.Inteiro(C::cPlano, "1");
+    for (size_t t = C::cPIS; t <= C::cISS; ++t) w += ", " + wConf.Inteiro(t, "0");
+    FScriptUpdate.push_back(w + ") MATCHING (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN)");
+  }
+}
+
+namespace uTrocaGlobalLancamentoEntSaiMGR_ {
+
+// The quadro 48 export code of a nature (0: none, or not one of the quadro's codes).
+int CodigoQ48(TConexaoBanco& prConexao, const std::string& prNatureza) {
+  if (prNatureza.empty()) return 0;
+  const auto r = prConexao.ConsultaSQL("select q.BDCODEXP from OKA_BASE_TNATOP n join OKA_BASE_TTABATIVQ48 q on "
+                                       "(q.BDCODATIVQ48 = n.BDCODATIVQ48) where n.BDCODNAT = " + prNatureza);
+  if (r.empty() || r[0][0].IsNull()) return 0;
+  const std::string d = SoNumeros(Trim(r[0][0].AsStringDef()));
+  if (d.empty() || d.size() > 6) return 0;
+  const int c = std::stoi(d);
+  return (c >= 501 && c <= 506) || c == 901 ? c : 0;
+}
+
+}  // namespace uTrocaGlobalLancamentoEntSaiMGR_
+
+void TTrocaGlobalLancamentoEntSaiMGR::SetDadosAuxiliaresEstaduais() {
+  TTrocaGlobalLancamentoEntSaiSerMGR::SetDadosAuxiliaresEstaduais();
+  if (FTipoLancamento != tltSaida || Trim(GetUFEmpresa()) != "SC") return;
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wDe = DigitosMercadoria(FCFOP.De).empty() ? std::string("0") : DigitosMercadoria(FCFOP.De);
+  const std::string wPara = DigitosMercadoria(FCFOP.Para);
+  const int wCodDe = CodigoQ48(c, wDe == "0" ? std::string() : wDe);
+  const int wCodPara = CodigoQ48(c, wPara);
+  const std::string wItem = " where I.BDCODNAT = " + wDe + " AND (I.BDCODEMP = " + e + ") AND " +
+                            GetWhereChaveBetween("I", "BDCHAVE", true) + RestricaoLancamento("I.BDCHAVE", tcaCFOP, true);
+  const std::string wDoItem = "exists (select 1 from OKA_EMP_TMOVSAIITENS I" + wItem +
+                              " and I.BDCODEMP = Q.BDCODEMP and I.BDCHAVE = Q.BDCHAVE and I.BDORDEM = Q.BDORDEM)";
+  if (wCodPara > 0) {
+    // Code 501 takes the participant's city, any other the company's.
+    const std::string wCidade =
+        wCodPara == 501 ? "(select t.BDCODCID from OKA_EMP_TMOVSAI m join VW_TTERCEIRO t on (t.BDCODTER = m.BDCODTER) "
+                          "where m.BDCODEMP = I.BDCODEMP and m.BDCHAVE = I.BDCHAVE)"
+                        : "(select x.BDCODCID from TEMPRESAS x where x.BDCODEMP = I.BDCODEMP)";
+    FScriptUpdate.push_back("INSERT INTO OKA_EMP_TMOVSAIQ48 (BDCODEMP, BDCHAVE, BDORDEM, BDCODCID, BDVLRSAIDA, "
+                            "BDVLRTOTALLIQUIDO) select I.BDCODEMP, I.BDCHAVE, I.BDORDEM, " + wCidade +
+                            ", I.BDVLRCONTAB, I.BDVLRCONTAB from OKA_EMP_TMOVSAIITENS I" + wItem +
+                            " and not exists (select 1 from OKA_EMP_TMOVSAIQ48 Q where Q.BDCODEMP = I.BDCODEMP and "
+                            "Q.BDCHAVE = I.BDCHAVE and Q.BDORDEM = I.BDORDEM)");
+  }
+  if (wCodDe > 0 && wCodPara > 0) {
+    const bool wDe5415 = wDe.substr(0, 4) == "5415";
+    const bool wPara5415 = wPara.substr(0, 4) == "5415";
+    if ((wDe5415 && !wPara5415 && wCodPara != 506) || (wCodDe == 506 && wCodPara != 506))
+      FScriptUpdate.push_back(std::string("UPDATE OKA_EMP_TMOVSAIQ48 Q SET BDVLRESTORNOS = 0, BDVLRREMESSA = 0, "
+                                          "BDVLRRETORNO = 0, BDVLRANULACOES = 0, BDVLRCANCELAMENTOS = 0, "
+                                          "BDVLRREGDUPLICI = 0, BDVLRDEVOLUCOES = 0, BDVLRTOTALLIQUIDO = BDVLRSAIDA") +
+                              (wPara5415 ? "" : ", BDVLROUTRENTRADAS = 0") + " where " + wDoItem);
+  }
+  if (wCodDe > 0 && wCodPara == 0) FScriptUpdate.push_back("DELETE FROM OKA_EMP_TMOVSAIQ48 Q where " + wDoItem);
+}
+
 void TTrocaGlobalLancamentoEntSaiMGR::AddScriptUpdate() {
   // A pair that cannot be written refuses the run with its line; nothing is applied.
   try {
@@ -306,19 +489,42 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptMercadorias() {
   if (FEmitente.Pedido()) ScriptIndice("BDEMITENTE", FEmitente, false);
   if (FConsuFinal.Pedido()) ScriptIndice("BDCONSUFINAL", FConsuFinal, true);
   if (FFreteNFe.Pedido()) {
-    if (Trim(FFreteNFe.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoC100(), "1, 4, 55, 65, 100", false);
+    if (Trim(FFreteNFe.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoC100(), "1, 4, 55, 65, 100", 0);
     FScriptUpdate.push_back(GetSQLC100_D100(GetTabelaMovimentoC100(), FFreteNFe));
   }
   if (FFreteCTe.Pedido()) {
-    if (Trim(FFreteCTe.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), "7, 8, 9, 10, 11, 57, 67, 800", true);
+    if (Trim(FFreteCTe.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), cModelosD100, 1);
     FScriptUpdate.push_back(GetSQLC100_D100(GetTabelaMovimentoD100(), FFreteCTe));
   }
   if (FContaD100.Pedido()) {
-    if (Trim(FContaD100.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), "7, 8, 9, 10, 11, 57, 67, 800", true);
+    if (Trim(FContaD100.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), cModelosD100, 1);
     FScriptUpdate.push_back(ScriptConta(GetTabelaMovimentoD100(), "D100", FContaD100));
   }
+  if (FNaturezaFrete.Pedido()) {
+    if (Trim(FNaturezaFrete.Para).empty())
+      throw Exception("Troca global recusada: informe a natureza do frete que substitui a atual.");
+    if (Trim(FNaturezaFrete.De).empty()) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), cModelosD100, 1);
+    ScriptComplemento(GetTabelaMovimentoD100(), "BDCODNATF", NumeroExigido(FNaturezaFrete.Para, "natureza do frete"),
+               Trim(FNaturezaFrete.De).empty() ? std::string() : NumeroExigido(FNaturezaFrete.De, "natureza do frete"));
+  }
+  for (const bool wPIS : {true, false}) {
+    const TParTroca& wPar = wPIS ? FCSTPISD100 : FCSTCOFINSD100;
+    if (!wPar.Pedido()) continue;
+    // The CST of the notes: of the transport (D100) and of the communication (D500) documents.
+    const std::string wPara =
+        Trim(wPar.Para).empty() ? std::string(" NULL ") : std::to_string(CodigoCST(wPIS, wPar.Para));
+    const std::string wDe = Trim(wPar.De).empty() ? std::string() : std::to_string(CodigoCST(wPIS, wPar.De));
+    for (const auto& [wTabela, wModelos] : {std::pair{GetTabelaMovimentoD100(), cModelosD100},
+                                            std::pair{GetTabelaMovimentoD500(), cModelosD500}}) {
+      if (Trim(wPar.De).empty()) IncluiRegistroC100_D100(wTabela, wModelos, -1);
+      ScriptComplemento(wTabela, wPIS ? "BDCODCSTPIS" : "BDCODCSTCOF", wPara, wDe);
+    }
+  }
   if (FCSTICMSItem.Pedido()) ScriptCSTICMSItem();
-  if (FCSTICMSProduto.Pedido()) ScriptCSTICMSProduto();
+  if (FCSTICMSProduto.Pedido()) ScriptCSTProduto(false);
+  if (FCSTIPIProduto.Pedido()) ScriptCSTProduto(true);
+  ScriptMovimentoFisico();
+  if (FBeneficioFiscal.Pedido()) ScriptBeneficioFiscal();
   if (FOpInterna.Pedido()) ScriptOpInterna();
   if (FContaProduto.Pedido()) {
     const std::string wNat = GetCondicoesSQLCFOP("prod", false);

@@ -36,8 +36,21 @@ public:
   // codes; an empty de stands for rows without an account and chart). The account goes with the
   // company's chart of accounts.
   TParTroca FContaD100, FContaProduto;
+  // The freight nature of the D100 (the registry's BDCODNATF; an empty de: complements without one)
+  // and the CST of PIS and COFINS of the notes, in their D100 and D500 (CST numbers; an empty de:
+  // complements without one, which outgoing documents without product lines receive first; an
+  // empty para clears).
+  TParTroca FNaturezaFrete, FCSTPISD100, FCSTCOFINSD100;
   // The CST ICMS of the items and of the product lines, as the CST table shows them ("40", "00").
   TParTroca FCSTICMSItem, FCSTICMSProduto;
+  // The CST IPI of the product lines, as the CST table shows them ("52", "50").
+  TParTroca FCSTIPIProduto;
+  // The physical movement of the product lines ("SIM" moves; any other text, or none, does not);
+  // lines without the flag are not reached.
+  TParTroca FMovFisico;
+  // The fiscal-benefit code of the product lines (the code of its registry row; an empty de stands
+  // for lines without one, an empty or 0 para clears it).
+  TParTroca FBeneficioFiscal;
 
   std::string GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo, const std::string& prAlias,
                                        bool prIgnoraProdutos) override;
@@ -48,9 +61,14 @@ public:
   static std::string GetIndNatANT(const std::string& prCodigo);
   // The code of a CST ICMS number in its table; raises when unknown.
   int CodigoCSTICMS(const std::string& prNumero);
+  // The code of a CST number prNumero in table prTabela (code column prCodigo, CST column prCST);
+  // raises naming prNome when unknown.
+  int CodigoCSTTabela(const char* prTabela, const char* prCodigo, const char* prCST, const char* prNome,
+                      const std::string& prNumero);
 
   std::string GetTabelaMovimentoC100() const;
   std::string GetTabelaMovimentoD100() const;
+  std::string GetTabelaMovimentoD500() const;
 
 protected:
   void BeforeExecute() override;
@@ -65,6 +83,17 @@ protected:
   // The company's rate-differential method for a reference month (0 double base, 1 single base,
   // -1 undetermined).
   int GetDifAliqEmpresa(int prReferencia);
+  // The Simples Nacional bases of the items of the de nature go at the nature step; after the
+  // items' update each such item gets one row of the para nature's configuration (the preponderant
+  // one, or the only one) holding the sum of its earlier bases, or its accounting value; an item that
+  // had several is left pending. A para nature that stays out of the Simples Nacional gets none.
+  void DeleteSN(bool prATVM) override;
+  void MontaScriptSN(bool prATVM) override;
+  // Quadro 48 of Santa Catarina's DIME of the exits' items of the de nature, by the export codes of
+  // the two natures: rows inserted for the items without one, reset, or deleted.
+  void SetDadosAuxiliaresEstaduais() override;
+  // The Simples Nacional table of the kind.
+  std::string GetTabelaSN() const;
   // The statements of this class's pairs (after the inherited ones); raises on a pair without a
   // value to write.
   virtual void ScriptMercadorias();
@@ -75,10 +104,22 @@ protected:
 private:
   void ScriptModelo();
   void ScriptIndice(const char* prColuna, const TParTroca& prPar, bool prNuloComoVazio);
-  void IncluiRegistroC100_D100(const std::string& prTabela, const char* prModelos, bool prSoComLinhasDeProduto);
+  // The empty complement rows of the entries of models prModelos without one; outgoing entries only
+  // with product lines (prLinhasDeProduto 1) or only without them (-1), or any (0).
+  void IncluiRegistroC100_D100(const std::string& prTabela, const char* prModelos, int prLinhasDeProduto);
+  // The column prColuna of the complement table prTabela set to prPara where it holds prDe (empty:
+  // 0 or none), for the selected entries.
+  void ScriptComplemento(const std::string& prTabela, const char* prColuna, const std::string& prPara,
+                         const std::string& prDe);
   std::string GetSQLC100_D100(const std::string& prTabela, const TParTroca& prPar);
   void ScriptCSTICMSItem();
-  void ScriptCSTICMSProduto();
+  // One statement over the product lines of the selected entries (nature, product and NCM filters).
+  void ScriptLinhasProduto(const std::string& prSet, const std::string& prCondicao);
+  // The CST ICMS (prIPI false) or IPI of the product lines, with the pending status of a move from a
+  // code without the tax to one with it on lines without the tax (justification 24 or 23).
+  void ScriptCSTProduto(bool prIPI);
+  void ScriptMovimentoFisico();
+  void ScriptBeneficioFiscal();
   void ScriptOpInterna();
 
   bool FTrocouModelo = false;

@@ -199,6 +199,14 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::BeforeExecute() {
   }
 }
 
+bool TTrocaGlobalLancamentoEntSaiSerMGR::EmpresaSimplesNacional() {
+  const auto r = Conexao().ConsultaSQL("SELECT FIRST 1 coalesce(SP.BDCODENQFED, 0) FROM SP_CONSULTAEMPRESAS_SIS(" +
+                                       std::to_string(GetReferenciaTroca()) + ", " + std::to_string(FEmpresa) +
+                                       ", NULL) SP");
+  const int64_t e = r.empty() ? 0 : r[0][0].AsInt64Def();
+  return e == 1 || e == 2;
+}
+
 bool TTrocaGlobalLancamentoEntSaiSerMGR::PedeTrocaNatureza() const {
   // A para nature, and a de nature that differs, or none with a nature filter that differs.
   return !Trim(FCFOP.Para).empty() &&
@@ -286,12 +294,16 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptNatureza() {
     AddStatus(GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + " AND EXISTS (SELECT 1 FROM " + GetTabelaItens() +
                   " X WHERE X.BDCODEMP = MOV.BDCODEMP AND X.BDCHAVE = MOV.BDCHAVE AND X.BDCODNAT = " + wDe + ")",
               4, Trim(FCFOP.De), Trim(FCFOP.Para));
+  // What derives from the de nature goes while the items still carry it.
+  if (!GetHugeFileForTpIntegracao()) DeleteSN(false);
   if (FTipoLancamento == tltEntrada) DeleteLancamentoAuxiliares("ANT");
   if (FTipoLancamento == tltEntrada || FTipoLancamento == tltSaida) DeleteLancamentoAuxiliares("DIF");
+  SetDadosAuxiliaresEstaduais();
   std::string w = "update " + GetTabelaItens() + " I set I.BDCODNAT = " + wPara + " where " +
                   GetCondCampoInt("I.BDCODNAT", FCFOP.De) + " and I.BDCODEMP = " + e + " and " +
                   GetWhereChaveBetween("I", "BDCHAVE", true) + RestricaoLancamento("I.BDCHAVE", tcaCFOP, true);
   FScriptUpdate.push_back(w);
+  if (EmpresaSimplesNacional()) MontaScriptSN(false);
   // A nature of the 5929 and 6929 groups: the regular entries become extemporaneous documents (8).
   if ((wPara >= "5929000" && wPara <= "5929999") || (wPara >= "6929000" && wPara <= "6929999"))
     FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set MOV.BDCODSITNF = 8 where MOV.BDCODSITNF = 0 and " +

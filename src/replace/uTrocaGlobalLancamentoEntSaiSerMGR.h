@@ -86,6 +86,15 @@ protected:
   // carry the de nature): the anticipation ("ANT") and rate-differential ("DIF") rows of the
   // replaced items. Empty here; the goods manager fills it.
   virtual void DeleteLancamentoAuxiliares(const std::string& /*prSufixo*/) {}
+  // The Simples Nacional bases of the replaced items (prATVM: a municipal-activity replacement,
+  // else a nature one): their deletion, at the nature step, and their rebuild after the items'
+  // update. The state's own data of the replaced items (quadro 48 of Santa Catarina's exits), at
+  // the nature step. Empty here; the goods and service managers fill them.
+  virtual void DeleteSN(bool /*prATVM*/) {}
+  virtual void MontaScriptSN(bool /*prATVM*/) {}
+  virtual void SetDadosAuxiliaresEstaduais() {}
+  // Whether the company is of the Simples Nacional (enrolment 1 or 2) at the run's reference.
+  bool EmpresaSimplesNacional();
 
   // The replacements applied to the current header row of a batch (in edit state) and its items.
   virtual void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens);

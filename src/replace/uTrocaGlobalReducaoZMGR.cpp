@@ -5,14 +5,13 @@
 
 #include <memory>
 
-#include "core/uOKA_BASE_TCONFATVMSNDBMGR.h"
-#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "redz/uOKA_EMP_TREDZVARCFOPDBMGR.h"
+#include "replace/uTrocaGlobalBasesSN.h"
 
 namespace escrita {
 
@@ -21,18 +20,6 @@ namespace uTrocaGlobalReducaoZMGR_ {
 // The column equals de, or, with no de, is null (a reading's empty value is null, never 0).
 std::string CondDe(const std::string& prColuna, const std::string& prDe) {
   return prDe.empty() ? "(" + prColuna + " IS NULL)" : "(" + prColuna + " = " + prDe + ")";
-}
-
-// A CFOP code as the message shows it: 5.102-000.
-std::string CFOPComMascara(const std::string& prCodigo) {
-  if (prCodigo.size() != 7) return prCodigo;
-  return prCodigo.substr(0, 1) + "." + prCodigo.substr(1, 3) + "-" + prCodigo.substr(4);
-}
-
-std::string ValorBase(const Variant& prValor) {
-  if (prValor.IsNull()) return "0";
-  const Currency c = prValor.AsCurrency();
-  return c > Currency() ? c.ToString('.') : std::string("0");
 }
 
 }  // namespace uTrocaGlobalReducaoZMGR_
@@ -236,37 +223,12 @@ void TTrocaGlobalReducaoZMGR::ScriptSN() {
                                   wPara);
   if (!wNat.empty() && Trim(wNat[0][0].AsStringDef()) == "TRUE") return;
   // The configuration of the para nature for the company's activities.
-  TComponent wPosse(nullptr);
-  auto* wEmpresa = new TEdit_Codigo_Search_KVT(&wPosse);
-  wEmpresa->SetTipoCodigo(1);
-  wEmpresa->SetValor(FEmpresa);
-  wEmpresa->ExecutaSearch();
-  const std::string wAtividades = TOKA_BASE_TCONFATVMSNMGR::GetAtividadeSN(wEmpresa, nullptr);
-  const auto wConf = c.ConsultaSQL(
-      "select BDCODBASESN, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODPLANOCONFSN, BDCODTIPOIMPPIS, BDCODTIPOIMPCOFINS, "
-      "BDCODTIPOIMPCSLL, BDCODTIPOIMPICMS, BDCODTIPOIMPINSSCPP, BDCODTIPOIMPIRPJ, BDCODTIPOIMPIPI, BDCODTIPOIMPISS, "
-      "BDPREPONDERANTE from OKA_SP_BASE_CONFBASESNNATOP(" + LiteralTroca(wAtividades) + ", " + wPara + ", " +
-      (wAtividades.size() > 1 ? "1" : "0") + ", 1)");
-  const std::vector<Variant>* wEscolhida = nullptr;
-  for (const auto& l : wConf)
-    if (Trim(l[12].AsStringDef()) == "TRUE") {
-      wEscolhida = &l;
-      break;
-    }
-  if (!wEscolhida) {
-    if (wConf.size() == 1) {
-      wEscolhida = &wConf[0];
-    } else {
-      SetInconsistencias(wConf.empty() ? "Base do simples nacional não cadastrada para natureza " + CFOPComMascara(wPara)
-                                       : "Não existe base preponderante para natureza " + CFOPComMascara(wPara),
-                         std::string());
-      return;
-    }
+  const TConfiguracaoSNNatureza wConf = ConfiguracaoSNNatureza(c, FEmpresa, GetReferenciaTroca(), wPara);
+  if (!wConf.Erro.empty()) {
+    SetInconsistencias(wConf.Erro, std::string());
+    return;
   }
-  auto wInt = [&](size_t i, const char* prSemValor) {
-    const Variant& v = (*wEscolhida)[i];
-    return v.IsNull() ? std::string(prSemValor) : std::to_string(v.AsInt64Def());
-  };
+  auto wInt = [&](size_t i, const char* prSemValor) { return wConf.Inteiro(i, prSemValor); };
   // One row per line of the CFOP de: its earlier bases summed, or its accounting value.
   const std::string wDe = CodigoTroca(FCFOP.De);
   const auto wLinhas = c.ConsultaSQL(
@@ -280,13 +242,13 @@ void TTrocaGlobalReducaoZMGR::ScriptSN() {
     const std::string k = std::to_string(l[0].AsInt64Def());
     // A line that had several bases: its reading is left pending (justification 5).
     if (l[3].AsInt64Def() > 1)
-      AddStatus("MOV.BDCODEMP = " + e + " AND MOV.BDCHAVE = " + k, 5, CFOPComMascara(wDe), CFOPComMascara(wPara));
+      AddStatus("MOV.BDCODEMP = " + e + " AND MOV.BDCHAVE = " + k, 5, NaturezaComMascara(wDe), NaturezaComMascara(wPara));
     FScriptUpdate.push_back(
         "INSERT INTO " + GetOKA_EMP_TREDZSN() + " (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, BDCODBASESN, "
         "BDVLRBASE, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODPLANOCONFSN, BDCODTIPOIMPPIS, BDCODTIPOIMPCOFINS, "
         "BDCODTIPOIMPCSLL, BDCODTIPOIMPICMS, BDCODTIPOIMPINSSCPP, BDCODTIPOIMPIRPJ, BDCODTIPOIMPIPI, BDCODTIPOIMPISS) "
         "VALUES (" + e + ", " + k + ", " + std::to_string(l[1].AsInt64Def()) + ", 1, " + wInt(0, "NULL") + ", " +
-        ValorBase(l[2]) + ", " + wPara + ", " + wInt(1, "NULL") + ", " + wInt(2, "NULL") + ", " + wInt(3, "1") + ", " +
+        ValorBaseSN(l[2]) + ", " + wPara + ", " + wInt(1, "NULL") + ", " + wInt(2, "NULL") + ", " + wInt(3, "1") + ", " +
         wInt(4, "0") + ", " + wInt(5, "0") + ", " + wInt(6, "0") + ", " + wInt(7, "0") + ", " + wInt(8, "0") + ", " +
         wInt(9, "0") + ", " + wInt(10, "0") + ", " + wInt(11, "0") + ")");
   }

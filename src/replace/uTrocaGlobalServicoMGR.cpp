@@ -4,10 +4,17 @@
 #include "replace/uTrocaGlobalServicoMGR.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <map>
 
+#include "core/uOKA_BASE_TNATOPCONFSNDBMGR.h"
 #include "platform/kvt/Interrupcao.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
+#include "replace/uTrocaGlobalBasesSN.h"
 
 namespace escrita {
 
@@ -120,16 +127,6 @@ TTrocaISSRecife& TTrocaGlobalServicoMGR::InicializaISSRecife() {
   return *FISSRecife;
 }
 
-bool TTrocaGlobalServicoMGR::EmpresaDoSimplesNacional() {
-  int a = 0, m = 0, d = 0;
-  DecodeDate(FDataIni.IsEmpty() ? FDataFim : FDataIni, a, m, d);
-  const auto r = Conexao().ConsultaSQL("select first 1 coalesce(BDCODENQFED, 0) from TENQFED where BDCODEMP = " +
-                                       std::to_string(FEmpresa) + " and BDREFEMP <= " + std::to_string(a * 100 + m) +
-                                       " order by BDREFEMP desc");
-  const int e = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
-  return e == 1 || e == 2;
-}
-
 void TTrocaGlobalServicoMGR::AddScriptUpdate() {
   // A pair that cannot be written refuses the run with its line; nothing is applied.
   try {
@@ -146,26 +143,247 @@ void TTrocaGlobalServicoMGR::ScriptAtividade(const std::string& prRestricao) {
   const std::string wPara = NumeroExigido(FAtividade.Para, "atividade municipal");
   const std::string wDe = Trim(FAtividade.De).empty() ? std::string() : NumeroExigido(FAtividade.De, "atividade municipal");
   const std::string e = std::to_string(FEmpresa);
-  // The Simples Nacional bases of the items follow their activity: those of the replaced items go.
-  // Only received services are left without them (they pay no Simples Nacional); the bases of
-  // issued services would have to be built again from the new activity's configuration, which
-  // this replace does not do, so such a run is refused.
-  if (EmpresaDoSimplesNacional()) {
-    if (FTipoLancamento != tltServicoRecebido)
-      throw Exception("Troca global recusada: a troca da atividade municipal de serviços emitidos de empresa do Simples "
-                      "Nacional refaria as bases do Simples Nacional dos itens, o que ainda não é feito; troque a "
-                      "atividade nos lançamentos pela tela.");
-    FScriptUpdate.push_back("delete from OKA_EMP_TMOVSERSN sn where sn.BDCODEMP = " + e + " and " +
-                            GetWhereChaveBetween("sn", "BDCHAVE", true) + "exists (select 1 from OKA_EMP_TMOVSERITENS ITENS "
-                            "where ITENS.BDCODEMP = sn.BDCODEMP and ITENS.BDCHAVE = sn.BDCHAVE and ITENS.BDORDEM = "
-                            "sn.BDORDEM and " + GetCondCampoInt("ITENS.BDCODATVM", wDe) + " and " +
-                            RestricaoLancamento("ITENS.BDCHAVE", tcaNenhum, false) + ")");
-  }
+  // The Simples Nacional bases of the items of the de activity go; a company of the Simples Nacional
+  // gets them built again from the new activity, but for received services (they pay none).
+  DeleteSN(true);
   const std::string wNat = GetCondicoesSQLCFOP("i", true);
   FScriptUpdate.push_back("UPDATE " + GetTabelaItens() + " i SET BDCODATVM = " + wPara + " where " +
                           GetCondCampoInt("i.BDCODATVM", wDe) + " and " + prRestricao +
                           (wNat.empty() ? std::string() : " and " + wNat));
+  if (EmpresaSimplesNacional() && FTipoLancamento != tltServicoRecebido) MontaScriptSN(true);
 }
+
+// ---- Simples Nacional bases of the replaced items
+
+namespace uTrocaGlobalServicoMGR_ {
+
+// One configuration of the company's Simples Nacional plan for services (0: none).
+struct TConfSNServico {
+  int64_t Atividade = 0, Cidade = 0, AtividadeMunicipal = 0, OrdemATVM = 0, Natureza = 0, OrdemCFOP = 0, Base = 0,
+          Imposto = 0, TipoImposto = 0;
+};
+
+int64_t Int(const Variant& v) { return v.IsNull() ? 0 : v.AsInt64Def(); }
+
+// The revenue base of ISS withheld of an annex (the first character of the activity text).
+std::string BaseRetencaoAnexoSN(const std::string& prAtividade) {
+  switch (prAtividade.empty() ? ' ' : prAtividade[0]) {
+    case '2': return "24";
+    case '3': return "11";
+    case '4': return "14";
+    case '5': return "17";
+    case '6': return "27";
+    default: return {};
+  }
+}
+
+std::string Chave(std::initializer_list<int64_t> prPartes) {
+  std::string w;
+  for (int64_t p : prPartes) w += (w.empty() ? "" : ".") + std::to_string(p);
+  return w;
+}
+
+// A configuration field: "null" for 0.
+std::string IntNull(int64_t v) { return v == 0 ? std::string("null") : std::to_string(v); }
+
+}  // namespace uTrocaGlobalServicoMGR_
+
+std::string TTrocaGlobalServicoMGR::ItensDoFiltroSN(bool prATVM, const std::string& prAlias) {
+  if (!prATVM) return {};
+  const std::string wDe = CodigoTroca(FAtividade.De);
+  return wDe.empty() || wDe == "0" ? " and " + prAlias + ".BDCODATVM is null"
+                                   : " and " + prAlias + ".BDCODATVM = " + wDe;
+}
+
+void TTrocaGlobalServicoMGR::DeleteSN(bool prATVM) {
+  TTrocaGlobalLancamentoEntSaiSerMGR::DeleteSN(prATVM);
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wEntradas = "select AUX.BDCHAVE from " + GetTabelaMovimento() + " AUX join " + GetTabelaItens() +
+                                " ITENS on (ITENS.BDCODEMP = AUX.BDCODEMP and ITENS.BDCHAVE = AUX.BDCHAVE) where " +
+                                GetCondicoesSQLCabecalho(tcaNenhum, "AUX", false) + ItensDoFiltroSN(prATVM, "ITENS");
+  std::string w = "delete from OKA_EMP_TMOVSERSN sn where (sn.BDCODEMP = " + e + ") and " +
+                  GetWhereChaveBetween("sn", "BDCHAVE", true) + "(sn.BDCHAVE in (" + wEntradas + "))";
+  // An activity replacement takes the rows of the items of the de activity only.
+  if (prATVM)
+    w += " and sn.BDORDEM in (select x.BDORDEM from " + GetTabelaItens() + " x where x.BDCODEMP = sn.BDCODEMP and "
+         "x.BDCHAVE = sn.BDCHAVE" + ItensDoFiltroSN(true, "x") + ")";
+  FScriptUpdate.push_back(w);
+}
+
+void TTrocaGlobalServicoMGR::MontaScriptSN(bool prATVM) {
+  TTrocaGlobalLancamentoEntSaiSerMGR::MontaScriptSN(prATVM);
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wParaNat = CodigoTroca(FCFOP.Para);
+  // A para nature that stays out of the Simples Nacional: the bases stay deleted.
+  if (!prATVM && !wParaNat.empty()) {
+    const auto n = c.ConsultaSQL("select upper(coalesce(BDNAOLEVARSN, 'FALSE')) from OKA_BASE_TNATOP where BDCODNAT = " +
+                                 wParaNat);
+    if (!n.empty() && Trim(n[0][0].AsStringDef()) == "TRUE") return;
+  }
+  const std::string wFiltro = GetCondicoesSQLCabecalho(prATVM ? tcaNenhum : tcaCFOP, "AUX", false);
+  // The period of the filtered entries: the annexes of one side of 2018 only.
+  const auto p = c.ConsultaSQL("select min(AUX.BDDATAEMISSAO), max(AUX.BDDATAEMISSAO) from " + GetTabelaMovimento() +
+                               " AUX where " + GetWhereChaveBetween("AUX", "BDCHAVE", true) + wFiltro);
+  if (p.empty() || p[0][0].IsNull()) return;
+  const TDateTime wIni = p[0][0].AsDateTime(), wFim = p[0][1].AsDateTime();
+  if (YearOf(wIni) <= 2017 && YearOf(wFim) >= 2018) {
+    SetInconsistencias("Para empresas do Simples Nacional só pode ser efetuada a troca global de condição de pagamento, "
+                       "CFOP e atividade municipal filtrando lançamentos de até 2017 ou após 2018",
+                       std::string());
+    return;
+  }
+  TComponent wPosse(nullptr);
+  auto* wEmpresa = new TEdit_Codigo_Search_KVT(&wPosse);
+  wEmpresa->SetTipoCodigo(1);
+  wEmpresa->SetValor(FEmpresa);
+  wEmpresa->ExecutaSearch();
+  const std::string wAtividades = TOKA_BASE_TNATOPCONFSNMGR::GetAtividadeSN(wEmpresa, wIni);
+  int wAno = 0, wMes = 0, wDia = 0;
+  DecodeDate(wIni, wAno, wMes, wDia);
+  const std::string wRef = std::to_string(wAno * 100 + wMes);
+  const auto wEmp = c.ConsultaSQL("SELECT FIRST 1 upper(coalesce(SP.BDSERVICO, 'FALSE')), coalesce(SP.BDCODCID, 0) FROM "
+                                  "SP_CONSULTAEMPRESAS_SIS(" + wRef + ", " + e + ", NULL) SP");
+  const bool wServico = !wEmp.empty() && Trim(wEmp[0][0].AsStringDef()) == "TRUE";
+  const int64_t wCidade = wEmp.empty() ? 0 : Int(wEmp[0][1]);
+  if (wAtividades.empty() || !wServico) {
+    SetInconsistencias(std::string("Falta informar o anexo da atividade de serviço (Simples Nacional) na aba enquadramento "
+                                   "federal do cadastro de empresas na referência ") +
+                           (wAno <= 2017 ? "até 2017!" : "a partir de 2018!"),
+                       std::string());
+    return;
+  }
+  // The configurations of the activities of the items (and the para one) and of their natures (and
+  // the para one), keyed as they are looked for; the first of a key is kept (the preponderant one
+  // comes first).
+  TTextoSQL wLista;
+  wLista.Literal(wAtividades);
+  const std::string wIn = "(select x.BDCODATIVSIMPNAC from OKA_BASE_TATIVIDADE_SN x where position(',' || "
+                          "x.BDCODATIVSIMPNAC || ',' in ',' || replace(" + wLista.Texto() + ", ' ', '') || ',') > 0)";
+  const std::string wItensFiltro = "select %s from " + GetTabelaItens() + " i join " + GetTabelaMovimento() +
+                                   " m on (m.BDCODEMP = i.BDCODEMP and m.BDCHAVE = i.BDCHAVE) where " +
+                                   GetCondicoesSQLCabecalho(tcaNenhum, "m", false);
+  auto wSubItens = [&](const std::string& prColuna) {
+    std::string s = wItensFiltro;
+    s.replace(s.find("%s"), 2, "distinct i." + prColuna);
+    return s;
+  };
+  const std::string wParaATVM = CodigoTroca(FAtividade.Para).empty() ? "0" : CodigoTroca(FAtividade.Para);
+  const auto wConfs = c.ConsultaSQL(
+      "select * from (select a.BDCODATIVSIMPNAC, a.BDCODCID, a.BDCODATVM, a.BDCODCONFATVMSN, cast(null as integer) "
+      "BDCODNAT, cast(null as integer) BDCODCONFSN, a.BDCODBASESN, a.BDCODIMPOSTO, a.BDCODTIPOIMPOSTO, "
+      "upper(a.BDPREPONDERANTE) BDPREPONDERANTE, a.BDCODPLANOCONFSN from OKA_BASE_TCONFATVMSN a where "
+      "a.BDCODATIVSIMPNAC in " + wIn + " and (a.BDCODATVM = " + wParaATVM + " or a.BDCODATVM in (" +
+      wSubItens("BDCODATVM") + ")) union all select n.BDCODATIVSIMPNAC, cast(null as integer), cast(null as integer), "
+      "cast(null as integer), n.BDCODNAT, n.BDCODCONFSN, n.BDCODBASESN, n.BDCODIMPOSTO, n.BDCODTIPOIMPOSTO, "
+      "upper(n.BDPREPONDERANTE), n.BDCODPLANOCONFSN from OKA_BASE_TNATOPCONFSN n where n.BDCODATIVSIMPNAC in " + wIn +
+      " and (n.BDCODNAT = " + (wParaNat.empty() ? std::string("0") : wParaNat) + " or n.BDCODNAT in (" +
+      wSubItens("BDCODNAT") + " and exists (select 1 from OKA_BASE_TNATOP t where t.BDCODNAT = i.BDCODNAT and "
+      "upper(coalesce(t.BDNAOLEVARSN, 'FALSE')) <> 'TRUE')))) order by 5, 1, 2, 3, 10 desc");
+  std::map<std::string, TConfSNServico> wLista_;
+  int64_t rAtv = -1, rCid = -1, rAtvm = -1, rNat = -1, rPlano = -1, rBase = -1;
+  for (const auto& l : wConfs) {
+    TConfSNServico r;
+    r.Atividade = Int(l[0]);
+    r.Cidade = Int(l[1]);
+    r.AtividadeMunicipal = Int(l[2]);
+    r.OrdemATVM = Int(l[3]);
+    r.Natureza = Int(l[4]);
+    r.OrdemCFOP = Int(l[5]);
+    r.Base = Int(l[6]);
+    r.Imposto = Int(l[7]);
+    r.TipoImposto = Int(l[8]);
+    const int64_t wPlano = Int(l[10]);
+    if (!(r.Atividade == rAtv && r.Cidade == rCid && r.AtividadeMunicipal == rAtvm && r.Natureza == rNat &&
+          wPlano == rPlano)) {
+      rAtv = r.Atividade, rCid = r.Cidade, rAtvm = r.AtividadeMunicipal, rNat = r.Natureza, rPlano = wPlano;
+      wLista_.emplace(Chave({r.Atividade, r.Cidade, r.AtividadeMunicipal, r.Natureza, wPlano}), r);
+    }
+    const std::string wRet = BaseRetencaoAnexoSN(std::to_string(r.Atividade));
+    // (activity, city, municipal activity and plan are the row's by now)
+    if (r.Base != rBase && !wRet.empty() && wRet == std::to_string(r.Base)) {
+      rBase = r.Base;
+      wLista_.emplace(Chave({r.Atividade, r.Cidade, r.AtividadeMunicipal, 0, r.Base, wPlano}), r);
+    }
+  }
+  // The items of the filtered entries that are not cancelled (before the script: the old values and
+  // the old bases), with the plan of the company.
+  const auto wPl = c.ConsultaSQL(
+      "select coalesce((select first 1 f.BDCODPLANOCONFSN from VW_OKA_BASE_TEMPPARFED f where f.BDCODEMP = " + e +
+      " and f.BDREFEMP <= " + wRef + " order by f.BDREFEMP desc), (select first 1 pl.BDCODPLANOCONFSN from "
+      "OKA_BASE_TPLANOCONFSN pl where upper(pl.BDPLANOPADRAO) = 'TRUE' order by 1), 1) from RDB$DATABASE");
+  const int64_t wPlanoItem = wPl.empty() ? 1 : Int(wPl[0][0]);
+  const auto wItens = c.ConsultaSQL(
+      "select AUX.BDCODEMP, AUX.BDCHAVE, ITENS.BDORDEM, ITENS.BDCODATVM, ITENS.BDCODNAT, sn.BDCODATIVSIMPNAC, "
+      "AUX.BDCODCID, ret.BDISSRET, coalesce(sum(sn.BDVLRBASE), ITENS.BDVLRCONTAB), count(AUX.BDCHAVE), "
+      "count(sn.BDCHAVESN) from " + GetTabelaMovimento() + " AUX join " + GetTabelaItens() +
+      " ITENS on (ITENS.BDCODEMP = AUX.BDCODEMP and ITENS.BDCHAVE = AUX.BDCHAVE) left join OKA_EMP_TMOVSERRET ret on "
+      "(ret.BDCODEMP = AUX.BDCODEMP and ret.BDCHAVE = AUX.BDCHAVE) left join OKA_EMP_TMOVSERSN sn on (sn.BDCODEMP = "
+      "ITENS.BDCODEMP and sn.BDCHAVE = ITENS.BDCHAVE and sn.BDORDEM = ITENS.BDORDEM) where " +
+      GetWhereChaveBetween("AUX", "BDCHAVE", true) + wFiltro + " and " +
+      TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("AUX") + ItensDoFiltroSN(prATVM, "ITENS") +
+      " group by 1, 2, 3, 4, 5, 6, 7, 8, ITENS.BDVLRCONTAB order by 2, 3");
+  const std::string wDeTexto = Trim(prATVM ? FAtividade.De : FCFOP.De);
+  const std::string wParaTexto = Trim(prATVM ? FAtividade.Para : FCFOP.Para);
+  const int64_t wATVMPara = std::stoll(wParaATVM);
+  const int64_t wNatPara = wParaNat.empty() ? 0 : std::stoll(wParaNat);
+  for (const auto& l : wItens) {
+    const int64_t wChave = Int(l[1]), wOrdem = Int(l[2]), wATVMItem = Int(l[3]), wNatItem = Int(l[4]);
+    const int64_t wAtividade = l[5].IsNull() ? 0 : Int(l[5]);
+    const int64_t wCidadeLanc = Int(l[6]);
+    const Variant& wValor = l[8];
+    const TConfSNServico* wConf = nullptr;
+    // ISS withheld: the withholding configuration of the annex, the entry's city and the activity.
+    if (!l[7].IsNull() && l[7].AsCurrency() > Currency() && !l[5].IsNull()) {
+      const std::string wRet = BaseRetencaoAnexoSN(std::to_string(wAtividade));
+      if (!wRet.empty()) {
+        auto it = wLista_.find(Chave({wAtividade, wCidadeLanc, wATVMItem, 0, std::stoll(wRet), wPlanoItem}));
+        if (it != wLista_.end()) wConf = &it->second;
+      }
+    }
+    if (!wConf) {
+      const int64_t m = wATVMPara > 0 ? wATVMPara : wATVMItem;
+      const int64_t n = wNatPara > 0 ? wNatPara : wNatItem;
+      auto wAcha = [&](const std::string& k) -> const TConfSNServico* {
+        auto it = wLista_.find(k);
+        return it == wLista_.end() ? nullptr : &it->second;
+      };
+      if (wAtividade > 0) {
+        wConf = wAcha(Chave({wAtividade, wCidade, m, 0, wPlanoItem}));
+        if (!wConf) wConf = wAcha(Chave({wAtividade, 0, 0, n, wPlanoItem}));
+      } else if (wAtividade == 0) {
+        std::vector<int64_t> wAnexos;
+        for (char a : {'3', '4', '5'})
+          if (wAtividades.find(a) != std::string::npos) wAnexos.push_back(a - '0');
+        for (int64_t x : wAnexos)
+          if (!wConf) wConf = wAcha(Chave({x, wCidade, m, 0, wPlanoItem}));
+        for (int64_t x : wAnexos)
+          if (!wConf) wConf = wAcha(Chave({x, 0, 0, n, wPlanoItem}));
+      }
+    }
+    if (!wConf) {
+      SetInconsistencias(std::string(prATVM ? "Base do simples nacional não cadastrada para atividade municipal: "
+                                            : "Base do simples nacional não cadastrada para natureza: ") +
+                             wParaTexto + ")",
+                         std::string());
+      return;
+    }
+    const std::string k = std::to_string(wChave);
+    if (!GetHugeFileForTpIntegracao()) {
+      if (Int(l[10]) == 0) AddStatus("MOV.BDCODEMP = " + e + " AND MOV.BDCHAVE = " + k, 20, wDeTexto, wParaTexto);
+      if (Int(l[9]) > 1) AddStatus("MOV.BDCODEMP = " + e + " AND MOV.BDCHAVE = " + k, 5, wDeTexto, wParaTexto);
+    }
+    FScriptUpdate.push_back(
+        "UPDATE OR INSERT INTO OKA_EMP_TMOVSERSN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, BDCODIMPOSTO, "
+        "BDVLRBASE, BDCODTIPOIMPOSTO, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODCID, BDCODCONFATVMSN, BDCODATVM, "
+        "BDCODPLANOCONFSN) VALUES (" + e + ", " + k + ", " + std::to_string(wOrdem) + ", 1, " + IntNull(wConf->Base) +
+        ", " + IntNull(wConf->Imposto) + ", " + ValorBaseSN(wValor) + ", " + IntNull(wConf->TipoImposto) + ", " +
+        IntNull(wConf->Natureza) + ", " + IntNull(wConf->Atividade) + ", " + IntNull(wConf->OrdemCFOP) + ", " +
+        IntNull(wConf->Cidade) + ", " + IntNull(wConf->OrdemATVM) + ", " + IntNull(wConf->AtividadeMunicipal) + ", " +
+        IntNull(wPlanoItem) + ") MATCHING (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN)");
+  }
+}
+
 
 void TTrocaGlobalServicoMGR::ScriptServicos() {
   const std::string e = std::to_string(FEmpresa);

@@ -64,7 +64,14 @@ protected:
 private:
   void ScriptServicos();
   void ScriptAtividade(const std::string& prRestricao);
-  bool EmpresaDoSimplesNacional();
+  // The Simples Nacional bases of the replaced items: deleted (prATVM: only those of the items of
+  // the de activity), then one row per item of the filtered entries from the configuration that
+  // fits its new activity or nature (ISS withheld: the annex's withholding base first); a problem
+  // refuses the run with its line.
+  void DeleteSN(bool prATVM) override;
+  void MontaScriptSN(bool prATVM) override;
+  // With prATVM, the condition on the items of the de activity over the item alias prAlias.
+  std::string ItensDoFiltroSN(bool prATVM, const std::string& prAlias);
   std::unique_ptr<TTrocaISSBeloHorizonte> FISSBeloHorizonte;
   std::unique_ptr<TTrocaISSContagem> FISSContagem;
   std::unique_ptr<TTrocaISSRecife> FISSRecife;

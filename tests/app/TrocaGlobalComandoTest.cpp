@@ -8,9 +8,11 @@
 #include <stdlib.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "app/CTeTeste.h"
 #include "app/ComandoTeste.h"
 #include "support/NFeTeste.h"
 
@@ -337,6 +339,166 @@ TEST_F(TrocaGlobalComando, FUNDAPETipoDeEnergiaDasSaidas) {
     SCOPED_TRACE(a);
     EXPECT_EQ(Escrita(b + a, s), 2) << s;
   }
+}
+
+// Two companies of the Simples Nacional (commerce) whose office configured the bases of 5102 (base
+// 7) and 5405 (base 8, preponderant): the same sales imported by company 1 with 5102 and by company
+// 2 with 5405 get their bases from the import; company 1's sales replaced 5102 -> 5405 then hold
+// the bases of company 2's, item by item; the second run changes nothing.
+TEST_F(TrocaGlobalComando, BasesDoSimplesNacionalDasSaidasComoNaImportacaoComAOutra) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  FBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE' WHERE BDCODEMP IN (1, 2)");
+  for (int n : {5102000, 5405000})
+    FBanco.Conexao().ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" +
+                             std::to_string(n) + ", '" + std::to_string(n / 1000) + "') MATCHING (BDCODNAT)");
+  for (const char* v : {"1, 5102000, 1, 1, 7, 'TRUE'", "1, 5405000, 1, 2, 8, 'TRUE'"})
+    FBanco.Conexao().ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, "
+                                         "BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, BDPREPONDERANTE) VALUES (") + v + ")");
+  for (const auto& [wPasta, wEmit, wCFOP] : {std::tuple<const char*, const char*, const char*>{"um", cEmpresa, "5102"},
+                                             {"dois", cOutra, "5405"}}) {
+    int n = 0;
+    for (const auto& l : std::vector<std::vector<TLinhaNota>>{
+             {{wCFOP, 150000, 1000, 0, 0, 0, 2000, 0}, {wCFOP, 123456, 0, 250, 300, 1500, 0, 0}},
+             {{wCFOP, 980000, 0, 0, 0, 0, 0, 4200}}}) {
+      TNota t;
+      t.Numero = ++n;
+      t.Emit = wEmit;
+      t.Dest = cFornecedor;
+      t.Linhas = l;
+      Grava(FPasta / wPasta / ("nfe-" + std::to_string(n) + ".xml"), TextoNota(t));
+    }
+    ASSERT_EQ(Escrita(std::string("importar nfe --empresa ") + (wPasta[0] == 'u' ? "1 " : "2 ") +
+                          teste::EmAspasShell((FPasta / wPasta).string()),
+                      s),
+              0)
+        << s;
+  }
+  ConfereLivros("importações");
+  auto Bases = [&](int prEmp) {
+    return Linhas("select h.BDNUMDOCINI, sn.BDORDEM, sn.BDCHAVESN, sn.BDCODBASESN, cast(sn.BDVLRBASE as numeric(18,2)), "
+                  "sn.BDCODNAT, sn.BDCODATIVSIMPNAC, sn.BDCODCONFSN, sn.BDCODPLANOCONFSN from OKA_EMP_TMOVSAISN sn join "
+                  "OKA_EMP_TMOVSAI h on (h.BDCODEMP = sn.BDCODEMP and h.BDCHAVE = sn.BDCHAVE) where sn.BDCODEMP = " +
+                  std::to_string(prEmp) + " order by 1, 2, 3");
+  };
+  const auto wOutra = Bases(2);
+  ASSERT_EQ(wOutra.size(), 2u);  // one item per note: its lines share the CFOP
+  ASSERT_NE(Bases(1), wOutra);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo saidas --natureza 5102:5405",
+                      s),
+              0)
+        << s;
+    EXPECT_EQ(Bases(1), wOutra);
+    EXPECT_EQ(Bases(2), wOutra);
+    ConfereLivros("troca");
+  }
+}
+
+// The CST IPI, the physical movement and the fiscal-benefit code of the product lines of company
+// 1's imported sale: the lines take the para values (the movement only where the line holds the
+// de), twice the same; company 2's sale keeps its lines.
+TEST_F(TrocaGlobalComando, CSTIPIMovimentoFisicoEBeneficioDasLinhas) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  for (const auto& [wPasta, wEmit] : {std::pair<const char*, const char*>{"um", cEmpresa}, {"dois", cOutra}}) {
+    TNota t;
+    t.Emit = wEmit;
+    t.Dest = cFornecedor;
+    t.Linhas = {{"5102", 150000, 1000, 0, 0, 0, 2000, 0}, {"5102", 80000, 0, 0, 0, 0, 0, 0}};
+    Grava(FPasta / wPasta / "nfe-1.xml", TextoNota(t));
+    ASSERT_EQ(Escrita(std::string("importar nfe --empresa ") + (wPasta[0] == 'u' ? "1 " : "2 ") +
+                          teste::EmAspasShell((FPasta / wPasta).string()),
+                      s),
+              0)
+        << s;
+  }
+  FBanco.Conexao().ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI, BDDESCSTIPI) VALUES (7052, "
+                           "'52', 'Saída isenta') MATCHING (BDCODCSTIPI)");
+  const std::string cLinhas = "select BDCODEMP, BDORDEM, BDORDEMPRO, BDCODCSTIPI, BDMOVFISICO, BDCBNEF from "
+                              "OKA_EMP_TMOVPROSAI order by 1, 2, 3";
+  std::vector<std::string> wOutra;
+  for (const auto& l : Linhas(cLinhas))
+    if (l.rfind("2|", 0) == 0) wOutra.push_back(l);
+  ASSERT_EQ(wOutra.size(), 2u);
+  // The movement as the import wrote it: the lines that hold "no movement" get it.
+  const auto wMovimento = Linhas("select BDORDEM, BDORDEMPRO, BDMOVFISICO from OKA_EMP_TMOVPROSAI where BDCODEMP = 1 "
+                                 "order by 1, 2");
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo saidas ";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--cst-ipi :52 --movimento-fisico não:sim --beneficio-fiscal :81", s), 0) << s;
+    std::vector<std::string> w1, w2;
+    for (const auto& l : Linhas(cLinhas)) (l.rfind("1|", 0) == 0 ? w1 : w2).push_back(l);
+    ASSERT_EQ(w1.size(), wMovimento.size());
+    for (size_t i = 0; i < w1.size(); ++i) {
+      const std::string m = wMovimento[i].substr(wMovimento[i].rfind('|') + 1);
+      EXPECT_EQ(w1[i], "1|" + wMovimento[i].substr(0, wMovimento[i].rfind('|')) + "|7052|" +
+                           (m == "FALSE" ? std::string("TRUE") : m) + "|81");
+    }
+    EXPECT_EQ(w2, wOutra);
+    ConfereLivros("linhas de produto");
+  }
+  EXPECT_EQ(Escrita(b + "--beneficio-fiscal 81:", s), 0) << s;
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVPROSAI where BDCBNEF is not null"), std::vector<std::string>{"0"});
+  for (const char* a : {"--cst-ipi 52:x", "--movimento-fisico talvez:sim", "--beneficio-fiscal :x"}) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(Escrita(b + a, s), 2) << s;
+  }
+}
+
+// The freight nature and the CST of PIS and COFINS of the D100 of the transport documents company 1
+// took (by "importar cte"): the company's D100 rows take them (the freight nature from the one the
+// import wrote, the CST from none), the COFINS is then cleared; twice the same; company 2's
+// documents keep theirs.
+TEST_F(TrocaGlobalComando, NaturezaDoFreteECSTDoD100DosCTe) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  for (const auto& [e, d] : {std::pair<int, const char*>{1, cEmpresa}, {2, cOutra}}) {
+    const auto p = FPasta / ("ctes-" + std::to_string(e));
+    std::filesystem::create_directories(p);
+    for (int n : {1, 2}) Grava(p / ("c" + std::to_string(n) + ".xml"), teste::cte::CTeComando("12345678000438", d, n));
+    ASSERT_EQ(Escrita("importar cte --empresa " + std::to_string(e) + " " + teste::EmAspasShell(p.string()), s), 0) << s;
+  }
+  ConfereLivros("importações");
+  const std::string cD100 = "select d.BDCODEMP, h.BDNUMDOCINI, d.BDCODNATF, d.BDCODCSTPIS, d.BDCODCSTCOF from "
+                            "OKA_EMP_TD100ENT d join OKA_EMP_TMOVENT h on (h.BDCODEMP = d.BDCODEMP and h.BDCHAVE = "
+                            "d.BDCHAVE) order by 1, 2";
+  const auto wAntes = Linhas(cD100);
+  std::vector<std::string> wOutra;
+  for (const auto& l : wAntes)
+    if (l.rfind("2|", 0) == 0) wOutra.push_back(l);
+  const auto wPIS = Linhas("select first 1 BDCODCSTPIS from OKA_BASE_TTABCSTPIS where cast(BDCSTPIS as integer) = 50");
+  const auto wCOF = Linhas("select first 1 BDCODCSTCOF from OKA_BASE_TTABCSTCOF where cast(BDCSTCOF as integer) = 50");
+  ASSERT_EQ(wPIS.size(), 1u);
+  ASSERT_EQ(wCOF.size(), 1u);
+  // The freight nature as the import wrote it (an empty de would reach only documents without one).
+  ASSERT_FALSE(wAntes.empty());
+  const std::string wNatureza = wAntes[0].substr(wAntes[0].find('|', 2) + 1, 1);
+  ASSERT_NE(wNatureza, "2");
+  const std::string b = "troca-global --empresa 1 --inicio 2024-01-01 --fim 2024-12-31 --tipo entradas ";
+  auto Da = [&](int prEmp) {
+    std::vector<std::string> w;
+    for (const auto& l : Linhas(cD100))
+      if (l.rfind(std::to_string(prEmp) + "|", 0) == 0) w.push_back(l.substr(l.find('|', 2)));
+    return w;
+  };
+  for (const auto& [wPares, wEsperado] :
+       {std::pair<std::string, std::string>{"--natureza-frete " + wNatureza + ":2 --cst-pis-d100 :50 --cst-cofins-d100 :50",
+                                            "|2|" + wPIS[0] + "|" + wCOF[0]},
+        {"--cst-cofins-d100 50:", "|2|" + wPIS[0] + "|-"}})
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wPares + " " + std::to_string(wVez));
+      EXPECT_EQ(Escrita(b + wPares, s), 0) << s;
+      EXPECT_EQ(Da(1), (std::vector<std::string>{wEsperado, wEsperado}));
+      std::vector<std::string> w2;
+      for (const auto& l : Linhas(cD100))
+        if (l.rfind("2|", 0) == 0) w2.push_back(l);
+      EXPECT_EQ(w2, wOutra);
+      ConfereLivros("D100");
+    }
+  EXPECT_EQ(Escrita(b + "--natureza-frete 2:", s), 2) << s;
 }
 
 }  // namespace TrocaGlobalComandoTest_

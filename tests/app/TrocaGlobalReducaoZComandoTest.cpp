@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "support/NFeTeste.h"
 
 namespace escrita {
 namespace TrocaGlobalReducaoZComandoTest_ {
@@ -150,6 +151,18 @@ TEST_F(TrocaGlobalReducaoZComando, BasesDoSimplesNacionalDasLinhasTrocadas) {
     EXPECT_NE(s.find(wMensagem), std::string::npos) << s;
     EXPECT_EQ(Linhas(cSN), wAntes);
   }
+  // One line of 5102 with bases typed beside the imported one: it gets one row of their sum, and its
+  // reading is left pending (justification 5).
+  const auto wVarias = Linhas("select first 1 BDCHAVE, BDORDEMVARCFOP, cast(BDVLRCONTAB as numeric(18,2)) from "
+                              "OKA_EMP_TREDZVARCFOP where BDCODEMP = 1 and BDCODNAT = 5102000 order by 1, 2");
+  ASSERT_EQ(wVarias.size(), 1u);
+  const std::string kv = wVarias[0].substr(0, wVarias[0].find('|'));
+  const std::string ov = wVarias[0].substr(kv.size() + 1, wVarias[0].find('|', kv.size() + 1) - kv.size() - 1);
+  for (const char* v : {"91, 10", "92, 5.5"})
+    c.ExecSQL("INSERT INTO OKA_EMP_TREDZSN (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, BDVLRBASE, BDCODNAT) VALUES "
+              "(1, " + kv + ", " + ov + ", " + v + ", 5102000)");
+  const std::string wSoma = Linhas("select cast(sum(BDVLRBASE) as numeric(18,2)) from OKA_EMP_TREDZSN where BDCODEMP = 1 "
+                                   "and BDCHAVE = " + kv + " and BDORDEMVARCFOP = " + ov)[0];
   // The lines of 5405 from the start keep their rows; the second run finds no line of 5102.
   std::vector<std::string> wPrimeira;
   for (int wVez = 1; wVez <= 2; ++wVez) {
@@ -162,11 +175,16 @@ TEST_F(TrocaGlobalReducaoZComando, BasesDoSimplesNacionalDasLinhasTrocadas) {
     for (size_t i = 0; i < w.size(); ++i) {
       if (wAntes[i].rfind("5102000|", 0) == 0) {
         const std::string v = wAntes[i].substr(8, wAntes[i].find('|', 8) - 8);
-        EXPECT_EQ(w[i], "5405000|" + v + "|5405000|8|" + v + "|2");
+        if (v == wVarias[0].substr(wVarias[0].rfind('|') + 1))
+          EXPECT_EQ(w[i], "5405000|" + v + "|5405000|8|" + wSoma + "|2");
+        else
+          EXPECT_EQ(w[i], "5405000|" + v + "|5405000|8|" + v + "|2");
       } else {
         EXPECT_EQ(w[i], wAntes[i]);
       }
     }
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODJUS from OKA_EMP_TREDZSTATUS where BDCODEMP = 1 and BDCODJUS = 5"),
+              std::vector<std::string>{kv + "|5"});
     ConfereLivros("5405");
   }
   // To a nature that does not go to the Simples Nacional: the changed lines lose their rows.
@@ -239,6 +257,48 @@ TEST_F(TrocaGlobalReducaoZComando, ProdutoDoC425ECSTDoC490) {
         if (l.rfind("2|", 0) == 0) wOutraAntes.push_back(l);
     EXPECT_EQ(wOutra, wOutraAntes);
     ConfereLivros("C425 e C490");
+  }
+}
+
+// The participant of the reading lines: the supplier that company 1's purchase registered (by
+// "importar nfe") is put on company 1's lines, which had none; the other company's lines keep
+// theirs; twice the same.
+TEST_F(TrocaGlobalReducaoZComando, ParticipanteDasLinhas) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  for (int n : {5102000, 5405000})
+    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+                             std::to_string(n / 1000) + "')");
+  Importa(1, "11222333000181");
+  Importa(2, "11444777000161");
+  teste::nfe::TNota t;
+  t.Numero = 1;
+  t.Dest = teste::nfe::cEmpresa;
+  t.Linhas = {{"5102", 120000, 1000, 0, 0, 0, 2000, 0}};
+  Grava(FPasta / "nfe" / "nfe-1.xml", teste::nfe::TextoNota(t));
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "nfe").string()), s), 0) << s;
+  const auto wTerceiro = Linhas("select first 1 BDCODTER from OKA_EMP_TMOVENT where BDCODEMP = 1");
+  ASSERT_EQ(wTerceiro.size(), 1u);
+  const std::string cLinhas = "select BDCODEMP, BDCHAVE, BDORDEMVARCFOP, coalesce(BDCODTER, 0) from OKA_EMP_TREDZVARCFOP "
+                              "order by 1, 2, 3";
+  const auto wAntes = Linhas(cLinhas);
+  ASSERT_FALSE(wAntes.empty());
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z --participante :" +
+                          wTerceiro[0],
+                      s),
+              0)
+        << s;
+    const auto w = Linhas(cLinhas);
+    ASSERT_EQ(w.size(), wAntes.size());
+    for (size_t i = 0; i < w.size(); ++i) {
+      if (wAntes[i].rfind("1|", 0) == 0)
+        EXPECT_EQ(w[i], wAntes[i].substr(0, wAntes[i].rfind('|') + 1) + wTerceiro[0]);
+      else
+        EXPECT_EQ(w[i], wAntes[i]);
+    }
+    ConfereLivros("participante");
   }
 }
 

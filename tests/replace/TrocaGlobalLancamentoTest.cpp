@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -1105,6 +1106,7 @@ TEST_F(TrocaGlobalLancamento, AtividadeModeloEOrigemDoCreditoDosServicos) {
   }
   Con().ExecSQL("insert into TATVMUNICIPAL (BDCODATVM, BDDESCATVM) values (901, 'Atividade')");
   Con().ExecSQL("update or insert into TENQFED (BDCODEMP, BDREFEMP, BDCODENQFED) values (7, 202401, 1) matching (BDCODEMP, BDREFEMP)");
+  Con().ExecSQL("update TEMPRESAS set BDCODENQFED = 1 where BDCODEMP = 7");
   for (int o : {1, 2})
     Con().ExecSQL("insert into OKA_EMP_TMOVSERSN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDVLRBASE) values (7, " + k + ", " +
                   std::to_string(o) + ", 1, 100)");
@@ -1115,7 +1117,9 @@ TEST_F(TrocaGlobalLancamento, AtividadeModeloEOrigemDoCreditoDosServicos) {
     t->SetDataFim(EncodeDate(2024, 3, 31));
     t->FAtividade = {"", "901"};
     EXPECT_FALSE(t->Execute());
-    EXPECT_NE(Problemas(t).find("Simples Nacional"), std::string::npos) << Problemas(t);
+    // Issued services of a company without a service annex: their bases cannot be built again.
+    EXPECT_NE(Problemas(t).find("Falta informar o anexo da atividade de serviço (Simples Nacional)"), std::string::npos)
+        << Problemas(t);
     EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSERITENS where BDCODATVM = 901"), std::vector<std::string>{"0"});
   }
   for (int wVez = 1; wVez <= 2; ++wVez) {
@@ -1156,6 +1160,63 @@ TEST_F(TrocaGlobalLancamento, AtividadeModeloEOrigemDoCreditoDosServicos) {
   }
 }
 
+// Simples Nacional bases of issued services whose municipal activity is replaced, for a company of
+// the Simples Nacional with annex III whose office configured activity 901 of its city (base 10): the
+// item that had two bases (100,00 and 50,00) gets one row of 150,00, the one without a base one of its
+// 500,00, both of the configuration found through the annex (key 1), and the entry is left pending
+// for both reasons (justifications 5 and 20); an activity without configuration refuses the run with
+// its line; twice the same; the other company's rows stay.
+TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalDosServicosDeAtividadeTrocada) {
+  const auto d = TCenarioLivros::ServicoPrestadoPadrao();
+  const auto wOutra = OutraEmpresa(d);
+  FCenario->Grava(d);
+  const std::string k = std::to_string(d.Chave);
+  Con().ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) select 9422, 'Campinas', BDCODUF, 3509502 "
+                "from TUF where BDSIGLAUF = 'SP'");
+  Con().ExecSQL("update TEMPRESAS set BDCODENQFED = 1, BDSERVICO = 'TRUE', BDANEXOIII_2018 = 'TRUE', BDCODCID = 9422 "
+                "where BDCODEMP in (7, 9)");
+  for (const char* a : {"901, 'Consultoria'", "902, 'Treinamento'"})
+    Con().ExecSQL(std::string("insert into TATVMUNICIPAL (BDCODATVM, BDDESCATVM) values (") + a + ")");
+  Con().ExecSQL("insert into OKA_BASE_TCONFATVMSN (BDCODPLANOCONFSN, BDCODCID, BDCODATVM, BDCODATIVSIMPNAC, "
+                "BDCODCONFATVMSN, BDCODBASESN, BDPREPONDERANTE) values (1, 9422, 901, 3, 1, 10, 'TRUE')");
+  // The first item's bases as its Simples Nacional screen keeps them.
+  for (const auto& [sn, v] : {std::pair{1, "100"}, std::pair{2, "50"}})
+    Con().ExecSQL("insert into OKA_EMP_TMOVSERSN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, BDVLRBASE, "
+                  "BDCODATIVSIMPNAC) values (7, " + k + ", 1, " + std::to_string(sn) + ", 10, " + v + ", 3)");
+  const std::string ko = Linhas("select first 1 BDCHAVE from OKA_EMP_TMOVSER where BDCODEMP = 9")[0];
+  Con().ExecSQL("insert into OKA_EMP_TMOVSERSN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, BDVLRBASE, "
+                "BDCODATIVSIMPNAC) values (9, " + ko + ", 1, 1, 10, 1000, 3)");
+  const std::string cSN = "select BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, cast(BDVLRBASE as numeric(18,2)), "
+                          "BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODCID, BDCODCONFATVMSN, BDCODATVM, "
+                          "BDCODPLANOCONFSN from OKA_EMP_TMOVSERSN order by 1, 2, 3, 4";
+  auto Servico = [&](const char* prDe, const char* prPara) {
+    auto* t = TTrocaGlobalServicoMGR::CreateMgr(&FDono, tltServicoEmitido);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(EncodeDate(2024, 3, 1));
+    t->SetDataFim(EncodeDate(2024, 3, 31));
+    t->FAtividade = {prDe, prPara};
+    return t;
+  };
+  const std::vector<std::string> wEsperado{"7 " + k + " 1 1 10 150 - 3 - 9422 1 901 1",
+                                           "7 " + k + " 2 1 10 500 - 3 - 9422 1 901 1",
+                                           "9 " + ko + " 1 1 10 1000 - 3 - - - - -"};
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Servico("", "901");
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Linhas(cSN), wEsperado);
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODJUS from OKA_EMP_TMOVSERSTATUS where BDCODEMP = 7 order by 2"),
+              (std::vector<std::string>{k + " 5", k + " 20"}));
+    ConfereLivros();
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+  }
+  auto* t = Servico("901", "902");
+  EXPECT_FALSE(t->Execute());
+  EXPECT_NE(Problemas(t).find("Base do simples nacional não cadastrada para atividade municipal: 902)"), std::string::npos)
+      << Problemas(t);
+  EXPECT_EQ(Linhas(cSN), wEsperado);
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSERITENS where BDCODATVM = 902"), std::vector<std::string>{"0"});
+}
 
 // The D100 account from none, company with SPED configuration: the outgoing transport document with
 // product lines gets a complement row and the account (with the company's chart); the one without
@@ -1199,6 +1260,272 @@ TEST_F(TrocaGlobalLancamento, ContaDoD100SoParaSaidasComLinhasDeProduto) {
   t->FContaD100 = {"1120", ""};
   EXPECT_FALSE(t->Execute());
   EXPECT_NE(Problemas(t).find("informe a conta"), std::string::npos) << Problemas(t);
+}
+
+// The D100 of two outgoing CT-e, one with product lines, and the D500 of a communication document:
+// the CST of PIS of the notes from none gives a complement row only to the documents without product
+// lines, then 01 -> 02 changes it; the freight
+// nature from none gives a row to the one with product lines and the nature to both; the COFINS
+// cleared. Twice each; the company has the SPED configuration.
+TEST_F(TrocaGlobalLancamento, CSTENaturezaDoFreteDoD100) {
+  auto a = TCenarioLivros::SaidaPadrao();
+  a.Modelo = 57;
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  // The second one gets its product lines before the first is saved.
+  FCenario->Grava(b);
+  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  {
+    auto* t = TrocaMercadorias(tltSaida);
+    t->FProduto = {"", "77"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+  }
+  FCenario->Grava(a);
+  // A communication document (model 21) without product lines.
+  auto c21 = a;
+  c21.Chave = a.Chave + 2;
+  c21.Modelo = 21;
+  FCenario->Grava(c21);
+  Con().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1 where BDCODEMP = 7");
+  ASSERT_EQ(Linhas("select distinct BDCHAVE from OKA_EMP_TMOVPROSAI where BDCODEMP = 7"),
+            std::vector<std::string>{std::to_string(b.Chave)});
+  auto wCST = [&](const char* prTabela, const char* prCodigo, const char* prCST, const char* prNumero) {
+    return Linhas(std::string("select first 1 ") + prCodigo + " from " + prTabela + " where cast(" + prCST +
+                  " as integer) = " + prNumero + " order by 1")
+        .at(0);
+  };
+  const std::string p01 = wCST("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", "1"),
+                    p02 = wCST("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", "2");
+  const std::string ka = std::to_string(a.Chave), kb = std::to_string(b.Chave), kc = std::to_string(c21.Chave);
+  const struct {
+    const char* Nome;
+    std::function<void(TTrocaGlobalLancamentoEntSaiMGR*)> Pares;
+    std::vector<std::string> Linhas;  // key, CST PIS, CST COFINS, freight nature
+    std::vector<std::string> D500;    // key, CST PIS, CST COFINS
+  } cCasos[] = {
+      {"PIS de nenhum", [](auto* t) { t->FCSTPISD100 = {"", "1"}; }, {ka + " " + p01 + " - -"}, {kc + " " + p01 + " -"}},
+      {"PIS 01 -> 02", [](auto* t) { t->FCSTPISD100 = {"1", "2"}; }, {ka + " " + p02 + " - -"}, {kc + " " + p02 + " -"}},
+      {"natureza do frete", [](auto* t) { t->FNaturezaFrete = {"", "2"}; }, {ka + " " + p02 + " - 2", kb + " - - 2"},
+       {kc + " " + p02 + " -"}},
+      {"PIS tirado", [](auto* t) { t->FCSTPISD100 = {"2", ""}; }, {ka + " - - 2", kb + " - - 2"}, {kc + " - -"}},
+  };
+  for (const auto& c : cCasos)
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(std::string(c.Nome) + " " + std::to_string(wVez));
+      auto* t = TrocaMercadorias(tltSaida);
+      c.Pares(t);
+      ASSERT_TRUE(t->Execute()) << Problemas(t);
+      EXPECT_EQ(Linhas("select BDCHAVE, BDCODCSTPIS, BDCODCSTCOF, BDCODNATF from OKA_EMP_TD100SAI where BDCODEMP = 7 "
+                       "order by 1"),
+                c.Linhas);
+      EXPECT_EQ(Linhas("select BDCHAVE, BDCODCSTPIS, BDCODCSTCOF from OKA_EMP_TD500SAI where BDCODEMP = 7 order by 1"),
+                c.D500);
+      ConfereLivros();
+    }
+  auto* t = TrocaMercadorias(tltSaida);
+  t->FNaturezaFrete = {"2", ""};
+  EXPECT_FALSE(t->Execute());
+  EXPECT_NE(Problemas(t).find("informe a natureza do frete"), std::string::npos) << Problemas(t);
+}
+
+// Product-line pairs of an exit with two product lines (made by the product pair): the CST IPI from
+// none to 52, then 52 -> 50 leaves the exit pending (justification 23: its lines hold no IPI); the
+// physical movement "NÃO" -> "SIM" reaches the line typed without movement, not the one without the
+// flag; the fiscal-benefit code from none, then cleared. Each run twice; the other company's stay.
+TEST_F(TrocaGlobalLancamento, CSTIPIMovimentoFisicoEBeneficioDasLinhasDeProduto) {
+  const auto x = TCenarioLivros::SaidaPadrao();
+  const auto wOutra = OutraEmpresa(x);
+  FCenario->Grava(x);
+  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  {
+    auto* t = TrocaMercadorias(tltSaida);
+    t->FProduto = {"", "77"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+  }
+  Con().ExecSQL("delete from OKA_EMP_TMOVSAISTATUS");
+  const std::string kx = std::to_string(x.Chave);
+  // The first line typed without physical movement.
+  Con().ExecSQL("update OKA_EMP_TMOVPROSAI set BDMOVFISICO = 'FALSE' where BDCODEMP = 7 and BDORDEM = 1");
+  // The IPI CSTs of exits as the registry keeps them (codes that are not the CST).
+  Con().ExecSQL("insert into OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI, BDDESCSTIPI) values (7050, '50', 'Saída tributada')");
+  Con().ExecSQL("insert into OKA_BASE_TTABCSTIPI (BDCODCSTIPI, BDCSTIPI, BDDESCSTIPI) values (7052, '52', 'Saída isenta')");
+  const std::string c50 = "7050", c52 = "7052";
+  const struct {
+    const char* Nome;
+    std::function<void(TTrocaGlobalLancamentoEntSaiMGR*)> Pares;
+    std::vector<std::string> Linhas;  // order, CST IPI, physical movement, fiscal benefit
+    std::vector<std::string> Historico;
+  } cCasos[] = {
+      {"IPI de nenhum", [](auto* t) { t->FCSTIPIProduto = {"", "52"}; }, {"1 " + c52 + " FALSE -", "2 " + c52 + " - -"}, {}},
+      {"IPI 52 -> 50", [](auto* t) { t->FCSTIPIProduto = {"52", "50"}; }, {"1 " + c50 + " FALSE -", "2 " + c50 + " - -"},
+       {kx + " 23"}},
+      {"movimento", [](auto* t) { t->FMovFisico = {"NÃO", "SIM"}; }, {"1 " + c50 + " TRUE -", "2 " + c50 + " - -"},
+       {kx + " 23"}},
+      {"benefício", [](auto* t) { t->FBeneficioFiscal = {"", "81"}; },
+       {"1 " + c50 + " TRUE 81", "2 " + c50 + " - 81"}, {kx + " 23"}},
+      {"sem benefício", [](auto* t) { t->FBeneficioFiscal = {"81", ""}; },
+       {"1 " + c50 + " TRUE -", "2 " + c50 + " - -"}, {kx + " 23"}},
+  };
+  for (const auto& c : cCasos)
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(std::string(c.Nome) + " " + std::to_string(wVez));
+      auto* t = TrocaMercadorias(tltSaida);
+      c.Pares(t);
+      ASSERT_TRUE(t->Execute()) << Problemas(t);
+      EXPECT_EQ(Linhas("select BDORDEM, BDCODCSTIPI, BDMOVFISICO, BDCBNEF from OKA_EMP_TMOVPROSAI where BDCODEMP = 7 "
+                       "order by 1"),
+                c.Linhas);
+      EXPECT_EQ(Linhas("select BDCHAVE, BDCODJUS from OKA_EMP_TMOVSAISTATUS where BDCODEMP = 7"), c.Historico);
+      ConfereLivros();
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    }
+}
+
+// Simples Nacional bases of the exits' items whose nature is replaced, for a company of the
+// Simples Nacional (commerce) whose office configured: 5405 two bases, one preponderant (base 8,
+// configuration 2); 5403 none; 5401 two, none preponderant; 5929 stays out of the Simples Nacional.
+// The exit's first item had two bases typed (100,00 and 50,00), its second none: after 5102 -> 5405
+// each has one row (key 1) of the preponderant configuration, with 150,00 and the item's 500,00, and
+// the exit is left pending (justification 5) once; the refused natures change nothing and tell
+// why; to 5929 the rows go and none are written. The exit of April and the other company's keep theirs.
+TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalDosItensTrocados) {
+  auto x = TCenarioLivros::SaidaPadrao();
+  auto y = x;
+  y.Chave = x.Chave + 1;
+  y.Data = EncodeDate(2024, 4, 5);
+  const auto wOutra = OutraEmpresa(x);
+  FCenario->Grava(x);
+  FCenario->Grava(y);
+  Con().ExecSQL("update TEMPRESAS set BDCODENQFED = 1, BDCOMERCIO = 'TRUE' where BDCODEMP in (7, 9)");
+  for (int n : {5403000, 5401000})
+    Con().ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (" + std::to_string(n) + ", '" +
+                  std::to_string(n / 1000) + "')");
+  Con().ExecSQL("update OKA_BASE_TNATOP set BDNAOLEVARSN = 'TRUE' where BDCODNAT = " + std::to_string(cOutraSaida.Codigo));
+  for (const char* v : {"1, 5405000, 1, 1, 7, 'FALSE'", "1, 5405000, 1, 2, 8, 'TRUE'", "1, 5401000, 1, 1, 7, 'FALSE'",
+                        "1, 5401000, 1, 2, 8, 'FALSE'", "1, 5102000, 1, 1, 7, 'TRUE'"})
+    Con().ExecSQL(std::string("insert into OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, "
+                              "BDCODCONFSN, BDCODBASESN, BDPREPONDERANTE) values (") + v + ")");
+  // The bases as the item's Simples Nacional screen keeps them.
+  const std::string kx = std::to_string(x.Chave), ky = std::to_string(y.Chave);
+  const std::string ko = Linhas("select first 1 BDCHAVE from OKA_EMP_TMOVSAI where BDCODEMP = 9")[0];
+  for (const auto& [k, e, sn, v] : {std::tuple{kx, 7, 1, "100"}, std::tuple{kx, 7, 2, "50"}, std::tuple{ky, 7, 1, "1000"},
+                                    std::tuple{ko, 9, 1, "1000"}}) {
+    TTextoSQL w("insert into OKA_EMP_TMOVSAISN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, BDVLRBASE, BDCODNAT, "
+                "BDCODATIVSIMPNAC, BDCODCONFSN, BDCODPLANOCONFSN) values (");
+    w << e << ", " << std::stoi(k) << ", 1, " << sn << ", 7, " << std::stoi(v) << ", 5102000, 1, 1, 1)";
+    Con().ExecSQL(w.Texto());
+  }
+  const std::string cSN = "select BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, cast(BDVLRBASE as numeric(18,2)), "
+                          "BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODPLANOCONFSN from OKA_EMP_TMOVSAISN order by 1, 2, 3, 4";
+  const auto wAntes = Linhas(cSN);
+  const std::vector<std::string> wFora{ky + " 1 1 7 1000 5102000 1 1 1", ko + " 1 1 7 1000 5102000 1 1 1"};
+  auto wLinha = [](const std::string& prLinha) { return prLinha.substr(2); };
+  const std::string cHistorico = "select BDCHAVE, BDCODJUS from OKA_EMP_TMOVSAISTATUS where BDCODEMP = 7 order by 1";
+  const struct {
+    int De, Para;
+    const char* Recusa;  // empty: the run goes through
+    std::vector<std::string> Linhas;  // company 7's rows of the exit of March
+  } cCasos[] = {
+      {5102000, 5403000, "Base do simples nacional não cadastrada para natureza 5.403-000", {}},
+      {5102000, 5401000, "Não existe base preponderante para natureza 5.401-000", {}},
+      {5102000, 5405000, "", {kx + " 1 1 8 150 5405000 1 2 1", kx + " 2 1 8 500 5405000 1 2 1"}},
+      {5405000, cOutraSaida.Codigo, "", {}},
+  };
+  for (const auto& c : cCasos) {
+    const auto wAntesDoCaso = Linhas(cSN);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(std::to_string(c.Para) + " " + std::to_string(wVez));
+      auto* t = TrocaMercadorias(tltSaida);
+      t->FCFOP = {std::to_string(c.De), std::to_string(c.Para)};
+      if (*c.Recusa) {
+        EXPECT_FALSE(t->Execute());
+        EXPECT_NE(Problemas(t).find(c.Recusa), std::string::npos) << Problemas(t);
+        EXPECT_EQ(Linhas(cSN), wAntesDoCaso);
+        break;
+      }
+      ASSERT_TRUE(t->Execute()) << Problemas(t);
+      std::vector<std::string> wMarco, wOutras;
+      for (const auto& l : Linhas(cSN))
+        (l.rfind("7 " + kx + " ", 0) == 0 ? wMarco : wOutras).push_back(wLinha(l));
+      EXPECT_EQ(wMarco, c.Linhas);
+      EXPECT_EQ(wOutras, wFora);
+      EXPECT_EQ(Linhas(cHistorico), std::vector<std::string>{kx + " 5"});
+      ConfereLivros();
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    }
+  }
+  EXPECT_EQ(wAntes.size(), 4u);
+}
+
+// Quadro 48 of Santa Catarina's DIME of the exits' items whose nature is replaced, by the export
+// codes of the two natures: 501 -> 502 gives a row with the company's city to the item without one
+// and leaves the other's as typed; 506 -> 501 resets the adjustments (the net back to the exit value)
+// and gives the participant's city to a new row; 503 -> none deletes them. Twice the same; the
+// other company's rows stay.
+TEST_F(TrocaGlobalLancamento, Quadro48DosItensTrocados) {
+  auto x = TCenarioLivros::SaidaPadrao();
+  x.Participante = TCenarioLivros::cParticipante;
+  const auto wOutra = OutraEmpresa(x);
+  FCenario->Grava(x);
+  // Two cities of Santa Catarina: the company's and its customer's.
+  const std::string wCidadeEmpresa = "9420", wCidadeTerceiro = "9421";
+  Con().ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) select 9420, 'Florianópolis', BDCODUF, "
+                "4205407 from TUF where BDSIGLAUF = 'SC'");
+  Con().ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) select 9421, 'Joinville', BDCODUF, "
+                "4209102 from TUF where BDSIGLAUF = 'SC'");
+  Con().ExecSQL("update TEMPRESAS set BDCODUF = (select BDCODUF from TUF where BDSIGLAUF = 'SC'), BDCODCID = " +
+                wCidadeEmpresa + " where BDCODEMP in (7, 9)");
+  Con().ExecSQL("update TTERCEIRO set BDCODCID = " + wCidadeTerceiro + " where BDCODTER = " +
+                std::to_string(TCenarioLivros::cParticipante));
+  Con().ExecSQL("update TTERCEIRO_REF set BDCODCID = " + wCidadeTerceiro + " where BDCODTER = " +
+                std::to_string(TCenarioLivros::cParticipante));
+  for (const char* a : {"1, '501'", "2, '502'", "3, '503'", "6, '506'"})
+    Con().ExecSQL(std::string("insert into OKA_BASE_TTABATIVQ48 (BDCODATIVQ48, BDCODEXP) values (") + a + ")");
+  const std::string kx = std::to_string(x.Chave);
+  const std::string ko = Linhas("select first 1 BDCHAVE from OKA_EMP_TMOVSAI where BDCODEMP = 9")[0];
+  const std::string cQ48 = "select BDCODEMP, BDCHAVE, BDORDEM, BDCODCID, cast(BDVLRSAIDA as numeric(18,2)), "
+                           "cast(BDVLRDEVOLUCOES as numeric(18,2)), cast(BDVLROUTRENTRADAS as numeric(18,2)), "
+                           "cast(BDVLRTOTALLIQUIDO as numeric(18,2)) from OKA_EMP_TMOVSAIQ48 order by 1, 2, 3";
+  const std::string wDigitado = " 1 9999 1000 100 20 880";
+  const struct {
+    int AtividadeDe, AtividadePara;  // 0: none
+    std::vector<std::string> Linhas;  // company 7's rows after the replace
+  } cCasos[] = {
+      {1, 2, {"7 " + kx + wDigitado, "7 " + kx + " 2 " + wCidadeEmpresa + " 500 - - 500"}},
+      {6, 1,
+       {"7 " + kx + " 1 9999 1000 0 0 1000", "7 " + kx + " 2 " + wCidadeTerceiro + " 500 0 0 500"}},
+      {3, 0, {}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(std::to_string(c.AtividadeDe) + " -> " + std::to_string(c.AtividadePara));
+    // The first item's row as typed on its quadro 48 screen, and the other company's.
+    Con().ExecSQL("delete from OKA_EMP_TMOVSAIQ48");
+    for (const auto& [e, k] : {std::pair{7, kx}, std::pair{9, ko}})
+      Con().ExecSQL("insert into OKA_EMP_TMOVSAIQ48 (BDCODEMP, BDCHAVE, BDORDEM, BDCODCID, BDVLRSAIDA, BDVLRDEVOLUCOES, "
+                    "BDVLROUTRENTRADAS, BDVLRTOTALLIQUIDO) values (" + std::to_string(e) + ", " + k +
+                    ", 1, 9999, 1000, 100, 20, 880)");
+    auto wAtividade = [](int prAtividade) { return prAtividade ? std::to_string(prAtividade) : std::string("null"); };
+    Con().ExecSQL("update OKA_BASE_TNATOP set BDCODATIVQ48 = " + wAtividade(c.AtividadeDe) +
+                  " where BDCODNAT = " + std::to_string(TCenarioLivros::cNaturezaSaida));
+    Con().ExecSQL("update OKA_BASE_TNATOP set BDCODATIVQ48 = " + wAtividade(c.AtividadePara) +
+                  " where BDCODNAT = " + std::to_string(cVendaST.Codigo));
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      auto* t = TrocaMercadorias(tltSaida);
+      t->FCFOP = {std::to_string(TCenarioLivros::cNaturezaSaida), std::to_string(cVendaST.Codigo)};
+      ASSERT_TRUE(t->Execute()) << Problemas(t);
+      std::vector<std::string> wEsperado = c.Linhas;
+      wEsperado.push_back("9 " + ko + wDigitado);
+      EXPECT_EQ(Linhas(cQ48), wEsperado);
+      ConfereLivros();
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    }
+    // Back to the sale, the codes set aside.
+    Con().ExecSQL("update OKA_BASE_TNATOP set BDCODATIVQ48 = null");
+    auto* t = TrocaMercadorias(tltSaida);
+    t->FCFOP = {std::to_string(cVendaST.Codigo), std::to_string(TCenarioLivros::cNaturezaSaida)};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+  }
 }
 
 }  // namespace TrocaGlobalLancamentoTest_
