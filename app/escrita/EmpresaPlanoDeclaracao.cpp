@@ -259,11 +259,14 @@ void GravaOpcoes(TDAOFactory& prDao, const std::vector<TValorOpcao>& prOpcoes, c
   }
 }
 
-// A code the server issues for prTabela.prColuna, asked again while a row already has it.
+// A code the server issues for prTabela.prColuna, asked again while a row already has it or the file
+// gives it to another line (prReservados).
 template <class F>
-int CodigoNovo(TConexaoBanco& prCon, const std::string& prTabela, const std::string& prColuna, F prPede) {
+int CodigoNovo(TConexaoBanco& prCon, const std::string& prTabela, const std::string& prColuna, F prPede,
+               const std::map<int, std::string>& prReservados = {}) {
   for (int i = 0; i < 1000; ++i) {
     const int c = prPede();
+    if (prReservados.count(c)) continue;
     TTextoSQL e("select 1 from ");
     e.Identificador(prTabela) << " where ";
     e.Identificador(prColuna) << " = " << c;
@@ -329,7 +332,9 @@ int PlanoDeclaracao(const TValoresOpcoes& prOpcoes) {
   std::vector<std::string> wProblemas;
   std::set<std::string> wClassesArquivo;
   std::map<int, std::string> wCodigosArquivo;
+  // A state plan numbers its fields across the plan; the DECLAN-RJ and the DOT within each quadro.
   std::map<int, int> wCamposArquivo;
+  std::map<std::pair<std::string, int>, int> wCamposQuadro;
   std::string wTexto;
   int wNumero = 0;
   while (std::getline(wEntrada, wTexto)) {
@@ -414,18 +419,21 @@ int PlanoDeclaracao(const TValoresOpcoes& prOpcoes) {
         const std::optional<int> n = Numero(c[2], 4);
         if (!n || *n == 0)
           e.push_back("número de campo inválido \"" + Trim(c[2]) + "\"");
-        else if (wCamposArquivo.count(*n))
+        else if (p->Estadual && wCamposArquivo.count(*n))
           e.push_back("campo " + IntToStr(*n) + " repetido no plano (já na linha " + IntToStr(wCamposArquivo[*n]) + ")");
+        else if (!p->Estadual && wCamposQuadro.count({f.Quadro, *n}))
+          e.push_back("campo " + IntToStr(*n) + " repetido no quadro " + f.Quadro + " (já na linha " +
+                      IntToStr(wCamposQuadro[{f.Quadro, *n}]) + ")");
         else {
           f.Campo = *n;
-          wCamposArquivo[*n] = wNumero;
+          (p->Estadual ? wCamposArquivo[*n] : wCamposQuadro[{f.Quadro, *n}]) = wNumero;
         }
       } else if (!p->Estadual) {
         e.push_back("informe o número do campo da " + wDeclaracao);
       }
-      const std::optional<int> wItem = Numero(c[3], 3);
+      const std::optional<int> wItem = Numero(c[3], 4);
       if (!wItem || *wItem == 0)
-        e.push_back("item inválido \"" + Trim(c[3]) + "\" (de 1 a 999)");
+        e.push_back("item inválido \"" + Trim(c[3]) + "\" (de 1 a 9999)");
       else
         f.Item = *wItem;
       f.Descricao = Trim(c[4]);
@@ -500,11 +508,13 @@ int PlanoDeclaracao(const TValoresOpcoes& prOpcoes) {
     } else {
       if (!wCodigo) {
         if (auto* d = dynamic_cast<TOKA_BASE_TCONFDECLANRJQMGR*>(q))
-          wCodigo = CodigoNovo(wCon, p->Quadros, p->ChaveQuadro, [&] { return d->GetChaveServidor(0, 1); });
+          wCodigo = CodigoNovo(
+              wCon, p->Quadros, p->ChaveQuadro, [&] { return d->GetChaveServidor(0, 1); }, wCodigosArquivo);
         else {
           auto* e = static_cast<TOKA_ESTADOS_TCONFGIAQPADRAOMGR*>(q);
-          wCodigo = CodigoNovo(wCon, p->Quadros, p->ChaveQuadro,
-                               [&] { return e->GetChave_CodQuadroGIA(p->Quadros, p->ChaveQuadro, 0); });
+          wCodigo = CodigoNovo(
+              wCon, p->Quadros, p->ChaveQuadro, [&] { return e->GetChave_CodQuadroGIA(p->Quadros, p->ChaveQuadro, 0); },
+              wCodigosArquivo);
         }
       }
       q->Append();

@@ -132,12 +132,43 @@ const std::vector<TCaso>& Casos() {
        "R.BDCODEMP = %E order by R.BDCODQUADRO, R.BDNUMCAMPO",
        "5|104|2000",
        [](const std::string& l) { return l.compare(0, 1, "2") == 0 && Termina(l, "04000000000200000"); }},
+      {"gia-ro",
+       {"RO", "1100205", "Porto Velho", "00000000625213"},
+       "quadro;;01;T;0;Cabeçalho e operações por CFOP\n"
+       "quadro;1;01.01;A;1;Cabeçalho\n"
+       "quadro;3;01.02;A;264;Entradas por CFOP\n"
+       "quadro;7;01.03;A;268;Saídas por CFOP\n"
+       "quadro;;04;T;0;Apuração\n"
+       "quadro;4;04.01;A;4;Débitos e créditos\n"
+       "quadro;;05;T;0;Quadro 5\n"
+       "quadro;5;05.01;A;5;Quadro 5\n"
+       "quadro;;06;T;0;Quadro 6\n"
+       "quadro;6;06.01;A;6;Quadro 6\n"
+       "campo;01.01;1;9318;Saídas;;VCS(5102)+VCS(6102)\n"
+       "campo;01.01;2;9326;Entradas;;VCE(2102)\n"
+       "campo;01.01;4;9296;Débitos;;VCS(5102) / 10\n"
+       "campo;01.01;5;9300;Créditos;;VCE(2102) / 10\n"
+       "campo;01.02;11;1;Valor contábil;;NATENT('BDVLRCONTAB')\n"
+       "campo;01.03;16;1;Valor contábil;;NATSAI('BDVLRCONTAB')\n"
+       "campo;04.01;21;1;Primeiro;;1\n"
+       "campo;04.01;22;2;Vendas no estado;;VCS(5102)\n"
+       "campo;05.01;23;1;Primeiro;;1\n"
+       "campo;06.01;24;1;Primeiro;;1\n",
+       {"apurar gia-ro --empresa %E --inicio 2024-03-01 --fim 2024-03-31",
+        "exportar gia-ro --empresa %E --inicio 2024-03-01 --fim 2024-03-31"},
+       "GIAM_0000%E_202403.TXT",
+       teste::ProblemasEstruturaGiaRo,
+       "select R.BDCODQUADRO || '|' || R.BDNUMCAMPO || '|' || R.BDVALOR from OKA_EMP_TGIAROGERREG R where "
+       "R.BDCODEMP = %E order by R.BDCODQUADRO, R.BDNUMCAMPO",
+       "4|22|2000",
+       [](const std::string& l) { return l.compare(0, 3, "{04") == 0 && l.substr(3, 17) == "00000000000200000"; }},
       {"declan-rj",
        {"RJ", "3304557", "Rio de Janeiro", "12345678"},
        "quadro;2;02;A;0;Receita bruta mensal\n"
        "quadro;3;03;A;0;Valores\n"
        "campo;02;1;1;Receita bruta;;VCS(5102)+VCS(6102)\n"
-       "campo;03;1;5;Vendas no estado;inicio=2024-01-01;VCS(5102)\n",
+       "campo;03;1;5;Vendas no estado;inicio=2024-01-01;VCS(5102)\n"
+       "campo;03;2;13;Vendas interestaduais;;VCS(6102)\n",
        {"exportar declan-rj --empresa %E --ano 2024 --plano %P"},
        "",
        teste::ProblemasEstruturaDeclanRj,
@@ -202,6 +233,7 @@ TEST_F(EmpresaPlanoDeclaracaoComando, EachPlanRecordedFromItsFileIsAssessedAndWr
     // The same file again: the same rows, no quadro added.
     const std::string wFormulas = c.Declaracao == std::string("dapi")     ? "OKA_ESTADOS_TCONFGIAMGFORM"
                                   : c.Declaracao == std::string("gia-pr") ? "OKA_ESTADOS_TCONFGIAPRFORM"
+                                  : c.Declaracao == std::string("gia-ro") ? "OKA_ESTADOS_TCONFGIAROFORM"
                                                                           : "OKA_BASE_TCONFDECLANRJFORM";
     const std::string wChave = c.Declaracao == std::string("declan-rj") ? "BDCODCONFDECLANRJ" : "BDCODCONF";
     const auto wAntes = Linhas("select * from " + wFormulas + " where " + wChave + " = " + std::to_string(wPlano) +
@@ -248,10 +280,13 @@ TEST_F(EmpresaPlanoDeclaracaoComando, EachPlanRecordedFromItsFileIsAssessedAndWr
         EXPECT_TRUE(wLinha) << testing::PrintToString(r);
         EXPECT_EQ(Linhas(Troca(c.Planilha, "%E", std::to_string(wOutra))), std::vector<std::string>{});
       }
+      // The DECLAN-RJ header carries the moment it was written (positions 5 to 18).
+      std::string x = b;
+      if (c.Declaracao == std::string("declan-rj") && x.size() > 18) x.replace(4, 14, std::string(14, '0'));
       if (wVez == 0)
-        wPrimeiro = b;
+        wPrimeiro = x;
       else
-        EXPECT_EQ(b, wPrimeiro);
+        EXPECT_EQ(x, wPrimeiro);
     }
   }
 }
@@ -294,7 +329,7 @@ TEST_F(EmpresaPlanoDeclaracaoComando, ABadLineRefusesTheWholeFileNamingItsNumber
        "campo;01.01;4\n",
        {"Linha 1: falta o quadro título 02 acima de 02.01.", "Linha 2: tipo de quadro inválido \"X\" (título ou analítico).",
         "Linha 3: descrição do quadro vazia.", "Linha 4: classificação inválida \"1..2\"",
-        "Linha 5: quadro 09.09 inexistente", "Linha 6: item inválido \"0\" (de 1 a 999).", "Linha 7: fórmula vazia.",
+        "Linha 5: quadro 09.09 inexistente", "Linha 6: item inválido \"0\" (de 1 a 9999).", "Linha 7: fórmula vazia.",
         "Linha 8: campo 3 repetido no plano (já na linha 7).", "Linha 8: valor inválido em \"vinculo\": \"x\".",
         "Linha 8: opção desconhecida \"cor\".", "Linha 9: registro desconhecido \"linha\" (quadro ou campo).",
         "Linha 10: campo incompleto", "Plano da GIA-RO recusado: 12 problema(s) no arquivo; nada foi gravado."}},
@@ -303,9 +338,10 @@ TEST_F(EmpresaPlanoDeclaracaoComando, ABadLineRefusesTheWholeFileNamingItsNumber
        "quadro;;01;A;0;Quadro A\n"
        "quadro;1;02;A;0;Quadro B\n"
        "campo;02;;1;Campo;;VCS(5102)\n"
-       "campo;02;1;1;Campo;inicio=2024-01-01;VCS(5102)\n",
+       "campo;02;1;1;Campo;inicio=2024-01-01;VCS(5102)\n"
+       "campo;02;1;2;Campo;;VCS(5102)\n",
        {"Linha 1: informe o código do quadro novo da DOT.", "Linha 3: informe o número do campo da DOT.",
-        "Linha 4: a DOT não tem a opção \"inicio\"."}},
+        "Linha 4: a DOT não tem a opção \"inicio\".", "Linha 5: campo 1 repetido no quadro 02 (já na linha 4)."}},
       // The default plan of the database is read-only.
       {"gia-rj", "campo;90.12;1;1;Campo;;VCS(5102)\n", {"O plano 9001 da GIA-RJ é um plano padrão do banco, só de leitura"}},
       {"gia-rj", "quadro;;90.12;A;2;Outro nome\ncampo;90.12;1;1;Campo;;VCS(5102)\n",
