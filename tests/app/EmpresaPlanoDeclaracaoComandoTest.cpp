@@ -78,6 +78,8 @@ struct TCaso {
   const char* LinhaVenda;
   // The line of the file that carries it: its start and where the amount ends it.
   std::function<bool(const std::string&)> LinhaArquivo;
+  // More options of the company's state parameters ("empresa gia-estadual").
+  const char* Parametros = "";
 };
 
 std::string Troca(std::string prTexto, const std::string& prDe, const std::string& prPara) {
@@ -162,6 +164,25 @@ const std::vector<TCaso>& Casos() {
        "R.BDCODEMP = %E order by R.BDCODQUADRO, R.BDNUMCAMPO",
        "4|22|2000",
        [](const std::string& l) { return l.compare(0, 3, "{04") == 0 && l.substr(3, 17) == "00000000000200000"; }},
+      {"gia-es",
+       {"ES", "3205309", "Vitória", "081234567"},
+       "quadro;;01;T;0;Apuração\n"
+       "quadro;;01.01;A;1;Valores do mês\n"
+       "quadro;;03;T;0;Créditos\n"
+       "quadro;;03.01;A;3;Outros créditos\n"
+       "campo;01.01;;1;Saídas no estado;;VCS(5102)\n"
+       "campo;01.01;;3;Saídas interestaduais;;VCS(6102)\n"
+       "campo;01.01;;4;Entradas;inativo;VCE(2102)\n"
+       "campo;03.01;;28;Créditos;;VCS(5102) / 100\n",
+       {"apurar gia-es --empresa %E --inicio 2024-03-01 --fim 2024-03-31",
+        "exportar gia-es --empresa %E --inicio 2024-03-01 --fim 2024-03-31"},
+       "DIEF_%E_202403.TXT",
+       teste::ProblemasEstruturaGiaEs,
+       "select R.BDNUMCAMPO || '|' || R.BDVALOR from OKA_EMP_TGIAESGERREG R where R.BDCODEMP = %E order by "
+       "R.BDCODQUADRO, R.BDNUMCAMPO",
+       "|2000",
+       [](const std::string& l) { return l.compare(0, 1, "2") == 0 && l.substr(17, 11) == "00000200000"; },
+       " --dia-vencimento 10 --tipo-declarante 1"},
       {"declan-rj",
        {"RJ", "3304557", "Rio de Janeiro", "12345678"},
        "quadro;2;02;A;0;Receita bruta mensal\n"
@@ -234,6 +255,7 @@ TEST_F(EmpresaPlanoDeclaracaoComando, EachPlanRecordedFromItsFileIsAssessedAndWr
     const std::string wFormulas = c.Declaracao == std::string("dapi")     ? "OKA_ESTADOS_TCONFGIAMGFORM"
                                   : c.Declaracao == std::string("gia-pr") ? "OKA_ESTADOS_TCONFGIAPRFORM"
                                   : c.Declaracao == std::string("gia-ro") ? "OKA_ESTADOS_TCONFGIAROFORM"
+                                  : c.Declaracao == std::string("gia-es") ? "OKA_ESTADOS_TCONFGIAESFORM"
                                                                           : "OKA_BASE_TCONFDECLANRJFORM";
     const std::string wChave = c.Declaracao == std::string("declan-rj") ? "BDCODCONFDECLANRJ" : "BDCODCONF";
     const auto wAntes = Linhas("select * from " + wFormulas + " where " + wChave + " = " + std::to_string(wPlano) +
@@ -245,7 +267,7 @@ TEST_F(EmpresaPlanoDeclaracaoComando, EachPlanRecordedFromItsFileIsAssessedAndWr
               wAntes);
     if (c.Declaracao != std::string("declan-rj")) {
       ASSERT_EQ(Escrita("empresa gia-estadual --codigo " + E + " --uf " + c.Estado.UF + " --desde 202401 --plano " +
-                            std::to_string(wPlano),
+                            std::to_string(wPlano) + c.Parametros,
                         s),
                 0)
           << s;
