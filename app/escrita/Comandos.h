@@ -239,6 +239,8 @@ TComando ComandoExportarIss();
 TComando ComandoEmpresaDmed();
 // "empresa gia-estadual|ocorrencia-gia|gia-st|substituto|ajuste-gia-st": the state declarations' data of a company.
 std::vector<TComando> ComandosEmpresaDeclaracoesEstaduais();
+// "empresa plano-declaracao": a declaration's plan of quadros and formulas from a text file.
+TComando ComandoEmpresaPlanoDeclaracao();
 TComando ComandoExportarDacon();
 TComando ComandoEmpresaDacon();
 // "empresa per" and "empresa dcomp" (their own unit).

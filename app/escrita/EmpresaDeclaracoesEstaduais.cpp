@@ -542,6 +542,7 @@ std::vector<TComando> ComandosEmpresaDeclaracoesEstaduais() {
         {"--ec87", "sim ou não (padrão não): da EC 87/2015"},
         wBanco},
        x::AjusteGiaSt},
+      ComandoEmpresaPlanoDeclaracao(),
   };
 }
 

@@ -261,6 +261,11 @@ void TSQLRelDOTMGR::SetDadosRelatorio() {
     s << "1 = 0";
   s << " order by E.BDCODEMP";
   wSel->CommandText(s.Texto());
+  // The document functions of every company of Espírito Santo read once over the whole period.
+  std::vector<int> wCapixabas;
+  for (wSel->First(); !wSel->Eof(); wSel->Next())
+    if (Trim(wSel->FN("BDSIGLAUF").AsString()) == "ES") wCapixabas.push_back(wSel->FN("BDCODEMP").AsInteger());
+  if (!wIni.IsEmpty() && !wFim.IsEmpty()) wParser->SetLeituraAntecipada(wCapixabas, wIni, wFim);
   for (wSel->First(); !wSel->Eof(); wSel->Next()) {
     if (Trim(wSel->FN("BDSIGLAUF").AsString()) != "ES") continue;
     const int wEmp = wSel->FN("BDCODEMP").AsInteger();
