@@ -230,6 +230,27 @@ TEST_F(ImportacaoICMS115, TwoMastersOfOneDocumentAreOneExitWithTwoTerminals) {
   Confere();
 }
 
+// The client type of a 2017 master is the layout's code ("01"): D500 keeps the registry's client
+// type of that code, and none when the registry has no such code (never the layout's number itself).
+TEST_F(ImportacaoICMS115, TheClientTypeIsTheRegistrysOfTheLayoutsCode) {
+  SQL("INSERT INTO OKA_BASE_TTABTIPOCLI (BDCODTIPOCLI, BDMODELO, BDCODTIPOCLIEXP, BDDESCRICAO) VALUES "
+      "(7, 22, '01', 'Comercial')");
+  std::string wOutro = Mestre(cCNPJCliente, "Cliente", 6, 10000);
+  ASSERT_EQ(wOutro.substr(222, 2), "01");
+  wOutro.replace(222, 2, "04");
+  Grava(Nome2017("2403", 'C'), {"12.345.678/0001-95" + std::string(100, ' ')});
+  Grava(Nome2017("2403", 'D'), {Cadastro(cCNPJCliente, "Cliente")});
+  Grava(Nome2017("2403", 'M'), {Mestre(cCNPJCliente, "Cliente", 5, 10000), wOutro});
+  Grava(Nome2017("2403", 'I'), {Item(5, "5307", "BL100", 10000), Item(6, "5307", "BL100", 10000)});
+  Executa(1);
+  EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), "select s.BDNUMDOCINI, d.BDCODTIPOCLI from OKA_EMP_TD500SAI d join "
+                                                    "OKA_EMP_TMOVSAI s on s.BDCODEMP = d.BDCODEMP and s.BDCHAVE = "
+                                                    "d.BDCHAVE where d.BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"5|7", "6|-"}))
+      << Junta(FMensagens);
+  Confere();
+}
+
 TEST_F(ImportacaoICMS115, ACancelledMasterWithZeroedValuesHasNoRegisters) {
   SQL("update or insert into TPARGER (BDCODIGO, BDZERANFCANCELADA) values (1, 'TRUE') matching (BDCODIGO)");
   Grava(Nome2017("2403", 'C'), {"12.345.678/0001-95" + std::string(100, ' ')});
