@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,7 @@
 namespace escrita {
 namespace ImportarCFeSatComandoTest_ {
 
+using teste::cfe::ChaveCFe;
 using teste::cfe::Cupom;
 using teste::cfe::TCupom;
 using teste::cfe::XmlCancelamento;
@@ -87,6 +89,81 @@ TEST_F(ImportarCFeSatComando, CouponsAreStoredCancellationsAppliedAndASecondRunA
   EXPECT_EQ(Escrita("importar cfe-sat --empresa 9 --inicio 2024-03-01 --fim 2024-03-31 " + teste::EmAspasShell(wPasta.string()), s), 1)
       << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI"), 3);
+}
+
+// The installation's side list of cancelled documents (beside its fiscal settings file): a coupon of
+// the run it names is stored cancelled, and in a later run a stored coupon it names is cancelled;
+// the run's products are registered with the taxes of their newest line (the rice sold at 18 % and
+// then at 12 % is registered at 12 %).
+class ImportarCFeSatListaCancelamentos : public ImportarCFeSatComando {
+protected:
+  std::filesystem::path FHome;
+  void SetUp() override {
+    ImportarCFeSatComando::SetUp();
+    FHome = FPasta / "programa";
+    std::filesystem::create_directories(FHome / "BDCLI");
+    Grava(FHome / "BDCLI" / "fiscal.ini", "[Fiscal]\r\n");
+    ::setenv("ESCRITA_HOME", FHome.string().c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("ESCRITA_HOME");
+    ImportarCFeSatComando::TearDown();
+  }
+  void ListaCancelados(const std::vector<std::string>& prChaves) {
+    std::string w;
+    for (const auto& c : prChaves) w += "<canc>\r\nChaveNFe=" + c + "\r\n</canc>\r\n";
+    Grava(FHome / "inutilizadas_canceladas.txt", w);
+  }
+};
+
+TEST_F(ImportarCFeSatListaCancelamentos, TheSideListCancelsCouponsAndProductsTakeTheirNewestTaxes) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Mercado --cnpj 12345678000195 --uf SP --municipio 3550308", s), 0) << s;
+  const auto wPasta = FPasta / "cupons";
+  const TCupom a = Cupom(21, "20240305"), b = Cupom(22, "20240306"), c = Cupom(23, "20240310");
+  std::string wDoze = XmlCupom(b);
+  const std::string wDezoito = "<pICMS>18.00</pICMS><vICMS>213.75</vICMS>";
+  ASSERT_NE(wDoze.find(wDezoito), std::string::npos);
+  wDoze.replace(wDoze.find(wDezoito), wDezoito.size(), "<pICMS>12.00</pICMS><vICMS>142.50</vICMS>");
+  Grava(wPasta / "a.xml", XmlCupom(a));
+  Grava(wPasta / "b.xml", wDoze);
+  ListaCancelados({ChaveCFe(a)});
+  const std::string wArgs = "--empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --cfop 5929 ";
+  EXPECT_EQ(Escrita("importar cfe-sat " + wArgs + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"21|2", "22|0"}))
+      << s;
+  EXPECT_EQ(Valor("select cast(BDALIQICMS * 100 as integer) from TCADPRO_VINC where BDCODEMP = 1 and "
+                  "BDDESCPROD = 'ARROZ TIPO 1 5KG'"),
+            1200);
+  // The exit rates of PIS and COFINS also stand for the entries.
+  const std::string wArroz = " from TCADPRO_VINC where BDCODEMP = 1 and BDDESCPROD = 'ARROZ TIPO 1 5KG'";
+  EXPECT_GT(Valor("select cast(BDALIQPISENT * 10000 as integer)" + wArroz), 0);
+  EXPECT_EQ(Valor("select cast(BDALIQPISENT * 10000 as integer)" + wArroz),
+            Valor("select cast(BDALIQPIS * 10000 as integer)" + wArroz));
+  EXPECT_EQ(Valor("select cast(BDALIQCOFENT * 10000 as integer)" + wArroz),
+            Valor("select cast(BDALIQCOF * 10000 as integer)" + wArroz));
+  EXPECT_EQ(Valor("select count(*) from TCADPRO_VINC where BDCODEMP = 1 and (BDALIQPISENT is distinct from "
+                  "BDALIQPIS or BDALIQCOFENT is distinct from BDALIQCOF)"),
+            0);
+  ConfereLivros("cupom da lista cancelado na importação");
+
+  // A later run: the list names the stored coupon 22; it is cancelled, the new coupon stored.
+  Grava(wPasta / "c.xml", XmlCupom(c));
+  std::filesystem::remove(wPasta / "a.xml");
+  std::filesystem::remove(wPasta / "b.xml");
+  ListaCancelados({ChaveCFe(b)});
+  EXPECT_EQ(Escrita("importar cfe-sat " + wArgs + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"21|2", "22|2", "23|0"}))
+      << s;
+  ConfereLivros("cupom gravado cancelado pela lista");
+
+  // Without the fiscal settings file the list is not read.
+  std::filesystem::remove(FHome / "BDCLI" / "fiscal.ini");
+  ListaCancelados({ChaveCFe(c)});
+  EXPECT_EQ(Escrita("importar cfe-sat " + wArgs + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+  EXPECT_EQ(Valor("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 23"), 0) << s;
 }
 
 }  // namespace ImportarCFeSatComandoTest_

@@ -60,16 +60,14 @@ const TDiferencaPorVia cDiferencasPorVia[] = {
     {"OKA_EMP_TMOVPROSAI", "BDMOVFISICO", true, "physical movement: the set has no field, the SPED road marks it"},
     {"OKA_EMP_TMOVPROSAI", "BDORDEMPROORIG", true, "the D510 line number the SPED road keeps"},
     {"OKA_EMP_TMOVPROSAIIMPORI", "BDORDEMPROORIG", true, "the D510 line number the SPED road keeps"},
-    // Not yet the same (open): the set has no ICMS situation and the D510/D590 go without CST_ICMS,
-    // the SPED road reads them as CST 000; the item's unit is not looked up, D510 goes without UNID;
-    // the subscriber type is written to D500 as stored and read back one lower; the item's class is
-    // not in the class registry the SPED road checks it against.
-    {"OKA_EMP_TMOVPROSAI", "BDCODCSTICMS", true, "open: the set gives no ICMS situation"},
-    {"OKA_EMP_TMOVPROSAIIMPORI", "BDCODCSTICMS", true, "open: the set gives no ICMS situation"},
-    {"OKA_EMP_TMOVSAIITENS", "BDCODCSTICMS", true, "open: the set gives no ICMS situation"},
-    {"OKA_EMP_TMOVPROSAIIMPORI", "BDCODUNIMED", true, "open: the item's unit is not looked up"},
-    {"OKA_EMP_TD500SAI", "BDCODTIPOCLI", true, "open: the subscriber type is read back one lower"},
-    {"OKA_EMP_TENETELE", "BDCODCLAENETEL", true, "open: the class is not in the registry the SPED road checks"},
+    // The item record has no ICMS situation, and this import leaves it empty (its exits are not held
+    // to one); the EFD's D510 and D590 then go without CST_ICMS, which the SPED road reads as 000.
+    {"OKA_EMP_TMOVPROSAI", "BDCODCSTICMS", true, "the set has no ICMS situation; the SPED road reads an empty one as 000"},
+    {"OKA_EMP_TMOVPROSAIIMPORI", "BDCODCSTICMS", true, "the set has no ICMS situation; the SPED road reads an empty one as 000"},
+    {"OKA_EMP_TMOVSAIITENS", "BDCODCSTICMS", true, "the set has no ICMS situation; the SPED road reads an empty one as 000"},
+    // The tax values as read keep the unit's alias on both roads; only the SPED road, whose units
+    // are staged in its session, resolves the alias to the unit's code.
+    {"OKA_EMP_TMOVPROSAIIMPORI", "BDCODUNIMED", true, "the set's units are not staged, so the alias is not resolved"},
     // Amounts the set has no field for: empty by the set, 0 by the SPED writer.
     {"OKA_EMP_TD500SAI", "BDVLRCOBTERC", true, cZeroPeloSped},
     {"OKA_EMP_TD500SAI", "BDVLRCOFINS", true, cZeroPeloSped},

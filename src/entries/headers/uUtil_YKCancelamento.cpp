@@ -14,6 +14,7 @@
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TPARGERMGR.h"
@@ -166,8 +167,8 @@ std::vector<std::string> ScriptServicosVinculados(TConexaoBanco& prCon, TTipoCan
 // rows are written at the confirmation, which leaves a cancelled exit without them.
 void CancelaSaidasDaSessao(TConexaoBanco& prCon, int prSessao, int prSessaoCanc, int prCodEmp, bool prZera) {
   if (prSessao <= 0 || prSessaoCanc <= 0) return;
-  TTextoSQL q("SELECT DISTINCT TRIM(BDCHAVENFE) FROM TMP_OKA_EMP_TCANC_INUT_TEMP WHERE BDSESSAO = ");
-  q << prSessaoCanc << " AND TRIM(COALESCE(BDCHAVENFE, '')) NOT IN ('', 'INUT')";
+  TTextoSQL q("SELECT DISTINCT TRIM(BDCHAVENFE) FROM TMP_OKA_EMP_TCANC_INUT_TEMP WHERE (BDSESSAO = ");
+  q << prSessaoCanc << " OR BDSESSAO = " << prSessao << ") AND TRIM(COALESCE(BDCHAVENFE, '')) NOT IN ('', 'INUT')";
   std::set<int> wChaves;
   for (const auto& l : prCon.ConsultaSQL(q.Texto())) {
     // The row names the key masked; exits hold its digits.
@@ -279,6 +280,14 @@ struct TLinhaCancInut {
   Variant Valor;
 };
 
+void DefineCampoCancInut(TDAOFactory& prCds, const std::string& prCampo, const Variant& prValor) {
+  prCds.FN(prCampo).SetAsVariant(prValor);
+}
+
+void DefineCampoCancInut(TClientDataSet& prCds, const std::string& prCampo, const Variant& prValor) {
+  prCds.SetValue(prCampo, prValor);
+}
+
 }  // namespace utilyk_cancelamento
 
 using namespace utilyk_cancelamento;
@@ -321,11 +330,14 @@ std::string GetArquivoCancInut() {
   return (std::filesystem::path(TAmbiente::GetPastaPrograma()) / "inutilizadas_canceladas.txt").string();
 }
 
-void CarregaLancamentoCancInut(int prSessao, TDAOFactory* prCdsCanceladas) {
-  if (prCdsCanceladas == nullptr || !ExisteFiscalIni()) return;
+namespace utilyk_cancelamento {
+
+// The lines of the side file, read and checked whole (none when the marker or the file is missing).
+std::vector<TLinhaCancInut> LeLinhasCancInut() {
+  if (!ExisteFiscalIni()) return {};
   const std::string wArquivo = GetArquivoCancInut();
   std::ifstream wEntrada(wArquivo, std::ios::binary);
-  if (!wEntrada) return;
+  if (!wEntrada) return {};
   // Read and check every line first, so that a bad value leaves the dataset untouched.
   std::vector<TLinhaCancInut> wLinhas;
   enum { evNenhum, evCanc, evInut } wEvento = evNenhum;
@@ -375,21 +387,39 @@ void CarregaLancamentoCancInut(int prSessao, TDAOFactory* prCdsCanceladas) {
     }
     if (!l.Campo.empty()) wLinhas.push_back(l);
   }
+  return wLinhas;
+}
+
+// One row per block of the lines on a dataset that appends, sets a field and posts.
+template <class D>
+void AplicaLinhasCancInut(int prSessao, D& prCds, const std::vector<TLinhaCancInut>& prLinhas) {
   bool wAberta = false;
-  for (const TLinhaCancInut& l : wLinhas) {
+  for (const TLinhaCancInut& l : prLinhas) {
     if (l.Nova) {
-      if (wAberta) prCdsCanceladas->Post();
-      prCdsCanceladas->Append();
-      prCdsCanceladas->FN("BDSESSAO").SetAsInteger(prSessao);
+      if (wAberta) prCds.Post();
+      prCds.Append();
+      DefineCampoCancInut(prCds, "BDSESSAO", Variant(prSessao));
       wAberta = true;
     } else if (l.Posta) {
-      if (wAberta) prCdsCanceladas->Post();
+      if (wAberta) prCds.Post();
       wAberta = false;
     } else if (wAberta) {
-      prCdsCanceladas->FN(l.Campo).SetAsVariant(l.Valor);
+      DefineCampoCancInut(prCds, l.Campo, l.Valor);
     }
   }
-  if (wAberta) prCdsCanceladas->Post();
+  if (wAberta) prCds.Post();
+}
+
+}  // namespace utilyk_cancelamento
+
+void CarregaLancamentoCancInut(int prSessao, TDAOFactory* prCdsCanceladas) {
+  if (prCdsCanceladas == nullptr) return;
+  AplicaLinhasCancInut(prSessao, *prCdsCanceladas, LeLinhasCancInut());
+}
+
+void CarregaLancamentoCancInut(int prSessao, TClientDataSet* prCdsCanceladas) {
+  if (prCdsCanceladas == nullptr) return;
+  AplicaLinhasCancInut(prSessao, *prCdsCanceladas, LeLinhasCancInut());
 }
 
 void TProcessosAuxiliaresImportacaoNFE::AtualizaLancamentosCancelamentos(TComponent* prSelf,

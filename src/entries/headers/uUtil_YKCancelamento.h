@@ -12,6 +12,7 @@
 
 namespace escrita {
 
+class TClientDataSet;
 class TComponent;
 class TDAOFactory;
 class TInconsistencias_KVT;
@@ -32,6 +33,8 @@ std::string GetArquivoCancInut();
 // that is not a whole number where one is expected raises naming the file and the line, and no row
 // is appended.
 void CarregaLancamentoCancInut(int prSessao, TDAOFactory* prCdsCanceladas);
+// The same into an importer's own list of cancelled documents.
+void CarregaLancamentoCancInut(int prSessao, TClientDataSet* prCdsCanceladas);
 
 // Rows of the review objects are the stored entries the import found cancelled (BDCODEMP,
 // BDCHAVE, BDDATACANC, optionally BDIDPULVO). Each entry is checked against the period lock of its

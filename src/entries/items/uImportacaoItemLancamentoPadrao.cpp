@@ -554,8 +554,8 @@ bool TImportacaoItemLancamentoPadrao::AplicaPlanoCCAuto(TComponent* prOwner, con
   TDadosItemPlanoCC wDados = GetDadosItemPlanoCC(prDAOLancPadrao, prDAOItemLancamento);
   // An ICMS 115 item has no header in memory: the staged exit header of its key gives the data.
   const bool wSemData = (prMov == "E" ? wDados.DataEntrada : wDados.DataEmissao).Value <= 0;
-  if (wSemData && prOwner && SameText(prOwner->ClassName(), "TImportacaoICMS115DBMGR") &&
-      (!prDAOLancPadrao->Active() || prDAOLancPadrao->IsEmpty())) {
+  const bool wSemCabecalho = !prDAOLancPadrao->Active() || prDAOLancPadrao->IsEmpty();
+  if (wSemData && prOwner && SameText(prOwner->ClassName(), "TImportacaoICMS115DBMGR") && wSemCabecalho) {
     TCacheCabecalhosSaida::TObjLancAux c;
     if (TCacheCabecalhosSaida::DaExecucao(prOwner)->Localiza(prDAOItemLancamento->Conexao(), wDados.Empresa,
                                                                wDados.Sessao, wDados.Chave, c) &&
@@ -565,6 +565,8 @@ bool TImportacaoItemLancamentoPadrao::AplicaPlanoCCAuto(TComponent* prOwner, con
       wDados.CondPgto = c.FCondPgto;
     }
   }
+  // Without a header of the item (none held, none staged) there is nothing to apply the plan by.
+  if (wSemCabecalho && wDados.DataEmissao.Value <= 0 && wDados.DataEntrada.Value <= 0) return false;
   const importacao_item_plano_cc::TItemPlanoCCAtual wItem(wDados);
   return escrita::AplicaPlanoCCAuto(wItem, prMov, prExcluirMesmoSemAplicar, prDAOPlanoAcoesCCAuto, prImportacaoMovCC);
 }

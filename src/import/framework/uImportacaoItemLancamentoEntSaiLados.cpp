@@ -178,9 +178,14 @@ void TImportacaoItemLancamentoEntSai::LancaDapiLinha(Currency prST060Sped, Curre
 
 void TImportacaoItemLancamentoEntSai::AplicaPlanoCCAutoLinha(const std::string& prMov) {
   if (!GetImportacaoMovCC()) return;
-  TImportacaoItemLancamentoPadrao::AplicaPlanoCCAuto(this, prMov, false, GetDAOPlanoAcoesCCAuto(),
+  // The importer that owns the writer is the owner of the call (an importer whose headers leave
+  // memory before their items gives them from its staged headers); a header manager already emptied
+  // is handed on for that.
+  TDAOFactory* wCabecalho = GetDAOLancPadrao();
+  const bool wVazio = wCabecalho && (!wCabecalho->Active() || wCabecalho->IsEmpty());
+  TImportacaoItemLancamentoPadrao::AplicaPlanoCCAuto(Owner(), prMov, false, GetDAOPlanoAcoesCCAuto(),
                                                      GetImportacaoMovCC(),
-                                                     LocalizaCabecalho() ? GetDAOLancPadrao() : nullptr, GetDAOItem());
+                                                     wVazio || LocalizaCabecalho() ? wCabecalho : nullptr, GetDAOItem());
 }
 
 void TImportacaoItemLancamentoEntSai::VerifAliq_IBS_CBS_IS(const std::vector<TCamposAliq_IBS_CBS_IS>& prLinhas) {

@@ -646,8 +646,9 @@ void TImportacaoICMS115DBMGR::SetDadosMestre(const std::string& prLinha) {
       d->SetVlrSerLay(wTotal);
       d->SetIDCONSASSILay(Trim(Campo(prLinha, 70, 12)));
       if (FAnoLayout == 2017) {
+        // The client type by its code in the layout, as the registry of client types keeps it.
         const std::string wTipoCli = Trim(Campo(prLinha, 223, 2));
-        if (SoDigitos(wTipoCli)) d->SetTipoCliente(std::stoi(wTipoCli));
+        if (!wTipoCli.empty() && SoDigitos(wTipoCli)) d->SetCODTIPOCLILay(std::stoi(wTipoCli));
         d->SetNRFATCOMERLay(Trim(Campo(prLinha, 253, 20)));
       }
       d->SetRegistro();

@@ -109,6 +109,7 @@ public:
   // After the server updated the session: the exits without participant take the default one, the
   // registry's products the taxes of their last product line, the exits are read again.
   void CarregaRegistrosDaosHugeFile() override;
+  void AtualizaTributosProdutos();
   // Before confirmation: extra cancellations, the server's cancellation step, the Simples Nacional
   // bases of an optant.
   void SetDadosFinais() override;

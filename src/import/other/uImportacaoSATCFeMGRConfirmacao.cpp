@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 
 #include "core/uClasses_YK.h"
 #include "core/uTCADPRO_VINCDBMGR.h"
@@ -141,7 +143,7 @@ void TImportacaoSATCFeMGR::CancelarInutilizarLancamentos() {
   const int wSessaoInut = FLancamentoInutDAO ? FLancamentoInutDAO->GetSessaoImp() : 0;
   std::unique_ptr<TStringList> wServidor =
       CancelarInutilizarLancamentosBD(this, tiXML, FLancamentoSaidaDAO->GetSessaoImp(), FCodEmp, wSessaoCanc, wSessaoInut);
-  for (int s : {wSessaoCanc, wSessaoInut}) {
+  for (int s : {wSessaoCanc, wSessaoInut, FLancamentoSaidaDAO->GetSessaoImp()}) {
     TTextoSQL d("DELETE FROM TMP_OKA_EMP_TCANC_INUT_TEMP WHERE BDSESSAO = ");
     d << s;
     con.ExecSQL(d.Texto());
@@ -164,11 +166,51 @@ void TImportacaoSATCFeMGR::CarregaRegistrosDaosHugeFile() {
   TTextoSQL p("EXECUTE PROCEDURE SP_IMPORTACAO_SEM_PART(");
   p << wSessao << ", " << FParticipante.FCodigo << ")";
   TConexaoBanco::Atual().ExecSQL(p.Texto());
+  AtualizaTributosProdutos();
+}
+
+// The run's registry products take the taxes of their newest product line in the session (that of
+// the highest exit key), so that a product sold with other taxes later in the run, or whose lines a
+// plan changed, is registered as it was last sold.
+void TImportacaoSATCFeMGR::AtualizaTributosProdutos() {
+  TCADPRO_VINCMGR* R = FCadPro_VincDAO;
+  if (!R || !FLancamentoSaidaDAO || !R->Active() || R->IsEmpty()) return;
+  // Registry column, product-line column.
+  static const std::pair<const char*, const char*> cColunas[] = {
+      {"BDCODCSTIPISAI", "BDCODCSTIPI"}, {"BDCODCSTPISSAI", "BDCODCSTPIS"}, {"BDCODCSTCOFSAI", "BDCODCSTCOF"},
+      {"BDCODCSTICMS", "BDCODCSTICMS"},  {"BDALIQPIS", "BDALIQPIS"},        {"BDALIQPISENT", "BDALIQPIS"},
+      {"BDALIQCOF", "BDALIQCOFINS"},      {"BDALIQCOFENT", "BDALIQCOFINS"},  {"BDALIQICMS", "BDALIQICMS"},
+      {"BDALIQIPI", "BDALIQIPI"}};
+  TTextoSQL q("SELECT M.BDCODPROD, M.BDCODCSTIPI, M.BDCODCSTPIS, M.BDCODCSTCOF, M.BDCODCSTICMS, M.BDALIQPIS, "
+              "M.BDALIQCOFINS, M.BDALIQICMS, M.BDALIQIPI FROM TMP_OKA_EMP_TMOVPROSAI_TEMP M WHERE M.BDSESSAO = ");
+  q << FLancamentoSaidaDAO->GetSessaoImp() << " AND M.BDCODEMP = " << FCodEmp
+    << " AND M.BDCODPROD IS NOT NULL ORDER BY M.BDCODPROD, M.BDCHAVE DESC, M.BDORDEM DESC";
+  static const char* const cLinha[] = {"BDCODCSTIPI", "BDCODCSTPIS", "BDCODCSTCOF", "BDCODCSTICMS",
+                                       "BDALIQPIS",   "BDALIQCOFINS", "BDALIQICMS",  "BDALIQIPI"};
+  // The registry keeps the code as text, the lines as a number.
+  std::map<std::string, std::map<std::string, Variant>> wUltima;
+  for (const auto& l : TConexaoBanco::Atual().ConsultaSQL(q.Texto())) {
+    const std::string wProduto = IntToStr(static_cast<int>(l[0].AsInt64Def()));
+    if (wUltima.count(wProduto)) continue;
+    auto& m = wUltima[wProduto];
+    for (size_t i = 0; i < std::size(cLinha); ++i) m[cLinha[i]] = l[i + 1];
+  }
+  if (wUltima.empty()) return;
+  for (R->First(); !R->Eof(); R->Next()) {
+    const auto it = wUltima.find(Trim(R->FN("BDCODPROD").AsString()));
+    if (it == wUltima.end()) continue;
+    R->Edit();
+    for (const auto& [wRegistro, wLinha] : cColunas)
+      if (TField* f = R->FindField(wRegistro)) f->SetAsVariant(it->second[wLinha]);
+    R->Post();
+  }
 }
 
 void TImportacaoSATCFeMGR::SetDadosFinais() {
   TImportacao_EmpresaDataIniFim_Torvane_MGR::SetDadosFinais();
   if (!FLancamentoSaidaDAO) return;
+  // The installation's side list of cancelled and voided documents, with the exits' session.
+  CarregaLancamentoCancInut(FLancamentoSaidaDAO->GetSessaoImp(), FCdsNotaCancelada.get());
   CancelarInutilizarLancamentos();
   // The Simples Nacional bases of the session's exits (only for an optant).
   if (FStatus) FStatus->setPrimaryStatusLabel("Gerando bases do simples nacional...");

@@ -452,9 +452,11 @@ void TImportacaoSpedMGR::SetDadosComplementoItemUtilidade(bool prC510) {
   d->FieldByName("BDCHAVE").SetAsInteger(p->FChave);
   d->FieldByName("BDORDEM").SetAsInteger(p->FORDEM);
   d->FieldByName("BDORDEMPRO").SetAsInteger(p->FORDEMPRO);
-  // The consumption class of the registry (looked up once per code of the run).
+  // The item's class as the file gives it (an official code, kept when the installation's class
+  // registry does not list it); its description from the registry (looked up once per code).
   const int wClasse = TImportacaoSpedMGR::GetValorInt(Campo(4), -1);
   if (wClasse >= 0) {
+    d->FieldByName("BDCODCLAENETEL").SetAsInteger(wClasse);
     auto i = FClassesEneTel.find(wClasse);
     if (i == FClassesEneTel.end()) {
       TTextoSQL q("SELECT BDDESCLAENETEL FROM OKA_BASE_TTABCLASSENETEL WHERE BDCODCLAENETEL = ");
@@ -462,10 +464,7 @@ void TImportacaoSpedMGR::SetDadosComplementoItemUtilidade(bool prC510) {
       const auto l = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
       i = FClassesEneTel.emplace(wClasse, std::make_pair(!l.empty(), l.empty() ? std::string() : l[0][0].AsStringDef())).first;
     }
-    if (i->second.first) {
-      d->FieldByName("BDCODCLAENETEL").SetAsInteger(wClasse);
-      GravaColunaRevisao(*d, "BDDESCLAENETEL", Variant(i->second.second));
-    }
+    if (i->second.first) GravaColunaRevisao(*d, "BDDESCLAENETEL", Variant(i->second.second));
   }
   // The revenue indicator: C510 keeps the file's; D510 codes "9" (other revenues) as 6.
   int wIndRec = TImportacaoSpedMGR::GetValorInt(Campo(prC510 ? 17 : 16), 0);

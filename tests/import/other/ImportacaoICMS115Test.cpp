@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "core/uYKTypes.h"
+#include "entries/accounting/uImportacaoMovCCPadrao.h"
+#include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
+#include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
+#include "entries/items/uImportacaoItemLancamentoPadrao.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "import/other/Convenio115Teste.h"
@@ -228,6 +233,72 @@ TEST_F(ImportacaoICMS115, TwoMastersOfOneDocumentAreOneExitWithTwoTerminals) {
   EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), "select BDORDEMTF from OKA_EMP_TD530SAI where BDCODEMP = 1 order by 1"),
             (std::vector<std::string>{"1", "2"}));
   Confere();
+}
+
+// The client type of a 2017 master is the layout's code ("01"): D500 keeps the registry's client
+// type of that code, and none when the registry has no such code (never the layout's number itself).
+TEST_F(ImportacaoICMS115, TheClientTypeIsTheRegistrysOfTheLayoutsCode) {
+  SQL("INSERT INTO OKA_BASE_TTABTIPOCLI (BDCODTIPOCLI, BDMODELO, BDCODTIPOCLIEXP, BDDESCRICAO) VALUES "
+      "(7, 22, '01', 'Comercial')");
+  std::string wOutro = Mestre(cCNPJCliente, "Cliente", 6, 10000);
+  ASSERT_EQ(wOutro.substr(222, 2), "01");
+  wOutro.replace(222, 2, "04");
+  Grava(Nome2017("2403", 'C'), {"12.345.678/0001-95" + std::string(100, ' ')});
+  Grava(Nome2017("2403", 'D'), {Cadastro(cCNPJCliente, "Cliente")});
+  Grava(Nome2017("2403", 'M'), {Mestre(cCNPJCliente, "Cliente", 5, 10000), wOutro});
+  Grava(Nome2017("2403", 'I'), {Item(5, "5307", "BL100", 10000), Item(6, "5307", "BL100", 10000)});
+  Executa(1);
+  EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), "select s.BDNUMDOCINI, d.BDCODTIPOCLI from OKA_EMP_TD500SAI d join "
+                                                    "OKA_EMP_TMOVSAI s on s.BDCODEMP = d.BDCODEMP and s.BDCHAVE = "
+                                                    "d.BDCHAVE where d.BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"5|7", "6|-"}))
+      << Junta(FMensagens);
+  Confere();
+}
+
+// The automatic cost-centre plan of an item whose header this import already sent to the session:
+// with the import as the owner of the call, the staged header gives reference, participant and
+// condition; any other owner, with no header held, applies nothing. (The import's own item writer
+// has no cost-centre writer, so its runs write no cost-centre rows.)
+TEST_F(ImportacaoICMS115, AnItemWithoutHeldHeaderTakesTheStagedHeaderOfThisImportForTheCostCentrePlan) {
+  SQL("insert into TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) values (1, 202301, 5)");
+  SQL("insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDCODPLANOCCAUTO) values (1, 202301, 3)");
+  SQL("insert into OKA_BASE_TPLANOCCAUTOMATICO (BDCODPLANOCCAUTO, BDCODCENTRO) values (3, 5)");
+  SQL("insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) values (5, 71, 'TELECOM', 1)");
+  SQL("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDMOVSAIFIL, BDMOVENTFIL) "
+      "values (3, 1, 'TRUE', 'FALSE')");
+  SQL("insert into OKA_BASE_TPLANOACOESCCAUTO_CFOP (BDCODPLANOCCAUTO, BDCHAVE, BDCODNAT) values (3, 1, 5307000)");
+  SQL("insert into OKA_BASE_TPLANOACOESCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDORDEM, BDCODCENTRO, BDCODTPCC, "
+      "BDPERCENT, BDLANCACONFORMEMOV, BDLANCADEB, BDLANCACRED) values (3, 1, 1, 5, 71, 100, 'TRUE', 'FALSE', 'FALSE')");
+  SQL("insert into TMP_OKA_EMP_TMOVSAI_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDREFLAN, BDCONDPGTO, BDCODTER) "
+      "values (77, 1, 1520, 202403, 1, 7)");
+  auto wLinha = [&](const std::string& prColunas, const std::string& prOnde) {
+    auto* w = TSQLMGR::CreateMgr(FDono.get());
+    w->CommandText("select " + prColunas + " from RDB$DATABASE" + prOnde);
+    return w;
+  };
+  TDAOFactory* wSemCabecalho = wLinha("cast(null as date) BDDATAEMISSAO, 0 BDCODTER, 0 BDCONDPGTO", " where 1 = 0");
+  TDAOFactory* wItem = wLinha("1 BDCODEMP, 1520 BDCHAVE, 1 BDORDEM, cast('5307000' as varchar(7)) BDCODNAT, "
+                              "cast(1295.00 as double precision) BDVLRCONTAB", "");
+  wItem->SetSessaoImp(77);
+  auto* wLinhas = TOKA_EMP_TMOVCCSAIMGR::CreateMgr(FDono.get());
+  auto* wReg = new TImportacaoMovCCPadrao(FDono.get());
+  wReg->SetOKA_EMP_TMOVCCMGR(wLinhas);
+  wReg->SetConexao(&FBanco.Conexao());
+  wReg->SetCodigoPlanoCentroCustos(5);
+  auto* wPlano = TOKA_BASE_TPLANOACOESCCAUTOMGR::CreateMgr(FDono.get());
+  wPlano->SetConexao(&FBanco.Conexao());
+  // Another owner: no header, nothing applied.
+  EXPECT_FALSE(TImportacaoItemLancamentoPadrao::AplicaPlanoCCAuto(FDono.get(), "S", false, wPlano, wReg, wSemCabecalho,
+                                                                   wItem));
+  EXPECT_TRUE(wLinhas->Linhas().empty());
+  auto* wImportacao = TImportacaoICMS115DBMGR::CreateMgr(FDono.get());
+  EXPECT_TRUE(TImportacaoItemLancamentoPadrao::AplicaPlanoCCAuto(wImportacao, "S", false, wPlano, wReg, wSemCabecalho,
+                                                                  wItem));
+  std::vector<std::string> w;
+  for (const auto& l : wLinhas->Linhas())
+    w.push_back(std::to_string(l.BDORDEM) + ":" + std::to_string(l.BDCODTPCC) + ":" + l.BDVALOR.ToFixed(2, '.'));
+  EXPECT_EQ(w, (std::vector<std::string>{"1:71:1295.00"}));
 }
 
 TEST_F(ImportacaoICMS115, ACancelledMasterWithZeroedValuesHasNoRegisters) {

@@ -1,7 +1,8 @@
 // The application server's cancellation and voiding of a company's exits named by an import run:
 // the rows of TMP_OKA_EMP_TCANC_INUT_TEMP (filled by the importer on the same connection) are
-// applied to the run's staged exits and to the stored ones; what names no exit is recorded in
-// OKA_INCON_TMOVSAI for the importer's report.
+// applied to the run's staged exits and to the stored ones (the rows of the exits' own session, an
+// installation's side list, with those of the cancellation or voiding session); what names no exit
+// is recorded in OKA_INCON_TMOVSAI for the importer's report.
 
 #include <string>
 #include <vector>
@@ -73,21 +74,22 @@ void Inconsistencia(TConexaoBanco& prCon, int prSessao, int prCodEmp, int prCodi
 
 using namespace MetodosCancelamento_;
 
-// Rule: each cancellation row of session prSessaoLanCanc names an access key. An exit of the run
-// (session prSessao) of the company with that key takes situation 2 and the cancellation date; a
-// stored exit of the company with it is staged in session prSessaoLanCanc with situation 2 and the
-// date, for the confirmation to cancel it. A key found neither way is recorded as 148 with its file
-// and key. Each voiding row of session prSessaoLanInut names model, series and a range of numbers:
-// the run's exits in it take situation 5, the stored ones are staged in session prSessaoLanInut
-// with situation 5; a range that names no exit is recorded as 147 with its file. Records go under
-// session prSessao. Only the company's exits are ever touched.
+// Rule: each cancellation row of session prSessaoLanCanc (or of prSessao, a side list) names an
+// access key. An exit of the run (session prSessao) of the company with that key takes situation 2
+// and the cancellation date; a stored exit of the company with it is staged in session
+// prSessaoLanCanc with situation 2 and the date, for the confirmation to cancel it. A key found
+// neither way is recorded as 148 with its file and key. Each voiding row of session prSessaoLanInut
+// (or of prSessao) names model, series and a range of numbers: the run's exits in it take situation
+// 5, the stored ones are staged in session prSessaoLanInut with situation 5; a range that names no
+// exit is recorded as 147 with its file. Records go under session prSessao. Only the company's
+// exits are ever touched.
 void TImportacaoYKClient::CancelarInutilizarLancamentos(int prSessao, int prCodEmp, int prSessaoLanCanc,
                                                         int prSessaoLanInut) {
   TConexaoBanco& c = Conexao();
   const std::vector<std::string> wColunas = ColunasComuns(c);
   if (prSessaoLanCanc > 0) {
-    TTextoSQL w("SELECT TRIM(BDCHAVENFE), BDDATACANC, BDNOMEARQUIVO FROM TMP_OKA_EMP_TCANC_INUT_TEMP WHERE BDSESSAO = ");
-    w << prSessaoLanCanc << " AND TRIM(COALESCE(BDCHAVENFE, '')) NOT IN ('', 'INUT')";
+    TTextoSQL w("SELECT TRIM(BDCHAVENFE), BDDATACANC, BDNOMEARQUIVO FROM TMP_OKA_EMP_TCANC_INUT_TEMP WHERE (BDSESSAO = ");
+    w << prSessaoLanCanc << " OR BDSESSAO = " << prSessao << ") AND TRIM(COALESCE(BDCHAVENFE, '')) NOT IN ('', 'INUT')";
     for (const auto& l : c.ConsultaSQL(w.Texto())) {
       // The row names the key masked; exits hold its digits.
       const std::string wMascara = l[0].AsStringDef();
@@ -121,8 +123,8 @@ void TImportacaoYKClient::CancelarInutilizarLancamentos(int prSessao, int prCodE
   }
   if (prSessaoLanInut > 0) {
     TTextoSQL w("SELECT BDMODELO, TRIM(COALESCE(BDSERIE, '')), BDNUMDOCINI, BDNUMDOCFIM, BDNOMEARQUIVO FROM "
-                "TMP_OKA_EMP_TCANC_INUT_TEMP WHERE BDSESSAO = ");
-    w << prSessaoLanInut << " AND TRIM(BDCHAVENFE) = 'INUT'";
+                "TMP_OKA_EMP_TCANC_INUT_TEMP WHERE (BDSESSAO = ");
+    w << prSessaoLanInut << " OR BDSESSAO = " << prSessao << ") AND TRIM(BDCHAVENFE) = 'INUT'";
     for (const auto& l : c.ConsultaSQL(w.Texto())) {
       const int wModelo = l[0].IsNull() ? 0 : l[0].AsInteger();
       const std::string wSerie = l[1].AsStringDef();
