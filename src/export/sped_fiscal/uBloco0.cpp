@@ -739,6 +739,6 @@ void TBloco0::GetREG0100() {
                  g->IsEmpty() ? std::string() : FDaoPrivado->GetCidadeIBGE(wCidade, false)});
 }
 
-void TBloco0::GetREG0990() { AddLinhaPronta(FListaBloco0, "0990", LinhaEncerramento("0990", FListaBloco0.Count() + 1)); }
+void TBloco0::GetREG0990() { AddLinhaPronta(FListaBloco0, "0990", LinhaEncerramento("0990")); }
 
 }  // namespace escrita

@@ -137,6 +137,6 @@ void TBlocoG::GetREGG140() {
                 });
 }
 
-void TBlocoG::GetREGG990() { AddLinhaPronta(FListaBlocoG, "G990", LinhaEncerramento("G990", FListaBlocoG.Count() + 1)); }
+void TBlocoG::GetREGG990() { AddLinhaPronta(FListaBlocoG, "G990", LinhaEncerramento("G990")); }
 
 }  // namespace escrita

@@ -291,6 +291,6 @@ void TBlocoK::SetRegistrosK(TDaoAgregadoSped* prDaoAgSped, TfrStatusProcesso* pr
   GetRegK280();
 }
 
-void TBlocoK::GetRegK990() { AddLinhaPronta(FListaBlocoK, "K990", LinhaEncerramento("K990", FListaBlocoK.Count() + 1)); }
+void TBlocoK::GetRegK990() { AddLinhaPronta(FListaBlocoK, "K990", LinhaEncerramento("K990")); }
 
 }  // namespace escrita

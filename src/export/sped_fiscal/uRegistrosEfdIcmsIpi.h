@@ -1,0 +1,131 @@
+#pragma once
+// The registers of the EFD ICMS/IPI file, one table each: the fields after REG in the order of the
+// line, with the kind, width and decimals of the official layout. A writer hands each line's values
+// typed (an amount, a date, a column) and the line base writes them as the table says.
+
+#include "core/uLinhaArquivoOficial.h"
+
+namespace escrita::efd_icms_ipi {
+
+using arquivo::C;
+using arquivo::D;
+using arquivo::M;
+using arquivo::N;
+using arquivo::TCampoRegistro;
+using arquivo::TRegistro;
+using arquivo::V;
+
+// ---- block E: ICMS of own operations
+
+inline constexpr TCampoRegistro cCamposE100[] = {D("DT_INI"), D("DT_FIN")};
+inline constexpr TRegistro cE100{"E100", cCamposE100};
+inline constexpr TCampoRegistro cCamposE110[] = {
+    V("VL_TOT_DEBITOS"),      V("VL_AJ_DEBITOS"),  V("VL_TOT_AJ_DEBITOS"), V("VL_ESTORNOS_CRED"),
+    V("VL_TOT_CREDITOS"),     V("VL_AJ_CREDITOS"), V("VL_TOT_AJ_CREDITOS"), V("VL_ESTORNOS_DEB"),
+    V("VL_SLD_CREDOR_ANT"),   V("VL_SLD_APURADO"), V("VL_TOT_DED"),        V("VL_ICMS_RECOLHER"),
+    V("VL_SLD_CREDOR_TRANSPORTAR"), V("DEB_ESP")};
+inline constexpr TRegistro cE110{"E110", cCamposE110};
+// An adjustment of the assessment (E111, E220 and E311 share the form).
+inline constexpr TCampoRegistro cCamposAjusteApuracao[] = {C("COD_AJ_APUR", 8), C("DESCR_COMPL_AJ"), V("VL_AJ_APUR")};
+inline constexpr TRegistro cE111{"E111", cCamposAjusteApuracao};
+// The process or document of an adjustment (E112, E230 and E312).
+inline constexpr TCampoRegistro cCamposProcessoAjuste[] = {C("NUM_DA"), C("NUM_PROC", 60), C("IND_PROC", 1),
+                                                           C("PROC"), C("TXT_COMPL")};
+inline constexpr TRegistro cE112{"E112", cCamposProcessoAjuste};
+// The documents of an adjustment (E113 and E240); CHV_DOCe from 2017.
+inline constexpr TCampoRegistro cCamposDocumentoAjuste[] = {C("COD_PART", 60), C("COD_MOD", 2), C("SER", 4),
+                                                            N("SUB", 3),       N("NUM_DOC", 9), D("DT_DOC"),
+                                                            C("COD_ITEM", 60), V("VL_AJ_ITEM"), N("CHV_DOCe", 44)};
+inline constexpr TRegistro cE113{"E113", cCamposDocumentoAjuste};
+// VL_INF_ADIC is written with the decimals of its source (a count of employees has none).
+inline constexpr TCampoRegistro cCamposE115[] = {C("COD_INF_ADIC", 8), N("VL_INF_ADIC"), C("DESCR_COMPL_AJ")};
+inline constexpr TRegistro cE115{"E115", cCamposE115};
+// An obligation to pay (E116, E250 and E316); MES_REF from February 2011.
+inline constexpr TCampoRegistro cCamposObrigacao[] = {C("COD_OR", 3), V("VL_OR"),        D("DT_VCTO"),
+                                                      C("COD_REC"),   C("NUM_PROC", 60), C("IND_PROC", 1),
+                                                      C("PROC"),      C("TXT_COMPL"),    M("MES_REF")};
+inline constexpr TRegistro cE116{"E116", cCamposObrigacao};
+
+// ---- block E: ICMS-ST and DIFAL/FCP per state
+
+inline constexpr TCampoRegistro cCamposPeriodoUF[] = {C("UF", 2), D("DT_INI"), D("DT_FIN")};
+inline constexpr TRegistro cE200{"E200", cCamposPeriodoUF};
+inline constexpr TCampoRegistro cCamposE210[] = {
+    C("IND_MOV_ST", 1),  V("VL_SLD_CRED_ANT_ST"), V("VL_DEVOL_ST"),       V("VL_RESSARC_ST"),
+    V("VL_OUT_CRED_ST"), V("VL_AJ_CREDITOS_ST"),  V("VL_RETENCAO_ST"),    V("VL_OUT_DEB_ST"),
+    V("VL_AJ_DEBITOS_ST"), V("VL_SLD_DEV_ANT_ST"), V("VL_DEDUCOES_ST"),   V("VL_ICMS_RECOL_ST"),
+    V("VL_SLD_CRED_ST_TRANSPORTAR"), V("DEB_ESP_ST")};
+inline constexpr TRegistro cE210{"E210", cCamposE210};
+inline constexpr TRegistro cE220{"E220", cCamposAjusteApuracao};
+inline constexpr TRegistro cE230{"E230", cCamposProcessoAjuste};
+inline constexpr TRegistro cE240{"E240", cCamposDocumentoAjuste};
+inline constexpr TRegistro cE250{"E250", cCamposObrigacao};
+inline constexpr TRegistro cE300{"E300", cCamposPeriodoUF};
+// E310 up to December 2016 (DIFAL and FCP assessed together).
+inline constexpr TCampoRegistro cCamposE310Ate2016[] = {
+    C("IND_MOV_DIFAL", 1),   V("VL_SLD_CRED_ANT_DIFAL"), V("VL_TOT_DEBITOS_DIFAL"), V("VL_OUT_DEB_DIFAL"),
+    V("VL_TOT_DEB_FCP"),     V("VL_TOT_CREDITOS_DIFAL"), V("VL_TOT_CRED_FCP"),      V("VL_OUT_CRED_DIFAL"),
+    V("VL_SLD_DEV_ANT_DIFAL"), V("VL_DEDUCOES_DIFAL"),   V("VL_RECOL"),             V("VL_SLD_CRED_TRANSPORTAR"),
+    V("DEB_ESP_DIFAL")};
+inline constexpr TRegistro cE310Ate2016{"E310", cCamposE310Ate2016};
+// E310 from January 2017 (each with its own balance).
+inline constexpr TCampoRegistro cCamposE310[] = {
+    C("IND_MOV_FCP_DIFAL", 1), V("VL_SLD_CRED_ANT_DIFAL"), V("VL_TOT_DEBITOS_DIFAL"), V("VL_OUT_DEB_DIFAL"),
+    V("VL_TOT_CREDITOS_DIFAL"), V("VL_OUT_CRED_DIFAL"),   V("VL_SLD_DEV_ANT_DIFAL"),  V("VL_DEDUCOES_DIFAL"),
+    V("VL_RECOL_DIFAL"),       V("VL_SLD_CRED_TRANSPORTAR_DIFAL"), V("DEB_ESP_DIFAL"), V("VL_SLD_CRED_ANT_FCP"),
+    V("VL_TOT_DEB_FCP"),       V("VL_OUT_DEB_FCP"),       V("VL_TOT_CRED_FCP"),       V("VL_OUT_CRED_FCP"),
+    V("VL_SLD_DEV_ANT_FCP"),   V("VL_DEDUCOES_FCP"),      V("VL_RECOL_FCP"),          V("VL_SLD_CRED_TRANSPORTAR_FCP"),
+    V("DEB_ESP_FCP")};
+inline constexpr TRegistro cE310{"E310", cCamposE310};
+inline constexpr TRegistro cE311{"E311", cCamposAjusteApuracao};
+inline constexpr TRegistro cE312{"E312", cCamposProcessoAjuste};
+inline constexpr TCampoRegistro cCamposE313[] = {C("COD_PART", 60), C("COD_MOD", 2), C("SER", 4),
+                                                 N("SUB", 3),       N("NUM_DOC", 9), N("CHV_DOCe", 44),
+                                                 D("DT_DOC"),       C("COD_ITEM", 60), V("VL_AJ_ITEM")};
+inline constexpr TRegistro cE313{"E313", cCamposE313};
+inline constexpr TRegistro cE316{"E316", cCamposObrigacao};
+
+// ---- block H: inventory
+
+inline constexpr TCampoRegistro cCamposH005[] = {D("DT_INV"), V("VL_INV"), C("MOT_INV", 2)};
+inline constexpr TRegistro cH005{"H005", cCamposH005};
+// VL_ITEM_IR from 2015.
+inline constexpr TCampoRegistro cCamposH010[] = {C("COD_ITEM", 60), C("UNID", 6),     V("QTD", 0, 3),
+                                                 V("VL_UNIT", 0, 6), V("VL_ITEM"),    C("IND_PROP", 1),
+                                                 C("COD_PART", 60), C("TXT_COMPL"),   C("COD_CTA"),
+                                                 V("VL_ITEM_IR")};
+inline constexpr TRegistro cH010{"H010", cCamposH010};
+inline constexpr TCampoRegistro cCamposH020[] = {N("CST_ICMS", 3), V("BC_ICMS"), V("VL_ICMS")};
+inline constexpr TRegistro cH020{"H020", cCamposH020};
+inline constexpr TCampoRegistro cCamposH030[] = {V("VL_ICMS_OP", 0, 6), V("VL_BC_ICMS_ST", 0, 6), V("VL_ICMS_ST", 0, 6),
+                                                 V("VL_FCP", 0, 6)};
+inline constexpr TRegistro cH030{"H030", cCamposH030};
+
+// ---- block 1
+
+// The indicators of the block's registers; the GIAF ones from 2019, IND_REST_RESSARC_COMPL_ICMS from 2020.
+inline constexpr TCampoRegistro cCampos1010[] = {
+    C("IND_EXP", 1),  C("IND_CCRF", 1),  C("IND_COMB", 1),  C("IND_USINA", 1), C("IND_VA", 1),
+    C("IND_EE", 1),   C("IND_CART", 1),  C("IND_FORM", 1),  C("IND_AER", 1),   C("IND_GIAF1", 1),
+    C("IND_GIAF3", 1), C("IND_GIAF4", 1), C("IND_REST_RESSARC_COMPL_ICMS", 1)};
+inline constexpr TRegistro c1010{"1010", cCampos1010};
+
+inline constexpr TCampoRegistro cCampos1100[] = {C("IND_DOC", 1), C("NRO_DE", 14), D("DT_DE"),      C("NAT_EXP", 1),
+                                                 N("NRO_RE", 12), D("DT_RE"),       C("CHC_EMB", 18), D("DT_CHC"),
+                                                 D("DT_AVB"),     N("TP_CHC", 2),   N("PAIS", 3)};
+inline constexpr TRegistro c1100{"1100", cCampos1100};
+inline constexpr TCampoRegistro cCampos1105[] = {C("COD_MOD", 2), C("SERIE", 3), N("NUM_DOC", 9),
+                                                 N("CHV_NFE", 44), D("DT_DOC"),  C("COD_ITEM", 60)};
+inline constexpr TRegistro c1105{"1105", cCampos1105};
+// QTD is written with the decimals the quantity has.
+inline constexpr TCampoRegistro cCampos1110[] = {C("COD_PART", 60), C("COD_MOD", 2), C("SER", 4),
+                                                 N("NUM_DOC", 9),   D("DT_DOC"),    N("CHV_NFE", 44),
+                                                 N("NR_MEMO"),      N("QTD"),       C("UNID", 6)};
+inline constexpr TRegistro c1110{"1110", cCampos1110};
+
+// ---- block 9
+
+inline constexpr TCampoRegistro cCampos9900[] = {C("REG_BLC", 4), N("QTD_REG_BLC")};
+inline constexpr TRegistro c9900{"9900", cCampos9900};
+
+}  // namespace escrita::efd_icms_ipi
