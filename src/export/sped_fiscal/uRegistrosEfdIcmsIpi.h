@@ -101,6 +101,50 @@ inline constexpr TCampoRegistro cCamposH030[] = {V("VL_ICMS_OP", 0, 6), V("VL_BC
                                                  V("VL_FCP", 0, 6)};
 inline constexpr TRegistro cH030{"H030", cCamposH030};
 
+// ---- block K: production and stock
+
+inline constexpr TCampoRegistro cCamposK010[] = {N("IND_TP_LEIAUTE", 1)};
+inline constexpr TRegistro cK010{"K010", cCamposK010};
+inline constexpr TCampoRegistro cCamposK100[] = {D("DT_INI"), D("DT_FIN")};
+inline constexpr TRegistro cK100{"K100", cCamposK100};
+inline constexpr TCampoRegistro cCamposK200[] = {D("DT_EST"), C("COD_ITEM", 60), V("QTD", 0, 3), C("IND_EST", 1),
+                                                 C("COD_PART", 60)};
+inline constexpr TRegistro cK200{"K200", cCamposK200};
+inline constexpr TCampoRegistro cCamposK210[] = {D("DT_INI_OS"), D("DT_FIN_OS"), C("COD_DOC_OS", 30), C("COD_ITEM_ORI", 60),
+                                                 V("QTD_ORI", 0, 3)};
+inline constexpr TRegistro cK210{"K210", cCamposK210};
+inline constexpr TCampoRegistro cCamposK215[] = {C("COD_ITEM_DES", 60), V("QTD_DES", 0, 3)};
+inline constexpr TRegistro cK215{"K215", cCamposK215};
+// QTD_DEST from 2018.
+inline constexpr TCampoRegistro cCamposK220[] = {D("DT_MOV"), C("COD_ITEM_ORI", 60), C("COD_ITEM_DEST", 60),
+                                                 V("QTD_ORI", 0, 3), V("QTD_DEST", 0, 3)};
+inline constexpr TRegistro cK220{"K220", cCamposK220};
+inline constexpr TCampoRegistro cCamposK230[] = {D("DT_INI_OP"), D("DT_FIN_OP"), C("COD_DOC_OP", 30), C("COD_ITEM", 60),
+                                                 V("QTD_ENC", 0, 6)};
+inline constexpr TRegistro cK230{"K230", cCamposK230};
+inline constexpr TCampoRegistro cCamposK235[] = {D("DT_SAIDA"), C("COD_ITEM", 60), V("QTD", 0, 6), C("COD_INS_SUBST", 60)};
+inline constexpr TRegistro cK235{"K235", cCamposK235};
+inline constexpr TCampoRegistro cCamposK250[] = {D("DT_PROD"), C("COD_ITEM", 60), V("QTD", 0, 3)};
+inline constexpr TRegistro cK250{"K250", cCamposK250};
+inline constexpr TCampoRegistro cCamposK255[] = {D("DT_CONS"), C("COD_ITEM", 60), V("QTD", 0, 3), C("COD_INS_SUBST", 60)};
+inline constexpr TRegistro cK255{"K255", cCamposK255};
+inline constexpr TCampoRegistro cCamposK260[] = {C("COD_OP_OS", 30), C("COD_ITEM", 60), D("DT_SAIDA"), V("QTD_SAIDA", 0, 3),
+                                                 D("DT_RET"),         V("QTD_RET", 0, 3)};
+inline constexpr TRegistro cK260{"K260", cCamposK260};
+inline constexpr TCampoRegistro cCamposK265[] = {C("COD_ITEM", 60), V("QTD_CONS", 0, 3), V("QTD_RET", 0, 3)};
+inline constexpr TRegistro cK265{"K265", cCamposK265};
+// The corrections are written only when not zero (QtdPositivaK).
+inline constexpr TCampoRegistro cCamposK270[] = {D("DT_INI_AP"),     D("DT_FIN_AP"),       C("COD_OP_OS", 30),
+                                                 C("COD_ITEM", 60),  V("QTD_COR_POS", 0, 3), V("QTD_COR_NEG", 0, 3),
+                                                 C("ORIGEM", 1)};
+inline constexpr TRegistro cK270{"K270", cCamposK270};
+inline constexpr TCampoRegistro cCamposK275[] = {C("COD_ITEM", 60), V("QTD_COR_POS", 0, 3), V("QTD_COR_NEG", 0, 3),
+                                                 C("COD_INS_SUBST", 60)};
+inline constexpr TRegistro cK275{"K275", cCamposK275};
+inline constexpr TCampoRegistro cCamposK280[] = {D("DT_EST"), C("COD_ITEM", 60), V("QTD_COR_POS", 0, 3), V("QTD_COR_NEG", 0, 3),
+                                                 C("IND_EST", 1), C("COD_PART", 60)};
+inline constexpr TRegistro cK280{"K280", cCamposK280};
+
 // ---- block 1
 
 // The indicators of the block's registers; the GIAF ones from 2019, IND_REST_RESSARC_COMPL_ICMS from 2020.
