@@ -85,6 +85,25 @@ inline constexpr TCampoRegistro cCamposE313[] = {C("COD_PART", 60), C("COD_MOD",
 inline constexpr TRegistro cE313{"E313", cCamposE313};
 inline constexpr TRegistro cE316{"E316", cCamposObrigacao};
 
+// ---- block G: CIAP
+
+inline constexpr TCampoRegistro cCamposG125[] = {C("COD_IND_BEM", 60), D("DT_MOV"),            C("TIPO_MOV", 2),
+                                                 V("VL_IMOB_ICMS_OP"),  V("VL_IMOB_ICMS_ST"),   V("VL_IMOB_ICMS_FRT"),
+                                                 V("VL_IMOB_ICMS_DIF"), N("NUM_PARC", 3),      V("VL_PARC_PASS")};
+inline constexpr TRegistro cG125{"G125", cCamposG125};
+inline constexpr TCampoRegistro cCamposG126[] = {D("DT_INI"),       D("DT_FIM"),   N("NUM_PARC", 3),        V("VL_PARC_PASS"),
+                                                 V("VL_TRIB_OC"),   V("VL_TOTAL"), V("IND_PER_SAI", 0, 8), V("VL_PARC_APROP")};
+inline constexpr TRegistro cG126{"G126", cCamposG126};
+// NUM_DA from 2020.
+inline constexpr TCampoRegistro cCamposG130[] = {C("IND_EMIT", 1), C("COD_PART", 60),   C("COD_MOD", 2), C("SERIE", 3),
+                                                 N("NUM_DOC", 9), N("CHV_NFE_CTE", 44), D("DT_DOC"),     C("NUM_DA")};
+inline constexpr TRegistro cG130{"G130", cCamposG130};
+// From 2020 the quantity, unit and amounts of the item; they are written with the decimals they have.
+inline constexpr TCampoRegistro cCamposG140[] = {N("NUM_ITEM", 3),          C("COD_ITEM", 60),         N("QTDE"),
+                                                 C("UNID", 6),              N("VL_ICMS_OP_APLICADO"),  N("VL_ICMS_ST_APLICADO"),
+                                                 N("VL_ICMS_FRT_APLICADO"), N("VL_ICMS_DIF_APLICADO")};
+inline constexpr TRegistro cG140{"G140", cCamposG140};
+
 // ---- block H: inventory
 
 inline constexpr TCampoRegistro cCamposH005[] = {D("DT_INV"), V("VL_INV"), C("MOT_INV", 2)};
