@@ -15,6 +15,49 @@ using arquivo::TCampoRegistro;
 using arquivo::TRegistro;
 using arquivo::V;
 
+// ---- block 0: opening, registries
+
+inline constexpr TCampoRegistro cCampos0000[] = {N("COD_VER", 3), N("COD_FIN", 1),   D("DT_INI"),       D("DT_FIN"),
+                                                 C("NOME", 100),  N("CNPJ", 14),     N("CPF", 11),      C("UF", 2),
+                                                 C("IE", 14),     N("COD_MUN", 7),   C("IM"),           C("SUFRAMA", 9),
+                                                 C("IND_PERFIL", 1), N("IND_ATIV", 1)};
+inline constexpr TRegistro c0000{"0000", cCampos0000};
+inline constexpr TCampoRegistro cCampos0002[] = {N("CLAS_ESTAB_IND", 2)};
+inline constexpr TRegistro c0002{"0002", cCampos0002};
+inline constexpr TCampoRegistro cCampos0005[] = {C("FANTASIA", 60), N("CEP", 8),    C("END", 60),   C("NUM"),  C("COMPL", 60),
+                                                 C("BAIRRO", 60),   C("FONE", 11), C("FAX", 11),   C("EMAIL")};
+inline constexpr TRegistro c0005{"0005", cCampos0005};
+inline constexpr TCampoRegistro cCampos0015[] = {C("UF_ST", 2), C("IE_ST", 14)};
+inline constexpr TRegistro c0015{"0015", cCampos0015};
+inline constexpr TCampoRegistro cCampos0100[] = {C("NOME", 100), N("CPF", 11),  C("CRC", 15),    N("CNPJ", 14), N("CEP", 8),
+                                                 C("END", 60),   C("NUM"),      C("COMPL", 60),  C("BAIRRO", 60), C("FONE", 11),
+                                                 C("FAX", 11),   C("EMAIL"),    N("COD_MUN", 7)};
+inline constexpr TRegistro c0100{"0100", cCampos0100};
+inline constexpr TCampoRegistro cCampos0150[] = {C("COD_PART", 60), C("NOME", 100), N("COD_PAIS", 5), N("CNPJ", 14),
+                                                 N("CPF", 11),      C("IE", 14),    N("COD_MUN", 7),  C("SUFRAMA", 9),
+                                                 C("END", 60),      C("NUM"),       C("COMPL", 60),   C("BAIRRO", 60)};
+inline constexpr TRegistro c0150{"0150", cCampos0150};
+inline constexpr TCampoRegistro cCampos0175[] = {D("DT_ALT"), N("NR_CAMPO", 2), C("CONT_ANT", 100)};
+inline constexpr TRegistro c0175{"0175", cCampos0175};
+inline constexpr TCampoRegistro cCampos0190[] = {C("UNID", 6), C("DESCR")};
+inline constexpr TRegistro c0190{"0190", cCampos0190};
+inline constexpr TCampoRegistro cCampos0300[] = {C("COD_IND_BEM", 60), N("IDENT_MERC", 1), C("DESCR_ITEM"),
+                                                 C("COD_PRNC", 60),    C("COD_CTA"),        N("NR_PARC", 3)};
+inline constexpr TRegistro c0300{"0300", cCampos0300};
+inline constexpr TCampoRegistro cCampos0305[] = {C("COD_CCUS", 60), C("FUNC"), N("VIDA_UTIL", 3)};
+inline constexpr TRegistro c0305{"0305", cCampos0305};
+inline constexpr TCampoRegistro cCampos0400[] = {C("COD_NAT", 10), C("DESCR_NAT")};
+inline constexpr TRegistro c0400{"0400", cCampos0400};
+inline constexpr TCampoRegistro cCampos0450[] = {C("COD_INF", 6), C("TXT")};
+inline constexpr TRegistro c0450{"0450", cCampos0450};
+inline constexpr TCampoRegistro cCampos0460[] = {C("COD_OBS", 6), C("TXT")};
+inline constexpr TRegistro c0460{"0460", cCampos0460};
+inline constexpr TCampoRegistro cCampos0500[] = {D("DT_ALT"), C("COD_NAT_CC", 2), C("IND_CTA", 1), N("NIVEL", 5),
+                                                 C("COD_CTA", 60), C("NOME_CTA", 60)};
+inline constexpr TRegistro c0500{"0500", cCampos0500};
+inline constexpr TCampoRegistro cCampos0600[] = {D("DT_ALT"), C("COD_CCUS", 60), C("CCUS", 60)};
+inline constexpr TRegistro c0600{"0600", cCampos0600};
+
 // ---- block E: ICMS of own operations
 
 inline constexpr TCampoRegistro cCamposE100[] = {D("DT_INI"), D("DT_FIN")};
