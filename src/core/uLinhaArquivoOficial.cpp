@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"
@@ -126,6 +127,66 @@ void AcrescentaQuatroCasas(std::string& prLinha, int64_t prQuatroCasas, int prCa
   AcrescentaEscalado(prLinha, w, prCasas);
 }
 
+// ---- the register layouts
+
+void TValorCampo::Acrescenta(std::string& prLinha, const TCampoRegistro& prCampo) const {
+  switch (FTipo) {
+    case vtVazio:
+      break;
+    case vtTexto:
+      if (FTexto.find('|') == std::string::npos)
+        prLinha += FTexto;
+      else
+        for (char c : FTexto)
+          if (c != '|') prLinha += c;
+      break;
+    case vtMoeda:
+      prLinha += prCampo.Forma == fvCurto ? ValorCurto(FMoeda) : Valor(FMoeda, prCampo.Casas, prCampo.Arredondamento);
+      break;
+    case vtFlutuante:
+      prLinha += Valor(FFlutuante, prCampo.Casas);
+      break;
+    case vtInteiro:
+      if (prCampo.Tipo == tcValor)
+        TValorCampo(Currency(FInteiro)).Acrescenta(prLinha, prCampo);
+      else
+        prLinha += std::to_string(FInteiro);
+      break;
+    case vtData:
+      prLinha += prCampo.Tipo == tcMesAno ? MesAno(FData) : Data(FData);
+      break;
+    case vtColuna:
+      if (prCampo.Tipo == tcData || prCampo.Tipo == tcMesAno) {
+        if (!FColuna->IsNull())
+          prLinha += prCampo.Tipo == tcMesAno ? MesAno(FColuna->AsDateTime()) : Data(FColuna->AsDateTime());
+      } else if (prCampo.Tipo != tcValor) {
+        TValorCampo(colunas::Texto(*FColuna)).Acrescenta(prLinha, prCampo);
+      } else {
+        prLinha += Valor(*FColuna, prCampo.Casas);
+      }
+      break;
+  }
+}
+
+std::string Linha(const TRegistro& prRegistro, std::span<const TValorCampo> prValores) {
+  if (prValores.size() != prRegistro.Campos.size())
+    throw std::logic_error(std::string("Registro ") + prRegistro.Codigo + " com " + std::to_string(prValores.size()) +
+                           " campos; o leiaute tem " + std::to_string(prRegistro.Campos.size()) + ".");
+  std::string w;
+  w.reserve(8 + prValores.size() * 8);
+  w += '|';
+  AcrescentaCampo(w, prRegistro.Codigo);
+  for (size_t i = 0; i < prValores.size(); ++i) {
+    prValores[i].Acrescenta(w, prRegistro.Campos[i]);
+    w += '|';
+  }
+  return w;
+}
+
+std::string Linha(const TRegistro& prRegistro, std::initializer_list<TValorCampo> prValores) {
+  return Linha(prRegistro, std::span<const TValorCampo>(prValores.begin(), prValores.size()));
+}
+
 // ---- the columns
 
 namespace colunas {
@@ -190,6 +251,14 @@ int TContagemRegistros::Quantidade(std::string_view prRegistro) const {
 int TContagemRegistros::Total() const {
   int w = 0;
   for (const auto& i : FItens) w += i.second;
+  return w;
+}
+
+int TContagemRegistros::DoBloco(char prBloco) const {
+  const char wBloco = prBloco >= 'a' && prBloco <= 'z' ? static_cast<char>(prBloco - 'a' + 'A') : prBloco;
+  int w = 0;
+  for (auto it = FIndice.lower_bound(std::string(1, wBloco)); it != FIndice.end() && it->first[0] == wBloco; ++it)
+    w += FItens[it->second].second;
   return w;
 }
 

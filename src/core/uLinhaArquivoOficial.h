@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,6 +90,91 @@ Currency Valor(TDAOFactory& prDao, const char* prColuna);
 TDateTime Data(TDAOFactory& prDao, const char* prColuna);
 }  // namespace colunas
 
+// ---- the register layouts
+
+// A field's kind as the official layout gives it: C (text), N (a number: a code or a count, written
+// as its digits; an amount, of the field's decimals), a date (N of 8, ddmmyyyy) or a month (N of 6,
+// mmyyyy).
+enum TTipoCampo : std::uint8_t { tcTexto, tcNumero, tcValor, tcData, tcMesAno };
+
+// How an amount of the field is written: with the field's decimals, or with only the decimals it has
+// (up to four: "1500", "12,5").
+enum TFormaValor : std::uint8_t { fvCasas, fvCurto };
+
+// One field of a register: its name and kind, its width (0 where the layout sets no maximum) and,
+// for an amount, its decimals and rounding.
+struct TCampoRegistro {
+  const char* Nome;
+  TTipoCampo Tipo;
+  int Tamanho = 0;
+  int Casas = 0;
+  TArredondamento Arredondamento = arMeioAfastado;
+  TFormaValor Forma = fvCasas;
+};
+
+// The constructors of a table's fields: C("NOME", 60), N("COD", 2), V("VL_DOC") (an amount of two
+// decimals), V("QTD", 0, 5) (of five), D("DT_DOC"), M("MES_REF").
+constexpr TCampoRegistro C(const char* prNome, int prTamanho = 0) { return {prNome, tcTexto, prTamanho, 0}; }
+constexpr TCampoRegistro N(const char* prNome, int prTamanho = 0) { return {prNome, tcNumero, prTamanho, 0}; }
+constexpr TCampoRegistro V(const char* prNome, int prTamanho = 0, int prCasas = 2,
+                           TArredondamento prArredondamento = arMeioAfastado, TFormaValor prForma = fvCasas) {
+  return {prNome, tcValor, prTamanho, prCasas, prArredondamento, prForma};
+}
+constexpr TCampoRegistro D(const char* prNome) { return {prNome, tcData, 8, 0}; }
+constexpr TCampoRegistro M(const char* prNome) { return {prNome, tcMesAno, 6, 0}; }
+
+// A register's layout: its code and its fields after REG, in the order of the line.
+struct TRegistro {
+  const char* Codigo;
+  std::span<const TCampoRegistro> Campos;
+
+  // The layout of an earlier version that had only the first prQtd fields.
+  constexpr TRegistro Primeiros(size_t prQtd) const { return {Codigo, Campos.first(prQtd)}; }
+};
+
+// One value of a line, typed: a text (or a code already in its written form), an amount (currency
+// or floating), an integer, a date, a column of the current row, or nothing. The field of the
+// register's table gives its written form: an amount its decimals and rounding, a date or a month
+// its form; a column is read as the field's kind (an amount as a number, a null one 0; a date, a
+// null one empty; a text or a code as its text, trimmed); "|" never reaches a line from a text.
+class TValorCampo {
+public:
+  TValorCampo() = default;
+  TValorCampo(std::string prTexto) : FTipo(vtTexto), FTexto(std::move(prTexto)) {}
+  TValorCampo(const char* prTexto) : FTipo(vtTexto), FTexto(prTexto) {}
+  TValorCampo(std::string_view prTexto) : FTipo(vtTexto), FTexto(prTexto) {}
+  TValorCampo(Currency prValor) : FTipo(vtMoeda), FMoeda(prValor) {}
+  TValorCampo(double prValor) : FTipo(vtFlutuante), FFlutuante(prValor) {}
+  TValorCampo(int prValor) : FTipo(vtInteiro), FInteiro(prValor) {}
+  TValorCampo(long long prValor) : FTipo(vtInteiro), FInteiro(prValor) {}
+  TValorCampo(TDateTime prData) : FTipo(vtData), FData(prData) {}
+  TValorCampo(const TField& prColuna) : FTipo(vtColuna), FColuna(&prColuna) {}
+  // An amount the writer may leave blank: -1 (its mark of "not told") gives an empty field.
+  static TValorCampo SeInformado(Currency prValor) {
+    TValorCampo w(prValor);
+    if (prValor == Currency(-1)) w.FTipo = vtVazio;
+    return w;
+  }
+
+  // Appends the value as the field prCampo writes it.
+  void Acrescenta(std::string& prLinha, const TCampoRegistro& prCampo) const;
+
+private:
+  enum TTipoValor : std::uint8_t { vtVazio, vtTexto, vtMoeda, vtFlutuante, vtInteiro, vtData, vtColuna };
+  TTipoValor FTipo = vtVazio;
+  std::string FTexto;
+  Currency FMoeda;
+  double FFlutuante = 0;
+  long long FInteiro = 0;
+  TDateTime FData;
+  const TField* FColuna = nullptr;
+};
+
+// The line of a register from its values, one per field of its table. A count of values other than
+// the table's fields is a fault of the writer: std::logic_error naming the register.
+std::string Linha(const TRegistro& prRegistro, std::initializer_list<TValorCampo> prValores);
+std::string Linha(const TRegistro& prRegistro, std::span<const TValorCampo> prValores);
+
 // ---- the counter
 
 // The lines of a file (or of one block) by register. Registers are told apart without regard to
@@ -104,6 +190,9 @@ public:
   int Quantidade(std::string_view prRegistro) const;
   // Every line counted.
   int Total() const;
+  // The lines counted under the registers of block prBloco (the registers whose code begins with
+  // it, without regard to case).
+  int DoBloco(char prBloco) const;
   // How many registers are counted.
   int Count() const { return static_cast<int>(FItens.size()); }
   // The registers and their counts in the order of the codes.

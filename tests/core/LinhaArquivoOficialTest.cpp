@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,35 @@ TEST(LinhaArquivoOficial, DatasETextos) {
   EXPECT_EQ(Texto(std::string(250, 'y') + "     |z"), std::string(250, 'y'));
 }
 
+// A line built from a register's table: each typed value written as its field says (the decimals
+// and rounding of an amount, the form of a date or a month, a code as given), an empty value as an
+// empty field, a pipe of a text taken out; a count of values other than the table's is refused
+// naming the register, never written as a line of shifted fields.
+TEST(LinhaArquivoOficial, LinhaPelaTabelaDoRegistro) {
+  static constexpr TCampoRegistro cCampos[] = {C("COD_ITEM", 60), N("CST", 3),  V("QTD", 0, 5), V("VL_ITEM"),
+                                               V("ALIQ", 8, 4),   D("DT_DOC"), M("MES_REF"),
+                                               V("VL_PAR", 0, 2, arMeioPar), V("VL_CURTO", 0, 2, arMeioAfastado, fvCurto)};
+  static constexpr TRegistro cReg{"X170", cCampos};
+  EXPECT_EQ(Linha(cReg, {"A|1", "060", 2.5, Currency::Parse("1234.565"), Currency::Parse("18"), EncodeDate(2024, 3, 5),
+                         EncodeDate(2024, 3, 31), Currency::Parse("0.125"), Currency::Parse("12.5")}),
+            "|X170|A1|060|2,50000|1234,57|18,0000|05032024|032024|0,12|12,5|");
+  EXPECT_EQ(Linha(cReg, {{}, "", 0, Currency(), 0.0, TDateTime(), TDateTime(), TValorCampo::SeInformado(Currency(-1)),
+                         TValorCampo::SeInformado(Currency(0))}),
+            "|X170|||0,00000|0,00|0,0000||||0|");
+  // An earlier version of the layout with only the first fields.
+  EXPECT_EQ(Linha(cReg.Primeiros(2), {"P1", "00"}), "|X170|P1|00|");
+  for (size_t n : {size_t{0}, size_t{8}, size_t{10}}) {
+    std::vector<TValorCampo> w(n);
+    try {
+      Linha(cReg, w);
+      ADD_FAILURE() << n;
+    } catch (const std::logic_error& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Registro X170 com " + std::to_string(n) + " campos; o leiaute tem 9.");
+    }
+  }
+}
+
 // The counter lists the registers in the order block 9 lists them; it agrees with the
 // case-insensitive sorted string list the EFD ICMS/IPI counter was.
 TEST(LinhaArquivoOficial, ContagemPorRegistroEOrdemDoBloco9) {
@@ -119,6 +149,14 @@ TEST(LinhaArquivoOficial, ContagemPorRegistroEOrdemDoBloco9) {
   for (int i = 0; i < wAntes.Count(); ++i) EXPECT_EQ(wOrdem[static_cast<size_t>(i)].first, wAntes.Strings(i)) << i;
   EXPECT_EQ(wOrdem.front().first, "0000");
   EXPECT_EQ(wOrdem.back().first, "K200");
+  // The lines of a block, for its closing: every register of its letter, whatever the case.
+  struct TBloco {
+    char Bloco;
+    int Linhas;
+  };
+  for (const TBloco& b : {TBloco{'C', 6}, TBloco{'c', 6}, TBloco{'0', 3}, TBloco{'1', 1}, TBloco{'9', 1},
+                          TBloco{'E', 1}, TBloco{'G', 0}, TBloco{'Z', 0}})
+    EXPECT_EQ(c.DoBloco(b.Bloco), b.Linhas) << b.Bloco;
 
   // Counts added by runs, negative ones, and a zeroing that adds nothing for an absent register.
   c.Soma("C190", 4);

@@ -10,6 +10,7 @@
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
+#include "export/sped_fiscal/uRegistrosEfdIcmsIpi.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
@@ -162,7 +163,7 @@ void TBloco0::GetREG0150() {
     const std::string wSuframa = Trim(g->CampoTexto("BDINSCSUFRAMATER")) == "0" ? std::string()
                                                                                : SetTiraPaip(g->CampoTexto("BDINSCSUFRAMATER"));
     const std::string wNome = Copy(SetTiraPaip(Trim(g->CampoTexto("BDNOMETER"))), 1, 100);
-    Linha("0150", {wCodigo, wNome, wPais, wCNPJ, wCPF, SoNumeros(Trim(TiraTodosSinais(g->CampoTexto("BDIETER")))),
+    Linha(efd_icms_ipi::c0150, {wCodigo, wNome, wPais, wCNPJ, wCPF, SoNumeros(Trim(TiraTodosSinais(g->CampoTexto("BDIETER")))),
                    wMunicipio, wSuframa,
                    Trim(Copy(Endereco(g->CampoTexto("BDLOGRTER"), g->CampoTexto("BDENDTER")), 1, 60)),
                    Copy(Trim(g->CampoTexto("BDNUMTER")), 1, 10), SetTiraPaip(g->CampoTexto("BDCOMPTER")),
@@ -183,7 +184,7 @@ void TBloco0::GetREG0150() {
     for (const auto& [wNr, wColuna] : cCampos) {
       const std::string wAnterior = Trim(wAnt->CampoTexto(wColuna));
       if (wAnterior.empty() || UpperCase(wAnterior) == UpperCase(Trim(g->CampoTexto(wColuna)))) continue;
-      AddLinha(FListaBloco0, "0175", {wDataAlt, wNr, SetTiraPaip(wAnterior)});
+      AddLinha(FListaBloco0, efd_icms_ipi::c0175, {wDataAlt, wNr, SetTiraPaip(wAnterior)});
     }
   }
 }
@@ -438,7 +439,7 @@ void TBloco0::GetREG0190() {
   for (int i = 0; i < wUnidades.Count(); ++i) {
     const std::string wUnid = wUnidades.Strings(i);
     TDAOFactory* g = FDaoPrivado->LocalizaUnidade(wUnid) ? FDaoPrivado->GetDAOUNIMED() : nullptr;
-    Linha("0190", {SetTiraPaip(wUnid), g ? SetTiraPaip(g->CampoTexto("BDDESCUNIMED")) : std::string()});
+    Linha(efd_icms_ipi::c0190, {SetTiraPaip(wUnid), g ? SetTiraPaip(g->CampoTexto("BDDESCUNIMED")) : std::string()});
     if (!FValidarExportacao || !FInconsistencia) continue;
     const std::string wCod = g ? g->CampoTexto("BDCODUNIMED") : std::string("0");
     const std::string wDesc = g ? Trim(g->CampoTexto("BDDESCUNIMED")) : std::string();
@@ -508,7 +509,7 @@ void TBloco0::GetREG0300() {
     FGuardaCodigos->fGuardaCODCTA(Trim(g->CampoTexto("BDCODTPLA")), wAnoConta, Trim(g->CampoTexto("BDCODPLAPADRAO")),
                                   Trim(g->CampoTexto("BDCODTPLAREF")), Trim(g->CampoTexto("BDCODPLAPADRAOREF")),
                                   Trim(g->CampoTexto("BDCTALON")), "0300", g->CampoInteiro("BDCODBEM"), std::string());
-    Linha("0300", {IntToStr(g->CampoInteiro("BDCODBEM")), IntToStr(g->CampoInteiro("BDTIPOBEM") + 1),
+    Linha(efd_icms_ipi::c0300, {IntToStr(g->CampoInteiro("BDCODBEM")), IntToStr(g->CampoInteiro("BDTIPOBEM") + 1),
                    SetTiraPaip(g->CampoTexto("BDNOMBEM")), Trim(g->CampoTexto("BDCODORIGBEM")), wConta,
                    NumeroParcelas(g->CampoInteiro("BDDIVIDIRBEM"))});
     if (g->CampoInteiro("BDTIPOBEM") == 0) GetREG0305(*g);
@@ -536,7 +537,7 @@ void TBloco0::GetREG0305(TDAOFactory& prBem) {
     wNome = NomeAreaCC(wCC);
   }
   FGuardaCodigos->SetSearchCC(wPlano, wCC, wNome);
-  Linha("0305", {IntToStr(wCC), SetTiraPaip(prBem.CampoTexto("BDFUNCIONALIDADE")),
+  Linha(efd_icms_ipi::c0305, {IntToStr(wCC), SetTiraPaip(prBem.CampoTexto("BDFUNCIONALIDADE")),
                  prBem.FN("BDVIDAUTIL").IsNull() ? std::string() : IntToStr(prBem.CampoInteiro("BDVIDAUTIL"))});
 }
 
@@ -555,7 +556,7 @@ void TBloco0::GetREG0400() {
   w << ") order by BDCODNAT";
   g->CommandText(w.Texto());
   for (g->First(); !g->Eof(); g->Next())
-    Linha("0400", {IntToStr(g->CampoInteiro("BDCODNAT")), SetTiraPaip(g->CampoTexto("BDNOMENAT"))});
+    Linha(efd_icms_ipi::c0400, {IntToStr(g->CampoInteiro("BDCODNAT")), SetTiraPaip(g->CampoTexto("BDNOMENAT"))});
 }
 
 void TBloco0::GetREG0450() {
@@ -575,7 +576,7 @@ void TBloco0::GetREG0450() {
     const auto* t = static_cast<const TListaInfCom*>(wTextos.Objects(i));
     const auto f = wPorOrdem.find(t->Ordem);
     if (f == wPorOrdem.end()) continue;
-    Linha("0450", {f->second.first, SetTiraPaip(Trim(Copy(f->second.second, 1, 255)), true)});
+    Linha(efd_icms_ipi::c0450, {f->second.first, SetTiraPaip(Trim(Copy(f->second.second, 1, 255)), true)});
   }
 }
 
@@ -589,7 +590,7 @@ void TBloco0::GetREG0460() {
                  "VARCHAR(60))) AS BDCODEXP from TMP_OKA_BASE_TOBSERVACAO_EXP TMP "
                  " INNER JOIN OKA_BASE_TOBSERVACAO O ON (O.bdcodobs = TMP.BDCODOBS) order by O.BDCODOBS");
   for (g->First(); !g->Eof(); g->Next())
-    Linha("0460", {SetTiraPaip(g->CampoTexto("BDCODEXP")), SetTiraPaip(g->CampoTexto("BDNOMEOBS"))});
+    Linha(efd_icms_ipi::c0460, {SetTiraPaip(g->CampoTexto("BDCODEXP")), SetTiraPaip(g->CampoTexto("BDNOMEOBS"))});
 }
 
 void TBloco0::GetREG0500() {
@@ -600,7 +601,7 @@ void TBloco0::GetREG0500() {
   g->CommandText(FListaCodigosConta->GetDaoCodigosContasContab(TDAOFactory::CampoInteiro(e, "BDCODEMP"),
                                                                TDAOFactory::CampoTexto(e, "BDCNPJEMP"), DateToRef(wIni)));
   for (g->First(); !g->Eof(); g->Next())
-    Linha("0500", {g->FN("BDDATACADCTA").IsNull() ? arquivo::Data(wIni)
+    Linha(efd_icms_ipi::c0500, {g->FN("BDDATACADCTA").IsNull() ? arquivo::Data(wIni)
                                                   : arquivo::Data(g->FN("BDDATACADCTA").AsDateTime()),
                    Trim(g->CampoTexto("COD_NAT_CC")), Trim(g->CampoTexto("IND_CTA")), IntToStr(g->CampoInteiro("NIVEL")),
                    Trim(g->CampoTexto("BDCTALON")), SetTiraPaip(g->CampoTexto("NOME_CTA"))});
@@ -612,12 +613,12 @@ void TBloco0::GetREG0600() {
   const std::string wDataAlt = arquivo::Data(FDaoPrivado->GetDataIni());
   for (int i = 0; i < wLista.Count(); ++i) {
     const auto* c = static_cast<const TListaCC*>(wLista.Objects(i));
-    Linha("0600", {wDataAlt, IntToStr(c->Codigo), SetTiraPaip(c->FDesc)});
+    Linha(efd_icms_ipi::c0600, {wDataAlt, IntToStr(c->Codigo), SetTiraPaip(c->FDesc)});
   }
 }
 
-void TBloco0::Linha(const char* prReg, const std::vector<std::string>& prCampos) {
-  AddLinha(FListaBloco0, prReg, prCampos);
+void TBloco0::Linha(const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores) {
+  AddLinha(FListaBloco0, prReg, prValores);
 }
 
 std::string TBloco0::GetVersao(TDateTime prDataIni) {
@@ -665,7 +666,7 @@ void TBloco0::GetREG0000() {
   std::string wIE = SetIEIsentaParaVazio(SemSinais(e, "BDIEEMP"));
   if (wUF == "MT") wIE = TrataIEMT(wIE);
   const int wPerfil = FDaoPrivado->GetPerfil();
-  Linha("0000", {GetVersao(FDaoPrivado->GetDataIni()), IntToStr(FDaoPrivado->GetFinalidade()),
+  Linha(efd_icms_ipi::c0000, {GetVersao(FDaoPrivado->GetDataIni()), IntToStr(FDaoPrivado->GetFinalidade()),
                  arquivo::Data(FDaoPrivado->GetDataIni()), arquivo::Data(FDaoPrivado->GetDataFim()),
                  SetTiraPaip(Copy(TDAOFactory::CampoTexto(e, "BDNOMEMP"), 1, 60)), wCNPJ, wCPF, wUF, wIE,
                  FDaoPrivado->GetCidadeIBGE(TDAOFactory::CampoInteiro(e, "BDCODCID"), false), SemSinais(e, "BDIMEMP"),
@@ -690,7 +691,7 @@ void TBloco0::GetREG0002() {
     FInconsistencia->Add_Informativo("Empresa: " + IntToStr(FDaoPrivado->GetCodEmp()) +
                                      " - A classificação do estabelecimento não está preenchida no cadastro de "
                                      "empresas aba \"Escrita Fiscal/Federal\"");
-  Linha("0002", {wAchou ? g->CampoTexto("BDCODEXP") : std::string()});
+  Linha(efd_icms_ipi::c0002, {wAchou ? g->CampoTexto("BDCODEXP") : std::string()});
 }
 
 void TBloco0::GetREG0005() {
@@ -698,7 +699,7 @@ void TBloco0::GetREG0005() {
   std::string wFantasia = Trim(TDAOFactory::CampoTexto(e, "bdNOMFANEMP"));
   if (wFantasia.empty()) wFantasia = Trim(TDAOFactory::CampoTexto(e, "BDNOMEMP"));
   const std::string wLogradouro = TDAOFactory::CampoTexto(e, "BDLOGREMP");
-  Linha("0005", {SetTiraPaip(Copy(wFantasia, 1, 60)), TiraTodosSinais(TDAOFactory::CampoTexto(e, "BDCEPEMP")),
+  Linha(efd_icms_ipi::c0005, {SetTiraPaip(Copy(wFantasia, 1, 60)), TiraTodosSinais(TDAOFactory::CampoTexto(e, "BDCEPEMP")),
                  // The street type and street together fit the field's 60 characters.
                  Trim(Copy(Endereco(wLogradouro, TDAOFactory::CampoTexto(e, "BDENDEMP")), 1, 60)),
                  Trim(Copy(TDAOFactory::CampoTexto(e, "BDNUMEMP"), 1, 10)),
@@ -716,7 +717,7 @@ void TBloco0::GetREG0015() {
   w << FDaoPrivado->GetCodEmp() << " order by CONSUB.BDCODUFCONSUB";
   g->CommandText(w.Texto());
   for (g->First(); !g->Eof(); g->Next())
-    Linha("0015", {g->CampoTexto("BDSIGLAUF"), SetIEIsentaParaVazio(TiraTodosSinais(g->CampoTexto("BDIEEMPSUB")))});
+    Linha(efd_icms_ipi::c0015, {g->CampoTexto("BDSIGLAUF"), SetIEIsentaParaVazio(TiraTodosSinais(g->CampoTexto("BDIEEMPSUB")))});
 }
 
 void TBloco0::GetREG0100() {
@@ -728,7 +729,7 @@ void TBloco0::GetREG0100() {
   std::string wCNPJ = SemSinais(g, "BDCNPJESC");
   wCNPJ = Length(wCNPJ) == 14 ? fRetornaCPF_CNPJ_Branco(wCNPJ) : std::string();
   const int wCidade = g->CampoInteiro("BDCODCID");
-  Linha("0100", {SetTiraPaip(g->CampoTexto("BDNOMECONT")), fRetornaCPF_CNPJ_Branco(TiraTodosSinais(g->CampoTexto("BDCPFCONT"))),
+  Linha(efd_icms_ipi::c0100, {SetTiraPaip(g->CampoTexto("BDNOMECONT")), fRetornaCPF_CNPJ_Branco(TiraTodosSinais(g->CampoTexto("BDCPFCONT"))),
                  TiraTodosSinais(g->CampoTexto("BDCRCCONT")), wCNPJ, TiraTodosSinais(g->CampoTexto("BDCEPCONT")),
                  Endereco(g->CampoTexto("BDLOGRCONT"), g->CampoTexto("BDENDCONT")),
                  Copy(g->CampoTexto("BDNUMEROCONT"), 1, 10), SetTiraPaip(g->CampoTexto("BDCOMPLCONT")),
@@ -739,6 +740,6 @@ void TBloco0::GetREG0100() {
                  g->IsEmpty() ? std::string() : FDaoPrivado->GetCidadeIBGE(wCidade, false)});
 }
 
-void TBloco0::GetREG0990() { AddLinhaPronta(FListaBloco0, "0990", LinhaEncerramento("0990", FListaBloco0.Count() + 1)); }
+void TBloco0::GetREG0990() { AddLinhaPronta(FListaBloco0, "0990", LinhaEncerramento("0990")); }
 
 }  // namespace escrita

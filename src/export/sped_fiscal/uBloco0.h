@@ -74,7 +74,7 @@ private:
   void GetREG0600();
   void GetREG0990();
   // Adds "|" + prReg + "|" + each field + "|" to the block.
-  void Linha(const char* prReg, const std::vector<std::string>& prCampos);
+  void Linha(const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores);
 
   TStringList FListaBloco0;
   TGuardaCodigo* FListaCodigosConta = nullptr;  // handed

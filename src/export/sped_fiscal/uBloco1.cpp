@@ -4,6 +4,7 @@
 
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
+#include "export/sped_fiscal/uRegistrosEfdIcmsIpi.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -68,14 +69,18 @@ void TBloco1::Escreve(const std::string& prReg, const std::vector<std::string>& 
   AddLinha(FListaBloco1Interna, prReg, prCampos);
 }
 
+void TBloco1::Escreve(const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores) {
+  AddLinha(FListaBloco1Interna, prReg, prValores);
+}
+
 void TBloco1::GetREG1100() {
   FDaoPrivado->SetDaoMovEXP();
   TDAOFactory* w = FDaoPrivado->GetDAOMovEXP();
   for (w->First(); !w->Eof(); w->Next()) {
-    Escreve("1100", {arquivo::Texto(w->FN("BDRELACIONAMENTO")), arquivo::Texto(w->FN("BDNUMDECLARACAO")),
-                     arquivo::Data(w->FN("BDDATADECLARACAO")), arquivo::Texto(w->FN("BDNATEXP")), arquivo::Texto(w->FN("BDNUMREGISTRO")),
-                     arquivo::Data(w->FN("BDDATAREGISTRO")), arquivo::Texto(w->FN("BDNUMCONHECIMENTO")),
-                     arquivo::Data(w->FN("BDDATACONHECIMENTO")), arquivo::Data(w->FN("BDDATAEXP")), Modelo1(w->FN("BDORDEMDOCCARGA")),
+    Escreve(efd_icms_ipi::c1100, {arquivo::Texto(w->FN("BDRELACIONAMENTO")), arquivo::Texto(w->FN("BDNUMDECLARACAO")),
+                     w->FN("BDDATADECLARACAO"), arquivo::Texto(w->FN("BDNATEXP")), arquivo::Texto(w->FN("BDNUMREGISTRO")),
+                     w->FN("BDDATAREGISTRO"), arquivo::Texto(w->FN("BDNUMCONHECIMENTO")),
+                     w->FN("BDDATACONHECIMENTO"), w->FN("BDDATAEXP"), Modelo1(w->FN("BDORDEMDOCCARGA")),
                      arquivo::Texto(w->FN("BDCODFED"))});
     AddReg1010("1100");
     GetREG1105(w->FN("BDCHAVE").AsInteger());
@@ -91,10 +96,10 @@ void TBloco1::GetREG1105(int prChave) {
     const bool wTemProduto = !w->FN("BDCODPROD").IsNull();
     if (wTemProduto) FGuardaCodigos->SetSearchPro(w->FN("BDCODPROD").AsInteger(), wSaida, std::string());
     const std::string wItem = !wSaida.empty() ? wSaida : (wTemProduto ? w->FN("BDCODPROD").AsString() : std::string());
-    Escreve("1105", {wModelo, arquivo::Texto(w->FN("BDSERIE")), arquivo::Texto(w->FN("BDNUMDOCINI")),
+    Escreve(efd_icms_ipi::c1105, {wModelo, arquivo::Texto(w->FN("BDSERIE")), arquivo::Texto(w->FN("BDNUMDOCINI")),
                      wModelo == "55" || wModelo == "65" ? Trim(TiraTodosSinais(w->FN("BDCHAVENFE").AsString()))
                                                         : std::string(),
-                     arquivo::Data(w->FN("BDDATAEMISSAO")), SetTiraPaip(wItem)});
+                     w->FN("BDDATAEMISSAO"), SetTiraPaip(wItem)});
     GetREG1110(prChave, w->FN("BDORDEM").AsInteger());
   }
 }
@@ -111,15 +116,20 @@ void TBloco1::GetREG1110(int prChave, int prOrdem) {
     }
     const std::string wUnid = Trim(w->FN("BDAPEUNIMED").AsString());
     if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
-    Escreve("1110", {SetTiraPaip(wPart), Modelo1(w->FN("BDMODELO")), arquivo::Texto(w->FN("BDSERIE")),
-                     arquivo::Texto(w->FN("BDNUMDOCINI")), arquivo::Data(w->FN("BDDATAEMISSAO")),
+    Escreve(efd_icms_ipi::c1110, {SetTiraPaip(wPart), Modelo1(w->FN("BDMODELO")), arquivo::Texto(w->FN("BDSERIE")),
+                     arquivo::Texto(w->FN("BDNUMDOCINI")), w->FN("BDDATAEMISSAO"),
                      Trim(TiraTodosSinais(w->FN("BDCHAVENFE").AsString())), arquivo::Texto(w->FN("BDNUMMEMO")),
                      w->FN("BDQUANTIDADE").IsNull() ? std::string() : FloatToStr(w->FN("BDQUANTIDADE").AsFloat()),
                      SetTiraPaip(wUnid)});
   }
 }
 
-void TBloco1::AddRegistro(const std::string& prLinha) { FListaBloco1Interna.Add(prLinha); }
+void TBloco1::AddRegistro(const std::string& prLinha) {
+  // A line built elsewhere is counted under the register it carries (between its first two "|").
+  const size_t wFim = prLinha.find('|', 1);
+  AddLinhaPronta(FListaBloco1Interna, prLinha.substr(1, wFim == std::string::npos ? std::string::npos : wFim - 1),
+                 prLinha);
+}
 
 void TBloco1::AddReg1010(const std::string& prReg) {
   if (FRegistrosExportados.IndexOf(prReg) < 0) FRegistrosExportados.Add(prReg);
@@ -143,7 +153,7 @@ void TBloco1::GetREG1001(int prNumReg) {
 void TBloco1::GetREG1010(TStrings& prBloco) {
   const std::string wIni = FDaoPrivado ? IntToStr(DateToRef(FDaoPrivado->GetDataIni()) * 100 + DayOf(FDaoPrivado->GetDataIni())) : std::string();
   auto wTem = [this](const std::string& prReg) { return FRegistrosExportados.IndexOf(prReg) >= 0 ? "S" : "N"; };
-  std::vector<std::string> wCampos;
+  std::vector<arquivo::TValorCampo> wCampos;
   for (const char* wReg : {"1100", "1200", "1300", "1390", "1400", "1500"}) wCampos.emplace_back(wTem(wReg));
   const int wAno = FDaoPrivado ? YearOf(FDaoPrivado->GetDataIni()) : 0;
   wCampos.emplace_back(wTem(wAno > 2021 ? "1601" : "1600"));
@@ -154,7 +164,11 @@ void TBloco1::GetREG1010(TStrings& prBloco) {
   }
   if (wIni >= "20200101") wCampos.emplace_back(wTem("1250"));
   // The line goes first in the block, counted as it is put there.
-  prBloco.Insert(0, arquivo::Linha("1010", wCampos));
+  // GIAF indicators from 2019, the complementary refund from 2020.
+  const arquivo::TRegistro wLeiaute = wIni >= "20200101"   ? efd_icms_ipi::c1010
+                                      : wIni >= "20190101" ? efd_icms_ipi::c1010.Primeiros(12)
+                                                           : efd_icms_ipi::c1010.Primeiros(9);
+  prBloco.Insert(0, arquivo::Linha(wLeiaute, wCampos));
   FContaReg->Soma("1010");
 }
 
@@ -163,6 +177,6 @@ void TBloco1::BeforeFecharBloco1() {
   FListaBloco1900.Clear();
 }
 
-void TBloco1::GetREG1990() { AddLinhaPronta(FListaBloco1, "1990", LinhaEncerramento("1990", FListaBloco1.Count() + 1)); }
+void TBloco1::GetREG1990() { AddLinhaPronta(FListaBloco1, "1990", LinhaEncerramento("1990")); }
 
 }  // namespace escrita

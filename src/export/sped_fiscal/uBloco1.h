@@ -69,6 +69,7 @@ private:
   void GetREG1110(int prChave, int prOrdem);
   // A finished line: counted and kept among the block's lines.
   void Escreve(const std::string& prReg, const std::vector<std::string>& prCampos);
+  void Escreve(const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores);
 
   TStringListWriter FListaBloco1;
   TStringList FListaBloco1Interna;

@@ -2,6 +2,7 @@
 
 #include "export/sped_fiscal/uBloco9.h"
 
+#include "export/sped_fiscal/uRegistrosEfdIcmsIpi.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -25,10 +26,10 @@ void TBloco9::GetREG9900() {
   // The 9900 lines themselves, 9990 and 9999 are not in the counter: the three added to the number
   // of entries are the 9900 lines for 9900, 9990 and 9999.
   for (const auto& [wReg, wQtd] : FContaReg->Ordenados())
-    FListaBloco9.Add(arquivo::Linha("9900", {wReg, std::to_string(wQtd)}));
-  FListaBloco9.Add(arquivo::Linha("9900", {"9900", std::to_string(FContaReg->Count() + 3)}));
-  FListaBloco9.Add(arquivo::Linha("9900", {"9990", "1"}));
-  FListaBloco9.Add(arquivo::Linha("9900", {"9999", "1"}));
+    FListaBloco9.Add(arquivo::Linha(efd_icms_ipi::c9900, {wReg, wQtd}));
+  FListaBloco9.Add(arquivo::Linha(efd_icms_ipi::c9900, {"9900", FContaReg->Count() + 3}));
+  FListaBloco9.Add(arquivo::Linha(efd_icms_ipi::c9900, {"9990", 1}));
+  FListaBloco9.Add(arquivo::Linha(efd_icms_ipi::c9900, {"9999", 1}));
 }
 
 void TBloco9::GetREG9990() {

@@ -17,9 +17,9 @@ void TBlocoB::GetREGB470() {
   AddLinha(FListaBlocoB, "B470", std::vector<std::string>(14, "0,00"));
 }
 
-void TBlocoB::GetREGB990(TStringListWriter& prStr, int prLinhasEmDisco) {
+void TBlocoB::GetREGB990(TStringListWriter& prStr) {
   if (!FExportaBlocoB) return;
-  AddLinhaPronta(prStr, "B990", LinhaEncerramento("B990", FListaBlocoB.Count() + prLinhasEmDisco + 1));
+  AddLinhaPronta(prStr, "B990", LinhaEncerramento("B990"));
 }
 
 }  // namespace escrita

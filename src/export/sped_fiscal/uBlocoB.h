@@ -23,7 +23,7 @@ public:
   void GetREGB470();
   // B990 into prStr with the block's lines + 1; nothing when the block is not exported.
   // prLinhasEmDisco: the block's lines kept outside the list (the ones the database produced).
-  void GetREGB990(TStringListWriter& prStr, int prLinhasEmDisco = 0);
+  void GetREGB990(TStringListWriter& prStr);
 
   TStringListWriter& GetListaBlocoB() { return FListaBlocoB; }
 

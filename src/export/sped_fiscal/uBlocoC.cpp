@@ -229,8 +229,8 @@ void TBlocoC::GetREGC001(TDaoAgregadoSped* DaoAgSped, int prNumReg, bool prsair)
   FReader = true;
 }
 
-void TBlocoC::GetREGC990(TStringListWriter& prStr, int prLinhasEmDisco) {
-  AddLinhaPronta(prStr, "C990", LinhaEncerramento("C990", FListaBlocoC.Count() + prLinhasEmDisco + 1));
+void TBlocoC::GetREGC990(TStringListWriter& prStr) {
+  AddLinhaPronta(prStr, "C990", LinhaEncerramento("C990"));
 }
 
 }  // namespace escrita

@@ -30,7 +30,7 @@ public:
   void GetREGC001(TDaoAgregadoSped* DaoAgSped, int prNumReg, bool prsair = false);
   // C990 into prStr with the main list's lines + 1.
   // prLinhasEmDisco: the block's lines kept outside the list (the ones the database produced).
-  void GetREGC990(TStringListWriter& prStr, int prLinhasEmDisco = 0);
+  void GetREGC990(TStringListWriter& prStr);
 
   // One utility document (models 06, 28, 29, 66) of the documents' data set of the pass: its C500
   // and, unless it is cancelled, its C590 analytic lines with their C591, into the C500 list. On

@@ -235,7 +235,7 @@ void TBlocoD::SetREGD590() {
 }
 
 void TBlocoD::GetREGD990(TStringListWriter& prStr) {
-  AddLinhaPronta(prStr, "D990", LinhaEncerramento("D990", FListaBlocoD.Count() + 1));
+  AddLinhaPronta(prStr, "D990", LinhaEncerramento("D990"));
 }
 
 void TBlocoD::GetREGD600(TDaoAgregadoSped* DaoAgSped) {

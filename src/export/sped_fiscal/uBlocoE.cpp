@@ -8,6 +8,7 @@
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
 #include "export/sped_fiscal/uPercorreChave.h"
+#include "export/sped_fiscal/uRegistrosEfdIcmsIpi.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
@@ -22,17 +23,9 @@ namespace escrita {
 
 namespace uBlocoE_ {
 
-// Values of the E110 of every layout (VL_TOT_DEBITOS to DEB_ESP).
-constexpr int cCamposE110 = 14;
-// Zero lines of a state without values.
-constexpr int cCamposE210 = 13;
-// E310 up to 201612 (DIFAL and FCP together) and from 201701 (each with its own balance).
-constexpr int cCamposE310Ate201612 = 12;
-constexpr int cCamposE310Desde201701 = 20;
-
 std::string Limpo(TField& prCampo) { return TBlocoPadrao::SetTiraPaip(prCampo.AsString()); }
 // MMYYYY of a YYYYMM reference.
-std::string MesAno(TField& prCampo) {
+std::string MesAno(const TField& prCampo) {
   const std::string w = Trim(prCampo.AsString());
   return w.size() >= 6 ? w.substr(4, 2) + w.substr(0, 4) : std::string();
 }
@@ -56,12 +49,22 @@ constexpr TValorPlanoE115 cValoresPlanoE115[] = {
 // The reference's period kind of the formula engine (month).
 constexpr int cPerApuMensal = 6;
 
-// The fields of an assessment without movement: indicator 0, then prQtd zero amounts.
-std::vector<std::string> SemMovimento(int prQtd) {
-  std::vector<std::string> w(static_cast<size_t>(prQtd) + 1, "0,00");
+// The values of an assessment without movement: indicator 0, then a zero for each amount.
+std::vector<arquivo::TValorCampo> SemMovimento(const arquivo::TRegistro& prReg) {
+  std::vector<arquivo::TValorCampo> w(prReg.Campos.size(), arquivo::TValorCampo(Currency()));
   w[0] = "0";
   return w;
 }
+
+// The line of an assessment's worksheet values: of the register's table when the worksheet has the
+// layout's count of values; else each value as an amount, as it comes (the writer tells the user).
+std::string LinhaPlanilha(const arquivo::TRegistro& prReg, const std::vector<arquivo::TValorCampo>& prValores) {
+  if (prValores.size() == prReg.Campos.size()) return arquivo::Linha(prReg, prValores);
+  const std::vector<arquivo::TCampoRegistro> wCampos(prValores.size(), arquivo::V("VL"));
+  return arquivo::Linha(arquivo::TRegistro{prReg.Codigo, wCampos}, prValores);
+}
+// An amount column of the current row as the number it holds (a null one 0), kept past the row.
+double ValorDaLinhaAtual(const TField& prCampo) { return prCampo.IsNull() ? 0.0 : prCampo.AsFloat(); }
 
 }  // namespace uBlocoE_
 
@@ -74,8 +77,12 @@ bool TBlocoE::VerificaBDDOCFIS(const std::string& prDocFis) {
   return prDocFis == "55" || prDocFis == "57" || prDocFis == "67" || prDocFis == "63";
 }
 
-void TBlocoE::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {
-  AddLinha(FListaBlocoE, prReg, prCampos);
+void TBlocoE::Escreve(const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores) {
+  AddLinha(FListaBlocoE, prReg, prValores);
+}
+
+void TBlocoE::Escreve(const arquivo::TRegistro& prReg, const std::vector<arquivo::TValorCampo>& prValores) {
+  AddLinha(FListaBlocoE, prReg, prValores);
 }
 
 void TBlocoE::Informa(const std::string& prMensagem, const std::string& prTitulo) {
@@ -95,7 +102,7 @@ void TBlocoE::GetREGE990() {
     FContaReg->Soma("E001");
     FE001 = false;
   }
-  AddLinhaPronta(FListaBlocoE, "E990", LinhaEncerramento("E990", FListaBlocoE.Count() + 1));
+  AddLinhaPronta(FListaBlocoE, "E990", LinhaEncerramento("E990"));
 }
 
 // ---- own ICMS ---------------------------------------------------------------------------------------
@@ -113,22 +120,22 @@ void TBlocoE::GetREGE100() {
               "Registro E110 - Apuração do ICMS - Operações próprias");
     return;
   }
-  Escreve("E100", {arquivo::Data(FDaoPrivado->GetDataIni()),
-                   arquivo::Data(FDaoPrivado->GetDataFim())});
+  Escreve(efd_icms_ipi::cE100, {FDaoPrivado->GetDataIni(), FDaoPrivado->GetDataFim()});
   GetREGE110();
 }
 
 void TBlocoE::GetREGE110() {
   TDAOFactory* wICMS = FDaoPrivado->GetDAOICMS();
-  std::vector<std::string> wCampos;
+  std::vector<arquivo::TValorCampo> wCampos;
   double wRecolher = 0;
   for (wICMS->First(); !wICMS->Eof(); wICMS->Next()) {
     if (wCampos.size() == 11) wRecolher = wICMS->FN("BDVALOR").AsFloat();  // field 13: ICMS to pay
-    wCampos.push_back(arquivo::Valor(wICMS->FN("BDVALOR"), 2));
+    wCampos.emplace_back(ValorDaLinhaAtual(wICMS->FN("BDVALOR")));
   }
-  if (static_cast<int>(wCampos.size()) != cCamposE110)
+  const size_t wLeiaute = efd_icms_ipi::cE110.Campos.size();
+  if (wCampos.size() != wLeiaute)
     Informa("Apuração do Sped Fiscal com " + IntToStr(static_cast<int>(wCampos.size())) +
-                " valores no quadro do E110; o leiaute do período pede " + IntToStr(cCamposE110) +
+                " valores no quadro do E110; o leiaute do período pede " + IntToStr(static_cast<int>(wLeiaute)) +
                 ". Revise a configuração da apuração e gere-a novamente.",
             "Registro E110 - Apuração do ICMS - Operações próprias");
   TDAOFactory* wE116 = FDaoPrivado->GetDaoE116();
@@ -137,7 +144,7 @@ void TBlocoE::GetREGE110() {
             "imposto correspondente no menu \"Lançamentos/Sped Fiscal/Ajustes ICMS/E116: Obrigações do ICMS a "
             "recolher...\"",
             "Registro E116 - Obrigações do ICMS a recolher");
-  Escreve("E110", wCampos);
+  AddLinhaPronta(FListaBlocoE, "E110", LinhaPlanilha(efd_icms_ipi::cE110, wCampos));
   GetREGE111();
   GetREGE115();
   GetREGE116();
@@ -151,21 +158,21 @@ void TBlocoE::GetREGE111() {
       Informa("Lançamento ordem E111: " + w->FN("BDORDEME111220").AsString() +
                   " - Código de ajuste não encontrado na tabela de códigos de ajuste do ICMS; o E111 sai sem código!",
               "Registro E111 - Ajuste/Benefício/Incentivo da apuração do ICMS");
-    Escreve("E111", {arquivo::colunas::Texto(w->FN("BDCODAJUPAD")), Limpo(w->FN("BDDESCCOMP")), arquivo::Valor(w->FN("BDVLRAJU"), 2)});
+    Escreve(efd_icms_ipi::cE111, {w->FN("BDCODAJUPAD"), Limpo(w->FN("BDDESCCOMP")), w->FN("BDVLRAJU")});
     const Variant wOrdem = w->FN("BDORDEME111220").AsVariant();
     GetREGE112(wOrdem);
     GetREGE113(wOrdem);
   }
 }
 
-void TBlocoE::EscreveProcessos(const std::string& prReg, TDAOFactory* prDao, const Variant& prOrdem) {
+void TBlocoE::EscreveProcessos(const arquivo::TRegistro& prReg, TDAOFactory* prDao, const Variant& prOrdem) {
   PercorreChave(prDao, "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem}, [&](TDAOFactory& d) {
     Escreve(prReg, {Limpo(d.FN("BDNRDA")), Trim(VerificaRefNumProc(d.FN("BDNRPROC").AsString())),
                     OrigemProcesso(d.FN("BDINDPROC")), Limpo(d.FN("BDDESPROC")), Limpo(d.FN("BDDESCCOMP"))});
   });
 }
 
-void TBlocoE::GetREGE112(const Variant& prOrdem) { EscreveProcessos("E112", FDaoPrivado->GetDaoE112(), prOrdem); }
+void TBlocoE::GetREGE112(const Variant& prOrdem) { EscreveProcessos(efd_icms_ipi::cE112, FDaoPrivado->GetDaoE112(), prOrdem); }
 
 // The documents of an adjustment (E113 under E111, E240 under E220). E113 leaves the participant of
 // a consumer's note (models 63 and 65) empty and carries its key; E240 has no such exception.
@@ -181,14 +188,14 @@ void TBlocoE::EscreveDocumentos(bool prE113, TDAOFactory* prDao, const Variant& 
     }
     const std::string wSaida = arquivo::colunas::Texto(d.FN("BDCODSAIDA"));
     FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), wSaida, "");
-    std::vector<std::string> c{wPart,
-                               wModelo,
-                               arquivo::colunas::Texto(d.FN("BDSERIE")),
-                               arquivo::colunas::Texto(d.FN("BDSUBSERIE")),
-                               arquivo::colunas::Texto(d.FN("BDNUMDOC")),
-                               arquivo::Data(d.FN("BDDATAEMISAO")),
-                               wSaida.empty() ? arquivo::colunas::Texto(d.FN("BDCODPROD")) : wSaida,
-                               arquivo::Valor(d.FN("BDVLRAJUSTE"), 2)};
+    std::vector<arquivo::TValorCampo> c{wPart,
+                                        wModelo,
+                                        d.FN("BDSERIE"),
+                                        d.FN("BDSUBSERIE"),
+                                        d.FN("BDNUMDOC"),
+                                        d.FN("BDDATAEMISAO"),
+                                        wSaida.empty() ? arquivo::colunas::Texto(d.FN("BDCODPROD")) : wSaida,
+                                        d.FN("BDVLRAJUSTE")};
     if (wComChave) {
       std::string wChave;
       if (wConsumidor || (!d.FN("BDDOCFIS").IsNull() && VerificaBDDOCFIS(wModelo))) {
@@ -200,9 +207,11 @@ void TBlocoE::EscreveDocumentos(bool prE113, TDAOFactory* prDao, const Variant& 
                   prE113 ? "Registro E113 - Documentos fiscais referenciados nos ajustes de ICMS"
                          : "Registro E240 - Documentos fiscais referenciados nos ajustes de ICMS ST");
       }
-      c.push_back(wChave);
+      c.emplace_back(wChave);
     }
-    Escreve(prE113 ? "E113" : "E240", c);
+    // CHV_DOCe from 2017.
+    const arquivo::TRegistro& wReg = prE113 ? efd_icms_ipi::cE113 : efd_icms_ipi::cE240;
+    Escreve(wComChave ? wReg : wReg.Primeiros(wReg.Campos.size() - 1), c);
   });
 }
 
@@ -222,7 +231,7 @@ void TBlocoE::GetREGE115() {
 void TBlocoE::PreencheE115(const std::string& prCodigo, double prValor, const std::string& prDescricao,
                            int prCasas) {
   if (Trim(prCodigo).empty()) return;
-  Escreve("E115", {Trim(prCodigo), arquivo::Valor(prValor, prCasas), Trim(prDescricao)});
+  Escreve(efd_icms_ipi::cE115, {Trim(prCodigo), arquivo::Valor(prValor, prCasas), Trim(prDescricao)});
 }
 
 // The company's E115 plan (its registry's plan when it has one, else the default plan): each of its
@@ -277,16 +286,18 @@ void TBlocoE::GetREGE116() {
                   " - Código da obrigação não encontrado na tabela de obrigações do ICMS a recolher; o E116 sai sem "
                   "código!",
               "Registro E116 - Obrigações do ICMS a recolher");
-    std::vector<std::string> c{arquivo::colunas::Texto(w->FN("BDICMSRECEXP")),
-                               arquivo::Valor(w->FN("BDVLRICMSREC"), 2),
-                               arquivo::Data(w->FN("BDDATAVCTO")),
+    std::vector<arquivo::TValorCampo> c{w->FN("BDICMSRECEXP"),
+                                        w->FN("BDVLRICMSREC"),
+                                        w->FN("BDDATAVCTO"),
                                CodReceitaExportacao(*w) + ClasseVencimento(w->FN("BDCLAVENC")),
                                Trim(VerificaRefNumProc(arquivo::colunas::Texto(w->FN("BDNRPROC")))),
                                w->FN("BDORIGEMPROC").AsInteger() == -1 ? std::string() : OrigemProcesso(w->FN("BDORIGEMPROC")),
                                Limpo(w->FN("BDDESCPROC")),
                                Limpo(w->FN("BDDESCCOMP"))};
-    if (w->FN("BDREFERENCIA").AsInteger() > 201101) c.push_back(MesAno(w->FN("BDREFERENCIA")));
-    Escreve("E116", c);
+    // MES_REF from February 2011.
+    const bool wMes = w->FN("BDREFERENCIA").AsInteger() > 201101;
+    if (wMes) c.emplace_back(MesAno(w->FN("BDREFERENCIA")));
+    Escreve(wMes ? efd_icms_ipi::cE116 : efd_icms_ipi::cE116.Primeiros(8), c);
   }
 }
 
@@ -296,8 +307,7 @@ void TBlocoE::GetREGE200() {
   TDAOFactory* w = FDaoPrivado->GetDAOICMSST();
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
-    Escreve("E200", {arquivo::colunas::Texto(w->FN("BDSIGLAUF")), arquivo::Data(FDaoPrivado->GetDataIni()),
-                     arquivo::Data(FDaoPrivado->GetDataFim())});
+    Escreve(efd_icms_ipi::cE200, {w->FN("BDSIGLAUF"), FDaoPrivado->GetDataIni(), FDaoPrivado->GetDataFim()});
     GetREGE210();
   }
 }
@@ -306,14 +316,14 @@ void TBlocoE::GetREGE210() {
   TDAOFactory* wUF = FDaoPrivado->GetDAOICMSST();
   const std::vector<Variant> wChave{wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDREFERENCIA").AsVariant(),
                                     wUF->FN("BDSIGLAUF").AsVariant()};
-  std::vector<std::string> c{"1"};
+  std::vector<arquivo::TValorCampo> c{"1"};
   double wRecolher = 0;
   PercorreChave(FDaoPrivado->GetDaoE210(), "BDCODEMP;BDREFERENCIA;BDSIGLAUF", wChave, [&](TDAOFactory& d) {
     if (c.size() == 11) wRecolher = d.FN("BDVALOR").AsFloat();  // field 13: ST to pay
-    c.push_back(arquivo::Valor(d.FN("BDVALOR"), 2));
+    c.emplace_back(ValorDaLinhaAtual(d.FN("BDVALOR")));
   });
   if (c.size() == 1) {
-    AddLinha(FListaBlocoE, "E210", SemMovimento(cCamposE210));
+    Escreve(efd_icms_ipi::cE210, SemMovimento(efd_icms_ipi::cE210));
     return;
   }
   bool wTemE250 = false;
@@ -324,7 +334,7 @@ void TBlocoE::GetREGE210() {
                 arquivo::colunas::Texto(wUF->FN("BDSIGLAUF")) +
                 " no menu \"Lançamentos/Sped Fiscal/Ajustes de ICMS ST/E250: obrigações do ICMS ST a recolher...\"",
             "Registro E250 - Obrigações do ICMS ST a recolher");
-  Escreve("E210", c);
+  AddLinhaPronta(FListaBlocoE, "E210", LinhaPlanilha(efd_icms_ipi::cE210, c));
   GetREGE220();
   GetREGE250();
 }
@@ -339,7 +349,7 @@ void TBlocoE::GetREGE220() {
                            " - Código de ajuste não encontrado na tabela de códigos de ajuste do ICMS ST; o E220 sai "
                            "sem código!",
                        "Registro E220 - Ajuste/Benefício/Incentivo da apuração do ICMS ST");
-             Escreve("E220", {arquivo::colunas::Texto(d.FN("BDCODAJUST")), Limpo(d.FN("BDDESCCOMP")), arquivo::Valor(d.FN("BDVLRAJU"), 2)});
+             Escreve(efd_icms_ipi::cE220, {d.FN("BDCODAJUST"), Limpo(d.FN("BDDESCCOMP")), d.FN("BDVLRAJU")});
              const Variant wOrdem = d.FN("BDORDEME111220").AsVariant();
              // The detail walks move other sets only; this one keeps its row.
              GetREGE230(wOrdem);
@@ -347,7 +357,7 @@ void TBlocoE::GetREGE220() {
            });
 }
 
-void TBlocoE::GetREGE230(const Variant& prOrdem) { EscreveProcessos("E230", FDaoPrivado->GetDaoE230(), prOrdem); }
+void TBlocoE::GetREGE230(const Variant& prOrdem) { EscreveProcessos(efd_icms_ipi::cE230, FDaoPrivado->GetDaoE230(), prOrdem); }
 
 void TBlocoE::GetREGE240(const Variant& prOrdem) { EscreveDocumentos(false, FDaoPrivado->GetDaoE240(), prOrdem); }
 
@@ -363,9 +373,9 @@ void TBlocoE::GetREGE250() {
                            "ele!",
                        "Registro E250 - Obrigações do ICMS ST a recolher");
              const std::string wProc = Trim(VerificaRefNumProc(arquivo::colunas::Texto(d.FN("BDNRPROC"))));
-             std::vector<std::string> c{arquivo::colunas::Texto(d.FN("BDICMSRECEXP")),
-                                        arquivo::Valor(d.FN("BDVLRICMSREC"), 2),
-                                        arquivo::Data(d.FN("BDDATAVCTO")),
+             std::vector<arquivo::TValorCampo> c{d.FN("BDICMSRECEXP"),
+                                                 d.FN("BDVLRICMSREC"),
+                                                 d.FN("BDDATAVCTO"),
                                         CodReceitaExportacao(d) + ClasseVencimento(d.FN("BDCLAVENC")),
                                         wProc,
                                         wProc.empty() || d.FN("BDORIGEMPROC").AsInteger() == -1
@@ -373,8 +383,8 @@ void TBlocoE::GetREGE250() {
                                             : OrigemProcesso(d.FN("BDORIGEMPROC")),
                                         Limpo(d.FN("BDDESCPROC")),
                                         Limpo(d.FN("BDDESCCOMP"))};
-             if (wMes) c.push_back(MesAno(d.FN("BDREFERENCIA")));
-             Escreve("E250", c);
+             if (wMes) c.emplace_back(MesAno(d.FN("BDREFERENCIA")));
+             Escreve(wMes ? efd_icms_ipi::cE250 : efd_icms_ipi::cE250.Primeiros(8), c);
            });
 }
 
@@ -384,15 +394,14 @@ void TBlocoE::GetREGE300() {
   TDAOFactory* w = FDaoPrivado->GetDaoE300();
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
-    Escreve("E300", {arquivo::colunas::Texto(w->FN("BDSIGLAUF")), arquivo::Data(FDaoPrivado->GetDataIni()),
-                     arquivo::Data(FDaoPrivado->GetDataFim())});
+    Escreve(efd_icms_ipi::cE300, {w->FN("BDSIGLAUF"), FDaoPrivado->GetDataIni(), FDaoPrivado->GetDataFim()});
     GetREGE310();
   }
 }
 
 void TBlocoE::GetREGE310() {
   TDAOFactory* wUF = FDaoPrivado->GetDaoE300();
-  std::vector<std::string> c{"1"};
+  std::vector<arquivo::TValorCampo> c{"1"};
   bool wComValor = false;
   int wRefUltimo = 0;
   PercorreChave(FDaoPrivado->GetDaoE310(), "BDCODEMP;BDCODUF;BDREFERENCIA",
@@ -403,14 +412,15 @@ void TBlocoE::GetREGE310() {
              const bool wDecide = wRef <= 201612 ? wCampo == 10 : (wCampo == 8 || wCampo == 18);
              if (wDecide && d.FN("BDVALOR").AsFloat() > 0) wComValor = true;
              wRefUltimo = wRef;
-             c.push_back(arquivo::Valor(d.FN("BDVALOR"), 2));
+             c.emplace_back(ValorDaLinhaAtual(d.FN("BDVALOR")));
            });
+  const arquivo::TRegistro& wE310 =
+      DateToRef(FDaoPrivado->GetDataIni()) <= 201612 ? efd_icms_ipi::cE310Ate2016 : efd_icms_ipi::cE310;
   if (c.size() == 1) {
-    AddLinha(FListaBlocoE, "E310", SemMovimento(DateToRef(FDaoPrivado->GetDataIni()) <= 201612 ? cCamposE310Ate201612
-                                                                                                : cCamposE310Desde201701));
+    Escreve(wE310, SemMovimento(wE310));
     return;
   }
-  Escreve("E310", c);
+  AddLinhaPronta(FListaBlocoE, "E310", LinhaPlanilha(wE310, c));
   GetREGE311();
   GetREGE316(wComValor, arquivo::colunas::Texto(wUF->FN("BDSIGLAUF")), wRefUltimo);
 }
@@ -419,14 +429,14 @@ void TBlocoE::GetREGE311() {
   TDAOFactory* wUF = FDaoPrivado->GetDaoE300();
   PercorreChave(FDaoPrivado->GetDaoE311(), "BDCODEMP;BDCODUF", {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDCODUF").AsVariant()},
            [&](TDAOFactory& d) {
-             Escreve("E311", {Limpo(d.FN("BDCODAJUST")), Limpo(d.FN("BDDESCCOMP")), arquivo::Valor(d.FN("BDVLRAJU"), 2)});
+             Escreve(efd_icms_ipi::cE311, {Limpo(d.FN("BDCODAJUST")), Limpo(d.FN("BDDESCCOMP")), d.FN("BDVLRAJU")});
              const Variant wOrdem = d.FN("BDORDEME111220").AsVariant();
              GetREGE312(wOrdem);
              GetREGE313(wOrdem);
            });
 }
 
-void TBlocoE::GetREGE312(const Variant& prOrdem) { EscreveProcessos("E312", FDaoPrivado->GetDaoE312(), prOrdem); }
+void TBlocoE::GetREGE312(const Variant& prOrdem) { EscreveProcessos(efd_icms_ipi::cE312, FDaoPrivado->GetDaoE312(), prOrdem); }
 
 void TBlocoE::GetREGE313(const Variant& prOrdem) {
   PercorreChave(FDaoPrivado->GetDaoE313(), "BDCODEMP;BDORDEME111220", {Variant(FDaoPrivado->GetCodEmp()), prOrdem},
@@ -434,9 +444,9 @@ void TBlocoE::GetREGE313(const Variant& prOrdem) {
              FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
              const std::string wPart = getCodParticipanteExp(d, "BDCGCTER", "BDIETER");
              FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), arquivo::colunas::Texto(d.FN("BDCODSAIDA")), "");
-             Escreve("E313", {wPart, Limpo(d.FN("BDDOCFIS")), Limpo(d.FN("BDSERIE")), Limpo(d.FN("BDSUBSERIE")),
-                              Limpo(d.FN("BDNUMDOC")), Chave(d.FN("BDCHAVENFE")), arquivo::Data(d.FN("BDDATAEMISAO")),
-                              arquivo::colunas::Texto(d.FN("BDCODSAIDA")), arquivo::Valor(d.FN("BDVLRAJUSTE"), 2)});
+             Escreve(efd_icms_ipi::cE313, {wPart, Limpo(d.FN("BDDOCFIS")), Limpo(d.FN("BDSERIE")), Limpo(d.FN("BDSUBSERIE")),
+                                           Limpo(d.FN("BDNUMDOC")), Chave(d.FN("BDCHAVENFE")), d.FN("BDDATAEMISAO"),
+                                           d.FN("BDCODSAIDA"), d.FN("BDVLRAJUSTE")});
            });
 }
 
@@ -446,7 +456,7 @@ void TBlocoE::GetREGE316(bool prE310ComValor, const std::string& prSiglaUF, int 
   PercorreChave(FDaoPrivado->GetDaoE316(), "BDCODEMP;BDCODUF", {wUF->FN("BDCODEMP").AsVariant(), wUF->FN("BDCODUF").AsVariant()},
            [&](TDAOFactory& d) {
              wAchou = true;
-             Escreve("E316", {arquivo::colunas::Texto(d.FN("BDICMSRECEXP")), arquivo::Valor(d.FN("BDVLRICMSREC"), 2), arquivo::Data(d.FN("BDDATAVCTO")),
+             Escreve(efd_icms_ipi::cE316, {d.FN("BDICMSRECEXP"), d.FN("BDVLRICMSREC"), d.FN("BDDATAVCTO"),
                               CodReceitaExportacao(d) + Trim(d.FN("BDCLAVENC").AsString()),
                               Trim(VerificaRefNumProc(arquivo::colunas::Texto(d.FN("BDNRPROC")))),
                               d.FN("BDORIGEMPROC").AsInteger() == -1 ? std::string() : OrigemProcesso(d.FN("BDORIGEMPROC")),

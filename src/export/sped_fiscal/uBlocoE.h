@@ -58,10 +58,11 @@ private:
   void GetREGE313(const Variant& prOrdem);
   void GetREGE316(bool prE310ComValor, const std::string& prSiglaUF, int prRefUltimoValor);
   // The process rows of an adjustment (E112, E230, E312) and its documents (E113 or E240).
-  void EscreveProcessos(const std::string& prReg, TDAOFactory* prDao, const Variant& prOrdem);
+  void EscreveProcessos(const arquivo::TRegistro& prReg, TDAOFactory* prDao, const Variant& prOrdem);
   void EscreveDocumentos(bool prE113, TDAOFactory* prDao, const Variant& prOrdem);
   // Adds the line built from the register and its fields (each followed by "|").
-  void Escreve(const std::string& prReg, const std::vector<std::string>& prCampos);
+  void Escreve(const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores);
+  void Escreve(const arquivo::TRegistro& prReg, const std::vector<arquivo::TValorCampo>& prValores);
   // An informative message under the validate option, with the company prefix on the title.
   void Informa(const std::string& prMensagem, const std::string& prTitulo);
 

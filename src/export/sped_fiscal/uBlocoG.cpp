@@ -4,6 +4,7 @@
 
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
+#include "export/sped_fiscal/uRegistrosEfdIcmsIpi.h"
 #include "export/sped_fiscal/uPercorreChave.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -27,6 +28,14 @@ TBlocoG::TBlocoG(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
 
 void TBlocoG::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {
   AddLinha(FListaBlocoG, prReg, prCampos);
+}
+
+void TBlocoG::Escreve(const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores) {
+  AddLinha(FListaBlocoG, prReg, prValores);
+}
+
+void TBlocoG::Escreve(const arquivo::TRegistro& prReg, const std::vector<arquivo::TValorCampo>& prValores) {
+  AddLinha(FListaBlocoG, prReg, prValores);
 }
 
 void TBlocoG::GetREGG001(TDaoAgregadoSped* DaoAgSped, int prNumReg) {
@@ -58,15 +67,15 @@ void TBlocoG::GetREGG125() {
     FGuardaCodigos->SetSearchBem(w->FN("BDCODBEM").AsInteger());
     const std::string wTipo = arquivo::colunas::Texto(w->FN("BDTIPO"));
     if (wTipo.empty()) continue;  // an asset without movement in the period: declared only
-    std::vector<std::string> c{arquivo::colunas::Texto(w->FN("BDCODBEM")), w->FN("BDDATAMOV").IsNull() ? std::string() : arquivo::Data(w->FN("BDDATAMOV").AsDateTime()), wTipo};
+    std::vector<arquivo::TValorCampo> c{w->FN("BDCODBEM"), w->FN("BDDATAMOV"), wTipo};
     if (UpperCase(wTipo) == "BA") {
-      c.insert(c.end(), 6, std::string());
+      c.insert(c.end(), 6, arquivo::TValorCampo());
     } else {
-      for (const char* n : {"BDVALICMSBEM", "BDVLRICMSST", "BDVLRICMSFRETE", "BDVLRICMSDIFALIQ"}) c.push_back(arquivo::Valor(w->FN(n), 2));
-      c.push_back(arquivo::colunas::Texto(w->FN("BDNUMPARCELA")));
-      c.push_back(arquivo::Valor(w->FN("BDVALOR"), 2));
+      for (const char* n : {"BDVALICMSBEM", "BDVLRICMSST", "BDVLRICMSFRETE", "BDVLRICMSDIFALIQ"}) c.emplace_back(w->FN(n));
+      c.emplace_back(w->FN("BDNUMPARCELA"));
+      c.emplace_back(w->FN("BDVALOR"));
     }
-    Escreve("G125", c);
+    Escreve(efd_icms_ipi::cG125, c);
     GetREGG126();
     GetREGG130();
   }
@@ -83,8 +92,8 @@ void TBlocoG::GetREGG126() {
                 [&](TDAOFactory& d) {
                   const int wRef = d.FN("BDPERCREDITADO").AsInteger();
                   const TDateTime wIni = EncodeDate(wRef / 100, wRef % 100 ? wRef % 100 : 1, 1);
-                  Escreve("G126", {arquivo::Data(wIni), arquivo::Data(EndOfTheMonth(wIni)),
-                                   arquivo::colunas::Texto(d.FN("BDNUMPARCELA")), arquivo::Valor(d.FN("BDVALPARICMS"), 2), wG110(2, 2),
+                  Escreve(efd_icms_ipi::cG126, {wIni, EndOfTheMonth(wIni),
+                                   d.FN("BDNUMPARCELA"), d.FN("BDVALPARICMS"), wG110(2, 2),
                                    wG110(3, 2), wG110(4, 8), wG110(6, 2)});
                 });
 }
@@ -101,15 +110,16 @@ void TBlocoG::GetREGG130() {
                   FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
                   std::string wModelo = arquivo::colunas::Texto(d.FN("BDMODELOSTR"));
                   while (wModelo.size() < 2) wModelo = "0" + wModelo;
-                  std::vector<std::string> c{arquivo::colunas::Texto(d.FN("BDEMITENTE")),
+                  std::vector<arquivo::TValorCampo> c{d.FN("BDEMITENTE"),
                                              wPart,
                                              wModelo,
-                                             arquivo::colunas::Texto(d.FN("BDSERIE")),
-                                             arquivo::colunas::Texto(d.FN("BDNUMDOCINI")),
+                                             d.FN("BDSERIE"),
+                                             d.FN("BDNUMDOCINI"),
                                              Trim(TiraTodosSinais(d.FN("BDCHAVENFE").AsString())),
-                                             d.FN("BDDATAEMISSAO").IsNull() ? std::string() : arquivo::Data(d.FN("BDDATAEMISSAO").AsDateTime())};
-                  if (d.FN("BDREFERENCIA").AsInteger() >= 202001 && wNumDA) c.push_back(arquivo::colunas::Texto(d.FN("BDNUMDOCARREC")));
-                  Escreve("G130", c);
+                                             d.FN("BDDATAEMISSAO")};
+                  const bool wComDA = d.FN("BDREFERENCIA").AsInteger() >= 202001 && wNumDA;
+                  if (wComDA) c.emplace_back(d.FN("BDNUMDOCARREC"));
+                  Escreve(wComDA ? efd_icms_ipi::cG130 : efd_icms_ipi::cG130.Primeiros(7), c);
                   GetREGG140();
                 });
   if (!wAchou && FValidarExportacao && FInconsistencia)
@@ -128,15 +138,15 @@ void TBlocoG::GetREGG140() {
                 [&](TDAOFactory& d) {
                   const std::string wSaida = arquivo::colunas::Texto(d.FN("BDCODSAIDA"));
                   FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), wSaida, "");
-                  std::vector<std::string> c{arquivo::colunas::Texto(d.FN("BDORDEMPRO")), wSaida.empty() ? arquivo::colunas::Texto(d.FN("BDCODPROD")) : wSaida};
+                  std::vector<arquivo::TValorCampo> c{d.FN("BDORDEMPRO"), wSaida.empty() ? arquivo::colunas::Texto(d.FN("BDCODPROD")) : wSaida};
                   if (wCompleto)
                     for (const char* n : {"BDQTDITEM", "BDAPEUNIMED", "BDVALICMSBEM", "BDVLRICMSST", "BDVLRICMSFRETE",
                                           "BDVLRICMSDIFALIQ"})
-                      c.push_back(std::string(n) == "BDAPEUNIMED" ? arquivo::colunas::Texto(d.FN(n)) : NumeroG(d.FN(n)));
-                  Escreve("G140", c);
+                      c.emplace_back(std::string(n) == "BDAPEUNIMED" ? arquivo::colunas::Texto(d.FN(n)) : NumeroG(d.FN(n)));
+                  Escreve(wCompleto ? efd_icms_ipi::cG140 : efd_icms_ipi::cG140.Primeiros(2), c);
                 });
 }
 
-void TBlocoG::GetREGG990() { AddLinhaPronta(FListaBlocoG, "G990", LinhaEncerramento("G990", FListaBlocoG.Count() + 1)); }
+void TBlocoG::GetREGG990() { AddLinhaPronta(FListaBlocoG, "G990", LinhaEncerramento("G990")); }
 
 }  // namespace escrita

@@ -6,6 +6,7 @@
 
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
+#include "export/sped_fiscal/uRegistrosEfdIcmsIpi.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
@@ -39,8 +40,9 @@ TBlocoH::TBlocoH(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCo
 
 bool TBlocoH::GetExportaH005Vazio() const { return FDaoPrivado && MonthOf(FDaoPrivado->GetDataIni()) == 2; }
 
-void TBlocoH::Escreve(TStringList& prLista, const std::string& prReg, const std::vector<std::string>& prCampos) {
-  AddLinha(prLista, prReg, prCampos);
+void TBlocoH::Escreve(TStringList& prLista, const arquivo::TRegistro& prReg,
+                      std::initializer_list<arquivo::TValorCampo> prValores) {
+  AddLinha(prLista, prReg, prValores);
 }
 
 void TBlocoH::GetREGH001(TDaoAgregadoSped* DaoAgSped, int prNumReg) {
@@ -54,8 +56,8 @@ void TBlocoH::GetREGH005(const std::string& prDataInv, int prMotivoInv) {
   if (wData.empty() && !FDaoPrivado->GetDataInventario().IsEmpty())
     wData = arquivo::Data(FDaoPrivado->GetDataInventario());
   const double wTotal = std::round(static_cast<double>(FTotInv) * 100.0) / 100.0;
-  Escreve(FListaBlocoH, "H005",
-          {wData, arquivo::Valor(wTotal, 2), Motivo(prMotivoInv == -1 ? FDaoPrivado->GetMotivoInventario() : prMotivoInv)});
+  Escreve(FListaBlocoH, efd_icms_ipi::cH005,
+          {wData, wTotal, Motivo(prMotivoInv == -1 ? FDaoPrivado->GetMotivoInventario() : prMotivoInv)});
 }
 
 void TBlocoH::GetREGH010() {
@@ -125,18 +127,18 @@ void TBlocoH::ExportaBlocoH(TStringList& prGrupo, int prMotivo) {
                                   Trim(d.FN("BDCODPLAPADRAOREF").AsString()), Trim(d.FN("BDCTALONPLANO").AsString()),
                                   "H010", d.FN("BDCHAVE").AsInteger(), wConta);
   const long double wItem = static_cast<long double>(d.FN("BDVLRUNITINV").AsFloat()) * d.FN("BDQTDINV").AsFloat();
-  std::vector<std::string> c{wSaida.empty() ? Trim(d.FN("BDCODPROD").AsString()) : wSaida,
-                             wUnid,
-                             arquivo::Valor(d.FN("BDQTDINV"), 3),
-                             arquivo::Valor(d.FN("BDVLRUNITINV"), 6),
-                             arquivo::Valor(static_cast<double>(wItem), 2),
-                             IntToStr(d.FN("BDCODPOSSE").AsInteger() - 1),
-                             wPart,
-                             SetTiraPaip(d.FN("BDNOMEOBS").AsString()),
-                             wConta};
+  const std::string wItemCodigo = wSaida.empty() ? Trim(d.FN("BDCODPROD").AsString()) : wSaida;
+  const std::string wPosse = IntToStr(d.FN("BDCODPOSSE").AsInteger() - 1);
+  const std::string wObs = SetTiraPaip(d.FN("BDNOMEOBS").AsString());
+  // VL_ITEM_IR from 2015.
   if (FormatDateTime("yyyymmdd", FDaoPrivado->GetDataIni()) >= "20150101")
-    c.push_back(arquivo::Valor(d.FN("BDVLRITEMIR"), 2));
-  Escreve(prGrupo, "H010", c);
+    Escreve(prGrupo, efd_icms_ipi::cH010,
+            {wItemCodigo, wUnid, d.FN("BDQTDINV"), d.FN("BDVLRUNITINV"), static_cast<double>(wItem), wPosse, wPart, wObs,
+             wConta, d.FN("BDVLRITEMIR")});
+  else
+    Escreve(prGrupo, efd_icms_ipi::cH010.Primeiros(9),
+            {wItemCodigo, wUnid, d.FN("BDQTDINV"), d.FN("BDVLRUNITINV"), static_cast<double>(wItem), wPosse, wPart, wObs,
+             wConta});
   FTotInv += wItem;
   const bool wRS = Trim(FDaoPrivado->GetDAOEmpresa()->FN("BDSIGLAUF").AsString()) == "RS";
   if ((wRS && prMotivo == 0) || (prMotivo >= 1 && prMotivo <= 4)) GetREGH020(prGrupo);
@@ -151,17 +153,15 @@ void TBlocoH::GetREGH020(TStringList& prListaH010) {
   if (FValidarExportacao && FInconsistencia && Trim(wCST).empty())
     FInconsistencia->Add_Informativo("CST de ICMS não informado na chave: " + d.FN("BDCHAVE").AsString(),
                                      PrefixoEmpresa() + "Registro H020 - Código de CST não informado", true);
-  Escreve(prListaH010, "H020",
-          {wCST, arquivo::Valor(d.FN("BDBASEICMS"), 2), arquivo::Valor(d.FN("BDVLRICMS"), 2)});
+  Escreve(prListaH010, efd_icms_ipi::cH020, {wCST, d.FN("BDBASEICMS"), d.FN("BDVLRICMS")});
 }
 
 void TBlocoH::GetREGH030(TStringList& prListaH010) {
   TDAOFactory& d = *FDaoPrivado->GetDAOMovInv();
-  Escreve(prListaH010, "H030",
-          {arquivo::Valor(d.FN("BDVLRICMSOP"), 6), arquivo::Valor(d.FN("BDVLRBCICMSST"), 6),
-           arquivo::Valor(d.FN("BDVLRICMSST"), 6), arquivo::Valor(d.FN("BDVLRFCP"), 6)});
+  Escreve(prListaH010, efd_icms_ipi::cH030,
+          {d.FN("BDVLRICMSOP"), d.FN("BDVLRBCICMSST"), d.FN("BDVLRICMSST"), d.FN("BDVLRFCP")});
 }
 
-void TBlocoH::GetREGH990() { AddLinhaPronta(FListaBlocoH, "H990", LinhaEncerramento("H990", FListaBlocoH.Count() + 1)); }
+void TBlocoH::GetREGH990() { AddLinhaPronta(FListaBlocoH, "H990", LinhaEncerramento("H990")); }
 
 }  // namespace escrita

@@ -54,7 +54,7 @@ private:
   void ExportaBlocoH(TStringList& prGrupo, int prMotivo);
   void GetREGH020(TStringList& prListaH010);
   void GetREGH030(TStringList& prListaH010);
-  void Escreve(TStringList& prLista, const std::string& prReg, const std::vector<std::string>& prCampos);
+  void Escreve(TStringList& prLista, const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores);
 
   TStringList FListaBlocoH;
   TStringList* FListaInventario = nullptr;  // handed

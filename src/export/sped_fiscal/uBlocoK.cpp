@@ -7,6 +7,7 @@
 #include "export/sped_fiscal/uDAOBlocoK.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
+#include "export/sped_fiscal/uRegistrosEfdIcmsIpi.h"
 #include "export/sped_fiscal/uPercorreChave.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -34,8 +35,12 @@ using namespace uBlocoK_;
 TBlocoK::TBlocoK(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao)
     : TBlocoPadrao(AOwner, prContaReg, prCodigos, prValidarExportacao) {}
 
-void TBlocoK::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {
-  AddLinha(FListaBlocoK, prReg, prCampos);
+void TBlocoK::Escreve(const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores) {
+  AddLinha(FListaBlocoK, prReg, prValores);
+}
+
+void TBlocoK::Escreve(const arquivo::TRegistro& prReg, const std::vector<arquivo::TValorCampo>& prValores) {
+  AddLinha(FListaBlocoK, prReg, prValores);
 }
 
 int TBlocoK::GetIndicadorK010(int prCodEmp) {
@@ -78,13 +83,13 @@ void TBlocoK::GetRegK001() {
 
 void TBlocoK::GetRegK010() {
   if (!FTemRegistro || FRefExp < 202301) return;
-  Escreve("K010", {IntToStr(FIndK010)});
+  Escreve(efd_icms_ipi::cK010, {FIndK010});
 }
 
 void TBlocoK::GetRegK100() {
   if (!FTemRegistro) return;
   TDAOBlocoK* d = FDaoPrivado->GetDAOBlocoK();
-  Escreve("K100", {arquivo::Data(d->GetDataIni()), arquivo::Data(d->GetDataFin())});
+  Escreve(efd_icms_ipi::cK100, {d->GetDataIni(), d->GetDataFin()});
 }
 
 std::string TBlocoK::Item(TDAOFactory& prDao, const char* prSaida, const char* prProduto) {
@@ -106,8 +111,8 @@ void TBlocoK::GetRegK200() {
       FGuardaCodigos->SetSearchFatCon(w->FN("BDCODPROD").AsInteger(), w->FN("BDCODFATCON").AsInteger());
     FGuardaCodigos->SetSearchParticipante(w->FN("BDCODTER").AsInteger(), 0);
     const std::string wPart = w->FN("BDCODTER").IsNull() ? std::string() : Trim(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
-    Escreve("K200", {wData, Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Valor(w->FN("BDQTDESTOQUE"), 3),
-                     arquivo::colunas::Texto(w->FN("BDCODPOSSEEX")), CortaCaracteres(wPart, 60)});
+    Escreve(efd_icms_ipi::cK200, {wData, Item(*w, "BDCODSAIDA", "BDCODPROD"), w->FN("BDQTDESTOQUE"),
+                     w->FN("BDCODPOSSEEX"), CortaCaracteres(wPart, 60)});
   }
 }
 
@@ -116,8 +121,8 @@ void TBlocoK::GetRegK210() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
-    Escreve("K210", {arquivo::Data(w->FN("BDDATAINIPROD")), arquivo::Data(w->FN("BDDATAFIMPROD")), arquivo::colunas::Texto(w->FN("BDORDEMPROD")),
-                     Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Valor(w->FN("BDQTDPROD"), 3)});
+    Escreve(efd_icms_ipi::cK210, {w->FN("BDDATAINIPROD"), w->FN("BDDATAFIMPROD"), w->FN("BDORDEMPROD"),
+                     Item(*w, "BDCODSAIDA", "BDCODPROD"), w->FN("BDQTDPROD")});
     GetRegK215();
   }
 }
@@ -127,7 +132,7 @@ void TBlocoK::GetRegK215() {
   PercorreChave(FDaoPrivado->GetDAOBlocoK()->GetDAOK215(), "BDCODEMP;BDCHAVE",
                 {m->FN("BDCODEMP").AsVariant(), m->FN("BDCHAVE").AsVariant()}, [&](TDAOFactory& d) {
                   RegistraProduto(d, "BDCODPRODK215", "BDCODSAIDA");
-                  Escreve("K215", {Item(d, "BDCODSAIDA", "BDCODPRODK215"), arquivo::Valor(d.FN("BDQTDPRODK215"), 3)});
+                  Escreve(efd_icms_ipi::cK215, {Item(d, "BDCODSAIDA", "BDCODPRODK215"), d.FN("BDQTDPRODK215")});
                 });
 }
 
@@ -139,10 +144,12 @@ void TBlocoK::GetRegK220() {
     RegistraProduto(*w, "BDDESTINO", "BDDESTSAIDA");
     if (!w->FN("BDCODFATCON").IsNull())
       FGuardaCodigos->SetSearchFatCon(w->FN("BDDESTINO").AsInteger(), w->FN("BDCODFATCON").AsInteger());
-    std::vector<std::string> c{arquivo::Data(w->FN("BDDATAMOV")), Item(*w, "BDORISAIDA", "BDORIGEM"),
-                               Item(*w, "BDDESTSAIDA", "BDDESTINO"), arquivo::Valor(w->FN("BDQTDMOV"), 3)};
-    if (w->FN("BDDATAMOV").AsDateTime() >= EncodeDate(2018, 1, 1)) c.push_back(arquivo::Valor(w->FN("BDQTDDEST"), 3));
-    Escreve("K220", c);
+    std::vector<arquivo::TValorCampo> c{w->FN("BDDATAMOV"), Item(*w, "BDORISAIDA", "BDORIGEM"),
+                               Item(*w, "BDDESTSAIDA", "BDDESTINO"), w->FN("BDQTDMOV")};
+    // QTD_DEST from 2018.
+    const bool wDestino = w->FN("BDDATAMOV").AsDateTime() >= EncodeDate(2018, 1, 1);
+    if (wDestino) c.emplace_back(w->FN("BDQTDDEST"));
+    Escreve(wDestino ? efd_icms_ipi::cK220 : efd_icms_ipi::cK220.Primeiros(4), c);
   }
 }
 
@@ -179,12 +186,12 @@ void TBlocoK::GetRegK230_K250(TfrStatusProcesso* prStatus) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
     if (wInd == 0) {
       if (prStatus) prStatus->setProcessCaption(" - Carregando dados registro K230, aguarde...");
-      Escreve("K230", {arquivo::Data(w->FN("BDDATAPRODINI")), arquivo::Data(w->FN("BDDATAPRODFIN")),
+      Escreve(efd_icms_ipi::cK230, {w->FN("BDDATAPRODINI"), w->FN("BDDATAPRODFIN"),
                        CortaCaracteres(arquivo::colunas::Texto(w->FN("BDORDEMPROD")), 30), Item(*w, "BDCODSAIDA", "BDCODPROD"),
-                       arquivo::Valor(w->FN("BDQTDPROD"), 6)});
+                       w->FN("BDQTDPROD")});
     } else {
       if (prStatus) prStatus->setProcessCaption(" - Carregando dados registro K250, aguarde...");
-      Escreve("K250", {arquivo::Data(w->FN("BDDATAPRODINI")), Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Valor(w->FN("BDQTDPROD"), 3)});
+      Escreve(efd_icms_ipi::cK250, {w->FN("BDDATAPRODINI"), Item(*w, "BDCODSAIDA", "BDCODPROD"), w->FN("BDQTDPROD")});
     }
     if (w->FN("BDCHAVEK").IsNull() || FIndK010 != 1) {
       Avanca();
@@ -200,11 +207,11 @@ void TBlocoK::GetRegK230_K250(TfrStatusProcesso* prStatus) {
       }
       const std::string wSub = w->FN("BDCODPRODS").IsNull() ? std::string() : Item(*w, "BDCODPRODSUB", "BDCODPRODS");
       if (wInd == 0)
-        Escreve("K235", {arquivo::Data(w->FN("BDDATASAIDA")), Item(*w, "BDCODPRODINSUMO", "BDCODPRODINS"),
-                         arquivo::Valor(w->FN("BDQTDCONSUMIDA"), 6), wSub});
+        Escreve(efd_icms_ipi::cK235, {w->FN("BDDATASAIDA"), Item(*w, "BDCODPRODINSUMO", "BDCODPRODINS"),
+                         w->FN("BDQTDCONSUMIDA"), wSub});
       else
-        Escreve("K255", {arquivo::Data(w->FN("BDDATASAIDA")), Item(*w, "BDCODPRODINSUMO", "BDCODPRODINS"),
-                         arquivo::Valor(w->FN("BDQTDCONSUMIDA"), 3), wSub});
+        Escreve(efd_icms_ipi::cK255, {w->FN("BDDATASAIDA"), Item(*w, "BDCODPRODINSUMO", "BDCODPRODINS"),
+                         w->FN("BDQTDCONSUMIDA"), wSub});
       Avanca();
     }
   }
@@ -219,8 +226,8 @@ void TBlocoK::GetRegK260() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
-    Escreve("K260", {arquivo::colunas::Texto(w->FN("BDORDEMPROD")), Item(*w, "BDCODSAIDA", "BDCODPROD"), arquivo::Data(w->FN("BDDATAINIPROD")),
-                     arquivo::Valor(w->FN("BDQTDSAIDA"), 3), arquivo::Data(w->FN("BDDATAFIMPROD")), arquivo::Valor(w->FN("BDQTDRETORNO"), 3)});
+    Escreve(efd_icms_ipi::cK260, {w->FN("BDORDEMPROD"), Item(*w, "BDCODSAIDA", "BDCODPROD"), w->FN("BDDATAINIPROD"),
+                     w->FN("BDQTDSAIDA"), w->FN("BDDATAFIMPROD"), w->FN("BDQTDRETORNO")});
     GetRegK265();
   }
 }
@@ -230,8 +237,8 @@ void TBlocoK::GetRegK265() {
   PercorreChave(FDaoPrivado->GetDAOBlocoK()->GetDAOK265(), "BDCODEMP;BDCHAVE",
                 {m->FN("BDCODEMP").AsVariant(), m->FN("BDCHAVE").AsVariant()}, [&](TDAOFactory& d) {
                   RegistraProduto(d, "BDCODPRODK265", "BDCODSAIDA");
-                  Escreve("K265", {Item(d, "BDCODSAIDA", "BDCODPRODK265"), arquivo::Valor(d.FN("BDQTDCONSUMIDA"), 3),
-                                   arquivo::Valor(d.FN("BDQTDRETORNADA"), 3)});
+                  Escreve(efd_icms_ipi::cK265, {Item(d, "BDCODSAIDA", "BDCODPRODK265"), d.FN("BDQTDCONSUMIDA"),
+                                   d.FN("BDQTDRETORNADA")});
                 });
 }
 
@@ -240,7 +247,7 @@ void TBlocoK::GetRegK270() {
   if (!w) return;
   for (w->First(); !w->Eof(); w->Next()) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
-    Escreve("K270", {arquivo::Data(w->FN("BDDATAINIPROD")), arquivo::Data(w->FN("BDDATAFIMPROD")), arquivo::colunas::Texto(w->FN("BDORDEMPROD")),
+    Escreve(efd_icms_ipi::cK270, {w->FN("BDDATAINIPROD"), w->FN("BDDATAFIMPROD"), w->FN("BDORDEMPROD"),
                      Item(*w, "BDCODSAIDA", "BDCODPROD"), QtdPositivaK(w->FN("BDQTDPOSITIVA")),
                      QtdPositivaK(w->FN("BDQTDNEGATIVA")), CortaCaracteres(arquivo::colunas::Texto(w->FN("BDCODIGO")), 1)});
     if (FIndK010 == 1) GetRegK275();
@@ -258,7 +265,7 @@ void TBlocoK::GetRegK275() {
                     FGuardaCodigos->SetSearchIns(d.FN("BDCODPRODSUB").AsInteger(), arquivo::colunas::Texto(d.FN("BDCODPRODSUBSAIDA")));
                     wSub = Item(d, "BDCODPRODSUBSAIDA", "BDCODPRODSUB");
                   }
-                  Escreve("K275", {Item(d, "BDCODSAIDA", "BDCODPRODITEM"), QtdPositivaK(d.FN("BDQTDPOSITIVAK275")),
+                  Escreve(efd_icms_ipi::cK275, {Item(d, "BDCODSAIDA", "BDCODPRODITEM"), QtdPositivaK(d.FN("BDQTDPOSITIVAK275")),
                                    QtdPositivaK(d.FN("BDQTDNEGATIVAK275")), wSub});
                 });
 }
@@ -270,7 +277,7 @@ void TBlocoK::GetRegK280() {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
     FGuardaCodigos->SetSearchParticipante(w->FN("BDCODTER").AsInteger(), 0);
     const std::string wPart = w->FN("BDCODTER").IsNull() ? std::string() : Trim(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
-    Escreve("K280", {arquivo::Data(w->FN("BDDATAESTOQUE")), Item(*w, "BDCODSAIDA", "BDCODPROD"),
+    Escreve(efd_icms_ipi::cK280, {w->FN("BDDATAESTOQUE"), Item(*w, "BDCODSAIDA", "BDCODPROD"),
                      QtdPositivaK(w->FN("BDQTDCORPOS")), QtdPositivaK(w->FN("BDQTDCORNEG")),
                      CortaCaracteres(arquivo::colunas::Texto(w->FN("BDCODPOSSEEX")), 1), wPart});
   }
@@ -291,6 +298,6 @@ void TBlocoK::SetRegistrosK(TDaoAgregadoSped* prDaoAgSped, TfrStatusProcesso* pr
   GetRegK280();
 }
 
-void TBlocoK::GetRegK990() { AddLinhaPronta(FListaBlocoK, "K990", LinhaEncerramento("K990", FListaBlocoK.Count() + 1)); }
+void TBlocoK::GetRegK990() { AddLinhaPronta(FListaBlocoK, "K990", LinhaEncerramento("K990")); }
 
 }  // namespace escrita

@@ -38,7 +38,8 @@ public:
   TStringListWriter& GetListaBlocoK() { return FListaBlocoK; }
 
 private:
-  void Escreve(const std::string& prReg, const std::vector<std::string>& prCampos);
+  void Escreve(const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores);
+  void Escreve(const arquivo::TRegistro& prReg, const std::vector<arquivo::TValorCampo>& prValores);
   // Whether any data set holds a row of a register the indicator writes.
   bool TemLinhas() const;
   void GetRegK001();

@@ -39,6 +39,16 @@ void TBlocoPadrao::AddLinha(TStringListWriter& prLista, std::string_view prReg,
   AddLinhaPronta(prLista, prReg, arquivo::Linha(prReg, prCampos));
 }
 
+void TBlocoPadrao::AddLinha(TStringListWriter& prLista, const arquivo::TRegistro& prReg,
+                            std::initializer_list<arquivo::TValorCampo> prValores) {
+  AddLinhaPronta(prLista, prReg.Codigo, arquivo::Linha(prReg, prValores));
+}
+
+void TBlocoPadrao::AddLinha(TStringListWriter& prLista, const arquivo::TRegistro& prReg,
+                            const std::vector<arquivo::TValorCampo>& prValores) {
+  AddLinhaPronta(prLista, prReg.Codigo, arquivo::Linha(prReg, prValores));
+}
+
 void TBlocoPadrao::AddLinhaPronta(TStrings& prLista, std::string_view prReg, const std::string& prLinha) {
   prLista.Add(prLinha);
   if (FContaReg) FContaReg->Soma(prReg);

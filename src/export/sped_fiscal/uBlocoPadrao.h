@@ -105,6 +105,18 @@ protected:
   // Builds the line of register prReg from its fields, adds it to the list and counts it under prReg.
   void AddLinha(TStrings& prLista, std::string_view prReg, const std::vector<std::string>& prCampos);
   void AddLinha(TStringListWriter& prLista, std::string_view prReg, const std::vector<std::string>& prCampos);
+  // Builds the line of the register from its table and its values (one per field), adds it to the
+  // list and counts it under the register.
+  void AddLinha(TStrings& prLista, const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores) {
+    AddLinhaPronta(prLista, prReg.Codigo, arquivo::Linha(prReg, prValores));
+  }
+  void AddLinha(TStrings& prLista, const arquivo::TRegistro& prReg, const std::vector<arquivo::TValorCampo>& prValores) {
+    AddLinhaPronta(prLista, prReg.Codigo, arquivo::Linha(prReg, prValores));
+  }
+  void AddLinha(TStringListWriter& prLista, const arquivo::TRegistro& prReg,
+                std::initializer_list<arquivo::TValorCampo> prValores);
+  void AddLinha(TStringListWriter& prLista, const arquivo::TRegistro& prReg,
+                const std::vector<arquivo::TValorCampo>& prValores);
   // Adds a line already built of register prReg and counts it under prReg.
   void AddLinhaPronta(TStrings& prLista, std::string_view prReg, const std::string& prLinha);
   void AddLinhaPronta(TStringListWriter& prLista, std::string_view prReg, const std::string& prLinha);
@@ -112,9 +124,9 @@ protected:
   static std::string LinhaAbertura(const std::string& prReg, bool prTemDados) {
     return arquivo::LinhaAbertura(prReg, prTemDados);
   }
-  // A closing line with the block's line count.
-  static std::string LinhaEncerramento(const std::string& prReg, int prQtd) {
-    return arquivo::LinhaQuantidade(prReg, prQtd);
+  // The closing line of a block (X990): the lines counted under the block's registers, and itself.
+  std::string LinhaEncerramento(const std::string& prReg) const {
+    return arquivo::LinhaQuantidade(prReg, (FContaReg ? FContaReg->DoBloco(prReg[0]) : 0) + 1);
   }
 
   TDaoAgregadoSped* FDaoPrivado = nullptr;  // handed

@@ -1148,13 +1148,13 @@ void TExportacaoSpedDBMGR::MontaArquivo(std::ostream& prSaida) {
   if (wB->GetExportaBlocoB()) {
     CopiaDisco(FLinhasDiscoB.get());
     TBlocoPadrao::SetStringList(wB->GetListaBlocoB(), wArquivo);
-    wB->GetREGB990(wArquivo, Disco(FLinhasDiscoB));
+    wB->GetREGB990(wArquivo);
   }
   // 3: block C and C990.
   TBlocoC* wC = FBLOCO->GetBlocoC();
   CopiaDisco(FLinhasDiscoC.get());
   TBlocoPadrao::SetStringList(wC->GetListaBlocoC(), wArquivo);
-  wC->GetREGC990(wArquivo, Disco(FLinhasDiscoC));
+  wC->GetREGC990(wArquivo);
   // 4: block D with its lists, then D990.
   TBlocoD* wD = FBLOCO->GetBlocoD();
   wD->GetREGD001(wAgr, wD->GetListaBlocoD().Count() + wD->GetListaBlocoD350().Count() +

@@ -161,7 +161,7 @@ TEST(BlocoPadrao, CodigoDoParticipantePorModo) {
 }
 
 // Opening registers: the first call decides the indicator, later calls write nothing; closing
-// registers count the block's lines and themselves.
+// registers count the lines counted under the block's registers and themselves.
 TEST(BlocoPadrao, AberturaEEncerramentoDosBlocos) {
   teste::TBancoTeste wBanco;
   TComponent wDono(nullptr);
@@ -175,7 +175,9 @@ TEST(BlocoPadrao, AberturaEEncerramentoDosBlocos) {
   wC.GetREGC001(wAgr, 1);
   wC.GetREGC001(wAgr, 0);
   EXPECT_EQ(Linhas(wC.GetListaBlocoC()), std::vector<std::string>{"|C001|0|"});
+  // A line of the block is counted where it is added, as every writer adds its lines.
   wC.GetListaBlocoC().Add("|C100|x|");
+  wBloco->GetContaReg()->Soma("C100");
   TBlocoPadrao::SetStringList(wC.GetListaBlocoC(), wArquivo);
   wC.GetREGC990(wArquivo);
 
@@ -204,7 +206,7 @@ TEST(BlocoPadrao, AberturaEEncerramentoDosBlocos) {
   TContaReg& wConta = *wBloco->GetContaReg();
   for (const char* wReg : {"C001", "C990", "D001", "D990", "H001", "H990", "1001", "1010", "1990"})
     EXPECT_EQ(wConta.GetQtdeReg(wReg), 1) << wReg;
-  EXPECT_EQ(wConta.GetQtdeReg("C100"), 0);  // added by hand above, not by a writer
+  EXPECT_EQ(wConta.GetQtdeReg("C100"), 1);
 }
 
 // The file's writer is Latin-1: accented letters in one byte each, characters outside it in their

@@ -1,0 +1,199 @@
+// The three official files of one rich month, made by the commands a user runs, compared byte for
+// byte with the files of reference kept in tests/fixtures/arquivos_oficiais: an industrial company
+// of São Paulo buys with freight, insurance, IPI and ST on one note with several CST, sells with IPI
+// to its state, with ST withheld for PR and to a consumer of BA with DIFAL, takes a freight service
+// (CT-e) and provides and takes services (NFS-e). Each file passes its structural check and is the
+// same on a second run; the reference files change only where a writer is meant to change its
+// output (ESCRITA_GRAVA_REFERENCIAS=1 rewrites them from the run, to be reviewed as a diff).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CTeTeste.h"
+#include "app/ComandoTeste.h"
+#include "platform/kvt/dao/Instalador.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EstruturaEfd.h"
+#include "support/EstruturaEfdContribuicoes.h"
+#include "support/EstruturaSintegra.h"
+#include "support/NFeTeste.h"
+#include "support/OrfaosDocumentos.h"
+
+namespace escrita {
+namespace ArquivosOficiaisReferenciaComandoTest_ {
+
+using namespace teste::nfe;
+namespace fs = std::filesystem;
+
+class ArquivosOficiaisReferencia : public teste::TComandoTeste {
+protected:
+  static std::string Le(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  void ConfereLivros(const std::string& prPasso) {
+    EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao())) << prPasso;
+    EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao())) << prPasso;
+    const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << prPasso << "\n" << teste::DescreveOrfaos(o);
+  }
+  void Executa(const std::string& prComando) {
+    std::string s;
+    ASSERT_EQ(Escrita(prComando, s), 0) << prComando << "\n" << s;
+  }
+
+  // The month of March 2024 of company 1, as described above.
+  void Cenario() {
+    teste::InstalaConfiguracoesPadraoApuracao(FBanco.Conexao());
+    ASSERT_NO_FATAL_FAILURE(Executa("empresa criar --codigo 1 --nome Industria --cnpj " + std::string(cEmpresa) +
+                                    " --uf SP --municipio 3550308 --atividade industrial"));
+    TNota c;  // a purchase: freight, insurance and IPI on the first line, an exempt one, one with ST
+    c.Numero = 4711;
+    c.ModFrete = 0;
+    c.Linhas = {{.CFOP = "5101", .Prod = 123456, .Frete = 2500, .Seg = 730, .IPI = 12346, .CSTPisCofins = "50"},
+                {.CFOP = "5102", .Prod = 50000, .Isenta = true, .CSTPisCofins = "70"},
+                {.CFOP = "5403", .Prod = 20000, .ST = 3600, .CSTPisCofins = "50"}};
+    c.Linhas[2].FCPST = 400;
+    c.Linhas[2].NCM = "09021000";
+    TNota v;  // a sale in the state with IPI on two items, of two PIS/COFINS situations
+    v.Numero = 101;
+    v.Emit = cEmpresa;
+    v.Dest = "22333444000505";
+    v.Linhas = {{.CFOP = "5101", .Prod = 100000, .IPI = 10000, .CSTPisCofins = "01"},
+                {.CFOP = "5101", .Prod = 234567, .Desc = 4567, .IPI = 11500, .CSTPisCofins = "06"}};
+    TNota st = v;  // a sale to PR with the ST withheld for it
+    st.Numero = 102;
+    st.Dest = "33444555000181";
+    st.CMunDest = "4106902";
+    st.XMunDest = "Curitiba";
+    st.UFDest = "PR";
+    st.Linhas = {{.CFOP = "6401", .Prod = 100000, .ST = 15500, .CSTPisCofins = "01"}};
+    TNota d = v;  // a sale to a consumer of BA: DIFAL and FCP of the state of destination
+    d.Numero = 103;
+    d.Dest = "44555666000505";
+    d.CMunDest = "2927408";
+    d.XMunDest = "Salvador";
+    d.UFDest = "BA";
+    d.ConsumidorFinal = true;
+    d.Linhas = {{.CFOP = "6108", .Prod = 120000, .Frete = 1500, .CSTPisCofins = "01"}};
+    d.ICMSUFDest = 8400;
+    d.FCPUFDest = 2400;
+    Grava(FPasta / "notas" / "compra.xml", TextoNota(c));
+    Grava(FPasta / "notas" / "venda.xml", TextoNota(v));
+    Grava(FPasta / "notas" / "st.xml", TextoNota(st));
+    Grava(FPasta / "notas" / "difal.xml", TextoNota(d));
+    ASSERT_NO_FATAL_FAILURE(Executa("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string())));
+    Grava(FPasta / "ctes" / "c7.xml", teste::cte::CTeComando("12345678000438", cEmpresa, 7));
+    ASSERT_NO_FATAL_FAILURE(Executa("importar cte --empresa 1 " + teste::EmAspasShell((FPasta / "ctes").string())));
+    ASSERT_NO_FATAL_FAILURE(Executa(
+        "empresa nfse --codigo 1 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE --serie A "
+        "--leiaute 10 --desde 202001"));
+    FBanco.Conexao().ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = 62 where BDCODCID = 3550308");
+    const std::string wNacional = std::string(ESCRITA_FIXTURES_DIR) + "/nfse/nacional/";
+    ASSERT_NO_FATAL_FAILURE(Executa("importar nfse --empresa 1 " + teste::EmAspasShell(wNacional + "emitida.xml") + " " +
+                                    teste::EmAspasShell(wNacional + "tomada.xml")));
+    // A SPED file of the month brings a reading of a fiscal printer at 18 % and 7 %, the inventory
+    // of March and a direct and an indirect export of the sale's product.
+    const std::string wChave = ChaveAcesso(cEmpresa, 101);
+    const std::vector<std::string> wSped = {
+        "|0000|017|0|01032024|31032024|INDUSTRIA|11222333000181||SP|123|3550308||A|0|",
+        "|0001|0|",
+        "|0190|UN|UNIDADE|",
+        "|0200|P1|Produto 1||||00|22021000||||18,00||",
+        "|0990|5|",
+        "|C001|0|",
+        "|C400|2D|ECF-IF|SERIE-A|1|",
+        "|C405|05032024|1234|1234567|100|10100,00|250,00|",
+        "|C420|01T1800|150,00|01||",
+        "|C420|02T0700|100,00|02||",
+        "|C990|6|",
+        "|H001|0|",
+        "|H005|31032024|8,00|01|",
+        "|H010|P1|UN|2,500|3,200000|8,00|0||||0,00|",
+        "|H990|4|",
+        "|1001|0|",
+        "|1100|0|2403456789|01032024|0|240312345678|02032024|MSCU1234567|03032024|20032024|01|0105|",
+        "|1105|55|1|101|" + wChave + "|05032024|P1|",
+        "|1100|0|2403456790|01032024|1|240312345679|02032024|MSCU1234568|03032024|21032024|01|0105|",
+        "|1105|55|1|101|" + wChave + "|05032024|P1|",
+        "|1990|6|",
+        "|9999|22|"};
+    std::string wTexto;
+    for (const auto& l : wSped) wTexto += l + "\r\n";
+    Grava(FPasta / "sped.txt", wTexto);
+    ASSERT_NO_FATAL_FAILURE(Executa("importar sped --empresa 1 " + teste::EmAspasShell((FPasta / "sped.txt").string())));
+    ConfereLivros("importações");
+    ASSERT_NO_FATAL_FAILURE(Executa(
+        "empresa sped-icms-ipi --codigo 1 --desde 202301 --vencimento-icms 20 --codigo-receita-icms 046-2 "
+        "--codigo-receita-st PR=100099 --codigo-receita-difal BA=100102"));
+    ASSERT_NO_FATAL_FAILURE(Executa(
+        "empresa sped-contribuicoes --natureza-pj 00 --atividade 2 --codigo 1 --desde 202401 --incidencia 1 --criterio 3"));
+    ASSERT_NO_FATAL_FAILURE(Executa("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31"));
+  }
+
+  // The three files of the month, written under prPasta: name in the reference folder, bytes.
+  std::vector<std::pair<std::string, std::string>> Arquivos(const fs::path& prPasta) {
+    fs::create_directories(prPasta / "contribuicoes");
+    fs::create_directories(prPasta / "sintegra");
+    const std::string wMes = " --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 ";
+    Executa("exportar efd-icms-ipi" + wMes + "--inventario 2024-03-31 --saida " +
+            teste::EmAspasShell((prPasta / "icms-ipi.txt").string()));
+    Executa("exportar efd-contribuicoes" + wMes + "--pasta " + teste::EmAspasShell((prPasta / "contribuicoes").string()));
+    Executa("exportar sintegra" + wMes + "--inventario 2024-03-31 --pasta " +
+            teste::EmAspasShell((prPasta / "sintegra").string()));
+    std::vector<std::pair<std::string, std::string>> w{
+        {"icms-ipi.txt", Le(prPasta / "icms-ipi.txt")},
+        {"contribuicoes.txt", Le(prPasta / "contribuicoes" / "SPED_CONTRIBUICOES_000001_032024.txt")}};
+    for (const auto& a : fs::directory_iterator(prPasta / "sintegra")) w.emplace_back("sintegra.txt", Le(a.path()));
+    return w;
+  }
+};
+
+TEST_F(ArquivosOficiaisReferencia, TheFilesOfARichMonthAreByteEqualToTheirReferences) {
+  ASSERT_NO_FATAL_FAILURE(Cenario());
+  const auto wPrimeira = Arquivos(FPasta / "a");
+  ASSERT_EQ(wPrimeira.size(), 3u);
+  EXPECT_EQ(teste::ProblemasEstruturaEfd(wPrimeira[0].second), std::vector<std::string>{}) << wPrimeira[0].second;
+  EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wPrimeira[1].second), std::vector<std::string>{})
+      << wPrimeira[1].second;
+  EXPECT_EQ(teste::ProblemasEstruturaSintegra(wPrimeira[2].second), std::vector<std::string>{}) << wPrimeira[2].second;
+  // The month's documents reach the files (a file of empty blocks would compare equal to nothing).
+  for (const char* r : {"|C100|", "|C170|", "|C190|", "|C400|", "|D100|", "|E110|", "|E210|", "|E300|", "|E520|", "|H010|", "|1100|"})
+    EXPECT_NE(wPrimeira[0].second.find(r), std::string::npos) << r;
+  for (const char* r : {"|A100|", "|C100|", "|C170|", "|D100|", "|M200|", "|M400|"})
+    EXPECT_NE(wPrimeira[1].second.find(r), std::string::npos) << r;
+  for (const char* r : {"\r\n50", "\r\n51", "\r\n53", "\r\n54", "\r\n70", "\r\n75"})
+    EXPECT_NE(wPrimeira[2].second.find(r), std::string::npos) << std::string(r).substr(2);
+  EXPECT_EQ(Arquivos(FPasta / "b"), wPrimeira);
+  ConfereLivros("arquivos");
+
+  const fs::path wReferencias = fs::path(ESCRITA_FIXTURES_DIR) / "arquivos_oficiais";
+  const char* wGrava = std::getenv("ESCRITA_GRAVA_REFERENCIAS");
+  for (const auto& [wNome, wBytes] : wPrimeira) {
+    if (wGrava && std::string(wGrava) == "1") {
+      fs::create_directories(wReferencias);
+      std::ofstream(wReferencias / wNome, std::ios::binary) << wBytes;
+      continue;
+    }
+    const std::string wEsperado = Le(wReferencias / wNome);
+    ASSERT_FALSE(wEsperado.empty()) << wNome;
+    if (wBytes == wEsperado) continue;
+    // The first line that differs, to name it.
+    std::istringstream a(wEsperado), b(wBytes);
+    std::string la, lb;
+    int n = 0;
+    while (std::getline(a, la) && std::getline(b, lb) && la == lb) ++n;
+    ADD_FAILURE() << wNome << ", linha " << n + 1 << ":\n esperada " << la << "\n obtida   " << lb;
+  }
+}
+
+}  // namespace ArquivosOficiaisReferenciaComandoTest_
+}  // namespace escrita
