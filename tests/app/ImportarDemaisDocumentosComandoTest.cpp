@@ -18,7 +18,10 @@
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "entries/installments/uMovParDemDocDBMGR.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace escrita {
 namespace ImportarDemaisDocumentosComandoTest_ {
@@ -649,6 +652,128 @@ TEST_F(ImportarDemaisDocumentosBancoNovo, ANewDocumentOfALaterRunTakesAKeyOfItsO
   std::vector<std::string> w = Chaves(2);
   std::sort(w.begin(), w.end());
   EXPECT_EQ(w, (std::vector<std::string>{"601|8", "602|8"}));
+}
+
+// The company's payment plan, stored as the company and plan screens store it (no command sets
+// them): company 1 splits in three every 30 days and deducts the withheld PIS, COFINS and CSLL from
+// its installments; company 2 in two, at 15 and 45 days, without deductions.
+TEST_F(ImportarDemaisDocumentosBancoNovo, TheCompanysPlanGivesEachDocumentTheInstallmentsItsScreenGives) {
+  {
+    TConexaoBanco c;
+    c.Conecta(FBanco.string());
+    Conta(c, 7, "DEMDOCOPRECRETIR", 1164, 0);
+    c.ExecSQL("insert into TPLANO_PAGAMENTO (BDCODIGOPLA, BDQTDPARCELAS, BDNUMDIAS) values (3, 3, 30)");
+    c.ExecSQL("insert into TPLANO_PAGAMENTO (BDCODIGOPLA, BDQTDPARCELAS, BDNUMDIAS) values (4, 2, 0)");
+    c.ExecSQL("insert into TPLANO_PAGAMENTO_DIAS (BDCODIGOPLA, BDORDEM, BDDIAS) values (4, 1, 15)");
+    c.ExecSQL("insert into TPLANO_PAGAMENTO_DIAS (BDCODIGOPLA, BDORDEM, BDDIAS) values (4, 2, 45)");
+    c.ExecSQL("update TEMPRESAS set BDLANCAPARCELAAUTO = 'TRUE', BDMANTERPARCELAS = 'FALSE', BDCODIGOPLA = 3, "
+              "BDRETPARPIS = 'TRUE', BDRETPARCOFINS = 'TRUE', BDRETPARCSLL = 'TRUE' where BDCODEMP = 1");
+    c.ExecSQL("update TEMPRESAS set BDLANCAPARCELAAUTO = 'TRUE', BDMANTERPARCELAS = 'FALSE', BDCODIGOPLA = 4 "
+              "where BDCODEMP = 2");
+  }
+  // A revenue on credit with withholdings, a rent paid in cash and a revenue of another condition
+  // (no installments).
+  auto Linha = [](const std::string& prNumero, const std::string& prCond, const std::string& prValor,
+                  const std::string& prData) {
+    return LinhaDemais({{1, "6"},       {2, "1"},      {3, "12.345.678/0001-95"}, {5, prData},
+                        {6, prNumero},  {7, prCond},   {8, prValor},              {11, "01"},
+                        {12, prValor},  {13, "0.65"},  {15, "01"},                {16, prValor},
+                        {17, "3.00"},   {21, "Consultoria " + prNumero},          {23, "8.02"},
+                        {25, "37.04"},  {27, "12.35"}, {29, "1"},                 {35, "18.52"},
+                        {36, "1708"}});
+  };
+  const std::string a = GravaLinhas("parcelas.txt", {Linha("701", "P", "1234.56", "20240305"),
+                                                     Linha("702", "V", "10500.00", "20240318"),
+                                                     Linha("703", "X", "2000.00", "20240320")});
+  auto Parcelas = [&](int prEmp) {
+    return Linhas("select d.BDNUMDOC, p.BDORDEMPAR, p.BDPARCELAPAR, cast(p.BDDATAVENCTOPAR as varchar(10)), "
+                  "cast(coalesce(p.BDVALORPAR, 0) as numeric(18, 2)), cast(coalesce(p.BDVALORBRUTO, 0) as "
+                  "numeric(18, 2)), cast(coalesce(p.BDVALORRETPIS, 0) as numeric(18, 2)), cast(coalesce("
+                  "p.BDVALORRETCOFINS, 0) as numeric(18, 2)), cast(coalesce(p.BDVALORRETCSLL, 0) as numeric(18, 2)), "
+                  "p.BDCODIGOPLA from OKA_EMP_TMOVF100PAR p join OKA_EMP_TMOVDEMAISDOC_F100 d on d.BDCODEMP = "
+                  "p.BDCODEMP and d.BDCHAVE = p.BDCHAVE where p.BDCODEMP = " + std::to_string(prEmp) +
+                  " order by 1, 2");
+  };
+  // Each document's count, net and gross total, first and last due date.
+  auto Totais = [&](int prEmp) {
+    return Linhas("select d.BDNUMDOC, count(*), cast(sum(p.BDVALORPAR) as numeric(18, 2)), cast(sum("
+                  "p.BDVALORBRUTO) as numeric(18, 2)), cast(min(p.BDDATAVENCTOPAR) as varchar(10)), cast(max("
+                  "p.BDDATAVENCTOPAR) as varchar(10)) from OKA_EMP_TMOVF100PAR p join OKA_EMP_TMOVDEMAISDOC_F100 d on "
+                  "d.BDCODEMP = p.BDCODEMP and d.BDCHAVE = p.BDCHAVE where p.BDCODEMP = " + std::to_string(prEmp) +
+                  " group by 1 order by 1");
+  };
+  const std::vector<std::string> cTotais[] = {
+      // 1234.56 - 8.02 - 37.04 - 12.35 and 10500.00 - the same withholdings, three times 30 days.
+      {"701|3|1177,15|1234,56|2024-04-04|2024-06-03", "702|3|10442,59|10500,00|2024-04-17|2024-06-16"},
+      {"701|2|1234,56|1234,56|2024-03-20|2024-04-19", "702|2|10500,00|10500,00|2024-04-02|2024-05-02"}};
+  std::string s;
+  const struct {
+    int Empresa;
+    const char* Onde;
+    const char* Resumo;
+  } cExecucoes[] = {{1, "primeira importação", "documentos importados: 3; já gravados: 0; "},
+                    {1, "segunda importação", "documentos importados: 0; já gravados: 3; "},
+                    {2, "outra empresa", "documentos importados: 3; já gravados: 0; "}};
+  std::vector<std::string> wPrimeira;
+  for (const auto& x : cExecucoes) {
+    EXPECT_EQ(Demais("--empresa " + std::to_string(x.Empresa) + " --inicio 2024-03-01 --fim 2024-03-31 " +
+                         teste::EmAspasShell(a),
+                     s),
+              0)
+        << x.Onde << s;
+    EXPECT_NE(s.find(x.Resumo), std::string::npos) << x.Onde << s;
+    EXPECT_EQ(Totais(x.Empresa), cTotais[x.Empresa - 1]) << x.Onde << s;
+    if (wPrimeira.empty()) wPrimeira = Parcelas(1);
+    // Company 1's installments are those of its first run.
+    EXPECT_EQ(Parcelas(1), wPrimeira) << x.Onde;
+    ConfereLivros(x.Onde);
+  }
+  EXPECT_EQ(wPrimeira.size(), 6u);
+
+  // The same documents on their screen: the installment grid of the document with the company
+  // edit filled, "Gerar parcelas" with the company's plan, the document's value, date and
+  // withholdings.
+  const struct {
+    int Empresa, Plano, Qtd, Dias;
+  } cPlanos[] = {{1, 3, 3, 30}, {2, 4, 2, 0}};
+  for (const auto& p : cPlanos) {
+    SCOPED_TRACE("tela da empresa " + std::to_string(p.Empresa));
+    TConexaoBanco c;
+    c.Conecta(FBanco.string());
+    TConexaoBanco::DefineAtual(&c);
+    std::vector<std::string> wTela;
+    const auto wDocs = c.ConsultaSQL("select d.BDCHAVE, d.BDNUMDOC, d.BDVL_OPER, d.BDDT_OPER, coalesce(r.BDVLRPIS, 0), "
+                                       "coalesce(r.BDVLRCOFINS, 0), coalesce(r.BDVLRCSOCIAL, 0), coalesce(r.BDVLRIR, 0), "
+                                       "coalesce(r.BDISSRET, 0) from OKA_EMP_TMOVDEMAISDOC_F100 d left join "
+                                       "OKA_EMP_TMOVDEMRET r on r.BDCODEMP = d.BDCODEMP and r.BDCHAVE = d.BDCHAVE where "
+                                       "d.BDCODEMP = " + std::to_string(p.Empresa) +
+                                       " and d.BDNUMDOC in ('701', '702') order by d.BDNUMDOC");
+    ASSERT_EQ(wDocs.size(), 2u);
+    for (const auto& d : wDocs) {
+      TComponent wDono(nullptr);
+      auto* P = TMovParDemDocMGR::CreateMgr(&wDono, false, false, true);
+      TEdit wEmpresa(nullptr);
+      wEmpresa.SetText(std::to_string(p.Empresa));
+      P->SetCODEMPMGR(&wEmpresa);
+      P->setRetencoes(d[4].AsCurrency().ToDouble(), d[5].AsCurrency().ToDouble(), d[6].AsCurrency().ToDouble(),
+                      d[7].AsCurrency().ToDouble(), d[8].AsCurrency().ToDouble(), 0, 0, tmDemDocOpRec);
+      P->GerarParcelas(Variant(p.Empresa), d[0], Variant(p.Qtd), p.Dias > 0 ? Variant(p.Dias) : Variant(),
+                       Variant(p.Plano), d[2].AsCurrency().ToDouble(), 0, TDateTime(),
+                       d[3].AsDateTime(), nullptr, nullptr, d[1].AsString());
+      EXPECT_EQ(P->RecordCount(), p.Qtd) << d[1].AsString();
+      for (P->First(); !P->Eof(); P->Next()) {
+        auto v = [&](const char* prCampo) { return P->FieldByName(prCampo).AsCurrency().ToFixed(2); };
+        wTela.push_back(d[1].AsString() + "|" + P->FieldByName("BDORDEMPAR").AsString() + "|" +
+                        P->FieldByName("BDPARCELAPAR").AsString() + "|" +
+                        FormatDateTime("yyyy-mm-dd", P->FieldByName("BDDATAVENCTOPAR").AsDateTime()) + "|" +
+                        v("BDVALORPAR") + "|" + v("BDVALORBRUTO") + "|" + v("BDVALORRETPIS") + "|" +
+                        v("BDVALORRETCOFINS") + "|" + v("BDVALORRETCSLL") + "|" +
+                        P->FieldByName("BDCODIGOPLA").AsString());
+      }
+    }
+    TConexaoBanco::DefineAtual(nullptr);
+    EXPECT_EQ(wTela, Parcelas(p.Empresa));
+  }
 }
 
 }  // namespace ImportarDemaisDocumentosComandoTest_

@@ -23,6 +23,7 @@
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/PaisMGR.h"
 #include "platform/kvt/dao/Plano_PagamentoMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/CorteTexto.h"
@@ -733,6 +734,14 @@ void TImportacaoLancamentoPadrao::SetDadosParcelamentoAutomatico(
   SetDAOEmpresaSQL(prCodEmp);
   auto b = [&](const char* c) { return UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, c))) == "TRUE"; };
   const int wPlanoEmpresa = b("BDLANCAPARCELAAUTO") ? TDAOFactory::CampoInteiro(FDAOEmpresaSQL, "BDCODIGOPLA"_dao) : 0;
+  // The company's whole registry row, as the installment screen reads it: the deductions of the
+  // withheld taxes (BDRETPAR...) and the assessment basis are not among the columns of the company
+  // query of the import.
+  std::unique_ptr<TSQLMGR> wEmpresaParcelas(TSQLMGR::CreateMgr(nullptr));
+  wEmpresaParcelas->SetConexao(&d->Conexao());
+  wEmpresaParcelas->CommandText("select * from TEMPRESAS where BDCODEMP = " + std::to_string(prCodEmp));
+  wEmpresaParcelas->First();
+  TDAOFactory* wEmpresa = wEmpresaParcelas->IsEmpty() ? FDAOEmpresaSQL : wEmpresaParcelas.get();
   auto wUltima = std::chrono::steady_clock::now();
   const int wQtd = prList->Count();
   for (int i = 0; i < wQtd; ++i) {
@@ -787,9 +796,13 @@ void TImportacaoLancamentoPadrao::SetDadosParcelamentoAutomatico(
     if (!FDAOPlanoPagamento->LocalizaPlano(wPlano)) continue;
     std::unique_ptr<TStringList> wDias = FDAOPlanoPagamento->getIntervaloDias(this, wPlano);
     wRetencoes();
+    // An entry that keeps no note value (an other document keeps its operation value) is split by
+    // the value queued with its header.
+    TField* wValorNota = d->FindField("BDVALORNOTA");
+    const Currency wValor = wValorNota && !wValorNota->IsNull() ? wValorNota->AsCurrency() : h.VALORNOTA;
     FDAOMovPar->GerarParcelas(Variant(h.CODEMP), Variant(h.CHAVE), Variant(FDAOPlanoPagamento->GetQtdParcelas()),
                               Variant(FDAOPlanoPagamento->GetNumDias()), Variant(wPlano),
-                              TDAOFactory::CampoMoeda(d, "BDVALORNOTA"_dao).ToDouble(), 0, TDateTime(), h.DATA, FDAOEmpresaSQL,
+                              wValor.ToDouble(), 0, TDateTime(), h.DATA, wEmpresa,
                               wDias && wDias->Count() > 0 ? wDias.get() : nullptr, h.NUMDOC);
   }
 }

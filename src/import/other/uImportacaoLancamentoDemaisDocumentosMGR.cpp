@@ -5,6 +5,7 @@
 
 #include "core/uClasses_YK.h"
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "entries/installments/uMovParDemDocDBMGR.h"
 #include "entries/installments/uOKA_EMP_TMOVDEMRETDBMGR.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "entries/taxes/OKA_EMP_TCALCOPFACTORING_F100.h"
@@ -106,8 +107,11 @@ void TImportacaoLancamentoDemaisDocumentosMGR::CriaDAONodos() {
   FRetencaoDAO = FRetencaoDemaisDAO;
   FFactoringDAO = TOKA_EMP_TCALCOPFACTORING_F100MGR::CreateMgr(FDemaisDocDAO, false, true);
   FDemaisDocDAO->AddAggregateDAO(FFactoringDAO);
+  FParcelasDAO = TMovParDemDocMGR::CreateMgr(FDemaisDocDAO, false, false, true);
+  FDemaisDocDAO->AddAggregateDAO(FParcelasDAO);
   FImportacaoDemais = new TImportacaoDemaisDocumentos(this);
   FImportacaoDemais->SetDAOLancamento(FDemaisDocDAO);
+  FImportacaoDemais->SetDAOMovPar(FParcelasDAO);
   FImportacaoDemais->SetInconsistencias(GetInconsistenciasKVT());
   FImportacaoLancamento = FImportacaoDemais;
   // The company's stored other documents, for the review's duplicate check (after the writer gave
@@ -398,6 +402,12 @@ void TImportacaoLancamentoDemaisDocumentosMGR::SetCamposFactoringDAO() {
     if (!Valor(c).IsNull())
       if (TField* f = F.FindField(c)) f->SetAsCurrency(Moeda(c));
   F.Post();
+}
+
+void TImportacaoLancamentoDemaisDocumentosMGR::SetDadosFinais() {
+  TImportacaoLancamentoPadraoMGR::SetDadosFinais();
+  if (FImportacaoDemais && FParcelasDAO)
+    FImportacaoDemais->SetDadosParcelamentoAutomatico(FCodEmp, FImportacaoDemais->SLDadosCabecalho(), FStatus, nullptr);
 }
 
 // ---- review

@@ -16,6 +16,7 @@ class TOKA_EMP_TMOVDEMAISDOC_F100MGR;
 class TOKA_EMP_TMOVDEMRETMGR;
 class TOKA_EMP_TCALCOPFACTORING_F100MGR;
 class TImportacaoDemaisDocumentos;
+class TMovParDemDocMGR;
 
 class TImportacaoLancamentoDemaisDocumentosMGR : public TImportacaoLancamentoPadraoMGR {
   KVT_CLASS(TImportacaoLancamentoDemaisDocumentosMGR, TImportacaoLancamentoPadraoMGR)
@@ -47,6 +48,8 @@ protected:
   void SetDadosItemLancamentoDAO() override;
   bool GerarRetencaoDAO() override { return true; }
   void SetCamposRetencaoDAO() override;
+  // The automatic installments of the run's entries, by the company's payment plan.
+  void SetDadosFinais() override;
   void ChamaProcessoTreeView() override;
 
 private:
@@ -57,6 +60,7 @@ private:
   TOKA_EMP_TMOVDEMAISDOC_F100MGR* FDemaisDocDAO = nullptr;
   TOKA_EMP_TMOVDEMRETMGR* FRetencaoDemaisDAO = nullptr;
   TOKA_EMP_TCALCOPFACTORING_F100MGR* FFactoringDAO = nullptr;
+  TMovParDemDocMGR* FParcelasDAO = nullptr;
   TImportacaoDemaisDocumentos* FImportacaoDemais = nullptr;
   bool FConfirmado = false;
   // The company's chart of accounts, read once per run (-1: not read).
