@@ -15,7 +15,11 @@
 // importar produtos-lancamentos" does, with its own floor (the product lines it stored inserted again
 // for another company) and peak.
 //
+// With a packet of entries (fourth argument above 0), the exits are staged in their import
+// session in packets of that many entries instead of being held in memory until the review.
+//
 //   escrita_bench_importacao_padrao [linhas=5000] [banco] [linhas da segunda rodada=10 x linhas]
+//                                   [pacote de lançamentos=0]
 
 #include <unistd.h>
 
@@ -174,7 +178,8 @@ using namespace ImportacaoPadraoBench_;
 int main(int argc, char** argv) {
   const long long wLinhas = argc > 1 ? std::atoll(argv[1]) : 5000;
   std::string wBanco = argc > 2 ? argv[2] : "";
-  const long long wLinhasGrande = argc > 3 ? std::atoll(argv[3]) : wLinhas * 10;
+  const long long wLinhasGrande = argc > 3 && std::atoll(argv[3]) > 0 ? std::atoll(argv[3]) : wLinhas * 10;
+  const int wPacote = argc > 4 ? std::atoi(argv[4]) : 0;
   const bool wTemporario = wBanco.empty();
   const std::string wPid = std::to_string(::getpid());
   const std::string wArquivo = (fs::temp_directory_path() / ("escrita-padrao-imp-" + wPid + ".txt")).string();
@@ -216,6 +221,7 @@ int main(int argc, char** argv) {
       TComponent wDono(nullptr);
       auto* w = TImportacaoLancamentoSaidaMGR::CreateMgr(&wDono);
       w->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+      w->SetPacoteSessao(wPacote);
       w->SetCodEmp(c.Codigo);
       w->SetDataIni(EncodeDate(2024, 3, 1));
       w->SetDataFim(EncodeDate(2024, 3, 31));

@@ -6,6 +6,7 @@
 #include "core/uClasses_YK.h"
 #include "entries/accounting/uImportacaoMovCCPadrao.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCPADRAO.h"
+#include "entries/headers/SessaoImportacaoDocumentos.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "entries/items/uLancamentoItemEntSaiDB.h"
@@ -236,8 +237,9 @@ bool TImportacaoLancamentoEntSaiMGR::LancamentoJaGravado() {
     s.Literal(wDoc);
     s << ")";
   }
+  // The stored entries (the manager's own table is the session's when the run stages them).
   TTextoSQL q("select first 1 L.BDCHAVE from ");
-  q.Identificador(FLancamentoDAO->GetTableName()) << s;
+  q.Identificador(FLancamentoDAO->GetTableNamePhysicist()) << s;
   const auto r = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
   if (r.empty()) return false;
   const bool wSemTela = FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
@@ -257,6 +259,34 @@ void TImportacaoLancamentoEntSaiMGR::SetDadosLancamentoDAO() {
   FSubstituicaoPendente = TSubstituicao();
   TImportacaoLancamentoPadraoMGR::SetDadosLancamentoDAO();
   if (w.Gravada > 0) FSubstituicoes.push_back(w);
+}
+
+bool TImportacaoLancamentoEntSaiMGR::SemTela() const {
+  return FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
+         FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;
+}
+
+bool TImportacaoLancamentoEntSaiMGR::NaSessao() const {
+  return FLancamentoDAO && FLancamentoDAO->GetHugeFileForTpIntegracao() && FLancamentoDAO->GetSessaoImp() > 0;
+}
+
+void TImportacaoLancamentoEntSaiMGR::DescarregaPacote(bool prFim) {
+  if (!NaSessao()) return;
+  if (!prFim && FLancamentoDAO->RecordCount() < FPacoteSessao) return;
+  EnviaPacote();
+}
+
+void TImportacaoLancamentoEntSaiMGR::EnviaPacote() {
+  TDAOFactory& H = *FLancamentoDAO;
+  if (H.GetState() == sdEditDAO || H.GetState() == sdInsertDAO) H.Post();
+  // Rows the writers made since the last packet take the session too.
+  TDAOFactory::SetSessaoImpDescendentes(this, H.GetSessaoImp());
+  std::vector<TDAOFactory*> w = sessao_documentos::DescendentesNaSessao(&H);
+  w.push_back(&H);
+  TDAOFactory::CommitRetanningJuntos(w);
+  // Inside the caller's transaction the rows stay held after the commit: dropped here, the session
+  // has them (a rollback of that transaction drops both).
+  for (TDAOFactory* d : w) d->pLimparDao();
 }
 
 TImportacaoMovCCPadrao* TImportacaoLancamentoEntSaiMGR::CriaCentrosDeCusto(TOKA_EMP_TMOVCCPADRAOMGR* prLinhas) {
@@ -285,7 +315,7 @@ void TImportacaoLancamentoEntSaiMGR::SubstituiGravados() {
   TConexaoBanco& c = TConexaoBanco::Atual();
   for (const TSubstituicao& w : FSubstituicoes) {
     TTextoSQL q("select count(*) from ");
-    q.Identificador(FLancamentoDAO->GetTableName()) << w.Condicao << " and L.BDCHAVE <> " << w.Gravada;
+    q.Identificador(FLancamentoDAO->GetTableNamePhysicist()) << w.Condicao << " and L.BDCHAVE <> " << w.Gravada;
     const std::string wInicio = "Lançamento - Documento " + w.Numero + ": já lançada na empresa " + std::to_string(FCodEmp);
     if (c.ValorSQL(q.Texto()).AsInt64Def() > 0) {
       ExcluiLancamentoGravado(w.Gravada);
@@ -484,6 +514,17 @@ void TImportacaoLancamentoEntSaiMGR::RevisaLancamentos(TDAOFactory* prCabecalho,
     if (GetCancelado() || GetArquivoRecusado()) {
       FSubstituicoes.clear();
       return;
+    }
+    if (NaSessao()) {
+      // Held in memory, a header takes the city of its registered participant when it has none
+      // (VincularParticipanteLancamento); staged, it takes it here, from the participant of its
+      // document the commit links it to (the lowest code).
+      TTextoSQL u("update ");
+      u.Identificador(prCabecalho->GetTableName())
+          << " S set S.BDCODCID = (select first 1 T.BDCODCID from TTERCEIRO T where T.BDCGCTER = S.BDCNPJ order by "
+             "T.BDCODTER) where S.BDSESSAO = "
+          << prCabecalho->GetSessaoImp() << " and S.BDCODCID is null and S.BDCNPJ is not null";
+      TConexaoBanco::Atual().ExecSQL(u.Texto());
     }
     SetDadosFinais();
     static constexpr const char* cClasse = "TUtilImportacao_Padrao_YK_Treeview";

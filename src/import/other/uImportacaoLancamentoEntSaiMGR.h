@@ -66,6 +66,16 @@ protected:
   // place; the stored one is removed once the file's is confirmed (SubstituiGravados).
   bool LancamentoJaGravado() override;
   void SetDadosLancamentoDAO() override;
+  // A run that stages its entries in the session: the entries held go there once the packet holds
+  // FPacoteSessao of them (prFim: whatever it holds).
+  void DescarregaPacote(bool prFim) override;
+  // Sends the entries held, with every staged row under them, to the session in one unit of work and
+  // drops them from memory (the incoming leaf's header manager also checks each header on the way).
+  virtual void EnviaPacote();
+  // Whether the run's entries are staged in the session (else held in memory until the review).
+  bool NaSessao() const;
+  // Whether the run has no one at a screen (capture service, scheduler, client files).
+  bool SemTela() const;
   // The items' cost-centre writer on prLinhas (the kind's lines, owned by the leaf, as the writer
   // is) for the company's cost-centre plan at the start of the period, and the rows of its table
   // under the item manager (FCentroCustoDAO), stored with the items.

@@ -242,6 +242,14 @@ void TImportacaoLancamentoEntradaMGR::CriaDAONodos() {
     FDifAliqProprio->OKA_EMP_TC195DAO = FC195DAO;
     FImportacaoDifAliqPR->OKA_EMP_TC195ENTDAO = FC195DAO;
   }
+  // Unattended runs with a packet stage the entries, with every manager under them whose table the
+  // entries' commit copies, in their session; the others hold them in memory.
+  if (FPacoteSessao > 0 && SemTela()) FLancamentoEntradaDAO->ConfiguraSessao(FPacoteSessao);
+}
+
+void TImportacaoLancamentoEntradaMGR::EnviaPacote() {
+  // The header checks of the entries held run on the way, as the review gives them in memory.
+  FLancamentoEntradaDAO->DescarregaSessao(GetInconsistenciasKVT());
 }
 
 TOKA_EMP_TC195PADRAOMGR* TImportacaoLancamentoEntradaMGR::GetC195DifAliq() const {

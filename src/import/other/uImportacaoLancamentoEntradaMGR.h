@@ -42,6 +42,7 @@ public:
 
 protected:
   void CriaDAONodos() override;
+  void EnviaPacote() override;
   void DefineCdsFieldsLancamento() override;
   void SetListaPosicaoCampos() override;
   void SetCamposLancamentoDAO() override;

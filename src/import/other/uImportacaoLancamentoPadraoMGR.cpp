@@ -790,7 +790,10 @@ void TImportacaoLancamentoPadraoMGR::Percorre() {
         wAnterior = wAtual;
         continue;
       }
-      if (!wMesmoCabecalho && FLancamentoDAO && !FLancamentoDAO->IsEmpty()) SetAliquotasICMS_ISS();
+      if (!wMesmoCabecalho && FLancamentoDAO && !FLancamentoDAO->IsEmpty()) {
+        SetAliquotasICMS_ISS();
+        DescarregaPacote(false);
+      }
       if (wMesmoCabecalho)
         SetDadosItemLancamentoDAO();
       else
@@ -799,13 +802,21 @@ void TImportacaoLancamentoPadraoMGR::Percorre() {
       wAnterior = wAtual;
     }
     SetAliquotasICMS_ISS();
+    DescarregaPacote(true);
   } catch (const std::exception& e) {
     const std::string w = "Ocorreu um erro na importação, problema na linha: " + std::to_string(Inteiro("BDPOSARQUIVO")) +
                           "\n\n Mensagem original: " + e.what();
-    // The entry being written stays out of the confirmation: never half-confirmed.
+    // The entry being written stays out of the confirmation: never half-confirmed. It is still held
+    // (entries leave for the session only between entries), and goes there marked.
     MarcaLancamentoInconsistente(w);
     if (FTipoImportacaoAutomatica == tiaNenhum) DlgErroOk(w);
     if (FChaveLancamento <= 0) GetInconsistenciasKVT()->Add_Erro(w);
+    try {
+      DescarregaPacote(true);
+    } catch (const std::exception& e2) {
+      GetInconsistenciasKVT()->Add_Erro(std::string("Ocorreu um erro na importação: ") + e2.what());
+      FCancelado = true;
+    }
   }
   FLinhaAtual = -1;
 }
@@ -1057,7 +1068,13 @@ void TImportacaoLancamentoPadraoMGR::SetDadosFinais() {}
 bool TImportacaoLancamentoPadraoMGR::ExisteRegistroParaImportar() {
   VincularParticipanteLancamento();
   SetDadosFinais();
-  return FLancamentoDAO && !FLancamentoDAO->IsEmpty();
+  if (!FLancamentoDAO) return false;
+  if (!FLancamentoDAO->GetHugeFileForTpIntegracao() || FLancamentoDAO->GetSessaoImp() <= 0)
+    return !FLancamentoDAO->IsEmpty();
+  // Staged: the rows are in the session table, not in memory.
+  TTextoSQL q("select count(*) from ");
+  q.Identificador(FLancamentoDAO->GetTableName()) << " where BDSESSAO = " << FLancamentoDAO->GetSessaoImp();
+  return TConexaoBanco::Atual().ValorSQL(q.Texto()).AsInt64Def() > 0 || !FLancamentoDAO->IsEmpty();
 }
 
 void TImportacaoLancamentoPadraoMGR::VincularParticipanteLancamento() {

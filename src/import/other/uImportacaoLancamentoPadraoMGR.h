@@ -97,6 +97,11 @@ public:
   // A partner's lines outside the period are refused like any other (they are taken otherwise).
   void SetFiltraPeriodoParceiro(bool prValor) { FFiltraPeriodoParceiro = prValor; }
   void SetCriaNodos(bool prValor) { FCriaNodos = prValor; }
+  // Unattended runs of the goods leaves: the entries go to the import-session tables in packets of
+  // prEntradas entries, sent between entries, and the review checks and confirms them there (0: the
+  // entries are held in memory until the review, as in attended runs).
+  void SetPacoteSessao(int prEntradas) { FPacoteSessao = prEntradas; }
+  int GetPacoteSessao() const { return FPacoteSessao; }
   void SetCampoDataComparacao(const std::string& prCampo) { FCampoDataComparacao = prCampo; }
   // Whether the user's cancel request stopped the reading or the walk.
   bool GetCancelado() const { return FCancelado; }
@@ -163,6 +168,9 @@ protected:
   virtual bool LancamentoJaGravado() { return false; }
   // Closes the rates of the entry written last (before a new entry and after the walk).
   virtual void SetAliquotasICMS_ISS() {}
+  // Between entries (the one written last is complete) and, with prFim, after the walk: a leaf that
+  // stages its entries in the session sends those held once its packet is full (prFim: always).
+  virtual void DescarregaPacote(bool /*prFim*/) {}
   // ---- writing hooks ----
   // A new entry from the current line, with the line as its first item.
   virtual void SetDadosLancamentoDAO();
@@ -223,6 +231,7 @@ protected:
   bool FSomenteLeitura = false;
   bool FFiltraPeriodoParceiro = false;
   bool FCriaNodos = true;
+  int FPacoteSessao = 0;
   bool FCancelado = false;
   bool FArquivoRecusado = false;
   TfrStatusProcesso* FStatus = nullptr;

@@ -4,6 +4,7 @@
 
 #include "entries/costcentres/uOKA_EMP_TMOVCCPORTIPO.h"
 #include "entries/headers/NaturezaOperacao.h"
+#include "entries/headers/SessaoImportacaoDocumentos.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/installments/uMovParSaiDBMGR.h"
 #include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
@@ -152,7 +153,13 @@ void TImportacaoLancamentoSaidaMGR::CriaDAONodos() {
     return prObjeto;
   };
 
-  FLancamentoSaidaDAO = TLancamentoSaidaMGR::CreateMgr(this, false, true, false);
+  // Unattended runs with a packet stage the exits in their session; the others hold them in memory.
+  const bool wSessao = FPacoteSessao > 0 && SemTela();
+  FLancamentoSaidaDAO = TLancamentoSaidaMGR::CreateMgr(this, false, true, wSessao);
+  if (wSessao) {
+    FLancamentoSaidaDAO->ConfiguraHugeFileForTpIntegracao(FPacoteSessao);
+    if (FLancamentoSaidaDAO->GetSessaoImp() <= 0) FLancamentoSaidaDAO->SetSessaoImp(FLancamentoSaidaDAO->GetSessaoHugeFile());
+  }
   FLancamentoSaidaDAO->SetCodEmpresa(FCodEmp);
   FLancamentoSaidaDAO->SetDescricaoTreeViewImportacao("Lançamentos de saída");
   FLancamentoSaidaDAO->SetDAONotasExistentes(Variant(FCodEmp), "");
@@ -245,6 +252,8 @@ void TImportacaoLancamentoSaidaMGR::CriaDAONodos() {
   FImportacaoDifAliqPR = new TImportacaoDifAliqPR(this);
   FImportacaoDifAliqPR->DAODifAliqPR =
       dynamic_cast<TOKA_EMP_TMOVPADRAODIFPRMGR*>(FLancamentoItemSaidaDAO->GetDiferencialAliquotaPR());
+  // Staged: every manager under the exits whose table the exits' commit copies writes their session.
+  if (wSessao) sessao_documentos::ColocaDescendentesNaSessao(FLancamentoSaidaDAO, "SAI", FLancamentoSaidaDAO->GetSessaoImp());
 }
 
 // ---- outgoing values
@@ -374,7 +383,7 @@ void TImportacaoLancamentoSaidaMGR::SetDadosFinais() {
   w.CodEmp = FCodEmp;
   w.LeConfiguracaoEmpresa();
   w.EscritorSaidas = FImportacaoSaida;
-  w.SaidasEmMemoria = FLancamentoSaidaDAO;
+  (NaSessao() ? w.SaidasNaSessao : w.SaidasEmMemoria) = FLancamentoSaidaDAO;
   w.Gera();
 }
 

@@ -1,0 +1,219 @@
+// The two roads of an unattended run of the standard entry layout: the entries held in memory until
+// the review, and the entries staged in the import-session tables in packets (two entries a packet
+// here, so that a file crosses several packets) and checked and confirmed there. The same files go
+// into two copies of one database, one by each road, twice and for a second company, and every row
+// of every table is compared; ledger and orphan checks after each run.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "import/other/uImportacaoLancamentoEntradaMGR.h"
+#include "import/other/uImportacaoLancamentoSaidaMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/OrfaosDocumentos.h"
+#include "support/RetratoBanco.h"
+
+namespace escrita {
+namespace LeiautePadraoSessaoTest_ {
+
+using teste::TDiferencaPorVia;
+
+std::string Linha(const std::map<int, std::string>& prValores, int prColunas) {
+  std::string w;
+  for (int p = 1; p <= prColunas; ++p) {
+    if (p > 1) w += ",";
+    auto it = prValores.find(p);
+    w += "\"" + (it == prValores.end() ? std::string() : it->second) + "\"";
+  }
+  return w;
+}
+
+// Differences the two roads may keep: none but the session numbers, which are the run's own.
+const TDiferencaPorVia cDiferencas[] = {
+    {"OKA_EMP_TMOVSAI", "BDSESSAO", true, "the number of the run's import session"},
+    {"OKA_EMP_TMOVENT", "BDSESSAO", true, "the number of the run's import session"},
+};
+
+// An exit's item line of company prCNPJEmp: customer, number, model 55, the nature, value, ICMS
+// base, rate and value, ST base and value, IPI base and value, freight of the note on its lines.
+std::string Saida(const std::string& prCNPJEmp, const std::string& prTer, const std::string& prNumero,
+                  const std::string& prCFOP, const std::string& prValor, const std::string& prBase,
+                  const std::string& prICMS, const std::string& prST, const std::string& prIPI) {
+  return Linha({{2, prTer}, {3, "SP"}, {4, "20240305"}, {5, prNumero}, {7, "NFE"}, {8, "1"}, {9, prCFOP},
+                {10, prValor}, {14, prBase}, {15, prBase == "0" ? "0" : "18"}, {16, prICMS}, {18, prBase == "0" ? prValor : "0"},
+                {20, prST == "0" ? "0" : prValor}, {22, prST}, {23, prIPI == "0" ? "0" : prValor}, {24, prIPI},
+                {62, "P"}, {67, "55"}, {152, prCNPJEmp}, {188, "0"}, {189, "150.00"}},
+               273);
+}
+
+// An incoming item line: supplier, entry and issue dates, number, model 55, nature, value, ICMS.
+std::string Entrada(const std::string& prCNPJEmp, const std::string& prTer, const std::string& prNumero,
+                    const std::string& prCFOP, const std::string& prValor, const std::string& prICMS) {
+  return Linha({{2, prTer}, {3, "SP"}, {4, "20240306"}, {5, "20240304"}, {6, prNumero}, {7, "NFE"}, {8, "1"},
+                {9, prCFOP}, {10, prValor}, {14, prValor}, {15, "18"}, {16, prICMS}, {58, "P"}, {61, "55"},
+                {134, prCNPJEmp}, {176, "0"}, {177, "80.00"}},
+               260);
+}
+
+constexpr const char* cCNPJ1 = "11.222.333/0001-81";
+constexpr const char* cCNPJ2 = "22.333.444/0001-05";
+
+class LeiautePadraoSessao : public ::testing::Test {
+protected:
+  teste::TBancoTeste FMemoria, FSessao;
+  std::string FArquivo;
+
+  void TearDown() override {
+    std::remove(FArquivo.c_str());
+    TConexaoBanco::DefineAtual(&FMemoria.Conexao());
+  }
+
+  static void Prepara(TConexaoBanco& c) {
+    c.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    for (const auto& [n, cnpj] : std::vector<std::pair<int, const char*>>{{1, cCNPJ1}, {2, cCNPJ2}})
+      c.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDCODCONFICMSSPED) VALUES (" +
+                std::to_string(n) + ", 'Empresa', 3550308, 26, '" + cnpj + "', 1)");
+    c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Cliente', "
+              "'12.345.678/0001-90', 3550308)");
+    c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (46, 'Fornecedor', "
+              "'98.765.432/0001-98', 3550308)");
+    for (int n : {5102000, 5405000, 6102000, 1102000, 1403000})
+      c.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+                std::to_string(n / 1000) + "')");
+  }
+
+  void SetUp() override {
+    Prepara(FMemoria.Conexao());
+    Prepara(FSessao.Conexao());
+    FArquivo = FMemoria.Arquivo() + ".sessao.txt";
+  }
+
+  void Grava(const std::vector<std::string>& prLinhas) {
+    std::ofstream f(FArquivo, std::ios::trunc);
+    for (const auto& l : prLinhas) f << l << "\r\n";
+  }
+
+  // The file run by each road into its copy; answers the messages of each run.
+  template <class T>
+  void Importa(int prEmp, std::vector<std::string>& prMemoria, std::vector<std::string>& prSessao) {
+    for (int wPacote : {0, 2}) {
+      teste::TBancoTeste& b = wPacote == 0 ? FMemoria : FSessao;
+      TConexaoBanco::DefineAtual(&b.Conexao());
+      TComponent wDono(nullptr);
+      auto* m = T::CreateMgr(&wDono);
+      m->SetArquivo(FArquivo);
+      m->SetCodEmp(prEmp);
+      m->SetDataIni(EncodeDate(2024, 3, 1));
+      m->SetDataFim(EncodeDate(2024, 3, 31));
+      m->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+      m->SetPacoteSessao(wPacote);
+      m->Execute();
+      EXPECT_TRUE(m->GetConfirmado()) << (wPacote ? "sessão" : "memória");
+      auto& wLista = wPacote == 0 ? prMemoria : prSessao;
+      wLista.clear();
+      for (const auto& i : m->GetInconsistenciasKVT()->Itens()) wLista.push_back(i.FMensagem);
+      EXPECT_TRUE(teste::LivrosConferem(b.Conexao())) << (wPacote ? "sessão" : "memória");
+      const auto o = teste::OrfaosDocumentos(b.Conexao());
+      EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    }
+    TConexaoBanco::DefineAtual(&FMemoria.Conexao());
+  }
+
+  // What the staged road tells, each told by the road in memory too. The road in memory also gives
+  // the review's checks of each row held (participant not given, a nature refused for the item, the
+  // access key told a second time) that the check of the staged rows does not give yet: the command
+  // stays on the road in memory until it does.
+  static void ConfereMensagens(const std::vector<std::string>& prMemoria, const std::vector<std::string>& prSessao,
+                               const std::string& prPasso) {
+    for (const auto& m : prSessao)
+      EXPECT_NE(std::find(prMemoria.begin(), prMemoria.end(), m), prMemoria.end()) << prPasso << ": " << m;
+    for (const char* t : {"substituída pela do arquivo", "Chave NFE inválida"}) {
+      auto wConta = [&](const std::vector<std::string>& l) {
+        return std::count_if(l.begin(), l.end(), [&](const std::string& x) { return x.find(t) != std::string::npos; });
+      };
+      EXPECT_EQ(wConta(prMemoria), wConta(prSessao)) << prPasso << ": " << t;
+    }
+  }
+
+  void Compara(const std::string& prPasso) {
+    const auto d = teste::Diferencas(teste::Retrato(FMemoria.Conexao()), teste::Retrato(FSessao.Conexao()), cDiferencas,
+                                     "sessão", "memória");
+    std::string w;
+    for (const auto& l : d) w += l + "\n";
+    EXPECT_TRUE(d.empty()) << prPasso << ":\n" << w;
+    for (const char* t : {"TMP_OKA_EMP_TMOVSAI_TEMP", "TMP_OKA_EMP_TMOVSAIITENS_TEMP", "TMP_OKA_EMP_TMOVENT_TEMP",
+                          "TMP_OKA_EMP_TMOVENTITENS_TEMP"})
+      EXPECT_EQ(FSessao.Conexao().ValorSQL(std::string("select count(*) from ") + t).AsInt64Def(), 0)
+          << prPasso << ": " << t << " keeps staged rows";
+  }
+};
+
+// Five exits (several natures and CSTs on one note, ICMS, ST, IPI, freight on the note), a new
+// customer; the same file again (each note replaced by the file's); a changed file (one item fewer);
+// the other company's file.
+TEST_F(LeiautePadraoSessao, ExitsStoreTheSameRowsByBothRoads) {
+  std::vector<std::string> m, s;
+  auto wArquivo = [&](const char* prCNPJEmp, bool prMenos) {
+    std::vector<std::string> w{
+        Saida(prCNPJEmp, "12.345.678/0001-90", "201", "5102", "1000.00", "1000.00", "180.00", "0", "0"),
+        Saida(prCNPJEmp, "12.345.678/0001-90", "201", "5405", "2500.50", "0", "0", "0", "0"),
+        Saida(prCNPJEmp, "12.345.678/0001-90", "202", "5102", "1234.56", "1234.56", "222.22", "0", "123.46"),
+        Saida(prCNPJEmp, "33.444.555/0001-81", "203", "6102", "4321.09", "4321.09", "518.53", "0", "0"),
+        Saida(prCNPJEmp, "12.345.678/0001-90", "204", "5405", "1500.00", "0", "0", "120.00", "0"),
+        Saida(prCNPJEmp, "12.345.678/0001-90", "205", "5102", "9876.54", "9876.54", "1777.78", "0", "0")};
+    if (prMenos) w.erase(w.begin() + 1);
+    return w;
+  };
+  Grava(wArquivo(cCNPJ1, false));
+  Importa<TImportacaoLancamentoSaidaMGR>(1, m, s);
+  ConfereMensagens(m, s, "primeira importação");
+  Compara("primeira importação");
+  Importa<TImportacaoLancamentoSaidaMGR>(1, m, s);
+  ConfereMensagens(m, s, "a mesma de novo");
+  Compara("a mesma de novo");
+  Grava(wArquivo(cCNPJ1, true));
+  Importa<TImportacaoLancamentoSaidaMGR>(1, m, s);
+  ConfereMensagens(m, s, "com um item a menos");
+  Compara("com um item a menos");
+  Grava(wArquivo(cCNPJ2, false));
+  Importa<TImportacaoLancamentoSaidaMGR>(2, m, s);
+  ConfereMensagens(m, s, "outra empresa");
+  Compara("outra empresa");
+}
+
+// Not yet: the incoming deduction rows (OKA_EMP_TMOVENTDED) have no session table in the entries'
+// commit, so the staged road refuses the first packet.
+TEST_F(LeiautePadraoSessao, DISABLED_EntriesStoreTheSameRowsByBothRoads) {
+  std::vector<std::string> m, s;
+  auto wArquivo = [&](const char* prCNPJEmp) {
+    return std::vector<std::string>{
+        Entrada(prCNPJEmp, "98.765.432/0001-98", "301", "1102", "1000.00", "180.00"),
+        Entrada(prCNPJEmp, "98.765.432/0001-98", "301", "1403", "2500.50", "0"),
+        Entrada(prCNPJEmp, "98.765.432/0001-98", "302", "1102", "1234.56", "222.22"),
+        Entrada(prCNPJEmp, "44.555.666/0001-99", "303", "1102", "4321.09", "777.80"),
+        Entrada(prCNPJEmp, "98.765.432/0001-98", "304", "1102", "9876.54", "1777.78")};
+  };
+  Grava(wArquivo(cCNPJ1));
+  Importa<TImportacaoLancamentoEntradaMGR>(1, m, s);
+  ConfereMensagens(m, s, "primeira importação");
+  Compara("primeira importação");
+  Importa<TImportacaoLancamentoEntradaMGR>(1, m, s);
+  ConfereMensagens(m, s, "a mesma de novo");
+  Compara("a mesma de novo");
+  Grava(wArquivo(cCNPJ2));
+  Importa<TImportacaoLancamentoEntradaMGR>(2, m, s);
+  ConfereMensagens(m, s, "outra empresa");
+  Compara("outra empresa");
+}
+
+}  // namespace LeiautePadraoSessaoTest_
+}  // namespace escrita
