@@ -68,7 +68,8 @@ bool PermiteParaVazio(const std::string& prOpcao) {
                         "--natureza-rendimento-pis", "--natureza-rendimento-cofins", "--natureza-rendimento-csll",
                         "--natureza-rendimento-irrf", "--imovel-rural", "--conta-bancaria-pr", "--tipo-lancamento-pr",
                         "--tipo-movimento-pr", "--equipamento-sat", "--natureza-receita-f500", "--codigo-d400",
-                        "--cst-pis-d400", "--cst-cofins-d400", "--natureza-receita-d400", "--atividade-cprb", "--scp"})
+                        "--cst-pis-d400", "--cst-cofins-d400", "--natureza-receita-d400", "--atividade-cprb", "--scp",
+                        "--indicador-obra", "--cno", "--tipo-servico-inss", "--incidencia-cprb"})
     if (prOpcao == o) return true;
   return false;
 }
@@ -318,9 +319,17 @@ TParesComuns LeParesComuns(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
 // The pairs and filters of other documents (F100).
 struct TParesDemais {
   TParTroca Conta, NatBCCred, NatRec, Moeda, TipoCC, SCP;
+  // The fields of the deduction rows of incoming, outgoing and service entries.
+  TParTroca IndicadorObra, CNO, TipoServicoINSS, IncidenciaCPRB;
   int ParticipantePJPF = 0;
   std::string FiltroIndOper, FiltroProduto, FiltroNCM;
+  bool Deducoes() const {
+    for (const TParTroca* p : {&IndicadorObra, &CNO, &TipoServicoINSS, &IncidenciaCPRB})
+      if (p->Pedido()) return true;
+    return false;
+  }
   bool Algum() const {
+    if (Deducoes()) return true;
     for (const TParTroca* p : {&Conta, &NatBCCred, &NatRec, &Moeda, &TipoCC, &SCP})
       if (p->Pedido()) return true;
     return false;
@@ -335,6 +344,10 @@ TParesDemais LeParesDemais(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
   w.Moeda = LePar(prOpcoes, "--moeda", true, 9);
   w.TipoCC = LePar(prOpcoes, "--tipo-centro-custo", true, 9);
   w.SCP = LePar(prOpcoes, "--scp", true, 9);
+  w.IndicadorObra = LePar(prOpcoes, "--indicador-obra", true, 1);
+  w.CNO = LePar(prOpcoes, "--cno", true, 20);
+  w.TipoServicoINSS = LePar(prOpcoes, "--tipo-servico-inss", true, 9);
+  w.IncidenciaCPRB = LePar(prOpcoes, "--incidencia-cprb", true, 1);
   const std::string t = LowerCase(Texto(prOpcoes, "--participante-tipo", 10));
   if (t == "pj") w.ParticipantePJPF = 1;
   else if (t == "pf") w.ParticipantePJPF = 2;
@@ -574,7 +587,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     TParesComuns wSoRetencoes = wComuns;
     wSoRetencoes.ReceitaPIS = wSoRetencoes.ReceitaCOFINS = wSoRetencoes.ReceitaCSLL = {};
     wSoRetencoes.Imovel = wSoRetencoes.ContaBancaria = wSoRetencoes.TipoLancamento = wSoRetencoes.TipoMovimento = {};
-    bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wSoRetencoes.Algum();
+    bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wSoRetencoes.Algum() || wDemaisPares.Deducoes();
     for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao})
       wOutras = wOutras || p->Pedido();
     for (const char* o : {"--filtro-natureza", "--filtro-especie", "--filtro-serie", "--sem-serie", "--filtro-situacao",
@@ -720,6 +733,11 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     t->FCheckSerie = wSemSerie;
     t->FCODSITNFFiltro = Numero(prOpcoes, "--filtro-situacao", -1);
     t->FSCP = wDemaisPares.SCP;
+    t->FMoeda = wDemaisPares.Moeda;
+    t->FIndicadorObra = wDemaisPares.IndicadorObra;
+    t->FCNO = wDemaisPares.CNO;
+    t->FTipoServicoINSS = wDemaisPares.TipoServicoINSS;
+    t->FIncidenciaCPRB = wDemaisPares.IncidenciaCPRB;
     t->FCODPRODFiltro = wDemaisPares.FiltroProduto;
     t->FNCMPRODFiltro = wDemaisPares.FiltroNCM;
       r = t;
@@ -837,9 +855,13 @@ TComando ComandoTrocaGlobal() {
            {"--conta", "Demais documentos: conta DE:PARA (com o plano de contas da empresa; DE vazio: os sem conta)"},
            {"--natureza-base-credito", "Demais documentos: natureza da base de crédito DE:PARA"},
            {"--natureza-receita", "Demais documentos: natureza da receita DE:PARA"},
-           {"--moeda", "Demais documentos: moeda dos documentos a prazo DE:PARA"},
+           {"--moeda", "Moeda dos lançamentos e dos demais documentos a prazo DE:PARA (PARA 0: nenhuma troca)"},
            {"--tipo-centro-custo", "Demais documentos: tipo de centro de custo DE:PARA"},
            {"--scp", "SCP DE:PARA dos itens, dos demais documentos e das linhas das reduções Z (PARA vazio tira a SCP)"},
+           {"--indicador-obra", "Deduções do INSS retido de pessoa jurídica: indicador de obra DE:PARA (0, 1 ou 2; 3 ou vazio: nenhum)"},
+           {"--cno", "Deduções do INSS retido de pessoa jurídica: CNO DE:PARA"},
+           {"--tipo-servico-inss", "Deduções do INSS retido de pessoa jurídica: tipo de serviço DE:PARA (PARA vazio: nenhum)"},
+           {"--incidencia-cprb", "Deduções do INSS retido de pessoa jurídica: incidência da CPRB DE:PARA (0 ou 1; 2 ou vazio: nenhuma)"},
            {"--participante-tipo", "Demais documentos: com --participante, todos (o DE), pj ou pf (todos os documentos de pessoa jurídica ou física)"},
            {"--filtro-indicador-operacao", "Demais documentos: só os deste tipo de operação"},
            {"--filtro-produto", "Linhas de produto (e demais documentos): só as deste produto"},

@@ -4,6 +4,7 @@
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
 
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "entries/accounting/uContabilizacaoTemp.h"
@@ -411,6 +412,66 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AddScriptUpdate() {
   if (FCSTPIS.Pedido()) ScriptCST(true);
   if (FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0) ScriptParticipante();
   if (FSCP.Pedido()) ScriptSCP();
+  if (FMoeda.Pedido()) ScriptMoeda();
+  ScriptDeducoes();
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptMoeda() {
+  const std::string wPara = NumeroTroca(FMoeda.Para);
+  if (wPara == "0" || wPara == NumeroTroca(FMoeda.De)) return;
+  // Only the entries on credit carry a currency.
+  const std::string wOnde = GetCondCampoInt("MOV.BDCODMOEDAS", CodigoTroca(FMoeda.De)) + " AND MOV.BDCONDPGTO = 1 AND " +
+                            GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false);
+  // An entry of a period whose exchange variation was already run leaves that run to be made again.
+  const char* wTipo = FTipoLancamento == tltEntrada ? "entrada" : FTipoLancamento == tltSaida ? "saída" : "serviço";
+  const auto r = Conexao().ConsultaSQL(
+      "select mov.BDCHAVE from " + GetTabelaMovimento() + " MOV where " + wOnde +
+      " and exists (select first 1 V.BDCODEMP from QNAB_EMP_TVARCAMBIAL V where V.BDCODEMP = MOV.BDCODEMP and "
+      "V.BDDATAINI <= MOV.BDDATAEMISSAO and V.BDDATAFIN >= MOV.BDDATAEMISSAO) order by mov.BDCHAVE");
+  for (const auto& l : r)
+    FInconsistencia->Add_Informativo(std::string("Lançamento de ") + wTipo + " - chave \"" +
+                                     std::to_string(l[0].AsInt64Def()) +
+                                     "\": Já existe processo de Variação Cambial para este período, deverá acessar o "
+                                     "módulo Contábil e refazer o mesmo (Menu: Processos / Variação Cambial).");
+  FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set MOV.BDCODMOEDAS = " + wPara + " where " + wOnde);
+}
+
+std::string TTrocaGlobalLancamentoEntSaiSerMGR::GetWhereReinf() const {
+  return " (exists ( select ter.bdcgcter from " + GetTabelaMovimento() +
+         " mov join TTERCEIRO TER on (ter.BDCODTER = mov.bdcodter) where (m.BDCODEMP = mov.BDCODEMP) AND (m.BDCHAVE = "
+         "mov.BDCHAVE) AND (CHAR_LENGTH(TER.BDCGCTER)> 14))) and (m.BDRETINSS > 0) and ";
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptDeducoes() {
+  const std::string wTabela = GetTabelaMovimentoDed();
+  if (wTabela.empty()) return;
+  // A combo's index as typed: empty, or past its last choice (prNenhum), stands for none.
+  auto wIndice = [](const std::string& prTexto, int prNenhum) {
+    const std::string d = CodigoTroca(prTexto);
+    if (d.empty()) return -1;
+    const long long n = std::stoll(d);
+    return n >= prNenhum ? -1 : static_cast<int>(n);
+  };
+  auto wComando = [&](const std::string& prSet, const std::string& prDe) {
+    FScriptUpdate.push_back("update " + wTabela + " m set " + prSet + " where " + prDe + " and m.BDCODEMP = " +
+                            std::to_string(FEmpresa) + " and " + GetWhereChaveBetween("m", "BDCHAVE", true) +
+                            GetWhereReinf() + RestricaoLancamento("m.BDCHAVE", tcaNenhum, false));
+  };
+  for (const auto& [wColuna, wPar, wNenhum] :
+       {std::tuple<const char*, const TParTroca*, int>{"BDINDICADOROBRA", &FIndicadorObra, 3},
+        std::tuple<const char*, const TParTroca*, int>{"BDINCIDCPRB", &FIncidenciaCPRB, 2}}) {
+    const int wDe = wIndice(wPar->De, wNenhum);
+    const int wPara = wIndice(wPar->Para, wNenhum);
+    if (wDe == wPara) continue;
+    const std::string c = std::string("m.") + wColuna;
+    wComando(c + " = " + (wPara < 0 ? std::string("NULL") : std::to_string(wPara)),
+             wDe < 0 ? " " + c + " IS NULL " : "(" + c + " = " + std::to_string(wDe) + ")");
+  }
+  if (FCNO.Pedido())
+    wComando("m.BDCNO = " + LiteralTroca(Trim(FCNO.Para)), GetCondCampoStr("m.BDCNO", FCNO.De));
+  if (FTipoServicoINSS.Pedido() && CodigoTroca(FTipoServicoINSS.De) != CodigoTroca(FTipoServicoINSS.Para))
+    wComando("m.BDORDEMTAB6_TPSER = " + GetIntNull(FTipoServicoINSS.Para),
+             GetCondCampoInt("m.BDORDEMTAB6_TPSER", CodigoTroca(FTipoServicoINSS.De)));
 }
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptSCP() {

@@ -46,6 +46,13 @@ public:
   // The SCP of the items (SCP codes; an empty de stands for items without one): a para SCP the
   // company has no registry of is not written; no para clears the SCP and its reference.
   TParTroca FSCP;
+  // The currency of the entries on credit (currency codes; a para of 0 or none writes nothing).
+  // Entries of a period whose exchange variation was already run are told, and the run goes on.
+  TParTroca FMoeda;
+  // The fields of the entries' deduction rows, only of the rows that withhold INSS from a company:
+  // works indicator (0, 1 or 2; 3 or none stands for no indicator), CNO, service type of the INSS
+  // withheld (its code) and CPRB incidence (0 or 1; 2 or none stands for no incidence).
+  TParTroca FIndicadorObra, FCNO, FTipoServicoINSS, FIncidenciaCPRB;
 
   std::string GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo, const std::string& prAlias,
                                        bool prIgnoraProdutos) override;
@@ -99,6 +106,10 @@ private:
   void ScriptCST(bool prPIS);
   void ScriptProduto();
   void ScriptSCP();
+  void ScriptMoeda();
+  void ScriptDeducoes();
+  // The deduction rows (alias m) that withhold INSS from a company participant.
+  std::string GetWhereReinf() const;
   void ScriptPagamento();
   // The accounting of the listed entries written again (incoming and outgoing entries).
   void RecontabilizaEntSai();
