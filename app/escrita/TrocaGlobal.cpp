@@ -69,7 +69,8 @@ bool PermiteParaVazio(const std::string& prOpcao) {
                         "--natureza-rendimento-irrf", "--imovel-rural", "--conta-bancaria-pr", "--tipo-lancamento-pr",
                         "--tipo-movimento-pr", "--equipamento-sat", "--natureza-receita-f500", "--codigo-d400",
                         "--cst-pis-d400", "--cst-cofins-d400", "--natureza-receita-d400", "--atividade-cprb", "--scp",
-                        "--indicador-obra", "--cno", "--tipo-servico-inss", "--incidencia-cprb"})
+                        "--indicador-obra", "--cno", "--tipo-servico-inss", "--incidencia-cprb",
+                        "--empreendimento"})
     if (prOpcao == o) return true;
   return false;
 }
@@ -319,12 +320,12 @@ TParesComuns LeParesComuns(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
 // The pairs and filters of other documents (F100).
 struct TParesDemais {
   TParTroca Conta, NatBCCred, NatRec, Moeda, TipoCC, SCP;
-  // The fields of the deduction rows of incoming, outgoing and service entries.
-  TParTroca IndicadorObra, CNO, TipoServicoINSS, IncidenciaCPRB;
+  // The fields of the deduction rows and the development of incoming, outgoing and service entries.
+  TParTroca IndicadorObra, CNO, TipoServicoINSS, IncidenciaCPRB, Empreendimento;
   int ParticipantePJPF = 0;
   std::string FiltroIndOper, FiltroProduto, FiltroNCM;
   bool Deducoes() const {
-    for (const TParTroca* p : {&IndicadorObra, &CNO, &TipoServicoINSS, &IncidenciaCPRB})
+    for (const TParTroca* p : {&IndicadorObra, &CNO, &TipoServicoINSS, &IncidenciaCPRB, &Empreendimento})
       if (p->Pedido()) return true;
     return false;
   }
@@ -348,6 +349,7 @@ TParesDemais LeParesDemais(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
   w.CNO = LePar(prOpcoes, "--cno", true, 20);
   w.TipoServicoINSS = LePar(prOpcoes, "--tipo-servico-inss", true, 9);
   w.IncidenciaCPRB = LePar(prOpcoes, "--incidencia-cprb", true, 1);
+  w.Empreendimento = LePar(prOpcoes, "--empreendimento", true, 9);
   const std::string t = LowerCase(Texto(prOpcoes, "--participante-tipo", 10));
   if (t == "pj") w.ParticipantePJPF = 1;
   else if (t == "pf") w.ParticipantePJPF = 2;
@@ -738,6 +740,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     t->FCNO = wDemaisPares.CNO;
     t->FTipoServicoINSS = wDemaisPares.TipoServicoINSS;
     t->FIncidenciaCPRB = wDemaisPares.IncidenciaCPRB;
+    t->FEmpreendimento = wDemaisPares.Empreendimento;
     t->FCODPRODFiltro = wDemaisPares.FiltroProduto;
     t->FNCMPRODFiltro = wDemaisPares.FiltroNCM;
       r = t;
@@ -862,6 +865,7 @@ TComando ComandoTrocaGlobal() {
            {"--cno", "Deduções do INSS retido de pessoa jurídica: CNO DE:PARA"},
            {"--tipo-servico-inss", "Deduções do INSS retido de pessoa jurídica: tipo de serviço DE:PARA (PARA vazio: nenhum)"},
            {"--incidencia-cprb", "Deduções do INSS retido de pessoa jurídica: incidência da CPRB DE:PARA (0 ou 1; 2 ou vazio: nenhuma)"},
+           {"--empreendimento", "Empreendimento dos lançamentos DE:PARA (DE vazio: os sem empreendimento; PARA vazio: nenhum)"},
            {"--participante-tipo", "Demais documentos: com --participante, todos (o DE), pj ou pf (todos os documentos de pessoa jurídica ou física)"},
            {"--filtro-indicador-operacao", "Demais documentos: só os deste tipo de operação"},
            {"--filtro-produto", "Linhas de produto (e demais documentos): só as deste produto"},

@@ -173,6 +173,15 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::BeforeExecute() {
       SetInconsistencias("Participante " + NumeroTroca(FParticipante.Para) + " não cadastrado.",
                          " Cadastre-o antes da troca.");
   }
+  // A development put in place must be one of the company's.
+  if (FEmpreendimento.Pedido() && !CodigoTroca(FEmpreendimento.Para).empty() && CodigoTroca(FEmpreendimento.Para) != "0") {
+    const std::string wPara = CodigoTroca(FEmpreendimento.Para);
+    const auto r = Conexao().ConsultaSQL("select count(*) from OKA_EMP_TCADEMPREENDIMENTO where BDCODEMP = " +
+                                         std::to_string(FEmpresa) + " and BDCODEMPREENDIMENTO = " + wPara);
+    if (r.empty() || r[0][0].AsInt64Def() == 0)
+      SetInconsistencias("Empreendimento " + wPara + " não cadastrado na empresa " + std::to_string(FEmpresa) + ".",
+                         " Cadastre-o antes da troca.");
+  }
   VerificaLancamentosComCC();
   // The services' accounting is made again item by item on the accounts of each nature: an
   // apportioned item loses its lines' postings, which the user is asked about.
@@ -414,6 +423,16 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AddScriptUpdate() {
   if (FSCP.Pedido()) ScriptSCP();
   if (FMoeda.Pedido()) ScriptMoeda();
   ScriptDeducoes();
+  if (FEmpreendimento.Pedido() && CodigoTroca(FEmpreendimento.De) != CodigoTroca(FEmpreendimento.Para))
+    ScriptEmpreendimento();
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptEmpreendimento() {
+  FScriptUpdate.push_back("update " + GetTabelaMovimento() + " L set L.BDCODEMPREENDIMENTO = " +
+                          GetIntNull(FEmpreendimento.Para) + " where " +
+                          GetCondCampoInt("L.BDCODEMPREENDIMENTO", CodigoTroca(FEmpreendimento.De)) +
+                          " and L.BDCODEMP = " + std::to_string(FEmpresa) + " and " +
+                          GetWhereChaveBetween("L", "BDCHAVE", true) + RestricaoLancamento("L.BDCHAVE", tcaNenhum, false));
 }
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptMoeda() {

@@ -53,6 +53,9 @@ public:
   // works indicator (0, 1 or 2; 3 or none stands for no indicator), CNO, service type of the INSS
   // withheld (its code) and CPRB incidence (0 or 1; 2 or none stands for no incidence).
   TParTroca FIndicadorObra, FCNO, FTipoServicoINSS, FIncidenciaCPRB;
+  // The real-estate development of the entries (codes of the company's developments; an empty de
+  // stands for entries without one, an empty para takes it away).
+  TParTroca FEmpreendimento;
 
   std::string GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo, const std::string& prAlias,
                                        bool prIgnoraProdutos) override;
@@ -108,6 +111,7 @@ private:
   void ScriptSCP();
   void ScriptMoeda();
   void ScriptDeducoes();
+  void ScriptEmpreendimento();
   // The deduction rows (alias m) that withhold INSS from a company participant.
   std::string GetWhereReinf() const;
   void ScriptPagamento();

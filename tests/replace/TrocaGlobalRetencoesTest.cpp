@@ -905,5 +905,76 @@ TEST_F(TrocaGlobalRetencoes, CamposDaDeducaoDoINSSComoDigitadosNaTela) {
   ConfereLivros();
 }
 
+// The development of the entries, for each kind: one the company has not registered is refused
+// and changes nothing; from none to 3, then from 3 to none, each twice, only the company's entries
+// (another company with development 3 registered keeps its entries as they were). The entry then
+// equals one saved with the development on the entry screen.
+TEST_F(TrocaGlobalRetencoes, EmpreendimentoDosLancamentosComoGravadosComEle) {
+  for (const char* e : {"(7, 3)", "(9, 3)", "(7, 4)"})
+    Con().ExecSQL(std::string("insert into OKA_EMP_TCADEMPREENDIMENTO (BDCODEMP, BDCODEMPREENDIMENTO) values ") + e);
+  struct TCaso {
+    TTipoLancamentoYKTroca Tipo;
+    TDocumentoCenario Doc;
+    const char* Tabela;
+  };
+  for (const TCaso& c : {TCaso{tltEntrada, TCenarioLivros::DocumentoPadrao(), "OKA_EMP_TMOVENT"},
+                         TCaso{tltSaida, TCenarioLivros::SaidaPadrao(), "OKA_EMP_TMOVSAI"},
+                         TCaso{tltServicoRecebido, TCenarioLivros::ServicoTomadoPadrao(), "OKA_EMP_TMOVSER"}}) {
+    SCOPED_TRACE(c.Tabela);
+    const auto& a = c.Doc;
+    FCenario->Grava(a);
+    const auto wOutra = OutraEmpresa(a);
+    const std::string cEmpreendimento = std::string("select BDCODEMP, BDCHAVE, BDCODEMPREENDIMENTO from ") + c.Tabela +
+                                        " where BDCODEMP in (7, 9) order by 1, 2";
+    const std::string k = std::to_string(a.Chave);
+    // The other company's copy (under the key the transfer gave it), without a development.
+    const std::string wOutraLinha = Linhas(cEmpreendimento).back();
+    ASSERT_EQ(wOutraLinha.substr(0, 2), "9 ");
+    const auto wAntes = FCenario->Lancamentos();
+    {
+      auto* t = Troca(c.Tipo);
+      t->FEmpreendimento = {"", "5"};
+      EXPECT_FALSE(t->Execute());
+      bool wDito = false;
+      for (const auto& i : t->GetInconsistencias()->Itens())
+        wDito = wDito || i.FMensagem.find("Empreendimento 5 não cadastrado na empresa 7.") != std::string::npos;
+      EXPECT_TRUE(wDito);
+      EXPECT_EQ(Linhas(cEmpreendimento), (std::vector<std::string>{"7 " + k + " -", wOutraLinha}));
+    }
+    for (const auto& [wPar, wValor] : {std::pair<TParTroca, std::string>{{"", "3"}, "3"},
+                                       std::pair<TParTroca, std::string>{{"3", ""}, "-"},
+                                       std::pair<TParTroca, std::string>{{"", "4"}, "4"}}) {
+      for (int wVez = 1; wVez <= 2; ++wVez) {
+        SCOPED_TRACE(wValor + " " + std::to_string(wVez));
+        auto* t = Troca(c.Tipo);
+        t->FEmpreendimento = wPar;
+        ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+        EXPECT_EQ(Linhas(cEmpreendimento), (std::vector<std::string>{"7 " + k + " " + wValor, wOutraLinha}));
+        EXPECT_EQ(FCenario->Lancamentos(), wAntes);
+        EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+        ConfereLivros();
+      }
+    }
+    const auto wTrocada = Linhas(cEmpreendimento);
+    const auto wTrocados = FCenario->Lancamentos();
+    FCenario->Exclui(a);
+    FCenario->Grava(a);
+    {
+      TComponent wPosse(nullptr);
+      TLancamentoPadraoMGR* H = nullptr;
+      if (a.Servico) H = TLancamentoServicoMGR::CreateMgr(&wPosse, true);
+      else if (a.Saida) H = TLancamentoSaidaMGR::CreateMgr(&wPosse, true);
+      else H = TLancamentoEntradaMGR::CreateMgr(&wPosse, true);
+      H->CommandText(std::string("select * from ") + c.Tabela + " where BDCODEMP = 7 and BDCHAVE = " + k);
+      H->Edit();
+      H->FN("BDCODEMPREENDIMENTO").SetAsInteger(4);
+      H->Post();
+    }
+    EXPECT_EQ(Linhas(cEmpreendimento), wTrocada);
+    EXPECT_EQ(FCenario->Lancamentos(), wTrocados);
+    ConfereLivros();
+  }
+}
+
 }  // namespace TrocaGlobalRetencoesTest_
 }  // namespace escrita
