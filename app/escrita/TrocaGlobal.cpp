@@ -70,7 +70,7 @@ bool PermiteParaVazio(const std::string& prOpcao) {
                         "--tipo-movimento-pr", "--equipamento-sat", "--natureza-receita-f500", "--codigo-d400",
                         "--cst-pis-d400", "--cst-cofins-d400", "--natureza-receita-d400", "--atividade-cprb", "--scp",
                         "--indicador-obra", "--cno", "--tipo-servico-inss", "--incidencia-cprb",
-                        "--empreendimento"})
+                        "--empreendimento", "--observacao"})
     if (prOpcao == o) return true;
   return false;
 }
@@ -321,11 +321,11 @@ TParesComuns LeParesComuns(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
 struct TParesDemais {
   TParTroca Conta, NatBCCred, NatRec, Moeda, TipoCC, SCP;
   // The fields of the deduction rows and the development of incoming, outgoing and service entries.
-  TParTroca IndicadorObra, CNO, TipoServicoINSS, IncidenciaCPRB, Empreendimento;
+  TParTroca IndicadorObra, CNO, TipoServicoINSS, IncidenciaCPRB, Empreendimento, Observacao;
   int ParticipantePJPF = 0;
   std::string FiltroIndOper, FiltroProduto, FiltroNCM;
   bool Deducoes() const {
-    for (const TParTroca* p : {&IndicadorObra, &CNO, &TipoServicoINSS, &IncidenciaCPRB, &Empreendimento})
+    for (const TParTroca* p : {&IndicadorObra, &CNO, &TipoServicoINSS, &IncidenciaCPRB, &Empreendimento, &Observacao})
       if (p->Pedido()) return true;
     return false;
   }
@@ -350,6 +350,7 @@ TParesDemais LeParesDemais(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
   w.TipoServicoINSS = LePar(prOpcoes, "--tipo-servico-inss", true, 9);
   w.IncidenciaCPRB = LePar(prOpcoes, "--incidencia-cprb", true, 1);
   w.Empreendimento = LePar(prOpcoes, "--empreendimento", true, 9);
+  w.Observacao = LePar(prOpcoes, "--observacao", true, 9);
   const std::string t = LowerCase(Texto(prOpcoes, "--participante-tipo", 10));
   if (t == "pj") w.ParticipantePJPF = 1;
   else if (t == "pf") w.ParticipantePJPF = 2;
@@ -368,10 +369,22 @@ TParesDemais LeParesDemais(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
   if (prTipo == tltReducaoZ || prTipo == tltEntrada || prTipo == tltSaida || prTipo == tltServicoEmitido ||
       prTipo == tltServicoRecebido)
     wSemSCP.SCP = {};
+  // Entries and services have the currency, the deduction fields, the development and the
+  // observation too; the readings none of them.
+  const bool wLancamentos = prTipo == tltEntrada || prTipo == tltSaida || prTipo == tltServicoEmitido ||
+                            prTipo == tltServicoRecebido;
+  if (wLancamentos) {
+    wSemSCP.Moeda = {};
+    wSemSCP.IndicadorObra = wSemSCP.CNO = wSemSCP.TipoServicoINSS = wSemSCP.IncidenciaCPRB = {};
+    wSemSCP.Empreendimento = wSemSCP.Observacao = {};
+  }
+  if (!wLancamentos && !wDemais && w.Deducoes())
+    throw EUsoComando("As trocas de deduções do INSS, empreendimento e observação são só de entradas, saídas e "
+                      "serviços.");
   if (!wDemais && (wSemSCP.Algum() || w.ParticipantePJPF != 0 || !w.FiltroIndOper.empty()))
     throw EUsoComando("As trocas de conta, natureza da base de crédito, natureza da receita, moeda, tipo de centro de "
                       "custo e tipo de participante e o filtro de indicador da operação são só de demais documentos "
-                      "(a SCP, também dos lançamentos e das reduções Z).");
+                      "(a SCP, também dos lançamentos e das reduções Z; a moeda, também dos lançamentos).");
   if (prTipo == tltReducaoZ && (!w.FiltroProduto.empty() || !w.FiltroNCM.empty()))
     throw EUsoComando("Os filtros de produto e NCM não são das reduções Z.");
   return w;
@@ -741,6 +754,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     t->FTipoServicoINSS = wDemaisPares.TipoServicoINSS;
     t->FIncidenciaCPRB = wDemaisPares.IncidenciaCPRB;
     t->FEmpreendimento = wDemaisPares.Empreendimento;
+    t->FObservacao = wDemaisPares.Observacao;
     t->FCODPRODFiltro = wDemaisPares.FiltroProduto;
     t->FNCMPRODFiltro = wDemaisPares.FiltroNCM;
       r = t;
@@ -866,6 +880,7 @@ TComando ComandoTrocaGlobal() {
            {"--tipo-servico-inss", "Deduções do INSS retido de pessoa jurídica: tipo de serviço DE:PARA (PARA vazio: nenhum)"},
            {"--incidencia-cprb", "Deduções do INSS retido de pessoa jurídica: incidência da CPRB DE:PARA (0 ou 1; 2 ou vazio: nenhuma)"},
            {"--empreendimento", "Empreendimento dos lançamentos DE:PARA (DE vazio: os sem empreendimento; PARA vazio: nenhum)"},
+           {"--observacao", "Observação cadastrada dos itens DE:PARA (DE vazio: os itens sem observação; PARA vazio: nenhuma; uma observação-modelo, com *, é recusada)"},
            {"--participante-tipo", "Demais documentos: com --participante, todos (o DE), pj ou pf (todos os documentos de pessoa jurídica ou física)"},
            {"--filtro-indicador-operacao", "Demais documentos: só os deste tipo de operação"},
            {"--filtro-produto", "Linhas de produto (e demais documentos): só as deste produto"},

@@ -425,6 +425,34 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AddScriptUpdate() {
   ScriptDeducoes();
   if (FEmpreendimento.Pedido() && CodigoTroca(FEmpreendimento.De) != CodigoTroca(FEmpreendimento.Para))
     ScriptEmpreendimento();
+  if (FObservacao.Pedido() && CodigoTroca(FObservacao.De) != CodigoTroca(FObservacao.Para)) ScriptObservacao();
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptObservacao() {
+  const std::string wPara = CodigoTroca(FObservacao.Para);
+  std::string wTexto;
+  if (!wPara.empty() && wPara != "0") {
+    const auto r = Conexao().ConsultaSQL("select BDNOMEOBS from OKA_BASE_TOBSERVACAO where BDCODOBS = " + wPara);
+    if (r.empty()) {
+      SetInconsistencias("Observação " + wPara + " não cadastrada.", " Cadastre-a antes da troca.");
+      return;
+    }
+    wTexto = r[0][0].AsStringDef();
+    // A template's markers are filled item by item from each entry's values, which this run does not do.
+    if (wTexto.find('*') != std::string::npos) {
+      SetInconsistencias("Observação " + wPara + " é um modelo (texto com *), que a troca global não preenche.",
+                         " Escolha uma observação sem *.");
+      return;
+    }
+  }
+  std::string wOnde = GetCondCampoInt("item.BDCODOBS", CodigoTroca(FObservacao.De)) + " AND (item.BDCODEMP = " +
+                      std::to_string(FEmpresa) + ") AND " + GetWhereChaveBetween("item", "BDCHAVE", true);
+  if (!Trim(FCODNAT).empty()) wOnde += "(item.BDCODNAT = " + GetStrCFOP(tcaNenhum) + ") AND ";
+  wOnde += RestricaoLancamento("item.bdchave", tcaNenhum, false);
+  const std::string wNat = GetCondicoesSQLCFOP("item", true);
+  if (!wNat.empty()) wOnde += " AND " + wNat;
+  FScriptUpdate.push_back("update " + GetTabelaItens() + " item set item.BDCODOBS = " + GetIntNull(wPara) +
+                          ", item.BDOBSERVACAO = " + LiteralTroca(wTexto) + " where " + wOnde);
 }
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptEmpreendimento() {

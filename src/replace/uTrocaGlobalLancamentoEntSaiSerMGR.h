@@ -56,6 +56,9 @@ public:
   // The real-estate development of the entries (codes of the company's developments; an empty de
   // stands for entries without one, an empty para takes it away).
   TParTroca FEmpreendimento;
+  // The registered observation of the items (observation codes; an empty de stands for items
+  // without one): the items get its code and its text. A template (a text with "*") is refused.
+  TParTroca FObservacao;
 
   std::string GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo, const std::string& prAlias,
                                        bool prIgnoraProdutos) override;
@@ -112,6 +115,7 @@ private:
   void ScriptMoeda();
   void ScriptDeducoes();
   void ScriptEmpreendimento();
+  void ScriptObservacao();
   // The deduction rows (alias m) that withhold INSS from a company participant.
   std::string GetWhereReinf() const;
   void ScriptPagamento();

@@ -976,5 +976,63 @@ TEST_F(TrocaGlobalRetencoes, EmpreendimentoDosLancamentosComoGravadosComEle) {
   }
 }
 
+// The registered observation of the items: from none to 21 the items get its code and text, twice;
+// back to none they lose both; an observation not registered, or a template (a text with "*"), is
+// refused and changes nothing. The entry then equals one saved with observation 21 on its items.
+TEST_F(TrocaGlobalRetencoes, ObservacaoDosItensComoGravadosComEla) {
+  Con().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (21, 'Mercadoria para revenda')");
+  Con().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (22, 'Nota * do fornecedor')");
+  auto a = TCenarioLivros::DocumentoPadrao();
+  FCenario->Grava(a);
+  const auto wOutra = OutraEmpresa(a);
+  const std::string cItens = "select BDCODEMP, BDORDEM, BDCODOBS, BDOBSERVACAO from OKA_EMP_TMOVENTITENS where "
+                             "BDCODEMP in (7, 9) order by 1, BDCHAVE, 2";
+  const auto wItens = Linhas(cItens);
+  ASSERT_EQ(wItens.size(), 2 * a.Itens.size());
+  const auto wAntes = FCenario->Lancamentos();
+  for (const char* wPara : {"22", "30"}) {
+    SCOPED_TRACE(wPara);
+    auto* t = Troca(tltEntrada);
+    t->FObservacao = {"", wPara};
+    EXPECT_FALSE(t->Execute());
+    EXPECT_EQ(Linhas(cItens), wItens);
+    ConfereLivros();
+  }
+  auto wCom = [&](const std::string& prCodigo, const std::string& prTexto) {
+    std::vector<std::string> w;
+    for (size_t i = 0; i < a.Itens.size(); ++i)
+      w.push_back("7 " + std::to_string(a.Itens[i].Ordem) + " " + prCodigo + " " + prTexto);
+    for (size_t i = a.Itens.size(); i < wItens.size(); ++i) w.push_back(wItens[i]);
+    return w;
+  };
+  for (const auto& [wPar, wEsperado] :
+       {std::pair<TParTroca, std::vector<std::string>>{{"", "21"}, wCom("21", "Mercadoria para revenda")},
+        std::pair<TParTroca, std::vector<std::string>>{{"21", ""}, wCom("-", "")},
+        std::pair<TParTroca, std::vector<std::string>>{{"", "21"}, wCom("21", "Mercadoria para revenda")}}) {
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wPar.Para + " " + std::to_string(wVez));
+      auto* t = Troca(tltEntrada);
+      t->FObservacao = wPar;
+      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+      EXPECT_EQ(Linhas(cItens), wEsperado);
+      EXPECT_EQ(FCenario->Lancamentos(), wAntes);
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+      ConfereLivros();
+    }
+  }
+  const auto wTrocados = Linhas(cItens);
+  const auto wLancamentos = FCenario->Lancamentos();
+  FCenario->Exclui(a);
+  auto b = a;
+  for (auto& i : b.Itens) {
+    i.CodObs = 21;
+    i.Observacao = "Mercadoria para revenda";
+  }
+  FCenario->Grava(b);
+  EXPECT_EQ(Linhas(cItens), wTrocados);
+  EXPECT_EQ(FCenario->Lancamentos(), wLancamentos);
+  ConfereLivros();
+}
+
 }  // namespace TrocaGlobalRetencoesTest_
 }  // namespace escrita
