@@ -294,10 +294,15 @@ struct TParesComuns {
 
 TParesComuns LeParesComuns(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroca prTipo) {
   TParesComuns w;
-  w.Pagamento = LePar(prOpcoes, "--pagamento", true, 1);
+  // --condicao is another name of the same pair.
+  const bool wCondicao = prOpcoes.count("--condicao") > 0;
+  if (wCondicao && prOpcoes.count("--pagamento") > 0)
+    throw EUsoComando("Use --condicao ou --pagamento, não os dois (são a mesma troca).");
+  const std::string wOpcao = wCondicao ? "--condicao" : "--pagamento";
+  w.Pagamento = LePar(prOpcoes, wOpcao, true, 1);
   for (const std::string* l : {&w.Pagamento.De, &w.Pagamento.Para})
     if (w.Pagamento.Pedido() && (l->empty() || *l > "2"))
-      throw EUsoComando("Valor de --pagamento inválido: \"" + prOpcoes.at("--pagamento") +
+      throw EUsoComando("Valor de " + wOpcao + " inválido: \"" + prOpcoes.at(wOpcao) +
                         "\" (0 à vista, 1 a prazo, 2 outros).");
   w.NaturezaRetencao = LePar(prOpcoes, "--natureza-retencao", true, 2);
   w.ReceitaPIS = LePar(prOpcoes, "--receita-pis", true, 6);
@@ -852,6 +857,7 @@ TComando ComandoTrocaGlobal() {
            {"--sem-serie", "Só os lançamentos sem série: sim|não"},
            {"--filtro-situacao", "Só os lançamentos desta situação"},
            {"--filtro-participante", "Só os lançamentos deste participante (código)"},
+           {"--condicao", "O mesmo que --pagamento"},
            {"--pagamento", "Condição de pagamento DE:PARA (0 à vista, 1 a prazo, 2 outros; as parcelas dos que deixam de ser a prazo são excluídas)"},
            {"--natureza-retencao", "Saídas e serviços: natureza da retenção DE:PARA (DE vazio: os sem natureza; PARA vazio: nenhuma)"},
            {"--receita-pis", "Código de receita do PIS retido DE:PARA (DE vazio: os sem código, que ganham a linha de retenção)"},

@@ -376,7 +376,22 @@ TEST_F(TrocaGlobalComando, MoedaDeducoesEEmpreendimentoDasEntradas) {
   EXPECT_EQ(Escrita(b + "--observacao :21", s), 1) << s;
   EXPECT_NE(s.find("Observação 21 não cadastrada."), std::string::npos) << s;
   EXPECT_EQ(Linhas(cMoeda), wAntes);
-  for (const char* a : {"--tipo entradas --indicador-obra :x", "--tipo entradas --incidencia-cprb :12",
+  // The payment condition under its other name: asked first (no terminal: no), then with --sim the
+  // notes of company 1 leave the installments; the other company's stay on credit.
+  const std::string cParcelas = "select BDCODEMP, BDNUMDOCINI, BDCONDPGTO, (select count(*) from OKA_EMP_TMOVENTPAR p "
+                                "where p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = h.BDCHAVE) from OKA_EMP_TMOVENT h "
+                                "order by 1, 2";
+  const auto wParcelas = Linhas(cParcelas);
+  ASSERT_EQ(wParcelas.size(), 4u);
+  EXPECT_NE(wParcelas[2], "2|1|1|0") << "as notas vêm com as parcelas";
+  EXPECT_EQ(Escrita(b + "--condicao 1:0 < /dev/null", s), 1) << s;
+  EXPECT_NE(s.find("Troca global não efetuada!"), std::string::npos) << s;
+  EXPECT_EQ(Linhas(cParcelas), wParcelas);
+  EXPECT_EQ(Escrita(b + "--condicao 1:0 --sim", s), 0) << s;
+  EXPECT_EQ(Linhas(cParcelas), (std::vector<std::string>{"1|1|0|0", "1|2|0|0", wParcelas[2], wParcelas[3]}));
+  ConfereLivros("condição");
+  for (const char* a : {"--tipo entradas --condicao 1:0 --pagamento 1:0", "--tipo entradas --condicao 1:5",
+                        "--tipo entradas --indicador-obra :x", "--tipo entradas --incidencia-cprb :12",
                         "--tipo entradas --moeda :US", "--tipo demais-documentos-aqui --indicador-obra :1",
                         "--tipo demais-documentos-aqui --empreendimento :3",
                         "--tipo demais-documentos-aqui --observacao :21"}) {
