@@ -162,6 +162,22 @@ protected:
     ASSERT_EQ(wLista.CountErros(), 0) << wMsg;
   }
 
+  // Column prColuna of prDoc's header (in table prTabela) typed as prValor on the entry screen.
+  void DigitaNoCabecalho(const TDocumentoCenario& prDoc, const std::string& prTabela, const char* prColuna, int prValor) {
+    TComponent wPosse(nullptr);
+    TLancamentoPadraoMGR* H = nullptr;
+    if (prDoc.Servico)
+      H = TLancamentoServicoMGR::CreateMgr(&wPosse, true);
+    else if (prDoc.Saida)
+      H = TLancamentoSaidaMGR::CreateMgr(&wPosse, true);
+    else
+      H = TLancamentoEntradaMGR::CreateMgr(&wPosse, true);
+    H->CommandText("select * from " + prTabela + " where BDCODEMP = 7 and BDCHAVE = " + std::to_string(prDoc.Chave));
+    H->Edit();
+    H->FN(prColuna).SetAsInteger(prValor);
+    H->Post();
+  }
+
   // Another company's headers' currency and deduction rows, besides its postings and stamps.
   std::vector<std::string> CamposOutraEmpresa() {
     auto w = EstadoOutraEmpresa();
@@ -813,19 +829,7 @@ TEST_F(TrocaGlobalRetencoes, MoedaDosLancamentosAPrazoComoGravadosComEla) {
     const auto wTrocados = FCenario->Lancamentos();
     FCenario->Exclui(a);
     FCenario->Grava(a);
-    {
-      // The currency typed on the entry screen.
-      TComponent wPosse(nullptr);
-      TLancamentoPadraoMGR* H = nullptr;
-      if (a.Servico) H = TLancamentoServicoMGR::CreateMgr(&wPosse, true);
-      else if (a.Saida) H = TLancamentoSaidaMGR::CreateMgr(&wPosse, true);
-      else H = TLancamentoEntradaMGR::CreateMgr(&wPosse, true);
-      H->CommandText(std::string("select * from ") + c.Tabela + " where BDCODEMP = 7 and BDCHAVE = " +
-                     std::to_string(a.Chave));
-      H->Edit();
-      H->FN("BDCODMOEDAS").SetAsInteger(220);
-      H->Post();
-    }
+    DigitaNoCabecalho(a, c.Tabela, "BDCODMOEDAS", 220);
     EXPECT_EQ(Linhas(cMoeda), wTrocada);
     EXPECT_EQ(FCenario->Lancamentos(), wTrocados);
     ConfereLivros();
@@ -959,17 +963,7 @@ TEST_F(TrocaGlobalRetencoes, EmpreendimentoDosLancamentosComoGravadosComEle) {
     const auto wTrocados = FCenario->Lancamentos();
     FCenario->Exclui(a);
     FCenario->Grava(a);
-    {
-      TComponent wPosse(nullptr);
-      TLancamentoPadraoMGR* H = nullptr;
-      if (a.Servico) H = TLancamentoServicoMGR::CreateMgr(&wPosse, true);
-      else if (a.Saida) H = TLancamentoSaidaMGR::CreateMgr(&wPosse, true);
-      else H = TLancamentoEntradaMGR::CreateMgr(&wPosse, true);
-      H->CommandText(std::string("select * from ") + c.Tabela + " where BDCODEMP = 7 and BDCHAVE = " + k);
-      H->Edit();
-      H->FN("BDCODEMPREENDIMENTO").SetAsInteger(4);
-      H->Post();
-    }
+    DigitaNoCabecalho(a, c.Tabela, "BDCODEMPREENDIMENTO", 4);
     EXPECT_EQ(Linhas(cEmpreendimento), wTrocada);
     EXPECT_EQ(FCenario->Lancamentos(), wTrocados);
     ConfereLivros();
