@@ -428,23 +428,28 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AddScriptUpdate() {
   if (FObservacao.Pedido() && CodigoTroca(FObservacao.De) != CodigoTroca(FObservacao.Para)) ScriptObservacao();
 }
 
+bool TTrocaGlobalLancamentoEntSaiSerMGR::TextoObservacao(const std::string& prCodigo, std::string& prTexto) {
+  prTexto.clear();
+  if (prCodigo.empty() || prCodigo == "0") return true;
+  const auto r = Conexao().ConsultaSQL("select BDNOMEOBS from OKA_BASE_TOBSERVACAO where BDCODOBS = " + prCodigo);
+  if (r.empty()) {
+    SetInconsistencias("Observação " + prCodigo + " não cadastrada.", " Cadastre-a antes da troca.");
+    return false;
+  }
+  prTexto = r[0][0].AsStringDef();
+  // A template's markers are filled item by item from each entry's values, which this run does not do.
+  if (prTexto.find('*') != std::string::npos) {
+    SetInconsistencias("Observação " + prCodigo + " é um modelo (texto com *), que a troca global não preenche.",
+                       " Escolha uma observação sem *.");
+    return false;
+  }
+  return true;
+}
+
 void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptObservacao() {
   const std::string wPara = CodigoTroca(FObservacao.Para);
   std::string wTexto;
-  if (!wPara.empty() && wPara != "0") {
-    const auto r = Conexao().ConsultaSQL("select BDNOMEOBS from OKA_BASE_TOBSERVACAO where BDCODOBS = " + wPara);
-    if (r.empty()) {
-      SetInconsistencias("Observação " + wPara + " não cadastrada.", " Cadastre-a antes da troca.");
-      return;
-    }
-    wTexto = r[0][0].AsStringDef();
-    // A template's markers are filled item by item from each entry's values, which this run does not do.
-    if (wTexto.find('*') != std::string::npos) {
-      SetInconsistencias("Observação " + wPara + " é um modelo (texto com *), que a troca global não preenche.",
-                         " Escolha uma observação sem *.");
-      return;
-    }
-  }
+  if (!TextoObservacao(wPara, wTexto)) return;
   std::string wOnde = GetCondCampoInt("item.BDCODOBS", CodigoTroca(FObservacao.De)) + " AND (item.BDCODEMP = " +
                       std::to_string(FEmpresa) + ") AND " + GetWhereChaveBetween("item", "BDCHAVE", true);
   if (!Trim(FCODNAT).empty()) wOnde += "(item.BDCODNAT = " + GetStrCFOP(tcaNenhum) + ") AND ";
@@ -638,9 +643,23 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AplicaTrocaDao(TDAOFactory& prMovimento
   auto* wItem = dynamic_cast<TLancamentoItemPadraoMGR*>(prItens);
   const int wNatFiltro = Trim(FCODNAT).empty() ? 0 : NumeroIntTroca(FCODNAT);
   const bool wNatureza = !Trim(FCFOP.Para).empty() && FCFOP.Pedido();
+  const bool wObservacao = FObservacao.Pedido() && CodigoTroca(FObservacao.De) != CodigoTroca(FObservacao.Para);
   ParaCadaItem(*prItens, FEmpresa, wChave, [&] {
     if (wNatFiltro != 0 && InteiroCampo(*prItens, "BDCODNAT") != wNatFiltro) return;
     const int wOrdem = InteiroCampo(*prItens, "BDORDEM");
+    // The observation of the items that hold de: its code, and its text.
+    if (wObservacao && InteiroCampo(*prItens, "BDCODOBS") == NumeroIntTroca(FObservacao.De)) {
+      const int wPara = NumeroIntTroca(FObservacao.Para);
+      prItens->Edit();
+      if (wPara == 0)
+        prItens->FN("BDCODOBS").Clear();
+      else
+        prItens->FN("BDCODOBS").SetAsInteger(wPara);
+      for (const char* c : {"BDOBSERVACAO", "BDNOMEOBS"})
+        if (TField* f = prItens->FindField(c)) f->SetAsString(FTextoObservacao);
+      if (TField* f = prItens->FindField("BDALTCODOBS")) f->SetAsInteger(0);
+      prItens->Post();
+    }
     if (wProdutos && Trim(FProduto.De).empty() && !Trim(FProduto.Para).empty()) {
       bool wTem = false;
       for (wProdutos->First(); !wProdutos->Eof(); wProdutos->Next())
@@ -696,6 +715,11 @@ bool TTrocaGlobalLancamentoEntSaiSerMGR::ExecuteImportacao(TDAOFactory* prMovime
   FInconsistencia = new TInconsistencias_KVT(this);
   FQtdSelecionados = 0;
   if (!prMovimento) throw Exception("Troca global sem os lançamentos da importação.");
+  if (FObservacao.Pedido() && CodigoTroca(FObservacao.De) != CodigoTroca(FObservacao.Para) &&
+      !TextoObservacao(CodigoTroca(FObservacao.Para), FTextoObservacao)) {
+    FMensagem = FInconsistencia->Itens().front().FMensagem;
+    return false;
+  }
   TDAOFactory* wItens = Agregado(prMovimento, "TLancamentoItemPadraoMGR");
   for (prMovimento->First(); !prMovimento->Eof(); prMovimento->Next()) {
     if (!GetCondicoesSQLCabecalhoDao(*prMovimento, wItens) || !GetCondicoesDaoComum(*prMovimento)) continue;

@@ -116,6 +116,10 @@ private:
   void ScriptDeducoes();
   void ScriptEmpreendimento();
   void ScriptObservacao();
+  // The text of registered observation prCodigo (none: empty); false, with its line, when it is not
+  // registered or is a template.
+  bool TextoObservacao(const std::string& prCodigo, std::string& prTexto);
+  std::string FTextoObservacao;  // the para observation's text, in an import batch
   // The deduction rows (alias m) that withhold INSS from a company participant.
   std::string GetWhereReinf() const;
   void ScriptPagamento();
