@@ -846,12 +846,26 @@ TEST_F(TrocaGlobalRetencoes, CamposDaDeducaoDoINSSComoDigitadosNaTela) {
   auto b = TCenarioLivros::ServicoTomadoPadrao();
   b.Chave = a.Chave + 1;
   b.Numero = "36";
+  // The same service taken from a person: its deduction row is not one of a company's.
+  auto wPessoa = a;
+  wPessoa.Chave = a.Chave + 2;
+  wPessoa.Numero = "37";
   FCenario->Grava(a);
   FCenario->Grava(b);
+  FCenario->Grava(wPessoa);
+  Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Prestador', '123.456.789-09')");
+  DigitaNoCabecalho(wPessoa, "OKA_EMP_TMOVSER", "BDCODTER", 46);
+  ASSERT_EQ(Linhas("select BDCODTER from OKA_EMP_TMOVSER where BDCODEMP = 7 and BDCHAVE = " +
+                   std::to_string(wPessoa.Chave)),
+            std::vector<std::string>{"46"});
   const auto wOutra = OutraEmpresa(a);
   const auto wOutraCampos = CamposOutraEmpresa();
   const std::string cDeducao = "select BDCHAVE, BDINDICADOROBRA, BDCNO, BDORDEMTAB6_TPSER, BDINCIDCPRB, "
-                               "cast(BDRETINSS as numeric(18,2)) from OKA_EMP_TMOVSERDED where BDCODEMP = 7 order by 1";
+                               "cast(BDRETINSS as numeric(18,2)) from OKA_EMP_TMOVSERDED where BDCODEMP = 7 and "
+                               "BDCHAVE <> " + std::to_string(wPessoa.Chave) + " order by 1";
+  const std::string cPessoa = "select BDCHAVE, BDINDICADOROBRA, BDCNO, BDORDEMTAB6_TPSER, BDINCIDCPRB from "
+                              "OKA_EMP_TMOVSERDED where BDCODEMP = 7 and BDCHAVE = " + std::to_string(wPessoa.Chave);
+  ASSERT_EQ(Linhas(cPessoa), std::vector<std::string>{std::to_string(wPessoa.Chave) + " - - - -"});
   const std::string k = std::to_string(a.Chave);
   ASSERT_EQ(Linhas(cDeducao), std::vector<std::string>{k + " - - - - 110"});
   const auto wAntes = FCenario->Lancamentos();
@@ -871,6 +885,7 @@ TEST_F(TrocaGlobalRetencoes, CamposDaDeducaoDoINSSComoDigitadosNaTela) {
       t->FIncidenciaCPRB = p.CPRB;
       ASSERT_TRUE(t->Execute()) << t->GetMensagem();
       EXPECT_EQ(Linhas(cDeducao), std::vector<std::string>{p.Linha});
+      EXPECT_EQ(Linhas(cPessoa), std::vector<std::string>{std::to_string(a.Chave + 2) + " - - - -"});
       EXPECT_EQ(FCenario->Lancamentos(), wAntes);
       EXPECT_EQ(CamposOutraEmpresa(), wOutraCampos);
       EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
