@@ -69,7 +69,8 @@ bool PermiteParaVazio(const std::string& prOpcao) {
                         "--natureza-rendimento-irrf", "--imovel-rural", "--conta-bancaria-pr", "--tipo-lancamento-pr",
                         "--tipo-movimento-pr", "--equipamento-sat", "--natureza-receita-f500", "--codigo-d400",
                         "--cst-pis-d400", "--cst-cofins-d400", "--natureza-receita-d400", "--atividade-cprb", "--scp",
-                        "--beneficio-fiscal", "--cst-pis-d100", "--cst-cofins-d100"})
+                        "--beneficio-fiscal", "--cst-pis-d100", "--cst-cofins-d100", "--indicador-obra", "--cno",
+                        "--tipo-servico-inss", "--incidencia-cprb", "--empreendimento", "--observacao"})
     if (prOpcao == o) return true;
   return false;
 }
@@ -303,10 +304,15 @@ struct TParesComuns {
 
 TParesComuns LeParesComuns(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroca prTipo) {
   TParesComuns w;
-  w.Pagamento = LePar(prOpcoes, "--pagamento", true, 1);
+  // --condicao is another name of the same pair.
+  const bool wCondicao = prOpcoes.count("--condicao") > 0;
+  if (wCondicao && prOpcoes.count("--pagamento") > 0)
+    throw EUsoComando("Use --condicao ou --pagamento, não os dois (são a mesma troca).");
+  const std::string wOpcao = wCondicao ? "--condicao" : "--pagamento";
+  w.Pagamento = LePar(prOpcoes, wOpcao, true, 1);
   for (const std::string* l : {&w.Pagamento.De, &w.Pagamento.Para})
     if (w.Pagamento.Pedido() && (l->empty() || *l > "2"))
-      throw EUsoComando("Valor de --pagamento inválido: \"" + prOpcoes.at("--pagamento") +
+      throw EUsoComando("Valor de " + wOpcao + " inválido: \"" + prOpcoes.at(wOpcao) +
                         "\" (0 à vista, 1 a prazo, 2 outros).");
   w.NaturezaRetencao = LePar(prOpcoes, "--natureza-retencao", true, 2);
   w.ReceitaPIS = LePar(prOpcoes, "--receita-pis", true, 6);
@@ -329,9 +335,17 @@ TParesComuns LeParesComuns(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
 // The pairs and filters of other documents (F100).
 struct TParesDemais {
   TParTroca Conta, NatBCCred, NatRec, Moeda, TipoCC, SCP;
+  // The fields of the deduction rows and the development of incoming, outgoing and service entries.
+  TParTroca IndicadorObra, CNO, TipoServicoINSS, IncidenciaCPRB, Empreendimento, Observacao;
   int ParticipantePJPF = 0;
   std::string FiltroIndOper, FiltroProduto, FiltroNCM;
+  bool Deducoes() const {
+    for (const TParTroca* p : {&IndicadorObra, &CNO, &TipoServicoINSS, &IncidenciaCPRB, &Empreendimento, &Observacao})
+      if (p->Pedido()) return true;
+    return false;
+  }
   bool Algum() const {
+    if (Deducoes()) return true;
     for (const TParTroca* p : {&Conta, &NatBCCred, &NatRec, &Moeda, &TipoCC, &SCP})
       if (p->Pedido()) return true;
     return false;
@@ -346,6 +360,12 @@ TParesDemais LeParesDemais(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
   w.Moeda = LePar(prOpcoes, "--moeda", true, 9);
   w.TipoCC = LePar(prOpcoes, "--tipo-centro-custo", true, 9);
   w.SCP = LePar(prOpcoes, "--scp", true, 9);
+  w.IndicadorObra = LePar(prOpcoes, "--indicador-obra", true, 1);
+  w.CNO = LePar(prOpcoes, "--cno", true, 20);
+  w.TipoServicoINSS = LePar(prOpcoes, "--tipo-servico-inss", true, 9);
+  w.IncidenciaCPRB = LePar(prOpcoes, "--incidencia-cprb", true, 1);
+  w.Empreendimento = LePar(prOpcoes, "--empreendimento", true, 9);
+  w.Observacao = LePar(prOpcoes, "--observacao", true, 9);
   const std::string t = LowerCase(Texto(prOpcoes, "--participante-tipo", 10));
   if (t == "pj") w.ParticipantePJPF = 1;
   else if (t == "pf") w.ParticipantePJPF = 2;
@@ -364,10 +384,22 @@ TParesDemais LeParesDemais(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
   if (prTipo == tltReducaoZ || prTipo == tltEntrada || prTipo == tltSaida || prTipo == tltServicoEmitido ||
       prTipo == tltServicoRecebido)
     wSemSCP.SCP = {};
+  // Entries and services have the currency, the deduction fields, the development and the
+  // observation too; the readings none of them.
+  const bool wLancamentos = prTipo == tltEntrada || prTipo == tltSaida || prTipo == tltServicoEmitido ||
+                            prTipo == tltServicoRecebido;
+  if (wLancamentos) {
+    wSemSCP.Moeda = {};
+    wSemSCP.IndicadorObra = wSemSCP.CNO = wSemSCP.TipoServicoINSS = wSemSCP.IncidenciaCPRB = {};
+    wSemSCP.Empreendimento = wSemSCP.Observacao = {};
+  }
+  if (!wLancamentos && !wDemais && w.Deducoes())
+    throw EUsoComando("As trocas de deduções do INSS, empreendimento e observação são só de entradas, saídas e "
+                      "serviços.");
   if (!wDemais && (wSemSCP.Algum() || w.ParticipantePJPF != 0 || !w.FiltroIndOper.empty()))
     throw EUsoComando("As trocas de conta, natureza da base de crédito, natureza da receita, moeda, tipo de centro de "
                       "custo e tipo de participante e o filtro de indicador da operação são só de demais documentos "
-                      "(a SCP, também dos lançamentos e das reduções Z).");
+                      "(a SCP, também dos lançamentos e das reduções Z; a moeda, também dos lançamentos).");
   if (prTipo == tltReducaoZ && (!w.FiltroProduto.empty() || !w.FiltroNCM.empty()))
     throw EUsoComando("Os filtros de produto e NCM não são das reduções Z.");
   return w;
@@ -585,7 +617,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     TParesComuns wSoRetencoes = wComuns;
     wSoRetencoes.ReceitaPIS = wSoRetencoes.ReceitaCOFINS = wSoRetencoes.ReceitaCSLL = {};
     wSoRetencoes.Imovel = wSoRetencoes.ContaBancaria = wSoRetencoes.TipoLancamento = wSoRetencoes.TipoMovimento = {};
-    bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wSoRetencoes.Algum();
+    bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wSoRetencoes.Algum() || wDemaisPares.Deducoes();
     for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao})
       wOutras = wOutras || p->Pedido();
     for (const char* o : {"--filtro-natureza", "--filtro-especie", "--filtro-serie", "--sem-serie", "--filtro-situacao",
@@ -737,6 +769,13 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     t->FCheckSerie = wSemSerie;
     t->FCODSITNFFiltro = Numero(prOpcoes, "--filtro-situacao", -1);
     t->FSCP = wDemaisPares.SCP;
+    t->FMoeda = wDemaisPares.Moeda;
+    t->FIndicadorObra = wDemaisPares.IndicadorObra;
+    t->FCNO = wDemaisPares.CNO;
+    t->FTipoServicoINSS = wDemaisPares.TipoServicoINSS;
+    t->FIncidenciaCPRB = wDemaisPares.IncidenciaCPRB;
+    t->FEmpreendimento = wDemaisPares.Empreendimento;
+    t->FObservacao = wDemaisPares.Observacao;
     t->FCODPRODFiltro = wDemaisPares.FiltroProduto;
     t->FNCMPRODFiltro = wDemaisPares.FiltroNCM;
       r = t;
@@ -840,6 +879,7 @@ TComando ComandoTrocaGlobal() {
            {"--sem-serie", "Só os lançamentos sem série: sim|não"},
            {"--filtro-situacao", "Só os lançamentos desta situação"},
            {"--filtro-participante", "Só os lançamentos deste participante (código)"},
+           {"--condicao", "O mesmo que --pagamento"},
            {"--pagamento", "Condição de pagamento DE:PARA (0 à vista, 1 a prazo, 2 outros; as parcelas dos que deixam de ser a prazo são excluídas)"},
            {"--natureza-retencao", "Saídas e serviços: natureza da retenção DE:PARA (DE vazio: os sem natureza; PARA vazio: nenhuma)"},
            {"--receita-pis", "Código de receita do PIS retido DE:PARA (DE vazio: os sem código, que ganham a linha de retenção)"},
@@ -860,9 +900,15 @@ TComando ComandoTrocaGlobal() {
            {"--conta", "Demais documentos: conta DE:PARA (com o plano de contas da empresa; DE vazio: os sem conta)"},
            {"--natureza-base-credito", "Demais documentos: natureza da base de crédito DE:PARA"},
            {"--natureza-receita", "Demais documentos: natureza da receita DE:PARA"},
-           {"--moeda", "Demais documentos: moeda dos documentos a prazo DE:PARA"},
+           {"--moeda", "Moeda dos lançamentos e dos demais documentos a prazo DE:PARA (PARA 0: nenhuma troca)"},
            {"--tipo-centro-custo", "Demais documentos: tipo de centro de custo DE:PARA"},
            {"--scp", "SCP DE:PARA dos itens, dos demais documentos e das linhas das reduções Z (PARA vazio tira a SCP)"},
+           {"--indicador-obra", "Deduções do INSS retido de pessoa jurídica: indicador de obra DE:PARA (0, 1 ou 2; 3 ou vazio: nenhum)"},
+           {"--cno", "Deduções do INSS retido de pessoa jurídica: CNO DE:PARA"},
+           {"--tipo-servico-inss", "Deduções do INSS retido de pessoa jurídica: tipo de serviço DE:PARA (PARA vazio: nenhum)"},
+           {"--incidencia-cprb", "Deduções do INSS retido de pessoa jurídica: incidência da CPRB DE:PARA (0 ou 1; 2 ou vazio: nenhuma)"},
+           {"--empreendimento", "Empreendimento dos lançamentos DE:PARA (DE vazio: os sem empreendimento; PARA vazio: nenhum)"},
+           {"--observacao", "Observação cadastrada dos itens DE:PARA (DE vazio: os itens sem observação; PARA vazio: nenhuma; uma observação-modelo, com *, é recusada)"},
            {"--participante-tipo", "Demais documentos: com --participante, todos (o DE), pj ou pf (todos os documentos de pessoa jurídica ou física)"},
            {"--filtro-indicador-operacao", "Demais documentos: só os deste tipo de operação"},
            {"--filtro-produto", "Linhas de produto (e demais documentos): só as deste produto"},

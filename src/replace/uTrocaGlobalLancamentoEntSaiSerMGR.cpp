@@ -4,6 +4,7 @@
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
 
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "entries/accounting/uContabilizacaoTemp.h"
@@ -170,6 +171,15 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::BeforeExecute() {
     const auto r = Conexao().ConsultaSQL("select count(*) from TTERCEIRO where BDCODTER = " + NumeroTroca(FParticipante.Para));
     if (r.empty() || r[0][0].AsInt64Def() == 0)
       SetInconsistencias("Participante " + NumeroTroca(FParticipante.Para) + " não cadastrado.",
+                         " Cadastre-o antes da troca.");
+  }
+  // A development put in place must be one of the company's.
+  if (FEmpreendimento.Pedido() && !CodigoTroca(FEmpreendimento.Para).empty() && CodigoTroca(FEmpreendimento.Para) != "0") {
+    const std::string wPara = CodigoTroca(FEmpreendimento.Para);
+    const auto r = Conexao().ConsultaSQL("select count(*) from OKA_EMP_TCADEMPREENDIMENTO where BDCODEMP = " +
+                                         std::to_string(FEmpresa) + " and BDCODEMPREENDIMENTO = " + wPara);
+    if (r.empty() || r[0][0].AsInt64Def() == 0)
+      SetInconsistencias("Empreendimento " + wPara + " não cadastrado na empresa " + std::to_string(FEmpresa) + ".",
                          " Cadastre-o antes da troca.");
   }
   VerificaLancamentosComCC();
@@ -423,6 +433,109 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AddScriptUpdate() {
   if (FCSTPIS.Pedido()) ScriptCST(true);
   if (FParticipante.Pedido() && NumeroIntTroca(FParticipante.Para) > 0) ScriptParticipante();
   if (FSCP.Pedido()) ScriptSCP();
+  if (FMoeda.Pedido()) ScriptMoeda();
+  ScriptDeducoes();
+  if (FEmpreendimento.Pedido() && CodigoTroca(FEmpreendimento.De) != CodigoTroca(FEmpreendimento.Para))
+    ScriptEmpreendimento();
+  if (FObservacao.Pedido() && CodigoTroca(FObservacao.De) != CodigoTroca(FObservacao.Para)) ScriptObservacao();
+}
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::TextoObservacao(const std::string& prCodigo, std::string& prTexto) {
+  prTexto.clear();
+  if (prCodigo.empty() || prCodigo == "0") return true;
+  const auto r = Conexao().ConsultaSQL("select BDNOMEOBS from OKA_BASE_TOBSERVACAO where BDCODOBS = " + prCodigo);
+  if (r.empty()) {
+    SetInconsistencias("Observação " + prCodigo + " não cadastrada.", " Cadastre-a antes da troca.");
+    return false;
+  }
+  prTexto = r[0][0].AsStringDef();
+  // A template's markers are filled item by item from each entry's values, which this run does not do.
+  if (prTexto.find('*') != std::string::npos) {
+    SetInconsistencias("Observação " + prCodigo + " é um modelo (texto com *), que a troca global não preenche.",
+                       " Escolha uma observação sem *.");
+    return false;
+  }
+  return true;
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptObservacao() {
+  const std::string wPara = CodigoTroca(FObservacao.Para);
+  std::string wTexto;
+  if (!TextoObservacao(wPara, wTexto)) return;
+  std::string wOnde = GetCondCampoInt("item.BDCODOBS", CodigoTroca(FObservacao.De)) + " AND (item.BDCODEMP = " +
+                      std::to_string(FEmpresa) + ") AND " + GetWhereChaveBetween("item", "BDCHAVE", true);
+  if (!Trim(FCODNAT).empty()) wOnde += "(item.BDCODNAT = " + GetStrCFOP(tcaNenhum) + ") AND ";
+  wOnde += RestricaoLancamento("item.bdchave", tcaNenhum, false);
+  const std::string wNat = GetCondicoesSQLCFOP("item", true);
+  if (!wNat.empty()) wOnde += " AND " + wNat;
+  FScriptUpdate.push_back("update " + GetTabelaItens() + " item set item.BDCODOBS = " + GetIntNull(wPara) +
+                          ", item.BDOBSERVACAO = " + LiteralTroca(wTexto) + " where " + wOnde);
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptEmpreendimento() {
+  FScriptUpdate.push_back("update " + GetTabelaMovimento() + " L set L.BDCODEMPREENDIMENTO = " +
+                          GetIntNull(FEmpreendimento.Para) + " where " +
+                          GetCondCampoInt("L.BDCODEMPREENDIMENTO", CodigoTroca(FEmpreendimento.De)) +
+                          " and L.BDCODEMP = " + std::to_string(FEmpresa) + " and " +
+                          GetWhereChaveBetween("L", "BDCHAVE", true) + RestricaoLancamento("L.BDCHAVE", tcaNenhum, false));
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptMoeda() {
+  const std::string wPara = NumeroTroca(FMoeda.Para);
+  if (wPara == "0" || wPara == NumeroTroca(FMoeda.De)) return;
+  // Only the entries on credit carry a currency.
+  const std::string wOnde = GetCondCampoInt("MOV.BDCODMOEDAS", CodigoTroca(FMoeda.De)) + " AND MOV.BDCONDPGTO = 1 AND " +
+                            GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false);
+  // An entry of a period whose exchange variation was already run leaves that run to be made again.
+  const char* wTipo = FTipoLancamento == tltEntrada ? "entrada" : FTipoLancamento == tltSaida ? "saída" : "serviço";
+  const auto r = Conexao().ConsultaSQL(
+      "select mov.BDCHAVE from " + GetTabelaMovimento() + " MOV where " + wOnde +
+      " and exists (select first 1 V.BDCODEMP from QNAB_EMP_TVARCAMBIAL V where V.BDCODEMP = MOV.BDCODEMP and "
+      "V.BDDATAINI <= MOV.BDDATAEMISSAO and V.BDDATAFIN >= MOV.BDDATAEMISSAO) order by mov.BDCHAVE");
+  for (const auto& l : r)
+    FInconsistencia->Add_Informativo(std::string("Lançamento de ") + wTipo + " - chave \"" +
+                                     std::to_string(l[0].AsInt64Def()) +
+                                     "\": Já existe processo de Variação Cambial para este período, deverá acessar o "
+                                     "módulo Contábil e refazer o mesmo (Menu: Processos / Variação Cambial).");
+  FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set MOV.BDCODMOEDAS = " + wPara + " where " + wOnde);
+}
+
+std::string TTrocaGlobalLancamentoEntSaiSerMGR::GetWhereReinf() const {
+  return " (exists ( select ter.bdcgcter from " + GetTabelaMovimento() +
+         " mov join TTERCEIRO TER on (ter.BDCODTER = mov.bdcodter) where (m.BDCODEMP = mov.BDCODEMP) AND (m.BDCHAVE = "
+         "mov.BDCHAVE) AND (CHAR_LENGTH(TER.BDCGCTER)> 14))) and (m.BDRETINSS > 0) and ";
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptDeducoes() {
+  const std::string wTabela = GetTabelaMovimentoDed();
+  if (wTabela.empty()) return;
+  // A combo's index as typed: empty, or past its last choice (prNenhum), stands for none.
+  auto wIndice = [](const std::string& prTexto, int prNenhum) {
+    const std::string d = CodigoTroca(prTexto);
+    if (d.empty()) return -1;
+    const long long n = std::stoll(d);
+    return n >= prNenhum ? -1 : static_cast<int>(n);
+  };
+  auto wComando = [&](const std::string& prSet, const std::string& prDe) {
+    FScriptUpdate.push_back("update " + wTabela + " m set " + prSet + " where " + prDe + " and m.BDCODEMP = " +
+                            std::to_string(FEmpresa) + " and " + GetWhereChaveBetween("m", "BDCHAVE", true) +
+                            GetWhereReinf() + RestricaoLancamento("m.BDCHAVE", tcaNenhum, false));
+  };
+  for (const auto& [wColuna, wPar, wNenhum] :
+       {std::tuple<const char*, const TParTroca*, int>{"BDINDICADOROBRA", &FIndicadorObra, 3},
+        std::tuple<const char*, const TParTroca*, int>{"BDINCIDCPRB", &FIncidenciaCPRB, 2}}) {
+    const int wDe = wIndice(wPar->De, wNenhum);
+    const int wPara = wIndice(wPar->Para, wNenhum);
+    if (wDe == wPara) continue;
+    const std::string c = std::string("m.") + wColuna;
+    wComando(c + " = " + (wPara < 0 ? std::string("NULL") : std::to_string(wPara)),
+             wDe < 0 ? " " + c + " IS NULL " : "(" + c + " = " + std::to_string(wDe) + ")");
+  }
+  if (FCNO.Pedido())
+    wComando("m.BDCNO = " + LiteralTroca(Trim(FCNO.Para)), GetCondCampoStr("m.BDCNO", FCNO.De));
+  if (FTipoServicoINSS.Pedido() && CodigoTroca(FTipoServicoINSS.De) != CodigoTroca(FTipoServicoINSS.Para))
+    wComando("m.BDORDEMTAB6_TPSER = " + GetIntNull(FTipoServicoINSS.Para),
+             GetCondCampoInt("m.BDORDEMTAB6_TPSER", CodigoTroca(FTipoServicoINSS.De)));
 }
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptSCP() {
@@ -542,9 +655,23 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AplicaTrocaDao(TDAOFactory& prMovimento
   auto* wItem = dynamic_cast<TLancamentoItemPadraoMGR*>(prItens);
   const int wNatFiltro = Trim(FCODNAT).empty() ? 0 : NumeroIntTroca(FCODNAT);
   const bool wNatureza = !Trim(FCFOP.Para).empty() && FCFOP.Pedido();
+  const bool wObservacao = FObservacao.Pedido() && CodigoTroca(FObservacao.De) != CodigoTroca(FObservacao.Para);
   ParaCadaItem(*prItens, FEmpresa, wChave, [&] {
     if (wNatFiltro != 0 && InteiroCampo(*prItens, "BDCODNAT") != wNatFiltro) return;
     const int wOrdem = InteiroCampo(*prItens, "BDORDEM");
+    // The observation of the items that hold de: its code, and its text.
+    if (wObservacao && InteiroCampo(*prItens, "BDCODOBS") == NumeroIntTroca(FObservacao.De)) {
+      const int wPara = NumeroIntTroca(FObservacao.Para);
+      prItens->Edit();
+      if (wPara == 0)
+        prItens->FN("BDCODOBS").Clear();
+      else
+        prItens->FN("BDCODOBS").SetAsInteger(wPara);
+      for (const char* c : {"BDOBSERVACAO", "BDNOMEOBS"})
+        if (TField* f = prItens->FindField(c)) f->SetAsString(FTextoObservacao);
+      if (TField* f = prItens->FindField("BDALTCODOBS")) f->SetAsInteger(0);
+      prItens->Post();
+    }
     if (wProdutos && Trim(FProduto.De).empty() && !Trim(FProduto.Para).empty()) {
       bool wTem = false;
       for (wProdutos->First(); !wProdutos->Eof(); wProdutos->Next())
@@ -600,6 +727,11 @@ bool TTrocaGlobalLancamentoEntSaiSerMGR::ExecuteImportacao(TDAOFactory* prMovime
   FInconsistencia = new TInconsistencias_KVT(this);
   FQtdSelecionados = 0;
   if (!prMovimento) throw Exception("Troca global sem os lançamentos da importação.");
+  if (FObservacao.Pedido() && CodigoTroca(FObservacao.De) != CodigoTroca(FObservacao.Para) &&
+      !TextoObservacao(CodigoTroca(FObservacao.Para), FTextoObservacao)) {
+    FMensagem = FInconsistencia->Itens().front().FMensagem;
+    return false;
+  }
   TDAOFactory* wItens = Agregado(prMovimento, "TLancamentoItemPadraoMGR");
   for (prMovimento->First(); !prMovimento->Eof(); prMovimento->Next()) {
     if (!GetCondicoesSQLCabecalhoDao(*prMovimento, wItens) || !GetCondicoesDaoComum(*prMovimento)) continue;

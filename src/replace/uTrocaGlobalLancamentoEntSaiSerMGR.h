@@ -46,6 +46,19 @@ public:
   // The SCP of the items (SCP codes; an empty de stands for items without one): a para SCP the
   // company has no registry of is not written; no para clears the SCP and its reference.
   TParTroca FSCP;
+  // The currency of the entries on credit (currency codes; a para of 0 or none writes nothing).
+  // Entries of a period whose exchange variation was already run are told, and the run goes on.
+  TParTroca FMoeda;
+  // The fields of the entries' deduction rows, only of the rows that withhold INSS from a company:
+  // works indicator (0, 1 or 2; 3 or none stands for no indicator), CNO, service type of the INSS
+  // withheld (its code) and CPRB incidence (0 or 1; 2 or none stands for no incidence).
+  TParTroca FIndicadorObra, FCNO, FTipoServicoINSS, FIncidenciaCPRB;
+  // The real-estate development of the entries (codes of the company's developments; an empty de
+  // stands for entries without one, an empty para takes it away).
+  TParTroca FEmpreendimento;
+  // The registered observation of the items (observation codes; an empty de stands for items
+  // without one): the items get its code and its text. A template (a text with "*") is refused.
+  TParTroca FObservacao;
 
   std::string GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo, const std::string& prAlias,
                                        bool prIgnoraProdutos) override;
@@ -108,6 +121,16 @@ private:
   void ScriptCST(bool prPIS);
   void ScriptProduto();
   void ScriptSCP();
+  void ScriptMoeda();
+  void ScriptDeducoes();
+  void ScriptEmpreendimento();
+  void ScriptObservacao();
+  // The text of registered observation prCodigo (none: empty); false, with its line, when it is not
+  // registered or is a template.
+  bool TextoObservacao(const std::string& prCodigo, std::string& prTexto);
+  std::string FTextoObservacao;  // the para observation's text, in an import batch
+  // The deduction rows (alias m) that withhold INSS from a company participant.
+  std::string GetWhereReinf() const;
   void ScriptPagamento();
   // The accounting of the listed entries written again (incoming and outgoing entries).
   void RecontabilizaEntSai();

@@ -501,5 +501,66 @@ TEST_F(TrocaGlobalComando, NaturezaDoFreteECSTDoD100DosCTe) {
   EXPECT_EQ(Escrita(b + "--natureza-frete 2:", s), 2) << s;
 }
 
+// The currency of company 1's imported notes (on credit) set to 220, twice: the other company's
+// notes keep none. The deduction pairs find no row of INSS withheld among NF-e notes and change
+// nothing. A development or an observation that is not registered refuses the run with its line. Bad values
+// and these pairs on other kinds are a bad command line.
+TEST_F(TrocaGlobalComando, MoedaDeducoesEEmpreendimentoDasEntradas) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  Notas(FPasta / "um", cEmpresa, "5102");
+  Notas(FPasta / "dois", cOutra, "5102");
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "um").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell((FPasta / "dois").string()), s), 0) << s;
+  const std::string cMoeda = "select BDCODEMP, BDNUMDOCINI, BDCONDPGTO, BDCODMOEDAS, BDCODEMPREENDIMENTO from "
+                             "OKA_EMP_TMOVENT order by 1, 2";
+  const std::string cLancamentos = "select BDCODEMP, BDDEBITO, BDCREDITO, cast(BDVALOR as numeric(18,2)) from "
+                                   "QNAB_EMPRESAS_TLAN order by 1, 2, 3, 4";
+  const auto wLancamentos = Linhas(cLancamentos);
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas ";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--moeda :220", s), 0) << s;
+    EXPECT_NE(s.find("Troca realizada com sucesso!"), std::string::npos) << s;
+    EXPECT_EQ(Linhas(cMoeda), (std::vector<std::string>{"1|1|1|220|-", "1|2|1|220|-", "2|1|1|-|-", "2|2|1|-|-"}));
+    EXPECT_EQ(Linhas(cLancamentos), wLancamentos);
+    ConfereLivros("moeda");
+  }
+  EXPECT_EQ(Escrita(b + "--indicador-obra :1 --cno :123456789012 --tipo-servico-inss :7 --incidencia-cprb 2:0", s), 0)
+      << s;
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTDED"), std::vector<std::string>{"0"});
+  ConfereLivros("deduções");
+  const auto wAntes = Linhas(cMoeda);
+  EXPECT_EQ(Escrita(b + "--empreendimento :3", s), 1) << s;
+  EXPECT_NE(s.find("Empreendimento 3 não cadastrado na empresa 1."), std::string::npos) << s;
+  EXPECT_EQ(Linhas(cMoeda), wAntes);
+  ConfereLivros("empreendimento");
+  EXPECT_EQ(Escrita(b + "--observacao :21", s), 1) << s;
+  EXPECT_NE(s.find("Observação 21 não cadastrada."), std::string::npos) << s;
+  EXPECT_EQ(Linhas(cMoeda), wAntes);
+  // The payment condition under its other name: asked first (no terminal: no), then with --sim the
+  // notes of company 1 leave the installments; the other company's stay on credit.
+  const std::string cParcelas = "select BDCODEMP, BDNUMDOCINI, BDCONDPGTO, (select count(*) from OKA_EMP_TMOVENTPAR p "
+                                "where p.BDCODEMP = h.BDCODEMP and p.BDCHAVE = h.BDCHAVE) from OKA_EMP_TMOVENT h "
+                                "order by 1, 2";
+  const auto wParcelas = Linhas(cParcelas);
+  ASSERT_EQ(wParcelas.size(), 4u);
+  EXPECT_NE(wParcelas[2], "2|1|1|0") << "as notas vêm com as parcelas";
+  EXPECT_EQ(Escrita(b + "--condicao 1:0 < /dev/null", s), 1) << s;
+  EXPECT_NE(s.find("Troca global não efetuada!"), std::string::npos) << s;
+  EXPECT_EQ(Linhas(cParcelas), wParcelas);
+  EXPECT_EQ(Escrita(b + "--condicao 1:0 --sim", s), 0) << s;
+  EXPECT_EQ(Linhas(cParcelas), (std::vector<std::string>{"1|1|0|0", "1|2|0|0", wParcelas[2], wParcelas[3]}));
+  ConfereLivros("condição");
+  for (const char* a : {"--tipo entradas --condicao 1:0 --pagamento 1:0", "--tipo entradas --condicao 1:5",
+                        "--tipo entradas --indicador-obra :x", "--tipo entradas --incidencia-cprb :12",
+                        "--tipo entradas --moeda :US", "--tipo demais-documentos-aqui --indicador-obra :1",
+                        "--tipo demais-documentos-aqui --empreendimento :3",
+                        "--tipo demais-documentos-aqui --observacao :21"}) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(Escrita(std::string("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 ") + a, s), 2) << s;
+  }
+}
+
 }  // namespace TrocaGlobalComandoTest_
 }  // namespace escrita

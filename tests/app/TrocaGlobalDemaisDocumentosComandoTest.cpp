@@ -120,7 +120,9 @@ TEST_F(TrocaGlobalDemaisDocumentosComando, ParticipanteDasPessoasJuridicasCSTeSC
     SCOPED_TRACE(o);
     EXPECT_EQ(Escrita(b + o, s), 2) << s;
   }
-  EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas --moeda 1:2", s), 2) << s;
+  EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas --natureza-receita 1:2", s), 2) << s;
+  // The currency is a pair of the entries too, but not of the readings.
+  EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z --moeda 1:2", s), 2) << s;
   EXPECT_EQ(Documentos(2), wOutra);
   ConfereLivros("fim");
 }

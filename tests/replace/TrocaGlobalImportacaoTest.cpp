@@ -104,6 +104,59 @@ TEST_F(TrocaGlobalImportacao, LinhasDaRevisaoTrocadasAntesDaConfirmacao) {
   ConfereLivros();
 }
 
+// The registered observation given to the staged items that have none: the stored items then hold
+// its code and text, as the same entry saved with them; a template (text with "*") refuses the
+// replace and the batch is confirmed as it was.
+TEST_F(TrocaGlobalImportacao, ObservacaoDosItensDaRevisao) {
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (21, 'Mercadoria para revenda')");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (22, 'Nota * do fornecedor')");
+  const std::string cItens = "select BDCHAVE, BDORDEM, BDCODOBS, BDOBSERVACAO from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 "
+                             "order by 1, 2";
+  auto d = TCenarioLivros::DocumentoPadrao();
+  for (const char* wPara : {"22", "21"}) {
+    SCOPED_TRACE(wPara);
+    bool wOk = false;
+    std::string wMensagem;
+    FCenario->SetNaRevisao([&](TDAOFactory* prMovimento) {
+      auto* t = TTrocaGlobalLancamentoEntSaiSerMGR::CreateMgr(&FDono, tltEntrada);
+      t->SetEmpresa(TCenarioLivros::cEmpresa);
+      t->SetDataIni(EncodeDate(2024, 3, 1));
+      t->SetDataFim(EncodeDate(2024, 3, 31));
+      t->FObservacao = {"", wPara};
+      wOk = t->ExecuteImportacao(prMovimento);
+      wMensagem = t->GetMensagem();
+    });
+    FCenario->ImportaEConfirma(d);
+    FCenario->SetNaRevisao(nullptr);
+    const std::string k = std::to_string(d.Chave);
+    if (std::string(wPara) == "22") {
+      EXPECT_FALSE(wOk);
+      EXPECT_NE(wMensagem.find("Observação 22 é um modelo"), std::string::npos) << wMensagem;
+      EXPECT_EQ(Linhas(cItens), (std::vector<std::string>{k + " 1 - -", k + " 2 - -"}));
+      FCenario->Exclui(d);
+      continue;
+    }
+    EXPECT_TRUE(wOk) << wMensagem;
+    EXPECT_EQ(Linhas(cItens), (std::vector<std::string>{k + " 1 21 Mercadoria para revenda",
+                                                         k + " 2 21 Mercadoria para revenda"}));
+    ConfereLivros();
+  }
+  const auto wImportado = FCenario->Lancamentos();
+  auto wNovo = d;
+  wNovo.Chave += 1;
+  for (auto& i : wNovo.Itens) {
+    i.CodObs = 21;
+    i.Observacao = "Mercadoria para revenda";
+  }
+  FCenario->Grava(wNovo);
+  const auto w = Linhas(cItens);
+  ASSERT_EQ(w.size(), 4u);
+  for (size_t i = 0; i < 2; ++i)
+    EXPECT_EQ(w[i].substr(w[i].find(' ')), w[i + 2].substr(w[i + 2].find(' ')));
+  EXPECT_EQ(FCenario->Lancamentos(), Duas(wImportado));
+  ConfereLivros();
+}
+
 // The shared pairs over the batch: a header outside the document-number filter is neither changed
 // nor stamped; a PIS receipt code from empty on a note staged without withholding rows gives it one
 // row holding the code (in the batch: the confirmation writes it).

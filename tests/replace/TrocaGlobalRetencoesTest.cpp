@@ -16,7 +16,11 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/StrUtils.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uLancamentoServicoDB.h"
 #include "entries/installments/uMovParEntDBMGR.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/installments/uMovParPgtoDBMGR.h"
 #include "entries/installments/uOKA_EMP_TMOVPRTabelasDBMGR.h"
 #include "entries/installments/uRetencaoEntradaDBMGR.h"
@@ -156,6 +160,35 @@ protected:
     std::string wMsg;
     for (const auto& l : wLista.Itens()) wMsg += l.FMensagem + "\n";
     ASSERT_EQ(wLista.CountErros(), 0) << wMsg;
+  }
+
+  // Column prColuna of prDoc's header (in table prTabela) typed as prValor on the entry screen.
+  void DigitaNoCabecalho(const TDocumentoCenario& prDoc, const std::string& prTabela, const char* prColuna, int prValor) {
+    TComponent wPosse(nullptr);
+    TLancamentoPadraoMGR* H = nullptr;
+    if (prDoc.Servico)
+      H = TLancamentoServicoMGR::CreateMgr(&wPosse, true);
+    else if (prDoc.Saida)
+      H = TLancamentoSaidaMGR::CreateMgr(&wPosse, true);
+    else
+      H = TLancamentoEntradaMGR::CreateMgr(&wPosse, true);
+    H->CommandText("select * from " + prTabela + " where BDCODEMP = 7 and BDCHAVE = " + std::to_string(prDoc.Chave));
+    H->Edit();
+    H->FN(prColuna).SetAsInteger(prValor);
+    H->Post();
+  }
+
+  // Another company's headers' currency and deduction rows, besides its postings and stamps.
+  std::vector<std::string> CamposOutraEmpresa() {
+    auto w = EstadoOutraEmpresa();
+    for (const char* t : {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSER"})
+      for (auto& l : Linhas(std::string("select BDCHAVE, BDCODMOEDAS from ") + t + " where BDCODEMP = 9 order by 1"))
+        w.push_back(l);
+    for (const char* t : {"OKA_EMP_TMOVENTDED", "OKA_EMP_TMOVSAIDED", "OKA_EMP_TMOVSERDED"})
+      for (auto& l : Linhas(std::string("select BDCHAVE, BDINDICADOROBRA, BDCNO, BDORDEMTAB6_TPSER, BDINCIDCPRB from ") +
+                            t + " where BDCODEMP = 9 order by 1"))
+        w.push_back(l);
+    return w;
   }
 
   static bool Contem(const std::vector<std::string>& prScript, const std::string& prTexto) {
@@ -712,6 +745,302 @@ TEST_F(TrocaGlobalRetencoes, ProdutorRuralCriaAsLinhasDosItensDoCaixa) {
     EXPECT_EQ(Linhas(cPR), (std::vector<std::string>{k + " 1 4 2 1 0", k + " 2 4 2 1 0"}));
     ConfereLivros();
   }
+}
+
+}  // namespace TrocaGlobalRetencoesTest_
+}  // namespace escrita
+
+namespace escrita {
+namespace TrocaGlobalRetencoesTest_ {
+
+// The currency of the entries on credit, for each kind: a para 0 changes nothing; from none to 220
+// only the on-credit entry gets it, in a period whose exchange variation was already run (the
+// notice is shown once, naming the entry, and the run goes on); the second run changes nothing and
+// tells nothing. The entry then equals one saved with the currency on the entry screen.
+TEST_F(TrocaGlobalRetencoes, MoedaDosLancamentosAPrazoComoGravadosComEla) {
+  Con().ExecSQL("insert into TMOEDAS (BDCODMOEDAS, BDNOMEMOEDAS) values (220, 'Dólar dos Estados Unidos')");
+  // The accounting module's exchange-variation run of March.
+  Con().ExecSQL("insert into QNAB_EMP_TVARCAMBIAL (BDCODEMP, BDCHAVE, BDDATAINI, BDDATAFIN) values (7, 1, "
+                "'2024-03-01', '2024-03-31')");
+  // The on-credit entries of each kind post on their nature's list.
+  RegistraLista(81, "NATPLAN(" + std::to_string(TCenarioLivros::cNatureza) + ")", TCenarioLivros::cContaDebito, 2102);
+  RegistraLista(82, "NATPLAN(" + std::to_string(TCenarioLivros::cNaturezaSaida) + ")",
+                TCenarioLivros::cContaDebitoSaida, TCenarioLivros::cContaCreditoSaida);
+  RegistraLista(83, "NATPLAN(" + std::to_string(TCenarioLivros::cNaturezaServicoTomado) + ")",
+                TCenarioLivros::cContaDebitoServicoTomado, TCenarioLivros::cContaCreditoServicoTomado);
+  struct TCaso {
+    TTipoLancamentoYKTroca Tipo;
+    TDocumentoCenario Doc;
+    const char* Tabela;
+    const char* Aviso;
+  };
+  for (const TCaso& c : {TCaso{tltEntrada, TCenarioLivros::DocumentoPadrao(), "OKA_EMP_TMOVENT", "Lançamento de entrada"},
+                         TCaso{tltSaida, TCenarioLivros::SaidaPadrao(), "OKA_EMP_TMOVSAI", "Lançamento de saída"},
+                         TCaso{tltServicoRecebido, TCenarioLivros::ServicoTomadoPadrao(), "OKA_EMP_TMOVSER",
+                               "Lançamento de serviço"}}) {
+    SCOPED_TRACE(c.Tabela);
+    auto a = c.Doc;
+    a.CondPgto = 1;
+    if (!a.Saida && !a.Servico) a.Emissao = a.Data;
+    auto b = a;
+    b.Chave = a.Chave + 1;
+    b.Numero = a.Numero + "1";
+    b.CondPgto = 0;
+    FCenario->Grava(a);
+    FCenario->Grava(b);
+    const auto wOutra = OutraEmpresa(a);
+    const auto wOutraCampos = CamposOutraEmpresa();
+    const std::string cMoeda = std::string("select BDCHAVE, BDCODMOEDAS from ") + c.Tabela +
+                               " where BDCODEMP = 7 and BDCHAVE in (" + std::to_string(a.Chave) + ", " +
+                               std::to_string(b.Chave) + ") order by 1";
+    const auto wAntes = FCenario->Lancamentos();
+    {
+      auto* t = Troca(c.Tipo);
+      t->FMoeda = {"", "0"};
+      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+      EXPECT_EQ(Linhas(cMoeda), (std::vector<std::string>{std::to_string(a.Chave) + " -", std::to_string(b.Chave) + " -"}));
+    }
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      TRespondedorRoteiro wRespostas;
+      TInstalaRespondedor wInstala(wRespostas);
+      auto* t = Troca(c.Tipo);
+      t->FMoeda = {"", "220"};
+      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+      EXPECT_EQ(Linhas(cMoeda),
+                (std::vector<std::string>{std::to_string(a.Chave) + " 220", std::to_string(b.Chave) + " -"}));
+      std::string wMostrado;
+      for (const auto& l : wRespostas.ListasMostradas()) wMostrado += l + "\n";
+      if (wVez == 1) {
+        EXPECT_NE(wMostrado.find(std::string(c.Aviso) + " - chave \"" + std::to_string(a.Chave) +
+                                 "\": Já existe processo de Variação Cambial"),
+                  std::string::npos)
+            << wMostrado;
+        EXPECT_EQ(wMostrado.find("chave \"" + std::to_string(b.Chave) + "\""), std::string::npos) << wMostrado;
+      } else {
+        EXPECT_TRUE(wMostrado.empty()) << wMostrado;
+      }
+      EXPECT_EQ(FCenario->Lancamentos(), wAntes);
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+      EXPECT_EQ(CamposOutraEmpresa(), wOutraCampos);
+      ConfereLivros();
+    }
+    const auto wTrocada = Linhas(cMoeda);
+    const auto wTrocados = FCenario->Lancamentos();
+    FCenario->Exclui(a);
+    FCenario->Grava(a);
+    DigitaNoCabecalho(a, c.Tabela, "BDCODMOEDAS", 220);
+    EXPECT_EQ(Linhas(cMoeda), wTrocada);
+    EXPECT_EQ(FCenario->Lancamentos(), wTrocados);
+    ConfereLivros();
+  }
+}
+
+// The fields of the deduction row of a service taken from a company with INSS withheld: works
+// indicator, CNO, service type and CPRB incidence from none to values, then back to none (indicator
+// 3, incidence 2 and empty paras), each twice; an entry without INSS withheld gets no row; the other
+// company is untouched. The row then equals the one typed on the deduction screen of the same entry.
+TEST_F(TrocaGlobalRetencoes, CamposDaDeducaoDoINSSComoDigitadosNaTela) {
+  auto a = TCenarioLivros::ServicoTomadoPadrao();
+  a.INSS = "110.00";
+  auto b = TCenarioLivros::ServicoTomadoPadrao();
+  b.Chave = a.Chave + 1;
+  b.Numero = "36";
+  // The same service taken from a person: its deduction row is not one of a company's.
+  auto wPessoa = a;
+  wPessoa.Chave = a.Chave + 2;
+  wPessoa.Numero = "37";
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  FCenario->Grava(wPessoa);
+  Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Prestador', '123.456.789-09')");
+  DigitaNoCabecalho(wPessoa, "OKA_EMP_TMOVSER", "BDCODTER", 46);
+  ASSERT_EQ(Linhas("select BDCODTER from OKA_EMP_TMOVSER where BDCODEMP = 7 and BDCHAVE = " +
+                   std::to_string(wPessoa.Chave)),
+            std::vector<std::string>{"46"});
+  const auto wOutra = OutraEmpresa(a);
+  const auto wOutraCampos = CamposOutraEmpresa();
+  const std::string cDeducao = "select BDCHAVE, BDINDICADOROBRA, BDCNO, BDORDEMTAB6_TPSER, BDINCIDCPRB, "
+                               "cast(BDRETINSS as numeric(18,2)) from OKA_EMP_TMOVSERDED where BDCODEMP = 7 and "
+                               "BDCHAVE <> " + std::to_string(wPessoa.Chave) + " order by 1";
+  const std::string cPessoa = "select BDCHAVE, BDINDICADOROBRA, BDCNO, BDORDEMTAB6_TPSER, BDINCIDCPRB from "
+                              "OKA_EMP_TMOVSERDED where BDCODEMP = 7 and BDCHAVE = " + std::to_string(wPessoa.Chave);
+  ASSERT_EQ(Linhas(cPessoa), std::vector<std::string>{std::to_string(wPessoa.Chave) + " - - - -"});
+  const std::string k = std::to_string(a.Chave);
+  ASSERT_EQ(Linhas(cDeducao), std::vector<std::string>{k + " - - - - 110"});
+  const auto wAntes = FCenario->Lancamentos();
+  struct TPasso {
+    TParTroca Obra, CNO, TipoServico, CPRB;
+    std::string Linha;
+  };
+  for (const TPasso& p : {TPasso{{"", "1"}, {"", "123456789012"}, {"", "7"}, {"2", "0"}, k + " 1 123456789012 7 0 110"},
+                          TPasso{{"1", "3"}, {"123456789012", ""}, {"7", ""}, {"0", ""}, k + " -  - - 110"}}) {
+    SCOPED_TRACE(p.Linha);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      auto* t = Troca(tltServicoRecebido);
+      t->FIndicadorObra = p.Obra;
+      t->FCNO = p.CNO;
+      t->FTipoServicoINSS = p.TipoServico;
+      t->FIncidenciaCPRB = p.CPRB;
+      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+      EXPECT_EQ(Linhas(cDeducao), std::vector<std::string>{p.Linha});
+      EXPECT_EQ(Linhas(cPessoa), std::vector<std::string>{std::to_string(a.Chave + 2) + " - - - -"});
+      EXPECT_EQ(FCenario->Lancamentos(), wAntes);
+      EXPECT_EQ(CamposOutraEmpresa(), wOutraCampos);
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+      ConfereLivros();
+    }
+  }
+  // Once more to values, then the same entry typed with them on the deduction screen.
+  {
+    auto* t = Troca(tltServicoRecebido);
+    t->FIndicadorObra = {"", "2"};
+    t->FCNO = {"", "900000000001"};
+    t->FIncidenciaCPRB = {"", "1"};
+    t->FTipoServicoINSS = {"", "12"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  }
+  const auto wTrocada = Linhas(cDeducao);
+  ASSERT_EQ(wTrocada, std::vector<std::string>{k + " 2 900000000001 12 1 110"});
+  const auto wTrocados = FCenario->Lancamentos();
+  FCenario->Exclui(a);
+  FCenario->Grava(a);
+  {
+    TComponent wPosse(nullptr);
+    auto* D = TOKA_EMP_TMOVSERDEDMGR::CreateMgr(&wPosse, true, false);
+    D->CommandText("select * from OKA_EMP_TMOVSERDED where BDCODEMP = 7 and BDCHAVE = " + k);
+    D->Edit();
+    D->FN("BDINDICADOROBRA").SetAsInteger(2);
+    D->FN("BDCNO").SetAsString("900000000001");
+    D->FN("BDORDEMTAB6_TPSER").SetAsInteger(12);
+    D->FN("BDINCIDCPRB").SetAsInteger(1);
+    D->Post();
+    D->CommitRetanning();
+  }
+  EXPECT_EQ(Linhas(cDeducao), wTrocada);
+  EXPECT_EQ(FCenario->Lancamentos(), wTrocados);
+  EXPECT_EQ(CamposOutraEmpresa(), wOutraCampos);
+  ConfereLivros();
+}
+
+// The development of the entries, for each kind: one the company has not registered is refused
+// and changes nothing; from none to 3, then from 3 to none, each twice, only the company's entries
+// (another company with development 3 registered keeps its entries as they were). The entry then
+// equals one saved with the development on the entry screen.
+TEST_F(TrocaGlobalRetencoes, EmpreendimentoDosLancamentosComoGravadosComEle) {
+  for (const char* e : {"(7, 3)", "(9, 3)", "(7, 4)"})
+    Con().ExecSQL(std::string("insert into OKA_EMP_TCADEMPREENDIMENTO (BDCODEMP, BDCODEMPREENDIMENTO) values ") + e);
+  struct TCaso {
+    TTipoLancamentoYKTroca Tipo;
+    TDocumentoCenario Doc;
+    const char* Tabela;
+  };
+  for (const TCaso& c : {TCaso{tltEntrada, TCenarioLivros::DocumentoPadrao(), "OKA_EMP_TMOVENT"},
+                         TCaso{tltSaida, TCenarioLivros::SaidaPadrao(), "OKA_EMP_TMOVSAI"},
+                         TCaso{tltServicoRecebido, TCenarioLivros::ServicoTomadoPadrao(), "OKA_EMP_TMOVSER"}}) {
+    SCOPED_TRACE(c.Tabela);
+    const auto& a = c.Doc;
+    FCenario->Grava(a);
+    const auto wOutra = OutraEmpresa(a);
+    const std::string cEmpreendimento = std::string("select BDCODEMP, BDCHAVE, BDCODEMPREENDIMENTO from ") + c.Tabela +
+                                        " where BDCODEMP in (7, 9) order by 1, 2";
+    const std::string k = std::to_string(a.Chave);
+    // The other company's copy (under the key the transfer gave it), without a development.
+    const std::string wOutraLinha = Linhas(cEmpreendimento).back();
+    ASSERT_EQ(wOutraLinha.substr(0, 2), "9 ");
+    const auto wAntes = FCenario->Lancamentos();
+    {
+      auto* t = Troca(c.Tipo);
+      t->FEmpreendimento = {"", "5"};
+      EXPECT_FALSE(t->Execute());
+      bool wDito = false;
+      for (const auto& i : t->GetInconsistencias()->Itens())
+        wDito = wDito || i.FMensagem.find("Empreendimento 5 não cadastrado na empresa 7.") != std::string::npos;
+      EXPECT_TRUE(wDito);
+      EXPECT_EQ(Linhas(cEmpreendimento), (std::vector<std::string>{"7 " + k + " -", wOutraLinha}));
+    }
+    for (const auto& [wPar, wValor] : {std::pair<TParTroca, std::string>{{"", "3"}, "3"},
+                                       std::pair<TParTroca, std::string>{{"3", ""}, "-"},
+                                       std::pair<TParTroca, std::string>{{"", "4"}, "4"}}) {
+      for (int wVez = 1; wVez <= 2; ++wVez) {
+        SCOPED_TRACE(wValor + " " + std::to_string(wVez));
+        auto* t = Troca(c.Tipo);
+        t->FEmpreendimento = wPar;
+        ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+        EXPECT_EQ(Linhas(cEmpreendimento), (std::vector<std::string>{"7 " + k + " " + wValor, wOutraLinha}));
+        EXPECT_EQ(FCenario->Lancamentos(), wAntes);
+        EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+        ConfereLivros();
+      }
+    }
+    const auto wTrocada = Linhas(cEmpreendimento);
+    const auto wTrocados = FCenario->Lancamentos();
+    FCenario->Exclui(a);
+    FCenario->Grava(a);
+    DigitaNoCabecalho(a, c.Tabela, "BDCODEMPREENDIMENTO", 4);
+    EXPECT_EQ(Linhas(cEmpreendimento), wTrocada);
+    EXPECT_EQ(FCenario->Lancamentos(), wTrocados);
+    ConfereLivros();
+  }
+}
+
+// The registered observation of the items: from none to 21 the items get its code and text, twice;
+// back to none they lose both; an observation not registered, or a template (a text with "*"), is
+// refused and changes nothing. The entry then equals one saved with observation 21 on its items.
+TEST_F(TrocaGlobalRetencoes, ObservacaoDosItensComoGravadosComEla) {
+  Con().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (21, 'Mercadoria para revenda')");
+  Con().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (22, 'Nota * do fornecedor')");
+  auto a = TCenarioLivros::DocumentoPadrao();
+  FCenario->Grava(a);
+  const auto wOutra = OutraEmpresa(a);
+  const std::string cItens = "select BDCODEMP, BDORDEM, BDCODOBS, BDOBSERVACAO from OKA_EMP_TMOVENTITENS where "
+                             "BDCODEMP in (7, 9) order by 1, BDCHAVE, 2";
+  const auto wItens = Linhas(cItens);
+  ASSERT_EQ(wItens.size(), 2 * a.Itens.size());
+  const auto wAntes = FCenario->Lancamentos();
+  for (const char* wPara : {"22", "30"}) {
+    SCOPED_TRACE(wPara);
+    auto* t = Troca(tltEntrada);
+    t->FObservacao = {"", wPara};
+    EXPECT_FALSE(t->Execute());
+    EXPECT_EQ(Linhas(cItens), wItens);
+    ConfereLivros();
+  }
+  auto wCom = [&](const std::string& prCodigo, const std::string& prTexto) {
+    std::vector<std::string> w;
+    for (size_t i = 0; i < a.Itens.size(); ++i)
+      w.push_back("7 " + std::to_string(a.Itens[i].Ordem) + " " + prCodigo + " " + prTexto);
+    for (size_t i = a.Itens.size(); i < wItens.size(); ++i) w.push_back(wItens[i]);
+    return w;
+  };
+  for (const auto& [wPar, wEsperado] :
+       {std::pair<TParTroca, std::vector<std::string>>{{"", "21"}, wCom("21", "Mercadoria para revenda")},
+        std::pair<TParTroca, std::vector<std::string>>{{"21", ""}, wCom("-", "")},
+        std::pair<TParTroca, std::vector<std::string>>{{"", "21"}, wCom("21", "Mercadoria para revenda")}}) {
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wPar.Para + " " + std::to_string(wVez));
+      auto* t = Troca(tltEntrada);
+      t->FObservacao = wPar;
+      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+      EXPECT_EQ(Linhas(cItens), wEsperado);
+      EXPECT_EQ(FCenario->Lancamentos(), wAntes);
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+      ConfereLivros();
+    }
+  }
+  const auto wTrocados = Linhas(cItens);
+  const auto wLancamentos = FCenario->Lancamentos();
+  FCenario->Exclui(a);
+  auto b = a;
+  for (auto& i : b.Itens) {
+    i.CodObs = 21;
+    i.Observacao = "Mercadoria para revenda";
+  }
+  FCenario->Grava(b);
+  EXPECT_EQ(Linhas(cItens), wTrocados);
+  EXPECT_EQ(FCenario->Lancamentos(), wLancamentos);
+  ConfereLivros();
 }
 
 }  // namespace TrocaGlobalRetencoesTest_
