@@ -159,11 +159,33 @@ TEST_F(ImportarCFeSatListaCancelamentos, TheSideListCancelsCouponsAndProductsTak
       << s;
   ConfereLivros("cupom gravado cancelado pela lista");
 
+  // The same run again with the list unchanged, coupon 23 now with its own cancellation file: 22
+  // stays as the list left it, nothing is stored twice, and the coupon the list cancelled at its
+  // import (21) ends as the one its cancellation file cancelled (23): header and lines alike.
+  auto DoCupom = [&](int prNumero) {
+    return Linhas("select s.BDCODSITNF, s.BDVALORNOTA, i.BDCODNAT, i.BDVLRCONTAB from OKA_EMP_TMOVSAI s join "
+                  "OKA_EMP_TMOVSAIITENS i on i.BDCODEMP = s.BDCODEMP and i.BDCHAVE = s.BDCHAVE where s.BDCODEMP = 1 "
+                  "and s.BDNUMDOCINI = " + std::to_string(prNumero) + " order by 3, 4");
+  };
+  const auto wCupom22 = DoCupom(22);
+  ASSERT_FALSE(wCupom22.empty());
+  Grava(wPasta / "c-canc.xml", XmlCancelamento(c, 24, "20240310"));
+  EXPECT_EQ(Escrita("importar cfe-sat " + wArgs + teste::EmAspasShell(wPasta.string()), s), 0) << s;
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"21|2", "22|2", "23|2"}))
+      << s;
+  EXPECT_EQ(DoCupom(22), wCupom22);
+  EXPECT_EQ(DoCupom(21), DoCupom(23));
+  ConfereLivros("lista de novo e cancelamento pelo arquivo");
+
   // Without the fiscal settings file the list is not read.
   std::filesystem::remove(FHome / "BDCLI" / "fiscal.ini");
-  ListaCancelados({ChaveCFe(c)});
+  std::filesystem::remove(wPasta / "c-canc.xml");
+  const TCupom d = Cupom(25, "20240312");
+  Grava(wPasta / "d.xml", XmlCupom(d));
+  ListaCancelados({ChaveCFe(d)});
   EXPECT_EQ(Escrita("importar cfe-sat " + wArgs + teste::EmAspasShell(wPasta.string()), s), 0) << s;
-  EXPECT_EQ(Valor("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 23"), 0) << s;
+  EXPECT_EQ(Valor("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 25"), 0) << s;
 }
 
 }  // namespace ImportarCFeSatComandoTest_
