@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -464,6 +465,241 @@ TEST_F(ProdutosLancados, Model1ExportColumnsAndValuesOfTheProductLines) {
   EXPECT_EQ(h.M->GetQuantidadeProdutosSQLMod1(true, TCenarioLivros::cEmpresaDestino), 3);
   EXPECT_EQ(h.M->GetQuantidadeProdutosSQLMod1(true, TCenarioLivros::cEmpresa), 3);
   EXPECT_EQ(h.M->GetQuantidadeProdutosSQLMod1(true, 99), 0);
+  ConfereLivros();
+}
+
+
+// The stored code of an official situation code (ICMS '000', PIS '50'...).
+template <class TCon>
+int CodigoCst(TCon& prCon, const std::string& prTabela, const std::string& prCst) {
+  const std::string c = prTabela == "ICMS" ? "BDCSTICMS" : "BDCSTPIS";
+  const auto w = teste::LinhasTextoColunas(prCon, "select BDCOD" + c.substr(2) + " from OKA_BASE_TTABCST" + prTabela +
+                                                      " where " + c + " = '" + prCst + "'");
+  return w.empty() ? -1 : std::stoi(w[0]);
+}
+
+void EditaEmpresa(const std::map<std::string, Variant>& prCampos) {
+  TComponent wDono(nullptr);
+  TDAOFactory* d = TDAOFactory::Create(&wDono, "dmKVT", "tbTEMPRESAS", "TEMPRESAS", 0, tpTable, "");
+  d->CommandText("select * from TEMPRESAS where BDCODEMP = " + std::to_string(TCenarioLivros::cEmpresa));
+  d->Edit();
+  for (const auto& [c, v] : prCampos) d->FieldByName(c).SetAsVariant(v);
+  d->Post();
+}
+
+// A field of a "a|b|c" line.
+std::string Parte(const std::string& prLinha, int prIndice) {
+  std::string w = prLinha;
+  for (int n = 0; n < prIndice; ++n) w = w.substr(w.find('|') + 1);
+  return w.substr(0, w.find('|'));
+}
+
+// The export form of documents without products (each line's item value the note's, as the screen
+// shows it): a utility note's lines take their C590 totals (a
+// line's two totals summed into its one row, the situation and rate of its first), a communication
+// note its D590 totals, a transport entry its fiscal line's ICMS and ST; each document's PIS/COFINS
+// (kept once per document) on its last line only, so that the file's sums equal the document's.
+TEST_F(ProdutosLancados, Model1ExportDocumentsWithoutProductsTakeTheirTotalsAndPisCofinsOnce) {
+  auto& k = FBanco.Conexao();
+  const int c000 = CodigoCst(k, "ICMS", "000"), c040 = CodigoCst(k, "ICMS", "040"), c010 = CodigoCst(k, "ICMS", "010");
+  const int p50 = CodigoCst(k, "PIS", "50");
+  ASSERT_GT(c000, 0);
+  ASSERT_GT(c040, 0);
+  ASSERT_GT(c010, 0);
+  ASSERT_GT(p50, 0);
+  TCenarioLivros c(k);
+  c.Grava(Nota(16, {"1200", "800"}, 6));
+  c.Grava(Nota(17, {"300"}, 21));
+  c.Grava(Nota(18, {"1500"}, 57));
+  auto Total = [&](const char* prTabela, int prChave, int prOrdem, int prTot, int prCst, double prAliq, double prBase,
+                   double prIcms, double prBaseSt, double prSt) {
+    std::map<std::string, Variant> r{{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", prChave}, {"BDORDEM", prOrdem},
+                                     {"BDORDEMTOT", prTot}, {"BDCODCSTICMS", prCst}, {"BDALIQICMS", prAliq},
+                                     {"BDBCICMS", prBase}, {"BDVLRICMS", prIcms}};
+    if (std::string(prTabela) == "OKA_EMP_TC590TOTENT") {
+      r["BDBCICMSST"] = prBaseSt;
+      r["BDVLRICMSST"] = prSt;
+    }
+    Grava(prTabela, r);
+  };
+  Total("OKA_EMP_TC590TOTENT", 16, 1, 1, c000, 18, 1000, 180, 0, 0);
+  Total("OKA_EMP_TC590TOTENT", 16, 1, 2, c040, 0, 0, 0, 0, 0);
+  Total("OKA_EMP_TC590TOTENT", 16, 2, 1, c010, 12, 800, 96, 150, 18);
+  Total("OKA_EMP_TD590TOTENT", 17, 1, 1, c000, 25, 300, 75, 0, 0);
+  for (const auto& [wTabela, wChave] : std::vector<std::pair<const char*, int>>{
+           {"OKA_EMP_TC500ENT", 16}, {"OKA_EMP_TD500ENT", 17}, {"OKA_EMP_TD100ENT", 18}})
+    Grava(wTabela, {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", wChave}, {"BDCODCSTPIS", p50},
+                    {"BDCODCSTCOF", p50}, {"BDVL_BC_PIS", Currency::Parse("2000")}, {"BDALIQ_PIS", Currency::Parse("1.65")},
+                    {"BDVLRPIS", Currency::Parse("33")}, {"BDVL_BC_COF", Currency::Parse("2000")},
+                    {"BDALIQ_COF", Currency::Parse("7.6")}, {"BDVLRCOFINS", Currency::Parse("152")}});
+  {
+    // The transport entry's ICMS as its item tab saves it.
+    TComponent wDono(nullptr);
+    TDAOFactory* d = TDAOFactory::Create(&wDono, "dmKVT", "tbItens", "OKA_EMP_TMOVENTITENS", 0, tpTable, "");
+    d->CommandText("select * from OKA_EMP_TMOVENTITENS where BDCODEMP = " + std::to_string(TCenarioLivros::cEmpresa) +
+                   " and BDCHAVE = 18");
+    d->Edit();
+    d->FieldByName("BDCODCSTICMS").SetAsInteger(c000);
+    d->FieldByName("BDBASEICMS").SetAsVariant(Currency::Parse("1500"));
+    d->FieldByName("BDALIQICMS").SetAsVariant(Currency::Parse("12"));
+    d->FieldByName("BDVLRICMS").SetAsVariant(Currency::Parse("180"));
+    d->Post();
+  }
+  ConfereLivros();
+  TTelaProdLancados t;
+  t.Tipos(true, false, false, false);
+  t.M->SetSQLMod1(true);
+  const std::vector<std::string> wCols{"BDNUMDOCINI", "BDVLRITEM", "BDCSTICMS", "BDBCICMS", "BDALIQICMS", "BDVLRICMS",
+                                       "BDBCST", "BDVLRST", "BDCSTPIS", "BDBCPIS", "BDVLRPIS", "BDVLRCOFINS"};
+  EXPECT_EQ(t.Linhas(wCols), (std::vector<std::string>{"16|2000|000|1000|18|180|0|0|50|0|0|0",
+                                                       "16|2000|010|800|12|96|150|18|50|2000|33|152",
+                                                       "17|300|000|300|25|75|0|0|50|2000|33|152",
+                                                       "18|1500|000|1500|12|180|0|0|50|2000|33|152"}));
+  // The screen form keeps its markers of values the source does not carry.
+  t.M->SetSQLMod1(false);
+  EXPECT_EQ(t.Linhas({"BDNUMDOCINI", "BDBCICMS", "BDVLRST"}),
+            (std::vector<std::string>{"16|-1|-1", "16|-1|-1", "17|-1|-1", "18|-1|-1"}));
+  ConfereLivros();
+}
+
+// The export form of a reading's rows by the company's settings: with the C490 data the stored
+// situations and values; without, for the EFD profile 1, a totaliser's situation told by its order
+// (model 3 writing "Substituição tributária"), an ICMS or ISS rate row's rate where the situation
+// would be and its tax computed from the accumulated value; a totaliser's value summed over its
+// reading's rows of the same order.
+TEST_F(ProdutosLancados, Model1ExportReadingRowsBySettings) {
+  auto& k = FBanco.Conexao();
+  const int c060 = CodigoCst(k, "ICMS", "060"), c040 = CodigoCst(k, "ICMS", "040"), c041 = CodigoCst(k, "ICMS", "041"),
+            c000 = CodigoCst(k, "ICMS", "000"), p01 = CodigoCst(k, "PIS", "01");
+  ASSERT_GT(c060, 0);
+  ASSERT_GT(c041, 0);
+  ASSERT_GT(p01, 0);
+  TCenarioLivros c(k);
+  Grava("OKA_EMP_TREDZ", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 31}, {"BDDATAREDZ", EncodeDate(2024, 3, 10)},
+                          {"BDREFLAN", 202403}, {"BDNUMCUPINI", 310}});
+  // Totalisers 5 (two rows), 6 and 7.
+  int o = 0;
+  for (const auto& [wTot, wValor, wCst] : std::vector<std::tuple<int, double, int>>{
+           {5, 1000.0, c060}, {5, 234.56, c060}, {6, 400.0, c040}, {7, 100.0, c041}})
+    Grava("OKA_EMP_TREDZC425", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 31}, {"BDORDEMTOT", wTot},
+                                {"BDORDEMC425", ++o}, {"BDCODPROD", 101}, {"BDVLRACU", wValor}, {"BDCODCSTICMS", wCst},
+                                {"BDBASEICMS", wTot == 5 ? wValor : 0.0}, {"BDALIQTOT", wTot == 5 ? 18.0 : 0.0},
+                                {"BDVLRICMS", wTot == 5 ? wValor * 0.18 : 0.0}});
+  Grava("OKA_EMP_TREDZVARALIQ", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 31}, {"BDORDEMICMS", 1},
+                                 {"BDALIQICMS", 18.0}, {"BDBASEICMS", 1234.57}});
+  Grava("OKA_EMP_TREDZC425ALIQ", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 31}, {"BDORDEMICMS", 1},
+                                  {"BDORDEMTOT", 1}, {"BDORDEMC425", 1}, {"BDCODPROD", 101}, {"BDVLRACU", 1234.57},
+                                  {"BDCODCSTICMS", c000}, {"BDBASEICMS", 1000.0}, {"BDALIQTOT", 17.0}, {"BDVLRICMS", 170.0}});
+  Grava("OKA_EMP_TREDZVARALIQISS", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 31}, {"BDORDEMISS", 1},
+                                    {"BDALIQISS", 5.0}, {"BDBASEISS", 333.33}});
+  Grava("OKA_EMP_TREDZC425ALIQISS", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 31}, {"BDORDEMISS", 1},
+                                     {"BDORDEMTOT", 1}, {"BDORDEMC425", 1}, {"BDCODPROD", 101}, {"BDVLRACU", 333.33},
+                                     {"BDCODCSTPIS", p01}, {"BDBASEISS", 300.0}, {"BDALIQTOT", 2.0}, {"BDVLRISS", 6.0}});
+  Grava("TCADPRO_VINC", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCODPROD", 101}, {"BDDESCPROD", "Pão"}});
+  const std::vector<std::string> wCols{"BDNUMDOCINI", "BDVLRCONTAB", "BDCSTICMS", "BDBCICMS", "BDALIQICMS", "BDVLRICMS",
+                                       "BDBCST", "BDALIQST", "BDVLRST"};
+  struct TCaso {
+    const char* Gera;
+    int Perfil;
+    std::vector<std::string> Linhas;
+  };
+  for (const TCaso& x : std::vector<TCaso>{
+           {"TRUE", 1,
+            {"310&1|1234,57|000|1000|17|170|0|0|0", "310&1|333,33|01|300|2|6|0|0|0",
+             "310&5|1234,56|060|0|0|0|1000|18|180", "310&5|1234,56|060|0|0|0|234,56|18|42,22",
+             "310&6|400|040|0|0|0|0|0|0", "310&7|100|041|0|0|0|0|0|0"}},
+           {"FALSE", 1,
+            {"310&1|1234,57|18.00|1234,57|18|222,22|0|0|0", "310&1|333,33|5.00|333,33|5|16,67|0|0|0",
+             "310&5|1234,56|substituição tributária|0|0|0|0|0|0",
+             "310&5|1234,56|substituição tributária|0|0|0|0|0|0", "310&6|400|Isenta|0|0|0|0|0|0",
+             "310&7|100|Não incidência|0|0|0|0|0|0"}},
+           {"FALSE", 2,
+            {"310&1|1234,57|18.00|1234,57|18|222,22|0|0|0", "310&1|333,33|5.00|333,33|5|16,67|0|0|0",
+             "310&5|1234,56|-|0|0|0|0|0|0", "310&5|1234,56|-|0|0|0|0|0|0", "310&6|400|-|0|0|0|0|0|0",
+             "310&7|100|-|0|0|0|0|0|0"}}}) {
+    SCOPED_TRACE(std::string(x.Gera) + " " + std::to_string(x.Perfil));
+    EditaEmpresa({{"BDGERAC490", x.Gera}, {"BDPERFILSPED", x.Perfil}});
+    TTelaProdLancados t;
+    t.Tipos(false, false, true, false);
+    t.M->SetSQLMod1(true);
+    EXPECT_EQ(t.Linhas(wCols), x.Linhas);
+  }
+  // Model 3 writes the same situations, the substituted one with its capital.
+  EditaEmpresa({{"BDGERAC490", "FALSE"}, {"BDPERFILSPED", 1}});
+  TTelaProdLancados t3;
+  t3.Tipos(false, false, true, false);
+  t3.M->CommandText(t3.M->GetSQLMod3(true));
+  const auto w3 = t3.Linhas({"BDCSTICMS"});
+  EXPECT_EQ(std::count(w3.begin(), w3.end(), "Substituição tributária"), 2) << ::testing::PrintToString(w3);
+  EXPECT_EQ(std::count(w3.begin(), w3.end(), "Isenta"), 1) << ::testing::PrintToString(w3);
+  ConfereLivros();
+}
+
+// The export form of a goods line: its C177 complement (information code, presumed-credit rate, the
+// incentive flags as "Sim"/"Não", nulls as 0), its benefit and exemption-reason codes, the ICMS of
+// its original lines by either link (line and history order, or origin order: two CFOPs stay one
+// row), and its product's service type (the link's, else the registry's) and social-security
+// activity (the first of the product's).
+TEST_F(ProdutosLancados, Model1ExportGoodsLineComplementBenefitOriginAndServiceType) {
+  auto& k = FBanco.Conexao();
+  TCenarioLivros c(k);
+  c.Grava(Nota(15, {"1000", "500"}));
+  auto Primeira = [&](const std::string& prSQL) {
+    const auto w = teste::LinhasTextoColunas(k, prSQL);
+    return w.empty() ? std::string() : w[0];
+  };
+  if (Primeira("select BDORDEM52 from OKA_BASE_TTABINFAD52").empty())
+    Grava("OKA_BASE_TTABINFAD52", {{"BDORDEM52", 1}, {"BDCODINFAD52", "PR800001"}});
+  if (Primeira("select BDCODMOTDES from OKA_BASE_TTABMOTDESONERACAO").empty())
+    Grava("OKA_BASE_TTABMOTDESONERACAO", {{"BDCODMOTDES", 9}, {"BDDESCMOTDES", "Outros"}});
+  if (Primeira("select BDORDEM56 from OKA_BASE_TTABINFAD56").empty())
+    Grava("OKA_BASE_TTABINFAD56", {{"BDORDEM56", 1}, {"BDCODINFAD56", "PE000001"}});
+  if (teste::LinhasTextoColunas(k, "select BDORDENATVPREV from OKA_BASE_TTABATVCONPREV").size() < 2) {
+    Grava("OKA_BASE_TTABATVCONPREV", {{"BDORDENATVPREV", 801}, {"BDCODIGOATVPREV", "00000001"}});
+    Grava("OKA_BASE_TTABATVCONPREV", {{"BDORDENATVPREV", 802}, {"BDCODIGOATVPREV", "00000002"}});
+  }
+  const std::string i52 = Primeira("select first 1 BDORDEM52, BDCODINFAD52 from OKA_BASE_TTABINFAD52 order by 1");
+  const std::string m = Primeira("select first 1 BDCODMOTDES, BDDESCMOTDES from OKA_BASE_TTABMOTDESONERACAO order by 1");
+  const std::string i56 = Primeira("select first 1 BDORDEM56, BDCODINFAD56 from OKA_BASE_TTABINFAD56 order by 1");
+  const auto a = teste::LinhasTextoColunas(
+      k, "select first 2 BDORDENATVPREV, BDCODIGOATVPREV from OKA_BASE_TTABATVCONPREV order by BDORDENATVPREV");
+  const auto wTipos = teste::LinhasTextoColunas(k, "select first 2 BDTIPOSER, BDDESCSER from TTIPO_SERVICO order by 1");
+  ASSERT_EQ(a.size(), 2u);
+  ASSERT_EQ(wTipos.size(), 2u);
+  Grava("OKA_EMP_TMOVPROENT", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 15}, {"BDORDEM", 1}, {"BDORDEMPRO", 1},
+                               {"BDCODPROD", 101}, {"BDVLRITEM", Currency::Parse("1000")},
+                               {"BDCBNEF", std::stoi(Parte(i52, 0))}, {"BDMOTDESONERACAO", std::stoi(Parte(m, 0))}});
+  Grava("OKA_EMP_TMOVPROENT", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 15}, {"BDORDEM", 2}, {"BDORDEMPRO", 1},
+                               {"BDCODPROD", 102}, {"BDVLRITEM", Currency::Parse("500")}, {"BDORDEMPROORIG", 7}});
+  Grava("OKA_EMP_TMOVPROENTC177", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 15}, {"BDORDEM", 1},
+                                   {"BDORDEMPRO", 1}, {"BDCODINFAD", std::stoi(Parte(i56, 0))},
+                                   {"BDPERCREDPRESUMIDO", 3.0}, {"BDOPEDIFIMPORTACAO", "TRUE"}, {"BDVLRDIFERIDO", 45.5}});
+  // Line 1's original by its line and history order; line 2's by its origin order, in two CFOPs; a
+  // row of neither link left out.
+  for (const auto& [wOrdem, wHist, wOrig, wCfop, wIcms] : std::vector<std::tuple<int, int, int, int, const char*>>{
+           {1, 1, 0, 5101, "60"}, {2, 5, 7, 5101, "12.50"}, {2, 6, 7, 5102, "30.25"}, {2, 8, 0, 5101, "99"}}) {
+    std::map<std::string, Variant> r{{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCHAVE", 15}, {"BDORDEM", wOrdem},
+                                     {"BDORDEMHIST", wHist}, {"BDCODPROD", wOrdem == 1 ? "101" : "102"},
+                                     {"BDCODNAT", wCfop}, {"BDVLRICMS", Currency::Parse(wIcms)}};
+    if (wOrig) r["BDORDEMPROORIG"] = wOrig;
+    Grava("OKA_EMP_TMOVPROENTIMPORI", r);
+  }
+  for (const int p : {101, 102})
+    Grava("TCADPRO", {{"BDCODPROD", p}, {"BDDESCRICAOUNICA", "Peça"}, {"BDCODTIPOSER", std::stoi(Parte(wTipos[0], 0))}});
+  Grava("TCADPRO_VINC", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCODPROD", 101}, {"BDDESCPROD", "Parafuso"}});
+  Grava("TCADPRO_VINC", {{"BDCODEMP", TCenarioLivros::cEmpresa}, {"BDCODPROD", 102}, {"BDDESCPROD", "Porca"},
+                         {"BDCODTIPOSER", std::stoi(Parte(wTipos[1], 0))}});
+  for (const auto& l : {a[1], a[0]})
+    Grava("TCADPRO_ATVCONPREV", {{"BDCODPROD", 101}, {"BDORDENATVPREV", std::stoi(Parte(l, 0))}});
+  ConfereLivros();
+  TTelaProdLancados t;
+  t.Tipos(true, false, false, false);
+  t.M->SetSQLMod1(true);
+  EXPECT_EQ(t.Linhas({"BDVLRITEM", "BDCODINFAD56", "BDPERCREDPRESUMIDO", "BDOPEDIFIMPORTACAO", "BDVLRDIFERIDO", "BDCBNEF",
+                      "BDMOTDESONERACAO", "BDVLRICMSORI", "BDCODTIPOSER", "BDDESCSER", "BDCODIGOATVPREV"}),
+            (std::vector<std::string>{"1000|" + Parte(i56, 1) + "|3|Sim|45,5|" + Parte(i52, 1) + "|" + Parte(m, 1) +
+                                          "|60|" + Parte(wTipos[0], 0) + "|" + Parte(wTipos[0], 1) + "|" + Parte(a[0], 1),
+                                      "500|-|-|Não|0|-|-|42,75|" + Parte(wTipos[1], 0) + "|" + Parte(wTipos[1], 1) + "|-"}));
   ConfereLivros();
 }
 

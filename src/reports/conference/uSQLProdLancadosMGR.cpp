@@ -408,6 +408,119 @@ void ProdValoresExpTransporte(const std::string& prTabela, TProdValores& prV, st
             "OKA_BASE_CST_IBS_CBS cstr on (cstr.BDCODCST_IBS_CBS = rt.BDCST)";
 }
 
+
+// The official code of a stored ICMS situation (prCodigo: its code column or expression).
+std::string ProdCstIcms(const std::string& prCodigo) {
+  return "(select x.BDCSTICMS from OKA_BASE_TTABCSTICMS x where x.BDCODCSTICMS = " + prCodigo + ")";
+}
+
+// A "TRUE"/"FALSE" flag of the C177 complement as the export shows it.
+std::string ProdSimNao(const std::string& prColuna) { return "IIF(" + prColuna + " = 'TRUE', 'Sim', 'Não')"; }
+
+// The export's service type and social-security activity of a product line (prProduto: the line's
+// product code), joined after the product link (alias v): the link's service type, else the
+// product registry's, and the first activity linked to the product.
+void ProdValoresExpProduto(TProdValores& prV, std::string& prFrom, const std::string& prProduto) {
+  prFrom += " left join TCADPRO prc on (prc.BDCODPROD = " + prProduto + ") left join TTIPO_SERVICO tps on "
+            "(tps.BDTIPOSER = coalesce(v.BDCODTIPOSER, prc.BDCODTIPOSER))";
+  prV["BDCODTIPOSER"] = "coalesce(v.BDCODTIPOSER, prc.BDCODTIPOSER)";
+  prV["BDDESCSER"] = "tps.BDDESCSER";
+  prV["BDCODIGOATVPREV"] = "(select first 1 atva.BDCODIGOATVPREV from TCADPRO_ATVCONPREV atvp join OKA_BASE_TTABATVCONPREV "
+                           "atva on (atva.BDORDENATVPREV = atvp.BDORDENATVPREV) where atvp.BDCODPROD = " + prProduto +
+                           " order by atvp.BDORDENATVPREV)";
+}
+
+// The export values a goods line takes from its C177 complement, its benefit and exemption-reason
+// codes and the ICMS of its original lines.
+void ProdValoresExpComplemento(bool prSaida, TProdValores& prV, std::string& prFrom) {
+  const std::string t = prSaida ? "SAI" : "ENT";
+  prFrom += " left join OKA_EMP_TMOVPRO" + t + "C177 c177 on (c177.bdcodemp = p.bdcodemp and c177.bdchave = p.bdchave "
+            "and c177.bdordem = p.bdordem and c177.bdordempro = p.bdordempro) left join OKA_BASE_TTABINFAD56 i56 on "
+            "(i56.BDORDEM56 = c177.BDCODINFAD)";
+  prV["BDCODINFAD56"] = "i56.BDCODINFAD56";
+  prV["BDPERCREDPRESUMIDO"] = "c177.BDPERCREDPRESUMIDO";
+  if (prSaida) {
+    prV["BDINCENTIVOTRANSP"] = ProdSimNao("c177.BDINCENTIVOTRANSP");
+    prV["BDSAIINCENTIVADAPORIMP"] = ProdSimNao("c177.BDSAIINCENTIVADAPORIMP");
+    prV["BDVLRBASECREDPRESUMIDO"] = "c177.BDVLRBASECREDPRESUMIDO";
+  } else {
+    prV["BDOPEDIFIMPORTACAO"] = ProdSimNao("c177.BDOPEDIFIMPORTACAO");
+    prV["BDVLRDIFERIDO"] = "c177.BDVLRDIFERIDO";
+  }
+  prV["BDCBNEF"] = "(select first 1 x.BDCODINFAD52 from OKA_BASE_TTABINFAD52 x where x.BDORDEM52 = p.BDCBNEF)";
+  prV["BDMOTDESONERACAO"] =
+      "(select first 1 x.BDDESCMOTDES from OKA_BASE_TTABMOTDESONERACAO x where x.BDCODMOTDES = p.BDMOTDESONERACAO)";
+  // The original lines of a product line: those of its origin order when both carry one, else those
+  // of its line and of its product order as history order. Summed in one subquery, so that a line
+  // whose originals have several CFOPs stays one row.
+  prV["BDVLRICMSORI"] = "(select sum(o.BDVLRICMS) from OKA_EMP_TMOVPRO" + t + "IMPORI o where o.bdcodemp = p.bdcodemp and "
+                        "o.bdchave = p.bdchave and o.BDCODPROD = cast(p.BDCODPROD as varchar(60)) and ((o.BDORDEMPROORIG "
+                        "is not null and p.BDORDEMPROORIG is not null and o.BDORDEMPROORIG = p.BDORDEMPROORIG) or "
+                        "(o.BDORDEM = p.BDORDEM and o.BDORDEMHIST = p.BDORDEMPRO)))";
+}
+
+// The models of utility (energy, water, gas) and communication documents.
+const char* const cProdModelosUtilidade = "(6, 28, 29)";
+const char* const cProdModelosComunicacao = "(21, 22, 62)";
+
+// The export's ICMS and PIS/COFINS of a fiscal line of a document without products: an incoming
+// utility document's C590 totals, a communication document's D590 totals, an incoming transport
+// document's fiscal line; PIS/COFINS of the document's C500, D500 or D100 data. A line's several
+// totals (one per situation and rate) are summed into its one row, with the situation and rate of
+// its first; the document's PIS/COFINS, kept once per document, go to its line of the highest order.
+void ProdValoresExpSemProduto(bool prSaida, TProdValores& prV, std::string& prFrom) {
+  const std::string wModelo = "coalesce(aux.BDMODELO, 0) in ";
+  const std::string wUtil = wModelo + cProdModelosUtilidade, wCom = wModelo + cProdModelosComunicacao,
+                    wTransp = wModelo + cProdModelosTransporte;
+  auto Totais = [&](const std::string& prTabela, const std::string& a, const std::string& prCond, bool prSt) {
+    prFrom += " left join (select x.bdcodemp, x.bdchave, x.bdordem, min(x.BDORDEMTOT) BDORDEMTOT, sum(x.BDBCICMS) "
+              "BDBCICMS, sum(x.BDVLRICMS) BDVLRICMS" + std::string(prSt ? ", sum(x.BDBCICMSST) BDBCICMSST, "
+              "sum(x.BDVLRICMSST) BDVLRICMSST" : "") + " from " + prTabela + " x group by 1, 2, 3) " + a + " on (" + a +
+              ".bdcodemp = i.bdcodemp and " + a + ".bdchave = i.bdchave and " + a + ".bdordem = i.bdordem and " + prCond +
+              ") left join " + prTabela + " " + a + "p on (" + a + "p.bdcodemp = " + a + ".bdcodemp and " + a +
+              "p.bdchave = " + a + ".bdchave and " + a + "p.bdordem = " + a + ".bdordem and " + a + "p.BDORDEMTOT = " + a +
+              ".BDORDEMTOT)";
+  };
+  auto Doc = [&](const std::string& prTabela, const std::string& a, const std::string& prCond) {
+    prFrom += " left join " + prTabela + " " + a + " on (" + a + ".bdcodemp = aux.bdcodemp and " + a +
+              ".bdchave = aux.bdchave and " + prCond + ")";
+  };
+  std::vector<std::string> wDocs;
+  if (!prSaida) {
+    Totais("OKA_EMP_TC590TOTENT", "c590", wUtil, true);
+    Totais("OKA_EMP_TD590TOTENT", "d590", wCom, false);
+    prV["BDCSTICMS"] = ProdCstIcms("coalesce(c590p.BDCODCSTICMS, d590p.BDCODCSTICMS, IIF(" + wTransp +
+                                   ", i.BDCODCSTICMS, null))");
+    prV["BDBCICMS"] = "coalesce(c590.BDBCICMS, d590.BDBCICMS, IIF(" + wTransp + ", i.BDBASEICMS, 0), 0)";
+    prV["BDALIQICMS"] = "coalesce(c590p.BDALIQICMS, d590p.BDALIQICMS, IIF(" + wTransp + ", i.BDALIQICMS, 0), 0)";
+    prV["BDVLRICMS"] = "coalesce(c590.BDVLRICMS, d590.BDVLRICMS, IIF(" + wTransp + ", i.BDVLRICMS, 0), 0)";
+    prV["BDBCST"] = "coalesce(c590.BDBCICMSST, IIF(" + wTransp + ", i.BDBASEST, 0), 0)";
+    prV["BDALIQST"] = "IIF(" + wTransp + ", coalesce(i.BDALIQST, 0), 0)";
+    prV["BDVLRST"] = "coalesce(c590.BDVLRICMSST, IIF(" + wTransp + ", i.BDVLRST, 0), 0)";
+    Doc("OKA_EMP_TC500ENT", "c500", wUtil);
+    Doc("OKA_EMP_TD500ENT", "d500", wCom);
+    wDocs = {"c500", "d500"};
+  }
+  Doc("OKA_EMP_TD100" + std::string(prSaida ? "SAI" : "ENT"), "d100", wTransp);
+  wDocs.push_back("d100");
+  auto Coalesce = [&](const std::string& prColuna) {
+    std::string w = "coalesce(";
+    for (const std::string& a : wDocs) w += a + "." + prColuna + ", ";
+    return w + "null)";
+  };
+  auto Ultima = [&](const std::string& prColuna) {
+    return "IIF(i.BDORDEM = rat.BDORDEMMAX, coalesce(" + Coalesce(prColuna) + ", 0), 0)";
+  };
+  prV["BDBCPIS"] = Ultima("BDVL_BC_PIS");
+  prV["BDALIQPIS"] = Ultima("BDALIQ_PIS");
+  prV["BDVLRPIS"] = Ultima("BDVLRPIS");
+  prV["BDBCCOFINS"] = Ultima("BDVL_BC_COF");
+  prV["BDALIQCOFINS"] = Ultima("BDALIQ_COF");
+  prV["BDVLRCOFINS"] = Ultima("BDVLRCOFINS");
+  prV["BDCSTPIS"] = "(select x.BDCSTPIS from OKA_BASE_TTABCSTPIS x where x.BDCODCSTPIS = " + Coalesce("BDCODCSTPIS") + ")";
+  prV["BDCSTCOF"] = "(select x.BDCSTCOF from OKA_BASE_TTABCSTCOF x where x.BDCODCSTCOF = " + Coalesce("BDCODCSTCOF") + ")";
+}
+
 }  // namespace SQLProdLancadosMGR_
 
 using namespace SQLProdLancadosMGR_;
@@ -565,7 +678,11 @@ void TSQLProdLancadosMGR::SetSQLMod1Nota(bool prSaida, const std::string& prWher
       for (const char* c : {"BDVLRIPI", "BDVLRDESC", "BDVLRDESPACESSORIA"}) v[c] = P(c);
       v["BDBCPIS"] = prSaida ? "coalesce(p.BDBCPIS, f.BDBASEPIS, 0)" : "p.BDBCPIS";
       v["BDVLRPIS"] = prSaida ? "coalesce(p.BDVLRPIS, f.BDVLRPIS, 0)" : "p.BDVLRPIS";
-      if (FExportacao && FModeloUniao == 1) ProdValoresExpNota(prSaida, v, wFrom);
+      if (FExportacao && FModeloUniao == 1) {
+        ProdValoresExpNota(prSaida, v, wFrom);
+        ProdValoresExpComplemento(prSaida, v, wFrom);
+        ProdValoresExpProduto(v, wFrom, "p.bdcodprod");
+      }
     } else {
       // The toll of a transport exit: of its D130 data, else of its transport data.
       if (prSaida) {
@@ -577,6 +694,7 @@ void TSQLProdLancadosMGR::SetSQLMod1Nota(bool prSaida, const std::string& prWher
       v["BDVLRITEM"] = "aux.BDVALORNOTA";
       v["BDQTDITEM"] = "1";
       for (const char* c : {"BDBCICMS", "BDVLRICMS", "BDBCST", "BDVLRST"}) v[c] = "-1";
+      if (FExportacao && FModeloUniao == 1) ProdValoresExpSemProduto(prSaida, v, wFrom);
     }
     if (FModeloUniao == 3 && FExportacao) {
       v["BDCHAVENFE"] = "aux.BDCHAVENFE";
@@ -639,6 +757,18 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
       "aux.BDDATAREDZ " + FDadosRelatorio->GetDataStr() + prWhereEmp);
   const std::string wGera = "par.BDGERAC490 = 'TRUE'";
   const std::string wPar = " left join VW_OKA_BASE_TEMPPARFED par on (par.BDCODEMP = aux.BDCODEMP) ";
+  // The export's ICMS situation (models 1 and 3) and model 1's export values of a reading's rows.
+  const bool wExpCst = FExportacao && (FModeloUniao == 1 || FModeloUniao == 3);
+  const bool wExp1 = FExportacao && FModeloUniao == 1;
+  auto Produto = [&](TProdValores& prV, const std::string& prProduto) {
+    std::string w;
+    if (wExp1) ProdValoresExpProduto(prV, w, prProduto);
+    return w;
+  };
+  // A rate of a line written where its situation would be.
+  auto AliqTexto = [](const std::string& prColuna) {
+    return "cast(cast(" + prColuna + " as numeric(15, 2)) as varchar(20))";
+  };
   auto Base = [&]() {
     TProdValores v;
     v["BDCODEMP"] = "aux.BDCODEMP";
@@ -678,6 +808,9 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDVLRICMSEFET"] = "it.BDICMSEFETIVO";
     v["BDDESCSITNF"] = "sit.BDDESCSITNF";
     v["BDORDEMPRO"] = "it.BDORDEMITEM";
+    if (wExpCst) v["BDCSTICMS"] = ProdCstIcms("it.BDCODCSTICMS");
+    if (wExp1) v["BDALIQICMS"] = "it.BDALIQICMS";
+    const std::string wProduto = Produto(v, "it.bdcodprod");
     if (wMod3Exp) {
       v["BDCODTER"] = "doc.BDCODTER";
       v["BDCODCENTRO"] = "cc.BDCODCENTRO";
@@ -689,7 +822,7 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
             CondSituacao(FSitNota, "doc") +
             ") join OKA_EMP_TITEMDOCECF it on (it.bdcodemp = doc.bdcodemp and it.bdchave = doc.bdchave and "
             "it.bdordemdocecf = doc.bdordemdocecf)" +
-            ProdJuncaoLink("inner", "it.bdcodemp", "it.bdcodprod") +
+            ProdJuncaoLink("inner", "it.bdcodemp", "it.bdcodprod") + wProduto +
             " left join OKA_BASE_TTABSITNF sit on (sit.BDCODSITNF = doc.BDCODSITNF)" + Centro("doc.BDORDEMDOCECF") + wCab));
   }
   // Totalisers.
@@ -711,11 +844,27 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDVLRICMS"] = "IIF(" + wGera + " and c.BDORDEMTOT <> 5, c.BDVLRICMS, -1)";
     v["BDBCST"] = "IIF(" + wGera + " and c.BDORDEMTOT = 5, c.BDBASEICMS, -1)";
     v["BDVLRST"] = "IIF(" + wGera + " and c.BDORDEMTOT = 5, c.BDVLRICMS, -1)";
+    // Without the C490 data the situation of a totaliser is told by its order, for the EFD profile 1.
+    if (wExpCst)
+      // (each text cast, or the shorter ones come padded to the longest)
+      v["BDCSTICMS"] = "case when " + wGera + " then " + ProdCstIcms("c.BDCODCSTICMS") +
+                       " when par.BDPERFILSPED = 1 then case c.BDORDEMTOT when 7 then cast('Não incidência' as "
+                       "varchar(60)) when 5 then cast('" +
+                       (FModeloUniao == 3 ? "Substituição tributária" : "substituição tributária") +
+                       "' as varchar(60)) when 6 then cast('Isenta' as varchar(60)) else null end else null end";
+    std::string wProduto;
+    if (wExp1) {
+      v["BDVLRCONTAB"] = "(select sum(x.BDVLRACU) from OKA_EMP_TREDZC425 x where x.bdcodemp = c.bdcodemp and x.bdchave = "
+                         "c.bdchave and x.BDORDEMTOT = c.BDORDEMTOT)";
+      v["BDALIQICMS"] = "IIF(" + wGera + " and c.BDORDEMTOT <> 5, c.BDALIQTOT, 0)";
+      v["BDALIQST"] = "IIF(" + wGera + " and c.BDORDEMTOT = 5, c.BDALIQTOT, 0)";
+      wProduto = Produto(v, "c.bdcodprod");
+    }
     Uniao();
     FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, FExportacao, v,
                                "from OKA_EMP_TREDZ aux join OKA_EMP_TREDZC425 c on (c.bdcodemp = aux.bdcodemp and "
                                "c.bdchave = aux.bdchave)" +
-                                   ProdJuncaoLink("inner", "c.bdcodemp", "c.bdcodprod") + wPar + wCab));
+                                   ProdJuncaoLink("inner", "c.bdcodemp", "c.bdcodprod") + wProduto + wPar + wCab));
   }
   // ICMS rates.
   {
@@ -736,12 +885,23 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDQTDITEM"] = "ca.BDQTDACU";
     v["BDBCICMS"] = "IIF(" + wGera + ", ca.BDBASEICMS, -1)";
     v["BDVLRICMS"] = "IIF(" + wGera + ", ca.BDVLRICMS, -1)";
+    if (wExpCst)
+      v["BDCSTICMS"] = "case when " + wGera + " then " + ProdCstIcms("ca.BDCODCSTICMS") + " else " +
+                       AliqTexto("va.BDALIQICMS") + " end";
+    std::string wProduto;
+    if (wExp1) {
+      // Without the C490 data the export computes the ICMS of the rate's accumulated value.
+      v["BDBCICMS"] = "IIF(" + wGera + ", ca.BDBASEICMS, ca.BDVLRACU)";
+      v["BDALIQICMS"] = "IIF(" + wGera + ", ca.BDALIQTOT, va.BDALIQICMS)";
+      v["BDVLRICMS"] = "IIF(" + wGera + ", ca.BDVLRICMS, ROUND(ca.BDVLRACU * va.BDALIQICMS / 100, 2))";
+      wProduto = Produto(v, "ca.bdcodprod");
+    }
     Uniao();
     FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, FExportacao, v,
                                "from OKA_EMP_TREDZ aux join OKA_EMP_TREDZVARALIQ va on (va.bdcodemp = aux.bdcodemp and "
                                "va.bdchave = aux.bdchave) join OKA_EMP_TREDZC425ALIQ ca on (ca.bdcodemp = va.bdcodemp and "
                                "ca.bdchave = va.bdchave and ca.BDORDEMICMS = va.BDORDEMICMS)" +
-                                   ProdJuncaoLink("inner", "ca.bdcodemp", "ca.bdcodprod") + wPar +
+                                   ProdJuncaoLink("inner", "ca.bdcodemp", "ca.bdcodprod") + wProduto + wPar +
                                    Centro("va.BDORDEMICMS") + wCab));
   }
   // 60I items.
@@ -757,11 +917,14 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDQTDITEM"] = "s.BDQUANTIDADE";
     v["BDBCICMS"] = "s.BDBASECALCICMS";
     v["BDVLRICMS"] = "s.BDVLRICMS";
+    if (wExpCst) v["BDCSTICMS"] = ProdCstIcms("s.BDCODCSTICMS");
+    if (wExp1) v["BDALIQICMS"] = "s.BDALIQICMS";
+    const std::string wProduto = Produto(v, "s.bdcodprod");
     Uniao();
     FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, FExportacao, v,
                                "from OKA_EMP_TREDZ aux join OKA_EMP_TREDZ60I s on (s.bdcodemp = aux.bdcodemp and "
                                "s.bdchave = aux.bdchave)" +
-                                   ProdJuncaoLink("inner", "s.bdcodemp", "s.bdcodprod") + wCab));
+                                   ProdJuncaoLink("inner", "s.bdcodemp", "s.bdcodprod") + wProduto + wCab));
   }
   // ISS rates.
   {
@@ -780,12 +943,22 @@ void TSQLProdLancadosMGR::SetSQLMod1ReducaoZ(const std::string& prWhereEmp) {
     v["BDQTDITEM"] = "ci.BDQTDACU";
     v["BDBCICMS"] = "IIF(" + wGera + ", ci.BDBASEISS, -1)";
     v["BDVLRICMS"] = "IIF(" + wGera + ", ci.BDVLRISS, -1)";
+    if (wExpCst)
+      v["BDCSTICMS"] = "case when " + wGera + " then (select x.BDCSTPIS from OKA_BASE_TTABCSTPIS x where x.BDCODCSTPIS = "
+                       "ci.BDCODCSTPIS) else " + AliqTexto("vi.BDALIQISS") + " end";
+    std::string wProduto;
+    if (wExp1) {
+      v["BDBCICMS"] = "IIF(" + wGera + ", ci.BDBASEISS, ci.BDVLRACU)";
+      v["BDALIQICMS"] = "IIF(" + wGera + ", ci.BDALIQTOT, vi.BDALIQISS)";
+      v["BDVLRICMS"] = "IIF(" + wGera + ", ci.BDVLRISS, ROUND(ci.BDVLRACU * vi.BDALIQISS / 100, 2))";
+      wProduto = Produto(v, "ci.bdcodprod");
+    }
     Uniao();
     FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, FExportacao, v,
                                "from OKA_EMP_TREDZ aux join OKA_EMP_TREDZVARALIQISS vi on (vi.bdcodemp = aux.bdcodemp and "
                                "vi.bdchave = aux.bdchave) join OKA_EMP_TREDZC425ALIQISS ci on (ci.bdcodemp = vi.bdcodemp and "
                                "ci.bdchave = vi.bdchave and ci.BDORDEMISS = vi.BDORDEMISS)" +
-                                   ProdJuncaoLink("inner", "ci.bdcodemp", "ci.bdcodprod") + wPar + wCab));
+                                   ProdJuncaoLink("inner", "ci.bdcodemp", "ci.bdcodprod") + wProduto + wPar + wCab));
   }
 }
 
@@ -815,7 +988,8 @@ void TSQLProdLancadosMGR::SetSQLMod1Servico(const std::string& prWhereEmp) {
   v["BDDESCSITNF"] = "sit.BDDESCSITNF";
   v["BDNOMCID"] = "cid.BDNOMCID";
   v["BDSIGLAUF"] = "uf.BDSIGLAUF";
-  std::string wConta;
+  std::string wConta, wProduto;
+  if (FModeloUniao == 1 && FExportacao) ProdValoresExpProduto(v, wProduto, "a.bdcodprod");
   if (FModeloUniao == 3 && FExportacao) {
     v["BDCHAVENFE"] = "aux.BDCHAVENFE";
     v["BDDATAEMISSAO"] = wData;
@@ -833,7 +1007,7 @@ void TSQLProdLancadosMGR::SetSQLMod1Servico(const std::string& prWhereEmp) {
   FListaSQL->SetLinha(ProdMembroModelo(FModeloUniao, FExportacao, v,
       "from OKA_EMP_TMOVSER aux join OKA_EMP_TMOVSERITENS i on (i.bdcodemp = aux.bdcodemp and i.bdchave = aux.bdchave) "
       "join OKA_EMP_TA170 a on (a.bdcodemp = i.bdcodemp and a.bdchave = i.bdchave and a.bdordem = i.bdordem)" +
-          ProdJuncaoLink("inner", "a.bdcodemp", "a.bdcodprod") + wConta +
+          ProdJuncaoLink("inner", "a.bdcodemp", "a.bdcodprod") + wProduto + wConta +
           " left join OKA_BASE_TTABSITNF sit on (sit.BDCODSITNF = aux.BDCODSITNF) left join TCIDADE cid on (cid.BDCODCID = "
           "aux.BDCODCID) left join TUF uf on (uf.BDCODUF = cid.BDCODUF) where " +
           wData + " " + FDadosRelatorio->GetDataStr() + CondSituacao(FSitNotaSer, "aux") + GetTipoLancamento() + prWhereEmp));
