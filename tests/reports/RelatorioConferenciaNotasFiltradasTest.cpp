@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -493,6 +494,36 @@ TEST_F(NotasFiltradas, SavedSetUpsListedByKeyAndName) {
   cf->SetCODNAT(5102000);
   cf->Post();
   EXPECT_EQ(Consulta("select BDCHAVE, BDORDEM, BDCODNAT from OKA_BASE_TCONF_RELCONFCFOP").size(), 1u);
+}
+
+
+// Each kind's detail shows the rows of the company the company list stands on, and the whole run's
+// rows again at the list's next company; the totals are not bound.
+TEST_F(NotasFiltradas, DetailShowsTheRowsOfTheListsCurrentCompany) {
+  TCenarioLivros c(FBanco.Conexao());
+  teste::TDocumentoCenario a = TCenarioLivros::DocumentoPadrao();
+  c.Grava(a);
+  teste::TDocumentoCenario b = TCenarioLivros::DocumentoPadrao();
+  b.Chave = 16;
+  b.Numero = "4712";
+  c.Grava(b);
+  c.Transfere(b);
+  ConfereLivros();
+  TTelaNotasFiltradas t({TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaDestino});
+  t.R->Execute();
+  std::map<int, std::vector<std::string>> wPorEmpresa;
+  for (t.R->First(); !t.R->Eof(); t.R->Next())
+    wPorEmpresa[t.R->FN("BDCODEMP").AsInteger()] = TTelaNotasFiltradas::Linhas(t.R->GetDaoMovEntrada());
+  ASSERT_EQ(wPorEmpresa.size(), 2u);
+  EXPECT_EQ(wPorEmpresa[TCenarioLivros::cEmpresa], (std::vector<std::string>{"7/15/1", "7/15/2"}));
+  ASSERT_EQ(wPorEmpresa[TCenarioLivros::cEmpresaDestino].size(), 2u);
+  for (const std::string& l : wPorEmpresa[TCenarioLivros::cEmpresaDestino]) EXPECT_EQ(l.substr(0, 2), "9/") << l;
+  // The CFOP totals hold both companies' items.
+  std::set<int> wEmpresasTotais;
+  TSQLMGR* wTot = t.R->GetDaoTotCfopMovEntrada();
+  for (wTot->First(); !wTot->Eof(); wTot->Next()) wEmpresasTotais.insert(wTot->FN("BDCODEMP").AsInteger());
+  EXPECT_EQ(wEmpresasTotais, (std::set<int>{TCenarioLivros::cEmpresa, TCenarioLivros::cEmpresaDestino}));
+  ConfereLivros();
 }
 
 }  // namespace RelatorioConferenciaNotasFiltradasTest_

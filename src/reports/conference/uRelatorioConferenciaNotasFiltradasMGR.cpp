@@ -801,6 +801,16 @@ void TRelatorioConferenciaNotasFiltradasMGR::Execute() {
   if (wDem)
     FDaoMovDemDoc->SetIndexFieldNamesProperty(
         Indice("BDCODEMP;BDDT_OPER", "BDCODEMP;bdnumdoc", "BDCODEMP;BDDT_OPER;bdCHAVE"));
+  // Each run kind's detail shows the rows of the company the list stands on (the totals are not
+  // bound).
+  if (FMestreAberto)
+    for (const auto& [wRodou, d] : std::vector<std::pair<bool, TDAOFactory*>>{
+             {wEnt, FDaoMovEntrada}, {wSai, FDaoMovSaida}, {wSer, FDaoMovServico}, {wRedZ, FDaoMovReducaoZ},
+             {wDem, FDaoMovDemDoc}})
+      if (wRodou && d->FindField("BDCODEMP")) {
+        AddAggregateDAO(d);
+        d->SetMasterFields("BDCODEMP");
+      }
   FInconsistencias->Execute();
 }
 
