@@ -390,6 +390,20 @@ TEST_F(NotasFiltradas, SpreadsheetFilesWholeOrSplitByCompanyAndMonth) {
     e.Data = EncodeDate(2024, k % 2 ? 3 : 4, 5);
     c.Transfere(e);
   }
+  // The first item of note 15 in two rates (its rate tab's rows): the item still one line.
+  for (const int o : {1, 2}) {
+    TComponent wDono(nullptr);
+    TDAOFactory* d = TDAOFactory::Create(&wDono, "dmKVT", "tbVar", "OKA_EMP_TMOVENTVARALIQ", 0, tpTable, "");
+    d->CommandText("select * from OKA_EMP_TMOVENTVARALIQ where 1 = 0");
+    d->Append();
+    d->FieldByName("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+    d->FieldByName("BDCHAVE").SetAsInteger(15);
+    d->FieldByName("BDORDEM").SetAsInteger(1);
+    d->FieldByName("BDORDEMICMS").SetAsInteger(o);
+    d->FieldByName("BDBASEICMS").SetAsVariant(500.0);
+    d->FieldByName("BDALIQICMS").SetAsVariant(o == 1 ? 12.0 : 18.0);
+    d->Post();
+  }
   ConfereLivros();
   const fs::path wRaiz = teste::PastaDoProcesso() / "notas_filtradas";
   auto Exporta = [&](bool prEmpresa, bool prRef, TDateTime prIni, TDateTime prFim, const std::string& prSub) {

@@ -818,13 +818,20 @@ void TRelatorioConferenciaNotasFiltradasMGR::Execute() {
 
 namespace RelatorioConferenciaNotasFiltradasMGR_ {
 
-std::string View(const TCatalogo& prCatalogo, const std::string& prDetalhe, bool prPreenche, bool prAgrupa) {
+// prPorItem: the detail's rows of one item (company, key, order) can differ only in columns the
+// view leaves out (the rate-breakdown and product-line joins repeat an item, its header and item
+// columns unchanged), so grouping by the item gives the rows grouping by every column gives, at a
+// narrower sort; each other column is the item's one value.
+std::string View(const TCatalogo& prCatalogo, const std::string& prDetalhe, bool prPreenche, bool prAgrupa,
+                 bool prPorItem = false) {
   std::string s = "select ";
   if (prPreenche) s += "first 0 ";
   std::string wGrupo;
   for (const auto& [c, l] : prCatalogo) {
-    s += std::string(c) + " \"" + l + "\", ";
-    wGrupo += std::string(c) + ", ";
+    const std::string n = UpperCase(c);
+    const bool wChave = n == "BDCODEMP" || n == "BDCHAVE" || n == "BDORDEM";
+    s += (prPorItem && !wChave ? "min(" + std::string(c) + ")" : std::string(c)) + " \"" + l + "\", ";
+    if (!prPorItem || wChave) wGrupo += std::string(c) + ", ";
   }
   s += "BDCODEMP, BDREFLAN from ( " + prDetalhe + ") ";
   // Company and month first: the order the files are written in.
@@ -845,7 +852,7 @@ std::string TRelatorioConferenciaNotasFiltradasMGR::GetSQLEntradaView(bool prPre
     throw;
   }
   FSemDistinct = false;
-  return View(cViewEntrada, wDetalhe, prPreencheListView, true);
+  return View(cViewEntrada, wDetalhe, prPreencheListView, true, true);
 }
 std::string TRelatorioConferenciaNotasFiltradasMGR::GetSQLSaidaView(bool prPreencheListView) {
   // The view's grouping collapses the repeated rows: the detail needs no distinct of its own.
@@ -858,7 +865,7 @@ std::string TRelatorioConferenciaNotasFiltradasMGR::GetSQLSaidaView(bool prPreen
     throw;
   }
   FSemDistinct = false;
-  return View(cViewSaida, wDetalhe, prPreencheListView, true);
+  return View(cViewSaida, wDetalhe, prPreencheListView, true, true);
 }
 std::string TRelatorioConferenciaNotasFiltradasMGR::GetSQLServicoView(bool prPreencheListView) {
   // The view's grouping collapses the repeated rows: the detail needs no distinct of its own.
