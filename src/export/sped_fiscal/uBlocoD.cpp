@@ -134,6 +134,19 @@ void TBlocoD::GetREGD500() {
   if (!wLan->Eof()) wLan->Prior();
   AddLinha(FListaBlocoD500, efd_icms_ipi::cD500, c);
   if (wCancelado) return;
+  // CST_ICMS is required in D510 and D590; a line stored without it (a Convênio 115 set has no such
+  // field) is told, never made up.
+  if (FValidarExportacao && FInconsistencia)
+    for (const auto& [k, t] : FListaBlocoDados590)
+      if (Trim(t.CST_ICMS).empty()) {
+        FInconsistencia->Add_Informativo(
+            std::string("Lançamento de ") + (wSaida ? "saída" : "entrada") + " chave: " + wChave +
+                " - possui produtos sem CST de ICMS informada: " +
+                (wSaida ? "os registros D510 e D590 pedem" : "o registro D590 pede") +
+                " a situação tributária. Informe a CST do ICMS no lançamento e exporte de novo.",
+            FDaoPrivado->fInconsistenciaEmpresa() + "Registro D590 - Registro analítico do documento", true);
+        break;
+      }
   SetREGD590();
   // The document's lines, built while its rows were read, come under it in the order of the layout.
   for (const std::string& l : FListaBlocoD500D510) AddLinhaPronta(FListaBlocoD500, efd_icms_ipi::cD510.Codigo, l);
