@@ -129,7 +129,7 @@ void TBloco0::GetREG0150() {
   // then, against the same participant at the previous month, the fields that changed (0175).
   const TListaCodigosSped& wLista = *FGuardaCodigos->FListaCliFor;
   const TDateTime wIni = FDaoPrivado->GetDataIni();
-  const std::string wDataAlt = arquivo::Data(wIni);
+  const TDateTime wDataAlt = wIni;
   TDAOFactory* g = FDaoPrivado->NovoDAOGER();
   auto Consulta = [&](TDAOFactory& prDao, int prCodigo, int prRef) {
     TTextoSQL w("SELECT TER.*, UF.BDSIGLAUF, PAIS.BDCODSPED, CID.BDCODIBGE, TerEmp.BDCODIGOARQUIVO FROM VW_TTERCEIRO "
@@ -604,8 +604,7 @@ void TBloco0::GetREG0500() {
   g->CommandText(FListaCodigosConta->GetDaoCodigosContasContab(TDAOFactory::CampoInteiro(e, "BDCODEMP"),
                                                                TDAOFactory::CampoTexto(e, "BDCNPJEMP"), DateToRef(wIni)));
   for (g->First(); !g->Eof(); g->Next())
-    Linha(efd_icms_ipi::c0500, {g->FN("BDDATACADCTA").IsNull() ? arquivo::Data(wIni)
-                                                  : arquivo::Data(g->FN("BDDATACADCTA").AsDateTime()),
+    Linha(efd_icms_ipi::c0500, {g->FN("BDDATACADCTA").IsNull() ? wIni : g->FN("BDDATACADCTA").AsDateTime(),
                    Trim(g->CampoTexto("COD_NAT_CC")), Trim(g->CampoTexto("IND_CTA")), IntToStr(g->CampoInteiro("NIVEL")),
                    Trim(g->CampoTexto("BDCTALON")), SetTiraPaip(g->CampoTexto("NOME_CTA"))});
   FDaoPrivado->NovoDAOGER();
@@ -613,7 +612,7 @@ void TBloco0::GetREG0500() {
 
 void TBloco0::GetREG0600() {
   const TListaCodigosSped& wLista = *FGuardaCodigos->FListaCC;
-  const std::string wDataAlt = arquivo::Data(FDaoPrivado->GetDataIni());
+  const TDateTime wDataAlt = FDaoPrivado->GetDataIni();
   for (int i = 0; i < wLista.Count(); ++i) {
     const auto* c = static_cast<const TListaCC*>(wLista.Objects(i));
     Linha(efd_icms_ipi::c0600, {wDataAlt, IntToStr(c->Codigo), SetTiraPaip(c->FDesc)});
@@ -670,7 +669,7 @@ void TBloco0::GetREG0000() {
   if (wUF == "MT") wIE = TrataIEMT(wIE);
   const int wPerfil = FDaoPrivado->GetPerfil();
   Linha(efd_icms_ipi::c0000, {GetVersao(FDaoPrivado->GetDataIni()), IntToStr(FDaoPrivado->GetFinalidade()),
-                 arquivo::Data(FDaoPrivado->GetDataIni()), arquivo::Data(FDaoPrivado->GetDataFim()),
+                 FDaoPrivado->GetDataIni(), FDaoPrivado->GetDataFim(),
                  SetTiraPaip(Copy(TDAOFactory::CampoTexto(e, "BDNOMEMP"), 1, 60)), wCNPJ, wCPF, wUF, wIE,
                  FDaoPrivado->GetCidadeIBGE(TDAOFactory::CampoInteiro(e, "BDCODCID"), false), SemSinais(e, "BDIMEMP"),
                  SemSinais(e, "BDSUFRAMA"), wPerfil == 0 ? "A" : wPerfil == 1 ? "B" : "C",

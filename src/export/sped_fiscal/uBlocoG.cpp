@@ -84,9 +84,10 @@ void TBlocoG::GetREGG125() {
 
 void TBlocoG::GetREGG126() {
   TDAOFactory* m = FDaoPrivado->GetDAOG125();
-  // The period's G110 values repeated; a value the worksheet lacks is written empty.
-  auto wG110 = [this](size_t prIndice, int prCasas) {
-    return prIndice < FDadosG110.size() ? arquivo::Valor(FDadosG110[prIndice], prCasas) : std::string();
+  // The period's G110 values repeated (each with its field's decimals); a value the worksheet lacks
+  // is written empty.
+  auto wG110 = [this](size_t prIndice) {
+    return prIndice < FDadosG110.size() ? arquivo::TValorCampo(FDadosG110[prIndice]) : arquivo::TValorCampo();
   };
   PercorreChave(FDaoPrivado->GetDAOG126(), "BDCODEMP;BDREFERENCIA;BDCODBEM",
                 {m->FN("BDCODEMP").AsVariant(), m->FN("BDREFERENCIA").AsVariant(), m->FN("BDCODBEM").AsVariant()},
@@ -94,8 +95,8 @@ void TBlocoG::GetREGG126() {
                   const int wRef = d.FN("BDPERCREDITADO").AsInteger();
                   const TDateTime wIni = EncodeDate(wRef / 100, wRef % 100 ? wRef % 100 : 1, 1);
                   Escreve(efd_icms_ipi::cG126, {wIni, EndOfTheMonth(wIni),
-                                   d.FN("BDNUMPARCELA"), d.FN("BDVALPARICMS"), wG110(2, 2),
-                                   wG110(3, 2), wG110(4, 8), wG110(6, 2)});
+                                   d.FN("BDNUMPARCELA"), d.FN("BDVALPARICMS"), wG110(2), wG110(3), wG110(4),
+                                   wG110(6)});
                 });
 }
 
