@@ -152,6 +152,16 @@ void TValorCampo::Acrescenta(std::string& prLinha, const TCampoRegistro& prCampo
       else
         prLinha += std::to_string(FInteiro);
       break;
+    case vtEscalado: {
+      long long w = FInteiro;
+      int wCasas = FCasas;
+      for (; wCasas < prCampo.Casas; ++wCasas) w *= 10;
+      long long wDivisor = 1;
+      for (; wCasas > prCampo.Casas; --wCasas) wDivisor *= 10;
+      if (wDivisor > 1) w = w < 0 ? -((-w + wDivisor / 2) / wDivisor) : (w + wDivisor / 2) / wDivisor;
+      AcrescentaEscalado(prLinha, w, prCampo.Casas);
+      break;
+    }
     case vtData:
       prLinha += prCampo.Tipo == tcMesAno ? MesAno(FData) : Data(FData);
       break;

@@ -155,13 +155,23 @@ public:
     if (prValor == Currency(-1)) w.FTipo = vtVazio;
     return w;
   }
+  // An amount held as an integer of prCasas decimal places (cents, a currency's four places, a
+  // quantity rounded to five), written with the field's decimals: rounded half away from zero when
+  // the field has fewer. Nothing passes through a floating number.
+  static TValorCampo Escalado(long long prValor, int prCasas) {
+    TValorCampo w(prValor);
+    w.FTipo = vtEscalado;
+    w.FCasas = prCasas;
+    return w;
+  }
 
   // Appends the value as the field prCampo writes it.
   void Acrescenta(std::string& prLinha, const TCampoRegistro& prCampo) const;
 
 private:
-  enum TTipoValor : std::uint8_t { vtVazio, vtTexto, vtMoeda, vtFlutuante, vtInteiro, vtData, vtColuna };
+  enum TTipoValor : std::uint8_t { vtVazio, vtTexto, vtMoeda, vtFlutuante, vtInteiro, vtData, vtColuna, vtEscalado };
   TTipoValor FTipo = vtVazio;
+  int FCasas = 0;
   std::string FTexto;
   Currency FMoeda;
   double FFlutuante = 0;

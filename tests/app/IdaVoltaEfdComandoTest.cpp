@@ -250,6 +250,32 @@ std::vector<std::string> DocumentosDoArquivo(const std::vector<std::string>& prL
   return w;
 }
 
+// A month of communication documents as a telephone company's file gives them: a model-22 exit to
+// a company with a taxed line at 25% and an exempt one (each D510 with its own situation and a D590
+// per situation), and a model-22 service taken without ICMS (its D590 only).
+std::vector<std::string> ArquivoComunicacao() {
+  std::vector<std::string> w = {
+      "|0000|017|0|01032024|31032024|EMPRESA|" + std::string(cCNPJ) + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|CLIENTE CORPORATIVO|01058|12345678000438||111|3550308||RUA A|1||CENTRO|",
+      "|0150|F3|OPERADORA DE TELEFONIA|01058|55566677000183||222|3550308||RUA C|3||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|S1|ASSINATURA MENSAL|||UN|09||||||",
+      "|0200|S2|SERVICO DE VALOR ADICIONADO|||UN|09||||||",
+      "|0990|9|",
+      "|D001|0|",
+      "|D500|1|0|F1|22|00|1||700|10032024|10032024|1500,00|0,00|1500,00|0,00|0,00|0,00|1000,00|250,00||0,00|0,00||1|",
+      "|D510|1|S1|0104|1,000|UN|1000,00|0,00|000|5303|1000,00|25,00|250,00|0,00|0,00|0|F1|0,00|0,00||",
+      "|D510|2|S2|0199|1,000|UN|500,00|0,00|040|5303|0,00|0,00|0,00|0,00|0,00|0|F1|0,00|0,00||",
+      "|D590|000|5303|25,00|1000,00|1000,00|250,00|0,00|0,00|0,00||",
+      "|D590|040|5303|0,00|500,00|0,00|0,00|0,00|0,00|0,00||",
+      "|D500|0|1|F3|22|00|1||800|05032024|06032024|300,00|0,00|300,00|0,00|0,00|0,00|0,00|0,00||0,00|0,00||1|",
+      "|D590|041|1303|0,00|300,00|0,00|0,00|0,00|0,00|0,00||"};
+  w.push_back("|D990|" + std::to_string(w.size() - 7) + "|");
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
 std::string Junta(const std::vector<std::string>& prLinhas) {
   std::string w;
   for (const std::string& l : prLinhas) w += l.ends_with("\n") ? l : l + "\n";
@@ -520,6 +546,52 @@ TEST_F(IdaVoltaEfdComando, TheMonthsDocumentsComeBackAsTheFileGaveThemAndTheExpo
   const std::string wSegundo = ExportaBytes(FDestino, "segundo.txt");
   EXPECT_EQ(wSegundo, wPrimeiro);
   EXPECT_EQ(Junta(teste::LinhasEfd(wSegundo)), Junta(wLinhas));
+}
+
+// The ICMS situation each communication document's line was stored with reaches its D510 and D590
+// as the file gave it (an exempt line stays 040 beside the taxed 000, a service taken without ICMS
+// 041), and the file read back into a fresh database exports the same document lines.
+TEST_F(IdaVoltaEfdComando, CommunicationDocumentsKeepTheSituationOfEachLine) {
+  Empresa(FOrigem);
+  Empresa(FDestino);
+  const std::vector<std::string> wArquivo = ArquivoComunicacao();
+  const std::string s0 = Importa(FOrigem, GravaLinhas("comunicacao.txt", wArquivo));
+  EXPECT_NE(s0.find("documentos importados: 2; "), std::string::npos) << s0;
+  const std::string wPrimeiro = ExportaBytes(FOrigem, "primeiro.txt");
+  const std::vector<std::string> wLinhas = teste::LinhasEfd(wPrimeiro);
+  std::vector<std::string> wSituacoes;
+  for (const std::string& l : wLinhas) {
+    const std::vector<std::string> c = teste::CamposEfd(l);
+    if (c[1] == "D510" && c.size() > 9) wSituacoes.push_back("D510|" + c[3] + "|" + c[9]);
+    if (c[1] == "D590" && c.size() > 3) wSituacoes.push_back("D590|" + c[2] + "|" + c[3]);
+  }
+  std::sort(wSituacoes.begin(), wSituacoes.end());
+  EXPECT_EQ(wSituacoes, (std::vector<std::string>{"D510|S1|000", "D510|S2|040", "D590|000|5303", "D590|040|5303",
+                                                  "D590|041|1303"}))
+      << wPrimeiro;
+  // The item and analytic lines are the file's (the participant of a D510 named by the export's own code).
+  auto Linhas = [](const std::vector<std::string>& prLinhas) {
+    std::vector<std::string> w;
+    for (const std::string& l : prLinhas) {
+      std::vector<std::string> c = teste::CamposEfd(l);
+      if (c[1] != "D510" && c[1] != "D590") continue;
+      if (c[1] == "D510" && c.size() > 17) c[17] = "";
+      std::string t;
+      for (size_t i = 1; i < c.size(); ++i) t += "|" + c[i];
+      w.push_back(t + "|");
+    }
+    std::sort(w.begin(), w.end());
+    return w;
+  };
+  EXPECT_EQ(Junta(Linhas(wLinhas)), Junta(Linhas(wArquivo))) << wPrimeiro;
+  Importa(FDestino, (FPasta / "primeiro.txt").string());
+  std::vector<std::string> wBlocoD;
+  for (const std::string& l : wLinhas)
+    if (l.rfind("|D", 0) == 0) wBlocoD.push_back(l);
+  std::vector<std::string> wBlocoDSegundo;
+  for (const std::string& l : teste::LinhasEfd(ExportaBytes(FDestino, "segundo.txt")))
+    if (l.rfind("|D", 0) == 0) wBlocoDSegundo.push_back(l);
+  EXPECT_EQ(Junta(wBlocoDSegundo), Junta(wBlocoD));
 }
 
 }  // namespace IdaVoltaEfdComandoTest_

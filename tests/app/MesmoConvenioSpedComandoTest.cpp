@@ -200,6 +200,10 @@ TEST_F(MesmoConvenioSped, TheSameNotesByTheirSetAndByTheirEFDStoreTheSameColumns
   const std::string wEfd = t.str();
   EXPECT_EQ(teste::ProblemasEstruturaEfd(wEfd), std::vector<std::string>{}) << wEfd;
   EXPECT_NE(wEfd.find("|D510|"), std::string::npos) << wEfd;
+  // The set has no ICMS situation: the export says which notes lack the CST its D510 and D590 require.
+  EXPECT_NE(s.find("possui produtos sem CST de ICMS informada: os registros D510 e D590 pedem a situação tributária."),
+            std::string::npos)
+      << s;
   Empresa(FSped);
   ASSERT_FALSE(HasFailure());
   ASSERT_EQ(teste::ExecutaEscrita(FSped, "importar sped --empresa 1 " + teste::EmAspasShell(wArq.string()), s), 0) << s;

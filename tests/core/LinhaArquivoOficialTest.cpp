@@ -193,5 +193,24 @@ TEST(LinhaArquivoOficial, ValoresEscalados) {
   }
 }
 
+// An amount held as an integer of its own decimals reaches the line with the field's decimals:
+// rounded half away from zero when the field has fewer (a currency's four places into two), padded
+// when it has more.
+TEST(LinhaArquivoOficial, ValorEscaladoPelaTabela) {
+  static constexpr TCampoRegistro cCampos[] = {V("VL"), V("ALIQ", 0, 4), V("QTD", 0, 5), V("QTD_BILH", 0, 0)};
+  static constexpr TRegistro cReg{"X170", cCampos};
+  struct TCaso {
+    long long Valor;
+    int Casas;
+    const char* Esperado;
+  };
+  for (const auto& c : {TCaso{12345, 4, "|X170|1,23|1,2345|1,23450|1|"}, TCaso{12350, 4, "|X170|1,24|1,2350|1,23500|1|"},
+                        TCaso{-12350, 4, "|X170|-1,24|-1,2350|-1,23500|-1|"}, TCaso{-49, 4, "|X170|0,00|-0,0049|-0,00490|0|"},
+                        TCaso{150, 2, "|X170|1,50|1,5000|1,50000|2|"}, TCaso{0, 4, "|X170|0,00|0,0000|0,00000|0|"}}) {
+    const TValorCampo v = TValorCampo::Escalado(c.Valor, c.Casas);
+    EXPECT_EQ(Linha(cReg, {v, v, v, v}), c.Esperado) << c.Valor << " " << c.Casas;
+  }
+}
+
 }  // namespace LinhaArquivoOficialTest_
 }  // namespace escrita::arquivo

@@ -129,7 +129,7 @@ void TBloco0::GetREG0150() {
   // then, against the same participant at the previous month, the fields that changed (0175).
   const TListaCodigosSped& wLista = *FGuardaCodigos->FListaCliFor;
   const TDateTime wIni = FDaoPrivado->GetDataIni();
-  const std::string wDataAlt = arquivo::Data(wIni);
+  const TDateTime wDataAlt = wIni;
   TDAOFactory* g = FDaoPrivado->NovoDAOGER();
   auto Consulta = [&](TDAOFactory& prDao, int prCodigo, int prRef) {
     TTextoSQL w("SELECT TER.*, UF.BDSIGLAUF, PAIS.BDCODSPED, CID.BDCODIBGE, TerEmp.BDCODIGOARQUIVO FROM VW_TTERCEIRO "
@@ -285,19 +285,22 @@ void TBloco0::GetREG0190_0200() {
     if (wIni > "20141231") wLST = g->FN("BDSERVICO").IsNull() ? std::string() : PadLeft(Trim(wServico), 5, '0');
     else wLST = Trim(TiraTodosSinais(wServico));
     const Currency wAliq = g->FN("BDALIQICMS").IsNull() ? Currency() : g->FN("BDALIQICMS").AsCurrency();
-    std::vector<std::string> c{SetTiraPaip(wCodigo),
-                               GetASCIIChars(SetTiraPaip(g->CampoTexto("BDDESCPROD"))),
-                               CodigoBarras(g->CampoTexto("BDCODIGOEAN")),
-                               "",
-                               SetTiraPaip(wUnid),
-                               wTipo,
-                               wNCM,
-                               "",
-                               Trim(g->CampoTexto("BDGENERO")),
-                               wLST,
-                               wAliq > Currency() ? arquivo::Valor(wAliq, 2) : std::string()};
-    if (wIni >= "20170101") c.push_back(TiraTodosSinais(g->CampoTexto("BDCLASSCEST")));
-    w0200.emplace_back("0200", std::move(c));
+    // Before 2017 the layout ends at ALIQ_ICMS.
+    const arquivo::TRegistro w0200Leiaute =
+        wIni >= "20170101" ? efd_icms_ipi::c0200 : efd_icms_ipi::c0200.Primeiros(efd_icms_ipi::c0200.Campos.size() - 1);
+    std::vector<arquivo::TValorCampo> c{SetTiraPaip(wCodigo),
+                                        GetASCIIChars(SetTiraPaip(g->CampoTexto("BDDESCPROD"))),
+                                        CodigoBarras(g->CampoTexto("BDCODIGOEAN")),
+                                        {},
+                                        SetTiraPaip(wUnid),
+                                        wTipo,
+                                        wNCM,
+                                        {},
+                                        Trim(g->CampoTexto("BDGENERO")),
+                                        wLST,
+                                        wAliq > Currency() ? arquivo::TValorCampo(wAliq) : arquivo::TValorCampo()};
+    if (wIni >= "20170101") c.emplace_back(TiraTodosSinais(g->CampoTexto("BDCLASSCEST")));
+    w0200.emplace_back("0200", arquivo::Linha(w0200Leiaute, c));
     if (FValidarExportacao && FInconsistencia) ValidaREG0200(*g, wCodigo, wTitulo);
     if (!wDoRegistro) {
       // 0205: the product's description in the month before the period, when it was another.
@@ -311,14 +314,14 @@ void TBloco0::GetREG0190_0200() {
         if (wReferencia->CampoTexto("BDDESCPROD") == g->CampoTexto("BDDESCPROD")) continue;
         const int wRef = wReferencia->CampoInteiro("BDREFPROD");
         const TDateTime wIniRef = EncodeDate(wRef / 100, wRef % 100, 1);
-        w0200.emplace_back("0205", std::vector<std::string>{GetASCIIChars(SetTiraPaip(wReferencia->CampoTexto("BDDESCPROD"))),
-                                                            arquivo::Data(wIniRef), arquivo::Data(EndOfTheMonth(wIniRef)),
-                                                            ""});
+        w0200.emplace_back("0205", arquivo::Linha(efd_icms_ipi::c0205,
+                                                  {GetASCIIChars(SetTiraPaip(wReferencia->CampoTexto("BDDESCPROD"))),
+                                                   wIniRef, EndOfTheMonth(wIniRef), {}}));
       }
     }
     // 0206: the product's fuel code, when it names one the fuel table knows.
     if (!wDoRegistro && !Trim(g->CampoTexto("BDREGEXP")).empty())
-      w0200.emplace_back("0206", std::vector<std::string>{SetTiraPaip(Trim(g->CampoTexto("BDREGEXP")))});
+      w0200.emplace_back("0206", arquivo::Linha(efd_icms_ipi::c0206, {SetTiraPaip(Trim(g->CampoTexto("BDREGEXP")))}));
     if (!wDoRegistro) GetREG0210(StrToIntDef(Trim(g->CampoTexto("BDCODPROD")), 0), w0200);
     if (!wDoRegistro) GetREG0220(p->Codigo, w0200);
     if (wGera0221 && !Trim(g->CampoTexto("BDCODSAIDA")).empty()) {
@@ -328,15 +331,15 @@ void TBloco0::GetREG0190_0200() {
       for (wCorrelacoes->First(); !wCorrelacoes->Eof(); wCorrelacoes->Next()) {
         if (Trim(wCorrelacoes->CampoTexto("BDCODPROD")) != wProd) continue;
         wTem = true;
-        w0200.emplace_back("0221", std::vector<std::string>{Copy(Trim(wCorrelacoes->CampoTexto("BDCODSAIDA")), 1, 60),
-                                                            arquivo::Valor(wCorrelacoes->FN("BDQTDPROD").AsFloat(), 6)});
+        w0200.emplace_back("0221", arquivo::Linha(efd_icms_ipi::c0221, {Copy(Trim(wCorrelacoes->CampoTexto("BDCODSAIDA")), 1, 60),
+                                                                        wCorrelacoes->FN("BDQTDPROD").AsFloat()}));
       }
       if (!wTem && Trim(g->CampoTexto("BDTIPOSER")) == "00")
-        w0200.emplace_back("0221", std::vector<std::string>{Copy(Trim(g->CampoTexto("BDCODSAIDA")), 1, 60), "1,000000"});
+        w0200.emplace_back("0221", arquivo::Linha(efd_icms_ipi::c0221, {Copy(Trim(g->CampoTexto("BDCODSAIDA")), 1, 60), 1.0}));
     }
   }
   GetREG0190();
-  for (const auto& [wReg, wCampos] : w0200) AddLinha(FListaBloco0, wReg, wCampos);
+  for (const auto& [wReg, wLinha] : w0200) AddLinhaPronta(FListaBloco0, wReg, wLinha);
 }
 
 void TBloco0::GetREG0210(int prCodProd, TLinhasProduto& prLinhas) {
@@ -359,8 +362,7 @@ void TBloco0::GetREG0210(int prCodProd, TLinhasProduto& prLinhas) {
     FGuardaCodigos->SetSearchPro(wInsumo, wSaida, "");
     const double wQtd = f->FN("BDQTDCONSUMO").IsNull() ? 0.0 : f->FN("BDQTDCONSUMO").AsFloat();
     const double wPerda = f->FN("BDPERDA").IsNull() ? 0.0 : f->FN("BDPERDA").AsFloat();
-    prLinhas.emplace_back("0210", std::vector<std::string>{SetTiraPaip(Copy(wChave, 1, 60)), arquivo::Valor(wQtd, 6),
-                                                           arquivo::Valor(wPerda, 4)});
+    prLinhas.emplace_back("0210", arquivo::Linha(efd_icms_ipi::c0210, {SetTiraPaip(Copy(wChave, 1, 60)), wQtd, wPerda}));
   }
 }
 
@@ -385,9 +387,10 @@ void TBloco0::GetREG0220(int prCodProd, TLinhasProduto& prLinhas) {
     const std::string wUnid = Trim(f->CampoTexto("BDAPEUNIMED"));
     if (wUnid.empty()) continue;
     FGuardaCodigos->SetSearchUM(wUnid);
-    std::vector<std::string> wCampos{SetTiraPaip(wUnid), arquivo::Valor(f->FN("BDFATORCONVER").AsFloat(), 6)};
-    if (wCodBarra) wCampos.push_back(CodigoBarras(f->CampoTexto("BDCODIGOEAN")));
-    prLinhas.emplace_back("0220", std::move(wCampos));
+    const double wFator = f->FN("BDFATORCONVER").AsFloat();
+    prLinhas.emplace_back("0220", wCodBarra ? arquivo::Linha(efd_icms_ipi::c0220, {SetTiraPaip(wUnid), wFator,
+                                                                                   CodigoBarras(f->CampoTexto("BDCODIGOEAN"))})
+                                            : arquivo::Linha(efd_icms_ipi::c0220.Primeiros(2), {SetTiraPaip(wUnid), wFator}));
   }
 }
 
@@ -601,8 +604,7 @@ void TBloco0::GetREG0500() {
   g->CommandText(FListaCodigosConta->GetDaoCodigosContasContab(TDAOFactory::CampoInteiro(e, "BDCODEMP"),
                                                                TDAOFactory::CampoTexto(e, "BDCNPJEMP"), DateToRef(wIni)));
   for (g->First(); !g->Eof(); g->Next())
-    Linha(efd_icms_ipi::c0500, {g->FN("BDDATACADCTA").IsNull() ? arquivo::Data(wIni)
-                                                  : arquivo::Data(g->FN("BDDATACADCTA").AsDateTime()),
+    Linha(efd_icms_ipi::c0500, {g->FN("BDDATACADCTA").IsNull() ? wIni : g->FN("BDDATACADCTA").AsDateTime(),
                    Trim(g->CampoTexto("COD_NAT_CC")), Trim(g->CampoTexto("IND_CTA")), IntToStr(g->CampoInteiro("NIVEL")),
                    Trim(g->CampoTexto("BDCTALON")), SetTiraPaip(g->CampoTexto("NOME_CTA"))});
   FDaoPrivado->NovoDAOGER();
@@ -610,7 +612,7 @@ void TBloco0::GetREG0500() {
 
 void TBloco0::GetREG0600() {
   const TListaCodigosSped& wLista = *FGuardaCodigos->FListaCC;
-  const std::string wDataAlt = arquivo::Data(FDaoPrivado->GetDataIni());
+  const TDateTime wDataAlt = FDaoPrivado->GetDataIni();
   for (int i = 0; i < wLista.Count(); ++i) {
     const auto* c = static_cast<const TListaCC*>(wLista.Objects(i));
     Linha(efd_icms_ipi::c0600, {wDataAlt, IntToStr(c->Codigo), SetTiraPaip(c->FDesc)});
@@ -667,7 +669,7 @@ void TBloco0::GetREG0000() {
   if (wUF == "MT") wIE = TrataIEMT(wIE);
   const int wPerfil = FDaoPrivado->GetPerfil();
   Linha(efd_icms_ipi::c0000, {GetVersao(FDaoPrivado->GetDataIni()), IntToStr(FDaoPrivado->GetFinalidade()),
-                 arquivo::Data(FDaoPrivado->GetDataIni()), arquivo::Data(FDaoPrivado->GetDataFim()),
+                 FDaoPrivado->GetDataIni(), FDaoPrivado->GetDataFim(),
                  SetTiraPaip(Copy(TDAOFactory::CampoTexto(e, "BDNOMEMP"), 1, 60)), wCNPJ, wCPF, wUF, wIE,
                  FDaoPrivado->GetCidadeIBGE(TDAOFactory::CampoInteiro(e, "BDCODCID"), false), SemSinais(e, "BDIMEMP"),
                  SemSinais(e, "BDSUFRAMA"), wPerfil == 0 ? "A" : wPerfil == 1 ? "B" : "C",

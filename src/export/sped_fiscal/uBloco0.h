@@ -49,9 +49,9 @@ private:
   void GetREG0190();
   // The conversion factors (0220) of a product that the lines named, with their units collected; the
   // bar code from 2022.
-  // The product lines (0200 and the registers under it) of block 0, kept as register and fields until
-  // the units (0190) that come before them are written.
-  using TLinhasProduto = std::vector<std::pair<std::string, std::vector<std::string>>>;
+  // The product lines (0200 and the registers under it) of block 0, built from their registers' tables
+  // and kept with their register until the units (0190) that come before them are written.
+  using TLinhasProduto = std::vector<std::pair<const char*, std::string>>;
   void GetREG0210(int prCodProd, TLinhasProduto& prLinhas);
   void GetREG0220(int prCodProd, TLinhasProduto& prLinhas);
   // The checks of a product row written in 0200 (validate option only).

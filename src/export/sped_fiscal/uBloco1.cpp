@@ -65,8 +65,8 @@ void TBloco1::Registros(TDaoAgregadoSped* DaoAgSped, TOKA_INT_TSPEDICMSMGR* prCo
   GetREG1700();
 }
 
-void TBloco1::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {
-  AddLinha(FListaBloco1Interna, prReg, prCampos);
+void TBloco1::Escreve(const arquivo::TRegistro& prReg, const std::vector<arquivo::TValorCampo>& prValores) {
+  AddLinha(FListaBloco1Interna, prReg, prValores);
 }
 
 void TBloco1::Escreve(const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores) {

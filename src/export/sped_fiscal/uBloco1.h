@@ -68,7 +68,7 @@ private:
   void GetREG1105(int prChave);
   void GetREG1110(int prChave, int prOrdem);
   // A finished line: counted and kept among the block's lines.
-  void Escreve(const std::string& prReg, const std::vector<std::string>& prCampos);
+  void Escreve(const arquivo::TRegistro& prReg, const std::vector<arquivo::TValorCampo>& prValores);
   void Escreve(const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores);
 
   TStringListWriter FListaBloco1;

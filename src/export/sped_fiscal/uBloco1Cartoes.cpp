@@ -6,6 +6,7 @@
 #include "export/sped_fiscal/uBloco1.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
+#include "export/sped_fiscal/uRegistrosEfdIcmsIpi.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -22,10 +23,11 @@ namespace uBloco1Cartoes_ {
 
 // IND_AP: the sub-assessment code with two digits.
 std::string IndAp(TDAOFactory& prDao) { return PadLeft(Trim(prDao.FN("BDCODSUBAPU").AsString()), 2, '0'); }
-std::vector<std::string> Valores(TDAOFactory& prDao, std::vector<std::string> prCampos,
-                                 const std::vector<const char*>& prColunas) {
-  for (const char* c : prColunas) prCampos.push_back(arquivo::Valor(prDao.FN(c), 2));
-  return prCampos;
+// The values of a line: the first ones given, then the amount columns of the current row.
+std::vector<arquivo::TValorCampo> Valores(TDAOFactory& prDao, std::vector<arquivo::TValorCampo> prValores,
+                                          const std::vector<const char*>& prColunas) {
+  for (const char* c : prColunas) prValores.emplace_back(prDao.FN(c));
+  return prValores;
 }
 
 }  // namespace uBloco1Cartoes_
@@ -42,7 +44,7 @@ void TBloco1::GetREG1600() {
       FGuardaCodigos->SetSearchParticipante(w->FN("BDCODTER").AsInteger(), 0);
       wPart = SetTiraPaip(getCodParticipanteExp(*w, "BDCGCTER", "BDIETER"));
     }
-    Escreve("1600", {wPart, arquivo::Valor(w->FN("BDVLRCREDITO"), 2), arquivo::Valor(w->FN("BDVLRDEBITO"), 2)});
+    Escreve(efd_icms_ipi::c1600, {wPart, w->FN("BDVLRCREDITO"), w->FN("BDVLRDEBITO")});
     AddReg1010("1600");
   }
 }
@@ -70,9 +72,8 @@ void TBloco1::GetREG1601() {
     return it == wCodigos.end() ? IntToStr(wCod) : it->second;
   };
   for (w->First(); !w->Eof(); w->Next()) {
-    Escreve("1601", {Participante(w->FN("BDCODPARIP")), Participante(w->FN("BDCODPARIT")),
-                     arquivo::Valor(w->FN("BDVLRVENDAS"), 2), arquivo::Valor(w->FN("BDVLRSERVICO"), 2),
-                     arquivo::Valor(w->FN("BDVLRTOTAL"), 2)});
+    Escreve(efd_icms_ipi::c1601, {Participante(w->FN("BDCODPARIP")), Participante(w->FN("BDCODPARIT")), w->FN("BDVLRVENDAS"),
+                                  w->FN("BDVLRSERVICO"), w->FN("BDVLRTOTAL")});
     AddReg1010("1601");
   }
 }
@@ -82,7 +83,7 @@ void TBloco1::GetREG1200() {
   TDAOFactory* w = FDaoPrivado->GetDao1200();
   TDAOFactory* u = FDaoPrivado->GetDao1210();
   for (w->First(); !w->Eof(); w->Next()) {
-    Escreve("1200", Valores(*w, {arquivo::Texto(w->FN("BDCODAJUPAD"))},
+    Escreve(efd_icms_ipi::c1200, Valores(*w, {arquivo::Texto(w->FN("BDCODAJUPAD"))},
                             {"BDVLRPERANT", "BDVLRAPROPMES", "BDVLRRECTRANSF", "BDVLRUTILPER", "BDVLRPERSEG"}));
     AddReg1010("1200");
     // Its uses, of whatever period.
@@ -90,8 +91,8 @@ void TBloco1::GetREG1200() {
     const std::string wChave = w->FN("BDCHAVE").AsString();
     if (!u->SearchKey("BDCODEMP;BDCHAVE", {w->FN("BDCODEMP").AsVariant(), w->FN("BDCHAVE").AsVariant()})) continue;
     for (; !u->Eof() && u->FN("BDCODEMP").AsString() == wEmp && u->FN("BDCHAVE").AsString() == wChave; u->Next()) {
-      Escreve("1210", {arquivo::Texto(u->FN("BDCODINFAD55")), arquivo::Texto(u->FN("BDNUMDOC")),
-                       arquivo::Valor(u->FN("BDVLRCREDUTIL"), 2), Trim(TiraTodosSinais(u->FN("BDCHAVENFE").AsString()))});
+      Escreve(efd_icms_ipi::c1210, {arquivo::Texto(u->FN("BDCODINFAD55")), arquivo::Texto(u->FN("BDNUMDOC")),
+                                    u->FN("BDVLRCREDUTIL"), Trim(TiraTodosSinais(u->FN("BDCHAVENFE").AsString()))});
       AddReg1010("1210");
     }
   }
@@ -104,13 +105,13 @@ void TBloco1::GetREG1250() {
   const std::vector<const char*> wCampos{"BDVALORCAMPO1", "BDVALORCAMPO2", "BDVALORCAMPO3", "BDVALORCAMPO4",
                                          "BDVALORCAMPO5"};
   w->First();
-  Escreve("1250", Valores(*w, {}, wCampos));
+  Escreve(efd_icms_ipi::c1250, Valores(*w, {}, wCampos));
   AddReg1010("1250");
   // The motives only under the period's totals.
   FDaoPrivado->SetDao1255();
   TDAOFactory* m = FDaoPrivado->GetDao1255();
   for (m->First(); !m->Eof(); m->Next()) {
-    Escreve("1255", Valores(*m, {arquivo::Texto(m->FN("BDCODAJUR"))}, wCampos));
+    Escreve(efd_icms_ipi::c1255, Valores(*m, {arquivo::Texto(m->FN("BDCODAJUR"))}, wCampos));
     AddReg1010("1255");
   }
 }
@@ -127,7 +128,7 @@ void TBloco1::GetREG1400() {
         wItem = SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida);
       }
     }
-    Escreve("1400", {wItem, Trim(w->FN("BDCODIBGE").AsString()), arquivo::Valor(w->FN("BDVALOR"), 2)});
+    Escreve(efd_icms_ipi::c1400, {wItem, Trim(w->FN("BDCODIBGE").AsString()), w->FN("BDVALOR")});
     AddReg1010("1400");
   }
 }
@@ -135,25 +136,25 @@ void TBloco1::GetREG1400() {
 void TBloco1::GetRegIncentFiscais() {
   TDAOFactory* w60 = FDaoPrivado->GetDao1960();
   for (w60->First(); !w60->Eof(); w60->Next()) {
-    Escreve("1960", Valores(*w60, {IndAp(*w60)}, {"G1_01", "G1_02", "G1_03", "G1_04", "G1_05", "G1_06", "G1_07",
+    Escreve(efd_icms_ipi::c1960, Valores(*w60, {IndAp(*w60)}, {"G1_01", "G1_02", "G1_03", "G1_04", "G1_05", "G1_06", "G1_07",
                                                    "G1_08", "G1_09", "G1_10", "G1_11"}));
     AddReg1010("1960");
   }
   TDAOFactory* w70 = FDaoPrivado->GetDao1970();
   TDAOFactory* w75 = FDaoPrivado->GetDao1975();
   for (w70->First(); !w70->Eof(); w70->Next()) {
-    Escreve("1970", Valores(*w70, {IndAp(*w70)}, {"G3_01", "G3_02", "G3_03", "G3_04", "G3_05", "G3_06", "G3_07",
+    Escreve(efd_icms_ipi::c1970, Valores(*w70, {IndAp(*w70)}, {"G3_01", "G3_02", "G3_03", "G3_04", "G3_05", "G3_06", "G3_07",
                                                    "G3_T", "G3_08", "G3_09"}));
     // The import rates of the same sub-assessment, right under it.
     const std::string wSub = w70->FN("BDCODSUBAPU").AsString();
     for (w75->First(); !w75->Eof(); w75->Next())
       if (w75->FN("BDCODSUBAPU").AsString() == wSub)
-        Escreve("1975", Valores(*w75, {arquivo::Valor(w75->FN("ALIQ_IMP_BASE"), 2)}, {"G3_10", "G3_11", "G3_12"}));
+        Escreve(efd_icms_ipi::c1975, Valores(*w75, {w75->FN("ALIQ_IMP_BASE")}, {"G3_10", "G3_11", "G3_12"}));
     AddReg1010("1970");
   }
   TDAOFactory* w80 = FDaoPrivado->GetDao1980();
   for (w80->First(); !w80->Eof(); w80->Next()) {
-    Escreve("1980", Valores(*w80, {IndAp(*w80)}, {"G4_01", "G4_02", "G4_03", "G4_04", "G4_05", "G4_06", "G4_07",
+    Escreve(efd_icms_ipi::c1980, Valores(*w80, {IndAp(*w80)}, {"G4_01", "G4_02", "G4_03", "G4_04", "G4_05", "G4_06", "G4_07",
                                                    "G4_08", "G4_09", "G4_10", "G4_11", "G4_12"}));
     AddReg1010("1980");
   }
@@ -170,11 +171,11 @@ void TBloco1::GetREG1700() {
     // A document without a last number is a range of itself.
     std::string wFim = arquivo::Texto(w->FN("BDNUMDOCFIM"));
     if (wFim.empty()) wFim = wIni;
-    Escreve("1700", {wDisp.empty() ? wDisp : PadLeft(wDisp, 2, '0'), wModelo.empty() ? wModelo : PadLeft(wModelo, 2, '0'),
+    Escreve(efd_icms_ipi::c1700, {wDisp.empty() ? wDisp : PadLeft(wDisp, 2, '0'), wModelo.empty() ? wModelo : PadLeft(wModelo, 2, '0'),
                      arquivo::Texto(w->FN("BDSERIE")), arquivo::Texto(w->FN("BDSUBSERIE")), wIni, wFim,
                      arquivo::Texto(w->FN("BDAUTORIZ"))});
     AddReg1010("1700");
-    if (TVerificaoNotasCanceladas::IsCancelada(w->FN("BDCODSITNF").AsInteger())) Escreve("1710", {wIni, wFim});
+    if (TVerificaoNotasCanceladas::IsCancelada(w->FN("BDCODSITNF").AsInteger())) Escreve(efd_icms_ipi::c1710, {wIni, wFim});
   }
   FDaoPrivado->FreeDaoDocUtiliz();
 }

@@ -2,6 +2,8 @@
 
 #include "export/sped_fiscal/uBlocoB.h"
 
+#include "export/sped_fiscal/uRegistrosEfdIcmsIpi.h"
+
 namespace escrita {
 
 TBlocoB::TBlocoB(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao)
@@ -14,7 +16,8 @@ void TBlocoB::GetREGB001(bool prTemMovimento) {
 }
 
 void TBlocoB::GetREGB470() {
-  AddLinha(FListaBlocoB, "B470", std::vector<std::string>(14, "0,00"));
+  AddLinha(FListaBlocoB, efd_icms_ipi::cB470,
+           std::vector<arquivo::TValorCampo>(efd_icms_ipi::cB470.Campos.size(), arquivo::TValorCampo(Currency())));
 }
 
 void TBlocoB::GetREGB990(TStringListWriter& prStr) {

@@ -2,6 +2,8 @@
 
 #include "export/sped_fiscal/uBlocoC.h"
 
+#include "export/sped_fiscal/uRegistrosEfdIcmsIpi.h"
+
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -45,7 +47,8 @@ struct TRegistroTipoC590D590 {
 
 // The document while its item lines are read.
 struct TRegistroC500 {
-  std::string MOVIMENTO, IND_EMIT, COD_PART, COD_MOD, COD_SIT, SER, SUB_Subserie, COD_CONS, NUM_DOC, DT_DOC, DT_E_S;
+  std::string MOVIMENTO, IND_EMIT, COD_PART, COD_MOD, COD_SIT, SER, SUB_Subserie, COD_CONS, NUM_DOC;
+  TDateTime DT_DOC, DT_E_S;
   Currency VL_DOC, VL_DESC, VL_FORN, VL_SERV_NT, VL_TERC, VL_DA, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST;
   std::string COD_INF;
   Currency VL_PIS, VL_COFINS;
@@ -87,11 +90,6 @@ std::string ZeroEsquerda(const std::string& prTexto, int prTamanho) {
 }
 // Cents of an amount, rounded half away from zero.
 int64_t CentavosC(Currency prValor) { return static_cast<int64_t>(std::llround(prValor.ToDouble() * 100.0)); }
-std::string CentavosTexto(int64_t prCentavos) {
-  std::string w;
-  arquivo::AcrescentaEscalado(w, prCentavos, 2);
-  return w;
-}
 
 // The document's FCP amount apportioned over its analytic lines by their operation values (the
 // last line takes the remainder; without operation values the last line takes it all): the share
@@ -283,8 +281,8 @@ bool TBlocoC::GetREGC500() {
     r.SUB_Subserie = SetTiraPaip(n::col::Texto(d, "BDSUBSERIE"));
     r.COD_CONS = w66 ? std::string() : n::ZeroEsquerda(n::col::Texto(d, "bdcodcons"), 2);
     r.NUM_DOC = IntToStr(n::col::Numero(d, "BDNUMDOCINI"));
-    r.DT_DOC = arquivo::Data(n::col::Data(d, "BDDATAEMISSAO"));
-    r.DT_E_S = arquivo::Data(n::col::Data(d, wSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT"));
+    r.DT_DOC = n::col::Data(d, "BDDATAEMISSAO");
+    r.DT_E_S = n::col::Data(d, wSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT");
     r.VL_FORN = n::col::Valor(d, "BDVLRCONSFOR");
     r.VL_TERC = n::col::Valor(d, "BDVLRCOBTER");
     r.VL_DA = n::col::Valor(d, "BDVLRDESPACE");
@@ -402,65 +400,53 @@ bool TBlocoC::GetREGC500() {
   const bool w2020 = wAno >= 2020;
   const bool w2022 = wRef >= 202201;
   const bool wCancelado = wSituacao >= 2 && wSituacao <= 5;
-  std::vector<std::string> c;
+  std::vector<arquivo::TValorCampo> c;
   if (wCancelado) {
-    c = {r.MOVIMENTO, r.IND_EMIT, "", r.COD_MOD, r.COD_SIT, r.SER, "", "", r.NUM_DOC, r.DT_DOC};
+    c = {r.MOVIMENTO, r.IND_EMIT, {}, r.COD_MOD, r.COD_SIT, r.SER, {}, {}, r.NUM_DOC, r.DT_DOC};
     c.resize(26);
     if (w2020) {
-      c.push_back(wModeloStr == "66" ? r.CHV_DOCe : std::string());
+      c.emplace_back(wModeloStr == "66" ? r.CHV_DOCe : std::string());
       c.resize(32);
     }
     if (w2022) c.resize(39);
   } else {
     if (!r.COD_PART.empty() && FGuardaCodigos && wCodTer) FGuardaCodigos->SetSearchParticipante(wCodTer, 0);
-    c = {r.MOVIMENTO, r.IND_EMIT, r.COD_PART, r.COD_MOD, r.COD_SIT, r.SER, r.SUB_Subserie, r.COD_CONS, r.NUM_DOC,
-         r.DT_DOC, r.DT_E_S};
-    for (Currency v : {r.VL_DOC, r.VL_DESC, r.VL_FORN, r.VL_SERV_NT, r.VL_TERC, r.VL_DA, r.VL_BC_ICMS, r.VL_ICMS,
-                       r.VL_BC_ICMS_ST, r.VL_ICMS_ST})
-      c.push_back(arquivo::Valor(v, 2));
-    c.push_back(r.COD_INF);
+    c = {r.MOVIMENTO,  r.IND_EMIT, r.COD_PART,     r.COD_MOD, r.COD_SIT,       r.SER,         r.SUB_Subserie,
+         r.COD_CONS,   r.NUM_DOC,  r.DT_DOC,       r.DT_E_S,  r.VL_DOC,        r.VL_DESC,     r.VL_FORN,
+         r.VL_SERV_NT, r.VL_TERC,  r.VL_DA,        r.VL_BC_ICMS, r.VL_ICMS,    r.VL_BC_ICMS_ST, r.VL_ICMS_ST,
+         r.COD_INF,    r.VL_PIS,   r.VL_COFINS,    r.TP_LIGACAO, r.COD_GRUPO_TENSAO};
     if (!r.COD_INF.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchInfCom(r.COD_INF, wOrdemInfCom);
-    c.push_back(arquivo::Valor(r.VL_PIS, 2));
-    c.push_back(arquivo::Valor(r.VL_COFINS, 2));
-    c.push_back(r.TP_LIGACAO);
-    c.push_back(r.COD_GRUPO_TENSAO);
     if (w2020) {
-      c.push_back(r.CHV_DOCe);
-      c.push_back(r.FIN_DOCe);
-      c.push_back(w2022 ? r.CHV_DOCe_REF : std::string());
-      c.push_back(w2022 && !wSaida ? std::string() : r.IND_DEST);
-      c.push_back(w2022 && !wSaida ? std::string() : r.COD_MUN_DEST);
-      c.push_back(r.COD_CTA);
+      c.emplace_back(r.CHV_DOCe);
+      c.emplace_back(r.FIN_DOCe);
+      c.emplace_back(w2022 ? r.CHV_DOCe_REF : std::string());
+      c.emplace_back(w2022 && !wSaida ? std::string() : r.IND_DEST);
+      c.emplace_back(w2022 && !wSaida ? std::string() : r.COD_MUN_DEST);
+      c.emplace_back(r.COD_CTA);
     }
     if (w2022) {
-      c.push_back(r.MODELO == 0 ? std::string() : PadLeft(IntToStr(r.MODELO), 2, '0'));
-      c.push_back("");  // HASH_DOC_REF
-      c.push_back(r.SERIE);
-      c.push_back(r.DOCUMENTO == 0 ? std::string() : IntToStr(r.DOCUMENTO));
+      c.emplace_back(r.MODELO == 0 ? std::string() : PadLeft(IntToStr(r.MODELO), 2, '0'));
+      c.emplace_back();  // HASH_DOC_REF
+      c.emplace_back(r.SERIE);
+      c.emplace_back(r.DOCUMENTO == 0 ? arquivo::TValorCampo() : arquivo::TValorCampo(r.DOCUMENTO));
       const std::string wPer = IntToStr(r.PERIODO);
-      c.push_back(r.PERIODO == 0 || r.MODELO == 66 || wPer.size() != 6 ? std::string()
+      c.emplace_back(r.PERIODO == 0 || r.MODELO == 66 || wPer.size() != 6 ? std::string()
                                                                           : wPer.substr(4, 2) + wPer.substr(0, 4));
-      c.push_back(arquivo::Valor(r.ENERGIAINJETADA, 2));
-      c.push_back(arquivo::Valor(r.OUTRASDEDUCOES, 2));
+      c.emplace_back(r.ENERGIAINJETADA);
+      c.emplace_back(r.OUTRASDEDUCOES);
     }
   }
-  AddLinha(FListaBlocoC500, "C500", c);
+  // The layout of the period: up to 2019 the first 26 fields, in 2020 and 2021 the first 32.
+  AddLinha(FListaBlocoC500, efd_icms_ipi::cC500.Primeiros(w2022 ? 39 : w2020 ? 32 : 26), c);
   if (wCancelado) return false;
 
   // C510 items in numeric order (not under profile C, whose products still reach block 0).
   if (FDaoPrivado->GetPerfil() != 2) {
-    for (const auto& [wNum, y] : wItensC510) {
-      std::vector<std::string> l{IntToStr(wNum),          y.COD_ITEM,
-                                 y.COD_CLASS,             arquivo::Valor(y.QTD, 3),
-                                 y.UNID,                  arquivo::Valor(y.VL_ITEM, 2),
-                                 arquivo::Valor(y.VL_DESC, 2), y.CST_ICMS,
-                                 y.CFOP};
-      for (Currency v : {y.VL_BC_ICMS, y.ALIQ_ICMS, y.VL_ICMS, y.VL_BC_ICMS_ST, y.ALIQ_ST, y.VL_ICMS_ST})
-        l.push_back(arquivo::Valor(v, 2));
-      for (std::string v : {y.IND_REC, r.COD_PART, arquivo::Valor(y.VL_PIS, 2), arquivo::Valor(y.VL_COFINS, 2), y.COD_CTA})
-        l.push_back(std::move(v));
-      AddLinha(FListaBlocoC500, "C510", l);
-    }
+    for (const auto& [wNum, y] : wItensC510)
+      AddLinha(FListaBlocoC500, efd_icms_ipi::cC510,
+               {wNum,         y.COD_ITEM,      y.COD_CLASS, y.QTD,         y.UNID,      y.VL_ITEM,   y.VL_DESC,
+                y.CST_ICMS,   y.CFOP,          y.VL_BC_ICMS, y.ALIQ_ICMS,  y.VL_ICMS,   y.VL_BC_ICMS_ST, y.ALIQ_ST,
+                y.VL_ICMS_ST, y.IND_REC,       r.COD_PART,  y.VL_PIS,      y.VL_COFINS, y.COD_CTA});
   }
 
   // C590 in key order, each followed by its C591: the document's FCP (NF3e from 2020) written once in
@@ -472,14 +458,13 @@ bool TBlocoC::GetREGC500() {
   const std::vector<int64_t> wFcpSt = n::RateiaFCP(n::CentavosC(r.VL_FCP_ST), wPesos);
   size_t i = 0;
   for (const auto& [k, x] : wTotais) {
-    std::vector<std::string> l{TiraTodosSinais(x.CST_ICMS), x.CFOP};
-    for (Currency v : {x.ALIQ_ICMS, x.VL_OPR, x.VL_BC_ICMS, x.VL_ICMS, x.VL_BC_ICMS_ST, x.VL_ICMS_ST, x.VL_RED_BC})
-      l.push_back(arquivo::Valor(v, 2));
-    l.push_back(x.COD_OBS_EXP);
-    AddLinha(FListaBlocoC500, "C590", l);
+    AddLinha(FListaBlocoC500, efd_icms_ipi::cC590,
+             {TiraTodosSinais(x.CST_ICMS), x.CFOP, x.ALIQ_ICMS, x.VL_OPR, x.VL_BC_ICMS, x.VL_ICMS, x.VL_BC_ICMS_ST,
+              x.VL_ICMS_ST, x.VL_RED_BC, x.COD_OBS_EXP});
     if (x.COD_OBS && FGuardaCodigos) FGuardaCodigos->SetSearchObs(x.COD_OBS);
     if (wC591 && (wFcpOp[i] != 0 || wFcpSt[i] != 0))
-      AddLinha(FListaBlocoC500, "C591", {n::CentavosTexto(wFcpOp[i]), n::CentavosTexto(wFcpSt[i])});
+      AddLinha(FListaBlocoC500, efd_icms_ipi::cC591,
+               {arquivo::TValorCampo::Escalado(wFcpOp[i], 2), arquivo::TValorCampo::Escalado(wFcpSt[i], 2)});
     ++i;
   }
   return true;
@@ -497,13 +482,13 @@ void TBlocoC::GetREGC800Modelo59(int prCodEmp, TDaoAgregadoSped* prDaoSped) {
   const bool wPerfilA = wPerfil == 0;
   std::unique_ptr<TDAOFactory> d(TSQLMGR::CreateMgr(nullptr));
   d->CommandText(n::SqlC800(prCodEmp, prDaoSped->GetDataIni(), prDaoSped->GetDataFim(), wPerfilA).Texto());
-  auto Escreve = [&](const std::vector<std::string>& prCampos) {
-    AddLinhaPronta(FListaBlocoC800, prCampos.front(), arquivo::LinhaDeCampos(prCampos));
+  auto Escreve = [&](const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores) {
+    AddLinha(FListaBlocoC800, prReg, prValores);
   };
-  auto Analitica = [&](const char* prReg, std::string prObs) {
-    Escreve({prReg, n::col::Texto(*d, "BDCSTICMS"), Copy(n::col::Texto(*d, "BDCFOP"), 1, 4), arquivo::Valor(n::col::Valor(*d, "BDALIQICMS"), 2),
-             arquivo::Valor(n::col::Valor(*d, "BDVLRLIQ"), 2), arquivo::Valor(n::col::Valor(*d, "BDBASEICMS"), 2),
-             arquivo::Valor(n::col::Valor(*d, "BDVLRICMS"), 2), prObs});
+  auto Analitica = [&](const arquivo::TRegistro& prReg, std::string prObs) {
+    Escreve(prReg, {n::col::Texto(*d, "BDCSTICMS"), Copy(n::col::Texto(*d, "BDCFOP"), 1, 4), n::col::Valor(*d, "BDALIQICMS"),
+                    n::col::Valor(*d, "BDVLRLIQ"), n::col::Valor(*d, "BDBASEICMS"), n::col::Valor(*d, "BDVLRICMS"),
+                    std::move(prObs)});
   };
   d->First();
   if (wPerfilA) {
@@ -516,9 +501,12 @@ void TBlocoC::GetREGC800Modelo59(int prCodEmp, TDaoAgregadoSped* prDaoSped) {
       std::string wDoc = TiraTodosSinais(n::col::Texto(*d, "BDCNPJDESTCFE"));
       if (wDoc.empty()) wDoc = TiraTodosSinais(n::col::Texto(*d, "BDCGCTER"));
       wDoc = fRetornaCPF_CNPJ_Branco(wDoc);
-      auto V = [&](const char* prCampo) { return wCancelado ? std::string() : arquivo::Valor(n::col::Valor(*d, prCampo), 2); };
-      Escreve({"C800", "59", PadLeft(IntToStr(wSit), 2, '0'), n::col::Texto(*d, "BDNUMDOCINI"),
-               wCancelado ? std::string() : arquivo::Data(wData), V("BDVALORNOTA"), V("BDVLRPISTOTAL"),
+      // A cancelled CF-e carries no date nor amounts.
+      auto V = [&](const char* prCampo) {
+        return wCancelado ? arquivo::TValorCampo() : arquivo::TValorCampo(n::col::Valor(*d, prCampo));
+      };
+      Escreve(efd_icms_ipi::cC800, {"59", PadLeft(IntToStr(wSit), 2, '0'), n::col::Texto(*d, "BDNUMDOCINI"),
+               wCancelado ? arquivo::TValorCampo() : arquivo::TValorCampo(wData), V("BDVALORNOTA"), V("BDVLRPISTOTAL"),
                V("BDVLRCOFINSTOTAL"), wCancelado || YearOf(wData) >= 2023 ? std::string() : wDoc,
                SetTiraPaip(n::col::Texto(*d, "BDNRSERIE")), TChaveNFE::SemSinais(n::col::Texto(*d, "BDCHAVENFE")),
                V("BDVLRDESCTOTAL"), V("BDVLRITEMTOTAL"), V("BDVLRDESPACESSORIATOTAL"), V("BDVLRICMSTOTAL"),
@@ -543,7 +531,7 @@ void TBlocoC::GetREGC800Modelo59(int prCodEmp, TDaoAgregadoSped* prDaoSped) {
           }
           wCodigosObs[wObs] = wCodObs;
         }
-        Analitica("C850", wCodObs);
+        Analitica(efd_icms_ipi::cC850, wCodObs);
       }
     }
     return;
@@ -551,14 +539,13 @@ void TBlocoC::GetREGC800Modelo59(int prCodEmp, TDaoAgregadoSped* prDaoSped) {
   while (!d->Eof()) {
     const std::string wDia = d->FN("BDDATAEMISSAO").AsString();
     const std::string wEquip = d->FN("BDCODEQUIPSAT").AsString();
-    Escreve({"C860", "59", SetTiraPaip(n::col::Texto(*d, "BDNRSERIE")),
-             arquivo::Data(d->FN("BDDATAEMISSAO").AsDateTime()), n::col::Texto(*d, "BDNUMDOCINI"),
-             n::col::Texto(*d, "BDNUMDOCFIM")});
+    Escreve(efd_icms_ipi::cC860, {"59", SetTiraPaip(n::col::Texto(*d, "BDNRSERIE")), d->FN("BDDATAEMISSAO").AsDateTime(),
+                                  n::col::Texto(*d, "BDNUMDOCINI"), n::col::Texto(*d, "BDNUMDOCFIM")});
     for (; !d->Eof() && d->FN("BDDATAEMISSAO").AsString() == wDia && d->FN("BDCODEQUIPSAT").AsString() == wEquip;
          d->Next()) {
       // CF-e without product lines give no analytic line with an empty CST.
       if (n::col::Numero(*d, "BDQTDPRO") == 0 || n::col::Texto(*d, "BDCSTICMS").empty()) continue;
-      Analitica("C890", "");
+      Analitica(efd_icms_ipi::cC890, "");
     }
   }
 }
@@ -641,21 +628,19 @@ void TBlocoC::GetREGC300() {
   namespace n = uBlocoC_;
   if (!FResumoC300) return;
   const bool wPerfilC = FDaoPrivado && FDaoPrivado->GetPerfil() == 2;
-  auto Escreve = [&](const std::vector<std::string>& prCampos) {
-    AddLinhaPronta(FListaBlocoC300, prCampos.front(), arquivo::LinhaDeCampos(prCampos));
+  auto Escreve = [&](const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores) {
+    AddLinha(FListaBlocoC300, prReg, prValores);
   };
   for (const auto& [k, r] : FResumoC300->C300) {
-    Escreve({"C300", PadLeft(r.COD_MOD, 2, '0'), SetTiraPaip(r.SER), SetTiraPaip(r.subser), IntToStr(r.NUM_DOC_INI),
-             IntToStr(r.NUM_DOC_FIN), arquivo::Data(r.DT_DOC), arquivo::Valor(r.VL_DOC, 2), arquivo::Valor(r.VL_PIS, 2),
-             arquivo::Valor(r.VL_COFINS, 2), ""});
+    Escreve(efd_icms_ipi::cC300, {PadLeft(r.COD_MOD, 2, '0'), SetTiraPaip(r.SER), SetTiraPaip(r.subser), r.NUM_DOC_INI,
+                                  r.NUM_DOC_FIN, r.DT_DOC, r.VL_DOC, r.VL_PIS, r.VL_COFINS, {}});
     for (const auto& [k2, x] : r.REG320) {
-      Escreve({"C320", TiraTodosSinais(x.CST_ICMS), Copy(x.CFOP, 1, 4), arquivo::Valor(x.ALIQ_ICMS, 2), arquivo::Valor(x.VL_OPR, 2),
-               arquivo::Valor(x.VL_BC_ICMS, 2), arquivo::Valor(x.VL_ICMS, 2), arquivo::Valor(x.VL_RED_BC, 2), ""});
+      Escreve(efd_icms_ipi::cC320, {TiraTodosSinais(x.CST_ICMS), Copy(x.CFOP, 1, 4), x.ALIQ_ICMS, x.VL_OPR, x.VL_BC_ICMS,
+                                    x.VL_ICMS, x.VL_RED_BC, {}});
       if (wPerfilC) continue;
       for (const auto& [k3, y] : x.REG321)
-        Escreve({"C321", y.COD_ITEM, arquivo::Valor(y.QTD, 2), y.UNID, arquivo::Valor(y.VL_ITEM, 2),
-                 arquivo::Valor(y.VL_DESC, 2), arquivo::Valor(y.VL_BC_ICMS, 2), arquivo::Valor(y.VL_ICMS, 2), arquivo::Valor(y.VL_PIS, 2),
-                 arquivo::Valor(y.VL_COFINS, 2)});
+        Escreve(efd_icms_ipi::cC321, {y.COD_ITEM, y.QTD, y.UNID, y.VL_ITEM, y.VL_DESC, y.VL_BC_ICMS, y.VL_ICMS, y.VL_PIS,
+                                      y.VL_COFINS});
     }
   }
   FResumoC300.reset();

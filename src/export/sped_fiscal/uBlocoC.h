@@ -80,7 +80,8 @@ private:
   void GetREGC490();
   void SetREGC490Lan();
   void GetREGC490Lan();
-  void AddLinhaC400(const std::vector<std::string>& prCampos);
+  void AddLinhaC400(const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores);
+  void AddLinhaC400(const arquivo::TRegistro& prReg, const std::vector<arquivo::TValorCampo>& prValores);
 
   TStringListWriter FListaBlocoC;
   TStringListWriter FListaBlocoC300;

@@ -15,6 +15,7 @@
 #include "export/sped_fiscal/uBlocoC.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
+#include "export/sped_fiscal/uRegistrosEfdIcmsIpi.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -62,9 +63,10 @@ constexpr TTotalParcial cTotais[19] = {
 
 // The columns of the current row, by the line base's readers.
 namespace col = arquivo::colunas;
-std::string Unit6(TDAOFactory& d, const char* c) {
+// A unit value column (a missing column is 0).
+arquivo::TValorCampo Unit6(TDAOFactory& d, const char* c) {
   TField* f = d.FindField(c);
-  return f ? arquivo::Valor(*f, 6) : arquivo::Valor(0.0, 6);
+  return f ? arquivo::TValorCampo(*f) : arquivo::TValorCampo(0.0);
 }
 Currency Moeda(TDAOFactory& d, const char* c) {
   TField* f = d.FindField(c);
@@ -106,7 +108,9 @@ struct TPercursoC400 {
   std::map<std::pair<int, int>, std::vector<uBlocoCC400_::TAliquotaMRC>> Aliquotas;
   const uBlocoCC400_::TAliquotaMRC* AliqAtual = nullptr;  // the rate row last found
 
-  std::string Reg(const char* prC, const char* prD) const { return BlocoD ? prD : prC; }
+  const arquivo::TRegistro& Reg(const arquivo::TRegistro& prC, const arquivo::TRegistro& prD) const {
+    return BlocoD ? prD : prC;
+  }
   const uBlocoCC400_::TAliquotaMRC* Procura(int prEmp, int prChave, Currency prAliq, bool prISS) {
     auto it = Aliquotas.find({prEmp, prChave});
     if (it == Aliquotas.end()) return nullptr;
@@ -116,8 +120,12 @@ struct TPercursoC400 {
   }
 };
 
-void TBlocoC::AddLinhaC400(const std::vector<std::string>& prCampos) {
-  if (FPercurso->Saida) AddLinhaPronta(*FPercurso->Saida, prCampos.front(), arquivo::LinhaDeCampos(prCampos));
+void TBlocoC::AddLinhaC400(const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores) {
+  if (FPercurso->Saida) AddLinha(*FPercurso->Saida, prReg, prValores);
+}
+
+void TBlocoC::AddLinhaC400(const arquivo::TRegistro& prReg, const std::vector<arquivo::TValorCampo>& prValores) {
+  if (FPercurso->Saida) AddLinha(*FPercurso->Saida, prReg, prValores);
 }
 
 bool TBlocoC::GetNovaChaveC400() const {
@@ -188,8 +196,9 @@ void TBlocoC::GetREGC400(TfrStatusProcesso* prStatus, bool prBlocoD) {
     }
     ++wCount;
     if (GetNovaChaveC400())
-      AddLinhaC400({p.Reg("C400", "D350"), prBlocoD ? "2E" : "2D", IntToStr(n::col::Numero(d, "BDTIPOMAQ") + 1),
-                    SetTiraPaip(n::col::Texto(d, "BDSERIEMAQ")), IntToStr(n::col::Numero(d, "BDNRMAQ"))});
+      AddLinhaC400(p.Reg(efd_icms_ipi::cC400, efd_icms_ipi::cD350),
+                   {prBlocoD ? "2E" : "2D", n::col::Numero(d, "BDTIPOMAQ") + 1, SetTiraPaip(n::col::Texto(d, "BDSERIEMAQ")),
+                    n::col::Numero(d, "BDNRMAQ")});
     GetREGC405();
     p.nrmaq = d.FN("BDNRMAQ").AsString();
     p.POSCRO = n::col::Numero(d, "BDPOSCRO");
@@ -224,9 +233,9 @@ void TBlocoC::GetREGC405() {
     std::string wCRO = IntToStr(n::col::Numero(d, "BDPOSCRO"));
     if (wCRO.size() > 3) wCRO = wCRO.substr(wCRO.size() - 3);
     const int wCoo = n::col::Numero(d, "BDNUMCOO");
-    AddLinhaC400({p.Reg("C405", "D355"), arquivo::Data(d.FN("BDDATAREDZ").AsDateTime()), wCRO,
-                  IntToStr(n::col::Numero(d, "BDPOSCRZ")), IntToStr(wCoo > 0 ? wCoo : n::col::Numero(d, "BDNUMCUPFIN")),
-                  arquivo::Valor(n::Moeda(d, "BDVALGTFINAL"), 2), arquivo::Valor(n::Moeda(d, "BDVALVENBRU"), 2)});
+    AddLinhaC400(p.Reg(efd_icms_ipi::cC405, efd_icms_ipi::cD355),
+                 {d.FN("BDDATAREDZ").AsDateTime(), wCRO, n::col::Numero(d, "BDPOSCRZ"),
+                  wCoo > 0 ? wCoo : n::col::Numero(d, "BDNUMCUPFIN"), n::Moeda(d, "BDVALGTFINAL"), n::Moeda(d, "BDVALVENBRU")});
     p.ListaC420DupPerfilC.clear();
     if (n::Moeda(d, "BDVALVENBRU") > Currency()) GetREGC410();
   }
@@ -237,11 +246,11 @@ void TBlocoC::GetREGC405() {
 
 void TBlocoC::GetREGC410() {
   if (FPercurso->BlocoD || FPercurso->Perfil == 2) return;
-  AddLinhaC400({"C410", "0,00", "0,00"});
+  AddLinhaC400(efd_icms_ipi::cC410, {Currency(), Currency()});
 }
 
 void TBlocoC::pIncluiREGC420(const std::string& prCodigo, const std::string& prNrTot, Currency prValor) {
-  AddLinhaC400({FPercurso->Reg("C420", "D365"), prCodigo, arquivo::Valor(prValor, 2), prNrTot, ""});
+  AddLinhaC400(FPercurso->Reg(efd_icms_ipi::cC420, efd_icms_ipi::cD365), {prCodigo, prValor, prNrTot, {}});
 }
 
 bool TBlocoC::GetExportaC425(int prTipo, Currency prAliqICMS) const {
@@ -344,9 +353,9 @@ void TBlocoC::GetREGC425() {
   TDAOFactory& d = *p.D;
   if (p.Perfil == 2 || (p.BlocoD && p.Perfil != 0)) return;
   if (p.BlocoD) {
-    AddLinhaC400({"D370", FDaoPrivado->GetCidadeIBGE(n::col::Numero(d, "BDCODCIDC425"), false),
-                  arquivo::Valor(n::Moeda(d, "BDVLRACUC425"), 2), arquivo::Valor(n::Moeda(d, "BDQTDACUC425"), 0),
-                  arquivo::Valor(n::Moeda(d, "BDBASEICMSC490"), 2), arquivo::Valor(n::Moeda(d, "BDVLRICMSC490"), 2)});
+    AddLinhaC400(efd_icms_ipi::cD370, {FDaoPrivado->GetCidadeIBGE(n::col::Numero(d, "BDCODCIDC425"), false),
+                                       n::Moeda(d, "BDVLRACUC425"), n::Moeda(d, "BDQTDACUC425"),
+                                       n::Moeda(d, "BDBASEICMSC490"), n::Moeda(d, "BDVLRICMSC490")});
     return;
   }
   // A rate without item summary has no product to write.
@@ -356,9 +365,9 @@ void TBlocoC::GetREGC425() {
   if (FGuardaCodigos) FGuardaCodigos->SetSearchPro(wProd, wSaida, "");
   const std::string wUnid = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
   if (!wUnid.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(wUnid);
-  AddLinhaC400({"C425", SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida), arquivo::Valor(n::Moeda(d, "BDQTDACUC425"), 3),
-                wUnid, arquivo::Valor(n::Moeda(d, "BDVLRACUC425"), 2), arquivo::Valor(n::Moeda(d, "BDVLRPISC425"), 2),
-                arquivo::Valor(n::Moeda(d, "BDVLRCOFINSC425"), 2)});
+  AddLinhaC400(efd_icms_ipi::cC425, {SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida), n::Moeda(d, "BDQTDACUC425"),
+                                     wUnid, n::Moeda(d, "BDVLRACUC425"), n::Moeda(d, "BDVLRPISC425"),
+                                     n::Moeda(d, "BDVLRCOFINSC425")});
 }
 
 void TBlocoC::GetREGC460() {
@@ -373,20 +382,20 @@ void TBlocoC::GetREGC460() {
                              d.FN("BDCHAVE").AsString();
   if (p.ListaChaveC460.insert(wChave).second) {
     const int wSit = n::col::Numero(d, "BDCODSITNF");
-    std::vector<std::string> c{"C460", n::col::Texto(d, "BDDOCFIS"), PadLeft(IntToStr(wSit), 2, '0'),
-                               IntToStr(n::col::Numero(d, "BDNUMDOCCOO"))};
+    std::vector<arquivo::TValorCampo> c{n::col::Texto(d, "BDDOCFIS"), PadLeft(IntToStr(wSit), 2, '0'),
+                                        n::col::Numero(d, "BDNUMDOCCOO")};
     if (n::Cancelado(wSit)) {
-      c.resize(10);
+      c.resize(efd_icms_ipi::cC460.Campos.size());
     } else {
-      c.push_back(n::Nulo(d, "BDDATAEMI") ? std::string() : arquivo::Data(d.FN("BDDATAEMI").AsDateTime()));
-      c.push_back(arquivo::Valor(n::Moeda(d, "BDVALTOT"), 2));
-      c.push_back(arquivo::Valor(n::Moeda(d, "BDVALPIS"), 2));
-      c.push_back(arquivo::Valor(n::Moeda(d, "BDVALCOFINS"), 2));
+      c.emplace_back(n::Nulo(d, "BDDATAEMI") ? arquivo::TValorCampo() : arquivo::TValorCampo(d.FN("BDDATAEMI").AsDateTime()));
+      c.emplace_back(n::Moeda(d, "BDVALTOT"));
+      c.emplace_back(n::Moeda(d, "BDVALPIS"));
+      c.emplace_back(n::Moeda(d, "BDVALCOFINS"));
       const std::string wDoc = n::col::Texto(d, "BDCGCTER");
-      c.push_back(wDoc.empty() ? std::string() : fRetornaCPF_CNPJ_Branco(TiraTodosSinais(wDoc)));
-      c.push_back(wDoc.empty() ? std::string() : SetTiraPaip(n::col::Texto(d, "BDNOMETER")));
+      c.emplace_back(wDoc.empty() ? std::string() : fRetornaCPF_CNPJ_Branco(TiraTodosSinais(wDoc)));
+      c.emplace_back(wDoc.empty() ? std::string() : SetTiraPaip(n::col::Texto(d, "BDNOMETER")));
     }
-    AddLinhaC400(c);
+    AddLinhaC400(efd_icms_ipi::cC460, c);
   }
   GetREGC470();
 }
@@ -406,10 +415,10 @@ void TBlocoC::GetREGC470() {
   std::string wUnid = SetTiraPaip(n::col::Texto(d, "BDAPEUNIMEDFAT"));
   if (wUnid.empty()) wUnid = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
   if (!wUnid.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(wUnid);
-  AddLinhaC400({"C470", SetTiraPaip(wSaida.empty() ? (wProd ? IntToStr(wProd) : std::string()) : wSaida), arquivo::Valor(wQtd, 3),
-                arquivo::Valor(wCanc, 3), wUnid, arquivo::Valor(n::Moeda(d, "BDVLRTOTPRO"), 2), n::col::Texto(d, "BDCSTICMS"),
-                Copy(n::col::Texto(d, "BDCODNAT"), 1, 4), arquivo::Valor(n::Moeda(d, "BDALIQICMS"), 2),
-                arquivo::Valor(n::Moeda(d, "BDVLRPIS"), 2), arquivo::Valor(n::Moeda(d, "BDVLRCOFINS"), 2)});
+  AddLinhaC400(efd_icms_ipi::cC470,
+               {SetTiraPaip(wSaida.empty() ? (wProd ? IntToStr(wProd) : std::string()) : wSaida), wQtd, wCanc, wUnid,
+                n::Moeda(d, "BDVLRTOTPRO"), n::col::Texto(d, "BDCSTICMS"), Copy(n::col::Texto(d, "BDCODNAT"), 1, 4),
+                n::Moeda(d, "BDALIQICMS"), n::Moeda(d, "BDVLRPIS"), n::Moeda(d, "BDVLRCOFINS")});
   GetREGC480();
 }
 
@@ -422,9 +431,9 @@ void TBlocoC::GetREGC480() {
     // The reason's first digit (after the state letters) decides which unit values the line carries.
     const char x = wMotivo.size() > 2 ? wMotivo[2] : '0';
     auto V = [&](const char* prCampo, const char* prVazio) {
-      return std::string(prVazio).find(x) != std::string::npos ? std::string() : n::Unit6(d, prCampo);
+      return std::string(prVazio).find(x) != std::string::npos ? arquivo::TValorCampo() : n::Unit6(d, prCampo);
     };
-    AddLinhaC400({"C480", SetTiraPaip(wMotivo), n::Unit6(d, "BDQTDCONVERTIDA"), SetTiraPaip(n::col::Texto(d, "BDAPEUNIMED")),
+    AddLinhaC400(efd_icms_ipi::cC480, {SetTiraPaip(wMotivo), n::Unit6(d, "BDQTDCONVERTIDA"), SetTiraPaip(n::col::Texto(d, "BDAPEUNIMED")),
                   n::Unit6(d, "BDVLRUNICONVERTIDO"), V("BDVLRUNITICMSEFETIVO", "02"), V("BDVLRUNITICMSOP", "013"),
                   V("BDVLRUNITICMSOPESTOQUE", "0"), V("BDVLRUNITICMSSTESTOQUE", "0"), V("BDVLRUNITFCPSTESTOQUE", "0"),
                   V("BDVLRUNITICMSSTRESTITUIR", "03"), V("BDVLRUNITFCPSTRESTITUIR", "03"),
@@ -462,8 +471,7 @@ void TBlocoC::SetREGC490() {
 void TBlocoC::GetREGC490() {
   namespace n = uBlocoCC400_;
   for (const auto& [k, r] : FPercurso->TotC490)
-    AddLinhaC400({"C490", r.CST_ICMS, r.CFOP, arquivo::Valor(r.ALIQ_ICMS, 2), arquivo::Valor(r.VL_OPR, 2), arquivo::Valor(r.VL_BC_ICMS, 2),
-                  arquivo::Valor(r.VL_ICMS, 2), ""});
+    AddLinhaC400(efd_icms_ipi::cC490, {r.CST_ICMS, r.CFOP, r.ALIQ_ICMS, r.VL_OPR, r.VL_BC_ICMS, r.VL_ICMS, {}});
 }
 
 void TBlocoC::SetREGC490Lan() {
@@ -519,11 +527,10 @@ void TBlocoC::GetREGC490Lan() {
   TPercursoC400& p = *FPercurso;
   for (const auto& [k, r] : p.ListaChaveC490) {
     if (p.BlocoD)
-      AddLinhaC400({"D390", r.CST_ICMS, r.CFOP, arquivo::Valor(r.ALIQ_ICMS, 2), arquivo::Valor(r.VL_OPR, 2), "0,00", "0,00", "0,00",
-                    arquivo::Valor(r.VL_BC_ICMS, 2), arquivo::Valor(r.VL_ICMS, 2), r.COD_OBS_EXP});
+      AddLinhaC400(efd_icms_ipi::cD390, {r.CST_ICMS, r.CFOP, r.ALIQ_ICMS, r.VL_OPR, Currency(), Currency(), Currency(),
+                                         r.VL_BC_ICMS, r.VL_ICMS, r.COD_OBS_EXP});
     else
-      AddLinhaC400({"C490", r.CST_ICMS, r.CFOP, arquivo::Valor(r.ALIQ_ICMS, 2), arquivo::Valor(r.VL_OPR, 2), arquivo::Valor(r.VL_BC_ICMS, 2),
-                    arquivo::Valor(r.VL_ICMS, 2), r.COD_OBS_EXP});
+      AddLinhaC400(efd_icms_ipi::cC490, {r.CST_ICMS, r.CFOP, r.ALIQ_ICMS, r.VL_OPR, r.VL_BC_ICMS, r.VL_ICMS, r.COD_OBS_EXP});
     if (r.COD_OBS && FGuardaCodigos) FGuardaCodigos->SetSearchObs(r.COD_OBS);
   }
 }

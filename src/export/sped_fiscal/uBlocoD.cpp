@@ -9,6 +9,7 @@
 
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
+#include "export/sped_fiscal/uRegistrosEfdIcmsIpi.h"
 #include "export/sped_fiscal/uPercorreChave.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -68,15 +69,15 @@ void TBlocoD::GetREGD500() {
   // (as the D100 family).
   std::string wEmitente = col::Texto(d, "BDEMITENTE");
   if (wEmitente.empty()) wEmitente = wSaida ? "0" : "1";
-  std::vector<std::string> c{wSaida ? "1" : "0",
-                             wEmitente,
-                             wCodPart,
-                             PadLeft(wModelo, 2, '0'),
-                             PadLeft(IntToStr(wSituacao), 2, '0'),
-                             SetTiraPaip(col::Texto(d, "BDSERIE")),
-                             "",
-                             IntToStr(col::Numero(d, "BDNUMDOCINI")),
-                             arquivo::Data(col::Data(d, "BDDATAEMISSAO"))};
+  std::vector<arquivo::TValorCampo> c{wSaida ? "1" : "0",
+                                      wEmitente,
+                                      wCodPart,
+                                      PadLeft(wModelo, 2, '0'),
+                                      PadLeft(IntToStr(wSituacao), 2, '0'),
+                                      SetTiraPaip(col::Texto(d, "BDSERIE")),
+                                      {},
+                                      col::Numero(d, "BDNUMDOCINI"),
+                                      col::Data(d, "BDDATAEMISSAO")};
   // The account of the document, read on its first row (the same on every row of the document).
   const std::string wConta = SetTiraPaip(col::Texto(d, "bdCONTACTA"));
   const std::string wCodCta = wConta.empty() ? SetTiraPaip(InteiroTextoD(d, "BDCODCTA")) : wConta;
@@ -89,11 +90,11 @@ void TBlocoD::GetREGD500() {
   };
   if (wCancelado) {
     // Identification only: the item lines are passed over.
-    c.resize(23);
+    c.resize(efd_icms_ipi::cD500.Campos.size());
     for (; MesmoDocumento(); wLan->Next()) {
     }
   } else {
-    c.push_back(arquivo::Data(col::Data(d, wSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT")));
+    c.emplace_back(col::Data(d, wSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT"));
     if (wSaida) GetREGD530(d);
     FOrdemSeq = 1;
     Currency wVL_DOC, wVL_BC_ICMS, wVL_ICMS, wVL_DESC, wVL_SER, wVL_SERNTRIB, wVL_VLRCOBTERC, wVL_VLROUTDESP;
@@ -122,20 +123,35 @@ void TBlocoD::GetREGD500() {
         GetREGD590(d);
     }
     for (Currency v : {wVL_DOC, wVL_DESC, wVL_SER, wVL_SERNTRIB, wVL_VLRCOBTERC, wVL_VLROUTDESP, wVL_BC_ICMS, wVL_ICMS})
-      c.push_back(arquivo::Valor(v, 2));
-    c.push_back(wCodInf);
+      c.emplace_back(v);
+    c.emplace_back(wCodInf);
     if (!wCodInf.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchInfCom(wCodInf, wOrdemInfCom);
-    c.push_back(arquivo::Valor(wPis, 2));
-    c.push_back(arquivo::Valor(wCofins, 2));
-    c.push_back(wCodCta);
-    c.push_back(wTipoAssinante);
+    c.emplace_back(wPis);
+    c.emplace_back(wCofins);
+    c.emplace_back(wCodCta);
+    c.emplace_back(wTipoAssinante);
   }
   if (!wLan->Eof()) wLan->Prior();
-  AddLinha(FListaBlocoD500, "D500", c);
+  AddLinha(FListaBlocoD500, efd_icms_ipi::cD500, c);
   if (wCancelado) return;
+  // CST_ICMS is required in D510 and D590; a line stored without it (a Convênio 115 set has no such
+  // field) is told, never made up.
+  if (FValidarExportacao && FInconsistencia)
+    for (const auto& [k, t] : FListaBlocoDados590)
+      if (Trim(t.CST_ICMS).empty()) {
+        FInconsistencia->Add_Informativo(
+            std::string("Lançamento de ") + (wSaida ? "saída" : "entrada") + " chave: " + wChave +
+                " - possui produtos sem CST de ICMS informada: " +
+                (wSaida ? "os registros D510 e D590 pedem" : "o registro D590 pede") +
+                " a situação tributária. Informe a CST do ICMS no lançamento e exporte de novo.",
+            FDaoPrivado->fInconsistenciaEmpresa() + "Registro D590 - Registro analítico do documento", true);
+        break;
+      }
   SetREGD590();
-  for (const auto* wLista : {&FListaBlocoD500D510, &FListaBlocoD500D530, &FListaBlocoD500D590})
-    for (const std::string& l : *wLista) FListaBlocoD500.Add(l);
+  // The document's lines, built while its rows were read, come under it in the order of the layout.
+  for (const std::string& l : FListaBlocoD500D510) AddLinhaPronta(FListaBlocoD500, efd_icms_ipi::cD510.Codigo, l);
+  for (const std::string& l : FListaBlocoD500D530) AddLinhaPronta(FListaBlocoD500, efd_icms_ipi::cD530.Codigo, l);
+  for (const std::string& l : FListaBlocoD500D590) AddLinhaPronta(FListaBlocoD500, efd_icms_ipi::cD590.Codigo, l);
   FListaBlocoD500D510.clear();
   FListaBlocoD500D530.clear();
   FListaBlocoD500D590.clear();
@@ -170,15 +186,13 @@ void TBlocoD::GetREGD510(TDAOFactory& prDoc, const std::string& prCodPart) {
                   const std::string wCST = col::Texto(p, "BDCSTICMS");
                   if (!wPerfilC) {
                     FListaBlocoD500D510.push_back(arquivo::Linha(
-                        "D510", {IntToStr(FOrdemSeq), SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida),
-                                 wClasse.empty() ? wClasse : PadLeft(wClasse, 4, '0'),
-                                 arquivo::Valor(p.FN("BDQTDITEM"), 3), wUnid,
-                                 arquivo::Valor(col::Valor(p, "BDVLRITEM"), 2), arquivo::Valor(col::Valor(p, "BDVLRDESC"), 2), wCST, wCFOP,
-                                 arquivo::Valor(col::Valor(p, "BDBCICMS"), 2), arquivo::Valor(col::Valor(p, "BDALIQICMS"), 2), arquivo::Valor(col::Valor(p, "BDVLRICMS"), 2),
-                                 arquivo::Valor(col::Valor(p, "BDBCST"), 2), arquivo::Valor(col::Valor(p, "BDVLRST"), 2), InteiroTextoD(p, "BDINDREC"),
-                                 prCodPart, arquivo::Valor(col::Valor(p, "BDVLRPIS"), 2), arquivo::Valor(col::Valor(p, "BDVLRCOFINS"), 2),
-                                 InteiroTextoD(p, "BDCODCTA")}));
-                    if (FContaReg) FContaReg->Soma("D510");
+                        efd_icms_ipi::cD510,
+                        {FOrdemSeq, SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida),
+                         wClasse.empty() ? wClasse : PadLeft(wClasse, 4, '0'), p.FN("BDQTDITEM"), wUnid,
+                         col::Valor(p, "BDVLRITEM"), col::Valor(p, "BDVLRDESC"), wCST, wCFOP, col::Valor(p, "BDBCICMS"),
+                         col::Valor(p, "BDALIQICMS"), col::Valor(p, "BDVLRICMS"), col::Valor(p, "BDBCST"),
+                         col::Valor(p, "BDVLRST"), InteiroTextoD(p, "BDINDREC"), prCodPart, col::Valor(p, "BDVLRPIS"),
+                         col::Valor(p, "BDVLRCOFINS"), InteiroTextoD(p, "BDCODCTA")}));
                   }
                   TTotalD590& t = TotalD590(wCST, wCFOP, col::Valor(p, "BDALIQICMS"));
                   t.VL_OPR += col::Valor(p, "BDVLRITEM") + col::Valor(p, "BDVLRDESPACESSORIA") + col::Valor(p, "BDVLRIPI") +
@@ -199,11 +213,10 @@ void TBlocoD::GetREGD530(TDAOFactory& prDoc) {
                 {prDoc.FN("BDCODEMP").AsVariant(), prDoc.FN("BDCHAVE").AsVariant()}, [&](TDAOFactory& t) {
                   const std::string wPer = InteiroTextoD(t, "BDPERIODOSER");
                   FListaBlocoD500D530.push_back(arquivo::Linha(
-                      "D530", {InteiroTextoD(t, "BDCODEXPSER"), arquivo::Data(col::Data(t, "BDDATAINISER")),
-                               arquivo::Data(col::Data(t, "BDDATAFIMSER")),
-                               wPer.size() == 6 ? wPer.substr(4, 2) + wPer.substr(0, 4) : std::string(),
-                               SetTiraPaip(col::Texto(t, "BDCODAREATER")), SetTiraPaip(col::Texto(t, "BDINDTER"))}));
-                  if (FContaReg) FContaReg->Soma("D530");
+                      efd_icms_ipi::cD530, {InteiroTextoD(t, "BDCODEXPSER"), col::Data(t, "BDDATAINISER"),
+                                            col::Data(t, "BDDATAFIMSER"),
+                                            wPer.size() == 6 ? wPer.substr(4, 2) + wPer.substr(0, 4) : std::string(),
+                                            SetTiraPaip(col::Texto(t, "BDCODAREATER")), SetTiraPaip(col::Texto(t, "BDINDTER"))}));
                 });
 }
 
@@ -225,12 +238,9 @@ void TBlocoD::GetREGD590(TDAOFactory& prDoc) {
 
 void TBlocoD::SetREGD590() {
   for (const auto& [k, t] : FListaBlocoDados590) {
-    std::vector<std::string> c{TiraTodosSinais(t.CST_ICMS), t.CFOP};
-    for (Currency v : {t.ALIQ_ICMS, t.VL_OPR, t.VL_BC_ICMS, t.VL_ICMS, t.VL_BC_ICMS_UF, t.VL_ICMS_UF, t.VL_RED_BC})
-      c.push_back(arquivo::Valor(v, 2));
-    c.push_back("");
-    FListaBlocoD500D590.push_back(arquivo::Linha("D590", c));
-    if (FContaReg) FContaReg->Soma("D590");
+    FListaBlocoD500D590.push_back(
+        arquivo::Linha(efd_icms_ipi::cD590, {TiraTodosSinais(t.CST_ICMS), t.CFOP, t.ALIQ_ICMS, t.VL_OPR, t.VL_BC_ICMS, t.VL_ICMS,
+                                             t.VL_BC_ICMS_UF, t.VL_ICMS_UF, t.VL_RED_BC, {}}));
   }
 }
 
@@ -276,13 +286,13 @@ void TBlocoD::GetREGD600(TDaoAgregadoSped* DaoAgSped) {
                     if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
                     const std::string wCst = Trim(d.FN("BDCSTICMS").AsString());
                     const std::string wCfop = d.FN("BDCODNAT").AsString();
+                    // QTD with the decimals the quantity has.
                     wSLD610.push_back(arquivo::Linha(
-                        "D610", {SetTiraPaip(wClasse), SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida),
-                                 FloatToStr(d.FN("BDQTDITEM").AsFloat()), SetTiraPaip(wUnid),
-                                 arquivo::Valor(d.FN("BDVLRITEM"), 2), arquivo::Valor(d.FN("BDVLRDESC"), 2), wCst, wCfop,
-                                 arquivo::Valor(d.FN("BDALIQICMS"), 2), arquivo::Valor(d.FN("BDBCICMS"), 2), arquivo::Valor(d.FN("BDVLRICMS"), 2),
-                                 arquivo::Valor(d.FN("BDBCST"), 2), arquivo::Valor(d.FN("BDVLRST"), 2), "0,00", arquivo::Valor(d.FN("BDVLRPRODPIS"), 2),
-                                 arquivo::Valor(d.FN("BDVLRPRODCOFINS"), 2), ""}));
+                        efd_icms_ipi::cD610,
+                        {SetTiraPaip(wClasse), SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida),
+                         FloatToStr(d.FN("BDQTDITEM").AsFloat()), SetTiraPaip(wUnid), d.FN("BDVLRITEM"), d.FN("BDVLRDESC"),
+                         wCst, wCfop, d.FN("BDALIQICMS"), d.FN("BDBCICMS"), d.FN("BDVLRICMS"), d.FN("BDBCST"),
+                         d.FN("BDVLRST"), Currency(), d.FN("BDVLRPRODPIS"), d.FN("BDVLRPRODCOFINS"), {}}));
                     wDesc += d.FN("BDVLRDESC").AsFloat();
                     wBc += d.FN("BDBCICMS").AsFloat();
                     wIcms += d.FN("BDVLRICMS").AsFloat();
@@ -301,19 +311,16 @@ void TBlocoD::GetREGD600(TDaoAgregadoSped* DaoAgSped) {
                                            " - código de classe de consumo não informado.",
                                        wPrefixo + "Registro D600 - Consolidação da prestação de serviços", true);
     const int wMun = wGrupos->FN("BDCODIBGE").AsInteger();
-    AddLinha(FListaBlocoD600, "D600", {PadLeft(IntToStr(wGrupos->FN("BDMODELO").AsInteger()), 2, '0'),
-                             wMun > 0 ? IntToStr(wMun) : std::string(),
-                             SetTiraPaip(Trim(wGrupos->FN("BDSERIE").AsString())),
-                             SetTiraPaip(Trim(wGrupos->FN("BDSUBSERIE").AsString())), SetTiraPaip(wClasseCons),
-                             IntToStr(wGrupos->FN("BDQUANTIDADE").AsInteger()), arquivo::Data(wGrupos->FN("BDDATAEMISSAO")),
-                             arquivo::Valor(wGrupos->FN("BDVALORNOTA"), 2), arquivo::Valor(wDesc, 2), arquivo::Valor(wGrupos->FN("BDVLRSER"), 2),
-                             arquivo::Valor(wGrupos->FN("BDVLRSERNTRIB"), 2), arquivo::Valor(wGrupos->FN("BDVLRCOBTERC"), 2),
-                             arquivo::Valor(wGrupos->FN("BDVLROUTDESP"), 2), arquivo::Valor(wBc, 2), arquivo::Valor(wIcms, 2), arquivo::Valor(wPis, 2),
-                             arquivo::Valor(wCofins, 2)});
-    for (const std::string& l : wSLD610) AddLinhaPronta(FListaBlocoD600, "D610", l);
+    AddLinha(FListaBlocoD600, efd_icms_ipi::cD600,
+             {PadLeft(IntToStr(wGrupos->FN("BDMODELO").AsInteger()), 2, '0'), wMun > 0 ? arquivo::TValorCampo(wMun) : arquivo::TValorCampo(),
+              SetTiraPaip(Trim(wGrupos->FN("BDSERIE").AsString())), SetTiraPaip(Trim(wGrupos->FN("BDSUBSERIE").AsString())),
+              SetTiraPaip(wClasseCons), wGrupos->FN("BDQUANTIDADE").AsInteger(), wGrupos->FN("BDDATAEMISSAO"),
+              wGrupos->FN("BDVALORNOTA"), wDesc, wGrupos->FN("BDVLRSER"), wGrupos->FN("BDVLRSERNTRIB"),
+              wGrupos->FN("BDVLRCOBTERC"), wGrupos->FN("BDVLROUTDESP"), wBc, wIcms, wPis, wCofins});
+    for (const std::string& l : wSLD610) AddLinhaPronta(FListaBlocoD600, efd_icms_ipi::cD610.Codigo, l);
     for (const auto& [k, t] : w690)
-      AddLinha(FListaBlocoD600, "D690", {std::get<0>(k), std::get<1>(k), arquivo::Valor(std::get<2>(k), 2), arquivo::Valor(t.Opr, 2),
-                                                arquivo::Valor(t.Bc, 2), arquivo::Valor(t.Icms, 2), arquivo::Valor(t.BcSt, 2), arquivo::Valor(t.St, 2), "0,00", ""});
+      AddLinha(FListaBlocoD600, efd_icms_ipi::cD690, {std::get<0>(k), std::get<1>(k), std::get<2>(k), t.Opr, t.Bc, t.Icms, t.BcSt,
+                                                      t.St, Currency(), {}});
   }
 }
 
@@ -327,10 +334,10 @@ void TBlocoD::GetREGD695(TDaoAgregadoSped* DaoAgSped) {
     const std::string wNome = getArquivoMestre(*wGrupos, wHash);
     const int wModelo = wGrupos->FN("BDMODELO").AsInteger();
     const std::string wSerie = wGrupos->FN("BDSERIE").AsString();
-    AddLinha(FListaBlocoD600, "D695", {PadLeft(IntToStr(wModelo), 2, '0'), SetTiraPaip(Trim(wSerie)),
-                             SetTiraPaip(Trim(wGrupos->FN("BDDOCINI").AsString())),
-                             SetTiraPaip(Trim(wGrupos->FN("BDDOCFIM").AsString())), arquivo::Data(wGrupos->FN("BDDATAINI")),
-                             arquivo::Data(wGrupos->FN("BDDATAFIM")), SetTiraPaip(wNome), SetTiraPaip(wHash)});
+    AddLinha(FListaBlocoD600, efd_icms_ipi::cD695,
+             {PadLeft(IntToStr(wModelo), 2, '0'), SetTiraPaip(Trim(wSerie)), SetTiraPaip(Trim(wGrupos->FN("BDDOCINI").AsString())),
+              SetTiraPaip(Trim(wGrupos->FN("BDDOCFIM").AsString())), wGrupos->FN("BDDATAINI"), wGrupos->FN("BDDATAFIM"),
+              SetTiraPaip(wNome), SetTiraPaip(wHash)});
     PercorreChave(DaoAgSped->GetDAOD610(), "BDMODELO;BDSERIE", {Variant(wModelo), Variant(wSerie)},
                   [&](TDAOFactory& d) {
                     const std::string wCst = Trim(d.FN("BDCSTICMS").AsString());
@@ -339,10 +346,9 @@ void TBlocoD::GetREGD695(TDaoAgregadoSped* DaoAgSped) {
                           "Lançamento de saída chave: " + d.FN("BDCHAVES").AsString() +
                               " - possui produtos sem CST de ICMS informada.",
                           wPrefixo + "Registro D696 - Registro analítico dos documentos", true);
-                    AddLinha(FListaBlocoD600, "D696", {wCst, d.FN("BDCODNAT").AsString(), arquivo::Valor(d.FN("BDALIQICMS"), 2),
-                                             arquivo::Valor(d.FN("BDVLRITEM"), 2), arquivo::Valor(d.FN("BDBCICMS"), 2),
-                                             arquivo::Valor(d.FN("BDVLRICMS"), 2), arquivo::Valor(d.FN("BDBCST"), 2),
-                                             arquivo::Valor(d.FN("BDVLRST"), 2), "0,00", ""});
+                    AddLinha(FListaBlocoD600, efd_icms_ipi::cD696,
+                             {wCst, d.FN("BDCODNAT").AsString(), d.FN("BDALIQICMS"), d.FN("BDVLRITEM"), d.FN("BDBCICMS"),
+                              d.FN("BDVLRICMS"), d.FN("BDBCST"), d.FN("BDVLRST"), Currency(), {}});
                   });
   }
 }

@@ -26,10 +26,6 @@ using namespace uBlocoG_;
 TBlocoG::TBlocoG(TComponent* AOwner, TContaReg* prContaReg, TGuardaCodigos* prCodigos, bool prValidarExportacao)
     : TBlocoPadrao(AOwner, prContaReg, prCodigos, prValidarExportacao) {}
 
-void TBlocoG::Escreve(const std::string& prReg, const std::vector<std::string>& prCampos) {
-  AddLinha(FListaBlocoG, prReg, prCampos);
-}
-
 void TBlocoG::Escreve(const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores) {
   AddLinha(FListaBlocoG, prReg, prValores);
 }
@@ -47,16 +43,21 @@ void TBlocoG::GetREGG001(TDaoAgregadoSped* DaoAgSped, int prNumReg) {
 void TBlocoG::GetREGG110() {
   TDAOFactory* w = FDaoPrivado->GetDAOBlocoG();
   if (!w || w->IsEmpty()) return;
-  std::vector<std::string> c{arquivo::Data(FDaoPrivado->GetDataIni()),
-                             arquivo::Data(FDaoPrivado->GetDataFim())};
+  // Each worksheet value is written as the field its number names (value n is the table's field n + 1
+  // after the two dates); a number outside the layout is written as an amount.
+  const std::span<const arquivo::TCampoRegistro> wLeiaute = efd_icms_ipi::cG110.Campos;
+  std::vector<arquivo::TCampoRegistro> wCampos(wLeiaute.begin(), wLeiaute.begin() + 2);
+  std::vector<arquivo::TValorCampo> c{FDaoPrivado->GetDataIni(), FDaoPrivado->GetDataFim()};
   FDadosG110.clear();
   for (w->First(); !w->Eof(); w->Next()) {
     const double v = w->FN("BDVALOR").AsFloat();
     FDadosG110.push_back(v);
-    // Field 5 is the share of taxed and exported outputs.
-    c.push_back(arquivo::Valor(v, w->FN("BDNUMCAMPO").AsInteger() == 5 ? 8 : 2));
+    const int wNumero = w->FN("BDNUMCAMPO").AsInteger();
+    wCampos.push_back(wNumero >= 1 && static_cast<size_t>(wNumero) + 2 <= wLeiaute.size() ? wLeiaute[wNumero + 1]
+                                                                                          : arquivo::V("VL"));
+    c.emplace_back(v);
   }
-  Escreve("G110", c);
+  AddLinha(FListaBlocoG, arquivo::TRegistro{efd_icms_ipi::cG110.Codigo, wCampos}, c);
   GetREGG125();
 }
 
@@ -83,9 +84,10 @@ void TBlocoG::GetREGG125() {
 
 void TBlocoG::GetREGG126() {
   TDAOFactory* m = FDaoPrivado->GetDAOG125();
-  // The period's G110 values repeated; a value the worksheet lacks is written empty.
-  auto wG110 = [this](size_t prIndice, int prCasas) {
-    return prIndice < FDadosG110.size() ? arquivo::Valor(FDadosG110[prIndice], prCasas) : std::string();
+  // The period's G110 values repeated (each with its field's decimals); a value the worksheet lacks
+  // is written empty.
+  auto wG110 = [this](size_t prIndice) {
+    return prIndice < FDadosG110.size() ? arquivo::TValorCampo(FDadosG110[prIndice]) : arquivo::TValorCampo();
   };
   PercorreChave(FDaoPrivado->GetDAOG126(), "BDCODEMP;BDREFERENCIA;BDCODBEM",
                 {m->FN("BDCODEMP").AsVariant(), m->FN("BDREFERENCIA").AsVariant(), m->FN("BDCODBEM").AsVariant()},
@@ -93,8 +95,8 @@ void TBlocoG::GetREGG126() {
                   const int wRef = d.FN("BDPERCREDITADO").AsInteger();
                   const TDateTime wIni = EncodeDate(wRef / 100, wRef % 100 ? wRef % 100 : 1, 1);
                   Escreve(efd_icms_ipi::cG126, {wIni, EndOfTheMonth(wIni),
-                                   d.FN("BDNUMPARCELA"), d.FN("BDVALPARICMS"), wG110(2, 2),
-                                   wG110(3, 2), wG110(4, 8), wG110(6, 2)});
+                                   d.FN("BDNUMPARCELA"), d.FN("BDVALPARICMS"), wG110(2), wG110(3), wG110(4),
+                                   wG110(6)});
                 });
 }
 

@@ -29,7 +29,6 @@ private:
   void GetREGG126();
   void GetREGG130();
   void GetREGG140();
-  void Escreve(const std::string& prReg, const std::vector<std::string>& prCampos);
   void Escreve(const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores);
   void Escreve(const arquivo::TRegistro& prReg, const std::vector<arquivo::TValorCampo>& prValores);
 

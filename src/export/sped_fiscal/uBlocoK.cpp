@@ -23,8 +23,8 @@ namespace escrita {
 namespace uBlocoK_ {
 
 // Quantities of corrections: empty when zero or less.
-std::string QtdPositivaK(TField& prCampo) {
-  return prCampo.AsFloat() <= 0 ? std::string() : arquivo::Valor(prCampo, 3);
+arquivo::TValorCampo QtdPositivaK(TField& prCampo) {
+  return prCampo.AsFloat() <= 0 ? arquivo::TValorCampo() : arquivo::TValorCampo(prCampo);
 }
 std::string CortaCaracteres(const std::string& prTexto, size_t prTamanho) { return Copy(prTexto, 1, static_cast<int>(prTamanho)); }
 
@@ -104,7 +104,7 @@ void TBlocoK::RegistraProduto(TDAOFactory& prDao, const char* prProduto, const c
 void TBlocoK::GetRegK200() {
   TDAOFactory* w = FDaoPrivado->GetDAOBlocoK()->GetDAOK200();
   if (!w) return;
-  const std::string wData = arquivo::Data(FDaoPrivado->GetDAOBlocoK()->GetDataFin());
+  const TDateTime wData = FDaoPrivado->GetDAOBlocoK()->GetDataFin();
   for (w->First(); !w->Eof(); w->Next()) {
     RegistraProduto(*w, "BDCODPROD", "BDCODSAIDA");
     if (!w->FN("BDCODFATCON").IsNull())

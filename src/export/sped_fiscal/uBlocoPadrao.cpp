@@ -30,15 +30,6 @@ std::string TBlocoPadrao::PrefixoEmpresa() const {
   return FDaoPrivado ? FDaoPrivado->fInconsistenciaEmpresa() : std::string();
 }
 
-void TBlocoPadrao::AddLinha(TStrings& prLista, std::string_view prReg, const std::vector<std::string>& prCampos) {
-  AddLinhaPronta(prLista, prReg, arquivo::Linha(prReg, prCampos));
-}
-
-void TBlocoPadrao::AddLinha(TStringListWriter& prLista, std::string_view prReg,
-                            const std::vector<std::string>& prCampos) {
-  AddLinhaPronta(prLista, prReg, arquivo::Linha(prReg, prCampos));
-}
-
 void TBlocoPadrao::AddLinha(TStringListWriter& prLista, const arquivo::TRegistro& prReg,
                             std::initializer_list<arquivo::TValorCampo> prValores) {
   AddLinhaPronta(prLista, prReg.Codigo, arquivo::Linha(prReg, prValores));

@@ -102,9 +102,6 @@ public:
   std::string PrefixoEmpresa() const;
 
 protected:
-  // Builds the line of register prReg from its fields, adds it to the list and counts it under prReg.
-  void AddLinha(TStrings& prLista, std::string_view prReg, const std::vector<std::string>& prCampos);
-  void AddLinha(TStringListWriter& prLista, std::string_view prReg, const std::vector<std::string>& prCampos);
   // Builds the line of the register from its table and its values (one per field), adds it to the
   // list and counts it under the register.
   void AddLinha(TStrings& prLista, const arquivo::TRegistro& prReg, std::initializer_list<arquivo::TValorCampo> prValores) {

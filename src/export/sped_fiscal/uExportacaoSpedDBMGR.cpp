@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <span>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/sped_fiscal/uBloco.h"
@@ -27,6 +28,7 @@
 #include "export/sped_fiscal/uBlocoK.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
+#include "export/sped_fiscal/uRegistrosEfdIcmsIpi.h"
 #include "platform/enlace/SalvarArquivo.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/enlace/servidor/ExternalFile.h"
@@ -72,23 +74,10 @@ void TrocaCampo(std::string& prLinha, int prCampo, const std::string& prValor) {
 // A text column's value; empty for null.
 std::string Texto(const Variant& prValor) { return prValor.IsNull() ? std::string() : prValor.AsString(); }
 
-// Appends a scaled integer (prCasas decimal places) as the file writes values: decimal comma, no
-// thousands separator.
-void AcrescentaEscalado(std::string& prLinha, int64_t prValor, int prCasas) {
-  if (prValor < 0) prLinha += '-';
-  std::string wDigitos = std::to_string(prValor < 0 ? 0 - static_cast<uint64_t>(prValor) : static_cast<uint64_t>(prValor));
-  if (wDigitos.size() <= static_cast<size_t>(prCasas)) wDigitos.insert(0, prCasas + 1 - wDigitos.size(), '0');
-  prLinha.append(wDigitos, 0, wDigitos.size() - prCasas);
-  prLinha += ',';
-  prLinha.append(wDigitos, wDigitos.size() - prCasas, std::string::npos);
-}
-
-// A value of four decimal places (null reads as zero) rounded to prCasas places (2 or 4) half away
-// from zero, as the database's cast to NUMERIC(18, prCasas) rounds it.
-void AcrescentaValor(std::string& prLinha, const Variant& prValor, int prCasas) {
-  int64_t w = prValor.IsNull() ? 0 : prValor.AsCurrency().Raw();
-  if (prCasas == 2) w = w < 0 ? -((-w + 50) / 100) : (w + 50) / 100;
-  AcrescentaEscalado(prLinha, w, prCasas);
+// An amount column of four decimal places (null reads as zero), kept as its scaled integer: the
+// field's decimals round it half away from zero, as the database's cast to fewer places does.
+arquivo::TValorCampo QuatroCasas(const Variant& prValor) {
+  return arquivo::TValorCampo::Escalado(prValor.IsNull() ? 0 : prValor.AsCurrency().Raw(), 4);
 }
 
 // The C170 line of a product line from the values the block C procedure gives with it (columns
@@ -96,62 +85,26 @@ void AcrescentaValor(std::string& prLinha, const Variant& prValor, int prCasas) 
 // (from 2019).
 std::string LinhaC170(const std::vector<Variant>& v, size_t prPrimeira, bool prAbatimento) {
   auto c = [&](size_t k) -> const Variant& { return v[prPrimeira + k]; };
-  std::string l = "|C170|";
-  l.reserve(256);
-  l += Texto(c(0));
-  l += '|';
-  l += TBlocoPadrao::SetTiraPaip(Texto(c(1)));
-  l += '|';
-  l += Texto(c(2));
-  l += '|';
-  // The quantity comes rounded to five places (a column of six).
-  AcrescentaEscalado(l, c(3).IsNull() ? 0 : std::llround(c(3).AsFloat() * 100000.0), 5);
-  l += '|';
   std::string wUnid = Texto(c(4));
   wUnid.erase(std::remove(wUnid.begin(), wUnid.end(), '|'), wUnid.end());
   const size_t a = wUnid.find_first_not_of(' ');
-  l += a == std::string::npos ? std::string() : wUnid.substr(a, wUnid.find_last_not_of(' ') - a + 1);
-  l += '|';
-  AcrescentaValor(l, c(5), 2);
-  l += '|';
-  AcrescentaValor(l, c(6), 2);
-  l += '|';
-  l += UpperCase(c(7).IsNull() ? std::string("TRUE") : c(7).AsString()) == "FALSE" ? '1' : '0';
-  l += '|';
-  l += Texto(c(8));
-  l += '|';
-  if (!c(9).IsNull()) l += std::to_string(c(9).AsInt64() / 1000);
-  l += '|';
-  l += Texto(c(10));
-  for (size_t k : {11, 12, 13, 14, 15, 16}) {
-    l += '|';
-    AcrescentaValor(l, c(k), 2);
-  }
-  l += "||";
-  l += Texto(c(17));
-  l += "||";
-  AcrescentaValor(l, c(18), 2);
-  l += '|';
-  AcrescentaValor(l, c(19), 2);
-  l += '|';
-  AcrescentaValor(l, c(20), 2);
-  // PIS and COFINS: CST, base, rate of four places, two empty fields (quantity base and rate), value.
-  for (size_t k : {21, 25}) {
-    l += '|';
-    l += Texto(c(k));
-    l += '|';
-    AcrescentaValor(l, c(k + 1), 2);
-    l += '|';
-    AcrescentaValor(l, c(k + 2), 4);
-    l += "|||";
-    AcrescentaValor(l, c(k + 3), 2);
-  }
-  l += "||";
-  if (prAbatimento) {
-    AcrescentaValor(l, c(29), 2);
-    l += '|';
-  }
-  return l;
+  wUnid = a == std::string::npos ? std::string() : wUnid.substr(a, wUnid.find_last_not_of(' ') - a + 1);
+  const bool wMovFisica = UpperCase(c(7).IsNull() ? std::string("TRUE") : c(7).AsString()) != "FALSE";
+  // PIS and COFINS: CST, base, rate of four places, the quantity base and rate left empty, value.
+  const arquivo::TValorCampo wValores[] = {
+      Texto(c(0)), TBlocoPadrao::SetTiraPaip(Texto(c(1))), Texto(c(2)),
+      // The quantity comes rounded to five places (a column of six).
+      arquivo::TValorCampo::Escalado(c(3).IsNull() ? 0 : std::llround(c(3).AsFloat() * 100000.0), 5), wUnid,
+      QuatroCasas(c(5)), QuatroCasas(c(6)), wMovFisica ? "0" : "1", Texto(c(8)),
+      c(9).IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(c(9).AsInt64() / 1000)),
+      Texto(c(10)), QuatroCasas(c(11)), QuatroCasas(c(12)), QuatroCasas(c(13)), QuatroCasas(c(14)), QuatroCasas(c(15)),
+      QuatroCasas(c(16)), {}, Texto(c(17)), {}, QuatroCasas(c(18)), QuatroCasas(c(19)), QuatroCasas(c(20)),
+      Texto(c(21)), QuatroCasas(c(22)), QuatroCasas(c(23)), {}, {}, QuatroCasas(c(24)),
+      Texto(c(25)), QuatroCasas(c(26)), QuatroCasas(c(27)), {}, {}, QuatroCasas(c(28)),
+      {}, QuatroCasas(c(29))};
+  const std::span<const arquivo::TValorCampo> w(wValores);
+  const arquivo::TRegistro& r = efd_icms_ipi::cC170;
+  return prAbatimento ? arquivo::Linha(r, w) : arquivo::Linha(r.Primeiros(r.Campos.size() - 1), w.first(w.size() - 1));
 }
 
 }  // namespace uExportacaoSpedDBMGR_
