@@ -76,13 +76,17 @@ void TBlocoPadrao::AddLinha(TStringListWriter& prLista, const std::string& prReg
   FContaRegistros->Soma(prRegistro);
 }
 
+void TBlocoPadrao::AddLinha(TStringListWriter& prLista, const arquivo::TRegistro& prRegistro,
+                            std::span<const arquivo::TValorCampo> prValores) {
+  prLista.Add(FContaRegistros->Linha(prRegistro, prValores));
+}
+
 void TBlocoPadrao::EnquadraBloco(TStringListWriter& prListaPrincipal, const std::string& prBloco, bool prTemMovimento,
                                  const std::function<void()>& prAposAbertura) {
-  AddLinha(prListaPrincipal, prBloco + "001", arquivo::LinhaAbertura(prBloco + "001", prTemMovimento));
+  prListaPrincipal.Add(FContaRegistros->LinhaAbertura(prBloco + "001", prTemMovimento));
   if (prAposAbertura) prAposAbertura();
   prListaPrincipal.AddStrings(*FListaBlocoPrinc);
-  AddLinha(prListaPrincipal, prBloco + "990",
-           arquivo::LinhaQuantidade(prBloco + "990", FContaRegistros->GetQuantidadeBloco()));
+  prListaPrincipal.Add(FContaRegistros->LinhaEncerramento(prBloco + "990"));
 }
 
 bool TBlocoPadrao::ExportaParticipante(TDAOFactory& prDaoLan) {

@@ -8,7 +8,9 @@
 // writer appends is counted once in its own counter under its register name.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,6 +113,16 @@ public:
   }
 
 protected:
+  // Builds the line of the register from its table and values (one per field), appends it to the
+  // writer's own lines (or to prLista) and counts it under the register.
+  void AddLinha(const arquivo::TRegistro& prRegistro, std::initializer_list<arquivo::TValorCampo> prValores) {
+    AddLinha(*FListaBlocoPrinc, prRegistro, std::span<const arquivo::TValorCampo>(prValores.begin(), prValores.size()));
+  }
+  void AddLinha(const arquivo::TRegistro& prRegistro, std::span<const arquivo::TValorCampo> prValores) {
+    AddLinha(*FListaBlocoPrinc, prRegistro, prValores);
+  }
+  void AddLinha(TStringListWriter& prLista, const arquivo::TRegistro& prRegistro,
+                std::span<const arquivo::TValorCampo> prValores);
   // Appends FLinha, a line under construction, to the writer's own lines and counts it under the
   // register it opens with.
   void AddLinha();

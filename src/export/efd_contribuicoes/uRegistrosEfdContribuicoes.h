@@ -1,0 +1,188 @@
+#pragma once
+// The registers of the EFD Contribuições file, one table each: the fields after REG in the order of
+// the line, with the kind, width and decimals of the official layout. A writer hands each line's
+// values typed (an amount, a rate, a date, a code) and the line base writes them as the table says.
+// Registers that share a form share one field list.
+
+#include "core/uLinhaArquivoOficial.h"
+
+namespace escrita::contribuicoes::registros {
+
+using arquivo::C;
+using arquivo::D;
+using arquivo::M;
+using arquivo::N;
+using arquivo::TCampoRegistro;
+using arquivo::TRegistro;
+using arquivo::V;
+
+// A rate of PIS/PASEP or COFINS in percent, of four decimals.
+constexpr TCampoRegistro Aliquota(const char* prNome) { return V(prNome, 8, 4); }
+
+// A process cited by a document or a record (A111, C111, D111, F111, I199, I299, I399, P199, 1809...).
+inline constexpr TCampoRegistro cCamposProcesso[] = {C("NUM_PROC", 20), C("IND_PROC", 1)};
+
+// ---- block 0: opening, identification and registries
+
+inline constexpr TCampoRegistro cCampos0000[] = {
+    N("COD_VER", 3), N("TIPO_ESCRIT", 1), N("IND_SIT_ESP", 1), C("NUM_REC_ANTERIOR", 41), D("DT_INI"),
+    D("DT_FIN"),     C("NOME", 100),      N("CNPJ", 14),       C("UF", 2),                N("COD_MUN", 7),
+    C("SUFRAMA", 9), N("IND_NAT_PJ", 2),  N("IND_ATIV", 1)};
+inline constexpr TRegistro c0000{"0000", cCampos0000};
+inline constexpr TCampoRegistro cCampos0035[] = {C("COD_SCP", 14), C("DESC_SCP"), C("INF_COMP")};
+inline constexpr TRegistro c0035{"0035", cCampos0035};
+inline constexpr TCampoRegistro cCampos0100[] = {C("NOME", 100), N("CPF", 11),     C("CRC", 15),     N("CNPJ", 14),
+                                                 N("CEP", 8),    C("END", 60),     C("NUM"),         C("COMPL", 60),
+                                                 C("BAIRRO", 60), C("FONE", 11),   C("FAX", 11),     C("EMAIL"),
+                                                 N("COD_MUN", 7)};
+inline constexpr TRegistro c0100{"0100", cCampos0100};
+// IND_REG_CUM from version 003 of the layout.
+inline constexpr TCampoRegistro cCampos0110[] = {N("COD_INC_TRIB", 1), N("IND_APRO_CRED", 1), N("COD_TIPO_CONT", 1),
+                                                 N("IND_REG_CUM", 1)};
+inline constexpr TRegistro c0110{"0110", cCampos0110};
+inline constexpr TCampoRegistro cCampos0111[] = {V("REC_BRU_NCUM_TRIB_MI"), V("REC_BRU_NCUM_NT_MI"),
+                                                 V("REC_BRU_NCUM_EXP"), V("REC_BRU_CUM"), V("REC_BRU_TOTAL")};
+inline constexpr TRegistro c0111{"0111", cCampos0111};
+inline constexpr TCampoRegistro cCampos0120[] = {M("MES_REFER"), N("INF_COMP", 1)};
+inline constexpr TRegistro c0120{"0120", cCampos0120};
+inline constexpr TCampoRegistro cCampos0140[] = {C("COD_EST", 60), C("NOME", 100), N("CNPJ", 14), C("UF", 2),
+                                                 C("IE", 14),      N("COD_MUN", 7), C("IM"),       C("SUFRAMA", 9)};
+inline constexpr TRegistro c0140{"0140", cCampos0140};
+inline constexpr TCampoRegistro cCampos0145[] = {N("COD_INC_TRIB", 1), V("VL_REC_TOT"), V("VL_REC_ATIV"),
+                                                 V("VL_REC_DEMAIS_ATIV"), C("INFO_COMPL")};
+inline constexpr TRegistro c0145{"0145", cCampos0145};
+inline constexpr TCampoRegistro cCampos0150[] = {C("COD_PART", 60), C("NOME", 100), N("COD_PAIS", 5), N("CNPJ", 14),
+                                                 N("CPF", 11),      C("IE", 14),    N("COD_MUN", 7),  C("SUFRAMA", 9),
+                                                 C("END", 60),      C("NUM"),       C("COMPL", 60),   C("BAIRRO", 60)};
+inline constexpr TRegistro c0150{"0150", cCampos0150};
+inline constexpr TCampoRegistro cCampos0190[] = {C("UNID", 6), C("DESCR")};
+inline constexpr TRegistro c0190{"0190", cCampos0190};
+inline constexpr TCampoRegistro cCampos0200[] = {C("COD_ITEM", 60), C("DESCR_ITEM"), C("COD_BARRA"), C("COD_ANT_ITEM", 60),
+                                                 C("UNID_INV", 6),  N("TIPO_ITEM", 2), C("COD_NCM", 8), C("EX_IPI", 3),
+                                                 N("COD_GEN", 2),   C("COD_LST", 5),  V("ALIQ_ICMS", 6)};
+inline constexpr TRegistro c0200{"0200", cCampos0200};
+inline constexpr TCampoRegistro cCampos0205[] = {C("DESCR_ANT_ITEM"), D("DT_INI"), D("DT_FIM"), C("COD_ANT_ITEM", 60)};
+inline constexpr TRegistro c0205{"0205", cCampos0205};
+inline constexpr TCampoRegistro cCampos0206[] = {C("COD_COMB")};
+inline constexpr TRegistro c0206{"0206", cCampos0206};
+inline constexpr TCampoRegistro cCampos0208[] = {N("COD_TAB", 2), C("COD_GRU", 2), C("MARCA_COM", 60)};
+inline constexpr TRegistro c0208{"0208", cCampos0208};
+inline constexpr TCampoRegistro cCampos0400[] = {C("COD_NAT", 10), C("DESCR_NAT")};
+inline constexpr TRegistro c0400{"0400", cCampos0400};
+inline constexpr TCampoRegistro cCampos0450[] = {C("COD_INF", 6), C("TXT")};
+inline constexpr TRegistro c0450{"0450", cCampos0450};
+inline constexpr TCampoRegistro cCampos0500[] = {D("DT_ALT"),    C("COD_NAT_CC", 2), C("IND_CTA", 1),     N("NIVEL", 5),
+                                                 C("COD_CTA", 255), C("NOME_CTA", 60), C("COD_CTA_REF", 60), N("CNPJ_EST", 14)};
+inline constexpr TRegistro c0500{"0500", cCampos0500};
+inline constexpr TCampoRegistro cCampos0600[] = {D("DT_ALT"), C("COD_CCUS", 255), C("CCUS", 60)};
+inline constexpr TRegistro c0600{"0600", cCampos0600};
+inline constexpr TCampoRegistro cCampos0900[] = {
+    V("REC_TOTAL_BLOCO_A"), V("REC_NRB_BLOCO_A"), V("REC_TOTAL_BLOCO_C"), V("REC_NRB_BLOCO_C"),
+    V("REC_TOTAL_BLOCO_D"), V("REC_NRB_BLOCO_D"), V("REC_TOTAL_BLOCO_F"), V("REC_NRB_BLOCO_F"),
+    V("REC_TOTAL_BLOCO_I"), V("REC_NRB_BLOCO_I"), V("REC_TOTAL_BLOCO_1"), V("REC_NRB_BLOCO_1"),
+    V("REC_TOTAL_PERIODO"), V("REC_TOTAL_NRB_PERIODO")};
+inline constexpr TRegistro c0900{"0900", cCampos0900};
+
+// ---- block A: services
+
+inline constexpr TCampoRegistro cCamposEstabelecimento[] = {N("CNPJ", 14)};
+inline constexpr TRegistro cA010{"A010", cCamposEstabelecimento};
+inline constexpr TCampoRegistro cCamposA100[] = {
+    C("IND_OPER", 1), C("IND_EMIT", 1),  C("COD_PART", 60),  C("COD_SIT", 2),     C("SER", 20),
+    C("SUB", 20),     C("NUM_DOC", 128), C("CHV_NFSE", 255), D("DT_DOC"),         D("DT_EXE_SERV"),
+    V("VL_DOC"),      C("IND_PGTO", 1),  V("VL_DESC"),       V("VL_BC_PIS"),      V("VL_PIS"),
+    V("VL_BC_COFINS"), V("VL_COFINS"),   V("VL_PIS_RET"),    V("VL_COFINS_RET"),  V("VL_ISS")};
+inline constexpr TRegistro cA100{"A100", cCamposA100};
+inline constexpr TCampoRegistro cCamposInformacaoComplementar[] = {C("COD_INF", 6), C("TXT_COMPL")};
+inline constexpr TRegistro cA110{"A110", cCamposInformacaoComplementar};
+inline constexpr TRegistro cA111{"A111", cCamposProcesso};
+inline constexpr TCampoRegistro cCamposA120[] = {V("VL_TOT_SERV"),  V("VL_BC_PIS"),      V("VL_PIS_IMP"),
+                                                 D("DT_PAG_PIS"),   V("VL_BC_COFINS"),   V("VL_COFINS_IMP"),
+                                                 D("DT_PAG_COFINS"), C("LOC_EXE_SERV", 1)};
+inline constexpr TRegistro cA120{"A120", cCamposA120};
+inline constexpr TCampoRegistro cCamposA170[] = {
+    N("NUM_ITEM", 3),    C("COD_ITEM", 60), C("DESCR_COMPL"),       V("VL_ITEM"),        V("VL_DESC"),
+    C("NAT_BC_CRED", 2), C("IND_ORIG_CRED", 1), N("CST_PIS", 2),    V("VL_BC_PIS"),      Aliquota("ALIQ_PIS"),
+    V("VL_PIS"),         N("CST_COFINS", 2), V("VL_BC_COFINS"),     Aliquota("ALIQ_COFINS"), V("VL_COFINS"),
+    C("COD_CTA", 255),   C("COD_CCUS", 255)};
+inline constexpr TRegistro cA170{"A170", cCamposA170};
+
+// ---- block I: financial institutions
+
+inline constexpr TCampoRegistro cCamposI010[] = {N("CNPJ", 14), N("IND_ATIV", 2), C("INFO_COMPL")};
+inline constexpr TRegistro cI010{"I010", cCamposI010};
+// The rates of block I are in percent of two decimals.
+inline constexpr TCampoRegistro cCamposI100[] = {
+    V("VL_REC"),     N("CST_PIS_COFINS", 2), V("VL_TOT_DED_GER"), V("VL_TOT_DED_ESP"), V("VL_BC_PIS"),
+    V("ALIQ_PIS", 8), V("VL_PIS"),           V("VL_BC_COFINS"),   V("ALIQ_COFINS", 8), V("VL_COFINS"),
+    C("INFO_COMPL")};
+inline constexpr TRegistro cI100{"I100", cCamposI100};
+inline constexpr TRegistro cI199{"I199", cCamposProcesso};
+inline constexpr TCampoRegistro cCamposI200[] = {N("NUM_CAMPO", 2), N("COD_DET", 5), V("VL_DET"), C("COD_CTA", 255),
+                                                 C("INFO_COMPL")};
+inline constexpr TRegistro cI200{"I200", cCamposI200};
+inline constexpr TRegistro cI299{"I299", cCamposProcesso};
+inline constexpr TCampoRegistro cCamposI300[] = {C("COD_COMP", 60), V("VL_COMP"), C("COD_CTA", 255), C("INFO_COMPL")};
+inline constexpr TRegistro cI300{"I300", cCamposI300};
+inline constexpr TRegistro cI399{"I399", cCamposProcesso};
+
+// ---- block P: the social security contribution on gross revenue
+
+inline constexpr TRegistro cP010{"P010", cCamposEstabelecimento};
+inline constexpr TCampoRegistro cCamposP100[] = {D("DT_INI"),        D("DT_FIN"), V("VL_REC_TOT_EST"), C("COD_ATIV_ECON", 8),
+                                                 V("VL_REC_ATIV_ESTAB"), V("VL_EXC"), V("VL_BC_CONT"),  Aliquota("ALIQ_CONT"),
+                                                 V("VL_CONT_APU"),   C("COD_CTA", 255), C("INFO_COMPL")};
+inline constexpr TRegistro cP100{"P100", cCamposP100};
+inline constexpr TCampoRegistro cCamposP200[] = {M("PER_REF"),         V("VL_TOT_CONT_APU"), V("VL_TOT_AJ_REDUC"),
+                                                 V("VL_TOT_AJ_ACRES"), V("VL_TOT_CONT_DEV"), C("COD_REC", 6)};
+inline constexpr TRegistro cP200{"P200", cCamposP200};
+inline constexpr TCampoRegistro cCamposP210[] = {C("IND_AJ", 1), V("VL_AJ"), C("COD_AJ", 2), C("NUM_DOC"),
+                                                 C("DESCR_AJ"), D("DT_REF")};
+inline constexpr TRegistro cP210{"P210", cCamposP210};
+
+// ---- block 1: complements
+
+inline constexpr TCampoRegistro cCampos1010[] = {C("NUM_PROC", 20), C("ID_SEC_JUD"), C("ID_VARA", 2),
+                                                 C("IND_NAT_ACAO", 2), C("DESC_DEC_JUD", 100), D("DT_SENT_JUD")};
+inline constexpr TRegistro c1010{"1010", cCampos1010};
+inline constexpr TCampoRegistro cCampos1020[] = {C("NUM_PROC", 20), C("IND_NAT_ACAO", 2), D("DT_DEC_ADM")};
+inline constexpr TRegistro c1020{"1020", cCampos1020};
+// The control of credits of earlier periods (1100 for PIS/PASEP, 1500 for COFINS).
+inline constexpr TCampoRegistro cCamposControleCreditos[] = {
+    M("PER_APU_CRED"),         N("ORIG_CRED", 2),         N("CNPJ_SUC", 14),       N("COD_CRED", 3),
+    V("VL_CRED_APU"),          V("VL_CRED_EXT_APU"),      V("VL_TOT_CRED_APU"),    V("VL_CRED_DESC_PA_ANT"),
+    V("VL_CRED_PER_PA_ANT"),   V("VL_CRED_DCOMP_PA_ANT"), V("SD_CRED_DISP_EFD"),   V("VL_CRED_DESC_EFD"),
+    V("VL_CRED_PER_EFD"),      V("VL_CRED_DCOMP_EFD"),    V("VL_CRED_TRANS"),      V("VL_CRED_OUT"),
+    V("SLD_CRED_FIM")};
+inline constexpr TRegistro c1100{"1100", cCamposControleCreditos};
+inline constexpr TRegistro c1500{"1500", cCamposControleCreditos};
+// The control of amounts withheld at source (1300 for PIS/PASEP, 1700 for COFINS).
+inline constexpr TCampoRegistro cCamposControleRetencoes[] = {N("IND_NAT_RET", 2), M("PR_REC_RET"), V("VL_RET_APU"),
+                                                              V("VL_RET_DED"),     V("VL_RET_PER"), V("VL_RET_DCOMP"),
+                                                              V("SLD_RET")};
+inline constexpr TRegistro c1300{"1300", cCamposControleRetencoes};
+inline constexpr TRegistro c1700{"1700", cCamposControleRetencoes};
+// The amounts of 1800 are rounded half to the even digit, as the special regime's worksheet does.
+inline constexpr TCampoRegistro cCampos1800[] = {
+    N("INC_IMOB", 90),
+    V("REC_RECEB_RET", 0, 2, arquivo::arMeioPar),
+    V("REC_FIN_RET", 0, 2, arquivo::arMeioPar),
+    V("BC_FIN_RET", 0, 2, arquivo::arMeioPar),
+    V("ALIQ_RET_PAG", 6, 2, arquivo::arMeioPar),
+    V("VL_REC_UNI", 0, 2, arquivo::arMeioPar),
+    D("DT_REC_UNI"),
+    N("COD_REC", 4)};
+inline constexpr TRegistro c1800{"1800", cCampos1800};
+inline constexpr TRegistro c1809{"1809", cCamposProcesso};
+inline constexpr TCampoRegistro cCampos1900[] = {
+    N("CNPJ", 14),     C("COD_MOD", 2),  C("SER", 4),         C("SUB_SER", 20), N("COD_SIT", 2),
+    V("VL_TOT_REC"),   V("QUANT_DOC", 0, 0, arquivo::arMeioAfastado, arquivo::fvCurto), C("CST_PIS", 2),
+    C("CST_COFINS", 2), N("CFOP", 4),    C("INF_COMPL"),      C("COD_CTA", 255)};
+inline constexpr TRegistro c1900{"1900", cCampos1900};
+
+// ---- block 9: control and closing
+
+inline constexpr TCampoRegistro cCampos9900[] = {C("REG_BLC", 4), N("QTD_REG_BLC")};
+inline constexpr TRegistro c9900{"9900", cCampos9900};
+
+}  // namespace escrita::contribuicoes::registros
