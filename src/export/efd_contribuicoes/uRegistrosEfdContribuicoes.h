@@ -18,6 +18,12 @@ using arquivo::V;
 
 // A rate of PIS/PASEP or COFINS in percent, of four decimals.
 constexpr TCampoRegistro Aliquota(const char* prNome) { return V(prNome, 8, 4); }
+// An amount written with only the decimals it has (the assets and real estate registers of block F
+// keep the figures their worksheets give).
+constexpr TCampoRegistro Curto(const char* prNome) { return V(prNome, 0, 2, arquivo::arMeioAfastado, arquivo::fvCurto); }
+// An amount of two decimals rounded half to the even digit (the worksheets of stock, real estate
+// costs and deductions round so).
+constexpr TCampoRegistro Par(const char* prNome) { return V(prNome, 0, 2, arquivo::arMeioPar); }
 
 // A process cited by a document or a record (A111, C111, D111, F111, I199, I299, I399, P199, 1809...).
 inline constexpr TCampoRegistro cCamposProcesso[] = {C("NUM_PROC", 20), C("IND_PROC", 1)};
@@ -106,6 +112,78 @@ inline constexpr TCampoRegistro cCamposA170[] = {
     V("VL_PIS"),         N("CST_COFINS", 2), V("VL_BC_COFINS"),     Aliquota("ALIQ_COFINS"), V("VL_COFINS"),
     C("COD_CTA", 255),   C("COD_CCUS", 255)};
 inline constexpr TRegistro cA170{"A170", cCamposA170};
+
+// ---- block F: other documents and operations
+
+inline constexpr TRegistro cF010{"F010", cCamposEstabelecimento};
+inline constexpr TCampoRegistro cCamposF100[] = {
+    N("IND_OPER", 1),    C("COD_PART", 60),      C("COD_ITEM", 60),  D("DT_OPER"),         V("VL_OPER"),
+    N("CST_PIS", 2),     V("VL_BC_PIS"),         Aliquota("ALIQ_PIS"), V("VL_PIS"),        N("CST_COFINS", 2),
+    V("VL_BC_COFINS"),   Aliquota("ALIQ_COFINS"), V("VL_COFINS"),    C("NAT_BC_CRED", 2),  C("IND_ORIG_CRED", 1),
+    C("COD_CTA", 255),   C("COD_CCUS", 255),     C("DESC_DOC_OPER")};
+inline constexpr TRegistro cF100{"F100", cCamposF100};
+inline constexpr TRegistro cF111{"F111", cCamposProcesso};
+inline constexpr TCampoRegistro cCamposF120[] = {
+    C("NAT_BC_CRED", 2),   N("IDENT_BEM_IMOB", 2), C("IND_ORIG_CRED", 1),    N("IND_UTIL_BEM_IMOB", 1),
+    Curto("VL_OPER_DEP"),  Curto("PARC_OPER_NAO_BC_CRED"), N("CST_PIS", 2),  Curto("VL_BC_PIS"),
+    Curto("ALIQ_PIS"),     Curto("VL_PIS"),        N("CST_COFINS", 2),       Curto("VL_BC_COFINS"),
+    Curto("ALIQ_COFINS"),  Curto("VL_COFINS"),     C("COD_CTA", 255),        C("COD_CCUS", 255),
+    C("DESC_BEM_IMOB")};
+inline constexpr TRegistro cF120{"F120", cCamposF120};
+inline constexpr TCampoRegistro cCamposF130[] = {
+    C("NAT_BC_CRED", 2),    N("IDENT_BEM_IMOB", 2), C("IND_ORIG_CRED", 1), N("IND_UTIL_BEM_IMOB", 1),
+    M("MES_OPER_AQUIS"),    Curto("VL_OPER_AQUIS"), Curto("PARC_OPER_NAO_BC_CRED"), Curto("VL_BC_CRED"),
+    N("IND_NR_PARC", 1),    N("CST_PIS", 2),        Curto("VL_BC_PIS"),    Curto("ALIQ_PIS"),
+    Curto("VL_PIS"),        N("CST_COFINS", 2),     Curto("VL_BC_COFINS"), Curto("ALIQ_COFINS"),
+    Curto("VL_COFINS"),     C("COD_CTA", 255),      C("COD_CCUS", 255),    C("DESC_BEM_IMOB")};
+inline constexpr TRegistro cF130{"F130", cCamposF130};
+inline constexpr TCampoRegistro cCamposF150[] = {
+    C("NAT_BC_CRED", 2), Par("VL_TOT_EST"),   Par("EST_IMP"),       Par("VL_BC_EST"),   Par("VL_BC_MEN_EST"),
+    N("CST_PIS", 2),     Aliquota("ALIQ_PIS"), Par("VL_CRED_PIS"),  N("CST_COFINS", 2), Aliquota("ALIQ_COFINS"),
+    Par("VL_CRED_COFINS"), C("DESC_EST", 100), C("COD_CTA", 255)};
+inline constexpr TRegistro cF150{"F150", cCamposF150};
+inline constexpr TCampoRegistro cCamposF200[] = {
+    N("IND_OPER", 2),       N("UNID_IMOB", 2),    C("IDENT_EMP"),       C("DESC_UNID_IMOB", 90), C("NUM_CONT", 90),
+    C("CPF_CNPJ_ADQU", 14), D("DT_OPER"),         Curto("VL_TOT_VEND"), Curto("VL_REC_ACUM"),   Curto("VL_TOT_REC"),
+    N("CST_PIS", 2),        Curto("VL_BC_PIS"),   Curto("ALIQ_PIS"),    Curto("VL_PIS"),        N("CST_COFINS", 2),
+    Curto("VL_BC_COFINS"),  Curto("ALIQ_COFINS"), Curto("VL_COFINS"),   Par("PERC_REC_RECEB"),  N("IND_NAT_EMP", 1),
+    C("INF_COMP", 90)};
+inline constexpr TRegistro cF200{"F200", cCamposF200};
+inline constexpr TCampoRegistro cCamposF205[] = {
+    Par("VL_CUS_INC_ACUM_ANT"),   Par("VL_CUS_INC_PER_ESC"),  Par("VL_CUS_INC_ACUM"),    Par("VL_EXC_BC_CUS_INC_ACUM"),
+    Par("VL_BC_CUS_INC"),         N("CST_PIS", 2),            Aliquota("ALIQ_PIS"),      Par("VL_CRED_PIS_ACUM"),
+    Par("VL_CRED_PIS_DESC_ANT"),  Par("VL_CRED_PIS_DESC"),    Par("VL_CRED_PIS_DESC_FUT"), N("CST_COFINS", 2),
+    Aliquota("ALIQ_COFINS"),      Par("VL_CRED_COFINS_ACUM"), Par("VL_CRED_COFINS_DESC_ANT"), Par("VL_CRED_COFINS_DESC"),
+    Par("VL_CRED_COFINS_DESC_FUT")};
+inline constexpr TRegistro cF205{"F205", cCamposF205};
+inline constexpr TCampoRegistro cCamposF210[] = {Par("VL_CUS_ORC"), Par("VL_EXC"), Par("VL_CUS_ORC_AJU"),
+                                                 Par("VL_BC_CRED"), N("CST_PIS", 2), Aliquota("ALIQ_PIS"),
+                                                 Par("VL_CRED_PIS_UTIL"), N("CST_COFINS", 2), Aliquota("ALIQ_COFINS"),
+                                                 Par("VL_CRED_COFINS_UTIL")};
+inline constexpr TRegistro cF210{"F210", cCamposF210};
+inline constexpr TRegistro cF211{"F211", cCamposProcesso};
+inline constexpr TCampoRegistro cCamposF500[] = {
+    V("VL_REC_CAIXA"),   N("CST_PIS", 2),     V("VL_DESC_PIS"), V("VL_BC_PIS"),     Aliquota("ALIQ_PIS"),
+    V("VL_PIS"),         N("CST_COFINS", 2),  V("VL_DESC_COFINS"), V("VL_BC_COFINS"), Aliquota("ALIQ_COFINS"),
+    V("VL_COFINS"),      C("COD_MOD", 2),     N("CFOP", 4),     C("COD_CTA", 255),  C("INFO_COMPL")};
+inline constexpr TRegistro cF500{"F500", cCamposF500};
+inline constexpr TCampoRegistro cCamposF525[] = {V("VL_REC"),      C("IND_REC", 2),  C("CNPJ_CPF", 14), C("NUM_DOC", 60),
+                                                 C("COD_ITEM", 60), V("VL_REC_DET"), N("CST_PIS", 2),   N("CST_COFINS", 2),
+                                                 C("INFO_COMPL"),  C("COD_CTA", 255)};
+inline constexpr TRegistro cF525{"F525", cCamposF525};
+inline constexpr TCampoRegistro cCamposF550[] = {
+    V("VL_REC_COMP"),    N("CST_PIS", 2),     V("VL_DESC_PIS"), V("VL_BC_PIS"),     Aliquota("ALIQ_PIS"),
+    V("VL_PIS"),         N("CST_COFINS", 2),  V("VL_DESC_COFINS"), V("VL_BC_COFINS"), Aliquota("ALIQ_COFINS"),
+    V("VL_COFINS"),      C("COD_MOD", 2),     N("CFOP", 4),     C("COD_CTA", 255),  C("INFO_COMPL")};
+inline constexpr TRegistro cF550{"F550", cCamposF550};
+inline constexpr TCampoRegistro cCamposF600[] = {N("IND_NAT_RET", 2), D("DT_RET"),         V("VL_BC_RET"), V("VL_RET"),
+                                                 C("COD_REC", 4),     N("IND_NAT_REC", 1), N("CNPJ", 14),  V("VL_RET_PIS"),
+                                                 V("VL_RET_COFINS"),  N("IND_DEC", 1)};
+inline constexpr TRegistro cF600{"F600", cCamposF600};
+inline constexpr TCampoRegistro cCamposF700[] = {N("IND_ORI_DED", 2), N("IND_NAT_DED", 1), Par("VL_DED_PIS"),
+                                                 Par("VL_DED_COFINS"), Par("VL_BC_OPER"),  N("CNPJ", 14),
+                                                 C("INF_COMP", 90)};
+inline constexpr TRegistro cF700{"F700", cCamposF700};
 
 // ---- block I: financial institutions
 
