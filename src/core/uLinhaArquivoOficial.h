@@ -155,6 +155,12 @@ public:
     if (prValor == Currency(-1)) w.FTipo = vtVazio;
     return w;
   }
+  // An amount a field leaves blank when it is zero.
+  static TValorCampo SeNaoZero(Currency prValor) {
+    TValorCampo w(prValor);
+    if (prValor == Currency()) w.FTipo = vtVazio;
+    return w;
+  }
 
   // Appends the value as the field prCampo writes it.
   void Acrescenta(std::string& prLinha, const TCampoRegistro& prCampo) const;

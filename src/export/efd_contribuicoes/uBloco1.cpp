@@ -457,10 +457,8 @@ void TBloco1::GetReg1000(bool prIs0900) {
   for (int i = 0; i < FLista1800->Count(); ++i) {
     auto& r = *FLista1800->Objeto<TBloco1_Reg1800>(i);
     if (prIs0900 && w0) w0->FValorRecBrutaBloco1_RET += r.REC_RECEB_RET + r.REC_FIN_RET;
-    // A rate of zero is not told.
     AddLinha(registros::c1800, {r.INC_IMOB, r.REC_RECEB_RET, r.REC_FIN_RET, r.BC_RET,
-                                r.ALIQ_RET.IsZero() ? arquivo::TValorCampo() : arquivo::TValorCampo(r.ALIQ_RET),
-                                r.VL_REC_UNI, r.DT_REC_UNI, r.COD_REC});
+                                arquivo::TValorCampo::SeNaoZero(r.ALIQ_RET), r.VL_REC_UNI, r.DT_REC_UNI, r.COD_REC});
     for (int j = 0; j < FLista1809->Count(); ++j) {
       auto& p = *FLista1809->Objeto<TBloco1_Reg1809>(j);
       if (p.CHAVETOT == r.CHAVETOT)

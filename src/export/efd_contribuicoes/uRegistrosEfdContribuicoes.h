@@ -204,6 +204,98 @@ inline constexpr TCampoRegistro cCamposI300[] = {C("COD_COMP", 60), V("VL_COMP")
 inline constexpr TRegistro cI300{"I300", cCamposI300};
 inline constexpr TRegistro cI399{"I399", cCamposProcesso};
 
+// ---- block M: assessment of the contributions and credits (PIS/PASEP in M1xx to M4xx, COFINS
+// in M5xx to M8xx, of the same forms)
+
+// A credit of the period (M100, M500).
+inline constexpr TCampoRegistro cCamposCredito[] = {
+    C("COD_CRED", 3),   N("IND_CRED_ORI", 1), V("VL_BC_CRED"),    Aliquota("ALIQ"),   V("QUANT_BC", 0, 3),
+    Aliquota("ALIQ_QUANT"), V("VL_CRED"),     V("VL_AJUS_ACRES"), V("VL_AJUS_REDUC"), V("VL_CRED_DIF"),
+    V("VL_CRED_DISP"),  N("IND_DESC_CRED", 1), V("VL_CRED_DESC"), V("SLD_CRED")};
+inline constexpr TRegistro cM100{"M100", cCamposCredito};
+inline constexpr TRegistro cM500{"M500", cCamposCredito};
+// The detail of a credit's base (M105, M505). The quantities are written with two decimals.
+inline constexpr TCampoRegistro cCamposBaseCredito[] = {
+    C("NAT_BC_CRED", 2), N("CST", 2),      V("VL_BC_TOT"),    V("VL_BC_CUM"),    V("VL_BC_NC"),
+    V("VL_BC"),          V("QUANT_BC_TOT"), V("QUANT_BC"),    C("DESC_CRED", 60)};
+inline constexpr TRegistro cM105{"M105", cCamposBaseCredito};
+inline constexpr TRegistro cM505{"M505", cCamposBaseCredito};
+// An adjustment of a credit or of a contribution (M110, M510, M220, M620).
+inline constexpr TCampoRegistro cCamposAjuste[] = {N("IND_AJ", 1), V("VL_AJ"),     C("COD_AJ", 2),
+                                                   C("NUM_DOC"),   C("DESCR_AJ"), D("DT_REF")};
+inline constexpr TRegistro cM110{"M110", cCamposAjuste};
+inline constexpr TRegistro cM510{"M510", cCamposAjuste};
+inline constexpr TRegistro cM220{"M220", cCamposAjuste};
+inline constexpr TRegistro cM620{"M620", cCamposAjuste};
+// The detail of an adjustment (M115, M515, M225, M625).
+inline constexpr TCampoRegistro cCamposDetalheAjuste[] = {V("DET_VALOR_AJ"), N("CST", 2),      V("DET_BC_CRED"),
+                                                          Aliquota("DET_ALIQ"), D("DT_OPER_AJ"), C("DESC_AJ"),
+                                                          C("COD_CTA", 255), C("INFO_COMPL")};
+inline constexpr TRegistro cM115{"M115", cCamposDetalheAjuste};
+inline constexpr TRegistro cM515{"M515", cCamposDetalheAjuste};
+inline constexpr TRegistro cM225{"M225", cCamposDetalheAjuste};
+inline constexpr TRegistro cM625{"M625", cCamposDetalheAjuste};
+// The contribution of the period (M200, M600).
+inline constexpr TCampoRegistro cCamposContribuicao[] = {
+    V("VL_TOT_CONT_NC_PER"), V("VL_TOT_CRED_DESC"), V("VL_TOT_CRED_DESC_ANT"), V("VL_TOT_CONT_NC_DEV"),
+    V("VL_RET_NC"),          V("VL_OUT_DED_NC"),    V("VL_CONT_NC_REC"),       V("VL_TOT_CONT_CUM_PER"),
+    V("VL_RET_CUM"),         V("VL_OUT_DED_CUM"),   V("VL_CONT_CUM_REC"),      V("VL_TOT_CONT_REC")};
+inline constexpr TRegistro cM200{"M200", cCamposContribuicao};
+inline constexpr TRegistro cM600{"M600", cCamposContribuicao};
+// The contribution payable by revenue code (M205, M605).
+inline constexpr TCampoRegistro cCamposContribuicaoRecolher[] = {N("NUM_CAMPO", 2), C("COD_REC", 6), V("VL_DEBITO")};
+inline constexpr TRegistro cM205{"M205", cCamposContribuicaoRecolher};
+inline constexpr TRegistro cM605{"M605", cCamposContribuicaoRecolher};
+// The contribution by kind (M210, M610): from 2019 with the adjustments of the base after VL_BC_CONT.
+inline constexpr TCampoRegistro cCamposDetalheContribuicao[] = {
+    C("COD_CONT", 2),         V("VL_REC_BRT"),      V("VL_BC_CONT"),      V("VL_AJUS_ACRES_BC"),
+    V("VL_AJUS_REDUC_BC"),    V("VL_BC_CONT_AJUS"), Aliquota("ALIQ"),     V("QUANT_BC", 0, 3),
+    Aliquota("ALIQ_QUANT"),   V("VL_CONT_APUR"),    V("VL_AJUS_ACRES"),   V("VL_AJUS_REDUC"),
+    V("VL_CONT_DIFER"),       V("VL_CONT_DIFER_ANT"), V("VL_CONT_PER")};
+inline constexpr TRegistro cM210{"M210", cCamposDetalheContribuicao};
+inline constexpr TRegistro cM610{"M610", cCamposDetalheContribuicao};
+inline constexpr TCampoRegistro cCamposDetalheContribuicaoAte2018[] = {
+    C("COD_CONT", 2),       V("VL_REC_BRT"),    V("VL_BC_CONT"),    Aliquota("ALIQ"),
+    V("QUANT_BC", 0, 3),    Aliquota("ALIQ_QUANT"), V("VL_CONT_APUR"), V("VL_AJUS_ACRES"),
+    V("VL_AJUS_REDUC"),     V("VL_CONT_DIFER"), V("VL_CONT_DIFER_ANT"), V("VL_CONT_PER")};
+inline constexpr TRegistro cM210Ate2018{"M210", cCamposDetalheContribuicaoAte2018};
+inline constexpr TRegistro cM610Ate2018{"M610", cCamposDetalheContribuicaoAte2018};
+// The cooperatives' exclusions (M211, M611).
+inline constexpr TCampoRegistro cCamposCooperativa[] = {N("IND_TIP_COOP", 2), V("VL_BC_CONT_ANT_EXC_COOP"),
+                                                        V("VL_EXC_COOP_GER"), V("VL_EXC_ESP_COOP"), V("VL_BC_CONT")};
+inline constexpr TRegistro cM211{"M211", cCamposCooperativa};
+inline constexpr TRegistro cM611{"M611", cCamposCooperativa};
+// An adjustment of the contribution's base (M215, M615).
+inline constexpr TCampoRegistro cCamposAjusteBase[] = {N("IND_AJ_BC", 1), V("VL_AJ_BC"),    C("COD_AJ_BC", 2),
+                                                       C("NUM_DOC"),      C("DESCR_AJ_BC"), D("DT_REF"),
+                                                       C("COD_CTA", 255), N("CNPJ", 14),    C("INFO_COMPL")};
+inline constexpr TRegistro cM215{"M215", cCamposAjusteBase};
+inline constexpr TRegistro cM615{"M615", cCamposAjusteBase};
+// The deferral of sales to public bodies (M230, M630).
+inline constexpr TCampoRegistro cCamposDiferimento[] = {N("CNPJ", 14),     V("VL_VEND"),    V("VL_NAO_RECEB"),
+                                                        V("VL_CONT_DIF"), V("VL_CRED_DIF"), C("COD_CRED", 3)};
+inline constexpr TRegistro cM230{"M230", cCamposDiferimento};
+inline constexpr TRegistro cM630{"M630", cCamposDiferimento};
+// The deferred contribution of earlier periods (M300, M700).
+inline constexpr TCampoRegistro cCamposDiferidoAnterior[] = {C("COD_CONT", 2), V("VL_CONT_APUR_DIFER"),
+                                                             C("NAT_CRED_DESC", 2), V("VL_CRED_DESC_DIFER"),
+                                                             V("VL_CONT_DIFER_ANT"), M("PER_APUR"), D("DT_RECEB")};
+inline constexpr TRegistro cM300{"M300", cCamposDiferidoAnterior};
+inline constexpr TRegistro cM700{"M700", cCamposDiferidoAnterior};
+// The PIS/PASEP on the payroll; its rate is written with two decimals.
+inline constexpr TCampoRegistro cCamposM350[] = {V("VL_TOT_FOL"), V("VL_EXC_BC"), V("VL_TOT_BC"), V("ALIQ_PIS_FOL", 5),
+                                                 V("VL_TOT_CONT_FOL")};
+inline constexpr TRegistro cM350{"M350", cCamposM350};
+// The revenue without contribution (M400, M800) and its natures (M410, M810).
+inline constexpr TCampoRegistro cCamposReceitaIsenta[] = {N("CST", 2), V("VL_TOT_REC"), C("COD_CTA", 255),
+                                                          C("DESC_COMPL")};
+inline constexpr TRegistro cM400{"M400", cCamposReceitaIsenta};
+inline constexpr TRegistro cM800{"M800", cCamposReceitaIsenta};
+inline constexpr TCampoRegistro cCamposNaturezaReceita[] = {C("NAT_REC", 3), V("VL_REC"), C("COD_CTA", 255),
+                                                            C("DESC_COMPL")};
+inline constexpr TRegistro cM410{"M410", cCamposNaturezaReceita};
+inline constexpr TRegistro cM810{"M810", cCamposNaturezaReceita};
+
 // ---- block P: the social security contribution on gross revenue
 
 inline constexpr TRegistro cP010{"P010", cCamposEstabelecimento};
