@@ -19,6 +19,7 @@
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "export/efd_contribuicoes/uListaObjetos.h"
 #include "export/efd_contribuicoes/uRegistrosBlocoC.h"
+#include "export/efd_contribuicoes/uRegistrosEfdContribuicoes.h"
 #include "export/sped_fiscal/uLinhasEmDisco.h"
 #include "core/uLinhaArquivoOficial.h"
 #include "platform/enlace/StringListWriter.h"
@@ -902,7 +903,7 @@ void TBlocoC::GetRegC400(const TBlocoC_RegC010& prEstab) {
                                      w.COD_CTA}));
         }
     }
-    AddLinhasProcessos<TBlocoC_RegC489>(h.REG_C489, "C489", true);
+    AddLinhasProcessos<TBlocoC_RegC489>(h.REG_C489, registros::cC489, true);
   }
 }
 
@@ -939,7 +940,7 @@ void TBlocoC::GetRegC500(const TBlocoC_RegC010& prEstab) {
                arquivo::Linha("C505", {w.CST_COFINS, GetValor(w.VL_ITEM), w.NAT_BC_CRED_COF, GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
     }
-    AddLinhasProcessos<TBlocoC_RegC609_C509>(h.Reg_C509, "C509", true);
+    AddLinhasProcessos<TBlocoC_RegC609_C509>(h.Reg_C509, registros::cC509, true);
   }
 }
 
@@ -967,7 +968,7 @@ void TBlocoC::GetRegC600(const TBlocoC_RegC010& prEstab) {
                arquivo::Linha("C605", {w.CST_COFINS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
                                    GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
     }
-    AddLinhasProcessos<TBlocoC_RegC609_C509>(h.Reg_C609, "C609", true);
+    AddLinhasProcessos<TBlocoC_RegC609_C509>(h.Reg_C609, registros::cC609, true);
   }
 }
 

@@ -132,11 +132,11 @@ protected:
   // STR_OrdemProc), number and origin, under the register; with prSoComNumero a process without
   // number gives no line.
   template <class TProc, class TLista>
-  void AddLinhasProcessos(const TLista& prLista, const std::string& prRegistro, bool prSoComNumero) {
+  void AddLinhasProcessos(const TLista& prLista, const arquivo::TRegistro& prRegistro, bool prSoComNumero) {
     for (int j = 0; j < prLista.Count(); ++j) {
       const auto& w = *prLista.template Objeto<TProc>(j);
       if (prSoComNumero && w.STR_NumProc.empty()) continue;
-      AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, {w.STR_NumProc, w.STR_OrdemProc}));
+      AddLinha(prRegistro, {w.STR_NumProc, w.STR_OrdemProc});
     }
   }
   // The framing of a block: X001 (indicator 0 with movement, 1 without), the writer's own lines,

@@ -113,6 +113,73 @@ inline constexpr TCampoRegistro cCamposA170[] = {
     C("COD_CTA", 255),   C("COD_CCUS", 255)};
 inline constexpr TRegistro cA170{"A170", cCamposA170};
 
+// ---- block C: goods and utility documents
+
+inline constexpr TRegistro cC489{"C489", cCamposProcesso};
+inline constexpr TRegistro cC509{"C509", cCamposProcesso};
+inline constexpr TRegistro cC609{"C609", cCamposProcesso};
+
+// ---- block D: transport and communication services
+
+inline constexpr TRegistro cD010{"D010", cCamposEstabelecimento};
+inline constexpr TCampoRegistro cCamposD100[] = {
+    C("IND_OPER", 1),  C("IND_EMIT", 1),    C("COD_PART", 60), C("COD_MOD", 2),    C("COD_SIT", 2),
+    C("SER", 4),       C("SUB", 3),         N("NUM_DOC", 9),   N("CHV_CTE", 44),   D("DT_DOC"),
+    D("DT_A_P"),       N("TP_CT-e", 1),     N("CHV_CTE_REF", 44), V("VL_DOC"),     V("VL_DESC"),
+    C("IND_FRT", 1),   V("VL_SERV"),        V("VL_BC_ICMS"),   V("VL_ICMS"),       V("VL_NT"),
+    C("COD_INF", 6),   C("COD_CTA", 255)};
+inline constexpr TRegistro cD100{"D100", cCamposD100};
+// The PIS/PASEP and the COFINS of a freight document (D101, D105).
+inline constexpr TCampoRegistro cCamposTributoFrete[] = {C("IND_NAT_FRT", 1), V("VL_ITEM"), N("CST", 2),
+                                                         C("NAT_BC_CRED", 2), V("VL_BC"),   Aliquota("ALIQ"),
+                                                         V("VL"),             C("COD_CTA", 255)};
+inline constexpr TRegistro cD101{"D101", cCamposTributoFrete};
+inline constexpr TRegistro cD105{"D105", cCamposTributoFrete};
+inline constexpr TRegistro cD111{"D111", cCamposProcesso};
+inline constexpr TCampoRegistro cCamposD200[] = {C("COD_MOD", 2),     C("COD_SIT", 2),     C("SER", 4), C("SUB", 3),
+                                                 N("NUM_DOC_INI", 9), N("NUM_DOC_FIN", 9), N("CFOP", 4), D("DT_REF"),
+                                                 V("VL_DOC"),         V("VL_DESC")};
+inline constexpr TRegistro cD200{"D200", cCamposD200};
+// The PIS/PASEP and the COFINS of a consolidation of transport documents (D201, D205).
+inline constexpr TCampoRegistro cCamposTributoConsolidado[] = {N("CST", 2),       V("VL_ITEM"), V("VL_BC"),
+                                                               Aliquota("ALIQ"), V("VL"),      C("COD_CTA", 255)};
+inline constexpr TRegistro cD201{"D201", cCamposTributoConsolidado};
+inline constexpr TRegistro cD205{"D205", cCamposTributoConsolidado};
+inline constexpr TRegistro cD209{"D209", cCamposProcesso};
+inline constexpr TCampoRegistro cCamposD350[] = {
+    C("COD_MOD", 2),      C("ECF_MOD", 20),  C("ECF_FAB", 21),      D("DT_DOC"),          N("CRO", 3),
+    N("CRZ", 6),          N("NUM_COO_FIN", 6), V("GT_FIN"),         V("VL_BRT"),          N("CST_PIS", 2),
+    V("VL_BC_PIS"),       Aliquota("ALIQ_PIS"), V("QUANT_BC_PIS", 0, 3), Aliquota("ALIQ_PIS_QUANT"), V("VL_PIS"),
+    N("CST_COFINS", 2),   V("VL_BC_COFINS"), Aliquota("ALIQ_COFINS"), V("QUANT_BC_COFINS", 0, 3),
+    Aliquota("ALIQ_COFINS_QUANT"), V("VL_COFINS"), C("COD_CTA", 255)};
+inline constexpr TRegistro cD350{"D350", cCamposD350};
+// CHV_DOCe from April 2025.
+inline constexpr TCampoRegistro cCamposD500[] = {
+    C("IND_OPER", 1), C("IND_EMIT", 1),   C("COD_PART", 60), C("COD_MOD", 2),   C("COD_SIT", 2),
+    C("SER", 4),      C("SUB", 3),        N("NUM_DOC", 9),   D("DT_DOC"),       D("DT_A_P"),
+    V("VL_DOC"),      V("VL_DESC"),       V("VL_SERV"),      V("VL_SERV_NT"),   V("VL_TERC"),
+    V("VL_DA"),       V("VL_BC_ICMS"),    V("VL_ICMS"),      C("COD_INF", 6),   V("VL_PIS"),
+    V("VL_COFINS"),   N("CHV_DOCe", 44)};
+inline constexpr TRegistro cD500{"D500", cCamposD500};
+// The PIS/PASEP and the COFINS of a communication or telecommunication document (D501, D505).
+inline constexpr TCampoRegistro cCamposTributoComunicacao[] = {N("CST", 2),       V("VL_ITEM"), C("NAT_BC_CRED", 2),
+                                                               V("VL_BC"),        Aliquota("ALIQ"), V("VL"),
+                                                               C("COD_CTA", 255)};
+inline constexpr TRegistro cD501{"D501", cCamposTributoComunicacao};
+inline constexpr TRegistro cD505{"D505", cCamposTributoComunicacao};
+inline constexpr TRegistro cD509{"D509", cCamposProcesso};
+inline constexpr TCampoRegistro cCamposD600[] = {
+    C("COD_MOD", 2),    N("COD_MUN", 7),  C("SER", 4),        N("SUB", 3),       N("IND_REC", 1),  N("QTD_CONS"),
+    D("DT_DOC_INI"),    D("DT_DOC_FIN"),  V("VL_DOC"),        V("VL_DESC"),      V("VL_SERV"),     V("VL_SERV_NT"),
+    V("VL_TERC"),       V("VL_DA"),       V("VL_BC_ICMS"),    V("VL_ICMS"),      V("VL_PIS"),      V("VL_COFINS")};
+inline constexpr TRegistro cD600{"D600", cCamposD600};
+// The PIS/PASEP and the COFINS of a consolidation of communication documents (D601, D605).
+inline constexpr TCampoRegistro cCamposTributoConsolidacaoComunicacao[] = {
+    C("COD_CLASS", 4), V("VL_ITEM"), V("VL_DESC"), N("CST", 2), V("VL_BC"), Aliquota("ALIQ"), V("VL"), C("COD_CTA", 255)};
+inline constexpr TRegistro cD601{"D601", cCamposTributoConsolidacaoComunicacao};
+inline constexpr TRegistro cD605{"D605", cCamposTributoConsolidacaoComunicacao};
+inline constexpr TRegistro cD609{"D609", cCamposProcesso};
+
 // ---- block F: other documents and operations
 
 inline constexpr TRegistro cF010{"F010", cCamposEstabelecimento};
