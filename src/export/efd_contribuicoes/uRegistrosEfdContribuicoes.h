@@ -113,12 +113,6 @@ inline constexpr TCampoRegistro cCamposA170[] = {
     C("COD_CTA", 255),   C("COD_CCUS", 255)};
 inline constexpr TRegistro cA170{"A170", cCamposA170};
 
-// ---- block C: goods and utility documents
-
-inline constexpr TRegistro cC489{"C489", cCamposProcesso};
-inline constexpr TRegistro cC509{"C509", cCamposProcesso};
-inline constexpr TRegistro cC609{"C609", cCamposProcesso};
-
 // ---- block D: transport and communication services
 
 inline constexpr TRegistro cD010{"D010", cCamposEstabelecimento};
@@ -140,7 +134,7 @@ inline constexpr TCampoRegistro cCamposD200[] = {C("COD_MOD", 2),     C("COD_SIT
                                                  N("NUM_DOC_INI", 9), N("NUM_DOC_FIN", 9), N("CFOP", 4), D("DT_REF"),
                                                  V("VL_DOC"),         V("VL_DESC")};
 inline constexpr TRegistro cD200{"D200", cCamposD200};
-// The PIS/PASEP and the COFINS of a consolidation of transport documents (D201, D205).
+// The PIS/PASEP or the COFINS of a consolidation of documents (C601, C605, D201, D205).
 inline constexpr TCampoRegistro cCamposTributoConsolidado[] = {N("CST", 2),       V("VL_ITEM"), V("VL_BC"),
                                                                Aliquota("ALIQ"), V("VL"),      C("COD_CTA", 255)};
 inline constexpr TRegistro cD201{"D201", cCamposTributoConsolidado};
@@ -161,12 +155,12 @@ inline constexpr TCampoRegistro cCamposD500[] = {
     V("VL_DA"),       V("VL_BC_ICMS"),    V("VL_ICMS"),      C("COD_INF", 6),   V("VL_PIS"),
     V("VL_COFINS"),   N("CHV_DOCe", 44)};
 inline constexpr TRegistro cD500{"D500", cCamposD500};
-// The PIS/PASEP and the COFINS of a communication or telecommunication document (D501, D505).
-inline constexpr TCampoRegistro cCamposTributoComunicacao[] = {N("CST", 2),       V("VL_ITEM"), C("NAT_BC_CRED", 2),
+// The PIS/PASEP or the COFINS of an item with the nature of its credit base (C501, C505, D501, D505).
+inline constexpr TCampoRegistro cCamposTributoComNatureza[] = {N("CST", 2),       V("VL_ITEM"), C("NAT_BC_CRED", 2),
                                                                V("VL_BC"),        Aliquota("ALIQ"), V("VL"),
                                                                C("COD_CTA", 255)};
-inline constexpr TRegistro cD501{"D501", cCamposTributoComunicacao};
-inline constexpr TRegistro cD505{"D505", cCamposTributoComunicacao};
+inline constexpr TRegistro cD501{"D501", cCamposTributoComNatureza};
+inline constexpr TRegistro cD505{"D505", cCamposTributoComNatureza};
 inline constexpr TRegistro cD509{"D509", cCamposProcesso};
 inline constexpr TCampoRegistro cCamposD600[] = {
     C("COD_MOD", 2),    N("COD_MUN", 7),  C("SER", 4),        N("SUB", 3),       N("IND_REC", 1),  N("QTD_CONS"),
@@ -179,6 +173,60 @@ inline constexpr TCampoRegistro cCamposTributoConsolidacaoComunicacao[] = {
 inline constexpr TRegistro cD601{"D601", cCamposTributoConsolidacaoComunicacao};
 inline constexpr TRegistro cD605{"D605", cCamposTributoConsolidacaoComunicacao};
 inline constexpr TRegistro cD609{"D609", cCamposProcesso};
+
+// ---- block C: goods and utility documents (the notes and their items come written by the
+// database's procedure)
+
+inline constexpr TCampoRegistro cCamposC010[] = {N("CNPJ", 14), N("IND_ESCRI", 1)};
+inline constexpr TRegistro cC010{"C010", cCamposC010};
+inline constexpr TCampoRegistro cCamposC380[] = {C("COD_MOD", 2),     D("DT_DOC_INI"),     D("DT_DOC_FIN"),
+                                                 N("NUM_DOC_INI", 6), N("NUM_DOC_FIN", 6), V("VL_DOC"),
+                                                 V("VL_DOC_CANC")};
+inline constexpr TRegistro cC380{"C380", cCamposC380};
+// The PIS/PASEP or the COFINS of an item of a consolidation by rate or by quantity (C381, C385,
+// C481, C485 with the item after the value).
+inline constexpr TCampoRegistro cCamposTributoItem[] = {N("CST", 2),      C("COD_ITEM", 60), V("VL_ITEM"),
+                                                        V("VL_BC"),       Aliquota("ALIQ"),  V("QUANT_BC", 0, 3),
+                                                        Aliquota("ALIQ_QUANT"), V("VL"),     C("COD_CTA", 255)};
+inline constexpr TRegistro cC381{"C381", cCamposTributoItem};
+inline constexpr TRegistro cC385{"C385", cCamposTributoItem};
+inline constexpr TCampoRegistro cCamposC395[] = {C("COD_MOD", 2), C("COD_PART", 60), C("SER", 3), C("SUB_SER", 3),
+                                                 C("NUM_DOC", 6), D("DT_DOC"),       V("VL_DOC")};
+inline constexpr TRegistro cC395{"C395", cCamposC395};
+inline constexpr TCampoRegistro cCamposC396[] = {
+    C("COD_ITEM", 60), V("VL_ITEM"),   V("VL_DESC"),       C("NAT_BC_CRED", 2), N("CST_PIS", 2),
+    V("VL_BC_PIS"),    Aliquota("ALIQ_PIS"), V("VL_PIS"),  N("CST_COFINS", 2),  V("VL_BC_COFINS"),
+    Aliquota("ALIQ_COFINS"), V("VL_COFINS"), C("COD_CTA", 255)};
+inline constexpr TRegistro cC396{"C396", cCamposC396};
+inline constexpr TCampoRegistro cCamposC400[] = {C("COD_MOD", 2), C("ECF_MOD", 20), C("ECF_FAB", 21), N("ECF_CX", 3)};
+inline constexpr TRegistro cC400{"C400", cCamposC400};
+inline constexpr TCampoRegistro cCamposC405[] = {D("DT_DOC"),         N("CRO", 3),  N("CRZ", 6),
+                                                 N("NUM_COO_FIN", 6), V("GT_FIN"),  V("VL_BRT")};
+inline constexpr TRegistro cC405{"C405", cCamposC405};
+inline constexpr TCampoRegistro cCamposTributoReducaoZ[] = {N("CST", 2),       V("VL_ITEM"),          V("VL_BC"),
+                                                            Aliquota("ALIQ"),  V("QUANT_BC", 0, 3),   Aliquota("ALIQ_QUANT"),
+                                                            V("VL"),           C("COD_ITEM", 60),     C("COD_CTA", 255)};
+inline constexpr TRegistro cC481{"C481", cCamposTributoReducaoZ};
+inline constexpr TRegistro cC485{"C485", cCamposTributoReducaoZ};
+inline constexpr TRegistro cC489{"C489", cCamposProcesso};
+// CHV_DOCe from 2020.
+inline constexpr TCampoRegistro cCamposC500[] = {
+    C("COD_PART", 60), C("COD_MOD", 2), C("COD_SIT", 2), C("SER", 4),     N("SUB", 3),   N("NUM_DOC", 9),
+    D("DT_DOC"),       D("DT_ENT"),     V("VL_DOC"),     V("VL_ICMS"),    C("COD_INF", 6), V("VL_PIS"),
+    V("VL_COFINS"),    N("CHV_DOCe", 44)};
+inline constexpr TRegistro cC500{"C500", cCamposC500};
+inline constexpr TRegistro cC501{"C501", cCamposTributoComNatureza};
+inline constexpr TRegistro cC505{"C505", cCamposTributoComNatureza};
+inline constexpr TRegistro cC509{"C509", cCamposProcesso};
+inline constexpr TCampoRegistro cCamposC600[] = {
+    C("COD_MOD", 2),    N("COD_MUN", 7),  C("SER", 4),       N("SUB", 3),       N("COD_CONS", 2),  N("QTD_CONS"),
+    N("QTD_CANC"),      D("DT_DOC"),      V("VL_DOC"),       V("VL_DESC"),      V("CONS"),         V("VL_FORN"),
+    V("VL_SERV_NT"),    V("VL_TERC"),     V("VL_DA"),        V("VL_BC_ICMS"),   V("VL_ICMS"),      V("VL_BC_ICMS_ST"),
+    V("VL_ICMS_ST"),    V("VL_PIS"),      V("VL_COFINS")};
+inline constexpr TRegistro cC600{"C600", cCamposC600};
+inline constexpr TRegistro cC601{"C601", cCamposTributoConsolidado};
+inline constexpr TRegistro cC605{"C605", cCamposTributoConsolidado};
+inline constexpr TRegistro cC609{"C609", cCamposProcesso};
 
 // ---- block F: other documents and operations
 
