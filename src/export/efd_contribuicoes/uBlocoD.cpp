@@ -165,7 +165,7 @@ void SomaFilho(TDAOFactory& d, TListaObjetos& prLista, const TColunasFilho& c, c
   if (wCst.empty()) return;
   const Currency wAliq = Moeda(d, c.Aliq);
   const std::string k =
-      prFrete ? *prFrete + "|" + prNatBC + "|" + TBlocoPadrao::GetValorAliquota(wAliq) + "|" + wCst : wCst;
+      prFrete ? *prFrete + "|" + prNatBC + "|" + arquivo::Valor(wAliq, 4) + "|" + wCst : wCst;
   const bool wPrimeira = prSomados.insert(c.Reg + k).second;
   auto [w, wNovo] = Filho(prLista, k, m, wCst, wAliq, prItem, Moeda(d, c.Base), Moeda(d, c.Valor), wPrimeira);
   if (!wNovo) return;
@@ -591,7 +591,7 @@ void TBlocoD::SetDadosD600Sai(bool prIs0900, bool prExclusaoICMS) {
     };
     // A new D601/D605 takes its class and account; every row adds its discount.
     if (!wCstPis.empty()) {
-      auto [w, wNovo] = n::Filho(h->Reg_D601, wClasse + "|" + wCstPis + "|" + GetValorAliquota(wAliqPis),
+      auto [w, wNovo] = n::Filho(h->Reg_D601, wClasse + "|" + wCstPis + "|" + arquivo::Valor(wAliqPis, 4),
                                  n::cPis<TBlocoD_RegD601>, wCstPis, wAliqPis, wValor, wBasePis, wPis, true);
       w->VL_DESC += wDescItem;
       if (wNovo) {
@@ -601,7 +601,7 @@ void TBlocoD::SetDadosD600Sai(bool prIs0900, bool prExclusaoICMS) {
       if (wBlocoM) wBlocoM->SetDadosM400(wCstPis, wNatRec, wAliqPis, wValor);
     }
     if (!wCstCof.empty()) {
-      auto [w, wNovo] = n::Filho(h->Reg_D605, wClasse + "|" + wCstCof + "|" + GetValorAliquota(wAliqCof),
+      auto [w, wNovo] = n::Filho(h->Reg_D605, wClasse + "|" + wCstCof + "|" + arquivo::Valor(wAliqCof, 4),
                                  n::cCofins<TBlocoD_RegD605>, wCstCof, wAliqCof, wValor, wBaseCof, wCof, true);
       w->VL_DESC += wDescItem;
       if (wNovo) {

@@ -66,16 +66,6 @@ std::string TBlocoPadrao::IdExecucao() const {
   return wDono ? wDono->GetIdExecucao() : std::string();
 }
 
-void TBlocoPadrao::AddLinha() {
-  const std::string wRegistro = FLinha.size() > 1 ? FLinha.substr(1, FLinha.find('|', 1) - 1) : std::string();
-  AddLinha(*FListaBlocoPrinc, wRegistro, FLinha);
-}
-
-void TBlocoPadrao::AddLinha(TStringListWriter& prLista, const std::string& prRegistro, const std::string& prLinha) {
-  prLista.Add(prLinha);
-  FContaRegistros->Soma(prRegistro);
-}
-
 void TBlocoPadrao::AddLinha(TStringListWriter& prLista, const arquivo::TRegistro& prRegistro,
                             std::span<const arquivo::TValorCampo> prValores) {
   prLista.Add(FContaRegistros->Linha(prRegistro, prValores));
