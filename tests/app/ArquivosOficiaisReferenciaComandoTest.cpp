@@ -50,6 +50,23 @@ protected:
     ASSERT_EQ(Escrita(prComando, s), 0) << prComando << "\n" << s;
   }
 
+  // The notes (file name and note) imported by command, the CT-e of number prCTe taken from a
+  // carrier, and the national NFS-e the company provided and took in the month.
+  void ImportaDocumentos(const std::vector<std::pair<std::string, TNota>>& prNotas, int prCTe) {
+    for (const auto& [wNome, wNota] : prNotas) Grava(FPasta / "notas" / (wNome + ".xml"), TextoNota(wNota));
+    ASSERT_NO_FATAL_FAILURE(Executa("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string())));
+    Grava(FPasta / "ctes" / ("c" + std::to_string(prCTe) + ".xml"),
+          teste::cte::CTeComando("12345678000438", cEmpresa, prCTe));
+    ASSERT_NO_FATAL_FAILURE(Executa("importar cte --empresa 1 " + teste::EmAspasShell((FPasta / "ctes").string())));
+    ASSERT_NO_FATAL_FAILURE(Executa(
+        "empresa nfse --codigo 1 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE --serie A "
+        "--leiaute 10 --desde 202001"));
+    FBanco.Conexao().ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = 62 where BDCODCID = 3550308");
+    const std::string wNacional = std::string(ESCRITA_FIXTURES_DIR) + "/nfse/nacional/";
+    ASSERT_NO_FATAL_FAILURE(Executa("importar nfse --empresa 1 " + teste::EmAspasShell(wNacional + "emitida.xml") + " " +
+                                    teste::EmAspasShell(wNacional + "tomada.xml")));
+  }
+
   // The month of March 2024 of company 1, as described above.
   void Cenario() {
     teste::InstalaConfiguracoesPadraoApuracao(FBanco.Conexao());
@@ -86,20 +103,7 @@ protected:
     d.Linhas = {{.CFOP = "6108", .Prod = 120000, .Frete = 1500, .CSTPisCofins = "01"}};
     d.ICMSUFDest = 8400;
     d.FCPUFDest = 2400;
-    Grava(FPasta / "notas" / "compra.xml", TextoNota(c));
-    Grava(FPasta / "notas" / "venda.xml", TextoNota(v));
-    Grava(FPasta / "notas" / "st.xml", TextoNota(st));
-    Grava(FPasta / "notas" / "difal.xml", TextoNota(d));
-    ASSERT_NO_FATAL_FAILURE(Executa("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string())));
-    Grava(FPasta / "ctes" / "c7.xml", teste::cte::CTeComando("12345678000438", cEmpresa, 7));
-    ASSERT_NO_FATAL_FAILURE(Executa("importar cte --empresa 1 " + teste::EmAspasShell((FPasta / "ctes").string())));
-    ASSERT_NO_FATAL_FAILURE(Executa(
-        "empresa nfse --codigo 1 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE --serie A "
-        "--leiaute 10 --desde 202001"));
-    FBanco.Conexao().ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = 62 where BDCODCID = 3550308");
-    const std::string wNacional = std::string(ESCRITA_FIXTURES_DIR) + "/nfse/nacional/";
-    ASSERT_NO_FATAL_FAILURE(Executa("importar nfse --empresa 1 " + teste::EmAspasShell(wNacional + "emitida.xml") + " " +
-                                    teste::EmAspasShell(wNacional + "tomada.xml")));
+    ASSERT_NO_FATAL_FAILURE(ImportaDocumentos({{"compra", c}, {"venda", v}, {"st", st}, {"difal", d}}, 7));
     // A SPED file of the month brings a reading of a fiscal printer at 18 % and 7 %, the inventory
     // of March and a direct and an indirect export of the sale's product.
     const std::string wChave = ChaveAcesso(cEmpresa, 101);
@@ -227,19 +231,7 @@ protected:
     o.XMunDest = "Curitiba";
     o.UFDest = "PR";
     o.Linhas = {{.CFOP = "6101", .Prod = 987654, .CSTPisCofins = "01"}};
-    Grava(FPasta / "notas" / "compra.xml", TextoNota(c));
-    Grava(FPasta / "notas" / "venda.xml", TextoNota(v));
-    Grava(FPasta / "notas" / "venda-pr.xml", TextoNota(o));
-    ASSERT_NO_FATAL_FAILURE(Executa("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string())));
-    Grava(FPasta / "ctes" / "c9.xml", teste::cte::CTeComando("12345678000438", cEmpresa, 9));
-    ASSERT_NO_FATAL_FAILURE(Executa("importar cte --empresa 1 " + teste::EmAspasShell((FPasta / "ctes").string())));
-    ASSERT_NO_FATAL_FAILURE(Executa(
-        "empresa nfse --codigo 1 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE --serie A "
-        "--leiaute 10 --desde 202001"));
-    FBanco.Conexao().ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = 62 where BDCODCID = 3550308");
-    const std::string wNacional = std::string(ESCRITA_FIXTURES_DIR) + "/nfse/nacional/";
-    ASSERT_NO_FATAL_FAILURE(Executa("importar nfse --empresa 1 " + teste::EmAspasShell(wNacional + "emitida.xml") + " " +
-                                    teste::EmAspasShell(wNacional + "tomada.xml")));
+    ASSERT_NO_FATAL_FAILURE(ImportaDocumentos({{"compra", c}, {"venda", v}, {"venda-pr", o}}, 9));
     ConfereLivros("importações");
     ASSERT_NO_FATAL_FAILURE(Executa("apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31"));
   }
