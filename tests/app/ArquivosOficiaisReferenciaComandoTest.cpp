@@ -186,8 +186,8 @@ protected:
   // A month of March 2024 of a company in the non-cumulative regime whose PIS/COFINS is assessed by
   // command before the file is written (the file then carries the stored assessment): purchases with
   // credit (freight and IPI on the note, two CST of credit and one without), sales taxed, at zero
-  // rate and exempt, a return of a sale, a freight taken, and services provided and taken of a
-  // service registered with its PIS/COFINS.
+  // rate and exempt, a freight taken, services provided and taken of a service registered with its
+  // PIS/COFINS, and other operations (a rent paid and one received).
   void CenarioApurado() {
     teste::InstalaConfiguracoesPadraoApuracao(FBanco.Conexao());
     // The official codes the assessment names (a real database holds these tables whole): the
@@ -232,6 +232,25 @@ protected:
     o.UFDest = "PR";
     o.Linhas = {{.CFOP = "6101", .Prod = 987654, .CSTPisCofins = "01"}};
     ASSERT_NO_FATAL_FAILURE(ImportaDocumentos({{"compra", c}, {"venda", v}, {"venda-pr", o}}, 9));
+    // Two other operations of the month in the system's text layout (82 quoted columns): a rent paid
+    // with credit (CST 50, nature of the credit base 05) and a rent received (CST 01).
+    auto Operacao = [](const char* prInd, const char* prNumero, const char* prValor, const char* prCST,
+                       const char* prPIS, const char* prCOFINS, const char* prNat, const char* prDescricao) {
+      std::string w;
+      for (int c = 1; c <= 82; ++c) {
+        const std::string v = c == 2 ? prInd : c == 3 ? "12.345.678/0001-95" : c == 5 ? "20240310" : c == 6 ? prNumero
+                            : c == 7 ? "V" : c == 8 || c == 12 || c == 16 ? prValor : c == 11 || c == 15 ? prCST
+                            : c == 13 ? "1.65" : c == 14 ? prPIS : c == 17 ? "7.60" : c == 18 ? prCOFINS
+                            : c == 19 ? prNat : c == 21 ? prDescricao : "";
+        w += (c > 1 ? ",\"" : "\"") + v + "\"";
+      }
+      return w;
+    };
+    Grava(FPasta / "f100.txt", Operacao("0", "501", "2345.67", "50", "38.70", "178.27", "5", "Aluguel do galpão") +
+                                   "\r\n" + Operacao("1", "601", "1234.56", "01", "20.37", "93.83", "", "Aluguel de sala") +
+                                   "\r\n");
+    ASSERT_NO_FATAL_FAILURE(Executa("importar demais-documentos --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                                    teste::EmAspasShell((FPasta / "f100.txt").string())));
     ConfereLivros("importações");
     ASSERT_NO_FATAL_FAILURE(Executa("apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31"));
   }
@@ -271,8 +290,8 @@ TEST_F(ArquivosOficiaisReferencia, TheContributionsFileOfAnAssessedMonthIsByteEq
   };
   const std::string wArquivo = Arquivo(FPasta / "a");
   EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{}) << wArquivo;
-  for (const char* r : {"|A100|", "|C100|", "|C170|", "|D100|", "|M100|", "|M105|", "|M200|", "|M210|", "|M400|",
-                        "|M410|", "|M500|", "|M600|", "|M610|", "|M800|", "|M810|"})
+  for (const char* r : {"|A100|", "|C100|", "|C170|", "|D100|", "|F100|", "|M100|", "|M105|", "|M200|", "|M210|",
+                        "|M400|", "|M410|", "|M500|", "|M600|", "|M610|", "|M800|", "|M810|"})
     EXPECT_NE(wArquivo.find(r), std::string::npos) << r;
   EXPECT_EQ(Arquivo(FPasta / "b"), wArquivo);
   ConfereLivros("arquivo");
