@@ -264,6 +264,26 @@ int TContagemRegistros::Total() const {
   return w;
 }
 
+std::string TContagemRegistros::Linha(const TRegistro& prRegistro, std::initializer_list<TValorCampo> prValores) {
+  return Linha(prRegistro, std::span<const TValorCampo>(prValores.begin(), prValores.size()));
+}
+
+std::string TContagemRegistros::Linha(const TRegistro& prRegistro, std::span<const TValorCampo> prValores) {
+  std::string w = arquivo::Linha(prRegistro, prValores);
+  Soma(prRegistro.Codigo);
+  return w;
+}
+
+std::string TContagemRegistros::LinhaAbertura(std::string_view prRegistro, bool prTemDados) {
+  Soma(prRegistro);
+  return arquivo::LinhaAbertura(prRegistro, prTemDados);
+}
+
+std::string TContagemRegistros::LinhaEncerramento(std::string_view prRegistro) {
+  Soma(prRegistro);
+  return LinhaQuantidade(prRegistro, prRegistro.empty() ? Total() : DoBloco(prRegistro[0]));
+}
+
 int TContagemRegistros::DoBloco(char prBloco) const {
   const char wBloco = prBloco >= 'a' && prBloco <= 'z' ? static_cast<char>(prBloco - 'a' + 'A') : prBloco;
   int w = 0;

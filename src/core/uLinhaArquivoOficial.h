@@ -164,6 +164,12 @@ public:
     w.FCasas = prCasas;
     return w;
   }
+  // An amount a field leaves blank when it is zero.
+  static TValorCampo SeNaoZero(Currency prValor) {
+    TValorCampo w(prValor);
+    if (prValor == Currency()) w.FTipo = vtVazio;
+    return w;
+  }
 
   // Appends the value as the field prCampo writes it.
   void Acrescenta(std::string& prLinha, const TCampoRegistro& prCampo) const;
@@ -200,6 +206,15 @@ public:
   int Quantidade(std::string_view prRegistro) const;
   // Every line counted.
   int Total() const;
+  // The line of a register from its table and values (as Linha), counted under the register: the
+  // one way a writer makes a line it puts into the file.
+  std::string Linha(const TRegistro& prRegistro, std::initializer_list<TValorCampo> prValores);
+  std::string Linha(const TRegistro& prRegistro, std::span<const TValorCampo> prValores);
+  // A block's opening line (X001: 0 with data, 1 without), counted.
+  std::string LinhaAbertura(std::string_view prRegistro, bool prTemDados);
+  // A block's closing line (X990), counted: the lines counted under the block's registers (the
+  // block is the register's first character), itself included.
+  std::string LinhaEncerramento(std::string_view prRegistro);
   // The lines counted under the registers of block prBloco (the registers whose code begins with
   // it, without regard to case).
   int DoBloco(char prBloco) const;

@@ -50,6 +50,23 @@ protected:
     ASSERT_EQ(Escrita(prComando, s), 0) << prComando << "\n" << s;
   }
 
+  // The notes (file name and note) imported by command, the CT-e of number prCTe taken from a
+  // carrier, and the national NFS-e the company provided and took in the month.
+  void ImportaDocumentos(const std::vector<std::pair<std::string, TNota>>& prNotas, int prCTe) {
+    for (const auto& [wNome, wNota] : prNotas) Grava(FPasta / "notas" / (wNome + ".xml"), TextoNota(wNota));
+    ASSERT_NO_FATAL_FAILURE(Executa("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string())));
+    Grava(FPasta / "ctes" / ("c" + std::to_string(prCTe) + ".xml"),
+          teste::cte::CTeComando("12345678000438", cEmpresa, prCTe));
+    ASSERT_NO_FATAL_FAILURE(Executa("importar cte --empresa 1 " + teste::EmAspasShell((FPasta / "ctes").string())));
+    ASSERT_NO_FATAL_FAILURE(Executa(
+        "empresa nfse --codigo 1 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE --serie A "
+        "--leiaute 10 --desde 202001"));
+    FBanco.Conexao().ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = 62 where BDCODCID = 3550308");
+    const std::string wNacional = std::string(ESCRITA_FIXTURES_DIR) + "/nfse/nacional/";
+    ASSERT_NO_FATAL_FAILURE(Executa("importar nfse --empresa 1 " + teste::EmAspasShell(wNacional + "emitida.xml") + " " +
+                                    teste::EmAspasShell(wNacional + "tomada.xml")));
+  }
+
   // The month of March 2024 of company 1, as described above.
   void Cenario() {
     teste::InstalaConfiguracoesPadraoApuracao(FBanco.Conexao());
@@ -86,20 +103,7 @@ protected:
     d.Linhas = {{.CFOP = "6108", .Prod = 120000, .Frete = 1500, .CSTPisCofins = "01"}};
     d.ICMSUFDest = 8400;
     d.FCPUFDest = 2400;
-    Grava(FPasta / "notas" / "compra.xml", TextoNota(c));
-    Grava(FPasta / "notas" / "venda.xml", TextoNota(v));
-    Grava(FPasta / "notas" / "st.xml", TextoNota(st));
-    Grava(FPasta / "notas" / "difal.xml", TextoNota(d));
-    ASSERT_NO_FATAL_FAILURE(Executa("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string())));
-    Grava(FPasta / "ctes" / "c7.xml", teste::cte::CTeComando("12345678000438", cEmpresa, 7));
-    ASSERT_NO_FATAL_FAILURE(Executa("importar cte --empresa 1 " + teste::EmAspasShell((FPasta / "ctes").string())));
-    ASSERT_NO_FATAL_FAILURE(Executa(
-        "empresa nfse --codigo 1 --participante 111.444.777-35 --nome-participante Padrao --especie NFSE --serie A "
-        "--leiaute 10 --desde 202001"));
-    FBanco.Conexao().ExecSQL("update OKA_BASE_TVINCULOISS set BDCODTIPOISS = 62 where BDCODCID = 3550308");
-    const std::string wNacional = std::string(ESCRITA_FIXTURES_DIR) + "/nfse/nacional/";
-    ASSERT_NO_FATAL_FAILURE(Executa("importar nfse --empresa 1 " + teste::EmAspasShell(wNacional + "emitida.xml") + " " +
-                                    teste::EmAspasShell(wNacional + "tomada.xml")));
+    ASSERT_NO_FATAL_FAILURE(ImportaDocumentos({{"compra", c}, {"venda", v}, {"st", st}, {"difal", d}}, 7));
     // A SPED file of the month brings a reading of a fiscal printer at 18 % and 7 %, the inventory
     // of March and a direct and an indirect export of the sale's product.
     const std::string wChave = ChaveAcesso(cEmpresa, 101);
@@ -155,6 +159,101 @@ protected:
     for (const auto& a : fs::directory_iterator(prPasta / "sintegra")) w.emplace_back("sintegra.txt", Le(a.path()));
     return w;
   }
+
+  // Each file (its name in the reference folder, its bytes) against its reference, the first line
+  // that differs named; ESCRITA_GRAVA_REFERENCIAS=1 writes the references instead.
+  void ComparaComReferencias(const std::vector<std::pair<std::string, std::string>>& prArquivos) {
+    const fs::path wReferencias = fs::path(ESCRITA_FIXTURES_DIR) / "arquivos_oficiais";
+    const char* wGrava = std::getenv("ESCRITA_GRAVA_REFERENCIAS");
+    for (const auto& [wNome, wBytes] : prArquivos) {
+      if (wGrava && std::string(wGrava) == "1") {
+        fs::create_directories(wReferencias);
+        std::ofstream(wReferencias / wNome, std::ios::binary) << wBytes;
+        continue;
+      }
+      const std::string wEsperado = Le(wReferencias / wNome);
+      ASSERT_FALSE(wEsperado.empty()) << wNome;
+      if (wBytes == wEsperado) continue;
+      // The first line that differs, to name it.
+      std::istringstream a(wEsperado), b(wBytes);
+      std::string la, lb;
+      int n = 0;
+      while (std::getline(a, la) && std::getline(b, lb) && la == lb) ++n;
+      ADD_FAILURE() << wNome << ", linha " << n + 1 << ":\n esperada " << la << "\n obtida   " << lb;
+    }
+  }
+
+  // A month of March 2024 of a company in the non-cumulative regime whose PIS/COFINS is assessed by
+  // command before the file is written (the file then carries the stored assessment): purchases with
+  // credit (freight and IPI on the note, two CST of credit and one without), sales taxed, at zero
+  // rate and exempt, a freight taken, services provided and taken of a service registered with its
+  // PIS/COFINS, and other operations (a rent paid and one received).
+  void CenarioApurado() {
+    teste::InstalaConfiguracoesPadraoApuracao(FBanco.Conexao());
+    // The official codes the assessment names (a real database holds these tables whole): the
+    // contribution code 01 and the credit types of the acquisitions of the internal market.
+    for (const char* s : {"update or insert into OKA_BASE_TTABCSOCIAL_4_3_5 (BDCODCSOCIAL, BDCODCSOCIALEXP) values (1, '01')"
+                          " matching (BDCODCSOCIAL)",
+                          "update or insert into OKA_BASE_TTAB_4_3_6 (BDCODCRE_4_3_6, BDCODEXPCRE) values (101, '101')"
+                          " matching (BDCODCRE_4_3_6)",
+                          "update or insert into OKA_BASE_TTAB_4_3_6 (BDCODCRE_4_3_6, BDCODEXPCRE) values (201, '201')"
+                          " matching (BDCODCRE_4_3_6)"})
+      FBanco.Conexao().ExecSQL(s);
+    // The natures of the credit base (table 4.3.7), 01 to 18.
+    for (int k = 1; k <= 18; ++k)
+      FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TNATBCPISCOFINS (BDCODNATBC, BDREGEXP) values (" +
+                               std::to_string(k) + ", '" + (k < 10 ? "0" : "") + std::to_string(k) +
+                               "') matching (BDCODNATBC)");
+    ASSERT_NO_FATAL_FAILURE(Executa("empresa criar --codigo 1 --nome Industria --cnpj " + std::string(cEmpresa) +
+                                    " --uf SP --municipio 3550308 --atividade industrial --regime real"));
+    ASSERT_NO_FATAL_FAILURE(Executa(
+        "empresa sped-contribuicoes --natureza-pj 00 --atividade 0 --codigo 1 --desde 202401 --incidencia 1 --criterio 3"));
+    ASSERT_NO_FATAL_FAILURE(Executa(
+        "produtos servico --empresa 1 --codigo SERV0101 --descricao \"Análise de sistemas\" --atividade 01.01 "
+        "--cst-entrada 50 --pis-entrada 1,65 --cofins-entrada 7,60 --cst-saida 01 --pis-saida 1,65 --cofins-saida 7,60"));
+    TNota c;  // a purchase: freight and IPI on the first line, a second CST of credit, one without credit
+    c.Numero = 5120;
+    c.ModFrete = 0;
+    c.Linhas = {{.CFOP = "5101", .Prod = 1234567, .Frete = 12500, .IPI = 61728, .CSTPisCofins = "50"},
+                {.CFOP = "5102", .Prod = 250000, .CSTPisCofins = "51"},
+                {.CFOP = "5102", .Prod = 80000, .CSTPisCofins = "70"}};
+    TNota v;  // a sale: taxed, at zero rate and exempt lines
+    v.Numero = 2201;
+    v.Emit = cEmpresa;
+    v.Dest = "22333444000505";
+    v.Linhas = {{.CFOP = "5101", .Prod = 1500000, .Desc = 2500, .IPI = 75000, .CSTPisCofins = "01"},
+                {.CFOP = "5101", .Prod = 300000, .CSTPisCofins = "06"},
+                {.CFOP = "5101", .Prod = 120000, .CSTPisCofins = "07"}};
+    TNota o = v;  // another sale of the month, to another state
+    o.Numero = 2202;
+    o.Dest = "33444555000181";
+    o.CMunDest = "4106902";
+    o.XMunDest = "Curitiba";
+    o.UFDest = "PR";
+    o.Linhas = {{.CFOP = "6101", .Prod = 987654, .CSTPisCofins = "01"}};
+    ASSERT_NO_FATAL_FAILURE(ImportaDocumentos({{"compra", c}, {"venda", v}, {"venda-pr", o}}, 9));
+    // Two other operations of the month in the system's text layout (82 quoted columns): a rent paid
+    // with credit (CST 50, nature of the credit base 05) and a rent received (CST 01).
+    auto Operacao = [](const char* prInd, const char* prNumero, const char* prValor, const char* prCST,
+                       const char* prPIS, const char* prCOFINS, const char* prNat, const char* prDescricao) {
+      std::string w;
+      for (int c = 1; c <= 82; ++c) {
+        const std::string v = c == 2 ? prInd : c == 3 ? "12.345.678/0001-95" : c == 5 ? "20240310" : c == 6 ? prNumero
+                            : c == 7 ? "V" : c == 8 || c == 12 || c == 16 ? prValor : c == 11 || c == 15 ? prCST
+                            : c == 13 ? "1.65" : c == 14 ? prPIS : c == 17 ? "7.60" : c == 18 ? prCOFINS
+                            : c == 19 ? prNat : c == 21 ? prDescricao : "";
+        w += (c > 1 ? ",\"" : "\"") + v + "\"";
+      }
+      return w;
+    };
+    Grava(FPasta / "f100.txt", Operacao("0", "501", "2345.67", "50", "38.70", "178.27", "5", "Aluguel do galpão") +
+                                   "\r\n" + Operacao("1", "601", "1234.56", "01", "20.37", "93.83", "", "Aluguel de sala") +
+                                   "\r\n");
+    ASSERT_NO_FATAL_FAILURE(Executa("importar demais-documentos --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                                    teste::EmAspasShell((FPasta / "f100.txt").string())));
+    ConfereLivros("importações");
+    ASSERT_NO_FATAL_FAILURE(Executa("apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31"));
+  }
 };
 
 TEST_F(ArquivosOficiaisReferencia, TheFilesOfARichMonthAreByteEqualToTheirReferences) {
@@ -175,24 +274,28 @@ TEST_F(ArquivosOficiaisReferencia, TheFilesOfARichMonthAreByteEqualToTheirRefere
   EXPECT_EQ(Arquivos(FPasta / "b"), wPrimeira);
   ConfereLivros("arquivos");
 
-  const fs::path wReferencias = fs::path(ESCRITA_FIXTURES_DIR) / "arquivos_oficiais";
-  const char* wGrava = std::getenv("ESCRITA_GRAVA_REFERENCIAS");
-  for (const auto& [wNome, wBytes] : wPrimeira) {
-    if (wGrava && std::string(wGrava) == "1") {
-      fs::create_directories(wReferencias);
-      std::ofstream(wReferencias / wNome, std::ios::binary) << wBytes;
-      continue;
-    }
-    const std::string wEsperado = Le(wReferencias / wNome);
-    ASSERT_FALSE(wEsperado.empty()) << wNome;
-    if (wBytes == wEsperado) continue;
-    // The first line that differs, to name it.
-    std::istringstream a(wEsperado), b(wBytes);
-    std::string la, lb;
-    int n = 0;
-    while (std::getline(a, la) && std::getline(b, lb) && la == lb) ++n;
-    ADD_FAILURE() << wNome << ", linha " << n + 1 << ":\n esperada " << la << "\n obtida   " << lb;
-  }
+  ComparaComReferencias(wPrimeira);
+}
+
+// The same month assessed by command first: the EFD Contribuições file carries the stored block M
+// (credits, contributions, revenue without contribution) and its block 1, byte for byte its
+// reference, the same on a second run.
+TEST_F(ArquivosOficiaisReferencia, TheContributionsFileOfAnAssessedMonthIsByteEqualToItsReference) {
+  ASSERT_NO_FATAL_FAILURE(CenarioApurado());
+  auto Arquivo = [&](const fs::path& prPasta) {
+    fs::create_directories(prPasta);
+    Executa("exportar efd-contribuicoes --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+            teste::EmAspasShell(prPasta.string()));
+    return Le(prPasta / "SPED_CONTRIBUICOES_000001_032024.txt");
+  };
+  const std::string wArquivo = Arquivo(FPasta / "a");
+  EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wArquivo), std::vector<std::string>{}) << wArquivo;
+  for (const char* r : {"|A100|", "|C100|", "|C170|", "|D100|", "|F100|", "|M100|", "|M105|", "|M200|", "|M210|",
+                        "|M400|", "|M410|", "|M500|", "|M600|", "|M610|", "|M800|", "|M810|"})
+    EXPECT_NE(wArquivo.find(r), std::string::npos) << r;
+  EXPECT_EQ(Arquivo(FPasta / "b"), wArquivo);
+  ConfereLivros("arquivo");
+  ComparaComReferencias({{"contribuicoes-apurada.txt", wArquivo}});
 }
 
 }  // namespace ArquivosOficiaisReferenciaComandoTest_

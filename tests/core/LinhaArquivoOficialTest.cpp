@@ -173,6 +173,29 @@ TEST(LinhaArquivoOficial, ContagemPorRegistroEOrdemDoBloco9) {
   EXPECT_EQ(c.Ordenados().front().first, "c170");
 }
 
+// A block written through the counter: each line counted under its register as it is made, the
+// closing counting the block's lines and itself (not another block's), a refused line not counted.
+TEST(LinhaArquivoOficial, BlocoPeloContadorDasLinhas) {
+  static constexpr TCampoRegistro cCampos[] = {N("CST", 2), V("VL_ITEM"), V("ALIQ", 8, 4)};
+  static constexpr TRegistro cX100{"X100", cCampos}, cY100{"Y100", cCampos};
+  TContagemRegistros c;
+  std::vector<std::string> w;
+  w.push_back(c.LinhaAbertura("X001", true));
+  w.push_back(c.Linha(cX100, {"01", Currency::Parse("1000"), TValorCampo::SeNaoZero(Currency::Parse("1.65"))}));
+  w.push_back(c.Linha(cX100, {"06", Currency::Parse("1.5"), TValorCampo::SeNaoZero(Currency())}));
+  EXPECT_THROW(c.Linha(cX100, {"01"}), std::logic_error);
+  c.Linha(cY100, {"01", Currency(), Currency()});
+  w.push_back(c.LinhaEncerramento("X990"));
+  EXPECT_EQ(w, (std::vector<std::string>{"|X001|0|", "|X100|01|1000,00|1,6500|", "|X100|06|1,50||", "|X990|4|"}));
+  EXPECT_EQ(c.Quantidade("X100"), 2);
+  EXPECT_EQ(c.Quantidade("X990"), 1);
+  EXPECT_EQ(c.Total(), 5);
+  // A block without data opens with 1 and closes with its two lines.
+  TContagemRegistros v;
+  EXPECT_EQ(v.LinhaAbertura("Z001", false), "|Z001|1|");
+  EXPECT_EQ(v.LinhaEncerramento("Z990"), "|Z990|2|");
+}
+
 TEST(LinhaArquivoOficial, ValoresEscalados) {
   struct TCaso {
     int64_t Valor;

@@ -10,6 +10,7 @@
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uDaoProduto.h"
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
+#include "export/efd_contribuicoes/uRegistrosEfdContribuicoes.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/String_KVT.h"
@@ -78,10 +79,6 @@ std::string TBloco0::GetVersaoLayout() const {
   if (f >= EncodeDate(2012, 7, 1)) return "003";
   if (f >= EncodeDate(2011, 4, 1)) return "002";
   return "001";
-}
-
-void TBloco0::Linha(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-  AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, prCampos));
 }
 
 std::string TBloco0::SetTiraPaip(const std::string& prTexto) {
@@ -223,8 +220,8 @@ void TBloco0::GetReg0000(bool prRetificadora, const std::string& prNumReciboAnte
   std::string wSit;
   if (prSitEsp >= 1 && prSitEsp <= 5) wSit = IntToStr(prSitEsp - 1);
   const int wIndNatPJ = n::Inteiro(e, "BDINDNATPJ", -1);
-  Linha("0000", {GetVersaoLayout(), prRetificadora ? "1" : "0", wSit, prNumReciboAnterior, arquivo::Data(a.FDataIni),
-                 arquivo::Data(a.FDataFim), NomeSemEspeciais(n::Texto(e, "BDNOMEMP_MAT")),
+  AddLinha(registros::c0000, {GetVersaoLayout(), prRetificadora ? "1" : "0", wSit, prNumReciboAnterior, a.FDataIni,
+                 a.FDataFim, NomeSemEspeciais(n::Texto(e, "BDNOMEMP_MAT")),
                  TiraTodosSinais(n::Texto(e, "BDCNPJEMP_MAT")), Trim(n::Texto(e, "BDSIGLAUF_MAT")),
                  n::Nulo(e, "BDCODCID_MAT") ? "" : a.GetCidadeIBGE(n::Inteiro(e, "BDCODCID_MAT"), false),
                  Trim(n::Texto(e, "BDSUFRAMA_MAT")), GetNatJuridica(wIndNatPJ, wSCP), a.GetIndAtvPreponderante()});
@@ -262,13 +259,13 @@ void TBloco0::GetReg0000(bool prRetificadora, const std::string& prNumReciboAnte
     }
   }
 
-  Linha("0001", {"0"});
+  FListaBlocoPrinc->Add(FContaRegistros->LinhaAbertura("0001", true));
   // 0035: the SCPs of a company whose legal nature has them.
   a.SetDAOEmpresasSCP(wIndNatPJ);
   if (TDAOFactory* s = a.FDAOEmpresaSCP; s && wIndNatPJ > 2) {
     for (s->First(); !s->Eof(); s->Next()) {
       const std::string wId = TiraTodosSinais(n::Texto(s, "BDIDENTIFICACAOSCP"));
-      Linha("0035", {Copy(PadLeft(wId, 14, '0'), 1, 14), n::Texto(s, "BDDESCSCP"), n::Texto(s, "BDINFCOMPSCP")});
+      AddLinha(registros::c0035, {Copy(PadLeft(wId, 14, '0'), 1, 14), n::Texto(s, "BDDESCSCP"), n::Texto(s, "BDINFCOMPSCP")});
     }
   }
   GetReg0100();
@@ -277,12 +274,12 @@ void TBloco0::GetReg0000(bool prRetificadora, const std::string& prNumReciboAnte
   GetReg0140();
   for (int i = 0; i < FLista0500->Count(); ++i) {
     auto* r = FLista0500->Objeto<TLista0500>(i);
-    Linha("0500", {arquivo::Data(r->DT_ALT), r->COD_NAT_CC, r->IND_CTA, IntToStr(r->NIVEL), r->COD_CTA, r->NOME_CTA,
+    AddLinha(registros::c0500, {r->DT_ALT, r->COD_NAT_CC, r->IND_CTA, r->NIVEL, r->COD_CTA, r->NOME_CTA,
                    r->COD_CTA_REF, ""});
   }
   for (int i = 0; i < FLista0600->Count(); ++i) {
     auto* r = FLista0600->Objeto<TLista0600>(i);
-    Linha("0600", {arquivo::Data(r->DT_ALT), IntToStr(r->COD_CCUS), r->CCUS});
+    AddLinha(registros::c0600, {r->DT_ALT, r->COD_CCUS, r->CCUS});
   }
   // The fixed areas block F named by themselves.
   const TListaObjetos& wCentros = a.FListaCodigos->ListaCOD_CCUS();
@@ -292,13 +289,13 @@ void TBloco0::GetReg0000(bool prRetificadora, const std::string& prNumReciboAnte
     return TListaObjetos::Compara(IntToStr(x->COD_CCUS), IntToStr(y->COD_CCUS)) < 0;
   });
   for (const TCOD_CCUS* c : wAreas)
-    if (!c->CCUS.empty()) Linha("0600", {arquivo::Data(c->DT_ALT), IntToStr(c->COD_CCUS), c->CCUS});
+    if (!c->CCUS.empty()) AddLinha(registros::c0600, {c->DT_ALT, c->COD_CCUS, c->CCUS});
   if (prCompRecPer) GetReg0900();
 }
 
 void TBloco0::SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) {
   prListaPrincipal.AddStrings(*FListaBlocoPrinc);
-  AddLinha(prListaPrincipal, "0990", arquivo::Linha("0990", {std::to_string(FContaRegistros->GetQuantidadeBloco())}));
+  prListaPrincipal.Add(FContaRegistros->LinhaEncerramento("0990"));
 }
 
 void TBloco0::GetReg0100() {
@@ -318,7 +315,7 @@ void TBloco0::GetReg0100() {
                              : "Empresa: " + wEmp + ". Contabilista " + IntToStr(wCont) +
                                    " não encontrado no cadastro: o registro 0100 foi gerado sem os seus dados.",
                   true);
-    Linha("0100", std::vector<std::string>(13));
+    AddLinha(registros::c0100, std::vector<arquivo::TValorCampo>(std::size(registros::cCampos0100)));
     return;
   }
   auto Fone = [&](const char* prDDD, const char* prFone) -> std::string {
@@ -332,7 +329,7 @@ void TBloco0::GetReg0100() {
   // The street type, when given, goes before the street (never a leading blank, never lost).
   const std::string wEnd = !wLogr.empty() ? Trim(wLogr + " " + SetTiraPaip(n::Texto(c, "BDENDCONT")))
                                           : SetTiraPaip(n::Texto(c, "BDENDCONT"));
-  Linha("0100", {SetTiraPaip(n::Texto(c, "BDNOMECONT")), fRetornaCPF_CNPJ_Branco(TiraTodosSinais(n::Texto(c, "BDCPFCONT"))),
+  AddLinha(registros::c0100, {SetTiraPaip(n::Texto(c, "BDNOMECONT")), fRetornaCPF_CNPJ_Branco(TiraTodosSinais(n::Texto(c, "BDCPFCONT"))),
                  TiraTodosSinais(n::Texto(c, "BDCRCCONT")), wCNPJ, TiraTodosSinais(n::Texto(c, "BDCEPCONT")), wEnd,
                  n::Texto(c, "BDNUMEROCONT"), SetTiraPaip(n::Texto(c, "BDCOMPLCONT")),
                  SetTiraPaip(n::Texto(c, "BDBAIRROCONT")), Fone("BDDDDCONT", "BDFONECONT"),
@@ -358,15 +355,16 @@ void TBloco0::GetReg0110() {
     }
   }
   const int wMetodo = n::Inteiro(p, "BDMETODOAPRO");
-  std::vector<std::string> wCampos{IntToStr(wInc), (wInc == 1 || wInc == 3) ? IntToStr(wMetodo + 1) : "",
-                                   IntToStr(n::Inteiro(p, "BDTPCONTAPU") + 1)};
+  std::vector<arquivo::TValorCampo> wCampos{wInc, (wInc == 1 || wInc == 3) ? arquivo::TValorCampo(wMetodo + 1) : "",
+                                            n::Inteiro(p, "BDTPCONTAPU") + 1};
   if (GetVersaoLayout() >= "003") {
     if (wInc == 1 || wInc == 3 || a.FInstFinanceira)
       wCampos.push_back("");
     else
       wCampos.push_back(n::Inteiro(a.FDAOEmpresa, "BDTIPOAPURACAO") == 1 ? "1" : wCrit);
   }
-  Linha("0110", wCampos);
+  // Before version 003 the layout ends at COD_TIPO_CONT.
+  AddLinha(registros::c0110.Primeiros(wCampos.size()), wCampos);
   if (wMetodo == 1 && (wInc == 1 || wInc == 3)) GetReg0111();
 }
 
@@ -404,7 +402,7 @@ void TBloco0::GetReg0111() {
   const Currency v2(GetValorFormula("BDRBNCUMNTMI", "Não Tributada no Mercado Interno"));
   const Currency v3(GetValorFormula("BDRBNCUMEXP", "Exportação"));
   const Currency v4(GetValorFormula("BDRBCUM", "Receita Bruta Cumulativa"));
-  Linha("0111", {GetValor(v1), GetValor(v2), GetValor(v3), GetValor(v4), GetValor(v1 + v2 + v3 + v4)});
+  AddLinha(registros::c0111, {v1, v2, v3, v4, v1 + v2 + v3 + v4});
 }
 
 void TBloco0::GetReg0120(bool prGerarDezembro, int prInfComp, bool prGerarMesAtualConfig) {
@@ -429,7 +427,7 @@ void TBloco0::GetReg0120(bool prGerarDezembro, int prInfComp, bool prGerarMesAtu
       const bool wTem = q->SearchKey("BDREFERENCIA", {Variant(wAno * 100 + m)});
       if (wTem) wLembrado = uBloco0_::Inteiro(q.Get(), "BDINFCOMP", -1);
       if (wLembrado >= 0 && !uBloco0_::Nulo(q.Get(), "BDINFCOMP"))
-        Linha("0120", {PadLeft(IntToStr(m), 2, '0') + IntToStr(wAno), Codigo(wLembrado)});
+        AddLinha(registros::c0120, {PadLeft(IntToStr(m), 2, '0') + IntToStr(wAno), Codigo(wLembrado)});
     }
     return;
   }
@@ -448,10 +446,10 @@ void TBloco0::GetReg0120(bool prGerarDezembro, int prInfComp, bool prGerarMesAtu
       q->CommandText(s.Texto());
     }
     if (!q->IsEmpty() && !uBloco0_::Nulo(q.Get(), "BDINFCOMP") && q->FN("BDINFCOMP").AsInteger() >= 0)
-      Linha("0120", {wMes, Codigo(q->FN("BDINFCOMP").AsInteger())});
+      AddLinha(registros::c0120, {wMes, Codigo(q->FN("BDINFCOMP").AsInteger())});
     return;
   }
-  Linha("0120", {wMes, Codigo(prInfComp)});
+  AddLinha(registros::c0120, {wMes, Codigo(prInfComp)});
 }
 
 namespace uBloco0_ {
@@ -539,11 +537,11 @@ void TBloco0::GetReg0900() {
   const Currency wTotalC = FValorRecBrutaBlocoC + FValorRecNaoBrutaBlocoC;
   const Currency wTotal = wTotalA + wTotalC + FValorRecBrutaBlocoD + FValorRecBrutaBlocoF + FValorRecBrutaBlocoI +
                           FValorRecBrutaBloco1_RET;
-  Linha("0900", {GetValor(wTotalA), GetValor(FValorRecNaoBrutaBlocoA), GetValor(wTotalC),
-                 GetValor(FValorRecNaoBrutaBlocoC), GetValor(FValorRecBrutaBlocoD), "0,00",
-                 GetValor(FValorRecBrutaBlocoF), "0,00", GetValor(FValorRecBrutaBlocoI), "0,00",
-                 GetValor(FValorRecBrutaBloco1_RET), "0,00", GetValor(wTotal),
-                 GetValor(FValorRecNaoBrutaBlocoA + FValorRecNaoBrutaBlocoC)});
+  // Blocks D, F, I and 1 carry no revenue outside the gross revenue.
+  AddLinha(registros::c0900, {wTotalA, FValorRecNaoBrutaBlocoA, wTotalC, FValorRecNaoBrutaBlocoC, FValorRecBrutaBlocoD,
+                              Currency(), FValorRecBrutaBlocoF, Currency(), FValorRecBrutaBlocoI, Currency(),
+                              FValorRecBrutaBloco1_RET, Currency(), wTotal,
+                              FValorRecNaoBrutaBlocoA + FValorRecNaoBrutaBlocoC});
 }
 
 // ---- the establishment registry ---------------------------------------------------------------
@@ -710,30 +708,29 @@ void TBloco0::GetReg0140() {
 
 void TBloco0::IncluirReg0140(TLista0140& e) {
   namespace n = uBloco0_;
-  Linha("0140", {IntToStr(e.CODEMP), e.NOME, TiraTodosSinais(e.CNPJ), e.UF, TiraTodosSinais(e.IE), e.COD_MUN,
+  AddLinha(registros::c0140, {e.CODEMP, e.NOME, TiraTodosSinais(e.CNPJ), e.UF, TiraTodosSinais(e.IE), e.COD_MUN,
                  TiraTodosSinais(e.IM), e.SUFRAMA});
   if (e.VL_REC_TOT > Currency() && e.VL_REC_ATIV > Currency())
-    Linha("0145", {IntToStr(e.COD_INC_TRIB), GetValor(e.VL_REC_TOT), GetValor(e.VL_REC_ATIV),
-                   GetValor(e.VL_REC_TOT - e.VL_REC_ATIV), ""});
+    AddLinha(registros::c0145, {e.COD_INC_TRIB, e.VL_REC_TOT, e.VL_REC_ATIV, e.VL_REC_TOT - e.VL_REC_ATIV, ""});
   for (int i = 0; i < e.REG_0150.Count(); ++i) {
     auto* p = e.REG_0150.Objeto<TLista0150>(i);
-    Linha("0150", {IntToStr(p->COD_PART), p->NOME, p->COD_PAIS, p->CNPJ, p->CPF, p->IE, p->COD_MUN, p->SUFRAMA,
+    AddLinha(registros::c0150, {p->COD_PART, p->NOME, p->COD_PAIS, p->CNPJ, p->CPF, p->IE, p->COD_MUN, p->SUFRAMA,
                    Copy(p->ENDERECO, 1, 60), p->NUM, Copy(p->COMPL, 1, 60), p->BAIRRO});
   }
   for (int i = 0; i < e.REG_0190.Count(); ++i) {
     auto* u = e.REG_0190.Objeto<TLista0190>(i);
-    Linha("0190", {UpperCase(u->UNID), UpperCase(u->DESCR)});
+    AddLinha(registros::c0190, {UpperCase(u->UNID), UpperCase(u->DESCR)});
   }
   GetReg0200(e);
   TDAOFactory* nat = FDaoAgregado->FDAOCFOP;
   for (int i = 0; i < e.REG_0400.Count() && nat; ++i) {
     auto* c = e.REG_0400.Objeto<TLista0400>(i);
     if (nat->SearchKey("BDCODNAT", {Variant(c->Codigo)}))
-      Linha("0400", {IntToStr(c->Codigo), SetTiraPaip(n::Texto(nat, "BDNOMENAT"))});
+      AddLinha(registros::c0400, {c->Codigo, SetTiraPaip(n::Texto(nat, "BDNOMENAT"))});
   }
   for (int i = 0; i < e.REG_0450.Count(); ++i) {
     auto* t = e.REG_0450.Objeto<TLista0450>(i);
-    Linha("0450", {SetTiraPaip(t->COD_INF), SetTiraPaip(t->TXT)});
+    AddLinha(registros::c0450, {SetTiraPaip(t->COD_INF), SetTiraPaip(t->TXT)});
   }
 }
 
@@ -765,15 +762,15 @@ void TBloco0::GetReg0200(TLista0140& e) {
     // registry is goods for resale (00); the field is required.
     std::string wTipo = Trim(n::Texto(p, "BDTIPOSER"));
     if (wTipo.empty()) wTipo = "00";
-    Linha("0200", {wCodItem, GetASCIIChars(SetTiraPaip(wDesc)), n::Texto(p, "BDCODIGOEAN"), "",
+    AddLinha(registros::c0200, {wCodItem, GetASCIIChars(SetTiraPaip(wDesc)), n::Texto(p, "BDCODIGOEAN"), "",
                    n::Texto(p, "BDAPEUNIMED"), wTipo, wNCM, "", wGenero,
                    wGenero == "00" ? n::Texto(p, "BDSERVICO") : "", ""});
     GetReg0205(wCadastro, r->Codigo, wDesc);
     const std::string wAnp = Trim(n::Texto(p, "BDANP"));
-    if (!wAnp.empty()) Linha("0206", {wAnp});
+    if (!wAnp.empty()) AddLinha(registros::c0206, {wAnp});
     const std::string wTab = n::Texto(p, "BDCODTABINCID"), wGru = n::Texto(p, "BDGRUPO"),
                       wMarca = n::Texto(p, "BDMARCA");
-    if (!wTab.empty() || !wGru.empty() || !wMarca.empty()) Linha("0208", {wTab, wGru, wMarca});
+    if (!wTab.empty() || !wGru.empty() || !wMarca.empty()) AddLinha(registros::c0208, {wTab, wGru, wMarca});
   }
 }
 
@@ -794,7 +791,7 @@ void TBloco0::GetReg0205(int prCodEmp, const std::string& prCodigo, const std::s
     const TDateTime wMes = EncodeDate(wRef / 100, wRef % 100, 1);
     const TDateTime wIni = IncMonth(wMes, -1);
     const TDateTime wFim = EndOfTheMonth(wMes) - 1.0;
-    Linha("0205", {GetASCIIChars(SetTiraPaip(n::Texto(h, "BDDESCPROD"))), arquivo::Data(wIni), arquivo::Data(DateOf(wFim)),
+    AddLinha(registros::c0205, {GetASCIIChars(SetTiraPaip(n::Texto(h, "BDDESCPROD"))), wIni, DateOf(wFim),
                    GetCodProdSaida(*h)});
   }
 }

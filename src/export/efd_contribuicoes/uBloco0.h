@@ -145,7 +145,6 @@ public:
 
 private:
   void Cria();
-  void Linha(const std::string& prRegistro, const std::vector<std::string>& prCampos);
   std::string GetNatJuridica(int prIndNatPJ, bool prSCP);
   void GetReg0100();
   void GetReg0110();

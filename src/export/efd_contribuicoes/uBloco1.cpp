@@ -7,6 +7,7 @@
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
+#include "export/efd_contribuicoes/uRegistrosEfdContribuicoes.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -55,10 +56,6 @@ void TBloco1::LimpaColecao() {
   TBlocoMemory::LimpaColecao();
   FRetencoesNaoDeduzidas = false;
   FRetidoNaoDeduzido.clear();
-}
-
-void TBloco1::Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-  AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, prCampos));
 }
 
 namespace uBloco1_ {
@@ -427,61 +424,60 @@ void TBloco1::GetReg1000(bool prIs0900) {
   };
   for (int i = 0; i < FBloco1_Reg1010->Count(); ++i) {
     auto& r = *FBloco1_Reg1010->Objeto<TBloco1_Reg1010>(i);
-    Escreve("1010", {Processo(r.NUM_PROC, "1010"), r.ID_SEC_JUD, r.ID_VARA, r.IND_NAT_ACAO, r.DESC_DEC_JUD,
-                     arquivo::Data(r.DT_SENT_JUD)});
+    AddLinha(registros::c1010,
+             {Processo(r.NUM_PROC, "1010"), r.ID_SEC_JUD, r.ID_VARA, r.IND_NAT_ACAO, r.DESC_DEC_JUD, r.DT_SENT_JUD});
   }
   for (int i = 0; i < FBloco1_Reg1020->Count(); ++i) {
     auto& r = *FBloco1_Reg1020->Objeto<TBloco1_Reg1020>(i);
-    Escreve("1020", {Processo(r.NUM_PROC, "1020"), r.IND_NAT_ACAO, arquivo::Data(r.DT_DEC_ADM)});
+    AddLinha(registros::c1020, {Processo(r.NUM_PROC, "1020"), r.IND_NAT_ACAO, r.DT_DEC_ADM});
   }
-  auto Credito = [&](TListaObjetos& l, const char* prReg) {
+  auto Credito = [&](TListaObjetos& l, const arquivo::TRegistro& prReg) {
     for (int i = 0; i < l.Count(); ++i) {
       auto& r = *l.Objeto<TBloco1_Reg1100_1500>(i);
-      Escreve(prReg, {r.PER_APU_CRED, r.ORIG_CRED, SoNumeros(r.CNPJ_SUC), IntToStr(r.COD_CRED),
-                      GetValor(r.VL_CRED_APU), GetValor(r.VL_CRED_EXT_APU), GetValor(r.VL_TOT_CRED_APU),
-                      GetValor(r.VL_CRED_DESC_PA_ANT), GetValor(r.VL_CRED_PER_PA_ANT),
-                      GetValor(r.VL_CRED_DCOMP_PA_ANT), GetValor(r.SD_CRED_DISP_EFD),
-                      GetValor(r.VL_CRED_DESC_EFD), GetValor(r.VL_CRED_PER_EFD), GetValor(r.VL_CRED_DCOMP_EFD),
-                      GetValor(r.VL_CRED_TRANS), GetValor(r.VL_CRED_OUT), GetValor(r.SLD_CRED_FIM)});
+      AddLinha(prReg, {r.PER_APU_CRED, r.ORIG_CRED, SoNumeros(r.CNPJ_SUC), r.COD_CRED, r.VL_CRED_APU,
+                       r.VL_CRED_EXT_APU, r.VL_TOT_CRED_APU, r.VL_CRED_DESC_PA_ANT, r.VL_CRED_PER_PA_ANT,
+                       r.VL_CRED_DCOMP_PA_ANT, r.SD_CRED_DISP_EFD, r.VL_CRED_DESC_EFD, r.VL_CRED_PER_EFD,
+                       r.VL_CRED_DCOMP_EFD, r.VL_CRED_TRANS, r.VL_CRED_OUT, r.SLD_CRED_FIM});
     }
   };
-  auto Retido = [&](TListaObjetos& l, const char* prReg) {
+  auto Retido = [&](TListaObjetos& l, const arquivo::TRegistro& prReg) {
     for (int i = 0; i < l.Count(); ++i) {
       auto& r = *l.Objeto<TBloco1_Reg1300_1700>(i);
       // The layout's balance: withheld - deducted - refunded - compensated.
       const Currency wSaldo = r.VL_RET_APU - r.VL_RET_DED - r.VL_RET_PER - r.VL_RET_DCOMP;
-      Escreve(prReg, {r.IND_NAT_RET, r.PR_REC_RET, GetValor(r.VL_RET_APU), GetValor(r.VL_RET_DED),
-                      GetValor(r.VL_RET_PER), GetValor(r.VL_RET_DCOMP), GetValor(wSaldo)});
+      AddLinha(prReg,
+               {r.IND_NAT_RET, r.PR_REC_RET, r.VL_RET_APU, r.VL_RET_DED, r.VL_RET_PER, r.VL_RET_DCOMP, wSaldo});
     }
   };
-  Credito(*FLista1100, "1100");
-  Retido(*FLista1300, "1300");
-  Credito(*FLista1500, "1500");
-  Retido(*FLista1700, "1700");
+  Credito(*FLista1100, registros::c1100);
+  Retido(*FLista1300, registros::c1300);
+  Credito(*FLista1500, registros::c1500);
+  Retido(*FLista1700, registros::c1700);
   auto* w0 = dynamic_cast<TBloco0*>(FBloco0);
   for (int i = 0; i < FLista1800->Count(); ++i) {
     auto& r = *FLista1800->Objeto<TBloco1_Reg1800>(i);
     if (prIs0900 && w0) w0->FValorRecBrutaBloco1_RET += r.REC_RECEB_RET + r.REC_FIN_RET;
-    Escreve("1800", {r.INC_IMOB, arquivo::Valor(r.REC_RECEB_RET, 2, arquivo::arMeioPar), arquivo::Valor(r.REC_FIN_RET, 2, arquivo::arMeioPar),
-                     arquivo::Valor(r.BC_RET, 2, arquivo::arMeioPar), r.ALIQ_RET.IsZero() ? std::string() : arquivo::Valor(r.ALIQ_RET, 2, arquivo::arMeioPar),
-                     arquivo::Valor(r.VL_REC_UNI, 2, arquivo::arMeioPar), r.DT_REC_UNI, IntToStr(r.COD_REC)});
+    AddLinha(registros::c1800, {r.INC_IMOB, r.REC_RECEB_RET, r.REC_FIN_RET, r.BC_RET,
+                                arquivo::TValorCampo::SeNaoZero(r.ALIQ_RET), r.VL_REC_UNI, r.DT_REC_UNI, r.COD_REC});
     for (int j = 0; j < FLista1809->Count(); ++j) {
       auto& p = *FLista1809->Objeto<TBloco1_Reg1809>(j);
-      if (p.CHAVETOT == r.CHAVETOT) Escreve("1809", {Copy(campos::NumeroProcesso(p.NUM_PROC), 1, 20), Copy(p.IND_PROC, 1, 1)});
+      if (p.CHAVETOT == r.CHAVETOT)
+        AddLinha(registros::c1809, {Copy(campos::NumeroProcesso(p.NUM_PROC), 1, 20), Copy(p.IND_PROC, 1, 1)});
     }
   }
   for (int i = 0; i < FLista1900->Count(); ++i) {
     auto& r = *FLista1900->Objeto<TBloco1_Reg1900>(i);
-    Escreve("1900", {r.CNPJ, PadLeft(IntToStr(r.COD_MOD), 2, '0'), Copy(r.SER, 1, 3), r.SUB_SER,
-                     PadLeft(IntToStr(r.COD_SIT), 2, '0'), GetValor(r.VL_TOT_REC), arquivo::ValorCurto(r.QUANT_DOC),
-                     r.CST_PIS, r.CST_COFINS, GetConfCFOP(r.CFOP), r.INF_COMPL, r.COD_CTA});
+    AddLinha(registros::c1900, {r.CNPJ, PadLeft(IntToStr(r.COD_MOD), 2, '0'), Copy(r.SER, 1, 3), r.SUB_SER,
+                                PadLeft(IntToStr(r.COD_SIT), 2, '0'), r.VL_TOT_REC, r.QUANT_DOC, r.CST_PIS,
+                                r.CST_COFINS, GetConfCFOP(r.CFOP), r.INF_COMPL, r.COD_CTA});
   }
   if (FLista1900->Count() == 0 && FDaoAgregado && FDaoAgregado->FGerouF500RegCX && FDaoAgregado->FDAOIntEmp &&
       !FDaoAgregado->FDAOIntEmp->IsEmpty() && n::Inteiro(*FDaoAgregado->FDAOIntEmp, "BDCODCRIT") == 1) {
     const std::string wCNPJ = FDaoAgregado->FDAOEmpresa && !FDaoAgregado->FDAOEmpresa->IsEmpty()
                                   ? SoNumeros(n::Texto(*FDaoAgregado->FDAOEmpresa, "BDCNPJEMP"))
                                   : std::string();
-    Escreve("1900", {wCNPJ, "99", "", "", "00", "0,00", "0", "", "", "", "", ""});
+    // The one line of a cash-basis company whose revenue has no document of its own.
+    AddLinha(registros::c1900, {wCNPJ, "99", "", "", "00", Currency(), Currency(), "", "", "", "", ""});
   }
 }
 

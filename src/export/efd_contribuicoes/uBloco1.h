@@ -77,7 +77,6 @@ public:
 
 private:
   void Cria() override;
-  void Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos);
   void Retencao(TDAOFactory& prDaoLanc, bool prPIS);
   void GetSetM1100_M1500(bool prPIS, bool prRetificadora);
   void GetSetM1300_M1700(bool prPIS, bool prRetificadora);

@@ -2,6 +2,7 @@
 
 #include "export/efd_contribuicoes/uBloco9.h"
 
+#include "export/efd_contribuicoes/uRegistrosEfdContribuicoes.h"
 #include "platform/enlace/StringListWriter.h"
 
 namespace escrita::contribuicoes {
@@ -14,7 +15,7 @@ int TBloco9::GetCountBlocos() const {
 }
 
 void TBloco9::GetReg9001() {
-  FListaBlocoPrinc->Add(arquivo::Linha("9001", {GetCountBlocos() < 1 ? "1" : "0"}));
+  FListaBlocoPrinc->Add(FContaRegistros->LinhaAbertura("9001", GetCountBlocos() >= 1));
   GetReg9900();
 }
 
@@ -23,21 +24,27 @@ void TBloco9::GetReg9900() {
     if (!c) continue;
     for (const auto& [wRegistro, wQtd] : c->Ordenados()) {
       if (wQtd == 0) continue;
-      AddLinha(*FListaBlocoPrinc, "9900", arquivo::Linha("9900", {wRegistro, std::to_string(wQtd)}));
+      AddLinha(registros::c9900, {wRegistro, wQtd});
     }
   }
-  FListaBlocoPrinc->Add(arquivo::Linha("9900", {"9001", "1"}));
-  // The lines of 9001, 9990 and 9999 are not counted yet; GetQuantidadeBloco adds this one.
-  AddLinha(*FListaBlocoPrinc, "9900", arquivo::Linha("9900", {"9900", std::to_string(GetQuantidadeBloco() + 3)}));
-  AddLinha(*FListaBlocoPrinc, "9900", arquivo::Linha("9900", {"9990", "1"}));
-  AddLinha(*FListaBlocoPrinc, "9900", arquivo::Linha("9900", {"9999", "1"}));
-  // 9001, 9990 and 9999 are never counted.
-  FListaBlocoPrinc->Add(arquivo::Linha("9990", {std::to_string(GetQuantidadeBloco() + 3)}));
+  // Block 9's own registers: 9001 already written, 9990 and 9999 to come; the 9900 lines are those
+  // counted so far and the three that follow.
+  AddLinha(registros::c9900, {"9001", FContaRegistros->Quantidade("9001")});
+  AddLinha(registros::c9900, {"9900", FContaRegistros->Quantidade("9900") + 3});
+  AddLinha(registros::c9900, {"9990", 1});
+  AddLinha(registros::c9900, {"9999", 1});
+  // 9999 is a line of block 9 too: it is counted here, and written when the file is complete.
+  FContaRegistros->Soma("9999");
+  FListaBlocoPrinc->Add(FContaRegistros->LinhaEncerramento("9990"));
 }
 
 void TBloco9::SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) {
   prListaPrincipal.AddStrings(*FListaBlocoPrinc);
-  prListaPrincipal.Add(arquivo::Linha("9999", {std::to_string(FLinhasEmDisco + prListaPrincipal.Count() + 1)}));
+  // Every line of the file, as the writers counted them where they added them.
+  int wLinhas = FContaRegistros->Total();
+  for (const TContaRegistros* c : FListaContaRegistros)
+    if (c) wLinhas += c->Total();
+  prListaPrincipal.Add(arquivo::LinhaQuantidade("9999", wLinhas));
 }
 
 void TBloco9::LimpaDados() {
@@ -45,7 +52,6 @@ void TBloco9::LimpaDados() {
     if (c) c->Clear();
   FContaRegistros->Clear();
   FListaBlocoPrinc->Clear();
-  FLinhasEmDisco = 0;
 }
 
 }  // namespace escrita::contribuicoes

@@ -21,11 +21,9 @@ public:
   // 9001, then every 9900 line and 9990.
   void GetReg9001();
   void GetReg9900();
-  // Appends the block's lines to the file, then 9999 with the file's line count (the list's and the
-  // lines of the file already kept on disk).
+  // Appends the block's lines to the file, then 9999 with the file's line count: the lines every
+  // writer counted, block 9's own included.
   void SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) override;
-  // How many lines of the file are kept on disk before the list (0 unless told; LimpaDados resets it).
-  void SetLinhasEmDisco(int prLinhas) { FLinhasEmDisco = prLinhas; }
   // Empties the nine counters, its own counter and its own lines.
   void LimpaDados();
   // Sum of the nine counters' block counts.
@@ -33,7 +31,6 @@ public:
 
 private:
   TListaContaRegistros FListaContaRegistros{};
-  int FLinhasEmDisco = 0;
 };
 
 }  // namespace escrita::contribuicoes

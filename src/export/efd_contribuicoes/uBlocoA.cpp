@@ -8,6 +8,7 @@
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uDaoLanBlocoA.h"
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
+#include "export/efd_contribuicoes/uRegistrosEfdContribuicoes.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/String_KVT.h"
@@ -22,8 +23,6 @@ namespace uBlocoA_ {
 using campos::Texto;
 inline int Inteiro(TDAOFactory& d, const char* prCampo) { return campos::Numero(d, prCampo); }
 inline Currency Moeda(TDAOFactory& d, const char* prCampo) { return campos::Valor(d, prCampo); }
-
-std::string Data(TDAOFactory& d, const char* prCampo) { return arquivo::Data(campos::Data(d, prCampo)); }
 
 bool Parametro(TDaoAgregado& prAgr, const char* prColuna) {
   if (!prAgr.FDAOIntEmp || prAgr.FDAOIntEmp->IsEmpty()) return false;
@@ -64,8 +63,8 @@ void TBlocoA::GetRegA100(bool prIs0900) {
   // The entry's totals over its rows; the header fields are read from its first row.
   const std::string wCodTer = n::Texto(d, "BDCODTER"), wCGC = n::Texto(d, "BDCGCTER");
   const std::string wSer = n::Texto(d, "BDSERIE"), wSub = n::Texto(d, "BDSUBSERIE"), wNum = n::Texto(d, "BDNUMDOCINI");
-  const std::string wChaveNFSe = n::Texto(d, "BDCHAVENFE"), wDtDoc = n::Data(d, "BDDATAEMISSAO");
-  const std::string wDtExe = n::Data(d, "BDDT_EXE_SERV");
+  const std::string wChaveNFSe = n::Texto(d, "BDCHAVENFE");
+  const TDateTime wDtDoc = campos::Data(d, "BDDATAEMISSAO"), wDtExe = campos::Data(d, "BDDT_EXE_SERV");
   const int wCondPgto = n::Inteiro(d, "BDCONDPGTO");
   const int wCid = n::Inteiro(d, "BDCODCID");
   const bool wTemParticipante = !wCodTer.empty();
@@ -109,7 +108,7 @@ void TBlocoA::GetRegA100(bool prIs0900) {
   if (wSoComValores && (!wTemA170 || wPis + wCof == Currency())) return;
 
   if (FImprimirA010) {
-    AddLinha(*FListaBlocoPrinc, "A010", arquivo::Linha("A010", {TString_KVT::GetTiraTodosSinais(wCNPJ)}));
+    AddLinha(registros::cA010, {TString_KVT::GetTiraTodosSinais(wCNPJ)});
     FImprimirA010 = false;
   }
   // The participant of a written entry for 0150, read on the entry's first row.
@@ -124,18 +123,16 @@ void TBlocoA::GetRegA100(bool prIs0900) {
       d.SetRecNo(wProxima);
     }
   }
-  std::vector<std::string> c{IntToStr(wOper), IntToStr(wTipLan), wExportarParticipante ? wCodTer : "",
-                             wCancelado ? "02" : "00", wSer, wSub, wNum};
+  // A cancelled document keeps only its identification; the other fields go empty.
+  std::vector<arquivo::TValorCampo> c{wOper, wTipLan, wExportarParticipante ? wCodTer : "", wCancelado ? "02" : "00",
+                                      wSer, wSub, wNum};
   if (wCancelado) {
-    c.resize(c.size() + 13);
+    c.resize(std::size(registros::cCamposA100));
   } else {
-    for (const std::string& v :
-         {wChaveNFSe, wDtDoc, wDtExe, GetValor(wDoc_), std::string(wCondPgto == 1 ? "1" : wCondPgto == 2 ? "9" : "0"),
-          GetValor(wDesc), GetValor(wBcPis), GetValor(wPis), GetValor(wBcCof), GetValor(wCof), GetValor(wPisRet),
-          GetValor(wCofRet), GetValor(wIss)})
-      c.push_back(v);
+    c.insert(c.end(), {wChaveNFSe, wDtDoc, wDtExe, wDoc_, wCondPgto == 1 ? "1" : wCondPgto == 2 ? "9" : "0", wDesc,
+                       wBcPis, wPis, wBcCof, wCof, wPisRet, wCofRet, wIss});
   }
-  AddLinha(*FListaBlocoPrinc, "A100", arquivo::Linha("A100", c));
+  AddLinha(registros::cA100, c);
   if (wBloco0)
     for (int wNat : wNaturezas) wBloco0->SetSearchCFOP(wEmp, wNat);
   if (wCancelado) return;
@@ -165,7 +162,7 @@ void TBlocoA::GetRegA110(int prEmp, int prChave) {
   auto* wBloco0 = static_cast<TBloco0*>(FBloco0);
   n::Filhos(wDoc ? wDoc->GetLanA110() : nullptr, prEmp, prChave, [&](TDAOFactory& a) {
     const std::string wCod = n::Texto(a, "BDCODINFCOM");
-    AddLinha(*FListaBlocoPrinc, "A110", arquivo::Linha("A110", {wCod, n::Texto(a, "BDTXT_COMPL")}));
+    AddLinha(registros::cA110, {wCod, n::Texto(a, "BDTXT_COMPL")});
     if (wBloco0) wBloco0->SetSearchInfComplementar(prEmp, wCod, n::Texto(a, "BDDESCINFCOM"));
   });
 }
@@ -174,8 +171,7 @@ void TBlocoA::GetRegA111(int prEmp, int prChave) {
   namespace n = uBlocoA_;
   auto* wDoc = dynamic_cast<TDaoLanBlocoA*>(FDaoAgregado->FDaoLanBlocoA);
   n::Filhos(wDoc ? wDoc->GetLanA111() : nullptr, prEmp, prChave, [&](TDAOFactory& a) {
-    AddLinha(*FListaBlocoPrinc, "A111",
-             arquivo::Linha("A111", {n::Texto(a, "BDNUMPROC"), n::Texto(a, "BDORDEMINDORIG")}));
+    AddLinha(registros::cA111, {n::Texto(a, "BDNUMPROC"), n::Texto(a, "BDORDEMINDORIG")});
   });
 }
 
@@ -183,11 +179,10 @@ void TBlocoA::GetRegA120(int prEmp, int prChave) {
   namespace n = uBlocoA_;
   auto* wDoc = dynamic_cast<TDaoLanBlocoA*>(FDaoAgregado->FDaoLanBlocoA);
   n::Filhos(wDoc ? wDoc->GetLanA120() : nullptr, prEmp, prChave, [&](TDAOFactory& a) {
-    AddLinha(*FListaBlocoPrinc, "A120",
-             arquivo::Linha("A120", {GetValor(n::Moeda(a, "BDVL_TOT_SERV")), GetValor(n::Moeda(a, "BDVL_BC_PIS")),
-                                 GetValor(n::Moeda(a, "BDVL_PIS_IMP")), n::Data(a, "BDDT_PAG_PIS"),
-                                 GetValor(n::Moeda(a, "BDVL_BC_COFINS")), GetValor(n::Moeda(a, "BDVL_COFINS_IMP")),
-                                 n::Data(a, "BDDT_PAG_COFINS"), n::Texto(a, "BDLOC_EXE_SERV")}));
+    AddLinha(registros::cA120, {n::Moeda(a, "BDVL_TOT_SERV"), n::Moeda(a, "BDVL_BC_PIS"), n::Moeda(a, "BDVL_PIS_IMP"),
+                                campos::Data(a, "BDDT_PAG_PIS"), n::Moeda(a, "BDVL_BC_COFINS"),
+                                n::Moeda(a, "BDVL_COFINS_IMP"), campos::Data(a, "BDDT_PAG_COFINS"),
+                                n::Texto(a, "BDLOC_EXE_SERV")});
   });
 }
 
@@ -227,15 +222,12 @@ void TBlocoA::GetRegA170(int prEmp, int prChave, int prTipLan, const std::string
                                       "A170 de serviço emitido", IntToStr(prChave), n::Texto(d, "BDCODCTA_CRED")))
         wConta = k->CTALON;
     }
-    AddLinha(*FListaBlocoPrinc, "A170",
-             arquivo::Linha("A170", {IntToStr(++wItem), GetCodProdSaida(a), n::Texto(a, "BDDESCPROD"),
-                                 GetValor(n::Moeda(a, "BDVL_ITEM")), GetValor(n::Moeda(a, "BDVL_DESC")),
-                                 prTipLan != 0 && wNatBC != 0 ? (wNatBC < 10 ? "0" : "") + IntToStr(wNatBC) : "",
-                                 prTipLan != 0 || wIndOrig != 0 ? IntToStr(wIndOrig) : "", wCstPis,
-                                 GetValor(n::Moeda(a, "BDVL_BC_PIS")), GetValorAliquota(n::Moeda(a, "BDALIQ_PIS")),
-                                 GetValor(n::Moeda(a, "BDVL_PIS")), wCstCof, GetValor(n::Moeda(a, "BDVL_BC_COFINS")),
-                                 GetValorAliquota(n::Moeda(a, "BDALIQ_COFINS")), GetValor(n::Moeda(a, "BDVL_COFINS")),
-                                 wConta, ""}));
+    AddLinha(registros::cA170,
+             {++wItem, GetCodProdSaida(a), n::Texto(a, "BDDESCPROD"), n::Moeda(a, "BDVL_ITEM"), n::Moeda(a, "BDVL_DESC"),
+              prTipLan != 0 && wNatBC != 0 ? (wNatBC < 10 ? "0" : "") + IntToStr(wNatBC) : "",
+              prTipLan != 0 || wIndOrig != 0 ? IntToStr(wIndOrig) : "", wCstPis, n::Moeda(a, "BDVL_BC_PIS"),
+              n::Moeda(a, "BDALIQ_PIS"), n::Moeda(a, "BDVL_PIS"), wCstCof, n::Moeda(a, "BDVL_BC_COFINS"),
+              n::Moeda(a, "BDALIQ_COFINS"), n::Moeda(a, "BDVL_COFINS"), wConta, ""});
     if (wBloco0)
       wBloco0->SetSearchProduto(prEmp, StrToIntDef(n::Texto(a, "BDCODPROD"), 0), GetCodProdSaidaSetSearch(a),
                                 n::Texto(a, "BDAPEUNIMED"), n::Texto(a, "BDDESCUNIMED"));

@@ -19,6 +19,7 @@
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "export/efd_contribuicoes/uListaObjetos.h"
 #include "export/efd_contribuicoes/uRegistrosBlocoC.h"
+#include "export/efd_contribuicoes/uRegistrosEfdContribuicoes.h"
 #include "export/sped_fiscal/uLinhasEmDisco.h"
 #include "core/uLinhaArquivoOficial.h"
 #include "platform/enlace/StringListWriter.h"
@@ -684,26 +685,22 @@ void TBlocoC::GetRegC380(const TBlocoC_RegC010& prEstab) {
   for (int i = 0; i < prEstab.Reg_C380.Count(); ++i) {
     const auto& h = *prEstab.Reg_C380.Objeto<TBlocoC_RegC380>(i);
     if (h.COD_MOD != 2) continue;
-    AddLinha(*FListaBlocoPrinc, "C380",
-             arquivo::Linha("C380", {n::DoisDigitos(h.COD_MODSTR), arquivo::Data(h.DT_DOC_INI), arquivo::Data(h.DT_DOC_FIN),
-                                 IntToStr(h.NUM_DOC_INI), IntToStr(h.NUM_DOC_FIN), GetValor(h.VL_DOC),
-                                 GetValor(h.VL_DOC_CANC)}));
-    auto wQuant = [](Currency v, bool prAliq) {
-      return v > Currency() ? (prAliq ? GetValorAliquota(v) : FormatFloat("0.000", v)) : std::string();
-    };
+    AddLinha(registros::cC380, {n::DoisDigitos(h.COD_MODSTR), h.DT_DOC_INI, h.DT_DOC_FIN,
+                                 IntToStr(h.NUM_DOC_INI), IntToStr(h.NUM_DOC_FIN), h.VL_DOC,
+                                 h.VL_DOC_CANC});
+    // The quantity form is told only with figures.
+    auto wQuant = [](Currency v) { return v > Currency() ? arquivo::TValorCampo(v) : arquivo::TValorCampo(); };
     for (int j = 0; j < h.REG_C381.Count(); ++j) {
       const auto& w = *h.REG_C381.Objeto<TBlocoC_RegC381>(j);
-      AddLinha(*FListaBlocoPrinc, "C381",
-               arquivo::Linha("C381", {w.CST_PIS, w.COD_ITEM, GetValor(w.VL_ITEM), GetValor(w.VL_BC_PIS),
-                                   GetValorAliquota(w.ALIQ_PIS), wQuant(w.QUANT_BC_PIS, false),
-                                   wQuant(w.ALIQ_PIS_QUANT, true), GetValor(w.VL_PIS), w.COD_CTA}));
+      AddLinha(registros::cC381, {w.CST_PIS, w.COD_ITEM, w.VL_ITEM, w.VL_BC_PIS,
+                                   w.ALIQ_PIS, wQuant(w.QUANT_BC_PIS),
+                                   wQuant(w.ALIQ_PIS_QUANT), w.VL_PIS, w.COD_CTA});
     }
     for (int j = 0; j < h.REG_C385.Count(); ++j) {
       const auto& w = *h.REG_C385.Objeto<TBlocoC_RegC385>(j);
-      AddLinha(*FListaBlocoPrinc, "C385",
-               arquivo::Linha("C385", {w.CST_COFINS, w.COD_ITEM, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
-                                   GetValorAliquota(w.ALIQ_COFINS), wQuant(w.QUANT_BC_COFINS, false),
-                                   wQuant(w.ALIQ_COFINS_QUANT, true), GetValor(w.VL_COFINS), w.COD_CTA}));
+      AddLinha(registros::cC385, {w.CST_COFINS, w.COD_ITEM, w.VL_ITEM, w.VL_BC_COFINS,
+                                   w.ALIQ_COFINS, wQuant(w.QUANT_BC_COFINS),
+                                   wQuant(w.ALIQ_COFINS_QUANT), w.VL_COFINS, w.COD_CTA});
     }
   }
 }
@@ -713,17 +710,15 @@ void TBlocoC::GetRegC395(const TBlocoC_RegC010& prEstab) {
   auto wCst = [](int c) { return n::DoisDigitos(IntToStr(c)); };
   for (int i = 0; i < prEstab.Reg_C395.Count(); ++i) {
     const auto& h = *prEstab.Reg_C395.Objeto<TBlocoC_RegC395>(i);
-    AddLinha(*FListaBlocoPrinc, "C395",
-             arquivo::Linha("C395", {n::DoisDigitos(h.COD_MODSTR), h.COD_PART > 0 ? IntToStr(h.COD_PART) : "", h.SER,
-                                 h.SUB_SER, IntToStr(h.NUM_DOC), arquivo::Data(h.DT_DOC),
-                                 GetValor(Currency(h.VL_DOC))}));
+    AddLinha(registros::cC395, {n::DoisDigitos(h.COD_MODSTR), h.COD_PART > 0 ? IntToStr(h.COD_PART) : "", h.SER,
+                                 h.SUB_SER, IntToStr(h.NUM_DOC), h.DT_DOC,
+                                 Currency(h.VL_DOC)});
     for (int j = 0; j < h.REG_C396.Count(); ++j) {
       const auto& w = *h.REG_C396.Objeto<TBlocoC_RegC396>(j);
-      AddLinha(*FListaBlocoPrinc, "C396",
-               arquivo::Linha("C396", {w.COD_ITEM, GetValor(w.VL_ITEM), GetValor(w.VL_DESC), w.NAT_BC_CRED,
-                                   wCst(w.CST_PIS), GetValor(w.VL_BC_PIS), GetValorAliquota(w.ALIQ_PIS),
-                                   GetValor(w.VL_PIS), wCst(w.CST_COFINS), GetValor(w.VL_BC_COFINS),
-                                   GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
+      AddLinha(registros::cC396, {w.COD_ITEM, w.VL_ITEM, w.VL_DESC, w.NAT_BC_CRED,
+                                   wCst(w.CST_PIS), w.VL_BC_PIS, w.ALIQ_PIS,
+                                   w.VL_PIS, wCst(w.CST_COFINS), w.VL_BC_COFINS,
+                                   w.ALIQ_COFINS, w.VL_COFINS, w.COD_CTA});
     }
   }
 }
@@ -879,30 +874,26 @@ void TBlocoC::GetRegC400(const TBlocoC_RegC010& prEstab) {
   namespace n = uBlocoC_;
   for (int i = 0; i < prEstab.Reg_C400.Count(); ++i) {
     const auto& h = *prEstab.Reg_C400.Objeto<TBlocoC_RegC400>(i);
-    AddLinha(*FListaBlocoPrinc, "C400",
-             arquivo::Linha("C400", {"2D", IntToStr(h.ECF_MOD), h.ECF_FAB, IntToStr(h.ECF_CX)}));
+    AddLinha(registros::cC400, {"2D", IntToStr(h.ECF_MOD), h.ECF_FAB, IntToStr(h.ECF_CX)});
     for (int j = 0; j < h.REG_C405.Count(); ++j) {
       const auto& z = *h.REG_C405.Objeto<TBlocoC_RegC405>(j);
       std::string wCRO = IntToStr(z.CRO);
       if (wCRO.size() > 3) wCRO = wCRO.substr(wCRO.size() - 3);
-      AddLinha(*FListaBlocoPrinc, "C405",
-               arquivo::Linha("C405", {arquivo::Data(z.DT_DOC), wCRO, IntToStr(z.CRZ), IntToStr(z.NUM_COO_FIN),
-                                   GetValor(z.GT_FIN), GetValor(z.VL_BRT)}));
-      for (const auto& [wLista, wReg] : {std::pair{&z.REG_C481, "C481"}, std::pair{&z.REG_C485, "C485"}})
+      AddLinha(registros::cC405, {z.DT_DOC, wCRO, IntToStr(z.CRZ), IntToStr(z.NUM_COO_FIN),
+                                   z.GT_FIN, z.VL_BRT});
+      for (const auto& [wLista, wReg] : {std::pair{&z.REG_C481, &registros::cC481}, std::pair{&z.REG_C485, &registros::cC485}})
         for (int k = 0; k < wLista->Count(); ++k) {
           const auto& w = *wLista->Objeto<TListaC481_C485>(k);
           // The base and rate form, unless only the quantity form has figures.
           const bool wBase = w.VL_BC > Currency() || w.ALIQ > Currency() ||
                              (w.QUANT_BC == Currency() && w.ALIQ_QUANT == Currency());
-          AddLinha(*FListaBlocoPrinc, wReg,
-                   arquivo::Linha(wReg, {w.CST, GetValor(w.VL_ITEM), wBase ? GetValor(w.VL_BC) : "",
-                                     wBase ? GetValorAliquota(w.ALIQ) : "",
-                                     wBase ? "" : FormatFloat("0.000", w.QUANT_BC),
-                                     wBase ? "" : GetValorAliquota(w.ALIQ_QUANT), GetValor(w.VL), w.COD_ITEM,
-                                     w.COD_CTA}));
+          const arquivo::TValorCampo wVazio;
+          AddLinha(*wReg, {w.CST, w.VL_ITEM, wBase ? arquivo::TValorCampo(w.VL_BC) : wVazio,
+                           wBase ? arquivo::TValorCampo(w.ALIQ) : wVazio, wBase ? wVazio : arquivo::TValorCampo(w.QUANT_BC),
+                           wBase ? wVazio : arquivo::TValorCampo(w.ALIQ_QUANT), w.VL, w.COD_ITEM, w.COD_CTA});
         }
     }
-    AddLinhasProcessos<TBlocoC_RegC489>(h.REG_C489, "C489", true);
+    AddLinhasProcessos<TBlocoC_RegC489>(h.REG_C489, registros::cC489, true);
   }
 }
 
@@ -911,35 +902,33 @@ void TBlocoC::GetRegC500(const TBlocoC_RegC010& prEstab) {
   const bool wComChave = YearOf(FDaoAgregado->FDataIni) >= 2020;
   for (int i = 0; i < prEstab.Reg_C500.Count(); ++i) {
     const TListaC500_C600& h = *prEstab.Reg_C500.Objeto<TListaC500_C600>(i);
-    std::vector<std::string> c{h.COD_PART > 0 ? IntToStr(h.COD_PART) : "",
+    std::vector<arquivo::TValorCampo> c{h.COD_PART > 0 ? IntToStr(h.COD_PART) : "",
                                n::DoisDigitos(h.COD_MODSTR.empty() ? IntToStr(h.COD_MOD) : h.COD_MODSTR),
                                n::DoisDigitos(IntToStr(h.COD_SIT)),
                                h.SER,
                                h.SUB,
                                IntToStr(h.NUM_DOC),
-                               arquivo::Data(h.DT_DOC),
-                               arquivo::Data(h.DT_ENT),
-                               GetValor(h.VL_DOC),
-                               GetValor(h.VL_ICMS),
+                               h.DT_DOC,
+                               h.DT_ENT,
+                               h.VL_DOC,
+                               h.VL_ICMS,
                                h.COD_INF,
-                               GetValor(h.VL_PIS),
-                               GetValor(h.VL_COFINS)};
+                               h.VL_PIS,
+                               h.VL_COFINS};
     // The key of the electronic document, a field of the layout's version from 2020 on.
     if (wComChave) c.push_back(h.ANOEMISSAO >= 2020 ? h.CHV_DOCe : std::string());
-    AddLinha(*FListaBlocoPrinc, "C500", arquivo::Linha("C500", c));
+    AddLinha(registros::cC500.Primeiros(c.size()), c);
     for (int j = 0; j < h.Reg_C501.Count(); ++j) {
       const auto& w = *h.Reg_C501.Objeto<TBlocoC_RegC601_C501>(j);
-      AddLinha(*FListaBlocoPrinc, "C501",
-               arquivo::Linha("C501", {w.CST_PIS, GetValor(w.VL_ITEM), w.NAT_BC_CRED_PIS, GetValor(w.VL_BC_PIS),
-                                   GetValorAliquota(w.ALIQ_PIS), GetValor(w.VL_PIS), w.COD_CTA}));
+      AddLinha(registros::cC501, {w.CST_PIS, w.VL_ITEM, w.NAT_BC_CRED_PIS, w.VL_BC_PIS,
+                                   w.ALIQ_PIS, w.VL_PIS, w.COD_CTA});
     }
     for (int j = 0; j < h.Reg_C505.Count(); ++j) {
       const auto& w = *h.Reg_C505.Objeto<TBlocoC_RegC605_C505>(j);
-      AddLinha(*FListaBlocoPrinc, "C505",
-               arquivo::Linha("C505", {w.CST_COFINS, GetValor(w.VL_ITEM), w.NAT_BC_CRED_COF, GetValor(w.VL_BC_COFINS),
-                                   GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
+      AddLinha(registros::cC505, {w.CST_COFINS, w.VL_ITEM, w.NAT_BC_CRED_COF, w.VL_BC_COFINS,
+                                   w.ALIQ_COFINS, w.VL_COFINS, w.COD_CTA});
     }
-    AddLinhasProcessos<TBlocoC_RegC609_C509>(h.Reg_C509, "C509", true);
+    AddLinhasProcessos<TBlocoC_RegC609_C509>(h.Reg_C509, registros::cC509, true);
   }
 }
 
@@ -947,27 +936,24 @@ void TBlocoC::GetRegC600(const TBlocoC_RegC010& prEstab) {
   namespace n = uBlocoC_;
   for (int i = 0; i < prEstab.Reg_C600.Count(); ++i) {
     const TListaC500_C600& h = *prEstab.Reg_C600.Objeto<TListaC500_C600>(i);
-    AddLinha(*FListaBlocoPrinc, "C600",
-             arquivo::Linha("C600", {n::DoisDigitos(h.COD_MODSTR.empty() ? IntToStr(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
+    AddLinha(registros::cC600, {n::DoisDigitos(h.COD_MODSTR.empty() ? IntToStr(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
                                  h.SER, h.SUB, h.COD_CONS > 0 ? n::DoisDigitos(IntToStr(h.COD_CONS)) : "",
-                                 IntToStr(h.QTD_CONS), "0", arquivo::Data(h.DT_DOC), GetValor(h.VL_DOC),
-                                 GetValor(h.VL_DESCONTO), "", GetValor(h.VL_FORN), GetValor(h.VL_SERV_NT),
-                                 GetValor(h.VL_TERC), GetValor(h.VL_DA), GetValor(h.VL_BC_ICMS), GetValor(h.VL_ICMS),
-                                 GetValor(h.VL_BC_ICMS_ST), GetValor(h.VL_ICMS_ST), GetValor(h.VL_PIS),
-                                 GetValor(h.VL_COFINS)}));
+                                 IntToStr(h.QTD_CONS), "0", h.DT_DOC, h.VL_DOC,
+                                 h.VL_DESCONTO, "", h.VL_FORN, h.VL_SERV_NT,
+                                 h.VL_TERC, h.VL_DA, h.VL_BC_ICMS, h.VL_ICMS,
+                                 h.VL_BC_ICMS_ST, h.VL_ICMS_ST, h.VL_PIS,
+                                 h.VL_COFINS});
     for (int j = 0; j < h.Reg_C601.Count(); ++j) {
       const auto& w = *h.Reg_C601.Objeto<TBlocoC_RegC601_C501>(j);
-      AddLinha(*FListaBlocoPrinc, "C601",
-               arquivo::Linha("C601", {w.CST_PIS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_PIS), GetValorAliquota(w.ALIQ_PIS),
-                                   GetValor(w.VL_PIS), w.COD_CTA}));
+      AddLinha(registros::cC601, {w.CST_PIS, w.VL_ITEM, w.VL_BC_PIS, w.ALIQ_PIS,
+                                   w.VL_PIS, w.COD_CTA});
     }
     for (int j = 0; j < h.Reg_C605.Count(); ++j) {
       const auto& w = *h.Reg_C605.Objeto<TBlocoC_RegC605_C505>(j);
-      AddLinha(*FListaBlocoPrinc, "C605",
-               arquivo::Linha("C605", {w.CST_COFINS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
-                                   GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
+      AddLinha(registros::cC605, {w.CST_COFINS, w.VL_ITEM, w.VL_BC_COFINS,
+                                   w.ALIQ_COFINS, w.VL_COFINS, w.COD_CTA});
     }
-    AddLinhasProcessos<TBlocoC_RegC609_C509>(h.Reg_C609, "C609", true);
+    AddLinhasProcessos<TBlocoC_RegC609_C509>(h.Reg_C609, registros::cC609, true);
   }
 }
 
@@ -977,7 +963,7 @@ void TBlocoC::GetRegC010() {
     if (!e.TemExternal && e.Reg_C100.Count() == 0 && e.Reg_C380.Count() == 0 && e.Reg_C395.Count() == 0 &&
         e.Reg_C400.Count() == 0 && e.Reg_C500.Count() == 0 && e.Reg_C600.Count() == 0)
       continue;
-    AddLinha(*FListaBlocoPrinc, "C010", arquivo::Linha("C010", {e.CNPJ, "2"}));
+    AddLinha(registros::cC010, {e.CNPJ, "2"});
     const bool wExterno = e.CodEmp >= 0 && e.TemExternal;
     if (wExterno) GetRegExternal(e.CodEmp, "C100");
     GetRegC380(e);

@@ -15,6 +15,7 @@
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "export/efd_contribuicoes/uListaObjetos.h"
 #include "export/efd_contribuicoes/uRegistrosBlocoD.h"
+#include "export/efd_contribuicoes/uRegistrosEfdContribuicoes.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
@@ -164,7 +165,7 @@ void SomaFilho(TDAOFactory& d, TListaObjetos& prLista, const TColunasFilho& c, c
   if (wCst.empty()) return;
   const Currency wAliq = Moeda(d, c.Aliq);
   const std::string k =
-      prFrete ? *prFrete + "|" + prNatBC + "|" + TBlocoPadrao::GetValorAliquota(wAliq) + "|" + wCst : wCst;
+      prFrete ? *prFrete + "|" + prNatBC + "|" + arquivo::Valor(wAliq, 4) + "|" + wCst : wCst;
   const bool wPrimeira = prSomados.insert(c.Reg + k).second;
   auto [w, wNovo] = Filho(prLista, k, m, wCst, wAliq, prItem, Moeda(d, c.Base), Moeda(d, c.Valor), wPrimeira);
   if (!wNovo) return;
@@ -590,7 +591,7 @@ void TBlocoD::SetDadosD600Sai(bool prIs0900, bool prExclusaoICMS) {
     };
     // A new D601/D605 takes its class and account; every row adds its discount.
     if (!wCstPis.empty()) {
-      auto [w, wNovo] = n::Filho(h->Reg_D601, wClasse + "|" + wCstPis + "|" + GetValorAliquota(wAliqPis),
+      auto [w, wNovo] = n::Filho(h->Reg_D601, wClasse + "|" + wCstPis + "|" + arquivo::Valor(wAliqPis, 4),
                                  n::cPis<TBlocoD_RegD601>, wCstPis, wAliqPis, wValor, wBasePis, wPis, true);
       w->VL_DESC += wDescItem;
       if (wNovo) {
@@ -600,7 +601,7 @@ void TBlocoD::SetDadosD600Sai(bool prIs0900, bool prExclusaoICMS) {
       if (wBlocoM) wBlocoM->SetDadosM400(wCstPis, wNatRec, wAliqPis, wValor);
     }
     if (!wCstCof.empty()) {
-      auto [w, wNovo] = n::Filho(h->Reg_D605, wClasse + "|" + wCstCof + "|" + GetValorAliquota(wAliqCof),
+      auto [w, wNovo] = n::Filho(h->Reg_D605, wClasse + "|" + wCstCof + "|" + arquivo::Valor(wAliqCof, 4),
                                  n::cCofins<TBlocoD_RegD605>, wCstCof, wAliqCof, wValor, wBaseCof, wCof, true);
       w->VL_DESC += wDescItem;
       if (wNovo) {
@@ -618,7 +619,7 @@ void TBlocoD::GetRegD500(const TBlocoD_RegD010& prEstab) {
   namespace n = uBlocoD_;
   for (int i = 0; i < prEstab.Reg_D500.Count(); ++i) {
     const TBlocoD_RegD500& h = *prEstab.Reg_D500.Objeto<TBlocoD_RegD500>(i);
-    std::vector<std::string> c{n::Inteiro(h.IND_OPER),
+    std::vector<arquivo::TValorCampo> c{n::Inteiro(h.IND_OPER),
                                n::Inteiro(h.IND_EMIT),
                                h.COD_PART <= 0 ? "" : n::Inteiro(h.COD_PART),
                                n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
@@ -626,35 +627,33 @@ void TBlocoD::GetRegD500(const TBlocoD_RegD010& prEstab) {
                                h.SER,
                                h.SUB,
                                n::Inteiro(h.NUM_DOC),
-                               arquivo::Data(h.DT_DOC),
-                               arquivo::Data(h.DT_A_P),
-                               GetValor(h.VL_DOC),
-                               GetValor(h.VL_DESC),
-                               GetValor(h.VL_SERV),
-                               GetValor(h.VL_SERV_NT),
-                               GetValor(h.VL_TERC),
-                               GetValor(h.VL_DA),
-                               GetValor(h.VL_BC_ICMS),
-                               GetValor(h.VL_ICMS),
+                               h.DT_DOC,
+                               h.DT_A_P,
+                               h.VL_DOC,
+                               h.VL_DESC,
+                               h.VL_SERV,
+                               h.VL_SERV_NT,
+                               h.VL_TERC,
+                               h.VL_DA,
+                               h.VL_BC_ICMS,
+                               h.VL_ICMS,
                                h.COD_INF,
-                               GetValor(h.VL_PIS),
-                               GetValor(h.VL_COFINS)};
+                               h.VL_PIS,
+                               h.VL_COFINS};
     // The key of the electronic document, a field of the layout from April 2025 on.
     if (h.DT_A_P != TDateTime() && h.DT_A_P >= EncodeDate(2025, 4, 1)) c.push_back(h.CHV_DOC_E);
-    AddLinha(*FListaBlocoPrinc, "D500", arquivo::Linha("D500", c));
+    AddLinha(registros::cD500.Primeiros(c.size()), c);
     for (int j = 0; j < h.Reg_D501.Count(); ++j) {
       const auto& w = *h.Reg_D501.Objeto<TBlocoD_RegD501>(j);
-      AddLinha(*FListaBlocoPrinc, "D501",
-               arquivo::Linha("D501", {w.CST_PIS, GetValor(w.VL_ITEM), w.NAT_BC_CRED, GetValor(w.VL_BC_PIS),
-                                   GetValorAliquota(w.ALIQ_PIS), GetValor(w.VL_PIS), w.COD_CTA}));
+      AddLinha(registros::cD501, {w.CST_PIS, w.VL_ITEM, w.NAT_BC_CRED, w.VL_BC_PIS,
+                                   w.ALIQ_PIS, w.VL_PIS, w.COD_CTA});
     }
     for (int j = 0; j < h.Reg_D505.Count(); ++j) {
       const auto& w = *h.Reg_D505.Objeto<TBlocoD_RegD505>(j);
-      AddLinha(*FListaBlocoPrinc, "D505",
-               arquivo::Linha("D505", {w.CST_COFINS, GetValor(w.VL_ITEM), w.NAT_BC_CRED, GetValor(w.VL_BC_COFINS),
-                                   GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
+      AddLinha(registros::cD505, {w.CST_COFINS, w.VL_ITEM, w.NAT_BC_CRED, w.VL_BC_COFINS,
+                                   w.ALIQ_COFINS, w.VL_COFINS, w.COD_CTA});
     }
-    AddLinhasProcessos<TBlocoD_RegD509>(h.Reg_D509, "D509", true);
+    AddLinhasProcessos<TBlocoD_RegD509>(h.Reg_D509, registros::cD509, true);
   }
 }
 
@@ -662,27 +661,24 @@ void TBlocoD::GetRegD600(const TBlocoD_RegD010& prEstab) {
   namespace n = uBlocoD_;
   for (int i = 0; i < prEstab.Reg_D600.Count(); ++i) {
     const TBlocoD_RegD600& h = *prEstab.Reg_D600.Objeto<TBlocoD_RegD600>(i);
-    AddLinha(*FListaBlocoPrinc, "D600",
-             arquivo::Linha("D600", {n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
-                                 h.SER, h.SUB, h.IND_REC, n::Inteiro(h.QTD_CONS), arquivo::Data(h.DT_DOC_INI),
-                                 arquivo::Data(h.DT_DOC_FIN), GetValor(h.VL_DOC), GetValor(h.VL_DESC),
-                                 GetValor(h.VL_SERV), GetValor(h.VL_SERV_NT), GetValor(h.VL_TERC), GetValor(h.VL_DA),
-                                 GetValor(h.VL_BC_ICMS), GetValor(h.VL_ICMS), GetValor(h.VL_PIS),
-                                 GetValor(h.VL_COFINS)}));
+    AddLinha(registros::cD600, {n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR), h.COD_MUN,
+                                 h.SER, h.SUB, h.IND_REC, n::Inteiro(h.QTD_CONS), h.DT_DOC_INI,
+                                 h.DT_DOC_FIN, h.VL_DOC, h.VL_DESC,
+                                 h.VL_SERV, h.VL_SERV_NT, h.VL_TERC, h.VL_DA,
+                                 h.VL_BC_ICMS, h.VL_ICMS, h.VL_PIS,
+                                 h.VL_COFINS});
     for (int j = 0; j < h.Reg_D601.Count(); ++j) {
       const auto& w = *h.Reg_D601.Objeto<TBlocoD_RegD601>(j);
-      AddLinha(*FListaBlocoPrinc, "D601",
-               arquivo::Linha("D601", {w.COD_CLASS, GetValor(w.VL_ITEM), GetValor(w.VL_DESC), w.CST_PIS,
-                                   GetValor(w.VL_BC_PIS), GetValorAliquota(w.ALIQ_PIS), GetValor(w.VL_PIS), w.COD_CTA}));
+      AddLinha(registros::cD601, {w.COD_CLASS, w.VL_ITEM, w.VL_DESC, w.CST_PIS,
+                                   w.VL_BC_PIS, w.ALIQ_PIS, w.VL_PIS, w.COD_CTA});
     }
     for (int j = 0; j < h.Reg_D605.Count(); ++j) {
       const auto& w = *h.Reg_D605.Objeto<TBlocoD_RegD605>(j);
-      AddLinha(*FListaBlocoPrinc, "D605",
-               arquivo::Linha("D605", {w.COD_CLASS, GetValor(w.VL_ITEM), GetValor(w.VL_DESC), w.CST_COFINS,
-                                   GetValor(w.VL_BC_COFINS), GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS),
-                                   w.COD_CTA}));
+      AddLinha(registros::cD605, {w.COD_CLASS, w.VL_ITEM, w.VL_DESC, w.CST_COFINS,
+                                   w.VL_BC_COFINS, w.ALIQ_COFINS, w.VL_COFINS,
+                                   w.COD_CTA});
     }
-    AddLinhasProcessos<TBlocoD_RegD609>(h.Reg_D609, "D609", false);
+    AddLinhasProcessos<TBlocoD_RegD609>(h.Reg_D609, registros::cD609, false);
   }
 }
 
@@ -691,7 +687,7 @@ void TBlocoD::GetRegD100(const TBlocoD_RegD010& prEstab) {
   for (int i = 0; i < prEstab.Reg_D100.Count(); ++i) {
     const TBlocoD_RegD100& h = *prEstab.Reg_D100.Objeto<TBlocoD_RegD100>(i);
     const bool wCancelado = TVerificaoNotasCanceladas::IsCancelada(h.COD_SIT);
-    std::vector<std::string> c{n::Inteiro(h.IND_OPER),
+    std::vector<arquivo::TValorCampo> c{n::Inteiro(h.IND_OPER),
                                n::Inteiro(h.IND_EMIT),
                                wCancelado || h.COD_PART <= 0 ? "" : n::Inteiro(h.COD_PART),
                                n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
@@ -700,30 +696,26 @@ void TBlocoD::GetRegD100(const TBlocoD_RegD010& prEstab) {
                                h.SUB,
                                n::Inteiro(h.NUM_DOC),
                                h.CHV_CTE};
+    // A cancelled document keeps only its identification; the other fields go empty.
     if (wCancelado) {
-      c.resize(c.size() + 13);
+      c.resize(std::size(registros::cCamposD100));
     } else {
-      for (const std::string& v :
-           {arquivo::Data(h.DT_DOC), arquivo::Data(h.DT_A_P), n::Inteiro(h.TP_CTe), h.CHV_CTE_REF, GetValor(h.VL_DOC),
-            GetValor(h.VL_DESC), h.IND_FRT, GetValor(h.VL_SERV), GetValor(h.VL_BC_ICMS), GetValor(h.VL_ICMS),
-            GetValor(h.VL_NT), h.COD_INF, h.COD_CTA})
-        c.push_back(v);
+      c.insert(c.end(), {h.DT_DOC, h.DT_A_P, n::Inteiro(h.TP_CTe), h.CHV_CTE_REF, h.VL_DOC, h.VL_DESC, h.IND_FRT,
+                         h.VL_SERV, h.VL_BC_ICMS, h.VL_ICMS, h.VL_NT, h.COD_INF, h.COD_CTA});
     }
-    AddLinha(*FListaBlocoPrinc, "D100", arquivo::Linha("D100", c));
+    AddLinha(registros::cD100, c);
     for (int j = 0; j < h.Reg_D101.Count(); ++j) {
       const auto& w = *h.Reg_D101.Objeto<TBlocoD_RegD101>(j);
-      AddLinha(*FListaBlocoPrinc, "D101",
-               arquivo::Linha("D101", {w.IND_NAT_FRT, GetValor(w.VL_ITEM), w.CST_PIS, w.NAT_BC_CRED, GetValor(w.VL_BC_PIS),
-                                   GetValorAliquota(w.ALIQ_PIS), GetValor(w.VL_PIS), w.COD_CTA}));
+      AddLinha(registros::cD101, {w.IND_NAT_FRT, w.VL_ITEM, w.CST_PIS, w.NAT_BC_CRED, w.VL_BC_PIS,
+                                   w.ALIQ_PIS, w.VL_PIS, w.COD_CTA});
     }
     for (int j = 0; j < h.Reg_D105.Count(); ++j) {
       const auto& w = *h.Reg_D105.Objeto<TBlocoD_RegD105>(j);
-      AddLinha(*FListaBlocoPrinc, "D105",
-               arquivo::Linha("D105", {w.IND_NAT_FRT, GetValor(w.VL_ITEM), w.CST_COFINS, w.NAT_BC_CRED,
-                                   GetValor(w.VL_BC_COFINS), GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS),
-                                   w.COD_CTA}));
+      AddLinha(registros::cD105, {w.IND_NAT_FRT, w.VL_ITEM, w.CST_COFINS, w.NAT_BC_CRED,
+                                   w.VL_BC_COFINS, w.ALIQ_COFINS, w.VL_COFINS,
+                                   w.COD_CTA});
     }
-    AddLinhasProcessos<TBlocoD_RegD111>(h.Reg_D111, "D111", false);
+    AddLinhasProcessos<TBlocoD_RegD111>(h.Reg_D111, registros::cD111, false);
   }
 }
 
@@ -733,24 +725,21 @@ void TBlocoD::GetRegD200(const TBlocoD_RegD010& prEstab) {
     const TBlocoD_RegD200& h = *prEstab.Reg_D200.Objeto<TBlocoD_RegD200>(i);
     std::string wCFOP = n::Inteiro(h.CFOP);
     wCFOP = (wCFOP + "0000").substr(0, 4);
-    AddLinha(*FListaBlocoPrinc, "D200",
-             arquivo::Linha("D200", {n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
+    AddLinha(registros::cD200, {n::DoisDigitos(h.COD_MODSTR.empty() ? n::Inteiro(h.COD_MOD) : h.COD_MODSTR),
                                  n::DoisDigitos(n::Inteiro(h.COD_SIT)), h.SER, h.SUB, n::Inteiro(h.NUM_DOC_INI),
-                                 n::Inteiro(h.NUM_DOC_FIN), wCFOP, arquivo::Data(h.DT_REF), GetValor(h.VL_DOC),
-                                 GetValor(h.VL_DESC)}));
+                                 n::Inteiro(h.NUM_DOC_FIN), wCFOP, h.DT_REF, h.VL_DOC,
+                                 h.VL_DESC});
     for (int j = 0; j < h.Reg_D201.Count(); ++j) {
       const auto& w = *h.Reg_D201.Objeto<TBlocoD_RegD201>(j);
-      AddLinha(*FListaBlocoPrinc, "D201",
-               arquivo::Linha("D201", {w.CST_PIS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_PIS), GetValorAliquota(w.ALIQ_PIS),
-                                   GetValor(w.VL_PIS), w.COD_CTA}));
+      AddLinha(registros::cD201, {w.CST_PIS, w.VL_ITEM, w.VL_BC_PIS, w.ALIQ_PIS,
+                                   w.VL_PIS, w.COD_CTA});
     }
     for (int j = 0; j < h.Reg_D205.Count(); ++j) {
       const auto& w = *h.Reg_D205.Objeto<TBlocoD_RegD205>(j);
-      AddLinha(*FListaBlocoPrinc, "D205",
-               arquivo::Linha("D205", {w.CST_COFINS, GetValor(w.VL_ITEM), GetValor(w.VL_BC_COFINS),
-                                   GetValorAliquota(w.ALIQ_COFINS), GetValor(w.VL_COFINS), w.COD_CTA}));
+      AddLinha(registros::cD205, {w.CST_COFINS, w.VL_ITEM, w.VL_BC_COFINS,
+                                   w.ALIQ_COFINS, w.VL_COFINS, w.COD_CTA});
     }
-    AddLinhasProcessos<TBlocoD_RegD209>(h.Reg_D209, "D209", true);
+    AddLinhasProcessos<TBlocoD_RegD209>(h.Reg_D209, registros::cD209, true);
   }
 }
 
@@ -832,23 +821,23 @@ void TBlocoD::SetDadosD350() {
 // the machines' own registers of block C only).
 void TBlocoD::GetRegD350(const TBlocoD_RegD010& prEstab) {
   namespace n = uBlocoD_;
-  auto wQuant = [](Currency prAliq, Currency prValor, const char* prFormato) {
-    return prAliq > Currency() ? std::string() : FormatFloat(prFormato, prValor);
+  // The quantity fields are told only without a rate in percent.
+  auto wQuant = [](Currency prAliq, Currency prValor) {
+    return prAliq > Currency() ? arquivo::TValorCampo() : arquivo::TValorCampo(prValor);
   };
   for (int i = 0; i < prEstab.Reg_D350.Count(); ++i) {
     const auto& h = *prEstab.Reg_D350.Objeto<TBlocoD_RegD350>(i);
     std::string wCRO = n::Inteiro(h.CRO);
     if (wCRO.size() > 3) wCRO = wCRO.substr(wCRO.size() - 3);
-    AddLinha(*FListaBlocoPrinc, "D350",
-             arquivo::Linha("D350", {h.COD_MOD, n::Inteiro(h.ECF_MOD), h.ECF_FAB, arquivo::Data(h.DT_DOC), wCRO,
-                                 n::Inteiro(h.CRZ), n::Inteiro(h.NUM_COO_FIN), GetValor(h.GT_FIN), GetValor(h.VL_BRT),
-                                 h.CST_PIS, GetValor(h.VL_BC_PIS), GetValorAliquota(h.ALIQ_PIS),
-                                 wQuant(h.ALIQ_PIS, h.QUANT_BC_PIS, "0.000"),
-                                 wQuant(h.ALIQ_PIS, h.ALIQ_PIS_QUANT, "0.0000"), GetValor(h.VL_PIS), h.CST_COFINS,
-                                 GetValor(h.VL_BC_COFINS), GetValorAliquota(h.ALIQ_COFINS),
-                                 wQuant(h.ALIQ_COFINS, h.QUANT_BC_COFINS, "0.000"),
-                                 wQuant(h.ALIQ_COFINS, h.ALIQ_COFINS_QUANT, "0.0000"), GetValor(h.VL_COFINS),
-                                 h.COD_CTA}));
+    AddLinha(registros::cD350, {h.COD_MOD, n::Inteiro(h.ECF_MOD), h.ECF_FAB, h.DT_DOC, wCRO,
+                                 n::Inteiro(h.CRZ), n::Inteiro(h.NUM_COO_FIN), h.GT_FIN, h.VL_BRT,
+                                 h.CST_PIS, h.VL_BC_PIS, h.ALIQ_PIS,
+                                 wQuant(h.ALIQ_PIS, h.QUANT_BC_PIS),
+                                 wQuant(h.ALIQ_PIS, h.ALIQ_PIS_QUANT), h.VL_PIS, h.CST_COFINS,
+                                 h.VL_BC_COFINS, h.ALIQ_COFINS,
+                                 wQuant(h.ALIQ_COFINS, h.QUANT_BC_COFINS),
+                                 wQuant(h.ALIQ_COFINS, h.ALIQ_COFINS_QUANT), h.VL_COFINS,
+                                 h.COD_CTA});
   }
 }
 
@@ -858,7 +847,7 @@ void TBlocoD::GetRegD010() {
     if (e.Linhas_D300.empty() && e.Reg_D100.Count() == 0 && e.Reg_D200.Count() == 0 && e.Reg_D350.Count() == 0 &&
         e.Reg_D500.Count() == 0 && e.Reg_D600.Count() == 0)
       continue;
-    AddLinha(*FListaBlocoPrinc, "D010", arquivo::Linha("D010", {e.CNPJ}));
+    AddLinha(registros::cD010, {e.CNPJ});
     GetRegD100(e);
     GetRegD200(e);
     for (const std::string& l : e.Linhas_D300) FListaBlocoPrinc->Add(l);

@@ -9,6 +9,7 @@
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
+#include "export/efd_contribuicoes/uRegistrosEfdContribuicoes.h"
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/Numeric_KVT.h"
@@ -684,14 +685,10 @@ void TBlocoF::ExportaRegistrosBlocoM_FXXX(bool prRetificadora) {
   }
 }
 
-void TBlocoF::Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-  AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, prCampos));
-}
-
 void TBlocoF::GetRegF010(bool prInstFin, bool prIs0900) {
   for (int i = 0; i < FListaF010->Count(); ++i) {
     TBlocoF_RegF010& e = *FListaF010->Objeto<TBlocoF_RegF010>(i);
-    Escreve("F010", {e.CNPJ});
+    AddLinha(registros::cF010, {e.CNPJ});
     if (!prInstFin) {
       GetRegF100(e, prIs0900);
       GetRegF200(e, prIs0900);
@@ -710,37 +707,34 @@ void TBlocoF::GetRegF100(TBlocoF_RegF010& e, bool prIs0900) {
     if (r.IND_OPER == 0 && r.COD_PART == 0) continue;
     if (prIs0900 && w0 && (r.IND_OPER == 1 || r.IND_OPER == 2) && n::CST0900(r.CST_COFINS))
       w0->FValorRecBrutaBlocoF += r.VL_OPER;
-    Escreve("F100", {n::Int(r.IND_OPER), r.COD_PART > 0 ? n::Int(r.COD_PART) : "", r.COD_ITEM, arquivo::Data(r.DT_OPER),
-                     GetValor(r.VL_OPER), r.CST_PIS, GetValor(r.VL_BC_PIS), GetValorAliquota(r.ALIQ_PIS),
-                     GetValor(r.VL_PIS), r.CST_COFINS, GetValor(r.VL_BC_COFINS), GetValorAliquota(r.ALIQ_COFINS),
-                     GetValor(r.VL_COFINS), n::Pad2(r.NAT_BC_CRED), r.IND_ORIG_CRED, r.COD_CTA, "",
-                     SetTiraPaip(r.DESC_DOC_OPER)});
+    AddLinha(registros::cF100,
+             {r.IND_OPER, r.COD_PART > 0 ? n::Int(r.COD_PART) : "", r.COD_ITEM, r.DT_OPER, r.VL_OPER, r.CST_PIS,
+              r.VL_BC_PIS, r.ALIQ_PIS, r.VL_PIS, r.CST_COFINS, r.VL_BC_COFINS, r.ALIQ_COFINS, r.VL_COFINS,
+              n::Pad2(r.NAT_BC_CRED), r.IND_ORIG_CRED, r.COD_CTA, "", SetTiraPaip(r.DESC_DOC_OPER)});
     for (int j = 0; j < r.Reg_F111.Count(); ++j) {
       auto& p = *r.Reg_F111.Objeto<TBlocoF_RegF111>(j);
-      Escreve("F111", {campos::NumeroProcesso(p.NUM_PROC), n::Int(p.IND_PROC)});
+      AddLinha(registros::cF111, {campos::NumeroProcesso(p.NUM_PROC), p.IND_PROC});
     }
   }
   for (int i = 0; i < e.Reg_F120.Count(); ++i) {
     auto& r = *e.Reg_F120.Objeto<TBlocoF_RegF120>(i);
-    Escreve("F120", {r.NAT_BC_CRED, r.IDENT_BEM_IMOB, r.IND_ORIG_CRED, r.IND_UTIL_BEM_IMOB, arquivo::ValorCurto(r.VL_OPER_DEP),
-                     arquivo::ValorCurto(r.PARC_OPER_NAO_BC_CRED), r.CST_PIS, arquivo::ValorCurto(r.VL_BC_PIS), arquivo::ValorCurto(r.ALIQ_PIS),
-                     arquivo::ValorCurto(r.VL_PIS), r.CST_COFINS, arquivo::ValorCurto(r.VL_BC_COFINS), arquivo::ValorCurto(r.ALIQ_COFINS),
-                     arquivo::ValorCurto(r.VL_COFINS), r.COD_CTA, r.COD_CCUS ? n::Int(r.COD_CCUS) : "", r.DESC_BEM_IMOB});
+    AddLinha(registros::cF120, {r.NAT_BC_CRED, r.IDENT_BEM_IMOB, r.IND_ORIG_CRED, r.IND_UTIL_BEM_IMOB, r.VL_OPER_DEP,
+                                r.PARC_OPER_NAO_BC_CRED, r.CST_PIS, r.VL_BC_PIS, r.ALIQ_PIS, r.VL_PIS, r.CST_COFINS,
+                                r.VL_BC_COFINS, r.ALIQ_COFINS, r.VL_COFINS, r.COD_CTA,
+                                r.COD_CCUS ? n::Int(r.COD_CCUS) : "", r.DESC_BEM_IMOB});
   }
   for (int i = 0; i < e.Reg_F130.Count(); ++i) {
     auto& r = *e.Reg_F130.Objeto<TBlocoF_RegF130>(i);
-    Escreve("F130", {r.NAT_BC_CRED, r.IDENT_BEM_IMOB, r.IND_ORIG_CRED, r.IND_UTIL_BEM_IMOB, r.MES_OPER_AQUIS,
-                     arquivo::ValorCurto(r.VL_OPER_AQUIS), arquivo::ValorCurto(r.PARC_OPER_NAO_BC_CRED), arquivo::ValorCurto(r.VL_BC_CRED),
-                     r.IND_NR_PARC, r.CST_PIS, arquivo::ValorCurto(r.VL_BC_PIS), arquivo::ValorCurto(r.ALIQ_PIS), arquivo::ValorCurto(r.VL_PIS),
-                     r.CST_COFINS, arquivo::ValorCurto(r.VL_BC_COFINS), arquivo::ValorCurto(r.ALIQ_COFINS), arquivo::ValorCurto(r.VL_COFINS),
-                     r.COD_CTA, n::Int(r.COD_CCUS), r.DESC_BEM_IMOB});
+    AddLinha(registros::cF130, {r.NAT_BC_CRED, r.IDENT_BEM_IMOB, r.IND_ORIG_CRED, r.IND_UTIL_BEM_IMOB, r.MES_OPER_AQUIS,
+                                r.VL_OPER_AQUIS, r.PARC_OPER_NAO_BC_CRED, r.VL_BC_CRED, r.IND_NR_PARC, r.CST_PIS,
+                                r.VL_BC_PIS, r.ALIQ_PIS, r.VL_PIS, r.CST_COFINS, r.VL_BC_COFINS, r.ALIQ_COFINS,
+                                r.VL_COFINS, r.COD_CTA, r.COD_CCUS, r.DESC_BEM_IMOB});
   }
   for (int i = 0; i < e.Reg_F150.Count(); ++i) {
     auto& r = *e.Reg_F150.Objeto<TBlocoF_RegF150>(i);
-    Escreve("F150", {r.NAT_BC_CRED, arquivo::Valor(r.VL_TOT_EST, 2, arquivo::arMeioPar), arquivo::Valor(r.EST_IMP, 2, arquivo::arMeioPar), arquivo::Valor(r.VL_BC_EST, 2, arquivo::arMeioPar),
-                     arquivo::Valor(r.VL_BC_MEN_EST, 2, arquivo::arMeioPar), n::Int(r.CST_PIS), arquivo::Valor(r.ALIQ_PIS, 4), arquivo::Valor(r.VL_CRED_PIS, 2, arquivo::arMeioPar),
-                     n::Int(r.CST_COFINS), arquivo::Valor(r.ALIQ_COFINS, 4), arquivo::Valor(r.VL_CRED_COFINS, 2, arquivo::arMeioPar),
-                     n::Corta(r.DESC_EST, 100), n::Corta(r.COD_CTA, 255)});
+    AddLinha(registros::cF150, {r.NAT_BC_CRED, r.VL_TOT_EST, r.EST_IMP, r.VL_BC_EST, r.VL_BC_MEN_EST, r.CST_PIS,
+                                r.ALIQ_PIS, r.VL_CRED_PIS, r.CST_COFINS, r.ALIQ_COFINS, r.VL_CRED_COFINS,
+                                n::Corta(r.DESC_EST, 100), n::Corta(r.COD_CTA, 255)});
   }
 }
 
@@ -750,29 +744,26 @@ void TBlocoF::GetRegF200(TBlocoF_RegF010& e, bool prIs0900) {
   for (int i = 0; i < e.Reg_F200.Count(); ++i) {
     auto& r = *e.Reg_F200.Objeto<TBlocoF_RegF200>(i);
     if (prIs0900 && w0 && n::CST0900(r.CST_COFINS)) w0->FValorRecBrutaBlocoF += r.VL_TOT_REC;
-    Escreve("F200", {r.IND_OPER, r.UNID_IMOB, r.IDENT_EMP, n::Corta(r.DESC_UNID_IMOB, 90), n::Corta(r.NUM_CONT, 90),
-                     r.CPF_CNPJ_ADQU, arquivo::Data(r.DT_OPER), arquivo::ValorCurto(r.VL_TOT_VEND), arquivo::ValorCurto(r.VL_REC_ACUM),
-                     arquivo::ValorCurto(r.VL_TOT_REC), r.CST_PIS, arquivo::ValorCurto(r.VL_BC_PIS), arquivo::ValorCurto(r.ALIQ_PIS),
-                     arquivo::ValorCurto(r.VL_PIS), r.CST_COFINS, arquivo::ValorCurto(r.VL_BC_COFINS), arquivo::ValorCurto(r.ALIQ_COFINS),
-                     arquivo::ValorCurto(r.VL_COFINS), arquivo::Valor(r.PERC_REC_RECEB, 2, arquivo::arMeioPar), n::Int(r.IND_NAT_EMP), r.INF_COMP});
+    AddLinha(registros::cF200, {r.IND_OPER, r.UNID_IMOB, r.IDENT_EMP, n::Corta(r.DESC_UNID_IMOB, 90),
+                                n::Corta(r.NUM_CONT, 90), r.CPF_CNPJ_ADQU, r.DT_OPER, r.VL_TOT_VEND, r.VL_REC_ACUM,
+                                r.VL_TOT_REC, r.CST_PIS, r.VL_BC_PIS, r.ALIQ_PIS, r.VL_PIS, r.CST_COFINS, r.VL_BC_COFINS,
+                                r.ALIQ_COFINS, r.VL_COFINS, r.PERC_REC_RECEB, r.IND_NAT_EMP, r.INF_COMP});
     for (int j = 0; j < r.Reg_F205.Count(); ++j) {
       auto& c = *r.Reg_F205.Objeto<TBlocoF_RegF205>(j);
-      Escreve("F205", {arquivo::Valor(c.VL_CUS_INC_ACUM_ANT, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_CUS_INC_PER_ESC, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_CUS_INC_ACUM, 2, arquivo::arMeioPar),
-                       arquivo::Valor(c.VL_EXC_BC_CUS_INC_ACUM, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_BC_CUS_INC, 2, arquivo::arMeioPar), c.CST_PIS, arquivo::Valor(c.ALIQ_PIS, 4),
-                       arquivo::Valor(c.VL_CRED_PIS_ACUM, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_CRED_PIS_DESC_ANT, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_CRED_PIS_DESC, 2, arquivo::arMeioPar),
-                       arquivo::Valor(c.VL_CRED_PIS_DESC_FUT, 2, arquivo::arMeioPar), c.CST_COFINS, arquivo::Valor(c.ALIQ_COFINS, 4),
-                       arquivo::Valor(c.VL_CRED_COFINS_ACUM, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_CRED_COFINS_DESC_ANT, 2, arquivo::arMeioPar),
-                       arquivo::Valor(c.VL_CRED_COFINS_DESC, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_CRED_COFINS_DESC_FUT, 2, arquivo::arMeioPar)});
+      AddLinha(registros::cF205, {c.VL_CUS_INC_ACUM_ANT, c.VL_CUS_INC_PER_ESC, c.VL_CUS_INC_ACUM,
+                                  c.VL_EXC_BC_CUS_INC_ACUM, c.VL_BC_CUS_INC, c.CST_PIS, c.ALIQ_PIS, c.VL_CRED_PIS_ACUM,
+                                  c.VL_CRED_PIS_DESC_ANT, c.VL_CRED_PIS_DESC, c.VL_CRED_PIS_DESC_FUT, c.CST_COFINS,
+                                  c.ALIQ_COFINS, c.VL_CRED_COFINS_ACUM, c.VL_CRED_COFINS_DESC_ANT,
+                                  c.VL_CRED_COFINS_DESC, c.VL_CRED_COFINS_DESC_FUT});
     }
     for (int j = 0; j < r.Reg_F210.Count(); ++j) {
       auto& c = *r.Reg_F210.Objeto<TBlocoF_RegF210>(j);
-      Escreve("F210", {arquivo::Valor(c.VL_CUS_ORC, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_EXC, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_CUS_ORC_AJU, 2, arquivo::arMeioPar), arquivo::Valor(c.VL_BC_CRED, 2, arquivo::arMeioPar),
-                       c.CST_PIS, arquivo::Valor(c.ALIQ_PIS, 4), arquivo::Valor(c.VL_CRED_PIS_UTIL, 2, arquivo::arMeioPar), c.CST_COFINS,
-                       arquivo::Valor(c.ALIQ_COFINS, 4), arquivo::Valor(c.VL_CRED_COFINS_UTIL, 2, arquivo::arMeioPar)});
+      AddLinha(registros::cF210, {c.VL_CUS_ORC, c.VL_EXC, c.VL_CUS_ORC_AJU, c.VL_BC_CRED, c.CST_PIS, c.ALIQ_PIS,
+                                  c.VL_CRED_PIS_UTIL, c.CST_COFINS, c.ALIQ_COFINS, c.VL_CRED_COFINS_UTIL});
     }
     for (int j = 0; j < r.Reg_F211.Count(); ++j) {
       auto& c = *r.Reg_F211.Objeto<TBlocoF_RegF211>(j);
-      Escreve("F211", {n::Corta(campos::NumeroProcesso(c.NUM_PROC), 20), n::Corta(c.IND_PROC, 1)});
+      AddLinha(registros::cF211, {n::Corta(campos::NumeroProcesso(c.NUM_PROC), 20), n::Corta(c.IND_PROC, 1)});
     }
   }
 }
@@ -783,16 +774,15 @@ void TBlocoF::GetRegF500(TBlocoF_RegF010& e, bool prIs0900) {
   for (int i = 0; i < e.Reg_F500.Count(); ++i) {
     auto& r = *e.Reg_F500.Objeto<TBlocoF_RegF500>(i);
     if (prIs0900 && w0 && n::CST0900(r.CST_COFINS)) w0->FValorRecBrutaBlocoF += r.VL_REC_CAIXA;
-    Escreve("F500", {GetValor(r.VL_REC_CAIXA), r.CST_PIS, GetValor(r.VL_DESC_PIS), GetValor(r.VL_BC_PIS),
-                     GetValorAliquota(r.ALIQ_PIS, true), GetValor(r.VL_PIS), r.CST_COFINS,
-                     GetValor(r.VL_DESC_COFINS), GetValor(r.VL_BC_COFINS), GetValorAliquota(r.ALIQ_COFINS, true),
-                     GetValor(r.VL_COFINS), PadLeft(n::Int(r.COD_MOD), 2, '0'), GetConfCFOP(r.CFOP), r.COD_CTA,
-                     r.INFO_COMPL});
+    AddLinha(registros::cF500, {r.VL_REC_CAIXA, r.CST_PIS, r.VL_DESC_PIS, r.VL_BC_PIS,
+                                arquivo::TValorCampo::SeInformado(r.ALIQ_PIS), r.VL_PIS, r.CST_COFINS, r.VL_DESC_COFINS,
+                                r.VL_BC_COFINS, arquivo::TValorCampo::SeInformado(r.ALIQ_COFINS), r.VL_COFINS,
+                                PadLeft(n::Int(r.COD_MOD), 2, '0'), GetConfCFOP(r.CFOP), r.COD_CTA, r.INFO_COMPL});
   }
   for (int i = 0; i < e.Reg_F525.Count(); ++i) {
     auto& r = *e.Reg_F525.Objeto<TBlocoF_RegF525>(i);
-    Escreve("F525", {GetValor(r.VL_REC), r.IND_REC, r.CNPJ_CPF, "", r.COD_ITEM, GetValor(r.VL_REC_DET),
-                     r.CST_PIS, r.CST_COFINS, r.INFO_COMPL, r.COD_CTA});
+    AddLinha(registros::cF525, {r.VL_REC, r.IND_REC, r.CNPJ_CPF, "", r.COD_ITEM, r.VL_REC_DET, r.CST_PIS, r.CST_COFINS,
+                                r.INFO_COMPL, r.COD_CTA});
   }
 }
 
@@ -804,13 +794,12 @@ void TBlocoF::GetRegF550(TBlocoF_RegF010& e, bool prIs0900) {
     auto& r = *e.Reg_F550.Objeto<TBlocoF_RegF550>(i);
     if (prIs0900 && w0 && n::CST0900(r.CST_COFINS)) w0->FValorRecBrutaBlocoF += r.VL_REC_COMP;
     const std::string wUltimo = wExclusao && r.VL_ICMS > Currency()
-                                    ? "Valor " + GetValor(r.VL_ICMS) + " referente à exclusão do ICMS destacado"
+                                    ? "Valor " + arquivo::Valor(r.VL_ICMS, 2) + " referente à exclusão do ICMS destacado"
                                     : r.INFO_COMPL;
-    Escreve("F550", {GetValor(r.VL_REC_COMP), r.CST_PIS, GetValor(r.VL_DESC_PIS), GetValor(r.VL_BC_PIS),
-                     GetValorAliquota(r.ALIQ_PIS, true), GetValor(r.VL_PIS), r.CST_COFINS,
-                     GetValor(r.VL_DESC_COFINS), GetValor(r.VL_BC_COFINS), GetValorAliquota(r.ALIQ_COFINS, true),
-                     GetValor(r.VL_COFINS), PadLeft(n::Int(r.COD_MOD), 2, '0'), GetConfCFOP(r.CFOP), r.COD_CTA,
-                     wUltimo});
+    AddLinha(registros::cF550, {r.VL_REC_COMP, r.CST_PIS, r.VL_DESC_PIS, r.VL_BC_PIS,
+                                arquivo::TValorCampo::SeInformado(r.ALIQ_PIS), r.VL_PIS, r.CST_COFINS, r.VL_DESC_COFINS,
+                                r.VL_BC_COFINS, arquivo::TValorCampo::SeInformado(r.ALIQ_COFINS), r.VL_COFINS,
+                                PadLeft(n::Int(r.COD_MOD), 2, '0'), GetConfCFOP(r.CFOP), r.COD_CTA, wUltimo});
   }
 }
 
@@ -818,14 +807,13 @@ void TBlocoF::GetRegF600F700(TBlocoF_RegF010& e) {
   namespace n = uBlocoF_;
   for (int i = 0; i < e.Reg_F600.Count(); ++i) {
     auto& r = *e.Reg_F600.Objeto<TBlocoF_RegF600>(i);
-    Escreve("F600", {r.IND_NAT_RET, arquivo::Data(r.DT_RET), GetValor(r.VL_BC_RET), GetValor(r.VL_RET), r.COD_REC,
-                     n::Int(r.IND_NAT_REC), r.CNPJ, GetValor(r.VL_RET_PIS), GetValor(r.VL_RET_COFINS),
-                     n::Int(r.IND_DEC)});
+    AddLinha(registros::cF600, {r.IND_NAT_RET, r.DT_RET, r.VL_BC_RET, r.VL_RET, r.COD_REC, r.IND_NAT_REC, r.CNPJ,
+                                r.VL_RET_PIS, r.VL_RET_COFINS, r.IND_DEC});
   }
   for (int i = 0; i < e.Reg_F700.Count(); ++i) {
     auto& r = *e.Reg_F700.Objeto<TBlocoF_RegF700>(i);
-    Escreve("F700", {r.IND_ORI_DED, n::Int(r.IND_NAT_DED), arquivo::Valor(r.VL_DED_PIS, 2, arquivo::arMeioPar), arquivo::Valor(r.VL_DED_COFINS, 2, arquivo::arMeioPar),
-                     arquivo::Valor(r.VL_BC_OPER, 2, arquivo::arMeioPar), Trim(SoNumeros(r.CNPJ)), r.INF_COMP});
+    AddLinha(registros::cF700, {r.IND_ORI_DED, r.IND_NAT_DED, r.VL_DED_PIS, r.VL_DED_COFINS, r.VL_BC_OPER,
+                                Trim(SoNumeros(r.CNPJ)), r.INF_COMP});
   }
 }
 

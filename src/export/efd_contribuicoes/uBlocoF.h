@@ -92,7 +92,6 @@ private:
   bool ParametroSim(const char* prColuna) const;
   // The number of a cost-centre text ("i3" -> 3, "17" -> 17).
   static int CodigoCentro(TDAOFactory& d);
-  void Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos);
   void GetRegF100(TBlocoF_RegF010& e, bool prIs0900);
   void GetRegF200(TBlocoF_RegF010& e, bool prIs0900);
   void GetRegF500(TBlocoF_RegF010& e, bool prIs0900);

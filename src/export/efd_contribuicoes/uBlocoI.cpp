@@ -9,6 +9,7 @@
 #include "export/efd_contribuicoes/uBlocoM.h"
 #include "export/efd_contribuicoes/uCamposLinha.h"
 #include "export/efd_contribuicoes/uDaoAgregado.h"
+#include "export/efd_contribuicoes/uRegistrosEfdContribuicoes.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"
@@ -32,10 +33,6 @@ bool MesmoPai(TDAOFactory& prFilho, TDAOFactory& prPai, int prNivel) {
 }
 
 }  // namespace uBlocoI_
-
-void TBlocoI::Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-  AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, prCampos));
-}
 
 std::string TBlocoI::Conta(TDAOFactory& d) {
   const std::string wConta = uBlocoI_::Texto(d, "COD_CTA");
@@ -86,17 +83,17 @@ void TBlocoI::GetRegI010(bool prIs0900) {
       break;
     }
   }
-  Escreve("I010", {SoNumeros(n::Texto(wI100, "BDCNPJEMP")), wAtividade, ""});
+  AddLinha(registros::cI010, {SoNumeros(n::Texto(wI100, "BDCNPJEMP")), wAtividade, ""});
 
   for (; !wI100.Eof() && n::Inteiro(wI100, "BDCODEMP") == wEmp; wI100.Next()) {
     const std::string wCST = PadLeft(IntToStr(n::Inteiro(wI100, "BDCSTCOF")), 2, '0');
     const int wCSTNum = n::Inteiro(wI100, "BDCSTCOF");
     if (prIs0900 && w0 && wCSTNum >= 1 && wCSTNum <= 9) w0->FValorRecBrutaBlocoI += n::Valor(wI100, "BDVLRREC");
-    Escreve("I100", {GetValor(n::Valor(wI100, "BDVLRREC")), wCST, GetValor(n::Valor(wI100, "BDVLRTOTDEDGER")),
-                     GetValor(n::Valor(wI100, "BDVLRTOTDEDESP")), GetValor(n::Valor(wI100, "BDBASEPIS")),
-                     GetValor(n::Valor(wI100, "BDALIQPIS")), GetValor(n::Valor(wI100, "BDVLRPIS")),
-                     GetValor(n::Valor(wI100, "BDBASECOFINS")), GetValor(n::Valor(wI100, "BDALIQCOFINS")),
-                     GetValor(n::Valor(wI100, "BDVLRCOFINS")), n::Texto(wI100, "BDINFCOMPLEMENTAR")});
+    AddLinha(registros::cI100, {n::Valor(wI100, "BDVLRREC"), wCST, n::Valor(wI100, "BDVLRTOTDEDGER"),
+                                n::Valor(wI100, "BDVLRTOTDEDESP"), n::Valor(wI100, "BDBASEPIS"),
+                                n::Valor(wI100, "BDALIQPIS"), n::Valor(wI100, "BDVLRPIS"), n::Valor(wI100, "BDBASECOFINS"),
+                                n::Valor(wI100, "BDALIQCOFINS"), n::Valor(wI100, "BDVLRCOFINS"),
+                                n::Texto(wI100, "BDINFCOMPLEMENTAR")});
     if (wM) {
       wM->SetDadosM400(wCST, "", n::Valor(wI100, "BDALIQPIS"), n::Valor(wI100, "BDVLRPIS"));
       wM->SetDadosM800(wCST, "", n::Valor(wI100, "BDALIQCOFINS"), n::Valor(wI100, "BDVLRCOFINS"));
@@ -104,7 +101,7 @@ void TBlocoI::GetRegI010(bool prIs0900) {
     // I199 of the I100.
     for (wI199.First(); !wI199.Eof(); wI199.Next()) {
       if (!n::MesmoPai(wI199, wI100, 1)) continue;
-      Escreve("I199", {campos::NumeroProcesso(n::Texto(wI199, "BDNUMPROC")), n::Texto(wI199, "BDINDORIG")});
+      AddLinha(registros::cI199, {campos::NumeroProcesso(n::Texto(wI199, "BDNUMPROC")), n::Texto(wI199, "BDINDORIG")});
       const int wPos = wI199.GetRecNo();
       GetProcessos(wI199, wP199, "i199", 1);
       wI199.SetRecNo(wPos);
@@ -112,22 +109,22 @@ void TBlocoI::GetRegI010(bool prIs0900) {
     // I200 of the I100, each with its I299 and its I300 (with their I399).
     for (wI200.First(); !wI200.Eof(); wI200.Next()) {
       if (!n::MesmoPai(wI200, wI100, 1)) continue;
-      Escreve("I200", {n::Texto(wI200, "BDNUMCAMPO"), n::Texto(wI200, "BDCODRECDED"),
-                       GetValor(n::Valor(wI200, "BDVLRDET")), Conta(wI200), n::Texto(wI200, "BDINFOCOMPL")});
+      AddLinha(registros::cI200, {n::Texto(wI200, "BDNUMCAMPO"), n::Texto(wI200, "BDCODRECDED"),
+                                  n::Valor(wI200, "BDVLRDET"), Conta(wI200), n::Texto(wI200, "BDINFOCOMPL")});
       fGuardaCODCTA(n::Texto(wI200, "COD_CTA"), n::Texto(wI200, "BDANO"), n::Texto(wI200, "BDCODPLAPADRAO"),
                     n::Texto(wI200, "COD_CTA_REF"), n::Texto(wI200, "BDCODPLAPADRAOREF"), n::Texto(wI200, "BDCTALON"),
                     "I200", n::Texto(wI200, "BDCHAVEREG"), n::Texto(wI200, "COD_CTA"));
       for (wI299.First(); !wI299.Eof(); wI299.Next()) {
         if (!n::MesmoPai(wI299, wI200, 2)) continue;
-        Escreve("I299", {campos::NumeroProcesso(n::Texto(wI299, "BDNUMPROC")), n::Texto(wI299, "BDINDORIG")});
+        AddLinha(registros::cI299, {campos::NumeroProcesso(n::Texto(wI299, "BDNUMPROC")), n::Texto(wI299, "BDINDORIG")});
         const int wPos = wI299.GetRecNo();
         GetProcessos(wI299, wP299, "i299", 2);
         wI299.SetRecNo(wPos);
       }
       for (wI300.First(); !wI300.Eof(); wI300.Next()) {
         if (!n::MesmoPai(wI300, wI200, 2)) continue;
-        Escreve("I300", {n::Texto(wI300, "BDCODRECDEDI300"), GetValor(n::Valor(wI300, "BDVLRDET")), Conta(wI300),
-                         n::Texto(wI300, "BDINFOI300")});
+        AddLinha(registros::cI300, {n::Texto(wI300, "BDCODRECDEDI300"), n::Valor(wI300, "BDVLRDET"), Conta(wI300),
+                                    n::Texto(wI300, "BDINFOI300")});
         int wConta = 0;
         if (TryStrToInt(n::Texto(wI300, "COD_CTA"), wConta) && wConta > 0)
           fGuardaCODCTA(n::Texto(wI300, "COD_CTA"), n::Texto(wI300, "BDANO"), n::Texto(wI300, "BDCODPLAPADRAO"),
@@ -135,7 +132,7 @@ void TBlocoI::GetRegI010(bool prIs0900) {
                         n::Texto(wI300, "BDCTALON"), "I300", n::Texto(wI300, "BDCHAVEREG"), n::Texto(wI300, "COD_CTA"));
         for (wI399.First(); !wI399.Eof(); wI399.Next()) {
           if (!n::MesmoPai(wI399, wI300, 3)) continue;
-          Escreve("I399", {campos::NumeroProcesso(n::Texto(wI399, "BDNUMPROC")), n::Texto(wI399, "BDINDORIG")});
+          AddLinha(registros::cI399, {campos::NumeroProcesso(n::Texto(wI399, "BDNUMPROC")), n::Texto(wI399, "BDINDORIG")});
           const int wPos = wI399.GetRecNo();
           GetProcessos(wI399, wP399, "i399", 3);
           wI399.SetRecNo(wPos);

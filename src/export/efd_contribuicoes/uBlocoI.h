@@ -36,7 +36,6 @@ public:
   void GetRegI010(bool prIs0900);
 
 private:
-  void Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos);
   // The processes of a citation: the rows of prProcessos of the parent's keys and the citation's
   // order, each under prPrefixo + company, key, orders.
   void GetProcessos(TDAOFactory& prCitacao, TDAOFactory& prProcessos, const char* prPrefixo, int prNivel);

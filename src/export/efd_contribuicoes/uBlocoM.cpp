@@ -5,6 +5,7 @@
 
 #include "export/efd_contribuicoes/uDaoLanBlocoPadrao.h"
 #include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
+#include "export/efd_contribuicoes/uRegistrosEfdContribuicoes.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -24,8 +25,13 @@ std::string Numero(const std::string& prTexto, int prDigitos) {
   return PadLeft(IntToStr(wValor), prDigitos, '0');
 }
 
-const char* const cLinhaM200Zerada = "|M200|0|0|0|0|0|0|0|0|0|0|0|0|";
-const char* const cLinhaM600Zerada = "|M600|0|0|0|0|0|0|0|0|0|0|0|0|";
+// The fields of a zero M200 or M600, each written "0" (the contribution the in-memory path does
+// not assess).
+const std::vector<arquivo::TValorCampo>& CamposZerados() {
+  static const std::vector<arquivo::TValorCampo> cZerados(std::size(registros::cCamposContribuicao),
+                                                          arquivo::TValorCampo("0"));
+  return cZerados;
+}
 
 }  // namespace uBlocoM_
 
@@ -62,12 +68,12 @@ void TBlocoM::SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) {
   // The block has data when it has a line: in the in-memory path an M205, M400, M600, M605 or M800
   // (the only lines it writes), in the stored path any register copied.
   const bool wComDados = FListaBlocoPrinc->Count() > 0;
-  AddLinha(prListaPrincipal, "M001", arquivo::Linha("M001", {wComDados ? "0" : "1"}));
+  prListaPrincipal.Add(FContaRegistros->LinhaAbertura("M001", wComDados));
   // The zero M200 stands for the contribution the in-memory path does not assess; a stored
   // assessment (the original or a rectifying one alone) brings its own M200.
-  if (wComDados && !FApuracaoArmazenada) AddLinha(prListaPrincipal, "M200", uBlocoM_::cLinhaM200Zerada);
+  if (wComDados && !FApuracaoArmazenada) AddLinha(prListaPrincipal, registros::cM200, uBlocoM_::CamposZerados());
   prListaPrincipal.AddStrings(*FListaBlocoPrinc);
-  AddLinha(prListaPrincipal, "M990", arquivo::Linha("M990", {std::to_string(FContaRegistros->GetQuantidadeBloco())}));
+  prListaPrincipal.Add(FContaRegistros->LinhaEncerramento("M990"));
 }
 
 // ---- payable contribution from the DARF guides -----------------------------------------------------
@@ -109,7 +115,7 @@ void TBlocoM::SetDadosM205(TDaoM200& prDaoM200) { SetDadosM205_605(prDaoM200.Get
 
 void TBlocoM::SetDadosM605(TDaoM200& prDaoM200) { SetDadosM205_605(prDaoM200.GetDaoM605(), *FListaM605, false); }
 
-void TBlocoM::GetRegM600() { AddLinha(*FListaBlocoPrinc, "M600", uBlocoM_::cLinhaM600Zerada); }
+void TBlocoM::GetRegM600() { AddLinha(registros::cM600, uBlocoM_::CamposZerados()); }
 
 void TBlocoM::InformaGuiasAusentes(bool prPIS) {
   TInconsistencias_KVT* l = Inconsistencias();
@@ -127,7 +133,7 @@ void TBlocoM::InformaGuiasAusentes(bool prPIS) {
 void TBlocoM::GetRegM205_605(TListaObjetos& prLista, bool prPIS) {
   if (!prPIS && prLista.Count() > 0) GetRegM600();
   if (prLista.Count() == 0) InformaGuiasAusentes(prPIS);
-  const std::string wReg = prPIS ? "M205" : "M605";
+  const arquivo::TRegistro& wReg = prPIS ? registros::cM205 : registros::cM605;
   for (int i = 0; i < prLista.Count(); ++i) {
     std::string wCampo, wCodRec;
     Currency wDebito;
@@ -139,7 +145,7 @@ void TBlocoM::GetRegM205_605(TListaObjetos& prLista, bool prPIS) {
       wCampo = r->NUM_CAMPO, wCodRec = r->COD_REC, wDebito = r->VL_DEBITO;
     }
     if (wDebito == Currency()) continue;
-    AddLinha(*FListaBlocoPrinc, wReg, arquivo::Linha(wReg, {wCampo, wCodRec, GetValor(wDebito)}));
+    AddLinha(wReg, {wCampo, wCodRec, wDebito});
   }
 }
 
@@ -218,27 +224,26 @@ void TBlocoM::SetDadosM800(const std::string& prCST, const std::string& prNATREC
 }
 
 void TBlocoM::GetRegM400_800(TListaObjetos& prLista, bool prPIS) {
-  const std::string wReg = prPIS ? "M400" : "M800";
-  const std::string wRegFilho = prPIS ? "M410" : "M810";
+  const arquivo::TRegistro& wReg = prPIS ? registros::cM400 : registros::cM800;
+  const arquivo::TRegistro& wRegFilho = prPIS ? registros::cM410 : registros::cM810;
   for (int i = 0; i < prLista.Count(); ++i) {
     const TListaObjetos* wFilhos = nullptr;
     if (prPIS) {
       const auto* r = prLista.Objeto<TBlocoM_RegM400>(i);
-      AddLinha(*FListaBlocoPrinc, wReg, arquivo::Linha(wReg, {r->CST_PIS, GetValor(r->VL_TOT_REC), r->COD_CTA, r->DESC_COMPL}));
+      AddLinha(wReg, {r->CST_PIS, r->VL_TOT_REC, r->COD_CTA, r->DESC_COMPL});
       wFilhos = &r->REG_M410;
     } else {
       const auto* r = prLista.Objeto<TBlocoM_RegM800>(i);
-      AddLinha(*FListaBlocoPrinc, wReg,
-               arquivo::Linha(wReg, {r->CST_COFINS, GetValor(r->VL_TOT_REC), r->COD_CTA, r->DESC_COMPL}));
+      AddLinha(wReg, {r->CST_COFINS, r->VL_TOT_REC, r->COD_CTA, r->DESC_COMPL});
       wFilhos = &r->REG_M810;
     }
     for (int j = 0; j < wFilhos->Count(); ++j) {
       if (prPIS) {
         const auto* f = wFilhos->Objeto<TBlocoM_RegM410>(j);
-        AddLinha(*FListaBlocoPrinc, wRegFilho, arquivo::Linha(wRegFilho, {f->NAT_REC, GetValor(f->VL_REC), f->COD_CTA, f->DESC_COMPL}));
+        AddLinha(wRegFilho, {f->NAT_REC, f->VL_REC, f->COD_CTA, f->DESC_COMPL});
       } else {
         const auto* f = wFilhos->Objeto<TBlocoM_RegM810>(j);
-        AddLinha(*FListaBlocoPrinc, wRegFilho, arquivo::Linha(wRegFilho, {f->NAT_REC, GetValor(f->VL_REC), f->COD_CTA, f->DESC_COMPL}));
+        AddLinha(wRegFilho, {f->NAT_REC, f->VL_REC, f->COD_CTA, f->DESC_COMPL});
       }
     }
   }

@@ -13,6 +13,7 @@
 #include "export/efd_contribuicoes/uDarfPadrao.h"
 #include "export/efd_contribuicoes/uFiltroEmpresas.h"
 #include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
+#include "export/efd_contribuicoes/uRegistrosEfdContribuicoes.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -71,12 +72,6 @@ bool Iguais(const TLinha& a, const TLinha& b, std::initializer_list<const char*>
   return true;
 }
 
-std::string Dinheiro(Currency v) { return TBlocoMemory::GetValorExp(v, false, "#0.00"); }
-std::string DinheiroOuVazio(Currency v) { return TBlocoMemory::GetValorExp(v, true, "#0.00"); }
-std::string Aliquota(Currency v) { return TBlocoMemory::GetAliquotaExp(v, false, "#0.0000"); }
-std::string AliquotaOuVazio(Currency v) { return TBlocoMemory::GetAliquotaExp(v, true, "#0.0000"); }
-std::string Quantidade(Currency v) { return TBlocoMemory::GetValorExp(v, false, "#0.000"); }
-std::string QuantidadeOuVazio(Currency v) { return TBlocoMemory::GetValorExp(v, true, "#0.000"); }
 
 // The stored quadros: credits, contribution fields, contribution detail, deferrals, revenue
 // without contribution.
@@ -219,19 +214,20 @@ void TBlocoM::GetSetM100_M500(TTipoReg prTipoReg, bool prRetificadora) {
   d << " order by a.BDCODMATRIZ, a.BDREFERENCIA, a.BDCHAVE, a.BDORDEM, a.BDORDEMDET";
   const std::vector<TLinha> A = Le(a), B = Le(b), C = Le(c), D = Le(d);
 
-  const std::string r100 = wPIS ? "M100" : "M500", r105 = wPIS ? "M105" : "M505", r110 = wPIS ? "M110" : "M510",
-                    r115 = wPIS ? "M115" : "M515";
+  const arquivo::TRegistro &r100 = wPIS ? registros::cM100 : registros::cM500,
+                          &r105 = wPIS ? registros::cM105 : registros::cM505,
+                          &r110 = wPIS ? registros::cM110 : registros::cM510,
+                          &r115 = wPIS ? registros::cM115 : registros::cM515;
   static const std::vector<std::string> cComQuantidade{"103", "105", "107", "108", "203", "205",
                                                        "207", "208", "303", "305", "307", "308"};
   for (const TLinha& g : A) {
-    AddLinha(*FListaBlocoPrinc, r100,
-             arquivo::Linha(r100, {Txt(g, "BDCODCRE_4_3_6EXP"), Txt(g, "BDIND_CRED_ORI"), Dinheiro(Cur(g, "BDVL_BC")),
-                               AliquotaOuVazio(Cur(g, "BDALIQ")), QuantidadeOuVazio(Cur(g, "BDQUANT_BC")),
-                               AliquotaOuVazio(Cur(g, "BDALIQ_QUANT")), Dinheiro(Cur(g, "BDVL_CRED")),
-                               Dinheiro(Cur(g, "BDVL_AJUS_ACRES")), Dinheiro(Cur(g, "BDVL_AJUS_REDUC")),
-                               Dinheiro(Cur(g, "BDVL_CRED_DIF")), Dinheiro(Cur(g, "BDVL_CRED_DISP")),
-                               Txt(g, "BDIND_DESC_CRED"), Dinheiro(Cur(g, "BDVL_CRED_DESC")),
-                               Dinheiro(Cur(g, "BDSLD_CRED"))}));
+    AddLinha(r100, {Txt(g, "BDCODCRE_4_3_6EXP"), Txt(g, "BDIND_CRED_ORI"), Cur(g, "BDVL_BC"),
+                               arquivo::TValorCampo::SeNaoZero(Cur(g, "BDALIQ")), arquivo::TValorCampo::SeNaoZero(Cur(g, "BDQUANT_BC")),
+                               arquivo::TValorCampo::SeNaoZero(Cur(g, "BDALIQ_QUANT")), Cur(g, "BDVL_CRED"),
+                               Cur(g, "BDVL_AJUS_ACRES"), Cur(g, "BDVL_AJUS_REDUC"),
+                               Cur(g, "BDVL_CRED_DIF"), Cur(g, "BDVL_CRED_DISP"),
+                               Txt(g, "BDIND_DESC_CRED"), Cur(g, "BDVL_CRED_DESC"),
+                               Cur(g, "BDSLD_CRED")});
     // The rate the details are matched by: the percentage, or the rate per quantity.
     const Currency wAliq = Cur(g, "BDALIQ") > Currency() ? Cur(g, "BDALIQ") : Cur(g, "BDALIQ_QUANT");
     auto DoGrupo = [&](const TLinha& l) {
@@ -244,27 +240,24 @@ void TBlocoM::GetSetM100_M500(TTipoReg prTipoReg, bool prRetificadora) {
           !wTipo.empty() && std::all_of(wTipo.begin(), wTipo.end(), [](char ch) { return ch >= '0' && ch <= '9'; }) &&
           std::find(cComQuantidade.begin(), cComQuantidade.end(), wTipo) != cComQuantidade.end();
       const std::string wNat = Txt(l, "BDCODNATBCEXP");
-      AddLinha(*FListaBlocoPrinc, r105,
-               arquivo::Linha(r105, {wNat, Txt(l, wPIS ? "BDCSTPIS" : "BDCSTCOF"), Dinheiro(Cur(l, "BDVL_BC_TOT")),
-                                 Dinheiro(Cur(l, "BDVL_BC_CUM")), Dinheiro(Cur(l, "BDVL_BC_NC")),
-                                 Dinheiro(Cur(l, "BDVL_BC")),
-                                 wQuantidade ? Dinheiro(Cur(l, "BDQUANT_BC_TOT")) : std::string(),
-                                 Dinheiro(Cur(l, "BDQUANT_BC")),
-                                 wNat == "13" ? "Outras operações com direito a crédito" : Txt(l, "BDDESC_CRED")}));
+      AddLinha(r105, {wNat, Txt(l, wPIS ? "BDCSTPIS" : "BDCSTCOF"), Cur(l, "BDVL_BC_TOT"),
+                                 Cur(l, "BDVL_BC_CUM"), Cur(l, "BDVL_BC_NC"),
+                                 Cur(l, "BDVL_BC"),
+                                 wQuantidade ? arquivo::TValorCampo(Cur(l, "BDQUANT_BC_TOT")) : arquivo::TValorCampo(),
+                                 Cur(l, "BDQUANT_BC"),
+                                 wNat == "13" ? "Outras operações com direito a crédito" : Txt(l, "BDDESC_CRED")});
     }
     for (const TLinha& m : C) {
       if (!DoGrupo(m)) continue;
-      AddLinha(*FListaBlocoPrinc, r110,
-               arquivo::Linha(r110, {Txt(m, "BDIND_AJ"), Dinheiro(Cur(m, "BDVL_AJ")), Txt(m, "BDCODAJUEFDCEXP"),
-                                 Txt(m, "BDNUM_DOC"), Txt(m, "BDDESCR_AJ"), Data(m, "BDDT_REF")}));
+      AddLinha(r110, {Txt(m, "BDIND_AJ"), Cur(m, "BDVL_AJ"), Txt(m, "BDCODAJUEFDCEXP"),
+                                 Txt(m, "BDNUM_DOC"), Txt(m, "BDDESCR_AJ"), Data(m, "BDDT_REF")});
       // The details of the adjustment: those of its own key and order.
       for (const TLinha& e : D) {
         if (!Iguais(e, m, {"BDCODMATRIZ", "BDREFERENCIA", "BDCHAVE", "BDORDEM"})) continue;
-        AddLinha(*FListaBlocoPrinc, r115,
-                 arquivo::Linha(r115, {Dinheiro(Cur(e, "BDDET_VALOR_AJ")), Txt(e, "BDCST"), Dinheiro(Cur(e, "BDDET_BC_CRED")),
-                                   Aliquota(Cur(e, "BDDET_ALIQ")), Data(e, "BDDT_OPER_AJ"), Txt(e, "BDDESC_AJ"),
-                                   ContaDaLinha(e, wContaContabil), Txt(e, "BDINFO_COMPL")}));
-        GuardaConta(*this, e, r115, wPlanoRef);
+        AddLinha(r115, {Cur(e, "BDDET_VALOR_AJ"), Txt(e, "BDCST"), Cur(e, "BDDET_BC_CRED"),
+                                   Cur(e, "BDDET_ALIQ"), Data(e, "BDDT_OPER_AJ"), Txt(e, "BDDESC_AJ"),
+                                   ContaDaLinha(e, wContaContabil), Txt(e, "BDINFO_COMPL")});
+        GuardaConta(*this, e, r115.Codigo, wPlanoRef);
       }
     }
   }
@@ -444,15 +437,16 @@ void TBlocoM::GetSetM200_M600(TTipoReg prTipoReg, bool prRetificadora) {
 
   // Lines: M200 per head office and reference; fields 2 to 13 (a missing one written 0,00, a field
   // number outside them skipped, so the loop always advances).
-  const std::string r200 = wPIS ? "M200" : "M600", r205 = wPIS ? "M205" : "M605";
+  const arquivo::TRegistro &r200 = wPIS ? registros::cM200 : registros::cM600,
+                          &r205 = wPIS ? registros::cM205 : registros::cM605;
   for (size_t i = 0; i < A.size();) {
     const TLinha& wPrimeira = A[i];
-    std::vector<std::string> wCampos(12, Dinheiro(Currency()));
+    std::vector<arquivo::TValorCampo> wCampos(std::size(registros::cCamposContribuicao), Currency());
     for (; i < A.size() && Iguais(A[i], wPrimeira, {"BDCODMATRIZ", "BDREFERENCIA"}); ++i) {
       const int n = Int(A[i], "BDNUMCAMPO");
-      if (n >= 2 && n <= 13) wCampos[static_cast<size_t>(n - 2)] = Dinheiro(Cur(A[i], "BDVALOR"));
+      if (n >= 2 && n <= 13) wCampos[static_cast<size_t>(n - 2)] = Cur(A[i], "BDVALOR");
     }
-    AddLinha(*FListaBlocoPrinc, r200, arquivo::Linha(r200, wCampos));
+    AddLinha(r200, wCampos);
   }
   if (B.empty()) {
     bool wDevido = false;
@@ -462,39 +456,40 @@ void TBlocoM::GetSetM200_M600(TTipoReg prTipoReg, bool prRetificadora) {
   }
   for (const TLinha& l : B)
     if (Cur(l, "BDVALOR") != Currency())
-      AddLinha(*FListaBlocoPrinc, r205,
-               arquivo::Linha(r205, {Txt(l, "NUM_CAMPO"), Txt(l, "COD_REC"), Dinheiro(Cur(l, "BDVALOR"))}));
-  const std::string r210 = wPIS ? "M210" : "M610", r211 = wPIS ? "M211" : "M611", r215 = wPIS ? "M215" : "M615",
-                    r220 = wPIS ? "M220" : "M620", r225 = wPIS ? "M225" : "M625", r230 = wPIS ? "M230" : "M630";
+      AddLinha(r205, {Txt(l, "NUM_CAMPO"), Txt(l, "COD_REC"), Cur(l, "BDVALOR")});
+  const arquivo::TRegistro& r210 = wDesde2019 ? (wPIS ? registros::cM210 : registros::cM610)
+                                              : (wPIS ? registros::cM210Ate2018 : registros::cM610Ate2018);
+  const arquivo::TRegistro &r211 = wPIS ? registros::cM211 : registros::cM611,
+                          &r215 = wPIS ? registros::cM215 : registros::cM615,
+                          &r220 = wPIS ? registros::cM220 : registros::cM620,
+                          &r225 = wPIS ? registros::cM225 : registros::cM625,
+                          &r230 = wPIS ? registros::cM230 : registros::cM630;
   for (const TLinha& k : C) {
-    std::vector<std::string> w{Txt(k, "BDCODCSOCIALEXP"), Dinheiro(Cur(k, "BDVL_REC_BRT")),
-                               Dinheiro(Cur(k, "BDVL_BC_CONT"))};
+    std::vector<arquivo::TValorCampo> w{Txt(k, "BDCODCSOCIALEXP"), Cur(k, "BDVL_REC_BRT"), Cur(k, "BDVL_BC_CONT")};
     if (wDesde2019)
-      for (const char* f : {"BDVL_AJUS_ACRES_BC", "BDVL_AJUS_REDUC_BC", "BDVL_BC_CONT_AJUS"}) w.push_back(Dinheiro(Cur(k, f)));
-    w.push_back(AliquotaOuVazio(Cur(k, "BDALIQ")));
-    w.push_back(Quantidade(Cur(k, "BDQUANT_BC")));
-    w.push_back(AliquotaOuVazio(Cur(k, "BDALIQ_QUANT")));
+      for (const char* f : {"BDVL_AJUS_ACRES_BC", "BDVL_AJUS_REDUC_BC", "BDVL_BC_CONT_AJUS"}) w.push_back(Cur(k, f));
+    w.push_back(arquivo::TValorCampo::SeNaoZero(Cur(k, "BDALIQ")));
+    w.push_back(Cur(k, "BDQUANT_BC"));
+    w.push_back(arquivo::TValorCampo::SeNaoZero(Cur(k, "BDALIQ_QUANT")));
     for (const char* f : {"BDVL_CONT_APUR", "BDVL_AJUS_ACRES", "BDVL_AJUS_REDUC", "BDVL_CONT_DIFER",
                           "BDVL_CONT_DIFER_ANT", "BDVL_CONT_PER"})
-      w.push_back(Dinheiro(Cur(k, f)));
-    AddLinha(*FListaBlocoPrinc, r210, arquivo::Linha(r210, w));
+      w.push_back(Cur(k, f));
+    AddLinha(r210, w);
 
     for (const TLinha& l : D)
       if (Iguais(l, k, {"BDCODPERIODO", "BDCODMATRIZ", "BDCODQUADRO", "BDREFERENCIA", "BDALIQ", "BDALIQ_QUANT",
                         "BDCODCSOCIALEXP"}))
-        AddLinha(*FListaBlocoPrinc, r211,
-                 arquivo::Linha(r211, {Txt(l, "BDTIPOSOCCOOPEXP"), Dinheiro(Cur(l, "BDVL_BC_CONT_ANT_EXC")),
-                                   Dinheiro(Cur(l, "BDVL_EXC_COOP_GER")), Dinheiro(Cur(l, "BDVL_EXC_ESP_COOP")),
-                                   Dinheiro(Cur(l, "BDVL_BC_CONT"))}));
+        AddLinha(r211, {Txt(l, "BDTIPOSOCCOOPEXP"), Cur(l, "BDVL_BC_CONT_ANT_EXC"),
+                                   Cur(l, "BDVL_EXC_COOP_GER"), Cur(l, "BDVL_EXC_ESP_COOP"),
+                                   Cur(l, "BDVL_BC_CONT")});
     if (wDesde2019)
       for (const TLinha& l : E) {
         if (!Iguais(l, k, {"BDCODMATRIZ", "BDREFERENCIA", "BDALIQ", "BDALIQ_QUANT", "BDCODCSOCIALEXP"})) continue;
-        AddLinha(*FListaBlocoPrinc, r215,
-                 arquivo::Linha(r215, {Txt(l, "BDIND_AJ_BC"), Dinheiro(Cur(l, "BDVL_AJ_BC")), Txt(l, "BDCOD_AJ_BC_EXP"),
+        AddLinha(r215, {Txt(l, "BDIND_AJ_BC"), Cur(l, "BDVL_AJ_BC"), Txt(l, "BDCOD_AJ_BC_EXP"),
                                    Txt(l, "BDNUMDOC"), Txt(l, "BDDESCR_AJ_BC"), Data(l, "BDDT_REF_AJU"),
                                    ContaDaLinha(l, wContaContabil), SoNumeros(Txt(l, "BDCNPJ_ESTAB")),
-                                   Txt(l, "BDINFO_COMPL")}));
-        GuardaConta(*this, l, r215, wPlanoRef);
+                                   Txt(l, "BDINFO_COMPL")});
+        GuardaConta(*this, l, r215.Codigo, wPlanoRef);
       }
     for (const TLinha& m : F) {
       // A use of credit may come from an adjustment of an earlier period: matched without the
@@ -503,25 +498,22 @@ void TBlocoM::GetSetM200_M600(TTipoReg prTipoReg, bool prRetificadora) {
           wControle ? Iguais(m, k, {"BDCODMATRIZ", "BDALIQ", "BDALIQ_QUANT", "BDCODCSOCIALEXP"})
                     : Iguais(m, k, {"BDCODMATRIZ", "BDREFERENCIA", "BDALIQ", "BDALIQ_QUANT", "BDCODCSOCIALEXP"});
       if (!wDoGrupo) continue;
-      AddLinha(*FListaBlocoPrinc, r220,
-               arquivo::Linha(r220, {Txt(m, "BDIND_AJ"), Dinheiro(Cur(m, "BDVL_AJ")), Txt(m, "BDCODAJUEFDCEXP"),
-                                 Txt(m, "BDNUM_DOC"), Txt(m, "DESCR_AJ"), Data(m, "BDDT_REF")}));
+      AddLinha(r220, {Txt(m, "BDIND_AJ"), Cur(m, "BDVL_AJ"), Txt(m, "BDCODAJUEFDCEXP"),
+                                 Txt(m, "BDNUM_DOC"), Txt(m, "DESCR_AJ"), Data(m, "BDDT_REF")});
       for (const TLinha& n : G) {
         if (!Iguais(n, m, {"BDCODEMP", "BDCODMATRIZ", "BDREFERENCIA", "BDCHAVE", "BDORDEM"})) continue;
-        AddLinha(*FListaBlocoPrinc, r225,
-                 arquivo::Linha(r225, {Dinheiro(Cur(n, "BDDET_VALOR_AJ")), Txt(n, "BDCODCST"),
-                                   Dinheiro(Cur(n, "BDDET_BC_CRED")), Aliquota(Cur(n, "BDDET_ALIQ")),
+        AddLinha(r225, {Cur(n, "BDDET_VALOR_AJ"), Txt(n, "BDCODCST"),
+                                   Cur(n, "BDDET_BC_CRED"), Cur(n, "BDDET_ALIQ"),
                                    Data(n, "BDDT_OPER_AJ"), Txt(n, "BDDESC_AJ"), ContaDaLinha(n, wContaContabil),
-                                   Txt(n, "BDINFO_COMPL")}));
-        GuardaConta(*this, n, r225, wPlanoRef);
+                                   Txt(n, "BDINFO_COMPL")});
+        GuardaConta(*this, n, r225.Codigo, wPlanoRef);
       }
     }
     for (const TLinha& l : H)
       if (Iguais(l, k, {"BDCODMATRIZ", "BDREFERENCIA", "BDALIQ", "BDALIQ_QUANT", "BDCODCSOCIALEXP"}))
-        AddLinha(*FListaBlocoPrinc, r230,
-                 arquivo::Linha(r230, {SoNumeros(Txt(l, "BDCNPJ")), Dinheiro(Cur(l, "BDVL_VEND")),
-                                   Dinheiro(Cur(l, "BDVL_NAO_RECEB")), Dinheiro(Cur(l, "BDVL_CONT_DIF")),
-                                   Dinheiro(Cur(l, "BDVL_CRED_DIF")), Txt(l, "BDCODCRE_4_3_6EXP")}));
+        AddLinha(r230, {SoNumeros(Txt(l, "BDCNPJ")), Cur(l, "BDVL_VEND"),
+                                   Cur(l, "BDVL_NAO_RECEB"), Cur(l, "BDVL_CONT_DIF"),
+                                   Cur(l, "BDVL_CRED_DIF"), Txt(l, "BDCODCRE_4_3_6EXP")});
   }
 }
 
@@ -539,15 +531,14 @@ void TBlocoM::GetSetM300_M700(TTipoReg prTipoReg, bool prRetificadora) {
   a << " group by a.BDCODMATRIZ, a.BDREFERENCIA, a.BDDT_RECEB, a.BDPER_APUR, a.BDCODCSOCIAL, cs.BDCODCSOCIALEXP,"
        " a.BDNAT_CRED_DESC, nd.BDCODNATDEFEXP order by a.BDCODMATRIZ, a.BDREFERENCIA, a.BDPER_APUR,"
        " cs.BDCODCSOCIALEXP, nd.BDCODNATDEFEXP, a.BDDT_RECEB";
-  const std::string r300 = wPIS ? "M300" : "M700";
+  const arquivo::TRegistro& r300 = wPIS ? registros::cM300 : registros::cM700;
   for (const TLinha& l : Le(a)) {
     const std::string wPer = Txt(l, "BDPER_APUR");  // YYYYMM written MMYYYY
-    AddLinha(*FListaBlocoPrinc, r300,
-             arquivo::Linha(r300, {Txt(l, "BDCODCSOCIALEXP"), Dinheiro(Cur(l, "BDVL_CONT_APUR_DIFER")),
-                               Txt(l, "BDCODNATDEFEXP"), Dinheiro(Cur(l, "BDVL_CRED_DESC_DIFER")),
-                               Dinheiro(Cur(l, "BDVL_CONT_APUR_DIFER") - Cur(l, "BDVL_CRED_DESC_DIFER")),
+    AddLinha(r300, {Txt(l, "BDCODCSOCIALEXP"), Cur(l, "BDVL_CONT_APUR_DIFER"),
+                               Txt(l, "BDCODNATDEFEXP"), Cur(l, "BDVL_CRED_DESC_DIFER"),
+                               Cur(l, "BDVL_CONT_APUR_DIFER") - Cur(l, "BDVL_CRED_DESC_DIFER"),
                                wPer.size() == 6 ? wPer.substr(4, 2) + wPer.substr(0, 4) : wPer,
-                               Data(l, "BDDT_RECEB")}));
+                               Data(l, "BDDT_RECEB")});
   }
   // M350, the PIS on the payroll, up to December 2023: one line per company and reference whose
   // values (the rate apart) add up to more than zero, fields 2 to 6 by field number.
@@ -559,21 +550,21 @@ void TBlocoM::GetSetM300_M700(TTipoReg prTipoReg, bool prRetificadora) {
   const std::vector<TLinha> F = Le(f);
   for (size_t i = 0; i < F.size();) {
     const TLinha& wPrimeira = F[i];
-    std::vector<std::string> wCampos{Dinheiro(Currency()), Dinheiro(Currency()), Dinheiro(Currency()), "",
-                                     Dinheiro(Currency())};
+    // The rate is left blank unless told.
+    std::vector<arquivo::TValorCampo> wCampos{Currency(), Currency(), Currency(), "", Currency()};
     Currency wTotal;
     for (; i < F.size() && Iguais(F[i], wPrimeira, {"BDCODEMP", "BDREFERENCIA"}); ++i) {
       const int n = Int(F[i], "BDNUMCAMPO");
       if (n < 2 || n > 6) continue;
       const Currency v = Cur(F[i], "BDVALOR");
       if (n == 5) {
-        wCampos[3] = DinheiroOuVazio(v);
+        wCampos[3] = arquivo::TValorCampo::SeNaoZero(v);
       } else {
-        wCampos[static_cast<size_t>(n - 2)] = Dinheiro(v);
+        wCampos[static_cast<size_t>(n - 2)] = v;
         wTotal += v;
       }
     }
-    if (wTotal > Currency()) AddLinha(*FListaBlocoPrinc, "M350", arquivo::Linha("M350", wCampos));
+    if (wTotal > Currency()) AddLinha(registros::cM350, wCampos);
   }
 }
 
@@ -617,13 +608,13 @@ void TBlocoM::GetSetM400_M800(TTipoReg prTipoReg, bool prRetificadora) {
        " n.BDNATREC, p.BDCODCSTPIS, p.BDCODCSTCOF, p.BDDESC_COMPL"
        " order by a.BDCODMATRIZ, a.BDREFERENCIA, a.BDCODTPLA, p.BDCODCSTPIS, p.BDCODCSTCOF, a.BDDESC_COMPL, n.BDNATREC";
   const std::vector<TLinha> A = Le(a), B = Le(b);
-  const std::string r400 = wPIS ? "M400" : "M800", r410 = wPIS ? "M410" : "M810";
+  const arquivo::TRegistro &r400 = wPIS ? registros::cM400 : registros::cM800,
+                          &r410 = wPIS ? registros::cM410 : registros::cM810;
   auto Conta = [&](const TLinha& l) { return ContaDaLinha(l, wContaContabil); };
   for (const TLinha& g : A) {
-    AddLinha(*FListaBlocoPrinc, r400,
-             arquivo::Linha(r400, {Txt(g, wPIS ? "BDCSTPIS" : "BDCSTCOF"), Dinheiro(Cur(g, "BDVL_TOT_REC")), Conta(g),
-                               Txt(g, "BDDESC_COMPL")}));
-    GuardaConta(*this, g, r400, wPlanoRef);
+    AddLinha(r400, {Txt(g, wPIS ? "BDCSTPIS" : "BDCSTCOF"), Cur(g, "BDVL_TOT_REC"), Conta(g),
+                               Txt(g, "BDDESC_COMPL")});
+    GuardaConta(*this, g, r400.Codigo, wPlanoRef);
     const int wCstPis = Int(g, "BDCODCSTPIS"), wCstCof = Int(g, "BDCODCSTCOF");
     auto MesmaChave = [&](const TLinha& l) {
       return Iguais(l, g, {"BDCODMATRIZ", "BDREFERENCIA"}) && Int(l, "BDCODTPLA") == Int(g, "BDCODTPLA");
@@ -647,9 +638,8 @@ void TBlocoM::GetSetM400_M800(TTipoReg prTipoReg, bool prRetificadora) {
       std::string wNat = Txt(l, "BDCODNATRECEXP");
       if (!wNat.empty() && wNat.size() < 3 && std::all_of(wNat.begin(), wNat.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
         wNat = PadLeft(wNat, 3, '0');
-      AddLinha(*FListaBlocoPrinc, r410,
-               arquivo::Linha(r410, {wNat, Dinheiro(Cur(l, "BDVL_REC")), Conta(l), Txt(l, "BDDESC_COMPL")}));
-      GuardaConta(*this, l, r410, wPlanoRef);
+      AddLinha(r410, {wNat, Cur(l, "BDVL_REC"), Conta(l), Txt(l, "BDDESC_COMPL")});
+      GuardaConta(*this, l, r410.Codigo, wPlanoRef);
     }
   }
 }

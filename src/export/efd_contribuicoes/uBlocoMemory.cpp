@@ -40,16 +40,6 @@ void TBlocoMemory::IniciaEmpresa(const std::vector<int>& prFilterEmp, TDateTime 
   FDataFim = prDataFim;
 }
 
-std::string TBlocoMemory::GetValorExp(Currency prValor, bool prZeradoVazio, const std::string& prFormat) {
-  if (prZeradoVazio && prValor == Currency()) return "";
-  // The pattern's decimal point is always written as a comma (never the locale's separator).
-  return FormatFloat(prFormat, prValor);
-}
-
-std::string TBlocoMemory::GetAliquotaExp(Currency prValor, bool prZeradoVazio, const std::string& prFormat) {
-  return GetValorExp(prValor, prZeradoVazio, prFormat);
-}
-
 bool TBlocoMemory::ControleCredito(const std::string& prCodEmp) {
   int wCod = 0;
   if (!TryStrToInt(Trim(prCodEmp), wCod)) return false;

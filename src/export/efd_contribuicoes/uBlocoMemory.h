@@ -40,11 +40,6 @@ public:
   TDateTime GetDataIniBloco() const { return FDataIni; }
   TDateTime GetDataFimBloco() const { return FDataFim; }
 
-  // The value in the pattern prFormat ("#0.00", "#0.000", "#0.0000": that many decimals, a decimal
-  // comma whatever the locale, no grouping); with prZeradoVazio a zero gives the empty field.
-  static std::string GetValorExp(Currency prValor, bool prZeradoVazio, const std::string& prFormat = "#0.00");
-  static std::string GetAliquotaExp(Currency prValor, bool prZeradoVazio, const std::string& prFormat = "#0.0000");
-
   // Whether the stored block M assessment has rows of the companies in the months of the period,
   // rectifying ones when prRetificadora is set. Without a rectifying one, the flag is cleared and
   // the regular assessment is looked for. An empty filter or a date 0 keeps the ones stored.

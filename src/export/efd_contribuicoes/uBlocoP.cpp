@@ -8,6 +8,7 @@
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "export/efd_contribuicoes/uGuardaCodigo.h"
 #include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
+#include "export/efd_contribuicoes/uRegistrosEfdContribuicoes.h"
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/StrUtils.h"
@@ -34,10 +35,6 @@ std::string TBlocoP::GetCodigoReceira(int prTipo) {
   if (prTipo == 85) return "298501";
   if (prTipo == 86 || prTipo == 87) return "299101";
   return "";
-}
-
-void TBlocoP::Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-  AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, prCampos));
 }
 
 void TBlocoP::SetDadosP100(TDAOFactory& d) {
@@ -157,26 +154,25 @@ void TBlocoP::GetRegP010() {
   namespace n = uBlocoP_;
   for (int i = 0; i < FListaP010->Count(); ++i) {
     TBlocoP_RegP010& e = *FListaP010->Objeto<TBlocoP_RegP010>(i);
-    Escreve("P010", {e.CNPJ});
+    AddLinha(registros::cP010, {e.CNPJ});
     for (int j = 0; j < e.Reg_P100.Count(); ++j) {
       TBlocoP_RegP100& a = *e.Reg_P100.Objeto<TBlocoP_RegP100>(j);
       // The establishment's own total revenue.
-      Escreve("P100", {arquivo::Data(a.DT_INI), arquivo::Data(a.DT_FIN), GetValor(a.VL_REC_TOT_EST), a.COD_ATIV_ECON,
-                       GetValor(a.VL_REC_ATIV_ESTAB), GetValor(a.VL_EXC), GetValor(a.VL_BC_CONT),
-                       GetValorAliquota(a.ALIQ_CONT), GetValor(a.VL_CONT_APU), a.COD_CTA, a.INFO_COMPL});
+      AddLinha(registros::cP100, {a.DT_INI, a.DT_FIN, a.VL_REC_TOT_EST, a.COD_ATIV_ECON, a.VL_REC_ATIV_ESTAB, a.VL_EXC,
+                                  a.VL_BC_CONT, a.ALIQ_CONT, a.VL_CONT_APU, a.COD_CTA, a.INFO_COMPL});
     }
   }
   for (int i = 0; i < FListaP200->Count(); ++i) {
     TBlocoP_RegP200& r = *FListaP200->Objeto<TBlocoP_RegP200>(i);
     if (r.VL_TOT_CONT_APU <= Currency()) continue;
-    Escreve("P200", {r.PER_REF, GetValor(r.VL_TOT_CONT_APU), GetValor(r.VL_TOT_AJ_REDUC), GetValor(r.VL_TOT_AJ_ACRES),
-                     GetValor(r.VL_TOT_CONT_DEV), r.COD_REC});
+    AddLinha(registros::cP200,
+             {r.PER_REF, r.VL_TOT_CONT_APU, r.VL_TOT_AJ_REDUC, r.VL_TOT_AJ_ACRES, r.VL_TOT_CONT_DEV, r.COD_REC});
     // A company's adjustments are written once, under its first P200 written.
     if (std::find(FEmpresasComAjuste.begin(), FEmpresasComAjuste.end(), r.COD_EMP) != FEmpresasComAjuste.end()) continue;
     FEmpresasComAjuste.push_back(r.COD_EMP);
     for (int j = 0; j < r.Reg_P210.Count(); ++j) {
       TBlocoP_RegP210& a = *r.Reg_P210.Objeto<TBlocoP_RegP210>(j);
-      Escreve("P210", {IntToStr(a.IND_AJ), GetValor(a.VL_AJ), a.COD_AJ, a.NUM_DOC, a.DESCR_AJ, arquivo::Data(a.DT_REF)});
+      AddLinha(registros::cP210, {a.IND_AJ, a.VL_AJ, a.COD_AJ, a.NUM_DOC, a.DESCR_AJ, a.DT_REF});
     }
   }
 }

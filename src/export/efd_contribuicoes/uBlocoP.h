@@ -48,7 +48,6 @@ public:
   TListaObjetos& VariacaoReceita() { return *FVARIACAO_RECEITA; }
 
 private:
-  void Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos);
   void SetDadosP210(TBlocoP_RegP200& prP200, TDAOFactory& prAjustes, int prCodEmp);
 
   Currency FTotFatMatrizFilial;

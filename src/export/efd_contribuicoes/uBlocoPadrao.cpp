@@ -66,23 +66,17 @@ std::string TBlocoPadrao::IdExecucao() const {
   return wDono ? wDono->GetIdExecucao() : std::string();
 }
 
-void TBlocoPadrao::AddLinha() {
-  const std::string wRegistro = FLinha.size() > 1 ? FLinha.substr(1, FLinha.find('|', 1) - 1) : std::string();
-  AddLinha(*FListaBlocoPrinc, wRegistro, FLinha);
-}
-
-void TBlocoPadrao::AddLinha(TStringListWriter& prLista, const std::string& prRegistro, const std::string& prLinha) {
-  prLista.Add(prLinha);
-  FContaRegistros->Soma(prRegistro);
+void TBlocoPadrao::AddLinha(TStringListWriter& prLista, const arquivo::TRegistro& prRegistro,
+                            std::span<const arquivo::TValorCampo> prValores) {
+  prLista.Add(FContaRegistros->Linha(prRegistro, prValores));
 }
 
 void TBlocoPadrao::EnquadraBloco(TStringListWriter& prListaPrincipal, const std::string& prBloco, bool prTemMovimento,
                                  const std::function<void()>& prAposAbertura) {
-  AddLinha(prListaPrincipal, prBloco + "001", arquivo::LinhaAbertura(prBloco + "001", prTemMovimento));
+  prListaPrincipal.Add(FContaRegistros->LinhaAbertura(prBloco + "001", prTemMovimento));
   if (prAposAbertura) prAposAbertura();
   prListaPrincipal.AddStrings(*FListaBlocoPrinc);
-  AddLinha(prListaPrincipal, prBloco + "990",
-           arquivo::LinhaQuantidade(prBloco + "990", FContaRegistros->GetQuantidadeBloco()));
+  prListaPrincipal.Add(FContaRegistros->LinhaEncerramento(prBloco + "990"));
 }
 
 bool TBlocoPadrao::ExportaParticipante(TDAOFactory& prDaoLan) {

@@ -1,14 +1,16 @@
 #pragma once
 // What every block writer of the EFD Contribuições file shares: the register counter that block 9
-// lists, and the writer base with the line under construction, the writer's own lines, the value
-// formats and the small field routines (participant test, account registration for register 0500,
-// product and CFOP codes).
+// lists, and the writer base with the writer's own lines and the small field routines (participant
+// test, account registration for register 0500, product and CFOP codes).
 //
-// Lines are built by the official files' line base (core/uLinhaArquivoOficial.h); every line a
-// writer appends is counted once in its own counter under its register name.
+// Lines are built by the official files' line base (core/uLinhaArquivoOficial.h) from the register
+// tables of uRegistrosEfdContribuicoes.h and typed values; every line a writer appends is counted
+// once in its own counter under its register, where it is added.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,34 +99,27 @@ public:
   static std::string GetCodProdSaidaSetSearch(TDAOFactory& prDao);
   // The first four digits of a nature code (51021 -> "5102"); empty for 0 or less.
   static std::string GetConfCFOP(int prCFOP);
-  // Two decimals, comma, no grouping (1234.5 -> "1234,50"); -1 with prVazio gives "".
-  static std::string GetValor(Currency prValor, bool prVazio = false) {
-    return prVazio ? arquivo::ValorOuVazio(prValor, 2) : arquivo::Valor(prValor, 2);
-  }
-  // The same with four decimals (1.65 -> "1,6500").
-  static std::string GetValorAliquota(Currency prValor, bool prVazio = false) {
-    return prVazio ? arquivo::ValorOuVazio(prValor, 4) : arquivo::Valor(prValor, 4);
-  }
-  // "|" + prRegistro + "|" + each field followed by "|" (the line base's line).
-  static std::string MontaLinha(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-    return arquivo::Linha(prRegistro, prCampos);
-  }
 
 protected:
-  // Appends FLinha, a line under construction, to the writer's own lines and counts it under the
-  // register it opens with.
-  void AddLinha();
-  // Appends prLinha to prLista and counts it under prRegistro in this writer's counter.
-  void AddLinha(TStringListWriter& prLista, const std::string& prRegistro, const std::string& prLinha);
+  // Builds the line of the register from its table and values (one per field), appends it to the
+  // writer's own lines (or to prLista) and counts it under the register.
+  void AddLinha(const arquivo::TRegistro& prRegistro, std::initializer_list<arquivo::TValorCampo> prValores) {
+    AddLinha(*FListaBlocoPrinc, prRegistro, std::span<const arquivo::TValorCampo>(prValores.begin(), prValores.size()));
+  }
+  void AddLinha(const arquivo::TRegistro& prRegistro, std::span<const arquivo::TValorCampo> prValores) {
+    AddLinha(*FListaBlocoPrinc, prRegistro, prValores);
+  }
+  void AddLinha(TStringListWriter& prLista, const arquivo::TRegistro& prRegistro,
+                std::span<const arquivo::TValorCampo> prValores);
   // The lines of the processes a holder cites (its list of records with STR_NumProc and
   // STR_OrdemProc), number and origin, under the register; with prSoComNumero a process without
   // number gives no line.
   template <class TProc, class TLista>
-  void AddLinhasProcessos(const TLista& prLista, const std::string& prRegistro, bool prSoComNumero) {
+  void AddLinhasProcessos(const TLista& prLista, const arquivo::TRegistro& prRegistro, bool prSoComNumero) {
     for (int j = 0; j < prLista.Count(); ++j) {
       const auto& w = *prLista.template Objeto<TProc>(j);
       if (prSoComNumero && w.STR_NumProc.empty()) continue;
-      AddLinha(*FListaBlocoPrinc, prRegistro, arquivo::Linha(prRegistro, {w.STR_NumProc, w.STR_OrdemProc}));
+      AddLinha(prRegistro, {w.STR_NumProc, w.STR_OrdemProc});
     }
   }
   // The framing of a block: X001 (indicator 0 with movement, 1 without), the writer's own lines,
@@ -142,7 +137,6 @@ protected:
   TComponent* FBloco0 = nullptr;                     // not owned
   TComponent* FBlocoM = nullptr;                     // not owned
   std::unique_ptr<TStringListWriter> FListaBlocoPrinc;  // owned
-  std::string FLinha;
   TParserFormulaKVT* FParserFormulaKVT = nullptr;  // owned (component child)
   // The account registration of the writers kept in memory (blocks D, F, M, P and 1): the on-line
   // account of a new record is the code to export whenever the company exports the accounting

@@ -561,7 +561,6 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
   }
   Rotulo("Exportando Bloco 9, aguarde ...");
   FBloco->Bloco9()->GetReg9001();
-  FBloco->Bloco9()->SetLinhasEmDisco(wLinhasDisco.Count());
   FBloco->Bloco9()->SetDadosBlocoPrincipal(wArquivo);
 
   // Stage 24: the file, written whole under a temporary name or not at all.

@@ -35,8 +35,19 @@ public:
   TBlocoMemoriaEnsaio(TComponent* prDono, const std::string& prLetra) : TBlocoMemory(prDono, nullptr) {
     SetTipoRegistro(prLetra);
   }
-  void Escreve(const std::string& prRegistro) { AddLinha(*FListaBlocoPrinc, prRegistro, MontaLinha(prRegistro, {"x"})); }
+  // A line of the register with one text field.
+  void Escreve(const char* prRegistro) {
+    static constexpr arquivo::TCampoRegistro cCampos[] = {arquivo::C("TXT")};
+    AddLinha(arquivo::TRegistro{prRegistro, cCampos}, {"x"});
+  }
 };
+
+// One value as a field of the given form writes it.
+std::string Campo(const arquivo::TCampoRegistro& prCampo, const arquivo::TValorCampo& prValor) {
+  const arquivo::TCampoRegistro wCampos[] = {prCampo};
+  const std::string w = arquivo::Linha(arquivo::TRegistro{"X", wCampos}, {prValor});
+  return w.substr(3, w.size() - 4);
+}
 
 class TDonoMemoria : public TComponent, public TDonoBlocos {
 public:
@@ -72,13 +83,16 @@ TEST(ContribuicoesBlocoMemoria, ValoresComVirgulaEmQualquerLocale) {
   for (const char* wLocale : {"C", "pt_BR.UTF-8", "en_US.UTF-8"}) {
     std::setlocale(LC_ALL, wLocale);
     SCOPED_TRACE(wLocale);
-    EXPECT_EQ(TBlocoMemory::GetValorExp(Currency(), true, "#0.00"), "");
-    EXPECT_EQ(TBlocoMemory::GetValorExp(Currency(), false, "#0.00"), "0,00");
-    EXPECT_EQ(TBlocoMemory::GetValorExp(Currency(1234567.895), false, "#0.00"), "1234567,90");
-    EXPECT_EQ(TBlocoMemory::GetValorExp(Currency(), false, "#0.000"), "0,000");
-    EXPECT_EQ(TBlocoMemory::GetAliquotaExp(Currency(0.45), true, "#0.0000"), "0,4500");
-    EXPECT_EQ(TBlocoMemory::GetAliquotaExp(Currency(), true, "#0.0000"), "");
-    EXPECT_EQ(TBlocoMemory::GetValorExp(Currency(-12.5), false, "#0.00"), "-12,50");
+    using arquivo::TValorCampo;
+    const arquivo::TCampoRegistro wValor = arquivo::V("VL"), wQuantidade = arquivo::V("QUANT", 0, 3),
+                                  wAliquota = arquivo::V("ALIQ", 8, 4);
+    EXPECT_EQ(Campo(wValor, TValorCampo::SeNaoZero(Currency())), "");
+    EXPECT_EQ(Campo(wValor, Currency()), "0,00");
+    EXPECT_EQ(Campo(wValor, Currency(1234567.895)), "1234567,90");
+    EXPECT_EQ(Campo(wQuantidade, Currency()), "0,000");
+    EXPECT_EQ(Campo(wAliquota, TValorCampo::SeNaoZero(Currency(0.45))), "0,4500");
+    EXPECT_EQ(Campo(wAliquota, TValorCampo::SeNaoZero(Currency())), "");
+    EXPECT_EQ(Campo(wValor, Currency(-12.5)), "-12,50");
   }
   std::setlocale(LC_ALL, "C");
 }

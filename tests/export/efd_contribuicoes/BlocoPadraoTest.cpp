@@ -34,15 +34,23 @@ std::vector<std::string> Linhas(const TStringListWriter& prLista) {
   return w;
 }
 
-// A writer that appends prepared lines, as the block writers do.
+// A register of a code, an empty field and a text.
+constexpr arquivo::TCampoRegistro cCamposEnsaio[] = {arquivo::N("NUM"), arquivo::C("VAZIO"), arquivo::C("TXT")};
+constexpr arquivo::TRegistro cEnsaio{"REG", cCamposEnsaio};
+
+// A writer that adds its lines by the register's table, as the block writers do.
 class TBlocoEnsaio : public TBlocoPadrao {
 public:
   using TBlocoPadrao::TBlocoPadrao;
-  void Escreve(const std::string& prRegistro, const std::vector<std::string>& prCampos) {
-    FLinha = MontaLinha(prRegistro, prCampos);
-    AddLinha();
-  }
+  void Escreve(std::initializer_list<arquivo::TValorCampo> prValores) { AddLinha(cEnsaio, prValores); }
 };
+
+// One value as a field of the given form writes it.
+std::string Campo(const arquivo::TCampoRegistro& prCampo, const arquivo::TValorCampo& prValor) {
+  const arquivo::TCampoRegistro wCampos[] = {prCampo};
+  const std::string w = arquivo::Linha(arquivo::TRegistro{"X", wCampos}, {prValor});
+  return w.substr(3, w.size() - 4);
+}
 
 // The driver as the writers see it: the owner that holds the inconsistency list.
 class TDonoEnsaio : public TComponent, public TDonoBlocos {
@@ -55,21 +63,23 @@ public:
 TEST(ContribuicoesLinhas, CamposValoresEAliquotasEmQualquerLocale) {
   TDonoEnsaio wDono;
   TBlocoEnsaio w(nullptr, nullptr);
-  w.Escreve("REG", {"1", "", "x"});
+  w.Escreve({1, "", "x"});
   EXPECT_EQ(Linhas(w.GetListaBlocoPrinc()), std::vector<std::string>{"|REG|1||x|"});
   EXPECT_EQ(w.GetContaRegistros()->GetQuantidadeReg("reg"), 1);
 
   for (const char* wLocale : {"C", "pt_BR.UTF-8"}) {
     std::setlocale(LC_ALL, wLocale);
     SCOPED_TRACE(wLocale);
-    EXPECT_EQ(TBlocoPadrao::GetValor(Currency(1234.5)), "1234,50");
-    EXPECT_EQ(TBlocoPadrao::GetValor(Currency(1234567.891)), "1234567,89");
-    EXPECT_EQ(TBlocoPadrao::GetValor(Currency(0)), "0,00");
-    EXPECT_EQ(TBlocoPadrao::GetValor(Currency(-1), true), "");
-    EXPECT_EQ(TBlocoPadrao::GetValor(Currency(-1), false), "-1,00");
-    EXPECT_EQ(TBlocoPadrao::GetValorAliquota(Currency(1.65)), "1,6500");
-    EXPECT_EQ(TBlocoPadrao::GetValorAliquota(Currency(0), true), "0,0000");
-    EXPECT_EQ(TBlocoPadrao::GetValorAliquota(Currency(-1), true), "");
+    using arquivo::TValorCampo;
+    const arquivo::TCampoRegistro wValor = arquivo::V("VL"), wAliquota = arquivo::V("ALIQ", 8, 4);
+    EXPECT_EQ(Campo(wValor, Currency(1234.5)), "1234,50");
+    EXPECT_EQ(Campo(wValor, Currency(1234567.891)), "1234567,89");
+    EXPECT_EQ(Campo(wValor, Currency(0)), "0,00");
+    EXPECT_EQ(Campo(wValor, TValorCampo::SeInformado(Currency(-1))), "");
+    EXPECT_EQ(Campo(wValor, Currency(-1)), "-1,00");
+    EXPECT_EQ(Campo(wAliquota, Currency(1.65)), "1,6500");
+    EXPECT_EQ(Campo(wAliquota, TValorCampo::SeInformado(Currency(0))), "0,0000");
+    EXPECT_EQ(Campo(wAliquota, TValorCampo::SeInformado(Currency(-1))), "");
   }
   std::setlocale(LC_ALL, "C");
   EXPECT_EQ(TBlocoPadrao::GetConfCFOP(51021), "5102");
