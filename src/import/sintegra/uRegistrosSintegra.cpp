@@ -18,6 +18,7 @@
 #include "import/sintegra/uCampoSintegra.h"
 #include "import/sintegra/uDaoSQLSintegra.h"
 #include "import/sintegra/uExportacaoSintegraDBMGR.h"
+#include "import/sintegra/uLeiauteSintegra.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -249,6 +250,32 @@ void TRegistros::DestroyStringLists() {
   FDocumentoSomado.clear();
   FLinhas90.clear();
   F50Vistas.clear();
+}
+
+std::string TRegistros::Monta(const arquivo::fixo::TRegistro& prRegistro,
+                              std::initializer_list<arquivo::fixo::TValor> prValores) {
+  std::vector<arquivo::fixo::TCampoRecusado> wRecusados;
+  std::string w = arquivo::fixo::Linha(prRegistro, prValores, &wRecusados);
+  for (const auto& r : wRecusados) {
+    const bool wQtd = r.Campo->Tipo == arquivo::fixo::tfQuantidade;
+    std::string wMsg = r.Valor < Currency() ? (wQtd ? "Quantidade negativa" : "Valor negativo")
+                                            : (wQtd ? "Quantidade maior que o campo" : "Valor maior que o campo");
+    wMsg += " (" + r.Valor.ToFixed(r.Campo->Casas, ',') + ") no registro " + prRegistro.Codigo;
+    if (!FDocumentoAtual.empty()) wMsg += ", documento " + FDocumentoAtual;
+    wMsg += std::string(", campo ") + r.Campo->Nome + (wQtd ? ": gravada como zero!" : ": gravado como zero!");
+    AddInconsistencia(wMsg);
+  }
+  return w;
+}
+
+void TRegistros::Adiciona(TLinhasArquivo* prLista, const arquivo::fixo::TRegistro& prRegistro,
+                          std::initializer_list<arquivo::fixo::TValor> prValores) {
+  prLista->Add(Monta(prRegistro, prValores));
+}
+
+void TRegistros::Adiciona(TStringList* prLista, const arquivo::fixo::TRegistro& prRegistro,
+                          std::initializer_list<arquivo::fixo::TValor> prValores) {
+  prLista->Add(Monta(prRegistro, prValores));
 }
 
 void TRegistros::SetClearVariaveis() {

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/uLinhaArquivoOficial.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -146,16 +147,23 @@ public:
   // exits), with its registers 54, 88D and 88T.
   void GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88, bool prGerarArquivoUF,
                 const std::string& prMov);
-  // The zero-rate line (prVlrReg54 above -1) or the adjusted line (prVlrReg54 -1) of a register 50
-  // line of the current row.
-  void GeraRegistroAliq50(TDAOFactory* prDao, const std::string& prReg50, Currency prVlrReg54,
+  // The amounts of one register 50 line.
+  struct TValores50 {
+    Currency Total, Base, ICMS, Isentas, Outras, Aliq;
+  };
+  // The register 50 line of the current row of prDao with the amounts prValores.
+  std::string Linha50(TDAOFactory* prDao, const TValores50& prValores);
+  // The zero-rate line (prVlrReg54 above -1) or the adjusted line (prVlrReg54 -1) of the register
+  // 50 line of the current row whose amounts are prReg50.
+  void GeraRegistroAliq50(TDAOFactory* prDao, const TValores50& prReg50, Currency prVlrReg54,
                           Currency prDescontoReg50);
   void GetREG51(TDAOFactory* prDao);
   void GetREG53(TDAOFactory* prDao);
   // The register 54 lines of the document and CFOP of prDao (once per file and movement); true
-  // when its product lines mix the rate 0 with other rates.
+  // when its product lines mix the rate 0 with other rates. prReg50: the amounts of the register 50
+  // line being written (none from the walk of the items), for its zero-rate lines.
   bool GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88, const std::string& prMov,
-                Currency& prDescontoReg50, const std::string& prReg50);
+                Currency& prDescontoReg50, const TValores50* prReg50);
   void GetReg54FinalItem(TDAOFactory* prDao, Currency prTotalDespAcessorio, const std::string& prNumNota,
                          const std::string& prNumItem);
   void GetREG60M();
@@ -212,6 +220,17 @@ public:
 
   // The document being built (its number, for messages).
   void SetDocumentoAtual(const std::string& prDocumento) { FDocumentoAtual = prDocumento; }
+
+  // The line of a register from its values, one per field of its layout (uLeiauteSintegra.h); an
+  // amount or quantity written as zeros (negative, or wider than its field) is reported as
+  // GetCampoVlrSintegra and GetCampoQtdSintegra report it.
+  std::string Monta(const arquivo::fixo::TRegistro& prRegistro, std::initializer_list<arquivo::fixo::TValor> prValores);
+  // The line appended to prLista.
+  void Adiciona(TLinhasArquivo* prLista, const arquivo::fixo::TRegistro& prRegistro,
+                std::initializer_list<arquivo::fixo::TValor> prValores);
+  // The line appended to one of the register 88 lists.
+  void Adiciona(TStringList* prLista, const arquivo::fixo::TRegistro& prRegistro,
+                std::initializer_list<arquivo::fixo::TValor> prValores);
 
   std::string FStr;
   TChavesVistas* F54Add = nullptr;

@@ -21,6 +21,7 @@
 #include "import/sintegra/uCampoSintegra.h"
 #include "import/sintegra/uDaoSQLSintegra.h"
 #include "import/sintegra/uExportacaoSintegraDBMGR.h"
+#include "import/sintegra/uLeiauteSintegra.h"
 #include "import/sintegra/uOKA_EMP_TMOVSAIEXPDBMgr.h"
 #include "import/sintegra/uRegistrosSintegra.h"
 #include "platform/kvt/String_KVT.h"
@@ -35,32 +36,34 @@ namespace escrita {
 
 namespace uRegistrosSintegraDocumentos_ {
 
+using TValores50 = TRegistros::TValores50;
+
 Currency ValorDoc(TDAOFactory* d, const char* c) { return TDAOFactory::CampoMoeda(d, c); }
 bool ColunaNula(TDAOFactory* d, const char* c) {
   TField* f = d ? d->FindField(c) : nullptr;
   return !f || f->IsNull();
 }
-std::string DataDoc(TDAOFactory* d, const char* c) { return TCampoSintegra::Data(TDAOFactory::CampoData(d, c)); }
-std::string ModeloDoc(const std::string& prModelo) { return TCampoSintegra::Numerico(Trim(prModelo), 2); }
-std::string SerieDoc(const std::string& prSerie, int prTam) { return TCampoSintegra::Texto(Trim(prSerie), prTam); }
-std::string NumeroDoc(const std::string& prNum, int prTam) { return TRegistros::fRetornaNrDocumento(prNum, prTam); }
+// The values of a document's columns as its fields take them: a date, a code or number trimmed
+// (its field fills and cuts it), a CNPJ or CPF of digits, a state registration without punctuation
+// ("ISENTO" kept), a UF of two positions filled on the left.
+TDateTime DataDe(TDAOFactory* d, const char* c) { return TDAOFactory::CampoData(d, c); }
+std::string TextoDoc(TDAOFactory* d, const char* c) { return Trim(d->CampoTexto(c)); }
+std::string CnpjDoc(const std::string& prTexto) { return SoNumeros(Trim(prTexto)); }
+std::string InscricaoDoc(const std::string& prTexto) { return TString_KVT::GetTiraTodosSinais(Trim(prTexto)); }
+std::string UFDoc(const std::string& prTexto) { return TCampoSintegra::UF(prTexto, true); }
 std::string EmitenteDoc(TDAOFactory* d) { return TDAOFactory::CampoInteiro(d, "BDEMITENTE") != 0 ? "T" : "P"; }
-
-// Characters prIni to prFim (from 1) of a line.
-std::string PosicoesDe(const std::string& prLinha, int prIni, int prFim) {
-  const size_t a = Utf8Offset(prLinha, prIni - 1), b = Utf8Offset(prLinha, prFim);
-  return a >= prLinha.size() ? std::string() : prLinha.substr(a, b - a);
-}
+// The first character of the series (registers 70 and 71 have one position for it).
+std::string SerieCurta(TDAOFactory* d) { return Copy(Trim(d->CampoTexto("BDSERIE")), 1, 1); }
+// A model of the document as the registers of transported notes and of register 85 write it
+// (two digits).
+std::string ModeloDigitos(const std::string& prModelo) { return TCampoSintegra::Numerico(Trim(prModelo), 2); }
 
 // Adds prValor to the keys written when it is not there; false when it was.
 bool MarcaChave(TChavesVistas* prLista, const std::string& prValor) { return prLista->Marca(prValor); }
 
 bool TemComplemento(TDAOFactory* prDao88) { return prDao88 && !prDao88->IsEmpty(); }
 
-// The amounts of one register 50 line.
-struct TParte50 {
-  Currency Total, Base, ICMS, Isentas, Outras, Aliq;
-};
+using TParte50 = TValores50;
 
 // The lines of a document's CFOP by the ICMS rates of its product lines (in the order of the rates),
 // when they carry more than one: each rate its base and ICMS (base × rate), its base and what its
@@ -127,10 +130,10 @@ std::string ChaveSomada(const char* prRegistro, TDAOFactory* d, const std::strin
          Trim(d->CampoTexto("BDPREFIXONAT")) + "|" + prMais;
 }
 
-// The participant's CNPJ of a line: 14 zeros for a party abroad (UF "EX"), as register 50 writes it.
-std::string CnpjParte(TDAOFactory* d, const char* prCampoUF) {
-  return UpperCase(Trim(d->CampoTexto(prCampoUF))) == "EX" ? TCampoSintegra::Zeros(14)
-                                                           : TCampoSintegra::Cnpj(d->CampoTexto("BDCGCTER"));
+// The participant's CNPJ of a line: none (zeros) for a party abroad (UF "EX"), as register 50
+// writes it.
+std::string CnpjDe(TDAOFactory* d, const char* prCampoUF) {
+  return UpperCase(Trim(d->CampoTexto(prCampoUF))) == "EX" ? std::string() : CnpjDoc(d->CampoTexto("BDCGCTER"));
 }
 
 // The freight mode of register 70 in the layout's codes (1 CIF, 2 FOB, 0 other) from the stored
@@ -142,6 +145,16 @@ std::string CifFob70(TDAOFactory* d) {
     case 1: return "2";
     default: return "0";
   }
+}
+
+// The fields as the registers not yet built from their layouts write them.
+std::string DataDoc(TDAOFactory* d, const char* c) { return TCampoSintegra::Data(TDAOFactory::CampoData(d, c)); }
+std::string ModeloDoc(const std::string& prModelo) { return TCampoSintegra::Numerico(Trim(prModelo), 2); }
+std::string SerieDoc(const std::string& prSerie, int prTam) { return TCampoSintegra::Texto(Trim(prSerie), prTam); }
+std::string NumeroDoc(const std::string& prNum, int prTam) { return TRegistros::fRetornaNrDocumento(prNum, prTam); }
+std::string CnpjParte(TDAOFactory* d, const char* prCampoUF) {
+  return UpperCase(Trim(d->CampoTexto(prCampoUF))) == "EX" ? TCampoSintegra::Zeros(14)
+                                                           : TCampoSintegra::Cnpj(d->CampoTexto("BDCGCTER"));
 }
 
 }  // namespace uRegistrosSintegraDocumentos_
@@ -193,7 +206,7 @@ void TRegistros::GetRegistrosNota(TExportacaoSintegraMGR* prDAOExportacaoSintegr
         GetREG51(prDao);
         GetREG53(prDao);
         Currency wDesconto;
-        GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, std::string());
+        GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, nullptr);
         break;
       }
       case 2:
@@ -298,19 +311,7 @@ void TRegistros::GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
       GetREG88D(prDao, prDao88);
       GetREG88T(prDao, prDao88);
       for (const TParte50& r : wPartes) {
-        const std::string wLinha =
-            "50" +
-            (UpperCase(wUFPart) == "EX" ? TCampoSintegra::Zeros(14) : TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER"))) +
-            TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-            TCampoSintegra::UF(wUFPart, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-            SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-            TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
-            GetCampoVlrSintegra(r.Total, 13, wSit, "50", "valor total") +
-            GetCampoVlrSintegra(r.Base, 13, wSit, "50", "base de cálculo do ICMS") +
-            GetCampoVlrSintegra(r.ICMS, 13, wSit, "50", "valor do ICMS") +
-            GetCampoVlrSintegra(r.Isentas, 13, wSit, "50", "isenta ou não tributada") +
-            GetCampoVlrSintegra(r.Outras, 13, wSit, "50", "outras") + GetCampoVlrSintegra(r.Aliq, 4, 0, "50", "alíquota") +
-            getTipoLancamentoDocumento(wSit);
+        const std::string wLinha = Linha50(prDao, r);
         // A line equal in all its positions to one already written is the same
         // line: written once.
         if (TVerificaoNotasCanceladas::IsCancelada(wSit)) {
@@ -319,10 +320,13 @@ void TRegistros::GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
         }
         Currency wDesconto;
         const int wAntes = Flista50->Count();
-        const bool wMistura = GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, wLinha);
+        const bool wMistura = GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, &r);
         if (wMistura && wDesconto != Currency()) {
-          if (PosicoesDe(wLinha, 122, 125) == "0000" && Flista50->Count() > wAntes) continue;
-          GeraRegistroAliq50(prDao, wLinha, Currency(-1), wDesconto);
+          // A line whose rate is written as zero has had its zero-rate lines.
+          std::string wAliq;
+          arquivo::fixo::Valor(r.Aliq, 4, 2, wAliq);
+          if (wAliq == "0000" && Flista50->Count() > wAntes) continue;
+          GeraRegistroAliq50(prDao, r, Currency(-1), wDesconto);
           continue;
         }
         Grava50(wLinha, true);
@@ -332,10 +336,22 @@ void TRegistros::GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
   SetDocumentoAtual(std::string());
 }
 
-void TRegistros::GeraRegistroAliq50(TDAOFactory* prDao, const std::string& prReg50, Currency prVlrReg54,
+std::string TRegistros::Linha50(TDAOFactory* prDao, const TValores50& prValores) {
+  const int wSit = prDao->CampoInteiro("BDCODSITNF");
+  // A cancelled document's amounts are zeros; its rate stays.
+  const bool wCancelada = TVerificaoNotasCanceladas::IsCancelada(wSit);
+  const auto Vlr = [&](Currency v) { return wCancelada ? Currency() : v; };
+  return Monta(sintegra::cReg50,
+               {CnpjDe(prDao, "BDSIGLAUF"), InscricaoDoc(prDao->CampoTexto("BDIETER")), DataDe(prDao, "BDDATA"),
+                UFDoc(prDao->CampoTexto("BDSIGLAUF")), TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"),
+                TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"), EmitenteDoc(prDao),
+                Vlr(prValores.Total), Vlr(prValores.Base), Vlr(prValores.ICMS), Vlr(prValores.Isentas),
+                Vlr(prValores.Outras), prValores.Aliq, getTipoLancamentoDocumento(wSit)});
+}
+
+void TRegistros::GeraRegistroAliq50(TDAOFactory* prDao, const TValores50& prReg50, Currency prVlrReg54,
                                     Currency prDescontoReg50) {
   const int wSit = prDao->CampoInteiro("BDCODSITNF");
-  const auto F = [&](Currency v) { return GetCampoVlrSintegra(v, 13, wSit, "50", "valor"); };
   const Currency wBaseAliq = ValorDoc(prDao, "BDBASEICMSALIQ");
   const Currency wAliqAliq = ValorDoc(prDao, "BDALIQICMSALIQ");
   const bool wModoZero = prVlrReg54 > Currency(-1);
@@ -350,25 +366,23 @@ void TRegistros::GeraRegistroAliq50(TDAOFactory* prDao, const std::string& prReg
   if (!TVerificaoNotasCanceladas::IsCancelada(wSit))
     E = wBaseAliq <= Currency() ? ValorDoc(prDao, "BDISENTASICMS") + ValorDoc(prDao, "BDOUTRASICMS")
                                 : ValorDoc(prDao, "BDISENTASICMSALIQ") + ValorDoc(prDao, "BDOUTRASICMSALIQ");
-  std::string w;
+  const TValores50& r = prReg50;
+  const Currency Z;
+  TValores50 w;
   if (wModoZero) {
-    if (prVlrReg54 > Currency())
-      w = PosicoesDe(prReg50, 1, 56) + F(prVlrReg54) + TCampoSintegra::Zeros(39) + PosicoesDe(prReg50, 109, 121) +
-          "0000" + PosicoesDe(prReg50, 126, 126);
-    else
-      w = PosicoesDe(prReg50, 1, 56) + F(prVlrReg54) + TCampoSintegra::Zeros(56) + PosicoesDe(prReg50, 126, 126);
+    // The zero-rate line of the product lines of the rate 0: their value as total (and what the
+    // line has as other when there is a value), no base, ICMS or rate.
+    w = prVlrReg54 > Currency() ? TValores50{prVlrReg54, Z, Z, Z, r.Outras, Z} : TValores50{prVlrReg54, Z, Z, Z, Z, Z};
   } else if (wAliqAliq != Currency()) {
-    w = PosicoesDe(prReg50, 1, 56) + F(B) + F(B) + PosicoesDe(prReg50, 83, 95) + TCampoSintegra::Zeros(26) +
-        PosicoesDe(prReg50, 122, 126);
+    // The rated line: its base as total and base, its ICMS and rate.
+    w = {B, B, r.ICMS, Z, Z, r.Aliq};
   } else {
+    // The line less the discount of the zero-rate lines: without other when there was one.
     const Currency T = B + E - prDescontoReg50;
-    if (prDescontoReg50 > Currency())
-      w = PosicoesDe(prReg50, 1, 56) + F(T) + F(B) + PosicoesDe(prReg50, 83, 108) + TCampoSintegra::Zeros(13) +
-          PosicoesDe(prReg50, 122, 126);
-    else
-      w = PosicoesDe(prReg50, 1, 56) + F(T) + F(B) + PosicoesDe(prReg50, 83, 126);
+    w = prDescontoReg50 > Currency() ? TValores50{T, B, r.ICMS, r.Isentas, Z, r.Aliq}
+                                     : TValores50{T, B, r.ICMS, r.Isentas, r.Outras, r.Aliq};
   }
-  Grava50(w, false);
+  Grava50(Linha50(prDao, w), false);
 }
 
 // ---- registers 51, 53 and 54
@@ -455,7 +469,7 @@ void TRegistros::GetREG53(TDAOFactory* prDao) {
 }
 
 bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88, const std::string& prMov,
-                          Currency& prDescontoReg50, const std::string& prReg50) {
+                          Currency& prDescontoReg50, const TValores50* prReg50) {
   if (!prDaoPro) return false;
   const std::string wCFOP = Trim(prDao->CampoTexto("BDPREFIXONAT"));
   const int wChave = prDao->CampoInteiro("BDCHAVE");
@@ -489,17 +503,17 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
   for (; !prDaoPro->Eof() && prDaoPro->CampoInteiro("BDCODEMP") == FEmpAtu &&
          prDaoPro->CampoInteiro("BDCHAVE") == wChave && Trim(prDaoPro->CampoTexto("BDPREFIXONAT")) == wCFOP;
        prDaoPro->Next()) {
-    const std::string wNum = NumeroDoc(prDaoPro->CampoTexto("BDNUMDOCINI"), 6);
+    const std::string wNum = fRetornaNrDocumento(prDaoPro->CampoTexto("BDNUMDOCINI"), 6);
     if (wNum != wNota) {
       wNota = wNum;
       wOrdemPro = 1;
     } else {
       ++wOrdemPro;
     }
-    std::string wTextoCST = TCampoSintegra::Brancos(3);
+    std::string wTextoCST;
     const int wCodCST = prDaoPro->CampoInteiro("BDCODCSTICMS");
     if (wCST && wCST->SearchKey("BDCODCSTICMS", {wCodCST}))
-      wTextoCST = TCampoSintegra::Texto(Trim(wCST->CampoTexto("BDCSTICMS")), 3);
+      wTextoCST = Trim(wCST->CampoTexto("BDCSTICMS"));
     else
       AddInconsistencia("Registro 54 - Documento: " + Trim(prDaoPro->CampoTexto("BDNUMDOCINI")) +
                         " - CST do ICMS não encontrada na tabela: " + std::to_string(wCodCST) + "!");
@@ -507,17 +521,13 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
     if (wForaDoIPI && wIPI == Currency()) wIPI = ValorDoc(prDaoPro, "BDVLRORIGINALIPI");
     // Quantity of three decimals in 52-62 and value in 63-74, as the layout
     // places them.
-    FLista54->Add("54" + CnpjParte(prDaoPro, "BDSIGLAUFTER") +
-                  ModeloDoc(prDaoPro->CampoTexto("BDMODELOSTR")) + SerieDoc(prDaoPro->CampoTexto("BDSERIE"), 3) + wNum +
-                  TCampoSintegra::Numerico(wCFOP, 4) + wTextoCST + TCampoSintegra::Numerico(wOrdemPro, 3) +
-                  TCampoSintegra::Numerico(fGetCodigoProduto(prDaoPro->CampoInteiro("BDCODPROD"), 14), 14) +
-                  GetCampoQtdSintegra(ValorDoc(prDaoPro, "BDQTDITEM"), 11, "54", "quantidade") +
-                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDVLRITEM"), 12, 0, "54", "valor do produto") +
-                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDVLRDESC"), 12, 0, "54", "desconto") +
-                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBCICMS"), 12, 0, "54", "base de cálculo do ICMS") +
-                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBCST"), 12, 0, "54", "base de cálculo do ICMS ST") +
-                  GetCampoVlrSintegra(wIPI, 12, 0, "54", "valor do IPI") +
-                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDALIQICMS"), 4, 0, "54", "alíquota"));
+    // The product's code zero-filled on the left, as register 75 describes it.
+    Adiciona(FLista54, sintegra::cReg54,
+             {CnpjDe(prDaoPro, "BDSIGLAUFTER"), TextoDoc(prDaoPro, "BDMODELOSTR"), TextoDoc(prDaoPro, "BDSERIE"), wNum,
+              wCFOP, wTextoCST, wOrdemPro,
+              TCampoSintegra::Numerico(fGetCodigoProduto(prDaoPro->CampoInteiro("BDCODPROD"), 14), 14),
+              ValorDoc(prDaoPro, "BDQTDITEM"), ValorDoc(prDaoPro, "BDVLRITEM"), ValorDoc(prDaoPro, "BDVLRDESC"),
+              ValorDoc(prDaoPro, "BDBCICMS"), ValorDoc(prDaoPro, "BDBCST"), wIPI, ValorDoc(prDaoPro, "BDALIQICMS")});
     wTotalDespAcessorio += ValorDoc(prDaoPro, "BDVLRDESPACESSORIA");
     wTotalFrete += ValorDoc(prDaoPro, "BDVLRFRETE");
     wTotalSeguro += ValorDoc(prDaoPro, "BDVLRSEGURO");
@@ -537,10 +547,10 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
     if (wTotalSeguro > Currency()) GetReg54FinalItem(prDao, wTotalSeguro, wNota, "992");
   }
   if (wResultado && wIgualZero) wResultado = false;
-  if (!prReg50.empty() && wResultado && ValorDoc(prDao, "BDMINALIQICMS") != Currency()) {
+  if (prReg50 && wResultado && ValorDoc(prDao, "BDMINALIQICMS") != Currency()) {
     for (const auto& [wOrdem, wValor] : wReg50AliqZero) {
       if (wValor > Currency()) prDescontoReg50 = wValor;
-      GeraRegistroAliq50(prDao, prReg50, wValor, Currency());
+      GeraRegistroAliq50(prDao, *prReg50, wValor, Currency());
     }
   }
   return wResultado;
@@ -548,11 +558,12 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
 
 void TRegistros::GetReg54FinalItem(TDAOFactory* prDao, Currency prTotalDespAcessorio, const std::string& prNumNota,
                                    const std::string& prNumItem) {
-  FLista54->Add("54" + CnpjParte(prDao, "BDSIGLAUF") +
-                ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + prNumNota +
-                TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + TCampoSintegra::Brancos(3) +
-                prNumItem + TCampoSintegra::Brancos(14) + TCampoSintegra::Zeros(23) +
-                GetCampoVlrSintegra(prTotalDespAcessorio, 12, 0, "54", "valor") + TCampoSintegra::Zeros(40));
+  // The document's expenses, freight or insurance as an item of its own (999, 991, 992): no CST,
+  // product or quantity, the amount in the field of the discount or expense.
+  Adiciona(FLista54, sintegra::cReg54,
+           {CnpjDe(prDao, "BDSIGLAUF"), TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"), prNumNota,
+            TextoDoc(prDao, "BDPREFIXONAT"), arquivo::fixo::TValor(), prNumItem, arquivo::fixo::TValor(), Currency(), Currency(),
+            prTotalDespAcessorio, Currency(), Currency(), Currency(), Currency()});
 }
 
 // ---- register 61
