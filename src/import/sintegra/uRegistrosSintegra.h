@@ -290,8 +290,11 @@ private:
   // prValores added to the sums of prChave (a line of prLista) of the document of prDao.
   TLinhaSomada& SomaLinha(TLinhasArquivo* prLista, TDAOFactory* prDao, const std::string& prChave,
                           const std::vector<Currency>& prValores);
-  // The line of the sums written (the last one written is the document's).
-  void GravaLinhaSomada(TLinhaSomada& prSoma, const std::string& prLinha);
+  // The line of the sums, of the register's values, written (the last one written is the
+  // document's).
+  void GravaLinhaSomada(TLinhaSomada& prSoma, const arquivo::fixo::TRegistro& prRegistro,
+                        std::initializer_list<arquivo::fixo::TValor> prValores);
+
   // The current document's summed lines into their lists.
   void DescarregaLinhasSomadas();
 

@@ -405,12 +405,13 @@ TRegistros::TLinhaSomada& TRegistros::SomaLinha(TLinhasArquivo* prLista, TDAOFac
   return s;
 }
 
-void TRegistros::GravaLinhaSomada(TLinhaSomada& prSoma, const std::string& prLinha) {
+void TRegistros::GravaLinhaSomada(TLinhaSomada& prSoma, const arquivo::fixo::TRegistro& prRegistro,
+                                  std::initializer_list<arquivo::fixo::TValor> prValores) {
   if (!prSoma.Escrita) {
     prSoma.Escrita = true;
     FOrdemSomadas.push_back(&prSoma);
   }
-  prSoma.Linha = prLinha;
+  prSoma.Linha = Monta(prRegistro, prValores);
 }
 
 void TRegistros::DescarregaLinhasSomadas() {
@@ -431,16 +432,11 @@ void TRegistros::GetREG51(TDAOFactory* prDao) {
   if (!(v[1] > Currency() || v[2] > Currency() || v[3] > Currency())) return;
   const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
   if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
-  GravaLinhaSomada(s, "51" + CnpjParte(prDao, "BDSIGLAUF") +
-                          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-                          TCampoSintegra::UF(wUF, true) + SerieDoc(prDao->CampoTexto("BDSERIE"), 3) +
-                          NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-                          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
-                          GetCampoVlrSintegra(v[0], 13, 0, "51", "valor total") +
-                          GetCampoVlrSintegra(v[1], 13, 0, "51", "valor do IPI") +
-                          GetCampoVlrSintegra(v[2], 13, 0, "51", "isenta do IPI") +
-                          GetCampoVlrSintegra(v[3], 13, 0, "51", "outras do IPI") + TCampoSintegra::Brancos(20) +
-                          getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
+  GravaLinhaSomada(s, sintegra::cReg51,
+                   {CnpjDe(prDao, "BDSIGLAUF"), InscricaoDoc(prDao->CampoTexto("BDIETER")), DataDe(prDao, "BDDATA"),
+                    UFDoc(wUF), TextoDoc(prDao, "BDSERIE"), TextoDoc(prDao, "BDNUMDOCINI"),
+                    TextoDoc(prDao, "BDPREFIXONAT"), v[0], v[1], v[2], v[3], arquivo::fixo::TValor(),
+                    getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF"))});
 }
 
 void TRegistros::GetREG53(TDAOFactory* prDao) {
@@ -457,15 +453,12 @@ void TRegistros::GetREG53(TDAOFactory* prDao) {
   if (!(v[2] > Currency() || v[1] > Currency())) return;
   const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
   if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
-  GravaLinhaSomada(s, "53" + CnpjParte(prDao, "BDSIGLAUF") +
-                          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-                          TCampoSintegra::UF(wUF, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-                          SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-                          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
-                          GetCampoVlrSintegra(v[0], 13, 0, "53", "base de cálculo do ICMS ST") +
-                          GetCampoVlrSintegra(v[1], 13, 0, "53", "ICMS retido") + TCampoSintegra::Zeros(13) +
-                          getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")) + " " +
-                          TCampoSintegra::Brancos(29));
+  // No accessory expenses, no code of anticipation.
+  GravaLinhaSomada(s, sintegra::cReg53,
+                   {CnpjDe(prDao, "BDSIGLAUF"), InscricaoDoc(prDao->CampoTexto("BDIETER")), DataDe(prDao, "BDDATA"),
+                    UFDoc(wUF), TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"),
+                    TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"), EmitenteDoc(prDao), v[0], v[1],
+                    Currency(), getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")), arquivo::fixo::TValor(), arquivo::fixo::TValor()});
 }
 
 bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88, const std::string& prMov,
@@ -610,18 +603,11 @@ void TRegistros::GetREG70(TDAOFactory* prDao) {
   const std::vector<Currency>& v = s.Valores;
   if (wUF.empty() && !s.Escrita)
     AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
-  GravaLinhaSomada(s, "70" + CnpjParte(prDao, "BDSIGLAUF") +
-                          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-                          TCampoSintegra::UF(wUF, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-                          SerieDoc(Copy(Trim(prDao->CampoTexto("BDSERIE")), 1, 1), 1) +
-                          SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-                          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
-                          GetCampoVlrSintegra(v[0], 13, 0, "70", "valor total") +
-                          GetCampoVlrSintegra(v[1], 14, 0, "70", "base de cálculo") +
-                          GetCampoVlrSintegra(v[2], 14, 0, "70", "valor do ICMS") +
-                          GetCampoVlrSintegra(v[3], 14, 0, "70", "isenta ou não tributada") +
-                          GetCampoVlrSintegra(v[4], 14, 0, "70", "outras") + CifFob70(prDao) +
-                          getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
+  GravaLinhaSomada(s, sintegra::cReg70,
+                   {CnpjDe(prDao, "BDSIGLAUF"), InscricaoDoc(prDao->CampoTexto("BDIETER")), DataDe(prDao, "BDDATA"),
+                    UFDoc(wUF), TextoDoc(prDao, "BDMODELOSTR"), SerieCurta(prDao), TextoDoc(prDao, "BDSUBSERIE"),
+                    TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"), v[0], v[1], v[2], v[3], v[4],
+                    CifFob70(prDao), getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF"))});
 }
 
 void TRegistros::GetREG71(TDAOFactory* prDao) {
@@ -637,16 +623,14 @@ void TRegistros::GetREG71(TDAOFactory* prDao) {
        c->Next()) {
     // An exit without carried notes reads one row of its own, without a note.
     if (ColunaNula(c, "BDORDEM")) continue;
-    FLista71->Add(
-        "71" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
-        TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-        TCampoSintegra::UF(wUF, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-        SerieDoc(Copy(Trim(prDao->CampoTexto("BDSERIE")), 1, 1), 1) + SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) +
-        NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) + TCampoSintegra::UF(Parte("BDSIGLAUF"), true) +
-        TCampoSintegra::Cnpj(Parte("BDCGCTER")) + TCampoSintegra::InscricaoEstadual(Parte("BDIETER")) +
-        DataDoc(c, "BDDATAEMI") + ModeloDoc(c->CampoTexto("BDMODELNOTA")) + SerieDoc(c->CampoTexto("BDSERIENOTA"), 3) +
-        NumeroDoc(c->CampoTexto("BDNRNOTA"), 6) +
-        GetCampoVlrSintegra(ValorDoc(c, "BDVALTOT"), 14, 0, "71", "valor total da nota") + TCampoSintegra::Brancos(12));
+    // The transported note's model in two digits.
+    Adiciona(FLista71, sintegra::cReg71,
+             {CnpjDoc(prDao->CampoTexto("BDCGCTER")), InscricaoDoc(prDao->CampoTexto("BDIETER")),
+              DataDe(prDao, "BDDATA"), UFDoc(wUF), TextoDoc(prDao, "BDMODELOSTR"), SerieCurta(prDao),
+              TextoDoc(prDao, "BDSUBSERIE"), TextoDoc(prDao, "BDNUMDOCINI"), UFDoc(Parte("BDSIGLAUF")),
+              CnpjDoc(Parte("BDCGCTER")), InscricaoDoc(Parte("BDIETER")), DataDe(c, "BDDATAEMI"),
+              ModeloDigitos(c->CampoTexto("BDMODELNOTA")), TextoDoc(c, "BDSERIENOTA"), TextoDoc(c, "BDNRNOTA"),
+              ValorDoc(c, "BDVALTOT"), arquivo::fixo::TValor()});
     if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
     if (Trim(Parte("BDSIGLAUF")).empty())
       AddInconsistencia("Participante: " + Parte("BDCODTER") + ". UF não cadastrada!");
@@ -655,29 +639,22 @@ void TRegistros::GetREG71(TDAOFactory* prDao) {
 
 void TRegistros::GetREG76(TDAOFactory* prDao) {
   const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
-  const std::string wAliq =
-      TCampoSintegra::Numerico(static_cast<long long>(prDao->CampoMoeda("BDALIQICMS").ToDouble()), 2);
+  // The rate in whole percent.
+  const long long wAliq = static_cast<long long>(prDao->CampoMoeda("BDALIQICMS").ToDouble());
   // One line per document, CFOP and rate, its amounts summed over the item rows of that key.
-  TLinhaSomada& s = SomaLinha(FLista76, prDao, ChaveSomada("76", prDao, wAliq),
+  TLinhaSomada& s = SomaLinha(FLista76, prDao, ChaveSomada("76", prDao, TCampoSintegra::Numerico(wAliq, 2)),
                               {ValorDoc(prDao, "BDVLRCONTAB"), ValorDoc(prDao, "BDBASEICMS"),
                                ValorDoc(prDao, "BDVLRICMS"), ValorDoc(prDao, "BDISENTASICMS"),
                                ValorDoc(prDao, "BDOUTRASICMS")});
   const std::vector<Currency>& v = s.Valores;
   if (wUF.empty() && !s.Escrita)
     AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
-  GravaLinhaSomada(s, "76" + CnpjParte(prDao, "BDSIGLAUF") +
-                          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) +
-                          ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 2) +
-                          SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) +
-                          NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 10) +
-                          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
-                          std::to_string((prDao->CampoInteiro("BDEMITENTE") + 1) % 10) + DataDoc(prDao, "BDDATA") +
-                          TCampoSintegra::UF(wUF, true) + GetCampoVlrSintegra(v[0], 13, 0, "76", "valor total") +
-                          GetCampoVlrSintegra(v[1], 13, 0, "76", "base de cálculo") +
-                          GetCampoVlrSintegra(v[2], 12, 0, "76", "valor do ICMS") +
-                          GetCampoVlrSintegra(v[3], 12, 0, "76", "isenta ou não tributada") +
-                          GetCampoVlrSintegra(v[4], 12, 0, "76", "outras") + wAliq +
-                          getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
+  GravaLinhaSomada(s, sintegra::cReg76,
+                   {CnpjDe(prDao, "BDSIGLAUF"), InscricaoDoc(prDao->CampoTexto("BDIETER")),
+                    TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"), TextoDoc(prDao, "BDSUBSERIE"),
+                    TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"),
+                    (prDao->CampoInteiro("BDEMITENTE") + 1) % 10, DataDe(prDao, "BDDATA"), UFDoc(wUF), v[0], v[1], v[2],
+                    v[3], v[4], wAliq, getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF"))});
   const int wExportar = FDaoSQL->GetExportar();
   // The service items of the document once, however many item rows it has.
   if ((wExportar == 0 || wExportar == 2) && MarcaChave(F77Add, "77|" + std::to_string(FChave))) GetREG77(prDao);
@@ -690,20 +667,16 @@ void TRegistros::GetREG77(TDAOFactory* prDao) {
   for (; !t->Eof() && t->CampoInteiro("BDCODEMP") == FEmpAtu && t->CampoInteiro("BDREFLAN") == FRefAtu &&
          t->CampoInteiro("BDCHAVE") == FChave;
        t->Next()) {
-    FLista77->Add("77" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
-                  ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 2) +
-                  SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 10) +
-                  TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
-                  std::to_string((t->CampoInteiro("BDTIPORECEITA") + 1) % 10) +
-                  TCampoSintegra::Numerico(t->CampoInteiro("BDORDEMTEL"), 3) +
-                  TCampoSintegra::Numerico(fGetCodigoProduto(t->CampoInteiro("BDCODPROD"), 11), 11) +
-                  GetCampoQtdSintegra(ValorDoc(t, "BDQUANTIDADE"), 13, "77", "quantidade") +
-                  GetCampoVlrSintegra(ValorDoc(t, "BDVLRSER"), 12, 0, "77", "valor do serviço") +
-                  GetCampoVlrSintegra(ValorDoc(t, "BDVLRDESC"), 12, 0, "77", "desconto") +
-                  GetCampoVlrSintegra(ValorDoc(t, "BDBASEICMS"), 12, 0, "77", "base de cálculo") +
-                  TCampoSintegra::Numerico(static_cast<long long>(t->CampoMoeda("BDALIQICMS").ToDouble()), 2) +
-                  TCampoSintegra::Cnpj(t->CampoTexto("BDCNPJDESTINO")) +
-                  TCampoSintegra::Numerico(Trim(t->CampoTexto("BDCODTERMINAL")), 10));
+    // The service's code zero-filled on the left, as register 75 describes it; the rate in whole
+    // percent.
+    Adiciona(FLista77, sintegra::cReg77,
+             {CnpjDoc(prDao->CampoTexto("BDCGCTER")), TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"),
+              TextoDoc(prDao, "BDSUBSERIE"), TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"),
+              (t->CampoInteiro("BDTIPORECEITA") + 1) % 10, t->CampoInteiro("BDORDEMTEL"),
+              TCampoSintegra::Numerico(fGetCodigoProduto(t->CampoInteiro("BDCODPROD"), 11), 11),
+              ValorDoc(t, "BDQUANTIDADE"), ValorDoc(t, "BDVLRSER"), ValorDoc(t, "BDVLRDESC"), ValorDoc(t, "BDBASEICMS"),
+              static_cast<long long>(t->CampoMoeda("BDALIQICMS").ToDouble()), CnpjDoc(t->CampoTexto("BDCNPJDESTINO")),
+              TextoDoc(t, "BDCODTERMINAL")});
     if (wModelo == 21 || wModelo == 22) GetREG75(t, nullptr, 11);
   }
 }
