@@ -185,7 +185,7 @@ public:
   // Registers 85 and 86 of the company's export operations of the month.
   void GetREG85MovExp(int prCodEmp);
   void GetREG86MovExp(int prCodEmp, int prChave, int prChaveLan, const std::string& prNUMREGISTRO,
-                      const std::string& prDATAREGISTRO, const std::string& prRELACIONAMENTO);
+                      TDateTime prDATAREGISTRO, const std::string& prRELACIONAMENTO);
   void GetREG88C(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88);
   void GetREG88D(TDAOFactory* prDao, TDAOFactory* prDao88);
   void GetREG88E(TDAOFactory* prDao, TDAOFactory* prDao88);

@@ -147,16 +147,6 @@ std::string CifFob70(TDAOFactory* d) {
   }
 }
 
-// The fields as the registers not yet built from their layouts write them.
-std::string DataDoc(TDAOFactory* d, const char* c) { return TCampoSintegra::Data(TDAOFactory::CampoData(d, c)); }
-std::string ModeloDoc(const std::string& prModelo) { return TCampoSintegra::Numerico(Trim(prModelo), 2); }
-std::string SerieDoc(const std::string& prSerie, int prTam) { return TCampoSintegra::Texto(Trim(prSerie), prTam); }
-std::string NumeroDoc(const std::string& prNum, int prTam) { return TRegistros::fRetornaNrDocumento(prNum, prTam); }
-std::string CnpjParte(TDAOFactory* d, const char* prCampoUF) {
-  return UpperCase(Trim(d->CampoTexto(prCampoUF))) == "EX" ? TCampoSintegra::Zeros(14)
-                                                           : TCampoSintegra::Cnpj(d->CampoTexto("BDCGCTER"));
-}
-
 }  // namespace uRegistrosSintegraDocumentos_
 
 using namespace uRegistrosSintegraDocumentos_;
@@ -566,10 +556,10 @@ void TRegistros::GetREG61(TDAOFactory* prDao) {
   const Currency R = ValorDoc(prDao, "BDALIQICMS");
   const int wChave = prDao->CampoInteiro("BDCHAVE");
   // The header fields of the run's first row.
-  const std::string wCabecalho =
-      DataDoc(prDao, "BDDATA") + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-      SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) +
-      NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) + NumeroDoc(prDao->CampoTexto("BDNUMDOCFIM"), 6);
+  const TDateTime wData = DataDe(prDao, "BDDATA");
+  const std::string wModelo = TextoDoc(prDao, "BDMODELOSTR"), wSerie = TextoDoc(prDao, "BDSERIE"),
+                    wSubserie = TextoDoc(prDao, "BDSUBSERIE"), wInicial = TextoDoc(prDao, "BDNUMDOCINI"),
+                    wFinal = TextoDoc(prDao, "BDNUMDOCFIM");
   Currency wContab, wBase, wICMS, wIsentas, wOutras;
   while (!prDao->Eof() && prDao->CampoInteiro("BDCHAVE") == wChave && ValorDoc(prDao, "BDALIQICMS") == R &&
          prDao->CampoInteiro("BDCODEMP") == FEmpAtu) {
@@ -582,12 +572,9 @@ void TRegistros::GetREG61(TDAOFactory* prDao) {
   }
   // Back on the run's last row: the walk's next step lands on the next run.
   if (!prDao->Eof()) prDao->Prior();
-  FLista61->Add(
-      "61" + TCampoSintegra::Brancos(28) + wCabecalho + GetCampoVlrSintegra(wContab, 13, 0, "61", "valor total") +
-      GetCampoVlrSintegra(wBase, 13, 0, "61", "base de cálculo") +
-      GetCampoVlrSintegra(wICMS, 12, 0, "61", "valor do ICMS") +
-      GetCampoVlrSintegra(wIsentas, 13, 0, "61", "isenta ou não tributada") +
-      GetCampoVlrSintegra(wOutras, 13, 0, "61", "outras") + GetCampoVlrSintegra(R, 4, 0, "61", "alíquota") + " ");
+  Adiciona(FLista61, sintegra::cReg61,
+           {arquivo::fixo::TValor(), arquivo::fixo::TValor(), wData, wModelo, wSerie, wSubserie, wInicial, wFinal, wContab, wBase, wICMS, wIsentas,
+            wOutras, R, arquivo::fixo::TValor()});
 }
 
 // ---- registers 70, 71, 76 and 77
@@ -692,15 +679,13 @@ void TRegistros::GetREG85() {
   if (x->Eof() || Trim(x->CampoTexto("BDNUMDECLARACAO")).empty()) return;
   // Once per exit, however many item rows it has.
   if (!MarcaChave(F85Add, std::to_string(s->CampoInteiro("BDCHAVE")))) return;
-  FLista85->Add("85" + TCampoSintegra::Numerico(Trim(x->CampoTexto("BDNUMDECLARACAO")), 11) +
-                DataDoc(x, "BDDATADECLARACAO") + (x->CampoInteiro("BDNATEXP") == 0 ? "1" : "2") +
-                TCampoSintegra::Numerico(Trim(x->CampoTexto("BDNUMREGISTRO")), 12) + DataDoc(x, "BDDATAREGISTRO") +
-                TCampoSintegra::Numerico(Trim(x->CampoTexto("BDNUMCONHECIMENTO")), 16) +
-                DataDoc(x, "BDDATACONHECIMENTO") + TCampoSintegra::Numerico(x->CampoInteiro("BDORDEMDOCCARGA"), 2) +
-                TCampoSintegra::Numerico(x->CampoInteiro("BDCODPAIS"), 4) + TCampoSintegra::Zeros(8) +
-                DataDoc(x, "BDDATAEXP") + NumeroDoc(s->CampoTexto("BDNUMDOCINI"), 6) + DataDoc(s, "BDDATA") +
-                ModeloDoc(s->CampoTexto("BDMODELOSTR")) + SerieDoc(s->CampoTexto("BDSERIE"), 3) +
-                TCampoSintegra::Brancos(19));
+  Adiciona(FLista85, sintegra::cReg85,
+           {TextoDoc(x, "BDNUMDECLARACAO"), DataDe(x, "BDDATADECLARACAO"), x->CampoInteiro("BDNATEXP") == 0 ? "1" : "2",
+            TextoDoc(x, "BDNUMREGISTRO"), DataDe(x, "BDDATAREGISTRO"),
+            TCampoSintegra::Numerico(TextoDoc(x, "BDNUMCONHECIMENTO"), 16), DataDe(x, "BDDATACONHECIMENTO"),
+            x->CampoInteiro("BDORDEMDOCCARGA"), x->CampoInteiro("BDCODPAIS"), arquivo::fixo::TValor(), DataDe(x, "BDDATAEXP"),
+            TextoDoc(s, "BDNUMDOCINI"), DataDe(s, "BDDATA"), TextoDoc(s, "BDMODELOSTR"), TextoDoc(s, "BDSERIE"),
+            arquivo::fixo::TValor()});
   GetREG86();
 }
 
@@ -721,16 +706,12 @@ void TRegistros::GetREG86() {
     else
       AddInconsistencia("Registro 86 - Documento: " + Trim(s->CampoTexto("BDNUMDOCINI")) + " - Produto: " +
                         p->CampoTexto("BDCODPROD") + " sem quantidade: valor unitário gravado como zero!");
-    FLista86->Add("86" + TCampoSintegra::Numerico(Trim(x->CampoTexto("BDNUMREGISTRO")), 12) +
-                  DataDoc(x, "BDDATAREGISTRO") + TCampoSintegra::Cnpj(s->CampoTexto("BDCGCTER")) +
-                  TCampoSintegra::InscricaoEstadual(s->CampoTexto("BDIETER")) + TCampoSintegra::UF(wUF, true) +
-                  NumeroDoc(s->CampoTexto("BDNUMDOCINI"), 6) + DataDoc(s, "BDDATA") +
-                  ModeloDoc(s->CampoTexto("BDMODELOSTR")) + SerieDoc(s->CampoTexto("BDSERIE"), 3) +
-                  TCampoSintegra::Numerico(fGetCodigoProduto(p->CampoInteiro("BDCODPROD"), 14), 14) +
-                  GetCampoQtdSintegra(wQtd, 11, "86", "quantidade") +
-                  GetCampoVlrSintegra(wUnitario, 12, 0, "86", "valor unitário") +
-                  GetCampoVlrSintegra(wValor, 12, 0, "86", "valor do produto") +
-                  TCampoSintegra::Numerico(x->CampoInteiro("BDRELACIONAMENTO"), 1) + TCampoSintegra::Brancos(5));
+    Adiciona(FLista86, sintegra::cReg86,
+             {TextoDoc(x, "BDNUMREGISTRO"), DataDe(x, "BDDATAREGISTRO"), CnpjDoc(s->CampoTexto("BDCGCTER")),
+              InscricaoDoc(s->CampoTexto("BDIETER")), UFDoc(wUF), TextoDoc(s, "BDNUMDOCINI"), DataDe(s, "BDDATA"),
+              TextoDoc(s, "BDMODELOSTR"), TextoDoc(s, "BDSERIE"),
+              TCampoSintegra::Numerico(fGetCodigoProduto(p->CampoInteiro("BDCODPROD"), 14), 14), wQtd, wUnitario, wValor,
+              x->CampoInteiro("BDRELACIONAMENTO"), arquivo::fixo::TValor()});
     if (wUF.empty()) AddInconsistencia("Participante: " + s->CampoTexto("BDCODTER") + ". UF não cadastrada!");
     GetREG75(p, nullptr, 14);
   }
@@ -741,19 +722,13 @@ void TRegistros::GetREG86() {
 
 void TRegistros::GetREG88C(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88) {
   if (!TemComplemento(prDao88)) return;
-  Flista88C->Add("88C" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
-                 ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 3) +
-                 NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-                 TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
-                 TCampoSintegra::Numerico(prDaoPro->CampoInteiro("BDORDEMPRO"), 3) +
-                 TCampoSintegra::Numerico(fGetCodigoProduto(prDaoPro->CampoInteiro("BDCODPROD"), 14), 14) +
-                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDQTDITEM"), 11, 0, "88C", "quantidade") +
-                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBCST"), 12, 0, "88C", "base de cálculo do ICMS ST") +
-                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDICMSSTREPDED"), 12, 0, "88C", "ICMS ST a ressarcir") +
-                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDICMSSTCOMP"), 12, 0, "88C", "ICMS ST a complementar") +
-                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBASECALCRET"), 12, 0, "88C", "base do imposto retido") +
-                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDPARIMPRET"), 12, 0, "88C", "parcela do imposto retido") +
-                 TCampoSintegra::Brancos(6));
+  Adiciona(Flista88C, sintegra::cReg88C,
+           {CnpjDoc(prDao->CampoTexto("BDCGCTER")), TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"),
+            TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"), prDaoPro->CampoInteiro("BDORDEMPRO"),
+            TCampoSintegra::Numerico(fGetCodigoProduto(prDaoPro->CampoInteiro("BDCODPROD"), 14), 14),
+            ValorDoc(prDaoPro, "BDQTDITEM"), ValorDoc(prDaoPro, "BDBCST"), ValorDoc(prDaoPro, "BDICMSSTREPDED"),
+            ValorDoc(prDaoPro, "BDICMSSTCOMP"), ValorDoc(prDaoPro, "BDBASECALCRET"), ValorDoc(prDaoPro, "BDPARIMPRET"),
+            arquivo::fixo::TValor()});
 }
 
 void TRegistros::GetREG88D(TDAOFactory* prDao, TDAOFactory* prDao88) {
@@ -766,15 +741,13 @@ void TRegistros::GetREG88D(TDAOFactory* prDao, TDAOFactory* prDao88) {
     AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
   if (Trim(G("BDSIGLAUFENT")).empty()) AddInconsistencia("Participante: " + G("BDCODTERENT") + ". UF não cadastrada!");
   if (Trim(G("BDSIGLAUFSAI")).empty()) AddInconsistencia("Participante: " + G("BDCODTERSAI") + ". UF não cadastrada!");
-  Flista88D->Add("88D" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
-                 TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) +
-                 TCampoSintegra::UF(prDao->CampoTexto("BDSIGLAUF"), false) +
-                 ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 3) +
-                 NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) + EmitenteDoc(prDao) + DataDoc(prDao, "BDDATA") +
-                 DataDoc(prDao, "BDDATA") + TCampoSintegra::Cnpj(G("BDCGCTERENT")) +
-                 TCampoSintegra::UF(G("BDSIGLAUFENT"), false) + TCampoSintegra::InscricaoEstadual(G("BDIETERENT")) +
-                 TCampoSintegra::Cnpj(G("BDCGCTERSAI")) + TCampoSintegra::UF(G("BDSIGLAUFSAI"), false) +
-                 TCampoSintegra::InscricaoEstadual(G("BDIETERSAI")) + TCampoSintegra::Brancos(5));
+  // The UFs of register 88 left-aligned.
+  Adiciona(Flista88D, sintegra::cReg88D,
+           {CnpjDoc(prDao->CampoTexto("BDCGCTER")), InscricaoDoc(prDao->CampoTexto("BDIETER")),
+            TextoDoc(prDao, "BDSIGLAUF"), TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"),
+            TextoDoc(prDao, "BDNUMDOCINI"), EmitenteDoc(prDao), DataDe(prDao, "BDDATA"), DataDe(prDao, "BDDATA"),
+            CnpjDoc(G("BDCGCTERENT")), Trim(G("BDSIGLAUFENT")), InscricaoDoc(G("BDIETERENT")), CnpjDoc(G("BDCGCTERSAI")),
+            Trim(G("BDSIGLAUFSAI")), InscricaoDoc(G("BDIETERSAI")), arquivo::fixo::TValor()});
 }
 
 void TRegistros::GetREG88T(TDAOFactory* prDao, TDAOFactory* prDao88) {
@@ -782,20 +755,19 @@ void TRegistros::GetREG88T(TDAOFactory* prDao, TDAOFactory* prDao88) {
   if (!MarcaChave(F88Add, "T|" + prDao->CampoTexto("BDCHAVE"))) return;
   prDao88->First();
   const auto G = [&](const char* c) { return prDao88->CampoTexto(c); };
-  const auto Placa = [&](const char* c) { return TCampoSintegra::Texto(TString_KVT::GetTiraTodosSinais(G(c)), 7); };
+  const auto Placa = [&](const char* c) { return TString_KVT::GetTiraTodosSinais(G(c)); };
+  const auto UF = [&](const char* c) { return Trim(G(c)); };
   if (Trim(prDao->CampoTexto("BDSIGLAUF")).empty())
     AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
   if (Trim(G("BDSIGLAUFTRANS")).empty())
     AddInconsistencia("Participante: " + G("BDCODTERTRANS") + ". UF não cadastrada!");
-  Flista88T->Add(
-      "88T" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) + DataDoc(prDao, "BDDATA") +
-      TCampoSintegra::UF(prDao->CampoTexto("BDSIGLAUF"), false) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-      SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) + EmitenteDoc(prDao) +
-      (prDao88->CampoInteiro("BDMODFRETE") != 0 ? "2" : "1") + TCampoSintegra::Cnpj(G("BDCGCTERTRANS")) +
-      TCampoSintegra::UF(G("BDSIGLAUFTRANS"), false) + TCampoSintegra::InscricaoEstadual(G("BDIETERTRANS")) +
-      TCampoSintegra::Numerico(prDao88->CampoInteiro("BDMODTRANS") + 1, 1) + Placa("BDPLACA1") +
-      TCampoSintegra::UF(G("BDSIGLAUF1"), false) + Placa("BDPLACA2") + TCampoSintegra::UF(G("BDSIGLAUF2"), false) +
-      Placa("BDPLACA3") + TCampoSintegra::UF(G("BDSIGLAUF3"), false) + TCampoSintegra::Brancos(28));
+  Adiciona(Flista88T, sintegra::cReg88T,
+           {CnpjDoc(prDao->CampoTexto("BDCGCTER")), DataDe(prDao, "BDDATA"), TextoDoc(prDao, "BDSIGLAUF"),
+            TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"), TextoDoc(prDao, "BDNUMDOCINI"),
+            EmitenteDoc(prDao), prDao88->CampoInteiro("BDMODFRETE") != 0 ? "2" : "1", CnpjDoc(G("BDCGCTERTRANS")),
+            UF("BDSIGLAUFTRANS"), InscricaoDoc(G("BDIETERTRANS")), prDao88->CampoInteiro("BDMODTRANS") + 1,
+            Placa("BDPLACA1"), UF("BDSIGLAUF1"), Placa("BDPLACA2"), UF("BDSIGLAUF2"), Placa("BDPLACA3"),
+            UF("BDSIGLAUF3"), arquivo::fixo::TValor()});
 }
 
 }  // namespace escrita
