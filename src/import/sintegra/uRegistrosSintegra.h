@@ -31,15 +31,19 @@ class TExportacaoSintegraMGR;
 // The lines of one register type of the file being built, in the order they came: each written once,
 // as the file holds it (Windows-1252, CR LF), into an anonymous temporary file (no name in any
 // folder, so that an interrupted or failed run leaves nothing behind), and copied into the file when
-// it is written. Only their count stays in memory.
+// it is written. Only their count stays in memory, and each line is counted, as it is added, under
+// the register type of the list in the file's counter (when the list has one).
 class TLinhasArquivo {
 public:
   TLinhasArquivo() = default;
+  // prTipo: the register type the lines are counted under in prContagem (not owned).
+  TLinhasArquivo(arquivo::TContagemRegistros* prContagem, std::string prTipo)
+      : FContagem(prContagem), FTipo(std::move(prTipo)) {}
   TLinhasArquivo(const TLinhasArquivo&) = delete;
   TLinhasArquivo& operator=(const TLinhasArquivo&) = delete;
   ~TLinhasArquivo();
-  // Appends a line (UTF-8); answers its index.
-  int Add(const std::string& prLinha);
+  // Appends a line (UTF-8), counted under prTipo (the list's type when empty); answers its index.
+  int Add(const std::string& prLinha, std::string_view prTipo = {});
   int Count() const { return FQtd; }
   // Every line, in order, into prSaida.
   void CopiaPara(std::ostream& prSaida) const;
@@ -54,6 +58,8 @@ public:
 
 private:
   std::FILE* FArquivo = nullptr;  // created at the first line
+  arquivo::TContagemRegistros* FContagem = nullptr;
+  std::string FTipo;
   int FQtd = 0;
   long long FBytes = 0;
 };
@@ -225,14 +231,13 @@ public:
   // amount or quantity written as zeros (negative, or wider than its field) is reported as
   // GetCampoVlrSintegra and GetCampoQtdSintegra report it.
   std::string Monta(const arquivo::fixo::TRegistro& prRegistro, std::initializer_list<arquivo::fixo::TValor> prValores);
-  // The line appended to prLista.
+  // The line appended to prLista (and counted under the list's type).
   void Adiciona(TLinhasArquivo* prLista, const arquivo::fixo::TRegistro& prRegistro,
                 std::initializer_list<arquivo::fixo::TValor> prValores);
-  // The line appended to one of the register 88 lists.
+  // The line appended to one of the register 88 lists, counted under type 88.
   void Adiciona(TStringList* prLista, const arquivo::fixo::TRegistro& prRegistro,
                 std::initializer_list<arquivo::fixo::TValor> prValores);
 
-  std::string FStr;
   TChavesVistas* F54Add = nullptr;
   TChavesVistas* F54AddChave = nullptr;
   TChavesVistas* F75Add = nullptr;
@@ -271,6 +276,7 @@ public:
 
 private:
   TDaoSQL* FDaoSQL = nullptr;              // owned
+  arquivo::TContagemRegistros FContagem;  // the lines of the file by type, as they are added
   TComponent* FDAOExportacaoMGR = nullptr;  // not owned
   std::string FDocumentoAtual;
 
@@ -302,15 +308,13 @@ private:
   // is compared with the ones of its hash as the file holds them).
   std::unordered_multimap<size_t, long long> F50Vistas;
 
-  // Register 90: its lines, and the count of the 88 lines (sorted when the file is written).
+  // Register 90: its lines.
   std::vector<std::string> FLinhas90;
 
-  // Register 90's working state.
-  std::string FSTRAux;
-  std::string FAuxStr;
-  int Fqtd90 = 1;
-  // Closes the current register 90 line when it holds nine pairs.
-  void SetRegistro90();
+  // The lists of the file's lines in the order of the file (10 and 11 first), and the register 88
+  // lists in theirs.
+  std::vector<TLinhasArquivo*> Listas() const;
+  std::vector<TStringList*> Listas88() const;
 };
 
 }  // namespace escrita
