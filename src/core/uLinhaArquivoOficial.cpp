@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/CorteTexto.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita::arquivo {
@@ -305,5 +307,99 @@ void TContagemRegistros::Clear() {
   FUltimo.clear();
   FUltimoIndice = 0;
 }
+
+// ---- fixed-width lines
+
+namespace fixo {
+
+std::string Numerico(std::string_view prTexto, int prTamanho) {
+  const int wQtd = Utf8Length(prTexto);
+  if (wQtd >= prTamanho) return std::string(prTexto.substr(Utf8Offset(prTexto, wQtd - prTamanho)));
+  return std::string(static_cast<size_t>(prTamanho - wQtd), '0') + std::string(prTexto);
+}
+
+std::string Numerico(long long prValor, int prTamanho) {
+  return Numerico(std::to_string(prValor < 0 ? 0 - static_cast<unsigned long long>(prValor)
+                                             : static_cast<unsigned long long>(prValor)),
+                  prTamanho);
+}
+
+std::string Texto(std::string_view prTexto, int prTamanho) {
+  // The characters the file will hold (Windows-1252, others in their closest form), counted before
+  // filling; a line break or other control character in a registry text would break the line.
+  std::string w = Utf8SomenteWin1252(prTexto);
+  for (char& c : w)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  const int wQtd = Utf8Length(w);
+  if (wQtd >= prTamanho) return CortaTextoUtf8(w, prTamanho);
+  return w + std::string(static_cast<size_t>(prTamanho - wQtd), ' ');
+}
+
+bool Valor(Currency prValor, int prTamanho, int prCasas, std::string& prSaida) {
+  // Rounded half to the even digit (as Currency::ToFixed), then digits only.
+  const std::string wTexto = prValor.ToFixed(std::clamp(prCasas, 0, 4), '.');
+  std::string wDigitos;
+  for (char c : wTexto)
+    if (c >= '0' && c <= '9') wDigitos += c;
+  if (prValor < Currency() || static_cast<int>(wDigitos.size()) > prTamanho) {
+    prSaida.assign(static_cast<size_t>(prTamanho), '0');
+    return false;
+  }
+  prSaida = Numerico(wDigitos, prTamanho);
+  return true;
+}
+
+std::string Data(TDateTime prData) {
+  return prData.IsEmpty() ? std::string(8, '0') : FormatDateTime("yyyymmdd", prData);
+}
+
+bool TValor::Acrescenta(std::string& prLinha, const TCampo& prCampo) const {
+  const bool wNumero = prCampo.Tipo != tfTexto;
+  switch (FTipo) {
+    case vtVazio:
+      prLinha.append(static_cast<size_t>(prCampo.Tamanho), wNumero ? '0' : ' ');
+      return true;
+    case vtTexto:
+      prLinha += wNumero ? Numerico(FTexto, prCampo.Tamanho) : Texto(FTexto, prCampo.Tamanho);
+      return true;
+    case vtData:
+      prLinha += prCampo.Tipo == tfTexto ? Texto(Data(FData), prCampo.Tamanho) : Numerico(Data(FData), prCampo.Tamanho);
+      return true;
+    case vtInteiro:
+    case vtMoeda:
+      break;
+  }
+  if (prCampo.Tipo == tfValor || prCampo.Tipo == tfQuantidade) {
+    std::string w;
+    const bool wCabe = Valor(Moeda(), prCampo.Tamanho, prCampo.Casas, w);
+    prLinha += w;
+    return wCabe;
+  }
+  const std::string wDigitos = FTipo == vtInteiro ? Numerico(FInteiro, prCampo.Tamanho)
+                                                  : Numerico(static_cast<long long>(FMoeda.ToDouble()), prCampo.Tamanho);
+  prLinha += wNumero ? wDigitos : Texto(wDigitos, prCampo.Tamanho);
+  return true;
+}
+
+std::string Linha(const TRegistro& prRegistro, std::span<const TValor> prValores,
+                  std::vector<TCampoRecusado>* prRecusados) {
+  if (prValores.size() != prRegistro.Campos.size())
+    throw std::logic_error(std::string("Registro ") + prRegistro.Codigo + " com " + std::to_string(prValores.size()) +
+                           " campos; o leiaute tem " + std::to_string(prRegistro.Campos.size()) + ".");
+  std::string w;
+  w.reserve(static_cast<size_t>(prRegistro.Tamanho()));
+  w += prRegistro.Codigo;
+  for (size_t i = 0; i < prValores.size(); ++i)
+    if (!prValores[i].Acrescenta(w, prRegistro.Campos[i]) && prRecusados)
+      prRecusados->push_back({&prRegistro.Campos[i], prValores[i].Moeda()});
+  return w;
+}
+
+std::string Linha(const TRegistro& prRegistro, std::initializer_list<TValor> prValores,
+                  std::vector<TCampoRecusado>* prRecusados) {
+  return Linha(prRegistro, std::span<const TValor>(prValores.begin(), prValores.size()), prRecusados);
+}
+
+}  // namespace fixo
 
 }  // namespace escrita::arquivo

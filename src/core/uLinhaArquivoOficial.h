@@ -233,4 +233,121 @@ private:
   size_t FUltimoIndice = 0;
 };
 
+// ---- fixed-width lines
+
+// The files of positions (the Sintegra of the state tax authorities and the declarations of the
+// same form): a line is its register's code followed by each field at its place and of its width,
+// a number right-aligned and filled with zeros on the left, a text left-aligned and filled with
+// blanks on the right. Widths count characters (such files are written in Windows-1252, one byte a
+// character), never bytes of the UTF-8 text held here.
+namespace fixo {
+
+// prTexto (digits) zero-filled on the left to prTamanho; a longer text keeps its last prTamanho
+// characters (the low-order digits of a number, the end of a document number).
+std::string Numerico(std::string_view prTexto, int prTamanho);
+// The digits of the integer without its sign, as above.
+std::string Numerico(long long prValor, int prTamanho);
+// prTexto blank-filled on the right to prTamanho; a longer text keeps its first prTamanho
+// characters. Characters Windows-1252 lacks take their closest form first, and control characters
+// (a line break typed in a registry) become blanks.
+std::string Texto(std::string_view prTexto, int prTamanho);
+// An amount of prCasas implied decimals (rounded half to the even digit), without sign or separators,
+// zero-filled on the left (12.5 with 2 in 4 positions: "1250"). False, with prSaida zeros of the
+// width, when the amount is negative or its digits do not fit.
+bool Valor(Currency prValor, int prTamanho, int prCasas, std::string& prSaida);
+// A date as AAAAMMDD; zeros without one.
+std::string Data(TDateTime prData);
+
+// A field's kind in the layout: N (a number or code, its digits), X (a text), an amount or a
+// quantity (N of implied decimals; the layout calls both N, the file's messages tell them apart),
+// a date (N of 8, AAAAMMDD).
+enum TTipo : std::uint8_t { tfNumero, tfTexto, tfValor, tfQuantidade, tfData };
+
+// One field of a register: its name (as the messages of the file name it), kind, width and, for an
+// amount or a quantity, its implied decimals.
+struct TCampo {
+  const char* Nome;
+  TTipo Tipo;
+  int Tamanho;
+  int Casas = 0;
+};
+
+// The constructors of a table's fields: N("CFOP", 4), X("série", 3), V("valor total", 13) (two
+// implied decimals), Q("quantidade", 11) (three), D("data de emissão").
+constexpr TCampo N(const char* prNome, int prTamanho) { return {prNome, tfNumero, prTamanho, 0}; }
+constexpr TCampo X(const char* prNome, int prTamanho) { return {prNome, tfTexto, prTamanho, 0}; }
+constexpr TCampo V(const char* prNome, int prTamanho, int prCasas = 2) { return {prNome, tfValor, prTamanho, prCasas}; }
+constexpr TCampo Q(const char* prNome, int prTamanho, int prCasas = 3) {
+  return {prNome, tfQuantidade, prTamanho, prCasas};
+}
+constexpr TCampo D(const char* prNome) { return {prNome, tfData, 8, 0}; }
+
+// A register's layout: its code (the line's first positions) and its fields after the code, in
+// the order of the line.
+struct TRegistro {
+  const char* Codigo;
+  std::span<const TCampo> Campos;
+
+  // The width of the line: the code's and every field's.
+  constexpr int Tamanho() const {
+    int w = static_cast<int>(std::string_view(Codigo).size());
+    for (const TCampo& c : Campos) w += c.Tamanho;
+    return w;
+  }
+  // The first position (from 1) of the field named prNome; 0 when the register has none.
+  constexpr int Posicao(std::string_view prNome) const {
+    int w = static_cast<int>(std::string_view(Codigo).size()) + 1;
+    for (const TCampo& c : Campos) {
+      if (prNome == c.Nome) return w;
+      w += c.Tamanho;
+    }
+    return 0;
+  }
+};
+
+// One value of a line, typed: a text (the digits of a number field, the text of a text field), an
+// integer, an amount, a date, or nothing (blanks in a text field, zeros in a number field). The
+// field of the register's table gives its written form.
+class TValor {
+public:
+  TValor() = default;
+  TValor(std::string prTexto) : FTipo(vtTexto), FTexto(std::move(prTexto)) {}
+  TValor(const char* prTexto) : FTipo(vtTexto), FTexto(prTexto) {}
+  TValor(std::string_view prTexto) : FTipo(vtTexto), FTexto(prTexto) {}
+  TValor(int prValor) : FTipo(vtInteiro), FInteiro(prValor) {}
+  TValor(long long prValor) : FTipo(vtInteiro), FInteiro(prValor) {}
+  TValor(Currency prValor) : FTipo(vtMoeda), FMoeda(prValor) {}
+  TValor(TDateTime prData) : FTipo(vtData), FData(prData) {}
+
+  // Appends the value as the field prCampo writes it; false (zeros of the width appended) for an
+  // amount or a quantity that is negative or does not fit.
+  bool Acrescenta(std::string& prLinha, const TCampo& prCampo) const;
+  // The amount of the value (0 for one that is not an amount).
+  Currency Moeda() const { return FTipo == vtMoeda ? FMoeda : FTipo == vtInteiro ? Currency(FInteiro) : Currency(); }
+
+private:
+  enum TTipoValor : std::uint8_t { vtVazio, vtTexto, vtInteiro, vtMoeda, vtData };
+  TTipoValor FTipo = vtVazio;
+  std::string FTexto;
+  long long FInteiro = 0;
+  Currency FMoeda;
+  TDateTime FData;
+};
+
+// An amount or quantity of a line written as zeros: its field and the value it had.
+struct TCampoRecusado {
+  const TCampo* Campo;
+  Currency Valor;
+};
+
+// The line of a register from its values, one per field of its table; the amounts written as
+// zeros go to prRecusados (when given), for the writer to report. A count of values other than the
+// table's fields is a fault of the writer: std::logic_error naming the register.
+std::string Linha(const TRegistro& prRegistro, std::span<const TValor> prValores,
+                  std::vector<TCampoRecusado>* prRecusados = nullptr);
+std::string Linha(const TRegistro& prRegistro, std::initializer_list<TValor> prValores,
+                  std::vector<TCampoRecusado>* prRecusados = nullptr);
+
+}  // namespace fixo
+
 }  // namespace escrita::arquivo

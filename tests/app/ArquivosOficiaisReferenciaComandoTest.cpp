@@ -2,9 +2,11 @@
 // byte with the files of reference kept in tests/fixtures/arquivos_oficiais: an industrial company
 // of São Paulo buys with freight, insurance, IPI and ST on one note with several CST, sells with IPI
 // to its state, with ST withheld for PR and to a consumer of BA with DIFAL, takes a freight service
-// (CT-e) and provides and takes services (NFS-e). Each file passes its structural check and is the
-// same on a second run; the reference files change only where a writer is meant to change its
-// output (ESCRITA_GRAVA_REFERENCIAS=1 rewrites them from the run, to be reviewed as a diff).
+// (CT-e) and provides and takes services (NFS-e); a company of Minas Gerais whose month is read from
+// the Sintegra file of a carrier and communication provider (CT-e with the notes they carry,
+// communication notes with their services, no entries). Each file passes its structural check and
+// is the same on a second run; the reference files change only where a writer is meant to change
+// its output (ESCRITA_GRAVA_REFERENCIAS=1 rewrites them from the run, to be reviewed as a diff).
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 
 #include "app/CTeTeste.h"
 #include "app/ComandoTeste.h"
+#include "app/SintegraTeste.h"
 #include "platform/kvt/dao/Instalador.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
@@ -143,6 +146,26 @@ protected:
     ASSERT_NO_FATAL_FAILURE(Executa("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31"));
   }
 
+  // The bytes of a file against those of its reference (rewritten instead, when asked to).
+  static void ConfereReferencia(const std::string& prNome, const std::string& prBytes) {
+    const fs::path wReferencias = fs::path(ESCRITA_FIXTURES_DIR) / "arquivos_oficiais";
+    const char* wGrava = std::getenv("ESCRITA_GRAVA_REFERENCIAS");
+    if (wGrava && std::string(wGrava) == "1") {
+      fs::create_directories(wReferencias);
+      std::ofstream(wReferencias / prNome, std::ios::binary) << prBytes;
+      return;
+    }
+    const std::string wEsperado = Le(wReferencias / prNome);
+    ASSERT_FALSE(wEsperado.empty()) << prNome;
+    if (prBytes == wEsperado) return;
+    // The first line that differs, to name it.
+    std::istringstream a(wEsperado), b(prBytes);
+    std::string la, lb;
+    int n = 0;
+    while (std::getline(a, la) && std::getline(b, lb) && la == lb) ++n;
+    ADD_FAILURE() << prNome << ", linha " << n + 1 << ":\n esperada " << la << "\n obtida   " << lb;
+  }
+
   // The three files of the month, written under prPasta: name in the reference folder, bytes.
   std::vector<std::pair<std::string, std::string>> Arquivos(const fs::path& prPasta) {
     fs::create_directories(prPasta / "contribuicoes");
@@ -163,24 +186,7 @@ protected:
   // Each file (its name in the reference folder, its bytes) against its reference, the first line
   // that differs named; ESCRITA_GRAVA_REFERENCIAS=1 writes the references instead.
   void ComparaComReferencias(const std::vector<std::pair<std::string, std::string>>& prArquivos) {
-    const fs::path wReferencias = fs::path(ESCRITA_FIXTURES_DIR) / "arquivos_oficiais";
-    const char* wGrava = std::getenv("ESCRITA_GRAVA_REFERENCIAS");
-    for (const auto& [wNome, wBytes] : prArquivos) {
-      if (wGrava && std::string(wGrava) == "1") {
-        fs::create_directories(wReferencias);
-        std::ofstream(wReferencias / wNome, std::ios::binary) << wBytes;
-        continue;
-      }
-      const std::string wEsperado = Le(wReferencias / wNome);
-      ASSERT_FALSE(wEsperado.empty()) << wNome;
-      if (wBytes == wEsperado) continue;
-      // The first line that differs, to name it.
-      std::istringstream a(wEsperado), b(wBytes);
-      std::string la, lb;
-      int n = 0;
-      while (std::getline(a, la) && std::getline(b, lb) && la == lb) ++n;
-      ADD_FAILURE() << wNome << ", linha " << n + 1 << ":\n esperada " << la << "\n obtida   " << lb;
-    }
+    for (const auto& [wNome, wBytes] : prArquivos) ConfereReferencia(wNome, wBytes);
   }
 
   // A month of March 2024 of a company in the non-cumulative regime whose PIS/COFINS is assessed by
@@ -296,6 +302,69 @@ TEST_F(ArquivosOficiaisReferencia, TheContributionsFileOfAnAssessedMonthIsByteEq
   EXPECT_EQ(Arquivo(FPasta / "b"), wArquivo);
   ConfereLivros("arquivo");
   ComparaComReferencias({{"contribuicoes-apurada.txt", wArquivo}});
+}
+
+TEST_F(ArquivosOficiaisReferencia, TheSintegraFileOfACarrierAndCommunicationMonthIsByteEqualToItsReference) {
+  using teste::sintegra::Numero;
+  using teste::sintegra::Texto;
+  constexpr const char* cTransportadora = "11444777000161";
+  constexpr const char* cTomador = "22333444000262";  // of MG
+  constexpr const char* cCliente = "55666777000181";
+  ASSERT_NO_FATAL_FAILURE(Executa("empresa criar --codigo 2 --nome Transportes --cnpj " + std::string(cTransportadora) +
+                                  " --uf MG --municipio 3106200"));
+  // CT-e 801 of two CFOP, FOB, carrying two notes of a sender of SP; CT-e 802, CIF and exempt, one
+  // note; a communication note of two services, one with a discount.
+  const auto L70 = [&](int prNumero, const std::string& prCFOP, long long prTotal, long long prBase, long long prICMS,
+                       long long prIsentas, const std::string& prFrete) {
+    return "70" + Texto(cTomador, 14) + Texto("ISENTO", 14) + "20240306MG57" + Texto("1", 3) + Numero(prNumero, 6) +
+           prCFOP + Numero(prTotal, 13) + Numero(prBase, 14) + Numero(prICMS, 14) + Numero(prIsentas, 14) +
+           Numero(0, 14) + prFrete + "N";
+  };
+  const auto L71 = [&](int prNumero, const std::string& prParte, int prNota, long long prValor) {
+    return "71" + Texto(cTomador, 14) + Texto("ISENTO", 14) + "20240306MG57" + Texto("1", 3) + Numero(prNumero, 6) +
+           "SP" + Texto(prParte, 14) + Texto("ISENTO", 14) + "2024030455" + Texto("1", 3) + Numero(prNota, 6) +
+           Numero(prValor, 14) + std::string(12, ' ');
+  };
+  const auto L77 = [&](int prItem, const std::string& prCodigo, long long prValor, long long prDesc) {
+    return "77" + Texto(cCliente, 14) + "22" + Texto("U", 4) + Numero(901, 10) + "5303" + "1" + Numero(prItem, 3) +
+           Texto(prCodigo, 11) + Numero(1000, 13) + Numero(prValor, 12) + Numero(prDesc, 12) +
+           Numero(prValor - prDesc, 12) + Numero(25, 2) + Texto("", 14) + Texto("TERM01", 10);
+  };
+  std::vector<std::string> l = {teste::sintegra::Registro10(cTransportadora),
+                                L70(801, "6353", 123456, 123456, 14815, 0, "2"),
+                                L70(801, "6357", 65432, 65432, 7852, 0, "2"),
+                                L70(802, "6353", 98765, 0, 0, 98765, "1"),
+                                L71(801, "33444555000262", 4101, 1500099),
+                                L71(801, "33444555000262", 4102, 275050),
+                                L71(802, "44555666000181", 9001, 1234567),
+                                "76" + Texto(cCliente, 14) + Texto("ISENTO", 14) + "22" + Texto("U", 4) +
+                                    Numero(901, 10) + "5303" + "1" + "20240320" + "SP" + Numero(25990, 13) +
+                                    Numero(25990, 13) + Numero(6498, 12) + Numero(0, 12) + Numero(0, 12) +
+                                    Numero(25, 2) + "N",
+                                L77(1, "PLANO100", 19990, 0),
+                                L77(2, "ROTEADOR", 7000, 1000)};
+  const long long n = static_cast<long long>(l.size()) + 1;
+  l.push_back("90" + Texto(cTransportadora, 14) + Texto("ISENTO", 14) + "70" + Numero(3, 8) + "71" + Numero(3, 8) +
+              "76" + Numero(1, 8) + "77" + Numero(2, 8) + "99" + Numero(n, 8) + std::string(45, ' ') + "1");
+  std::string wTexto;
+  for (const auto& x : l) wTexto += x + "\r\n";
+  Grava(FPasta / "transportes.txt", wTexto);
+  ASSERT_NO_FATAL_FAILURE(Executa("importar sintegra --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 " +
+                                  teste::EmAspasShell((FPasta / "transportes.txt").string())));
+  ConfereLivros("importação");
+  const auto wExporta = [&](const fs::path& prPasta) {
+    fs::create_directories(prPasta);
+    Executa("exportar sintegra --empresa 2 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+            teste::EmAspasShell(prPasta.string()));
+    return Le(prPasta / "CONV0002202403.TXT");
+  };
+  const std::string w = wExporta(FPasta / "sa");
+  EXPECT_EQ(teste::ProblemasEstruturaSintegra(w), std::vector<std::string>{}) << w;
+  for (const char* r : {"\r\n70", "\r\n71", "\r\n75", "\r\n76", "\r\n77", "\r\n88SME"})
+    EXPECT_NE(w.find(r), std::string::npos) << std::string(r).substr(2) << "\n" << w;
+  EXPECT_EQ(wExporta(FPasta / "sb"), w);
+  ConfereLivros("arquivo");
+  ConfereReferencia("sintegra-transportes.txt", w);
 }
 
 }  // namespace ArquivosOficiaisReferenciaComandoTest_

@@ -235,5 +235,51 @@ TEST(LinhaArquivoOficial, ValorEscaladoPelaTabela) {
   }
 }
 
+// A fixed-width line from a register's table: each kind of value in its field (numbers right-aligned
+// with zeros and cut to their last digits, texts left-aligned with blanks and cut to their first
+// characters, counted as characters), nothing as blanks or zeros, amounts that do not fit written
+// as zeros and told, a wrong count of values refused.
+TEST(LinhaArquivoOficial, LinhaFixaPelaTabelaDoRegistro) {
+  namespace f = fixo;
+  static constexpr f::TCampo cCampos[] = {f::N("número", 6),     f::X("nome", 8),     f::D("data"),
+                                          f::V("valor", 7),      f::Q("quantidade", 6), f::V("alíquota", 4),
+                                          f::X("brancos", 3)};
+  constexpr f::TRegistro cReg{"77", cCampos};
+  static_assert(cReg.Tamanho() == 2 + 6 + 8 + 8 + 7 + 6 + 4 + 3);
+  static_assert(cReg.Posicao("data") == 17 && cReg.Posicao("brancos") == 42 && cReg.Posicao("outro") == 0);
+  struct TCaso {
+    std::vector<f::TValor> Valores;
+    const char* Esperado;
+    std::vector<std::string> Recusados;  // field: value
+  };
+  const TCaso wCasos[] = {
+      {{"123", "São José", EncodeDate(2024, 3, 5), Currency::Parse("1234.565"), Currency::Parse("2.5"),
+        Currency::Parse("18"), f::TValor()},
+       "77000123São José2024030501234560025001800   ", {}},  // 1234,565: half to the even cent
+      // A longer number keeps its last digits, a longer text its first characters (a control
+      // character a blank); an integer its digits without sign.
+      {{"12345678", "Ação\nlonga demais", TDateTime(), Currency(), Currency(), 7, "x"},
+       "77345678Ação lon0000000000000000000000700x  ", {}},
+      {{-42, f::TValor(), f::TValor(), Currency::Parse("-0.01"), Currency::Parse("1000"), Currency::Parse("100"),
+        f::TValor()},
+       "77000042        0000000000000000000000000   ",
+       {"valor: -0,01", "quantidade: 1000,00", "alíquota: 100,00"}},
+  };
+  for (const TCaso& c : wCasos) {
+    std::vector<f::TCampoRecusado> wRecusados;
+    const std::string w = f::Linha(cReg, c.Valores, &wRecusados);
+    EXPECT_EQ(w, c.Esperado);
+    std::vector<std::string> wTexto;
+    for (const auto& r : wRecusados) wTexto.push_back(std::string(r.Campo->Nome) + ": " + r.Valor.ToFixed(2, ','));
+    EXPECT_EQ(wTexto, c.Recusados) << c.Esperado;
+  }
+  try {
+    f::Linha(cReg, {"1", "2"});
+    ADD_FAILURE() << "a line of two values for seven fields";
+  } catch (const std::logic_error& e) {
+    EXPECT_EQ(std::string(e.what()), "Registro 77 com 2 campos; o leiaute tem 7.");
+  }
+}
+
 }  // namespace LinhaArquivoOficialTest_
 }  // namespace escrita::arquivo

@@ -1,8 +1,10 @@
 #pragma once
-// The fixed-width fields of a Sintegra line: a numeric field holds digits right-aligned and filled
-// with zeros on the left, a text field is left-aligned and filled with blanks on the right; both
-// are cut to their width. Widths count characters (the file is written in Windows-1252, one byte a
-// character), never bytes of the UTF-8 text held here.
+// The fixed-width fields of a Sintegra line, written by the line base's fixed-width fields
+// (core/uLinhaArquivoOficial.h, arquivo::fixo): a numeric field holds digits right-aligned and
+// filled with zeros on the left, a text field is left-aligned and filled with blanks on the right;
+// both are cut to their width. Widths count characters (the file is written in Windows-1252, one
+// byte a character), never bytes of the UTF-8 text held here. The registers' layouts are in
+// uLeiauteSintegra.h.
 
 #include <string>
 #include <string_view>

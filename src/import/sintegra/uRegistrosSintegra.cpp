@@ -18,6 +18,7 @@
 #include "import/sintegra/uCampoSintegra.h"
 #include "import/sintegra/uDaoSQLSintegra.h"
 #include "import/sintegra/uExportacaoSintegraDBMGR.h"
+#include "import/sintegra/uLeiauteSintegra.h"
 #include "platform/kvt/String_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -65,11 +66,8 @@ std::FILE* ArquivoTemporarioAnonimo() {
   return w;
 }
 
-// "90", the company's CNPJ and state registration (positions 1 to 30).
-std::string Cabecalho90(TDAOFactory* prEmpresa) {
-  return "90" + TCampoSintegra::Numerico(Digitos(TextoColuna(prEmpresa, "BDCNPJEMP")), 14) +
-         TCampoSintegra::Texto(Digitos(TextoColuna(prEmpresa, "BDIEEMP")), 14);
-}
+// The pairs of register 90 a line holds (positions 31 to 120; 121 to 125 stay blank).
+constexpr int cPares90 = 9;
 
 // The phone of a contact: with 9 digits the area code in 3 and the 9 digits, otherwise the area
 // code in 4 and 8 digits.
@@ -131,13 +129,14 @@ std::string TLinhasArquivo::TextoDoArquivo(const std::string& prLinha) {
   return EncodeText(Utf8SomenteWin1252(prLinha), teWindows1252) + "\r\n";
 }
 
-int TLinhasArquivo::Add(const std::string& prLinha) {
+int TLinhasArquivo::Add(const std::string& prLinha, std::string_view prTipo) {
   if (!FArquivo) FArquivo = ArquivoTemporarioAnonimo();
   const std::string w = TextoDoArquivo(prLinha);
   if (std::fwrite(w.data(), 1, w.size(), FArquivo) != w.size())
     throw Exception(std::string("Não foi possível gravar as linhas do arquivo num arquivo temporário: ") +
                     std::strerror(errno) + ".");
   FBytes += static_cast<long long>(w.size());
+  if (FContagem) FContagem->Soma(prTipo.empty() ? std::string_view(FTipo) : prTipo);
   return FQtd++;
 }
 
@@ -214,9 +213,13 @@ void TRegistros::CriaStringLists() {
   FDocumentoSomado.clear();
   FLinhas90.clear();
   F50Vistas.clear();
-  for (TLinhasArquivo** p : {&Flista1011, &FLista75, &Flista50, &Flista51, &Flista53, &FLista54, &FLista60, &FLista61,
-                             &FLista70, &FLista71, &FLista76, &FLista77, &FLista74, &FLista85, &FLista86})
-    *p = new TLinhasArquivo;
+  FContagem.Clear();
+  // Each list counts its lines under the register type register 90 totals them by.
+  const std::pair<TLinhasArquivo**, const char*> wListas[] = {
+      {&Flista1011, "10"}, {&Flista50, "50"}, {&Flista51, "51"}, {&Flista53, "53"}, {&FLista54, "54"},
+      {&FLista60, "60"},   {&FLista61, "61"}, {&FLista70, "70"}, {&FLista71, "71"}, {&FLista74, "74"},
+      {&FLista75, "75"},   {&FLista76, "76"}, {&FLista77, "77"}, {&FLista85, "85"}, {&FLista86, "86"}};
+  for (const auto& [p, wTipo] : wListas) *p = new TLinhasArquivo(&FContagem, wTipo);
   Flista88M = new TStringListSintegra;
   Flista88C = new TStringList88C;
   Flista88D = new TStringList88D;
@@ -249,6 +252,41 @@ void TRegistros::DestroyStringLists() {
   FDocumentoSomado.clear();
   FLinhas90.clear();
   F50Vistas.clear();
+  FContagem.Clear();
+}
+
+std::vector<TLinhasArquivo*> TRegistros::Listas() const {
+  return {Flista1011, Flista50, Flista51, Flista53, FLista54, FLista60, FLista61, FLista70,
+          FLista71,   FLista74, FLista75, FLista76, FLista77, FLista85, FLista86};
+}
+
+std::vector<TStringList*> TRegistros::Listas88() const { return {Flista88C, Flista88D, Flista88E, Flista88T, Flista88M}; }
+
+std::string TRegistros::Monta(const arquivo::fixo::TRegistro& prRegistro,
+                              std::initializer_list<arquivo::fixo::TValor> prValores) {
+  std::vector<arquivo::fixo::TCampoRecusado> wRecusados;
+  std::string w = arquivo::fixo::Linha(prRegistro, prValores, &wRecusados);
+  for (const auto& r : wRecusados) {
+    const bool wQtd = r.Campo->Tipo == arquivo::fixo::tfQuantidade;
+    std::string wMsg = r.Valor < Currency() ? (wQtd ? "Quantidade negativa" : "Valor negativo")
+                                            : (wQtd ? "Quantidade maior que o campo" : "Valor maior que o campo");
+    wMsg += " (" + r.Valor.ToFixed(r.Campo->Casas, ',') + ") no registro " + prRegistro.Codigo;
+    if (!FDocumentoAtual.empty()) wMsg += ", documento " + FDocumentoAtual;
+    wMsg += std::string(", campo ") + r.Campo->Nome + (wQtd ? ": gravada como zero!" : ": gravado como zero!");
+    AddInconsistencia(wMsg);
+  }
+  return w;
+}
+
+void TRegistros::Adiciona(TLinhasArquivo* prLista, const arquivo::fixo::TRegistro& prRegistro,
+                          std::initializer_list<arquivo::fixo::TValor> prValores) {
+  prLista->Add(Monta(prRegistro, prValores));
+}
+
+void TRegistros::Adiciona(TStringList* prLista, const arquivo::fixo::TRegistro& prRegistro,
+                          std::initializer_list<arquivo::fixo::TValor> prValores) {
+  prLista->Add(Monta(prRegistro, prValores));
+  FContagem.Soma("88");
 }
 
 void TRegistros::SetClearVariaveis() {
@@ -330,20 +368,16 @@ bool TRegistros::GetValidaMG(TDAOFactory* prDataSet) {
 
 std::string TRegistros::GetCampoQtdSintegra(Currency prQtd, int prQtdPos, std::string_view prRegistro,
                                             std::string_view prCampo) {
-  const std::string wTexto = prQtd.ToFixed(3, '.');
-  std::string wDigitos;
-  for (char c : wTexto)
-    if (c >= '0' && c <= '9') wDigitos += c;
-  if (prQtd < Currency() || static_cast<int>(wDigitos.size()) > prQtdPos) {
+  std::string w;
+  if (!arquivo::fixo::Valor(prQtd, prQtdPos, 3, w)) {
     std::string wMsg = prQtd < Currency() ? "Quantidade negativa" : "Quantidade maior que o campo";
     wMsg += " (" + prQtd.ToFixed(3, ',') + ")";
     if (!prRegistro.empty()) wMsg += " no registro " + std::string(prRegistro);
     if (!FDocumentoAtual.empty()) wMsg += ", documento " + FDocumentoAtual;
     if (!prCampo.empty()) wMsg += ", campo " + std::string(prCampo);
     AddInconsistencia(wMsg + ": gravada como zero!");
-    return std::string(static_cast<size_t>(prQtdPos), '0');
   }
-  return TCampoSintegra::Numerico(wDigitos, prQtdPos);
+  return w;
 }
 
 // ---- registers 10 and 11 -------------------------------------------------------------------------
@@ -358,15 +392,16 @@ void TRegistros::GetREG10() {
     if (c == '\'') c = ' ';
   static const char* const cFinalidade[] = {"1", "2", "5"};
   const int wFin = FDaoSQL->GetFinalidade();
-  FStr = "10" + TCampoSintegra::Numerico(Digitos(TextoColuna(e, "BDCNPJEMP")), 14) +
-         TCampoSintegra::Texto(Digitos(TextoColuna(e, "BDIEEMP")), 14) + TCampoSintegra::Texto(wNome, 35) +
-         TCampoSintegra::Texto(TextoColuna(e, "BDNOMCID"), 30) + TCampoSintegra::Texto(TextoColuna(e, "BDSIGLAUF"), 2) +
-         TCampoSintegra::Numerico(Digitos(TextoColuna(e, "BDDDDFAXEMP")), 2) +
-         TCampoSintegra::Numerico(TDigitosTelefone::GetFone(TextoColuna(e, "BDFAXEMP"), "0", 8), 8) +
-         TCampoSintegra::Numerico(FRefAtu * 100 + 1, 8) +
-         TCampoSintegra::Numerico(FRefAtu * 100 + (FRefAtu > 0 ? DaysInAMonth(wAno, wMes) : 0), 8) + "3" +
-         std::to_string(FDaoSQL->GetIdentificacaoNat() + 1) + (wFin >= 0 && wFin <= 2 ? cFinalidade[wFin] : "1");
-  Flista1011->Add(FStr);
+  // The fax: its area code in 2 and its number in 8.
+  const std::string wFax = TCampoSintegra::Numerico(Digitos(TextoColuna(e, "BDDDDFAXEMP")), 2) +
+                           TCampoSintegra::Numerico(TDigitosTelefone::GetFone(TextoColuna(e, "BDFAXEMP"), "0", 8), 8);
+  Flista1011->Add(Monta(sintegra::cReg10,
+                        {Digitos(TextoColuna(e, "BDCNPJEMP")), Digitos(TextoColuna(e, "BDIEEMP")), wNome,
+                         TextoColuna(e, "BDNOMCID"), TextoColuna(e, "BDSIGLAUF"), wFax, FRefAtu * 100 + 1,
+                         FRefAtu * 100 + (FRefAtu > 0 ? DaysInAMonth(wAno, wMes) : 0), "3",
+                         std::to_string(FDaoSQL->GetIdentificacaoNat() + 1),
+                         wFin >= 0 && wFin <= 2 ? cFinalidade[wFin] : "1"}),
+                  "10");
   GetREG11();
 }
 
@@ -376,83 +411,45 @@ void TRegistros::GetREG11() {
   const std::string wContato = wSocio ? TextoColuna(e, "BDNOMSOC") : TextoColuna(e, "BDNOMECONT");
   const std::string wFone = wSocio ? Telefone(TextoColuna(e, "BDDDSOC"), TextoColuna(e, "BDTELRESSOC"))
                                    : Telefone(TextoColuna(e, "BDDDDCONT"), TextoColuna(e, "BDFONECONT"));
-  FStr = "11" + TCampoSintegra::Texto(TextoColuna(e, "BDLOGREMP") + " " + TextoColuna(e, "BDENDEMP"), 34) +
-         TCampoSintegra::Numerico(Copy(Digitos(TextoColuna(e, "BDNUMEMP")), 1, 5), 5) +
-         TCampoSintegra::Texto(TextoColuna(e, "BDCOMPLEMP"), 22) + TCampoSintegra::Texto(TextoColuna(e, "BDBAIEMP"), 15) +
-         TCampoSintegra::Numerico(Digitos(TextoColuna(e, "BDCEPEMP")), 8) + TCampoSintegra::Texto(wContato, 28) + wFone;
-  Flista1011->Add(FStr);
+  Flista1011->Add(Monta(sintegra::cReg11,
+                        {TextoColuna(e, "BDLOGREMP") + " " + TextoColuna(e, "BDENDEMP"),
+                         Copy(Digitos(TextoColuna(e, "BDNUMEMP")), 1, 5), TextoColuna(e, "BDCOMPLEMP"),
+                         TextoColuna(e, "BDBAIEMP"), Digitos(TextoColuna(e, "BDCEPEMP")), wContato, wFone}),
+                  "11");
 }
 
 // ---- register 90 and the order of the lines ------------------------------------------------------
 
-void TRegistros::SetRegistro90() {
-  if (TCampoSintegra::Caracteres(FStr) <= 119) return;
-  ++Fqtd90;
-  FAuxStr = TCampoSintegra::Texto(FStr, 125) + std::to_string(Fqtd90);
-  FStr = FSTRAux;
-}
-
 void TRegistros::GetREG90() {
   DescarregaLinhasSomadas();
-  Fqtd90 = 1;
-  FAuxStr.clear();
   FLinhas90.clear();
-  int wTotal = Flista1011->Count();
-  FSTRAux = Cabecalho90(FDaoSQL->GetEmpresa());
-  FStr = FSTRAux;
-  struct TTipo {
-    const char* Tipo;
-    const TLinhasArquivo* Lista;
-    bool Fecha;  // the line is closed when full after this type
-  };
-  const TTipo wTipos[] = {{"50", Flista50, false}, {"51", Flista51, false}, {"53", Flista53, false},
-                          {"54", FLista54, false}, {"60", FLista60, false}, {"61", FLista61, false},
-                          {"70", FLista70, false}, {"71", FLista71, false}, {"74", FLista74, true},
-                          {"75", FLista75, true},  {"76", FLista76, true},  {"77", FLista77, true},
-                          {"85", FLista85, true},  {"86", FLista86, true}};
-  for (const TTipo& t : wTipos) {
-    if (!t.Lista || t.Lista->Count() == 0) continue;
-    const int n = t.Lista->Count();
-    wTotal += n;
-    FStr += std::string(t.Tipo) + TCampoSintegra::Numerico(n, 8);
-    if (t.Fecha) SetRegistro90();
+  // Registers 88 (88C, 88D, 88E and 88T, then the 88SME/88SMS lines of MG), each list sorted.
+  for (TStringList* l : Listas88()) l->Sort();
+  // Every type the file holds but 10, 11 and 90, in the order of the types, with its lines; then
+  // 99 with every line of the file, the lines of register 90 included.
+  std::vector<std::pair<std::string, int>> wPares;
+  for (const auto& [wTipo, wQtd] : FContagem.Ordenados())
+    if (wTipo != "10" && wTipo != "11" && wQtd > 0) wPares.emplace_back(wTipo, wQtd);
+  const int wQtd90 = static_cast<int>(wPares.size() + 1 + cPares90 - 1) / cPares90;
+  wPares.emplace_back("99", FContagem.Total() + wQtd90);
+  TDAOFactory* e = FDaoSQL->GetEmpresa();
+  for (size_t i = 0; i < wPares.size(); i += cPares90) {
+    std::string wTotais;
+    for (size_t k = i; k < wPares.size() && k < i + cPares90; ++k)
+      wTotais += TCampoSintegra::Numerico(wPares[k].first, 2) + TCampoSintegra::Numerico(wPares[k].second, 8);
+    FLinhas90.push_back(Monta(sintegra::cReg90, {Digitos(TextoColuna(e, "BDCNPJEMP")),
+                                                 Digitos(TextoColuna(e, "BDIEEMP")), wTotais, wQtd90}));
   }
-  // Registers 88: 88C, 88D, 88E and 88T, then the 88SME/88SMS lines of MG, each list sorted and all
-  // of them counted.
-  int w88 = 0;
-  for (TStringList* l : std::initializer_list<TStringList*>{Flista88C, Flista88D, Flista88E, Flista88T, Flista88M}) {
-    l->Sort();
-    w88 += l->Count();
-  }
-  if (w88 > 0) {
-    wTotal += w88;
-    FStr += "88" + TCampoSintegra::Numerico(w88, 8);
-    SetRegistro90();
-  }
-  wTotal += Fqtd90;
-  FStr += "99" + TCampoSintegra::Numerico(wTotal, 8);
-  FStr = TCampoSintegra::Texto(FStr, 125) + std::to_string(Fqtd90);
-  if (!FAuxStr.empty()) FLinhas90.push_back(FAuxStr);
-  FLinhas90.push_back(FStr);
 }
 
 bool TRegistros::GetTemDados() const {
-  for (const TLinhasArquivo* l : {Flista50, Flista51, Flista53, FLista54, FLista60, FLista61, FLista70, FLista71,
-                                  FLista74, FLista75, FLista76, FLista77, FLista85, FLista86})
-    if (l && l->Count() > 0) return true;
-  for (const TStringList* l : std::initializer_list<const TStringList*>{Flista88C, Flista88D, Flista88E, Flista88T,
-                                                                         Flista88M})
-    if (l && l->Count() > 0) return true;
-  return false;
+  return FContagem.Total() > FContagem.Quantidade("10") + FContagem.Quantidade("11");
 }
 
 void TRegistros::EscreveArquivo(std::ostream& prSaida) const {
-  for (const TLinhasArquivo* l : {Flista1011, Flista50, Flista51, Flista53, FLista54, FLista60, FLista61, FLista70,
-                                  FLista71, FLista74, FLista75, FLista76, FLista77, FLista85, FLista86})
+  for (const TLinhasArquivo* l : Listas())
     if (l) l->CopiaPara(prSaida);
-  for (const TStringList* l : std::initializer_list<const TStringList*>{Flista88C, Flista88D, Flista88E, Flista88T,
-                                                                         Flista88M})
-    EscreveLista(prSaida, l);
+  for (const TStringList* l : Listas88()) EscreveLista(prSaida, l);
   for (const std::string& l : FLinhas90) prSaida << TLinhasArquivo::TextoDoArquivo(l);
 }
 

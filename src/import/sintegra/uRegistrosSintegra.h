@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/uLinhaArquivoOficial.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -30,15 +31,19 @@ class TExportacaoSintegraMGR;
 // The lines of one register type of the file being built, in the order they came: each written once,
 // as the file holds it (Windows-1252, CR LF), into an anonymous temporary file (no name in any
 // folder, so that an interrupted or failed run leaves nothing behind), and copied into the file when
-// it is written. Only their count stays in memory.
+// it is written. Only their count stays in memory, and each line is counted, as it is added, under
+// the register type of the list in the file's counter (when the list has one).
 class TLinhasArquivo {
 public:
   TLinhasArquivo() = default;
+  // prTipo: the register type the lines are counted under in prContagem (not owned).
+  TLinhasArquivo(arquivo::TContagemRegistros* prContagem, std::string prTipo)
+      : FContagem(prContagem), FTipo(std::move(prTipo)) {}
   TLinhasArquivo(const TLinhasArquivo&) = delete;
   TLinhasArquivo& operator=(const TLinhasArquivo&) = delete;
   ~TLinhasArquivo();
-  // Appends a line (UTF-8); answers its index.
-  int Add(const std::string& prLinha);
+  // Appends a line (UTF-8), counted under prTipo (the list's type when empty); answers its index.
+  int Add(const std::string& prLinha, std::string_view prTipo = {});
   int Count() const { return FQtd; }
   // Every line, in order, into prSaida.
   void CopiaPara(std::ostream& prSaida) const;
@@ -53,6 +58,8 @@ public:
 
 private:
   std::FILE* FArquivo = nullptr;  // created at the first line
+  arquivo::TContagemRegistros* FContagem = nullptr;
+  std::string FTipo;
   int FQtd = 0;
   long long FBytes = 0;
 };
@@ -146,16 +153,23 @@ public:
   // exits), with its registers 54, 88D and 88T.
   void GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88, bool prGerarArquivoUF,
                 const std::string& prMov);
-  // The zero-rate line (prVlrReg54 above -1) or the adjusted line (prVlrReg54 -1) of a register 50
-  // line of the current row.
-  void GeraRegistroAliq50(TDAOFactory* prDao, const std::string& prReg50, Currency prVlrReg54,
+  // The amounts of one register 50 line.
+  struct TValores50 {
+    Currency Total, Base, ICMS, Isentas, Outras, Aliq;
+  };
+  // The register 50 line of the current row of prDao with the amounts prValores.
+  std::string Linha50(TDAOFactory* prDao, const TValores50& prValores);
+  // The zero-rate line (prVlrReg54 above -1) or the adjusted line (prVlrReg54 -1) of the register
+  // 50 line of the current row whose amounts are prReg50.
+  void GeraRegistroAliq50(TDAOFactory* prDao, const TValores50& prReg50, Currency prVlrReg54,
                           Currency prDescontoReg50);
   void GetREG51(TDAOFactory* prDao);
   void GetREG53(TDAOFactory* prDao);
   // The register 54 lines of the document and CFOP of prDao (once per file and movement); true
-  // when its product lines mix the rate 0 with other rates.
+  // when its product lines mix the rate 0 with other rates. prReg50: the amounts of the register 50
+  // line being written (none from the walk of the items), for its zero-rate lines.
   bool GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88, const std::string& prMov,
-                Currency& prDescontoReg50, const std::string& prReg50);
+                Currency& prDescontoReg50, const TValores50* prReg50);
   void GetReg54FinalItem(TDAOFactory* prDao, Currency prTotalDespAcessorio, const std::string& prNumNota,
                          const std::string& prNumItem);
   void GetREG60M();
@@ -177,7 +191,7 @@ public:
   // Registers 85 and 86 of the company's export operations of the month.
   void GetREG85MovExp(int prCodEmp);
   void GetREG86MovExp(int prCodEmp, int prChave, int prChaveLan, const std::string& prNUMREGISTRO,
-                      const std::string& prDATAREGISTRO, const std::string& prRELACIONAMENTO);
+                      TDateTime prDATAREGISTRO, const std::string& prRELACIONAMENTO);
   void GetREG88C(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88);
   void GetREG88D(TDAOFactory* prDao, TDAOFactory* prDao88);
   void GetREG88E(TDAOFactory* prDao, TDAOFactory* prDao88);
@@ -213,7 +227,17 @@ public:
   // The document being built (its number, for messages).
   void SetDocumentoAtual(const std::string& prDocumento) { FDocumentoAtual = prDocumento; }
 
-  std::string FStr;
+  // The line of a register from its values, one per field of its layout (uLeiauteSintegra.h); an
+  // amount or quantity written as zeros (negative, or wider than its field) is reported as
+  // GetCampoVlrSintegra and GetCampoQtdSintegra report it.
+  std::string Monta(const arquivo::fixo::TRegistro& prRegistro, std::initializer_list<arquivo::fixo::TValor> prValores);
+  // The line appended to prLista (and counted under the list's type).
+  void Adiciona(TLinhasArquivo* prLista, const arquivo::fixo::TRegistro& prRegistro,
+                std::initializer_list<arquivo::fixo::TValor> prValores);
+  // The line appended to one of the register 88 lists, counted under type 88.
+  void Adiciona(TStringList* prLista, const arquivo::fixo::TRegistro& prRegistro,
+                std::initializer_list<arquivo::fixo::TValor> prValores);
+
   TChavesVistas* F54Add = nullptr;
   TChavesVistas* F54AddChave = nullptr;
   TChavesVistas* F75Add = nullptr;
@@ -252,6 +276,7 @@ public:
 
 private:
   TDaoSQL* FDaoSQL = nullptr;              // owned
+  arquivo::TContagemRegistros FContagem;  // the lines of the file by type, as they are added
   TComponent* FDAOExportacaoMGR = nullptr;  // not owned
   std::string FDocumentoAtual;
 
@@ -271,8 +296,11 @@ private:
   // prValores added to the sums of prChave (a line of prLista) of the document of prDao.
   TLinhaSomada& SomaLinha(TLinhasArquivo* prLista, TDAOFactory* prDao, const std::string& prChave,
                           const std::vector<Currency>& prValores);
-  // The line of the sums written (the last one written is the document's).
-  void GravaLinhaSomada(TLinhaSomada& prSoma, const std::string& prLinha);
+  // The line of the sums, of the register's values, written (the last one written is the
+  // document's).
+  void GravaLinhaSomada(TLinhaSomada& prSoma, const arquivo::fixo::TRegistro& prRegistro,
+                        std::initializer_list<arquivo::fixo::TValor> prValores);
+
   // The current document's summed lines into their lists.
   void DescarregaLinhasSomadas();
 
@@ -280,15 +308,13 @@ private:
   // is compared with the ones of its hash as the file holds them).
   std::unordered_multimap<size_t, long long> F50Vistas;
 
-  // Register 90: its lines, and the count of the 88 lines (sorted when the file is written).
+  // Register 90: its lines.
   std::vector<std::string> FLinhas90;
 
-  // Register 90's working state.
-  std::string FSTRAux;
-  std::string FAuxStr;
-  int Fqtd90 = 1;
-  // Closes the current register 90 line when it holds nine pairs.
-  void SetRegistro90();
+  // The lists of the file's lines in the order of the file (10 and 11 first), and the register 88
+  // lists in theirs.
+  std::vector<TLinhasArquivo*> Listas() const;
+  std::vector<TStringList*> Listas88() const;
 };
 
 }  // namespace escrita

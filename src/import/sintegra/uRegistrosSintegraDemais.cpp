@@ -10,6 +10,7 @@
 #include "import/sintegra/uCadProDBMGR.h"
 #include "import/sintegra/uCampoSintegra.h"
 #include "import/sintegra/uDaoSQLSintegra.h"
+#include "import/sintegra/uLeiauteSintegra.h"
 #include "import/sintegra/uRegistrosSintegra.h"
 #include "import/stock/uExportacoesDBMGR.h"
 #include "import/stock/uMovimentosBloco1DBMGR.h"
@@ -25,19 +26,18 @@ namespace escrita {
 
 namespace uRegistrosSintegraDemais_ {
 
-// The last day of a month YYYYMM as AAAAMMDD.
-std::string UltimoDiaRef(int prRef) {
-  if (prRef <= 0) return TCampoSintegra::Zeros(8);
-  return std::to_string(prRef * 100 + DaysInAMonth(prRef / 100, prRef % 100));
+
+// The last day of a month YYYYMM as AAAAMMDD (nothing, zeros, without a month).
+arquivo::fixo::TValor UltimoDiaRef(int prRef) {
+  if (prRef <= 0) return arquivo::fixo::TValor();
+  return prRef * 100 + DaysInAMonth(prRef / 100, prRef % 100);
 }
 // The possession code of an inventory row: 1 (the informant's, in its power), 2 (the informant's,
 // held by a third party) or 3 (a third party's, in the informant's power); a row without one is the
 // informant's own (the layout knows no other code).
 std::string Posse(int prCodPosse) { return std::to_string(prCodPosse >= 1 && prCodPosse <= 3 ? prCodPosse : 1); }
-// A counter's last prTam characters, zero-filled.
-std::string ContadorRedZ(const std::string& prTexto, int prTam) {
-  return TCampoSintegra::Numerico(Trim(prTexto), prTam);
-}
+// A column's text trimmed (a number or counter its field fills and cuts).
+std::string Texto(TDAOFactory* d, const char* c) { return Trim(d->CampoTexto(c)); }
 
 }  // namespace uRegistrosSintegraDemais_
 
@@ -56,14 +56,11 @@ void TRegistros::GetREG60M() {
   for (; !r->Eof() && r->CampoInteiro("BDCODEMP") == FEmpAtu; r->Next()) {
     if (DateToRef(r->CampoData("BDDATAREDZ")) != FRefAtu) continue;
     const int wTipo = r->CampoInteiro("BDTIPOMAQ");
-    FLista60->Add("60M" + TCampoSintegra::Data(TDAOFactory::CampoData(r, "BDDATAREDZ")) +
-                  TCampoSintegra::Texto(Trim(r->CampoTexto("BDSERIEMAQ")), 20) +
-                  ContadorRedZ(r->CampoTexto("BDNRMAQ"), 3) + (wTipo >= 0 && wTipo <= 3 ? cModelos[wTipo] : "2D") +
-                  ContadorRedZ(r->CampoTexto("BDNUMCUPINI"), 6) + ContadorRedZ(r->CampoTexto("BDNUMCUPFIN"), 6) +
-                  ContadorRedZ(r->CampoTexto("BDPOSCRZ"), 6) + ContadorRedZ(r->CampoTexto("BDPOSCRO"), 3) +
-                  GetCampoVlrSintegra(TDAOFactory::CampoMoeda(r, "BDVALVENBRU"), 16, 0, "60M", "venda bruta") +
-                  GetCampoVlrSintegra(TDAOFactory::CampoMoeda(r, "BDVALGTFINAL"), 16, 0, "60M", "totalizador geral") +
-                  TCampoSintegra::Brancos(37));
+    Adiciona(FLista60, sintegra::cReg60M,
+             {TDAOFactory::CampoData(r, "BDDATAREDZ"), Texto(r, "BDSERIEMAQ"), Texto(r, "BDNRMAQ"),
+              wTipo >= 0 && wTipo <= 3 ? cModelos[wTipo] : "2D", Texto(r, "BDNUMCUPINI"), Texto(r, "BDNUMCUPFIN"),
+              Texto(r, "BDPOSCRZ"), Texto(r, "BDPOSCRO"), TDAOFactory::CampoMoeda(r, "BDVALVENBRU"),
+              TDAOFactory::CampoMoeda(r, "BDVALGTFINAL"), arquivo::fixo::TValor()});
     GetREG60A();
     GetREG60D();
   }
@@ -71,11 +68,10 @@ void TRegistros::GetREG60M() {
 
 void TRegistros::GetREG60A() {
   TDAOFactory* r = FDaoSQL->GetOKA_EMP_TREDZ();
-  const std::string wPrefixo = "60A" + TCampoSintegra::Data(TDAOFactory::CampoData(r, "BDDATAREDZ")) +
-                               TCampoSintegra::Texto(Trim(r->CampoTexto("BDSERIEMAQ")), 20);
+  const TDateTime wData = TDAOFactory::CampoData(r, "BDDATAREDZ");
+  const std::string wSerie = Texto(r, "BDSERIEMAQ");
   const auto SetRestante60 = [&](const std::string& prSit, Currency prVal) {
-    FLista60->Add(wPrefixo + TCampoSintegra::Texto(prSit, 4) +
-                  GetCampoVlrSintegra(prVal, 12, 0, "60A", "totalizador " + prSit) + TCampoSintegra::Brancos(79));
+    Adiciona(FLista60, sintegra::cReg60A, {wData, wSerie, prSit, prVal, arquivo::fixo::TValor()});
   };
   const Currency Z;
   if (TDAOFactory::CampoMoeda(r, "BDSTICMS") > Z) SetRestante60("F", TDAOFactory::CampoMoeda(r, "BDSTICMS"));
@@ -105,13 +101,12 @@ void TRegistros::GetREG74() {
     const Currency wQtd = TDAOFactory::CampoMoeda(v, "BDQTDINV");
     const Currency wTotal = ArredondaKVT(wQtd * TDAOFactory::CampoMoeda(v, "BDVLRUNITINV"), 2);
     const std::string wUF = Trim(v->CampoTexto("BDSIGLAUF"));
-    FLista74->Add("74" + UltimoDiaRef(v->CampoInteiro("BDREFINV")) +
-                  TCampoSintegra::Numerico(fGetCodigoProduto(v->CampoInteiro("BDCODPROD"), 14), 14) +
-                  GetCampoQtdSintegra(wQtd, 13, "74", "quantidade") +
-                  GetCampoVlrSintegra(wTotal, 13, 0, "74", "valor do produto") +
-                  Posse(v->CampoInteiro("BDCODPOSSE")) + TCampoSintegra::Cnpj(v->CampoTexto("BDCGCTER")) +
-                  TCampoSintegra::Texto(TString_KVT::GetTiraTodosSinais(Trim(v->CampoTexto("BDIETER"))), 14) +
-                  TCampoSintegra::Texto(wUF, 2) + TCampoSintegra::Brancos(45));
+    // The product's code zero-filled on the left, as register 75 describes it.
+    Adiciona(FLista74, sintegra::cReg74,
+             {UltimoDiaRef(v->CampoInteiro("BDREFINV")),
+              TCampoSintegra::Numerico(fGetCodigoProduto(v->CampoInteiro("BDCODPROD"), 14), 14), wQtd, wTotal,
+              Posse(v->CampoInteiro("BDCODPOSSE")), SoNumeros(Trim(v->CampoTexto("BDCGCTER"))),
+              TString_KVT::GetTiraTodosSinais(Trim(v->CampoTexto("BDIETER"))), wUF, arquivo::fixo::TValor()});
     // Goods of the informant in its own power have no holder to name.
     if (wUF.empty() && !Trim(v->CampoTexto("BDCODTER")).empty())
       AddInconsistencia("Participante: " + v->CampoTexto("BDCODTER") + ". UF não cadastrada!");
@@ -141,10 +136,10 @@ void TRegistros::GetREG75(TDAOFactory* prDaoPro, TDAOFactory* prDao88, int prTam
   }
   std::string wCampoCodigo = wCodigo;
   if (prTamProd < 14) wCampoCodigo = TCampoSintegra::Texto(wCodigo, 14);
-  FLista75->Add("75" + std::to_string(FRefAtu * 100 + 1) + UltimoDiaRef(FRefAtu) + wCampoCodigo +
-                (wNCM.empty() ? TCampoSintegra::Brancos(8) : TCampoSintegra::Numerico(wNCM, 8)) +
-                TCampoSintegra::Texto(wDescricao, 53) + TCampoSintegra::Texto(wUnidade, 6) + TCampoSintegra::Zeros(5) +
-                TCampoSintegra::Zeros(4) + TCampoSintegra::Zeros(5) + TCampoSintegra::Zeros(13));
+  // The NCM's digits zero-filled on the left (blanks without one); no rates, reduction or ST base.
+  Adiciona(FLista75, sintegra::cReg75,
+           {FRefAtu * 100 + 1, UltimoDiaRef(FRefAtu), wCampoCodigo, wNCM.empty() ? wNCM : TCampoSintegra::Numerico(wNCM, 8),
+            wDescricao, wUnidade, Currency(), Currency(), Currency(), Currency()});
   GetREG88E(prDaoPro, prDao88);
 }
 
@@ -156,30 +151,22 @@ void TRegistros::GetREG85MovExp(int prCodEmp) {
       prCodEmp, FRefAtu, FDiaFim > 0 ? FDiaFim : DaysInAMonth(FRefAtu / 100, FRefAtu % 100), FDiaIni > 0 ? FDiaIni : 1);
   if (!o) return;
   for (o->First(); !o->Eof(); o->Next()) {
-    FLista85->Add("85" + TCampoSintegra::Numerico(Trim(o->CampoTexto("BDNUMDECLARACAO")), 11) +
-                  TCampoSintegra::Data(TDAOFactory::CampoData(o, "BDDATADECLARACAO")) +
-                  (o->CampoInteiro("BDNATEXP") == 0 ? "1" : "2") +
-                  TCampoSintegra::Numerico(Trim(o->CampoTexto("BDNUMREGISTRO")), 12) +
-                  TCampoSintegra::Data(TDAOFactory::CampoData(o, "BDDATAREGISTRO")) +
-                  TCampoSintegra::Numerico(Trim(o->CampoTexto("BDNUMCONHECIMENTO")), 16) +
-                  TCampoSintegra::Data(TDAOFactory::CampoData(o, "BDDATACONHECIMENTO")) +
-                  TCampoSintegra::Numerico(o->CampoInteiro("BDORDEMDOCCARGA"), 2) +
-                  TCampoSintegra::Numerico(Trim(o->CampoTexto("BDCODSPED")), 4) + TCampoSintegra::Zeros(8) +
-                  TCampoSintegra::Data(TDAOFactory::CampoData(o, "BDDATAEXP")) +
-                  fRetornaNrDocumento(o->CampoTexto("BDNUMDOCINI"), 6) +
-                  TCampoSintegra::Data(TDAOFactory::CampoData(o, "BDDATAEMISSAO")) +
-                  TCampoSintegra::Numerico(Trim(o->CampoTexto("BDMODELOSTR")), 2) +
-                  TCampoSintegra::Texto(Trim(o->CampoTexto("BDSERIE")), 3) + TCampoSintegra::Brancos(19));
+    Adiciona(FLista85, sintegra::cReg85,
+             {Texto(o, "BDNUMDECLARACAO"), TDAOFactory::CampoData(o, "BDDATADECLARACAO"),
+              o->CampoInteiro("BDNATEXP") == 0 ? "1" : "2", Texto(o, "BDNUMREGISTRO"),
+              TDAOFactory::CampoData(o, "BDDATAREGISTRO"), TCampoSintegra::Numerico(Texto(o, "BDNUMCONHECIMENTO"), 16),
+              TDAOFactory::CampoData(o, "BDDATACONHECIMENTO"), o->CampoInteiro("BDORDEMDOCCARGA"), Texto(o, "BDCODSPED"),
+              arquivo::fixo::TValor(), TDAOFactory::CampoData(o, "BDDATAEXP"), Texto(o, "BDNUMDOCINI"),
+              TDAOFactory::CampoData(o, "BDDATAEMISSAO"), Texto(o, "BDMODELOSTR"), Texto(o, "BDSERIE"), arquivo::fixo::TValor()});
     if (o->CampoInteiro("BDNATEXP") != 0)
       GetREG86MovExp(o->CampoInteiro("BDCODEMP"), o->CampoInteiro("BDCHAVE"), o->CampoInteiro("BDCHAVELANSAI"),
                      Trim(o->CampoTexto("BDNUMREGISTRO")),
-                     TCampoSintegra::Data(TDAOFactory::CampoData(o, "BDDATAREGISTRO")),
-                     o->CampoTexto("BDRELACIONAMENTO"));
+                     TDAOFactory::CampoData(o, "BDDATAREGISTRO"), o->CampoTexto("BDRELACIONAMENTO"));
   }
 }
 
 void TRegistros::GetREG86MovExp(int prCodEmp, int prChave, int prChaveLan, const std::string& prNUMREGISTRO,
-                                const std::string& prDATAREGISTRO, const std::string& prRELACIONAMENTO) {
+                                TDateTime prDATAREGISTRO, const std::string& prRELACIONAMENTO) {
   TDAOFactory* n = FDaoSQL->GetLancREG86MovExp(prCodEmp, prChave, prChaveLan);
   if (!n) return;
   for (n->First(); !n->Eof(); n->Next()) {
@@ -191,18 +178,12 @@ void TRegistros::GetREG86MovExp(int prCodEmp, int prChave, int prChaveLan, const
       AddInconsistencia("Registro 86 - Documento: " + Trim(n->CampoTexto("BDNUMDOCINI")) + " - Produto: " +
                         n->CampoTexto("BDCODPROD") + " sem quantidade: valor unitário gravado como zero!");
     const std::string wUF = Trim(n->CampoTexto("BDSIGLAUF"));
-    FLista86->Add("86" + TCampoSintegra::Numerico(prNUMREGISTRO, 12) + prDATAREGISTRO +
-                  TCampoSintegra::Cnpj(n->CampoTexto("BDCGCTER")) +
-                  TCampoSintegra::InscricaoEstadual(n->CampoTexto("BDIETER")) + TCampoSintegra::UF(wUF, true) +
-                  fRetornaNrDocumento(n->CampoTexto("BDNUMDOCINI"), 6) +
-                  TCampoSintegra::Data(TDAOFactory::CampoData(n, "BDDATAEMISSAOLAN")) +
-                  TCampoSintegra::Numerico(Trim(n->CampoTexto("BDMODELOSTR")), 2) +
-                  TCampoSintegra::Texto(Trim(n->CampoTexto("BDSERIELAN")), 3) +
-                  TCampoSintegra::Numerico(fGetCodigoProduto(n->CampoInteiro("BDCODPROD"), 14), 14) +
-                  GetCampoQtdSintegra(wQtd, 11, "86", "quantidade") +
-                  GetCampoVlrSintegra(wUnitario, 12, 0, "86", "valor unitário") +
-                  GetCampoVlrSintegra(wValor, 12, 0, "86", "valor do produto") +
-                  TCampoSintegra::Numerico(Trim(prRELACIONAMENTO), 1) + TCampoSintegra::Brancos(5));
+    Adiciona(FLista86, sintegra::cReg86,
+             {prNUMREGISTRO, prDATAREGISTRO, SoNumeros(Trim(n->CampoTexto("BDCGCTER"))),
+              TString_KVT::GetTiraTodosSinais(Trim(n->CampoTexto("BDIETER"))), TCampoSintegra::UF(wUF, true),
+              Texto(n, "BDNUMDOCINI"), TDAOFactory::CampoData(n, "BDDATAEMISSAOLAN"), Texto(n, "BDMODELOSTR"),
+              Texto(n, "BDSERIELAN"), TCampoSintegra::Numerico(fGetCodigoProduto(n->CampoInteiro("BDCODPROD"), 14), 14),
+              wQtd, wUnitario, wValor, Trim(prRELACIONAMENTO), arquivo::fixo::TValor()});
     if (wUF.empty()) AddInconsistencia("Participante: " + n->CampoTexto("BDCODTER") + ". UF não cadastrada!");
   }
 }
@@ -213,10 +194,10 @@ void TRegistros::GetREG86MovExp(int prCodEmp, int prChave, int prChaveLan, const
 void TRegistros::GetREG88E(TDAOFactory* prDao, TDAOFactory* prDao88) {
   if (!prDao88 || prDao88->IsEmpty()) return;
   TDAOFactory* e = FDaoSQL->GetEmpresa();
-  Flista88E->Add("88E" + TCampoSintegra::Cnpj(TDAOFactory::CampoTexto(e, "BDCNPJEMP")) +
-                 TCampoSintegra::InscricaoEstadual(TDAOFactory::CampoTexto(e, "BDIEEMP")) +
-                 TCampoSintegra::Numerico(fGetCodigoProduto(prDao->CampoInteiro("BDCODPROD"), 14), 14) +
-                 TCampoSintegra::Brancos(81));
+  Adiciona(Flista88E, sintegra::cReg88E,
+           {SoNumeros(Trim(TDAOFactory::CampoTexto(e, "BDCNPJEMP"))),
+            TString_KVT::GetTiraTodosSinais(Trim(TDAOFactory::CampoTexto(e, "BDIEEMP"))),
+            TCampoSintegra::Numerico(fGetCodigoProduto(prDao->CampoInteiro("BDCODPROD"), 14), 14), arquivo::fixo::TValor()});
 }
 
 void TRegistros::GetREG88M() {
@@ -231,13 +212,11 @@ void TRegistros::GetREG88M() {
     }
     return wExiste;
   };
-  const std::string wCNPJ = TCampoSintegra::Cnpj(TDAOFactory::CampoTexto(FDaoSQL->GetEmpresa(), "BDCNPJEMP"));
+  const std::string wCNPJ = SoNumeros(Trim(TDAOFactory::CampoTexto(FDaoSQL->GetEmpresa(), "BDCNPJEMP")));
   if (wSemMovimento({FDaoSQL->GetDaoLanSAI(), FDaoSQL->GetDaoLan50SAI()}))
-    Flista88M->Add("88SMS" + wCNPJ + TCampoSintegra::Texto(" Sem movimento de saídas", 34) +
-                   TCampoSintegra::Brancos(73));
+    Adiciona(Flista88M, sintegra::cReg88SMS, {wCNPJ, " Sem movimento de saídas", arquivo::fixo::TValor()});
   if (wSemMovimento({FDaoSQL->GetDaoLan(), FDaoSQL->GetDaoLan50ENT()}))
-    Flista88M->Add("88SME" + wCNPJ + TCampoSintegra::Texto(" Sem movimento de entradas", 34) +
-                   TCampoSintegra::Brancos(73));
+    Adiciona(Flista88M, sintegra::cReg88SME, {wCNPJ, " Sem movimento de entradas", arquivo::fixo::TValor()});
 }
 
 }  // namespace escrita

@@ -21,6 +21,7 @@
 #include "import/sintegra/uCampoSintegra.h"
 #include "import/sintegra/uDaoSQLSintegra.h"
 #include "import/sintegra/uExportacaoSintegraDBMGR.h"
+#include "import/sintegra/uLeiauteSintegra.h"
 #include "import/sintegra/uOKA_EMP_TMOVSAIEXPDBMgr.h"
 #include "import/sintegra/uRegistrosSintegra.h"
 #include "platform/kvt/String_KVT.h"
@@ -35,32 +36,34 @@ namespace escrita {
 
 namespace uRegistrosSintegraDocumentos_ {
 
+using TValores50 = TRegistros::TValores50;
+
 Currency ValorDoc(TDAOFactory* d, const char* c) { return TDAOFactory::CampoMoeda(d, c); }
 bool ColunaNula(TDAOFactory* d, const char* c) {
   TField* f = d ? d->FindField(c) : nullptr;
   return !f || f->IsNull();
 }
-std::string DataDoc(TDAOFactory* d, const char* c) { return TCampoSintegra::Data(TDAOFactory::CampoData(d, c)); }
-std::string ModeloDoc(const std::string& prModelo) { return TCampoSintegra::Numerico(Trim(prModelo), 2); }
-std::string SerieDoc(const std::string& prSerie, int prTam) { return TCampoSintegra::Texto(Trim(prSerie), prTam); }
-std::string NumeroDoc(const std::string& prNum, int prTam) { return TRegistros::fRetornaNrDocumento(prNum, prTam); }
+// The values of a document's columns as its fields take them: a date, a code or number trimmed
+// (its field fills and cuts it), a CNPJ or CPF of digits, a state registration without punctuation
+// ("ISENTO" kept), a UF of two positions filled on the left.
+TDateTime DataDe(TDAOFactory* d, const char* c) { return TDAOFactory::CampoData(d, c); }
+std::string TextoDoc(TDAOFactory* d, const char* c) { return Trim(d->CampoTexto(c)); }
+std::string CnpjDoc(const std::string& prTexto) { return SoNumeros(Trim(prTexto)); }
+std::string InscricaoDoc(const std::string& prTexto) { return TString_KVT::GetTiraTodosSinais(Trim(prTexto)); }
+std::string UFDoc(const std::string& prTexto) { return TCampoSintegra::UF(prTexto, true); }
 std::string EmitenteDoc(TDAOFactory* d) { return TDAOFactory::CampoInteiro(d, "BDEMITENTE") != 0 ? "T" : "P"; }
-
-// Characters prIni to prFim (from 1) of a line.
-std::string PosicoesDe(const std::string& prLinha, int prIni, int prFim) {
-  const size_t a = Utf8Offset(prLinha, prIni - 1), b = Utf8Offset(prLinha, prFim);
-  return a >= prLinha.size() ? std::string() : prLinha.substr(a, b - a);
-}
+// The first character of the series (registers 70 and 71 have one position for it).
+std::string SerieCurta(TDAOFactory* d) { return Copy(Trim(d->CampoTexto("BDSERIE")), 1, 1); }
+// A model of the document as the registers of transported notes and of register 85 write it
+// (two digits).
+std::string ModeloDigitos(const std::string& prModelo) { return TCampoSintegra::Numerico(Trim(prModelo), 2); }
 
 // Adds prValor to the keys written when it is not there; false when it was.
 bool MarcaChave(TChavesVistas* prLista, const std::string& prValor) { return prLista->Marca(prValor); }
 
 bool TemComplemento(TDAOFactory* prDao88) { return prDao88 && !prDao88->IsEmpty(); }
 
-// The amounts of one register 50 line.
-struct TParte50 {
-  Currency Total, Base, ICMS, Isentas, Outras, Aliq;
-};
+using TParte50 = TValores50;
 
 // The lines of a document's CFOP by the ICMS rates of its product lines (in the order of the rates),
 // when they carry more than one: each rate its base and ICMS (base × rate), its base and what its
@@ -127,10 +130,10 @@ std::string ChaveSomada(const char* prRegistro, TDAOFactory* d, const std::strin
          Trim(d->CampoTexto("BDPREFIXONAT")) + "|" + prMais;
 }
 
-// The participant's CNPJ of a line: 14 zeros for a party abroad (UF "EX"), as register 50 writes it.
-std::string CnpjParte(TDAOFactory* d, const char* prCampoUF) {
-  return UpperCase(Trim(d->CampoTexto(prCampoUF))) == "EX" ? TCampoSintegra::Zeros(14)
-                                                           : TCampoSintegra::Cnpj(d->CampoTexto("BDCGCTER"));
+// The participant's CNPJ of a line: none (zeros) for a party abroad (UF "EX"), as register 50
+// writes it.
+std::string CnpjDe(TDAOFactory* d, const char* prCampoUF) {
+  return UpperCase(Trim(d->CampoTexto(prCampoUF))) == "EX" ? std::string() : CnpjDoc(d->CampoTexto("BDCGCTER"));
 }
 
 // The freight mode of register 70 in the layout's codes (1 CIF, 2 FOB, 0 other) from the stored
@@ -193,7 +196,7 @@ void TRegistros::GetRegistrosNota(TExportacaoSintegraMGR* prDAOExportacaoSintegr
         GetREG51(prDao);
         GetREG53(prDao);
         Currency wDesconto;
-        GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, std::string());
+        GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, nullptr);
         break;
       }
       case 2:
@@ -298,19 +301,7 @@ void TRegistros::GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
       GetREG88D(prDao, prDao88);
       GetREG88T(prDao, prDao88);
       for (const TParte50& r : wPartes) {
-        const std::string wLinha =
-            "50" +
-            (UpperCase(wUFPart) == "EX" ? TCampoSintegra::Zeros(14) : TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER"))) +
-            TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-            TCampoSintegra::UF(wUFPart, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-            SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-            TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
-            GetCampoVlrSintegra(r.Total, 13, wSit, "50", "valor total") +
-            GetCampoVlrSintegra(r.Base, 13, wSit, "50", "base de cálculo do ICMS") +
-            GetCampoVlrSintegra(r.ICMS, 13, wSit, "50", "valor do ICMS") +
-            GetCampoVlrSintegra(r.Isentas, 13, wSit, "50", "isenta ou não tributada") +
-            GetCampoVlrSintegra(r.Outras, 13, wSit, "50", "outras") + GetCampoVlrSintegra(r.Aliq, 4, 0, "50", "alíquota") +
-            getTipoLancamentoDocumento(wSit);
+        const std::string wLinha = Linha50(prDao, r);
         // A line equal in all its positions to one already written is the same
         // line: written once.
         if (TVerificaoNotasCanceladas::IsCancelada(wSit)) {
@@ -319,10 +310,13 @@ void TRegistros::GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
         }
         Currency wDesconto;
         const int wAntes = Flista50->Count();
-        const bool wMistura = GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, wLinha);
+        const bool wMistura = GetREG54(prDao, prDaoPro, prDao88, prMov, wDesconto, &r);
         if (wMistura && wDesconto != Currency()) {
-          if (PosicoesDe(wLinha, 122, 125) == "0000" && Flista50->Count() > wAntes) continue;
-          GeraRegistroAliq50(prDao, wLinha, Currency(-1), wDesconto);
+          // A line whose rate is written as zero has had its zero-rate lines.
+          std::string wAliq;
+          arquivo::fixo::Valor(r.Aliq, 4, 2, wAliq);
+          if (wAliq == "0000" && Flista50->Count() > wAntes) continue;
+          GeraRegistroAliq50(prDao, r, Currency(-1), wDesconto);
           continue;
         }
         Grava50(wLinha, true);
@@ -332,10 +326,22 @@ void TRegistros::GetREG50(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
   SetDocumentoAtual(std::string());
 }
 
-void TRegistros::GeraRegistroAliq50(TDAOFactory* prDao, const std::string& prReg50, Currency prVlrReg54,
+std::string TRegistros::Linha50(TDAOFactory* prDao, const TValores50& prValores) {
+  const int wSit = prDao->CampoInteiro("BDCODSITNF");
+  // A cancelled document's amounts are zeros; its rate stays.
+  const bool wCancelada = TVerificaoNotasCanceladas::IsCancelada(wSit);
+  const auto Vlr = [&](Currency v) { return wCancelada ? Currency() : v; };
+  return Monta(sintegra::cReg50,
+               {CnpjDe(prDao, "BDSIGLAUF"), InscricaoDoc(prDao->CampoTexto("BDIETER")), DataDe(prDao, "BDDATA"),
+                UFDoc(prDao->CampoTexto("BDSIGLAUF")), TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"),
+                TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"), EmitenteDoc(prDao),
+                Vlr(prValores.Total), Vlr(prValores.Base), Vlr(prValores.ICMS), Vlr(prValores.Isentas),
+                Vlr(prValores.Outras), prValores.Aliq, getTipoLancamentoDocumento(wSit)});
+}
+
+void TRegistros::GeraRegistroAliq50(TDAOFactory* prDao, const TValores50& prReg50, Currency prVlrReg54,
                                     Currency prDescontoReg50) {
   const int wSit = prDao->CampoInteiro("BDCODSITNF");
-  const auto F = [&](Currency v) { return GetCampoVlrSintegra(v, 13, wSit, "50", "valor"); };
   const Currency wBaseAliq = ValorDoc(prDao, "BDBASEICMSALIQ");
   const Currency wAliqAliq = ValorDoc(prDao, "BDALIQICMSALIQ");
   const bool wModoZero = prVlrReg54 > Currency(-1);
@@ -350,25 +356,23 @@ void TRegistros::GeraRegistroAliq50(TDAOFactory* prDao, const std::string& prReg
   if (!TVerificaoNotasCanceladas::IsCancelada(wSit))
     E = wBaseAliq <= Currency() ? ValorDoc(prDao, "BDISENTASICMS") + ValorDoc(prDao, "BDOUTRASICMS")
                                 : ValorDoc(prDao, "BDISENTASICMSALIQ") + ValorDoc(prDao, "BDOUTRASICMSALIQ");
-  std::string w;
+  const TValores50& r = prReg50;
+  const Currency Z;
+  TValores50 w;
   if (wModoZero) {
-    if (prVlrReg54 > Currency())
-      w = PosicoesDe(prReg50, 1, 56) + F(prVlrReg54) + TCampoSintegra::Zeros(39) + PosicoesDe(prReg50, 109, 121) +
-          "0000" + PosicoesDe(prReg50, 126, 126);
-    else
-      w = PosicoesDe(prReg50, 1, 56) + F(prVlrReg54) + TCampoSintegra::Zeros(56) + PosicoesDe(prReg50, 126, 126);
+    // The zero-rate line of the product lines of the rate 0: their value as total (and what the
+    // line has as other when there is a value), no base, ICMS or rate.
+    w = prVlrReg54 > Currency() ? TValores50{prVlrReg54, Z, Z, Z, r.Outras, Z} : TValores50{prVlrReg54, Z, Z, Z, Z, Z};
   } else if (wAliqAliq != Currency()) {
-    w = PosicoesDe(prReg50, 1, 56) + F(B) + F(B) + PosicoesDe(prReg50, 83, 95) + TCampoSintegra::Zeros(26) +
-        PosicoesDe(prReg50, 122, 126);
+    // The rated line: its base as total and base, its ICMS and rate.
+    w = {B, B, r.ICMS, Z, Z, r.Aliq};
   } else {
+    // The line less the discount of the zero-rate lines: without other when there was one.
     const Currency T = B + E - prDescontoReg50;
-    if (prDescontoReg50 > Currency())
-      w = PosicoesDe(prReg50, 1, 56) + F(T) + F(B) + PosicoesDe(prReg50, 83, 108) + TCampoSintegra::Zeros(13) +
-          PosicoesDe(prReg50, 122, 126);
-    else
-      w = PosicoesDe(prReg50, 1, 56) + F(T) + F(B) + PosicoesDe(prReg50, 83, 126);
+    w = prDescontoReg50 > Currency() ? TValores50{T, B, r.ICMS, r.Isentas, Z, r.Aliq}
+                                     : TValores50{T, B, r.ICMS, r.Isentas, r.Outras, r.Aliq};
   }
-  Grava50(w, false);
+  Grava50(Linha50(prDao, w), false);
 }
 
 // ---- registers 51, 53 and 54
@@ -391,12 +395,13 @@ TRegistros::TLinhaSomada& TRegistros::SomaLinha(TLinhasArquivo* prLista, TDAOFac
   return s;
 }
 
-void TRegistros::GravaLinhaSomada(TLinhaSomada& prSoma, const std::string& prLinha) {
+void TRegistros::GravaLinhaSomada(TLinhaSomada& prSoma, const arquivo::fixo::TRegistro& prRegistro,
+                                  std::initializer_list<arquivo::fixo::TValor> prValores) {
   if (!prSoma.Escrita) {
     prSoma.Escrita = true;
     FOrdemSomadas.push_back(&prSoma);
   }
-  prSoma.Linha = prLinha;
+  prSoma.Linha = Monta(prRegistro, prValores);
 }
 
 void TRegistros::DescarregaLinhasSomadas() {
@@ -417,16 +422,11 @@ void TRegistros::GetREG51(TDAOFactory* prDao) {
   if (!(v[1] > Currency() || v[2] > Currency() || v[3] > Currency())) return;
   const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
   if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
-  GravaLinhaSomada(s, "51" + CnpjParte(prDao, "BDSIGLAUF") +
-                          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-                          TCampoSintegra::UF(wUF, true) + SerieDoc(prDao->CampoTexto("BDSERIE"), 3) +
-                          NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-                          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
-                          GetCampoVlrSintegra(v[0], 13, 0, "51", "valor total") +
-                          GetCampoVlrSintegra(v[1], 13, 0, "51", "valor do IPI") +
-                          GetCampoVlrSintegra(v[2], 13, 0, "51", "isenta do IPI") +
-                          GetCampoVlrSintegra(v[3], 13, 0, "51", "outras do IPI") + TCampoSintegra::Brancos(20) +
-                          getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
+  GravaLinhaSomada(s, sintegra::cReg51,
+                   {CnpjDe(prDao, "BDSIGLAUF"), InscricaoDoc(prDao->CampoTexto("BDIETER")), DataDe(prDao, "BDDATA"),
+                    UFDoc(wUF), TextoDoc(prDao, "BDSERIE"), TextoDoc(prDao, "BDNUMDOCINI"),
+                    TextoDoc(prDao, "BDPREFIXONAT"), v[0], v[1], v[2], v[3], arquivo::fixo::TValor(),
+                    getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF"))});
 }
 
 void TRegistros::GetREG53(TDAOFactory* prDao) {
@@ -443,19 +443,16 @@ void TRegistros::GetREG53(TDAOFactory* prDao) {
   if (!(v[2] > Currency() || v[1] > Currency())) return;
   const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
   if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
-  GravaLinhaSomada(s, "53" + CnpjParte(prDao, "BDSIGLAUF") +
-                          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-                          TCampoSintegra::UF(wUF, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-                          SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-                          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + EmitenteDoc(prDao) +
-                          GetCampoVlrSintegra(v[0], 13, 0, "53", "base de cálculo do ICMS ST") +
-                          GetCampoVlrSintegra(v[1], 13, 0, "53", "ICMS retido") + TCampoSintegra::Zeros(13) +
-                          getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")) + " " +
-                          TCampoSintegra::Brancos(29));
+  // No accessory expenses, no code of anticipation.
+  GravaLinhaSomada(s, sintegra::cReg53,
+                   {CnpjDe(prDao, "BDSIGLAUF"), InscricaoDoc(prDao->CampoTexto("BDIETER")), DataDe(prDao, "BDDATA"),
+                    UFDoc(wUF), TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"),
+                    TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"), EmitenteDoc(prDao), v[0], v[1],
+                    Currency(), getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")), arquivo::fixo::TValor(), arquivo::fixo::TValor()});
 }
 
 bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88, const std::string& prMov,
-                          Currency& prDescontoReg50, const std::string& prReg50) {
+                          Currency& prDescontoReg50, const TValores50* prReg50) {
   if (!prDaoPro) return false;
   const std::string wCFOP = Trim(prDao->CampoTexto("BDPREFIXONAT"));
   const int wChave = prDao->CampoInteiro("BDCHAVE");
@@ -489,17 +486,17 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
   for (; !prDaoPro->Eof() && prDaoPro->CampoInteiro("BDCODEMP") == FEmpAtu &&
          prDaoPro->CampoInteiro("BDCHAVE") == wChave && Trim(prDaoPro->CampoTexto("BDPREFIXONAT")) == wCFOP;
        prDaoPro->Next()) {
-    const std::string wNum = NumeroDoc(prDaoPro->CampoTexto("BDNUMDOCINI"), 6);
+    const std::string wNum = fRetornaNrDocumento(prDaoPro->CampoTexto("BDNUMDOCINI"), 6);
     if (wNum != wNota) {
       wNota = wNum;
       wOrdemPro = 1;
     } else {
       ++wOrdemPro;
     }
-    std::string wTextoCST = TCampoSintegra::Brancos(3);
+    std::string wTextoCST;
     const int wCodCST = prDaoPro->CampoInteiro("BDCODCSTICMS");
     if (wCST && wCST->SearchKey("BDCODCSTICMS", {wCodCST}))
-      wTextoCST = TCampoSintegra::Texto(Trim(wCST->CampoTexto("BDCSTICMS")), 3);
+      wTextoCST = Trim(wCST->CampoTexto("BDCSTICMS"));
     else
       AddInconsistencia("Registro 54 - Documento: " + Trim(prDaoPro->CampoTexto("BDNUMDOCINI")) +
                         " - CST do ICMS não encontrada na tabela: " + std::to_string(wCodCST) + "!");
@@ -507,17 +504,13 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
     if (wForaDoIPI && wIPI == Currency()) wIPI = ValorDoc(prDaoPro, "BDVLRORIGINALIPI");
     // Quantity of three decimals in 52-62 and value in 63-74, as the layout
     // places them.
-    FLista54->Add("54" + CnpjParte(prDaoPro, "BDSIGLAUFTER") +
-                  ModeloDoc(prDaoPro->CampoTexto("BDMODELOSTR")) + SerieDoc(prDaoPro->CampoTexto("BDSERIE"), 3) + wNum +
-                  TCampoSintegra::Numerico(wCFOP, 4) + wTextoCST + TCampoSintegra::Numerico(wOrdemPro, 3) +
-                  TCampoSintegra::Numerico(fGetCodigoProduto(prDaoPro->CampoInteiro("BDCODPROD"), 14), 14) +
-                  GetCampoQtdSintegra(ValorDoc(prDaoPro, "BDQTDITEM"), 11, "54", "quantidade") +
-                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDVLRITEM"), 12, 0, "54", "valor do produto") +
-                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDVLRDESC"), 12, 0, "54", "desconto") +
-                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBCICMS"), 12, 0, "54", "base de cálculo do ICMS") +
-                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBCST"), 12, 0, "54", "base de cálculo do ICMS ST") +
-                  GetCampoVlrSintegra(wIPI, 12, 0, "54", "valor do IPI") +
-                  GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDALIQICMS"), 4, 0, "54", "alíquota"));
+    // The product's code zero-filled on the left, as register 75 describes it.
+    Adiciona(FLista54, sintegra::cReg54,
+             {CnpjDe(prDaoPro, "BDSIGLAUFTER"), TextoDoc(prDaoPro, "BDMODELOSTR"), TextoDoc(prDaoPro, "BDSERIE"), wNum,
+              wCFOP, wTextoCST, wOrdemPro,
+              TCampoSintegra::Numerico(fGetCodigoProduto(prDaoPro->CampoInteiro("BDCODPROD"), 14), 14),
+              ValorDoc(prDaoPro, "BDQTDITEM"), ValorDoc(prDaoPro, "BDVLRITEM"), ValorDoc(prDaoPro, "BDVLRDESC"),
+              ValorDoc(prDaoPro, "BDBCICMS"), ValorDoc(prDaoPro, "BDBCST"), wIPI, ValorDoc(prDaoPro, "BDALIQICMS")});
     wTotalDespAcessorio += ValorDoc(prDaoPro, "BDVLRDESPACESSORIA");
     wTotalFrete += ValorDoc(prDaoPro, "BDVLRFRETE");
     wTotalSeguro += ValorDoc(prDaoPro, "BDVLRSEGURO");
@@ -537,10 +530,10 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
     if (wTotalSeguro > Currency()) GetReg54FinalItem(prDao, wTotalSeguro, wNota, "992");
   }
   if (wResultado && wIgualZero) wResultado = false;
-  if (!prReg50.empty() && wResultado && ValorDoc(prDao, "BDMINALIQICMS") != Currency()) {
+  if (prReg50 && wResultado && ValorDoc(prDao, "BDMINALIQICMS") != Currency()) {
     for (const auto& [wOrdem, wValor] : wReg50AliqZero) {
       if (wValor > Currency()) prDescontoReg50 = wValor;
-      GeraRegistroAliq50(prDao, prReg50, wValor, Currency());
+      GeraRegistroAliq50(prDao, *prReg50, wValor, Currency());
     }
   }
   return wResultado;
@@ -548,11 +541,12 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
 
 void TRegistros::GetReg54FinalItem(TDAOFactory* prDao, Currency prTotalDespAcessorio, const std::string& prNumNota,
                                    const std::string& prNumItem) {
-  FLista54->Add("54" + CnpjParte(prDao, "BDSIGLAUF") +
-                ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + prNumNota +
-                TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) + TCampoSintegra::Brancos(3) +
-                prNumItem + TCampoSintegra::Brancos(14) + TCampoSintegra::Zeros(23) +
-                GetCampoVlrSintegra(prTotalDespAcessorio, 12, 0, "54", "valor") + TCampoSintegra::Zeros(40));
+  // The document's expenses, freight or insurance as an item of its own (999, 991, 992): no CST,
+  // product or quantity, the amount in the field of the discount or expense.
+  Adiciona(FLista54, sintegra::cReg54,
+           {CnpjDe(prDao, "BDSIGLAUF"), TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"), prNumNota,
+            TextoDoc(prDao, "BDPREFIXONAT"), arquivo::fixo::TValor(), prNumItem, arquivo::fixo::TValor(), Currency(), Currency(),
+            prTotalDespAcessorio, Currency(), Currency(), Currency(), Currency()});
 }
 
 // ---- register 61
@@ -562,10 +556,10 @@ void TRegistros::GetREG61(TDAOFactory* prDao) {
   const Currency R = ValorDoc(prDao, "BDALIQICMS");
   const int wChave = prDao->CampoInteiro("BDCHAVE");
   // The header fields of the run's first row.
-  const std::string wCabecalho =
-      DataDoc(prDao, "BDDATA") + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-      SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) +
-      NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) + NumeroDoc(prDao->CampoTexto("BDNUMDOCFIM"), 6);
+  const TDateTime wData = DataDe(prDao, "BDDATA");
+  const std::string wModelo = TextoDoc(prDao, "BDMODELOSTR"), wSerie = TextoDoc(prDao, "BDSERIE"),
+                    wSubserie = TextoDoc(prDao, "BDSUBSERIE"), wInicial = TextoDoc(prDao, "BDNUMDOCINI"),
+                    wFinal = TextoDoc(prDao, "BDNUMDOCFIM");
   Currency wContab, wBase, wICMS, wIsentas, wOutras;
   while (!prDao->Eof() && prDao->CampoInteiro("BDCHAVE") == wChave && ValorDoc(prDao, "BDALIQICMS") == R &&
          prDao->CampoInteiro("BDCODEMP") == FEmpAtu) {
@@ -578,12 +572,9 @@ void TRegistros::GetREG61(TDAOFactory* prDao) {
   }
   // Back on the run's last row: the walk's next step lands on the next run.
   if (!prDao->Eof()) prDao->Prior();
-  FLista61->Add(
-      "61" + TCampoSintegra::Brancos(28) + wCabecalho + GetCampoVlrSintegra(wContab, 13, 0, "61", "valor total") +
-      GetCampoVlrSintegra(wBase, 13, 0, "61", "base de cálculo") +
-      GetCampoVlrSintegra(wICMS, 12, 0, "61", "valor do ICMS") +
-      GetCampoVlrSintegra(wIsentas, 13, 0, "61", "isenta ou não tributada") +
-      GetCampoVlrSintegra(wOutras, 13, 0, "61", "outras") + GetCampoVlrSintegra(R, 4, 0, "61", "alíquota") + " ");
+  Adiciona(FLista61, sintegra::cReg61,
+           {arquivo::fixo::TValor(), arquivo::fixo::TValor(), wData, wModelo, wSerie, wSubserie, wInicial, wFinal, wContab, wBase, wICMS, wIsentas,
+            wOutras, R, arquivo::fixo::TValor()});
 }
 
 // ---- registers 70, 71, 76 and 77
@@ -599,18 +590,11 @@ void TRegistros::GetREG70(TDAOFactory* prDao) {
   const std::vector<Currency>& v = s.Valores;
   if (wUF.empty() && !s.Escrita)
     AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
-  GravaLinhaSomada(s, "70" + CnpjParte(prDao, "BDSIGLAUF") +
-                          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-                          TCampoSintegra::UF(wUF, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-                          SerieDoc(Copy(Trim(prDao->CampoTexto("BDSERIE")), 1, 1), 1) +
-                          SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-                          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
-                          GetCampoVlrSintegra(v[0], 13, 0, "70", "valor total") +
-                          GetCampoVlrSintegra(v[1], 14, 0, "70", "base de cálculo") +
-                          GetCampoVlrSintegra(v[2], 14, 0, "70", "valor do ICMS") +
-                          GetCampoVlrSintegra(v[3], 14, 0, "70", "isenta ou não tributada") +
-                          GetCampoVlrSintegra(v[4], 14, 0, "70", "outras") + CifFob70(prDao) +
-                          getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
+  GravaLinhaSomada(s, sintegra::cReg70,
+                   {CnpjDe(prDao, "BDSIGLAUF"), InscricaoDoc(prDao->CampoTexto("BDIETER")), DataDe(prDao, "BDDATA"),
+                    UFDoc(wUF), TextoDoc(prDao, "BDMODELOSTR"), SerieCurta(prDao), TextoDoc(prDao, "BDSUBSERIE"),
+                    TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"), v[0], v[1], v[2], v[3], v[4],
+                    CifFob70(prDao), getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF"))});
 }
 
 void TRegistros::GetREG71(TDAOFactory* prDao) {
@@ -626,16 +610,14 @@ void TRegistros::GetREG71(TDAOFactory* prDao) {
        c->Next()) {
     // An exit without carried notes reads one row of its own, without a note.
     if (ColunaNula(c, "BDORDEM")) continue;
-    FLista71->Add(
-        "71" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
-        TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) + DataDoc(prDao, "BDDATA") +
-        TCampoSintegra::UF(wUF, true) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-        SerieDoc(Copy(Trim(prDao->CampoTexto("BDSERIE")), 1, 1), 1) + SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) +
-        NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) + TCampoSintegra::UF(Parte("BDSIGLAUF"), true) +
-        TCampoSintegra::Cnpj(Parte("BDCGCTER")) + TCampoSintegra::InscricaoEstadual(Parte("BDIETER")) +
-        DataDoc(c, "BDDATAEMI") + ModeloDoc(c->CampoTexto("BDMODELNOTA")) + SerieDoc(c->CampoTexto("BDSERIENOTA"), 3) +
-        NumeroDoc(c->CampoTexto("BDNRNOTA"), 6) +
-        GetCampoVlrSintegra(ValorDoc(c, "BDVALTOT"), 14, 0, "71", "valor total da nota") + TCampoSintegra::Brancos(12));
+    // The transported note's model in two digits.
+    Adiciona(FLista71, sintegra::cReg71,
+             {CnpjDoc(prDao->CampoTexto("BDCGCTER")), InscricaoDoc(prDao->CampoTexto("BDIETER")),
+              DataDe(prDao, "BDDATA"), UFDoc(wUF), TextoDoc(prDao, "BDMODELOSTR"), SerieCurta(prDao),
+              TextoDoc(prDao, "BDSUBSERIE"), TextoDoc(prDao, "BDNUMDOCINI"), UFDoc(Parte("BDSIGLAUF")),
+              CnpjDoc(Parte("BDCGCTER")), InscricaoDoc(Parte("BDIETER")), DataDe(c, "BDDATAEMI"),
+              ModeloDigitos(c->CampoTexto("BDMODELNOTA")), TextoDoc(c, "BDSERIENOTA"), TextoDoc(c, "BDNRNOTA"),
+              ValorDoc(c, "BDVALTOT"), arquivo::fixo::TValor()});
     if (wUF.empty()) AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
     if (Trim(Parte("BDSIGLAUF")).empty())
       AddInconsistencia("Participante: " + Parte("BDCODTER") + ". UF não cadastrada!");
@@ -644,29 +626,22 @@ void TRegistros::GetREG71(TDAOFactory* prDao) {
 
 void TRegistros::GetREG76(TDAOFactory* prDao) {
   const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
-  const std::string wAliq =
-      TCampoSintegra::Numerico(static_cast<long long>(prDao->CampoMoeda("BDALIQICMS").ToDouble()), 2);
+  // The rate in whole percent.
+  const long long wAliq = static_cast<long long>(prDao->CampoMoeda("BDALIQICMS").ToDouble());
   // One line per document, CFOP and rate, its amounts summed over the item rows of that key.
-  TLinhaSomada& s = SomaLinha(FLista76, prDao, ChaveSomada("76", prDao, wAliq),
+  TLinhaSomada& s = SomaLinha(FLista76, prDao, ChaveSomada("76", prDao, TCampoSintegra::Numerico(wAliq, 2)),
                               {ValorDoc(prDao, "BDVLRCONTAB"), ValorDoc(prDao, "BDBASEICMS"),
                                ValorDoc(prDao, "BDVLRICMS"), ValorDoc(prDao, "BDISENTASICMS"),
                                ValorDoc(prDao, "BDOUTRASICMS")});
   const std::vector<Currency>& v = s.Valores;
   if (wUF.empty() && !s.Escrita)
     AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
-  GravaLinhaSomada(s, "76" + CnpjParte(prDao, "BDSIGLAUF") +
-                          TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) +
-                          ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 2) +
-                          SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) +
-                          NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 10) +
-                          TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
-                          std::to_string((prDao->CampoInteiro("BDEMITENTE") + 1) % 10) + DataDoc(prDao, "BDDATA") +
-                          TCampoSintegra::UF(wUF, true) + GetCampoVlrSintegra(v[0], 13, 0, "76", "valor total") +
-                          GetCampoVlrSintegra(v[1], 13, 0, "76", "base de cálculo") +
-                          GetCampoVlrSintegra(v[2], 12, 0, "76", "valor do ICMS") +
-                          GetCampoVlrSintegra(v[3], 12, 0, "76", "isenta ou não tributada") +
-                          GetCampoVlrSintegra(v[4], 12, 0, "76", "outras") + wAliq +
-                          getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF")));
+  GravaLinhaSomada(s, sintegra::cReg76,
+                   {CnpjDe(prDao, "BDSIGLAUF"), InscricaoDoc(prDao->CampoTexto("BDIETER")),
+                    TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"), TextoDoc(prDao, "BDSUBSERIE"),
+                    TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"),
+                    (prDao->CampoInteiro("BDEMITENTE") + 1) % 10, DataDe(prDao, "BDDATA"), UFDoc(wUF), v[0], v[1], v[2],
+                    v[3], v[4], wAliq, getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF"))});
   const int wExportar = FDaoSQL->GetExportar();
   // The service items of the document once, however many item rows it has.
   if ((wExportar == 0 || wExportar == 2) && MarcaChave(F77Add, "77|" + std::to_string(FChave))) GetREG77(prDao);
@@ -679,20 +654,16 @@ void TRegistros::GetREG77(TDAOFactory* prDao) {
   for (; !t->Eof() && t->CampoInteiro("BDCODEMP") == FEmpAtu && t->CampoInteiro("BDREFLAN") == FRefAtu &&
          t->CampoInteiro("BDCHAVE") == FChave;
        t->Next()) {
-    FLista77->Add("77" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
-                  ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 2) +
-                  SerieDoc(prDao->CampoTexto("BDSUBSERIE"), 2) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 10) +
-                  TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
-                  std::to_string((t->CampoInteiro("BDTIPORECEITA") + 1) % 10) +
-                  TCampoSintegra::Numerico(t->CampoInteiro("BDORDEMTEL"), 3) +
-                  TCampoSintegra::Numerico(fGetCodigoProduto(t->CampoInteiro("BDCODPROD"), 11), 11) +
-                  GetCampoQtdSintegra(ValorDoc(t, "BDQUANTIDADE"), 13, "77", "quantidade") +
-                  GetCampoVlrSintegra(ValorDoc(t, "BDVLRSER"), 12, 0, "77", "valor do serviço") +
-                  GetCampoVlrSintegra(ValorDoc(t, "BDVLRDESC"), 12, 0, "77", "desconto") +
-                  GetCampoVlrSintegra(ValorDoc(t, "BDBASEICMS"), 12, 0, "77", "base de cálculo") +
-                  TCampoSintegra::Numerico(static_cast<long long>(t->CampoMoeda("BDALIQICMS").ToDouble()), 2) +
-                  TCampoSintegra::Cnpj(t->CampoTexto("BDCNPJDESTINO")) +
-                  TCampoSintegra::Numerico(Trim(t->CampoTexto("BDCODTERMINAL")), 10));
+    // The service's code zero-filled on the left, as register 75 describes it; the rate in whole
+    // percent.
+    Adiciona(FLista77, sintegra::cReg77,
+             {CnpjDoc(prDao->CampoTexto("BDCGCTER")), TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"),
+              TextoDoc(prDao, "BDSUBSERIE"), TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"),
+              (t->CampoInteiro("BDTIPORECEITA") + 1) % 10, t->CampoInteiro("BDORDEMTEL"),
+              TCampoSintegra::Numerico(fGetCodigoProduto(t->CampoInteiro("BDCODPROD"), 11), 11),
+              ValorDoc(t, "BDQUANTIDADE"), ValorDoc(t, "BDVLRSER"), ValorDoc(t, "BDVLRDESC"), ValorDoc(t, "BDBASEICMS"),
+              static_cast<long long>(t->CampoMoeda("BDALIQICMS").ToDouble()), CnpjDoc(t->CampoTexto("BDCNPJDESTINO")),
+              TextoDoc(t, "BDCODTERMINAL")});
     if (wModelo == 21 || wModelo == 22) GetREG75(t, nullptr, 11);
   }
 }
@@ -708,15 +679,13 @@ void TRegistros::GetREG85() {
   if (x->Eof() || Trim(x->CampoTexto("BDNUMDECLARACAO")).empty()) return;
   // Once per exit, however many item rows it has.
   if (!MarcaChave(F85Add, std::to_string(s->CampoInteiro("BDCHAVE")))) return;
-  FLista85->Add("85" + TCampoSintegra::Numerico(Trim(x->CampoTexto("BDNUMDECLARACAO")), 11) +
-                DataDoc(x, "BDDATADECLARACAO") + (x->CampoInteiro("BDNATEXP") == 0 ? "1" : "2") +
-                TCampoSintegra::Numerico(Trim(x->CampoTexto("BDNUMREGISTRO")), 12) + DataDoc(x, "BDDATAREGISTRO") +
-                TCampoSintegra::Numerico(Trim(x->CampoTexto("BDNUMCONHECIMENTO")), 16) +
-                DataDoc(x, "BDDATACONHECIMENTO") + TCampoSintegra::Numerico(x->CampoInteiro("BDORDEMDOCCARGA"), 2) +
-                TCampoSintegra::Numerico(x->CampoInteiro("BDCODPAIS"), 4) + TCampoSintegra::Zeros(8) +
-                DataDoc(x, "BDDATAEXP") + NumeroDoc(s->CampoTexto("BDNUMDOCINI"), 6) + DataDoc(s, "BDDATA") +
-                ModeloDoc(s->CampoTexto("BDMODELOSTR")) + SerieDoc(s->CampoTexto("BDSERIE"), 3) +
-                TCampoSintegra::Brancos(19));
+  Adiciona(FLista85, sintegra::cReg85,
+           {TextoDoc(x, "BDNUMDECLARACAO"), DataDe(x, "BDDATADECLARACAO"), x->CampoInteiro("BDNATEXP") == 0 ? "1" : "2",
+            TextoDoc(x, "BDNUMREGISTRO"), DataDe(x, "BDDATAREGISTRO"),
+            TCampoSintegra::Numerico(TextoDoc(x, "BDNUMCONHECIMENTO"), 16), DataDe(x, "BDDATACONHECIMENTO"),
+            x->CampoInteiro("BDORDEMDOCCARGA"), x->CampoInteiro("BDCODPAIS"), arquivo::fixo::TValor(), DataDe(x, "BDDATAEXP"),
+            TextoDoc(s, "BDNUMDOCINI"), DataDe(s, "BDDATA"), TextoDoc(s, "BDMODELOSTR"), TextoDoc(s, "BDSERIE"),
+            arquivo::fixo::TValor()});
   GetREG86();
 }
 
@@ -737,16 +706,12 @@ void TRegistros::GetREG86() {
     else
       AddInconsistencia("Registro 86 - Documento: " + Trim(s->CampoTexto("BDNUMDOCINI")) + " - Produto: " +
                         p->CampoTexto("BDCODPROD") + " sem quantidade: valor unitário gravado como zero!");
-    FLista86->Add("86" + TCampoSintegra::Numerico(Trim(x->CampoTexto("BDNUMREGISTRO")), 12) +
-                  DataDoc(x, "BDDATAREGISTRO") + TCampoSintegra::Cnpj(s->CampoTexto("BDCGCTER")) +
-                  TCampoSintegra::InscricaoEstadual(s->CampoTexto("BDIETER")) + TCampoSintegra::UF(wUF, true) +
-                  NumeroDoc(s->CampoTexto("BDNUMDOCINI"), 6) + DataDoc(s, "BDDATA") +
-                  ModeloDoc(s->CampoTexto("BDMODELOSTR")) + SerieDoc(s->CampoTexto("BDSERIE"), 3) +
-                  TCampoSintegra::Numerico(fGetCodigoProduto(p->CampoInteiro("BDCODPROD"), 14), 14) +
-                  GetCampoQtdSintegra(wQtd, 11, "86", "quantidade") +
-                  GetCampoVlrSintegra(wUnitario, 12, 0, "86", "valor unitário") +
-                  GetCampoVlrSintegra(wValor, 12, 0, "86", "valor do produto") +
-                  TCampoSintegra::Numerico(x->CampoInteiro("BDRELACIONAMENTO"), 1) + TCampoSintegra::Brancos(5));
+    Adiciona(FLista86, sintegra::cReg86,
+             {TextoDoc(x, "BDNUMREGISTRO"), DataDe(x, "BDDATAREGISTRO"), CnpjDoc(s->CampoTexto("BDCGCTER")),
+              InscricaoDoc(s->CampoTexto("BDIETER")), UFDoc(wUF), TextoDoc(s, "BDNUMDOCINI"), DataDe(s, "BDDATA"),
+              TextoDoc(s, "BDMODELOSTR"), TextoDoc(s, "BDSERIE"),
+              TCampoSintegra::Numerico(fGetCodigoProduto(p->CampoInteiro("BDCODPROD"), 14), 14), wQtd, wUnitario, wValor,
+              x->CampoInteiro("BDRELACIONAMENTO"), arquivo::fixo::TValor()});
     if (wUF.empty()) AddInconsistencia("Participante: " + s->CampoTexto("BDCODTER") + ". UF não cadastrada!");
     GetREG75(p, nullptr, 14);
   }
@@ -757,19 +722,13 @@ void TRegistros::GetREG86() {
 
 void TRegistros::GetREG88C(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory* prDao88) {
   if (!TemComplemento(prDao88)) return;
-  Flista88C->Add("88C" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
-                 ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 3) +
-                 NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) +
-                 TCampoSintegra::Numerico(Trim(prDao->CampoTexto("BDPREFIXONAT")), 4) +
-                 TCampoSintegra::Numerico(prDaoPro->CampoInteiro("BDORDEMPRO"), 3) +
-                 TCampoSintegra::Numerico(fGetCodigoProduto(prDaoPro->CampoInteiro("BDCODPROD"), 14), 14) +
-                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDQTDITEM"), 11, 0, "88C", "quantidade") +
-                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBCST"), 12, 0, "88C", "base de cálculo do ICMS ST") +
-                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDICMSSTREPDED"), 12, 0, "88C", "ICMS ST a ressarcir") +
-                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDICMSSTCOMP"), 12, 0, "88C", "ICMS ST a complementar") +
-                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDBASECALCRET"), 12, 0, "88C", "base do imposto retido") +
-                 GetCampoVlrSintegra(ValorDoc(prDaoPro, "BDPARIMPRET"), 12, 0, "88C", "parcela do imposto retido") +
-                 TCampoSintegra::Brancos(6));
+  Adiciona(Flista88C, sintegra::cReg88C,
+           {CnpjDoc(prDao->CampoTexto("BDCGCTER")), TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"),
+            TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"), prDaoPro->CampoInteiro("BDORDEMPRO"),
+            TCampoSintegra::Numerico(fGetCodigoProduto(prDaoPro->CampoInteiro("BDCODPROD"), 14), 14),
+            ValorDoc(prDaoPro, "BDQTDITEM"), ValorDoc(prDaoPro, "BDBCST"), ValorDoc(prDaoPro, "BDICMSSTREPDED"),
+            ValorDoc(prDaoPro, "BDICMSSTCOMP"), ValorDoc(prDaoPro, "BDBASECALCRET"), ValorDoc(prDaoPro, "BDPARIMPRET"),
+            arquivo::fixo::TValor()});
 }
 
 void TRegistros::GetREG88D(TDAOFactory* prDao, TDAOFactory* prDao88) {
@@ -782,15 +741,13 @@ void TRegistros::GetREG88D(TDAOFactory* prDao, TDAOFactory* prDao88) {
     AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
   if (Trim(G("BDSIGLAUFENT")).empty()) AddInconsistencia("Participante: " + G("BDCODTERENT") + ". UF não cadastrada!");
   if (Trim(G("BDSIGLAUFSAI")).empty()) AddInconsistencia("Participante: " + G("BDCODTERSAI") + ". UF não cadastrada!");
-  Flista88D->Add("88D" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) +
-                 TCampoSintegra::InscricaoEstadual(prDao->CampoTexto("BDIETER")) +
-                 TCampoSintegra::UF(prDao->CampoTexto("BDSIGLAUF"), false) +
-                 ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) + SerieDoc(prDao->CampoTexto("BDSERIE"), 3) +
-                 NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) + EmitenteDoc(prDao) + DataDoc(prDao, "BDDATA") +
-                 DataDoc(prDao, "BDDATA") + TCampoSintegra::Cnpj(G("BDCGCTERENT")) +
-                 TCampoSintegra::UF(G("BDSIGLAUFENT"), false) + TCampoSintegra::InscricaoEstadual(G("BDIETERENT")) +
-                 TCampoSintegra::Cnpj(G("BDCGCTERSAI")) + TCampoSintegra::UF(G("BDSIGLAUFSAI"), false) +
-                 TCampoSintegra::InscricaoEstadual(G("BDIETERSAI")) + TCampoSintegra::Brancos(5));
+  // The UFs of register 88 left-aligned.
+  Adiciona(Flista88D, sintegra::cReg88D,
+           {CnpjDoc(prDao->CampoTexto("BDCGCTER")), InscricaoDoc(prDao->CampoTexto("BDIETER")),
+            TextoDoc(prDao, "BDSIGLAUF"), TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"),
+            TextoDoc(prDao, "BDNUMDOCINI"), EmitenteDoc(prDao), DataDe(prDao, "BDDATA"), DataDe(prDao, "BDDATA"),
+            CnpjDoc(G("BDCGCTERENT")), Trim(G("BDSIGLAUFENT")), InscricaoDoc(G("BDIETERENT")), CnpjDoc(G("BDCGCTERSAI")),
+            Trim(G("BDSIGLAUFSAI")), InscricaoDoc(G("BDIETERSAI")), arquivo::fixo::TValor()});
 }
 
 void TRegistros::GetREG88T(TDAOFactory* prDao, TDAOFactory* prDao88) {
@@ -798,20 +755,19 @@ void TRegistros::GetREG88T(TDAOFactory* prDao, TDAOFactory* prDao88) {
   if (!MarcaChave(F88Add, "T|" + prDao->CampoTexto("BDCHAVE"))) return;
   prDao88->First();
   const auto G = [&](const char* c) { return prDao88->CampoTexto(c); };
-  const auto Placa = [&](const char* c) { return TCampoSintegra::Texto(TString_KVT::GetTiraTodosSinais(G(c)), 7); };
+  const auto Placa = [&](const char* c) { return TString_KVT::GetTiraTodosSinais(G(c)); };
+  const auto UF = [&](const char* c) { return Trim(G(c)); };
   if (Trim(prDao->CampoTexto("BDSIGLAUF")).empty())
     AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
   if (Trim(G("BDSIGLAUFTRANS")).empty())
     AddInconsistencia("Participante: " + G("BDCODTERTRANS") + ". UF não cadastrada!");
-  Flista88T->Add(
-      "88T" + TCampoSintegra::Cnpj(prDao->CampoTexto("BDCGCTER")) + DataDoc(prDao, "BDDATA") +
-      TCampoSintegra::UF(prDao->CampoTexto("BDSIGLAUF"), false) + ModeloDoc(prDao->CampoTexto("BDMODELOSTR")) +
-      SerieDoc(prDao->CampoTexto("BDSERIE"), 3) + NumeroDoc(prDao->CampoTexto("BDNUMDOCINI"), 6) + EmitenteDoc(prDao) +
-      (prDao88->CampoInteiro("BDMODFRETE") != 0 ? "2" : "1") + TCampoSintegra::Cnpj(G("BDCGCTERTRANS")) +
-      TCampoSintegra::UF(G("BDSIGLAUFTRANS"), false) + TCampoSintegra::InscricaoEstadual(G("BDIETERTRANS")) +
-      TCampoSintegra::Numerico(prDao88->CampoInteiro("BDMODTRANS") + 1, 1) + Placa("BDPLACA1") +
-      TCampoSintegra::UF(G("BDSIGLAUF1"), false) + Placa("BDPLACA2") + TCampoSintegra::UF(G("BDSIGLAUF2"), false) +
-      Placa("BDPLACA3") + TCampoSintegra::UF(G("BDSIGLAUF3"), false) + TCampoSintegra::Brancos(28));
+  Adiciona(Flista88T, sintegra::cReg88T,
+           {CnpjDoc(prDao->CampoTexto("BDCGCTER")), DataDe(prDao, "BDDATA"), TextoDoc(prDao, "BDSIGLAUF"),
+            TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"), TextoDoc(prDao, "BDNUMDOCINI"),
+            EmitenteDoc(prDao), prDao88->CampoInteiro("BDMODFRETE") != 0 ? "2" : "1", CnpjDoc(G("BDCGCTERTRANS")),
+            UF("BDSIGLAUFTRANS"), InscricaoDoc(G("BDIETERTRANS")), prDao88->CampoInteiro("BDMODTRANS") + 1,
+            Placa("BDPLACA1"), UF("BDSIGLAUF1"), Placa("BDPLACA2"), UF("BDSIGLAUF2"), Placa("BDPLACA3"),
+            UF("BDSIGLAUF3"), arquivo::fixo::TValor()});
 }
 
 }  // namespace escrita
