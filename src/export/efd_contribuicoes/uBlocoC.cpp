@@ -104,74 +104,35 @@ void Processos(TDAOFactory& d, int prEmp, int prChave, TListaObjetos& prLista) {
 // A column of a query row as text; empty for null.
 std::string TextoDe(const Variant& prValor) { return prValor.IsNull() ? std::string() : prValor.AsString(); }
 
-// A column of four decimal places (null as zero) at prCasas places, as the database's cast rounds it.
-void AcrescentaValor(std::string& prLinha, const Variant& prValor, int prCasas) {
-  arquivo::AcrescentaQuatroCasas(prLinha, prValor.IsNull() ? 0 : prValor.AsCurrency().Raw(), prCasas);
+// A column of four decimal places (null as zero), kept as its scaled integer: the field's decimals
+// round it half away from zero, as the database's cast does.
+arquivo::TValorCampo QuatroCasas(const Variant& prValor) {
+  return arquivo::TValorCampo::Escalado(prValor.IsNull() ? 0 : prValor.AsCurrency().Raw(), 4);
 }
 
 // The C170 of a product line from a row of TBlocoC::GetRegExternal's query (its columns in the order
 // of that select list), numbered prNumItem in its document; prCst(kind, code) gives the text of a
-// situation code (kind 0 ICMS, 1 IPI, 2 PIS and COFINS; empty for null). Each field as the line
-// has always been written: amounts at two places and the PIS and COFINS rates at four, rounded half
-// away from zero; the quantity at five; the item's nature as its CFOP; the account without pipes.
+// situation code (kind 0 ICMS, 1 IPI, 2 PIS and COFINS; empty for null). The quantity comes rounded
+// to five places; the item's nature is its CFOP; the account is trimmed.
 template <class TCst>
 std::string LinhaC170(const std::vector<Variant>& v, int prNumItem, TCst&& prCst) {
-  std::string l = "|C170|";
-  l.reserve(256);
-  l += std::to_string(prNumItem);
-  l += '|';
-  l += TextoDe(v[28]);
-  l += "||";
-  arquivo::AcrescentaEscalado(l, v[3].IsNull() ? 0 : std::llround(v[3].AsFloat() * 100000.0), 5);
-  l += '|';
-  l += TextoDe(v[29]);
-  l += '|';
-  AcrescentaValor(l, v[4], 2);
-  l += '|';
-  AcrescentaValor(l, v[5], 2);
-  l += '|';
-  {
-    // (the database compares texts without their trailing blanks)
-    std::string wMov = v[6].IsNull() ? std::string("TRUE") : v[6].AsString();
-    wMov.erase(wMov.find_last_not_of(' ') + 1);
-    l += UpperCase(wMov) == "FALSE" ? '1' : '0';
-  }
-  l += '|';
-  l += prCst(0, v[7]);
-  l += '|';
-  if (!v[8].IsNull()) l += std::to_string(v[8].AsInt64() / 1000);
-  l += '|';
-  l += TextoDe(v[9]);
-  for (size_t k : {10, 11, 12, 13, 14, 15}) {
-    l += '|';
-    AcrescentaValor(l, v[k], 2);
-  }
-  l += "||";
-  l += prCst(1, v[16]);
-  l += "||";
-  AcrescentaValor(l, v[17], 2);
-  l += '|';
-  AcrescentaValor(l, v[18], 2);
-  l += '|';
-  AcrescentaValor(l, v[19], 2);
-  // PIS and COFINS: CST, base, rate of four places, two empty fields (quantity base and rate), value.
-  for (size_t k : {20, 24}) {
-    l += '|';
-    l += prCst(2, v[k]);
-    l += '|';
-    AcrescentaValor(l, v[k + 1], 2);
-    l += '|';
-    AcrescentaValor(l, v[k + 2], 4);
-    l += "|||";
-    AcrescentaValor(l, v[k + 3], 2);
-  }
-  l += '|';
-  std::string wConta = TextoDe(v[30]);
-  wConta.erase(std::remove(wConta.begin(), wConta.end(), '|'), wConta.end());
-  const size_t a = wConta.find_first_not_of(' ');
-  if (a != std::string::npos) l.append(wConta, a, wConta.find_last_not_of(' ') - a + 1);
-  l += '|';
-  return l;
+  // (the database compares texts without their trailing blanks)
+  std::string wMov = v[6].IsNull() ? std::string("TRUE") : v[6].AsString();
+  wMov.erase(wMov.find_last_not_of(' ') + 1);
+  const std::string wConta = Trim(TextoDe(v[30]));
+  // PIS and COFINS: CST, base, rate, the quantity base and rate left empty, value.
+  const arquivo::TValorCampo wValores[] = {
+      static_cast<long long>(prNumItem), TextoDe(v[28]), {},
+      arquivo::TValorCampo::Escalado(v[3].IsNull() ? 0 : std::llround(v[3].AsFloat() * 100000.0), 5), TextoDe(v[29]),
+      QuatroCasas(v[4]), QuatroCasas(v[5]), UpperCase(wMov) == "FALSE" ? "1" : "0", prCst(0, v[7]),
+      v[8].IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(v[8].AsInt64() / 1000)),
+      TextoDe(v[9]), QuatroCasas(v[10]), QuatroCasas(v[11]), QuatroCasas(v[12]), QuatroCasas(v[13]),
+      QuatroCasas(v[14]), QuatroCasas(v[15]), {}, prCst(1, v[16]), {}, QuatroCasas(v[17]), QuatroCasas(v[18]),
+      QuatroCasas(v[19]),
+      prCst(2, v[20]), QuatroCasas(v[21]), QuatroCasas(v[22]), {}, {}, QuatroCasas(v[23]),
+      prCst(2, v[24]), QuatroCasas(v[25]), QuatroCasas(v[26]), {}, {}, QuatroCasas(v[27]),
+      wConta};
+  return arquivo::Linha(registros::cC170, std::span<const arquivo::TValorCampo>(wValores));
 }
 
 }  // namespace uBlocoC_

@@ -177,6 +177,19 @@ inline constexpr TRegistro cD609{"D609", cCamposProcesso};
 // ---- block C: goods and utility documents (the notes and their items come written by the
 // database's procedure)
 
+// The item of a goods document, built in the program from the values the block C procedure gives
+// with it (the document's other lines come written by the procedure).
+inline constexpr TCampoRegistro cCamposC170[] = {
+    N("NUM_ITEM", 3),      C("COD_ITEM", 60),     C("DESCR_COMPL"),      V("QTD", 0, 5),
+    C("UNID", 6),          V("VL_ITEM"),          V("VL_DESC"),          N("IND_MOV", 1),
+    N("CST_ICMS", 3),      N("CFOP", 4),          C("COD_NAT", 10),      V("VL_BC_ICMS"),
+    V("ALIQ_ICMS", 6),     V("VL_ICMS"),          V("VL_BC_ICMS_ST"),    V("ALIQ_ST", 6),
+    V("VL_ICMS_ST"),       N("IND_APUR", 1),      N("CST_IPI", 2),       C("COD_ENQ", 3),
+    V("VL_BC_IPI"),        V("ALIQ_IPI", 6),      V("VL_IPI"),           N("CST_PIS", 2),
+    V("VL_BC_PIS"),        Aliquota("ALIQ_PIS"),  V("QUANT_BC_PIS", 0, 3), Aliquota("ALIQ_PIS_QUANT"),
+    V("VL_PIS"),           N("CST_COFINS", 2),    V("VL_BC_COFINS"),     Aliquota("ALIQ_COFINS"),
+    V("QUANT_BC_COFINS", 0, 3), Aliquota("ALIQ_COFINS_QUANT"), V("VL_COFINS"), C("COD_CTA", 255)};
+inline constexpr TRegistro cC170{"C170", cCamposC170};
 inline constexpr TCampoRegistro cCamposC010[] = {N("CNPJ", 14), N("IND_ESCRI", 1)};
 inline constexpr TRegistro cC010{"C010", cCamposC010};
 inline constexpr TCampoRegistro cCamposC380[] = {C("COD_MOD", 2),     D("DT_DOC_INI"),     D("DT_DOC_FIN"),
