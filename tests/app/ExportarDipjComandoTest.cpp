@@ -22,25 +22,27 @@ namespace ExportarDipjComandoTest_ {
 
 namespace fs = std::filesystem;
 
+// The bytes of a file written by the program, and its lines (CR LF).
+std::string Bytes(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+std::vector<std::string> Linhas(const fs::path& p) {
+  const std::string b = Bytes(p);
+  std::vector<std::string> w;
+  for (size_t i = 0; i < b.size();) {
+    size_t j = b.find("\r\n", i);
+    if (j == std::string::npos) j = b.size();
+    w.push_back(b.substr(i, j - i));
+    i = j + 2;
+  }
+  return w;
+}
+
 class ExportarDipjComando : public teste::TComandoTeste {
 protected:
-  static std::vector<std::string> Linhas(const fs::path& p) {
-    const std::string b = Bytes(p);
-    std::vector<std::string> w;
-    for (size_t i = 0; i < b.size();) {
-      size_t j = b.find("\r\n", i);
-      if (j == std::string::npos) j = b.size();
-      w.push_back(b.substr(i, j - i));
-      i = j + 2;
-    }
-    return w;
-  }
-  static std::string Bytes(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
   int EscritaInterrompida(const std::string& prArgs, std::string& prSaida) {
     FBanco.Conexao().Desconecta();
     const std::string wComando = "ESCRITA_TESTE_INTERROMPE=gravacao " + teste::EmAspasShell(ESCRITA_EXECUTAVEL) + " " +
@@ -76,7 +78,7 @@ TEST_F(ExportarDipjComando, DeclaracaoDaEmpresaComSocioEmArquivoDoLeiaute) {
                         teste::EmAspasShell(wPasta.string() + "/") + " --respostas " + teste::EmAspasShell(wRespostas.string());
   ASSERT_EQ(Escrita(a, s), 0) << s;
   const fs::path wArq = wPasta / "DIPJ000001.SRF";
-  const auto l = Linhas(wArq);
+  const auto l = ExportarDipjComandoTest_::Linhas(wArq);
   EXPECT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
   EXPECT_NE(s.find("Arquivo DIPJ000001.SRF: " + std::to_string(l.size()) + " registros\n"), std::string::npos) << s;
   EXPECT_NE(s.find("Dados contábeis não exportados: integração contábil indisponível."), std::string::npos) << s;
@@ -150,23 +152,6 @@ protected:
       if (l.compare(0, prReg.size(), prReg) == 0) w.push_back(l);
     return w;
   }
-  static std::string Bytes(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-  static std::vector<std::string> LinhasArquivo(const fs::path& p) {
-    const std::string b = Bytes(p);
-    std::vector<std::string> w;
-    for (size_t i = 0; i < b.size();) {
-      size_t j = b.find("\r\n", i);
-      if (j == std::string::npos) j = b.size();
-      w.push_back(b.substr(i, j - i));
-      i = j + 2;
-    }
-    return w;
-  }
   void Importa(int prEmp, const fs::path& prPasta) {
     std::string s;
     ASSERT_EQ(Escrita("importar nfe --empresa " + std::to_string(prEmp) + " " + teste::EmAspasShell(prPasta.string()), s), 0) << s;
@@ -187,7 +172,7 @@ protected:
                       s),
               0)
         << s;
-    const auto l = LinhasArquivo(prPasta / "DIPJ000001.SRF");
+    const auto l = ExportarDipjComandoTest_::Linhas(prPasta / "DIPJ000001.SRF");
     EXPECT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
     return l;
   }
