@@ -1027,10 +1027,11 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
   s.Data(Data(EditDataIni)) << ", ";
   s.Data(Data(EditDataFim)) << ", " << AnoMes(EditDataFim) << ", ";
   s.Literal(FSLArquivoBrisa ? "TRUE" : "FALSE");
+  // Rows of equal value keep the procedure's rank order.
   if (prProduto)
-    s << ") order by BDTIPOMATRIZFILIAL, BDCODEMP, BDVALOR desc, BDNCMPROD";
+    s << ") order by BDTIPOMATRIZFILIAL, BDCODEMP, BDVALOR desc, BDNCMPROD, BDSEQUENCIAL";
   else
-    s << ") order by BDTIPOMATRIZFILIAL, bdValor desc";
+    s << ") order by BDTIPOMATRIZFILIAL, bdValor desc, bdsequencial";
   Abre(s.Texto());
   TClientDataSet wCopia(nullptr);
   TClientDataSet* wDados = FDados;

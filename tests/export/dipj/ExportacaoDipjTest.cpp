@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -13,8 +14,10 @@
 #include <vector>
 
 #include "export/dipj/uExportacaoDIPJDBMGR.h"
+#include "import/framework/uImportacaoPadraoYK.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/ComboBox_Loockup_Padrao_KVT.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
@@ -26,6 +29,7 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaDipj.h"
+#include "support/NFeTeste.h"
 #include "support/OrfaosDocumentos.h"
 #include "support/PastaTemporaria.h"
 
@@ -111,6 +115,24 @@ protected:
     Campo(2, prDeb);
     Campo(3, prCred);
     Campo(4, prDeb - prCred);
+  }
+
+  // The notes (XML texts) imported for company prEmp as the host's unattended import runs it and
+  // confirmed by its review.
+  void ImportaNFe(int prEmp, const std::vector<std::string>& prTextos) {
+    static int sArquivo = 0;
+    TPackagesUtil::RemoveTodasTelas();
+    auto f = std::make_unique<TImportacaoPadraoYK>(FDono.get(), tdNFe);
+    f->FCodEmp = prEmp;
+    f->FTipoImportacaoAutomatica = tiaTrovo;
+    f->FChamarTreeview = false;
+    for (const auto& t : prTextos) {
+      const auto p = FPasta / ("nfe" + std::to_string(++sArquivo) + ".xml");
+      std::ofstream(p, std::ios::binary) << t;
+      f->FDiretorioArquivos.push_back({p.string(), nullptr});
+    }
+    EXPECT_TRUE(f->IniciaProcesso());
+    TPackagesUtil::RemoveTodasTelas();
   }
 
   void SetUp() override {
@@ -536,4 +558,82 @@ TEST_F(ExportacaoDipj, BrisaDeUmaLinhaEBrisaRetiradaNaRodadaSeguinte) {
   EXPECT_EQ(Registros(Executa(), "R20").size(), 2u);
   FBrisa->SetText("");
   EXPECT_EQ(Registros(Executa(), "R20").size(), 1u);
+}
+
+// The rankings of each establishment from its own notes, imported as the host imports them: the
+// head office's purchase and sale, the branch's purchase, another company's purchase; the third
+// establishment has none.
+TEST_F(ExportacaoDipj, RankingsDeCadaEstabelecimentoPelasSuasNotas) {
+  using namespace teste::nfe;
+  SQL("UPDATE OR INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TTABMODELOLAN (BDMODELO, BDMODELOSTR) VALUES (55, '55')");
+  SQL("UPDATE OR INSERT INTO OKA_BASE_TVINCMODESP (BDMODELO, BDESPECIE) VALUES (55, 'NFE')");
+  for (int e : {7, 8, 12})
+    SQL("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI) VALUES (" +
+        std::to_string(e) + ", 190001, 'TRUE', 'TRUE')");
+  ApuracaoIPI(7, 202403, 1500.00, 1000.00);
+  const auto Nota = [](int prNumero, const char* prEmit, const char* prDest, long long prValor) {
+    TNota n;
+    n.Numero = prNumero;
+    n.Emit = prEmit;
+    n.Dest = prDest;
+    n.Linhas = {{.CFOP = "5101", .Prod = prValor, .NCM = "84713012"}};
+    return TextoNota(n);
+  };
+  ImportaNFe(7, {Nota(11, cFornecedor, "11222333000181", 150000), Nota(12, "11222333000181", "52998224725", 80000)});
+  ImportaNFe(8, {Nota(21, "45321098000117", "11222333000262", 300000)});
+  ImportaNFe(12, {Nota(31, cFornecedor, "44555666000120", 9000000)});
+  const auto l = Executa();
+  ASSERT_TRUE(FMgr->GetSalvo());
+  EXPECT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
+  // Each establishment's group: its ranking records as register, rank, participant or NCM, value.
+  std::vector<std::vector<std::string>> wGrupos;
+  for (const std::string& x : l) {
+    if (x.rfind("R19", 0) == 0) wGrupos.emplace_back();
+    if (wGrupos.empty() || x.size() < 70 || x.compare(0, 2, "R2") != 0 || x[2] < '3' || x[2] > '6') continue;
+    const bool wProduto = x[2] == '4' || x[2] == '6';
+    wGrupos.back().push_back(x.substr(0, 3) + " " + x.substr(4, 4) + " " + x.substr(30, wProduto ? 8 : 14) + " " +
+                             x.substr(wProduto ? 96 : 44, 14));
+  }
+  const std::vector<std::vector<std::string>> kEsperado = {
+      {"R23 0001 98765432000198 00000000150000", "R24 0001 84713012 00000000150000",
+       "R25 0001 52998224725    00000000080000", "R26 0001 84713012 00000000080000"},
+      {"R23 0001 45321098000117 00000000300000", "R24 0001 84713012 00000000300000"},
+      {},
+  };
+  EXPECT_EQ(wGrupos, kEsperado);
+  EXPECT_TRUE(teste::LivrosConferem(Con()));
+  EXPECT_TRUE(teste::OrfaosDocumentos(Con()).empty());
+}
+
+// The structure check finds a ranking out of its order, numbering or limit.
+TEST_F(ExportacaoDipj, EstruturaConfereOsRankings) {
+  ApuracaoIPI(7, 202401, 1500.00, 1000.00);
+  std::vector<std::string> b = {Linha("DIPJ", 32), R01Brisa()};
+  for (int i = 1; i <= 3; ++i)
+    b.push_back(Linha(EstabBrisa("R23", "0101", "000181") + "1000000000" + std::to_string(i) + "000" + Valor14(i * 1000LL) + "0", 70));
+  EscreveBrisa(b);
+  const auto l = Executa();
+  ASSERT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
+  size_t r23 = 0;
+  while (r23 < l.size() && l[r23].rfind("R23", 0) != 0) ++r23;
+  ASSERT_LT(r23 + 2, l.size());
+  struct TCaso {
+    const char* Nome;
+    std::function<void(std::vector<std::string>&)> Estraga;
+    std::string Problema;
+  };
+  const std::vector<TCaso> kCasos = {
+      {"fora da ordem de valor", [&](auto& v) { std::swap(v[r23 + 1], v[r23 + 2]); }, "numerado 0003"},
+      {"valor maior que o anterior", [&](auto& v) { v[r23 + 1].replace(44, 14, Valor14(999999)); }, "valor maior"},
+      {"número repetido", [&](auto& v) { v[r23 + 2].replace(4, 4, "0002"); }, "numerado 0002"},
+      {"valor com sinal", [&](auto& v) { v[r23].replace(44, 14, "-0000000001000"); }, "valor fora do leiaute"},
+  };
+  for (const TCaso& k : kCasos) {
+    auto v = l;
+    k.Estraga(v);
+    const auto p = teste::EstruturaDipj(v);
+    ASSERT_FALSE(p.empty()) << k.Nome;
+    EXPECT_NE(p[0].find(k.Problema), std::string::npos) << k.Nome << ": " << p[0];
+  }
 }
