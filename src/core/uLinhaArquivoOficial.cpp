@@ -10,6 +10,7 @@
 #include "platform/rtl/CorteTexto.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/Variant.h"
 
 namespace escrita::arquivo {
 
@@ -130,6 +131,10 @@ void AcrescentaQuatroCasas(std::string& prLinha, int64_t prQuatroCasas, int prCa
 }
 
 // ---- the register layouts
+
+TValorCampo TValorCampo::QuatroCasas(const Variant& prValor) {
+  return Escalado(prValor.IsNull() ? 0 : prValor.AsCurrency().Raw(), 4);
+}
 
 void TValorCampo::Acrescenta(std::string& prLinha, const TCampoRegistro& prCampo) const {
   switch (FTipo) {

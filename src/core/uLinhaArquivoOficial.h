@@ -19,6 +19,7 @@
 namespace escrita {
 class TDAOFactory;
 class TField;
+class Variant;
 }
 
 namespace escrita::arquivo {
@@ -164,6 +165,9 @@ public:
     w.FCasas = prCasas;
     return w;
   }
+  // A column of four decimal places (a query's numeric; null reads as zero), kept as its scaled
+  // integer: the field's decimals round it half away from zero, as the database's cast does.
+  static TValorCampo QuatroCasas(const Variant& prValor);
   // An amount a field leaves blank when it is zero.
   static TValorCampo SeNaoZero(Currency prValor) {
     TValorCampo w(prValor);

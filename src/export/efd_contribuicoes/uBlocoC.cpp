@@ -104,11 +104,6 @@ void Processos(TDAOFactory& d, int prEmp, int prChave, TListaObjetos& prLista) {
 // A column of a query row as text; empty for null.
 std::string TextoDe(const Variant& prValor) { return prValor.IsNull() ? std::string() : prValor.AsString(); }
 
-// A column of four decimal places (null as zero), kept as its scaled integer: the field's decimals
-// round it half away from zero, as the database's cast does.
-arquivo::TValorCampo QuatroCasas(const Variant& prValor) {
-  return arquivo::TValorCampo::Escalado(prValor.IsNull() ? 0 : prValor.AsCurrency().Raw(), 4);
-}
 
 // The C170 of a product line from a row of TBlocoC::GetRegExternal's query (its columns in the order
 // of that select list), numbered prNumItem in its document; prCst(kind, code) gives the text of a
@@ -120,17 +115,17 @@ std::string LinhaC170(const std::vector<Variant>& v, int prNumItem, TCst&& prCst
   std::string wMov = v[6].IsNull() ? std::string("TRUE") : v[6].AsString();
   wMov.erase(wMov.find_last_not_of(' ') + 1);
   const std::string wConta = Trim(TextoDe(v[30]));
+  const auto Q = &arquivo::TValorCampo::QuatroCasas;
   // PIS and COFINS: CST, base, rate, the quantity base and rate left empty, value.
   const arquivo::TValorCampo wValores[] = {
       static_cast<long long>(prNumItem), TextoDe(v[28]), {},
       arquivo::TValorCampo::Escalado(v[3].IsNull() ? 0 : std::llround(v[3].AsFloat() * 100000.0), 5), TextoDe(v[29]),
-      QuatroCasas(v[4]), QuatroCasas(v[5]), UpperCase(wMov) == "FALSE" ? "1" : "0", prCst(0, v[7]),
+      Q(v[4]), Q(v[5]), UpperCase(wMov) == "FALSE" ? "1" : "0", prCst(0, v[7]),
       v[8].IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(v[8].AsInt64() / 1000)),
-      TextoDe(v[9]), QuatroCasas(v[10]), QuatroCasas(v[11]), QuatroCasas(v[12]), QuatroCasas(v[13]),
-      QuatroCasas(v[14]), QuatroCasas(v[15]), {}, prCst(1, v[16]), {}, QuatroCasas(v[17]), QuatroCasas(v[18]),
-      QuatroCasas(v[19]),
-      prCst(2, v[20]), QuatroCasas(v[21]), QuatroCasas(v[22]), {}, {}, QuatroCasas(v[23]),
-      prCst(2, v[24]), QuatroCasas(v[25]), QuatroCasas(v[26]), {}, {}, QuatroCasas(v[27]),
+      TextoDe(v[9]), Q(v[10]), Q(v[11]), Q(v[12]), Q(v[13]), Q(v[14]), Q(v[15]), {}, prCst(1, v[16]), {},
+      Q(v[17]), Q(v[18]), Q(v[19]),
+      prCst(2, v[20]), Q(v[21]), Q(v[22]), {}, {}, Q(v[23]),
+      prCst(2, v[24]), Q(v[25]), Q(v[26]), {}, {}, Q(v[27]),
       wConta};
   return arquivo::Linha(registros::cC170, std::span<const arquivo::TValorCampo>(wValores));
 }

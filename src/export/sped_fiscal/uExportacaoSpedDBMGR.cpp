@@ -74,11 +74,6 @@ void TrocaCampo(std::string& prLinha, int prCampo, const std::string& prValor) {
 // A text column's value; empty for null.
 std::string Texto(const Variant& prValor) { return prValor.IsNull() ? std::string() : prValor.AsString(); }
 
-// An amount column of four decimal places (null reads as zero), kept as its scaled integer: the
-// field's decimals round it half away from zero, as the database's cast to fewer places does.
-arquivo::TValorCampo QuatroCasas(const Variant& prValor) {
-  return arquivo::TValorCampo::Escalado(prValor.IsNull() ? 0 : prValor.AsCurrency().Raw(), 4);
-}
 
 // The C170 line of a product line from the values the block C procedure gives with it (columns
 // from prPrimeira on, in the order of its select list); prAbatimento: the period has VL_ABAT_NT
@@ -90,18 +85,19 @@ std::string LinhaC170(const std::vector<Variant>& v, size_t prPrimeira, bool prA
   const size_t a = wUnid.find_first_not_of(' ');
   wUnid = a == std::string::npos ? std::string() : wUnid.substr(a, wUnid.find_last_not_of(' ') - a + 1);
   const bool wMovFisica = UpperCase(c(7).IsNull() ? std::string("TRUE") : c(7).AsString()) != "FALSE";
+  const auto Q = &arquivo::TValorCampo::QuatroCasas;
   // PIS and COFINS: CST, base, rate of four places, the quantity base and rate left empty, value.
   const arquivo::TValorCampo wValores[] = {
       Texto(c(0)), TBlocoPadrao::SetTiraPaip(Texto(c(1))), Texto(c(2)),
       // The quantity comes rounded to five places (a column of six).
       arquivo::TValorCampo::Escalado(c(3).IsNull() ? 0 : std::llround(c(3).AsFloat() * 100000.0), 5), wUnid,
-      QuatroCasas(c(5)), QuatroCasas(c(6)), wMovFisica ? "0" : "1", Texto(c(8)),
+      Q(c(5)), Q(c(6)), wMovFisica ? "0" : "1", Texto(c(8)),
       c(9).IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(c(9).AsInt64() / 1000)),
-      Texto(c(10)), QuatroCasas(c(11)), QuatroCasas(c(12)), QuatroCasas(c(13)), QuatroCasas(c(14)), QuatroCasas(c(15)),
-      QuatroCasas(c(16)), {}, Texto(c(17)), {}, QuatroCasas(c(18)), QuatroCasas(c(19)), QuatroCasas(c(20)),
-      Texto(c(21)), QuatroCasas(c(22)), QuatroCasas(c(23)), {}, {}, QuatroCasas(c(24)),
-      Texto(c(25)), QuatroCasas(c(26)), QuatroCasas(c(27)), {}, {}, QuatroCasas(c(28)),
-      {}, QuatroCasas(c(29))};
+      Texto(c(10)), Q(c(11)), Q(c(12)), Q(c(13)), Q(c(14)), Q(c(15)),
+      Q(c(16)), {}, Texto(c(17)), {}, Q(c(18)), Q(c(19)), Q(c(20)),
+      Texto(c(21)), Q(c(22)), Q(c(23)), {}, {}, Q(c(24)),
+      Texto(c(25)), Q(c(26)), Q(c(27)), {}, {}, Q(c(28)),
+      {}, Q(c(29))};
   const std::span<const arquivo::TValorCampo> w(wValores);
   const arquivo::TRegistro& r = efd_icms_ipi::cC170;
   return prAbatimento ? arquivo::Linha(r, w) : arquivo::Linha(r.Primeiros(r.Campos.size() - 1), w.first(w.size() - 1));
