@@ -62,5 +62,92 @@ TEST_F(ImportarParceiroJsonComando, InvoicesStoredOnceOutOfPeriodRefusedAndAnoth
   EXPECT_EQ(Escrita("importar parceiro-json --empresa 0 " + teste::EmAspasShell(a), s), 2) << s;
 }
 
+// An amount in cents as the partner writes it ("1234.56").
+std::string Reais(long long prCentavos) {
+  const std::string c = std::to_string(prCentavos % 100);
+  return std::to_string(prCentavos / 100) + "." + (c.size() < 2 ? "0" + c : c);
+}
+
+// An invoice of prCentavos (ISS 2 %, PIS 0.65 % and COFINS 3 % owed, not withheld) of a customer,
+// with the INSS object given.
+std::string NotaCliente(const std::string& prNumero, long long prCentavos, const std::string& prCliente,
+                        const std::string& prINSS) {
+  auto wParte = [&](long long prPorDezMil) { return Reais((prCentavos * prPorDezMil + 5000) / 10000); };
+  return R"({"number": ")" + prNumero + R"(", "authorizeDate": "2024-03-12", "value": )" + Reais(prCentavos) +
+         (prCliente.empty() ? std::string() : R"(, "customer": )" + prCliente) +
+         R"(, "service": {"serviceListItemLC116": "17.01", "iss": {"retained": false, "value": )" + wParte(200) +
+         R"(, "aliquot": 2}, "pis": {"retained": false, "value": )" + wParte(65) +
+         R"(}, "cofins": {"retained": false, "value": )" + wParte(300) + R"(}, "ir": {}, "inss": )" + prINSS +
+         R"(, "csll": {"retained": false}}})";
+}
+
+TEST_F(ImportarParceiroJsonComando, CustomersAreRegisteredOnceWithTheirAddressAndTheWithheldINSSIsDeducted) {
+  std::string s;
+  const std::string wEmpresa =
+      R"({"cpfCnpj": "45.723.174/0001-10", "name": "Cliente Novo Ltda", "email": "financeiro@clientenovo.com.br",)"
+      R"( "address": {"uf": "SP", "city": "São Paulo", "address": "Av. Paulista", "number": "1000",)"
+      R"( "district": "Bela Vista", "postalCode": "01.310-100"}})";
+  const std::string wPessoa =
+      R"({"cpfCnpj": "52998224725", "name": "Maria da Silva", "address": {"uf": "SP", "city": "Campinas",)"
+      R"( "address": "Rua Barão de Jaguara", "number": "55", "district": "Centro", "postalCode": "1310100"}})";
+  const std::string a = GravaLinhas(
+      "nibo-clientes.json",
+      {R"({"items": [)" + NotaCliente("80", 1234567, wEmpresa, R"({"retained": true, "value": 1358.02})") + ", " +
+           NotaCliente("81", 150000, wEmpresa, R"({"retained": false, "value": 165.00})") + "]}",
+       R"({"items": [)" + NotaCliente("82", 100000, wPessoa, R"({"retained": false})") + ", " +
+           NotaCliente("83", 50000, "", R"({"retained": false})") + "]}"});
+  const std::string wArgs = " --inicio 2024-03-01 --fim 2024-03-31 " + teste::EmAspasShell(a);
+  const std::string wParticipantes =
+      "select T.BDCGCTER, T.BDNOMETER, T.BDEMAILTER, T.BDENDTER, T.BDNUMTER, T.BDBAITER, T.BDCEPTER, C.BDCODIBGE "
+      "from TTERCEIRO T left join TCIDADE C on C.BDCODCID = T.BDCODCID "
+      "where T.BDCGCTER in ('45.723.174/0001-10', '529.982.247-25') order by T.BDCGCTER";
+  const std::vector<std::string> wClientes = {
+      "45.723.174/0001-10|Cliente Novo Ltda|financeiro@clientenovo.com.br|Av. Paulista|1000|Bela Vista|01310-100|3550308",
+      "529.982.247-25|Maria da Silva|-|Rua Barão de Jaguara|55|Centro|1310100|3509502"};
+  auto wNotas = [&](int prEmp) {
+    return Linhas("select S.BDNUMDOCINI, T.BDCGCTER, S.BDVALORNOTA from OKA_EMP_TMOVSER S join TTERCEIRO T on "
+                  "T.BDCODTER = S.BDCODTER where S.BDCODEMP = " + std::to_string(prEmp) + " order by 1");
+  };
+  auto wDeducoes = [&](int prEmp) {
+    return Linhas("select S.BDNUMDOCINI, D.BDRETINSS, D.BDVLRBASEINSS from OKA_EMP_TMOVSERDED D join OKA_EMP_TMOVSER S "
+                  "on S.BDCODEMP = D.BDCODEMP and S.BDCHAVE = D.BDCHAVE where D.BDCODEMP = " + std::to_string(prEmp) +
+                  " order by 1");
+  };
+
+  EXPECT_EQ(Escrita("importar parceiro-json --empresa 1" + wArgs, s), 0) << s;
+  EXPECT_NE(s.find("Linhas lidas: 2; documentos importados: 4; já gravados: 0; "), std::string::npos) << s;
+  // Each customer once, with its address; the invoices name them, the one without a customer the
+  // company's default participant.
+  EXPECT_EQ(Linhas(wParticipantes), wClientes);
+  const std::vector<std::string> wEsperadas = {"80|45.723.174/0001-10|12345,67", "81|45.723.174/0001-10|1500,00",
+                                               "82|529.982.247-25|1000,00", "83|12.345.678/0001-95|500,00"};
+  EXPECT_EQ(wNotas(1), wEsperadas);
+  // The INSS withheld on its invoice's deduction row (none withheld: 0), the base of each invoice
+  // its value.
+  const std::vector<std::string> wDeducoesEsperadas = {"80|1358,02|12345,67", "81|0,00|1500,00", "82|0,00|1000,00",
+                                                       "83|0,00|500,00"};
+  EXPECT_EQ(wDeducoes(1), wDeducoesEsperadas);
+  ConfereLivros("clientes novos");
+  const long long wTerceiros = Valor("select count(*) from TTERCEIRO");
+
+  // Again: nothing new, no customer registered twice.
+  EXPECT_EQ(Escrita("importar parceiro-json --empresa 1" + wArgs, s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 0; já gravados: 4; "), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from TTERCEIRO"), wTerceiros);
+  EXPECT_EQ(wDeducoes(1), wDeducoesEsperadas);
+  ConfereLivros("segunda importação");
+
+  // Another company finds the customers registered: its own invoices and deductions only.
+  ASSERT_EQ(Escrita("empresa nfse --codigo 2 --participante 12345678000195 --especie NFSE", s), 0) << s;
+  EXPECT_EQ(Escrita("importar parceiro-json --empresa 2" + wArgs, s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 4; "), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from TTERCEIRO"), wTerceiros);
+  EXPECT_EQ(Linhas(wParticipantes), wClientes);
+  EXPECT_EQ(wNotas(2), wEsperadas);
+  EXPECT_EQ(wDeducoes(2), wDeducoesEsperadas);
+  EXPECT_EQ(wDeducoes(1), wDeducoesEsperadas);
+  ConfereLivros("outra empresa");
+}
+
 }  // namespace ImportarParceiroJsonComandoTest_
 }  // namespace escrita

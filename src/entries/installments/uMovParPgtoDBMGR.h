@@ -788,8 +788,8 @@ protected:
   std::string FApelidoConta;
   TBloqueioLancamento_KVT* FBloqueio = nullptr;
   TBloqueioLancamento_KVT* FBloqueioProprio = nullptr;  // child of the manager
-  // Import-session postings: datasets (owned by this manager), provisional key, transactions.
-  std::vector<TDAOFactory*> FListaDAOOnLine;
+  // Import-session postings: the datasets (owned by this manager) are the manager's on-line list
+  // (FListaDAOOnLine), which the review writes after the rows; provisional key, transactions.
   int FChaveOnlineImportacao = 0;
   int FQtdTransacoes = 0;
   int FChaveLanAnt = 0;

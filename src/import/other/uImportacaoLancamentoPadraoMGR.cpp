@@ -18,6 +18,7 @@
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
@@ -535,10 +536,21 @@ void TImportacaoLancamentoPadraoMGR::CarregaJson(const std::string& prLinha, int
       wNome = wTexto(cu, "name");
       wEmail = wTexto(cu, "email");
       if (cu.contains("address") && cu["address"].is_object()) {
-        wUF = wTexto(cu["address"], "uf");
-        wCidade = wTexto(cu["address"], "city");
+        const nlohmann::json& a = cu["address"];
+        wUF = wTexto(a, "uf");
+        wCidade = wTexto(a, "city");
+        if (FImportacaoTerceiro) {
+          FImportacaoTerceiro->InicializaVariaveis();
+          FImportacaoTerceiro->SetEndereco(wTexto(a, "address"));
+          FImportacaoTerceiro->SetNumero(wTexto(a, "number"));
+          FImportacaoTerceiro->SetBairro(wTexto(a, "district"));
+          FImportacaoTerceiro->SetCEP(FormatarCEP(wTexto(a, "postalCode")));
+        }
+      } else if (FImportacaoTerceiro) {
+        FImportacaoTerceiro->InicializaVariaveis();
       }
     }
+    if (FImportacaoTerceiro && !wCNPJ.empty()) RegistraClienteParceiro(wCNPJ, wNome, wEmail, wUF, wCidade, wData);
     wPoe("BDCODTER", wCNPJ.empty() ? wCNPJTerAcoes : wCNPJ);
     if (wTemAcoes) {
       wPoe("BDESPECIE", wEspecieAcoes);
@@ -581,6 +593,32 @@ void TImportacaoLancamentoPadraoMGR::CarregaJson(const std::string& prLinha, int
     if (wPos >= 0) wLinha[wPos] = Variant(prNumero);
     FCdsFieldsLancamento.Linhas().push_back(std::move(wLinha));
   }
+}
+
+void TImportacaoLancamentoPadraoMGR::RegistraClienteParceiro(std::string& prDocumento, const std::string& prNome,
+                                                             const std::string& prEmail, const std::string& prUF,
+                                                             const std::string& prCidade, TDateTime prData) {
+  TImportacaoCadTerceiros& t = *FImportacaoTerceiro;
+  t.SetCNPJ(prDocumento);
+  // The registry's form of the document, by which the header finds the participant.
+  prDocumento = t.GetCNPJ();
+  // A customer the registry holds already (under its mask or its digits alone) is not registered
+  // again; the run's own are found in the writer's registry.
+  TTextoSQL s("select first 1 BDCODTER from TTERCEIRO where BDCGCTER = ");
+  s.Literal(t.GetCNPJ());
+  s << " or BDCGCTER = ";
+  s.Literal(SoDigitosLayout(t.GetCNPJ()));
+  if (!TConexaoBanco::Atual().ConsultaSQL(s.Texto()).empty()) return;
+  t.SetNome(prNome);
+  t.SetEmail(prEmail);
+  t.SetSiglaUF(UpperCase(Trim(prUF)));
+  t.SetNomeCidade(prCidade);
+  if (prData.Value > 0) {
+    int a = 0, m = 0, d = 0;
+    DecodeDate(prData, a, m, d);
+    t.SetRefEmp(a * 100 + m);
+  }
+  t.SetRegistro();
 }
 
 std::string TImportacaoLancamentoPadraoMGR::CNPJEmpresa() {
@@ -873,9 +911,14 @@ void TImportacaoLancamentoPadraoMGR::SetCamposLancamentoDAO() {
   const std::string wTer = Trim(Texto("BDCODTER"));
   const std::string wDoc = MascaraDocumentoLayout(wTer);
   if (FIsNibo) {
-    // A partner's line: the participant by its CNPJ or CPF digits, else by its code.
+    // A partner's line: the participant by its CNPJ or CPF digits, else by its code; a customer
+    // the run registered is found in the run's registry.
     const std::string wDigitos = SemPontuacao(wTer);
-    if (wDigitos.size() >= 11) {
+    TDAOFactory* wRegistro = FImportacaoTerceiro ? FImportacaoTerceiro->FDAOTerceiro : nullptr;
+    if (wRegistro && wRegistro->Active() && !wRegistro->IsEmpty() && wRegistro->SearchKey("BDCGCTER", {Variant(wTer)})) {
+      H.SetAltCodTerLay(1);
+      H.SetCNPJTerLay(wTer);
+    } else if (wDigitos.size() >= 11) {
       H.SetAltCodTerLay(0);
       H.SetCNPJTerLay(wDigitos);
     } else if (!wDigitos.empty()) {

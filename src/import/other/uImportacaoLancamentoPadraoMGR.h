@@ -131,6 +131,10 @@ public:
   void SetInconsistencias(TInconsistencias_KVT* prLista) { FInconsistencias = prLista; }
   TInconsistencias_KVT* GetInconsistenciasKVT();
   void SetImportacaoTerceiro(TImportacaoCadTerceiros* prWriter) { FImportacaoTerceiro = prWriter; }
+  // A partner invoice's customer registered through the participant writer (whose address the
+  // caller gave) unless the registry holds its document; prDocumento becomes the registry's form.
+  void RegistraClienteParceiro(std::string& prDocumento, const std::string& prNome, const std::string& prEmail,
+                               const std::string& prUF, const std::string& prCidade, TDateTime prData);
   TLinhasLancamento& GetCdsFieldsLancamento() { return FCdsFieldsLancamento; }
 
   // A partner's line (one JSON object): an object holding "items" gives one row per invoice of the

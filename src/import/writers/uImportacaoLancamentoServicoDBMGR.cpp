@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "core/uTCADPRO_VINCDBMGR.h"
+#include "core/uTERCEIROMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoServicoDB.h"
+#include "entries/installments/uOKA_EMP_TMOVDEDPADRAO.h"
 #include "entries/installments/uRetencaoServicoDBMGR.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "entries/items/uOKA_EMP_TA170.h"
 #include "entries/items/uVarAliqICMS.h"
 #include "entries/taxes/uOKA_EMP_TMOVSERDMED.h"
 #include "import/framework/ImportacaoMovEntFunRural.h"
+#include "import/framework/uImportacaoDeducaoPadrao.h"
 #include "import/framework/uImportacaoItemLancamentoServico.h"
 #include "import/framework/uImportacaoLancamentoServico.h"
 #include "import/writers/uOKA_BASE_TTABISSDBMGR.h"
@@ -19,6 +22,8 @@
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/ImportacaoCadTerceiros.h"
+#include "platform/kvt/dao/TERCEIRO_REFMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
@@ -364,6 +369,32 @@ void TImportacaoLancamentoServicoMGR::CriaDAONodos() {
     FDMEDServico->SetDAOLancServico(FLancamentoServicoDAO);
     FImportacaoMovSerDMED = FDMEDServico.get();
   }
+  // A partner's run registers its customers (held for the review) and writes the INSS its invoices
+  // withhold on the entry's deduction row, from which the entry's INSS is posted.
+  FParticipanteDAO = nullptr;
+  FDeducaoServico.reset();
+  FImportacaoDeducaoPadrao = nullptr;
+  FDeducaoDAO = nullptr;
+  FImportacaoTerceiro = nullptr;
+  if (FTipoParceiro == TipNibo) {
+    FParticipanteDAO = CriaMgrTabela<TTERCEIROMGR>(this, LigacaoTabela("TTERCEIRO", false, true, false, "", "tbTerceiro"));
+    FParticipanteDAO->CommandText("select * from TTERCEIRO where BDCODTER = -1");
+    auto* wRef = TTERCEIRO_REFMGR::CreateMgr(FParticipanteDAO, false, true);
+    FParticipanteDAO->AddAggregateDAO(wRef);
+    wRef->SetMasterFields("BDCODTER");
+    auto* wCadastro = new TImportacaoCadTerceiros(this);
+    wCadastro->FDAOTerceiro = FParticipanteDAO;
+    wCadastro->FDAOTerceiro_Ref = wRef;
+    FImportacaoTerceiro = wCadastro;
+    FImportacaoServico->SetDAOTerceiro(FParticipanteDAO);
+    // The entry's deduction rows, staged and stored with it (the accounting reads its INSS there).
+    auto* wDeducao = TOKA_EMP_TMOVSERDEDMGR::CreateMgr(FLancamentoServicoDAO, false, true);
+    FDeducaoServico = std::make_unique<TImportacaoDeducaoPadrao>();
+    FDeducaoServico->SetDAOLan(FLancamentoServicoDAO);
+    FDeducaoServico->SetDAODeducao(wDeducao);
+    FImportacaoDeducaoPadrao = FDeducaoServico.get();
+    FDeducaoDAO = wDeducao;
+  }
 }
 
 void TImportacaoLancamentoServicoMGR::SetAggregates() {
@@ -373,6 +404,10 @@ void TImportacaoLancamentoServicoMGR::SetAggregates() {
   if (TDAOFactory* wDMED = FImportacaoMovSerDMED ? FLancamentoServicoDAO->GetOKA_EMP_TMOVSERDMEDMGR() : nullptr) {
     const auto& a = FLancamentoServicoDAO->GetAggregates();
     if (std::find(a.begin(), a.end(), wDMED) == a.end()) FLancamentoServicoDAO->AddAggregateDAO(wDMED);
+  }
+  if (FDeducaoDAO) {
+    const auto& a = FLancamentoServicoDAO->GetAggregates();
+    if (std::find(a.begin(), a.end(), FDeducaoDAO) == a.end()) FLancamentoServicoDAO->AddAggregateDAO(FDeducaoDAO);
   }
   auto* A = TOKA_EMP_TA170MGR::CreateMgr(FLancamentoItemServicoDAO, true, true);
   FLancamentoItemServicoDAO->AddAggregateDAO(A);
@@ -609,7 +644,10 @@ void TImportacaoLancamentoServicoMGR::ConfirmaSemTela() {
   auto* u = dynamic_cast<TUtilImportacao_Padrao_Treeview*>(wUtil.get());
   if (!u)
     throw Exception(std::string("TImportacaoLancamentoServicoMGR.Execute: classe \"") + cClasse + "\" não encontrada!");
-  std::vector<TDAOFactory*> wNodos{FLancamentoServicoDAO};
+  // The customers a partner's run registered are stored before the invoices that name them.
+  std::vector<TDAOFactory*> wNodos;
+  if (FParticipanteDAO) wNodos.push_back(FParticipanteDAO);
+  wNodos.push_back(FLancamentoServicoDAO);
   u->SetTipoImportacaoAutomatica(FTipoImportacaoAutomatica);
   u->SetTipoParceiro(FTipoParceiro);
   u->SetLimpaInconsistenciasImportacaoProp(false);
@@ -626,7 +664,10 @@ void TImportacaoLancamentoServicoMGR::ChamaProcessoTreeView() {
   if (FImportacaoItemServico) FImportacaoItemServico->CheckWriteProduto(true);
   FListaDAO.clear();
   TImportacaoLancamentoPadraoMGR::ChamaProcessoTreeView();
-  if (FIsNibo) FListaDAO.push_back(FLancamentoServicoDAO);
+  if (FIsNibo) {
+    if (FParticipanteDAO) FListaDAO.push_back(FParticipanteDAO);
+    FListaDAO.push_back(FLancamentoServicoDAO);
+  }
   if (FTipoImportacaoAutomatica == tiaTrovo || FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente) {
     ConfirmaSemTela();
     return;

@@ -20,6 +20,8 @@ class TOKA_BASE_TTABTPNFMGR;
 class TImportacaoLancamentoServico;
 class TImportacaoItemLancamentoServico;
 class TImportacaoMovSerDMED;
+class TImportacaoDeducaoPadrao;
+class TTERCEIROMGR;
 
 class TImportacaoLancamentoServicoMGR : public TImportacaoLancamentoPadraoMGR {
   KVT_CLASS(TImportacaoLancamentoServicoMGR, TImportacaoLancamentoPadraoMGR)
@@ -83,6 +85,11 @@ private:
   TImportacaoItemLancamentoServico* FImportacaoItemServico = nullptr;
   // The DMED writer on the header manager's DMED rows (FImportacaoMovSerDMED).
   std::unique_ptr<TImportacaoMovSerDMED> FDMEDServico;
+  // A partner's run: the participant registry its customers are registered in (held for the
+  // review, with its per-reference rows) and the INSS deduction writer on the entry's deduction
+  // rows (FImportacaoDeducaoPadrao).
+  TTERCEIROMGR* FParticipanteDAO = nullptr;
+  std::unique_ptr<TImportacaoDeducaoPadrao> FDeducaoServico;
   TOKA_BASE_TTABSITNFISSMGR* FSqlSITNFISS = nullptr;
   TOKA_BASE_TTABTPNFMGR* FSqlTipoNota = nullptr;
   int FCodProdDefault = 0;

@@ -366,6 +366,14 @@ public:
   void CarregarNCMs(TSQLMGR*& prCache);
   // The NCM cache the CFOP filter searches (handed; loaded at its first use).
   void SetCacheNCM(TSQLMGR* p) { FCacheNCM = p; }
+  // A company's product as the registry holds it for the plan filters.
+  struct TProdutoRegistro {
+    int NCM = 0, CodTipi = 0;
+  };
+  // The registry's row of a company's product through the product query: asked once per writer
+  // and kept; nullptr (and asked again at the next line) when the registry has no such product,
+  // which the run may register before a later line.
+  const TProdutoRegistro* ProdutoRegistro(int prEmpresa, int prProduto);
   // Finds the SPED document, withholding and deduction managers of the header for the action plans.
   virtual void AplicaAcoes();
   // Finds the C195, C595 and C177 managers and fills a new state-plan filter from the current line.
@@ -558,6 +566,7 @@ protected:
   TUfMGR* FDAOUF = nullptr;  // own, created at the first use
   std::vector<TDAOFactory*> FCabecalhosAgregados;  // headers holding the own C100/D100 manager
   TSQLMGR* FCacheNCM = nullptr;
+  std::map<std::pair<int, int>, TProdutoRegistro> FProdutosRegistro;  // (company, product) found
 
   // Values of the line (markers in InicializaVariaveis).
   TOrigemProduto FOrigemProduto = topNenhum;

@@ -243,15 +243,25 @@ void TImportacaoMovProPadrao::AplicaAcoesCFOP() {
       if (FCacheNCM->GetCommandText().empty()) CarregarNCMs(FCacheNCM);
       if (FCacheNCM->Active() && FCacheNCM->SearchKey("BDCODPROD", {Variant(p->iCODPROD)}))
         wNCM = TDAOFactory::CampoInteiro(FCacheNCM, "BDNCMPROD"_dao);
-    } else if (p->iCODPROD > 0 && FProdutoMgr) {
-      TTextoSQL w("SELECT P.BDCODPROD, P.BDNCMPROD FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
-      w << TDAOFactory::CampoInteiro(P, "BDCODEMP"_dao) << " AND P.BDCODPROD = " << p->iCODPROD;
-      FProdutoMgr->CommandText(w.Texto());
-      if (!FProdutoMgr->IsEmpty()) wNCM = TDAOFactory::CampoInteiro(FProdutoMgr, "BDNCMPROD"_dao);
+    } else if (const TProdutoRegistro* r = ProdutoRegistro(TDAOFactory::CampoInteiro(P, "BDCODEMP"_dao), p->iCODPROD)) {
+      wNCM = r->NCM;
     }
   }
   p->iNCMPROD = wNCM;
   FParametroTrocaCFOP = std::move(p);
+}
+
+const TImportacaoMovProPadrao::TProdutoRegistro* TImportacaoMovProPadrao::ProdutoRegistro(int prEmpresa, int prProduto) {
+  if (prProduto <= 0 || !FProdutoMgr) return nullptr;
+  const std::pair<int, int> k{prEmpresa, prProduto};
+  if (auto it = FProdutosRegistro.find(k); it != FProdutosRegistro.end()) return &it->second;
+  TTextoSQL w("SELECT P.BDCODPROD, P.BDNCMPROD, P.BDCODTIPI FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
+  w << prEmpresa << " AND P.BDCODPROD = " << prProduto;
+  FProdutoMgr->CommandText(w.Texto());
+  if (FProdutoMgr->IsEmpty()) return nullptr;
+  const TProdutoRegistro r{TDAOFactory::CampoInteiro(FProdutoMgr, "BDNCMPROD"_dao),
+                           TDAOFactory::CampoInteiro(FProdutoMgr, "BDCODTIPI"_dao)};
+  return &FProdutosRegistro.emplace(k, r).first->second;
 }
 
 void TImportacaoMovProPadrao::CarregarNCMs(TSQLMGR*& prCache) {
@@ -372,14 +382,9 @@ void TImportacaoMovProPadrao::AplicaAcoesCATSP() {
     p->sESPECIE = TDAOFactory::CampoTexto(H, "BDESPECIE"_dao);
     p->sSERIE = TDAOFactory::CampoTexto(H, "BDSERIE"_dao);
   }
-  if (p->iCODPROD > 0 && FProdutoMgr) {
-    TTextoSQL w("SELECT P.BDCODPROD, P.BDNCMPROD,P.BDCODTIPI FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
-    w << FCodEmpLay << " AND P.BDCODPROD = " << p->iCODPROD;
-    FProdutoMgr->CommandText(w.Texto());
-    if (!FProdutoMgr->IsEmpty()) {
-      p->iCodTipi = TDAOFactory::CampoInteiro(FProdutoMgr, "BDCODTIPI"_dao);
-      p->iNCMPROD = TDAOFactory::CampoInteiro(FProdutoMgr, "BDNCMPROD"_dao);
-    }
+  if (const TProdutoRegistro* r = ProdutoRegistro(FCodEmpLay, p->iCODPROD)) {
+    p->iCodTipi = r->CodTipi;
+    p->iNCMPROD = r->NCM;
   }
   p->iNCM = FNCM;
   p->iTipoPart = GetTipoParticipante(p->sCGCTer);

@@ -1,6 +1,6 @@
 // An installment file about one purchase on credit stored by two roads, saved on the screen in one
 // company and imported by its NF-e in the other: the installment and payment the file brings, and
-// their postings (none: the scenario's plan posts no settlement), are the same in both.
+// the payment's postings (the plan posts the nature's payments), are the same in both.
 
 #include <gtest/gtest.h>
 
@@ -84,6 +84,18 @@ TEST_F(DuplicatasCaminhos, TheSameInstallmentAndPaymentWhicheverRoadStoredTheEnt
   ImportaNFe(teste::TCenarioLivros::cEmpresaDestino, {teste::nfe::TextoNota(n)});
   ASSERT_EQ(Linhas("select BDCODEMP, BDCONDPGTO, BDNUMDOCINI from OKA_EMP_TMOVENT order by 1"),
             (std::vector<std::string>{"7|1|4801", "9|1|4801"}));
+  // The plan posts the payments of the nature, as its configuration screen stores them (Geral/
+  // baixas/pagamentos): the supplier debited by the nature's row, the bank account 1105 (the file's
+  // account "2.1.1" of the plan's chart) credited by its row.
+  const std::string wPlano = std::to_string(teste::TCenarioLivros::cPlanoOnline);
+  SQL("update TPLANO_CONF_ONLINE set BDCODPLAPADRAO = 3 where BDCODPLANOONLINE = " + wPlano);
+  SQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCLASSIFICACAO, BDAPELIDO) values "
+      "(3, 1105, 'Banco', '2.1.1', '2.1.1')");
+  SQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPGTO, BDCLASSIFICACAO) values "
+      "(90, " + wPlano + ", 'NATPLAN(" + std::to_string(teste::TCenarioLivros::cNatureza) + ")', " +
+      std::to_string(teste::TCenarioLivros::cContaCredito) + ", null)");
+  SQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTACREDPGTO, BDCLASSIFICACAO) values "
+      "(91, " + wPlano + ", 'BANCOPAG', 1105, '01.001.000000001.000000001')");
   // The file: installment 5 and a payment of it, without species (the screen left it blank).
   const std::string a = (FPasta / "duplicatas.txt").string();
   {
@@ -100,8 +112,11 @@ TEST_F(DuplicatasCaminhos, TheSameInstallmentAndPaymentWhicheverRoadStoredTheEnt
   const auto w7 = Linhas5(teste::TCenarioLivros::cEmpresa);
   ASSERT_FALSE(w7.empty());
   EXPECT_EQ(w7.front(), "5|250,00|260,00|05/07/2024|DUP-5|10,00");
-  // The payment takes the nature of the entry's item; the scenario's plan posts no settlement.
-  EXPECT_EQ(w7, (std::vector<std::string>{"5|250,00|260,00|05/07/2024|DUP-5|10,00", "pagamento 5|240,00|20/03/2024|1|1102000"}));
+  // The payment takes the nature of the entry's item; it is posted, the supplier debited and the bank
+  // credited by what was paid.
+  EXPECT_EQ(w7, (std::vector<std::string>{"5|250,00|260,00|05/07/2024|DUP-5|10,00",
+                                          "pagamento 5|240,00|20/03/2024|1|1102000", "lançamento -|1105|240,00",
+                                          "lançamento 2101|-|240,00"}));
   EXPECT_EQ(w7, Linhas5(teste::TCenarioLivros::cEmpresaDestino));
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/uTCADPRO_VINCDBMGR.h"
 #include "entries/headers/NaturezaOperacao.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/items/uLancamentoItemEntradaDB.h"
@@ -279,6 +280,61 @@ TEST_F(ImportacaoLinhasProduto, EachLineTakesOnlyItsOwnValuesInEveryRunAndCompan
   EXPECT_EQ(Linhas("select BDCODEMP, BDORDEM, BDCODNAT, BDVLRCONTAB from OKA_EMP_TMOVENTITENS order by BDCHAVE"),
             (std::vector<std::string>{"1|1|5102000|150,00", "3|1|5102000|150,00", "1|1|5102000|150,00",
                                       "3|1|5102000|150,00"}));
+}
+
+TEST_F(ImportacaoLinhasProduto, ThePlanFiltersTakeEachCompanysRegistryAndAProductRegisteredDuringTheRun) {
+  // Products as the registry screen stores them: the same code in two companies, of other NCMs.
+  auto wRegistra = [&](int prEmp, int prProduto, const char* prNCM, int prTipi) {
+    auto* v = TCADPRO_VINCMGR::CreateMgr(FDono.get(), true);
+    v->CommandText("select * from TCADPRO_VINC where 1 = 0");
+    v->Append();
+    v->FieldByName("BDCODEMP").SetAsInteger(prEmp);
+    v->FieldByName("BDCODPROD").SetAsString(std::to_string(prProduto));
+    v->FieldByName("BDCODSAIDA").SetAsString("P" + std::to_string(prProduto));
+    v->FieldByName("BDDESCPROD").SetAsString("Produto " + std::to_string(prProduto));
+    v->FieldByName("BDNCMPROD").SetAsString(prNCM);
+    if (prTipi > 0) v->FieldByName("BDCODTIPI").SetAsInteger(prTipi);
+    v->Post();
+  };
+  wRegistra(1, 10, "84713012", 2);
+  wRegistra(3, 10, "22021000", 0);
+  const struct {
+    const char* Caso;
+    int Emp, Produto;
+    bool RegistraAntes;  // product 11 of company 1 registered before this line
+    int NCM, Tipi;
+  } cLinhas[] = {
+      {"company 1's product", 1, 10, false, 84713012, 2},
+      {"the same code in company 3", 3, 10, false, 22021000, 0},
+      {"a product not registered", 1, 11, false, 0, 0},
+      {"the same product once the run registered it", 1, 11, true, 9021000, 0},
+      {"company 1's product again", 1, 10, false, 84713012, 2},
+      {"company 3's again", 3, 10, false, 22021000, 0},
+  };
+  NovaExecucao();
+  std::map<int, int> wChaves;
+  for (int wEmp : {1, 3}) wChaves[wEmp] = Cabecalho(wEmp, 730);
+  for (const auto& c : cLinhas) {
+    if (c.RegistraAntes) wRegistra(1, 11, "09021000", 0);
+    FProd->InicializaVariaveis();
+    FProd->SetOrigemProduto(topEntrada);
+    FProd->SetCodEmpLay(c.Emp);
+    FProd->SetChaveLay(wChaves[c.Emp]);
+    FProd->SetCodNatLay(5102000);
+    FProd->SetCodProdLay(c.Produto);
+    FProd->SetAltCodProdLay(0);
+    FProd->SetVlrItemLay(M("1234.56"));
+    FProd->SetRegistro(true, true, false);
+    ASSERT_NE(FProd->GetParametroTrocaCFOP(), nullptr) << c.Caso;
+    ASSERT_NE(FProd->GetParametroTrocaCAT(), nullptr) << c.Caso;
+    EXPECT_EQ(FProd->GetParametroTrocaCFOP()->iNCMPROD, c.NCM) << c.Caso;
+    EXPECT_EQ(FProd->GetParametroTrocaCAT()->iNCMPROD, c.NCM) << c.Caso;
+    EXPECT_EQ(FProd->GetParametroTrocaCAT()->iCodTipi, c.Tipi) << c.Caso;
+  }
+  Confirma();
+  EXPECT_EQ(Linhas("select BDCODEMP, BDCODPROD, BDVLRITEM from OKA_EMP_TMOVPROENT order by BDCODEMP, BDORDEMPRO"),
+            (std::vector<std::string>{"1|10|1234,56", "1|11|1234,56", "1|11|1234,56", "1|10|1234,56",
+                                      "3|10|1234,56", "3|10|1234,56"}));
 }
 
 TEST_F(ImportacaoLinhasProduto, TheResetKeepsTheDocumentsValuesAndLeavesTheExchangeMode) {
