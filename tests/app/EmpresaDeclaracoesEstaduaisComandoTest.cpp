@@ -481,23 +481,25 @@ TEST_F(EmpresaDeclaracoesEstaduaisComando, TheGiaStConfiguredByCommandIsAssessed
                         "empresa gia-st --codigo 41 --apura sim --configuracao 12",
                         "empresa substituto --codigo 41 --uf MG --ie 0623079040082"})
     ASSERT_EQ(Escrita(c, s), 0) << c << "\n" << s;
-  // The adjustment codes of the E220 are the authority's table, delivered apart from the program.
-  {
-    TConexaoBanco c;
-    c.Conecta(FBanco.string());
-    c.ExecSQL("insert into OKA_BASE_TTABAJUICMSST (BDCODAJUICMSST, BDCODUF, BDCODAJUST, BDDESCAJU, BDDATAINI) "
-              "select 801, BDCODUF, 'MG120001', 'Ressarcimento de ICMS-ST', '2020-01-01' from TUF where BDSIGLAUF = 'MG'");
-    c.ExecSQL("insert into OKA_BASE_TTABAJUICMSST (BDCODAJUICMSST, BDCODUF, BDCODAJUST, BDDESCAJU, BDDATAINI) "
-              "select 802, BDCODUF, 'PR120002', 'Antecipação de ICMS-ST', '2020-01-01' from TUF where BDSIGLAUF = 'PR'");
-  }
+  // The adjustment codes of the E220: the authorities' tables, as they publish them.
+  Grava(FPasta / "Tabela_ajustes_ST_MG.txt",
+        "COD_AJ_APUR|DESCRICAO|DATA_INI|DATA_FIM|VERSAO=1.0\r\nMG120001|Ressarcimento de ICMS-ST|01012020|\r\n");
+  Grava(FPasta / "Tabela_ajustes_ST_PR.txt",
+        "COD_AJ_APUR|DESCRICAO|DATA_INI|DATA_FIM|VERSAO=2.1\nPR120002|Antecipa\xE7\xE3o de ICMS-ST|01012020|\n");
+  ASSERT_EQ(Escrita("importar codigos-ajuste --tabela e220 " +
+                        teste::EmAspasShell((FPasta / "Tabela_ajustes_ST_MG.txt").string()) + " " +
+                        teste::EmAspasShell((FPasta / "Tabela_ajustes_ST_PR.txt").string()),
+                    s),
+            0)
+      << s;
   for (const char* c :
-       {"empresa ajuste-gia-st --codigo 40 --referencia 202403 --tipo 0 --uf MG --valor 1.500,00 --codigo-ajuste 801 "
+       {"empresa ajuste-gia-st --codigo 40 --referencia 202403 --tipo 0 --uf MG --valor 1.500,00 --codigo-ajuste MG120001 "
         "--emissao 2024-03-08 --nota 4471 --serie 1 --contribuinte \"Mercado Central\"",
-        "empresa ajuste-gia-st --codigo 40 --referencia 202403 --tipo 0 --uf MG --valor 234,56 --codigo-ajuste 801",
-        "empresa ajuste-gia-st --codigo 40 --referencia 202403 --tipo 1 --uf PR --valor 250,10 --codigo-ajuste 802",
+        "empresa ajuste-gia-st --codigo 40 --referencia 202403 --tipo 0 --uf MG --valor 234,56 --codigo-ajuste MG120001",
+        "empresa ajuste-gia-st --codigo 40 --referencia 202403 --tipo 1 --uf PR --valor 250,10 --codigo-ajuste PR120002",
         "empresa ajuste-gia-st --codigo 40 --referencia 202403 --tipo 2 --uf MG --valor 99,00",
-        "empresa ajuste-gia-st --codigo 40 --referencia 202402 --tipo 0 --uf MG --valor 10,00 --codigo-ajuste 801",
-        "empresa ajuste-gia-st --codigo 41 --referencia 202403 --tipo 0 --uf MG --valor 77,00 --codigo-ajuste 801"})
+        "empresa ajuste-gia-st --codigo 40 --referencia 202402 --tipo 0 --uf MG --valor 10,00 --codigo-ajuste MG120001",
+        "empresa ajuste-gia-st --codigo 41 --referencia 202403 --tipo 0 --uf MG --valor 77,00 --codigo-ajuste MG120001"})
     ASSERT_EQ(Escrita(c, s), 0) << c << "\n" << s;
   ConfereLivros("após os ajustes");
 
