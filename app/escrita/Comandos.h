@@ -186,6 +186,8 @@ TComando ComandoImportarPadrao();
 TComando ComandoImportarDuplicatas();
 // "importar inventario" (its own unit).
 TComando ComandoImportarInventario();
+// "importar codigos-ajuste" (its own unit).
+TComando ComandoImportarCodigosAjuste();
 TComando ComandoImportarProdutosLancamentos();
 // "importar erp" and "empresa erp" (their own unit).
 TComando ComandoImportarErp();

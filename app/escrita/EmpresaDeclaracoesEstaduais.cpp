@@ -427,7 +427,17 @@ int AjusteGiaSt(const TValoresOpcoes& prOpcoes) {
   const std::optional<std::string> wNota = LeTexto(prOpcoes, "--nota", 20);
   const std::optional<int> wSerie = LeInteiro(prOpcoes, "--serie", 0, 999);
   const std::optional<std::string> wContribuinte = LeTexto(prOpcoes, "--contribuinte", 100);
-  const int wAjuste = LeCodigo(prOpcoes, "--codigo-ajuste", "Código do ajuste do ICMS-ST");
+  // The adjustment: the registry's key, or the official code as the authority's table writes it
+  // ("MG120001"), the row valid in the month of the entry.
+  const auto itAjuste = prOpcoes.find("--codigo-ajuste");
+  const std::string wCodigoAjuste = itAjuste == prOpcoes.end() ? std::string() : UpperCase(Trim(itAjuste->second));
+  const bool wAjustePorCodigo =
+      !wCodigoAjuste.empty() && wCodigoAjuste.find_first_not_of("0123456789") != std::string::npos;
+  if (wAjustePorCodigo && (wCodigoAjuste.size() != 8 ||
+                           wCodigoAjuste.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") != std::string::npos))
+    throw EUsoComando("Código do ajuste do ICMS-ST inválido: \"" + itAjuste->second +
+                      "\" (a chave da tabela ou o código oficial de 8 caracteres).");
+  int wAjuste = wAjustePorCodigo ? 0 : LeCodigo(prOpcoes, "--codigo-ajuste", "Código do ajuste do ICMS-ST");
   const bool wEC = LeSimNao(prOpcoes, "--ec87", false);
   TConexaoComando wConexao(prOpcoes, {wEmp}, cNadaGravado);
   TConexaoBanco& wCon = wConexao.Con;
@@ -439,11 +449,25 @@ int AjusteGiaSt(const TValoresOpcoes& prOpcoes) {
     throw Exception("Empresa " + IntToStr(wEmp) + " não é substituta em " + wSigla + "; " + cNadaGravado +
                     " Use antes \"escrita empresa substituto --codigo " + IntToStr(wEmp) + " --uf " + wSigla +
                     " --ie INSCRICAO\".");
-  if (wAjuste) {
+  if (wAjustePorCodigo) {
+    const TDateTime wPrimeiro = EncodeDate(wRef / 100, wRef % 100, 1);
+    const TDateTime wUltimo = EncodeDate(wRef / 100, wRef % 100, DaysInAMonth(wRef / 100, wRef % 100));
+    TTextoSQL a("select first 1 BDCODAJUICMSST from OKA_BASE_TTABAJUICMSST where BDCODAJUST = ");
+    a.Literal(wCodigoAjuste) << " and BDDATAINI <= ";
+    a.Data(wUltimo) << " and (BDDATAFIM is null or BDDATAFIM >= ";
+    a.Data(wPrimeiro) << ") order by BDDATAINI desc";
+    const Variant v = wCon.ValorSQL(a.Texto());
+    if (v.IsNull())
+      throw Exception("Código de ajuste " + wCodigoAjuste + " sem validade em " + giasp::Mes(wRef) +
+                      " na tabela de códigos de ajuste; " + cNadaGravado +
+                      " Use antes \"escrita importar codigos-ajuste --tabela e220 ARQUIVO\".");
+    wAjuste = v.AsInteger();
+  } else if (wAjuste) {
     TTextoSQL a("select BDCODAJUICMSST from OKA_BASE_TTABAJUICMSST where BDCODAJUICMSST = ");
     a << wAjuste;
     if (!Existe(wCon, a))
-      throw Exception("Código de ajuste " + IntToStr(wAjuste) + " fora da tabela de códigos de ajuste; " + cNadaGravado);
+      throw Exception("Código de ajuste " + IntToStr(wAjuste) + " fora da tabela de códigos de ajuste; " + cNadaGravado +
+                      " Use antes \"escrita importar codigos-ajuste --tabela e220 ARQUIVO\".");
   }
   TEscopoTransacao wTransacao(wCon);
   TComponent wDono(nullptr);
@@ -538,7 +562,8 @@ std::vector<TComando> ComandosEmpresaDeclaracoesEstaduais() {
         {"--nota", "Número da nota"},
         {"--serie", "Série da nota (0 a 999)"},
         {"--contribuinte", "Nome do contribuinte"},
-        {"--codigo-ajuste", "Código do ajuste do ICMS-ST (o E220 gerado pela apuração)"},
+        {"--codigo-ajuste", "Código do ajuste do ICMS-ST (o E220 gerado pela apuração): o código oficial (MG120001), "
+                            "válido no mês, ou a chave da tabela"},
         {"--ec87", "sim ou não (padrão não): da EC 87/2015"},
         wBanco},
        x::AjusteGiaSt},

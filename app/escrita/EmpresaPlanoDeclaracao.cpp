@@ -9,7 +9,8 @@
 // The quadros are the declaration's (every plan shares them); the fields are the plan's: after the
 // run the plan holds exactly the file's fields (an empty field number keeps the one the field of
 // that quadro and item had, or takes a new one). Every line is checked before anything is written;
-// one bad line refuses the whole file, each bad line told with its number.
+// one bad line refuses the whole file, each bad line told with its number. The GIA-ST's plan is its
+// configuration: the header also says whether the worksheet writes the E220 adjustments.
 
 #include <fstream>
 #include <iostream>
@@ -25,6 +26,7 @@
 #include "ConexaoComando.h"
 #include "assessment/config/uQuadrosDeclaracoesDBMGR.h"
 #include "export/estaduais/uConfiguracaoGIAEstados.h"
+#include "export/estaduais/uOKA_EMP_TGIASTGERDBMGR.h"
 #include "export/formulas/uOKA_BASE_TCONFDECLANRJFORMDBMGR.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -56,8 +58,12 @@ struct TTabelasPlano {
   const char* CampoFormula;
   const char* DescricaoFormula;
   const char* TextoFormula;
-  // The state declarations take new plan codes, quadro codes and field numbers from the server.
-  bool Estadual;
+  // How plans and fields are numbered: a state declaration takes new plan codes and field numbers
+  // from the server and numbers its fields across the plan; the DECLAN-RJ and the DOT number them
+  // inside each quadro, the plan and the field given by the user; the GIA-ST takes its plan's code
+  // from the user and numbers its fields across the plan (the worksheet reads fields 13 to 17 by
+  // number), new ones from the server.
+  enum { Estadual, PorQuadro, GiaSt } Numeracao;
   TDAOFactory* (*NovoQuadro)(TComponent*);
   TDAOFactory* (*NovaFormula)(TComponent*);
 };
@@ -74,41 +80,57 @@ TDAOFactory* CriaMgr(TComponent* prDono) {
 const TTabelasPlano cPlanos[] = {
     {"dapi", "DAPI", "OKA_ESTADOS_TCONFGIAMG", "BDCODCONF", "BDDESCGIAMG", "OKA_ESTADOS_TCONFGIAMGQ", "BDCODQUADRO",
      "BDDESCQUADRO", "OKA_ESTADOS_TCONFGIAMGFORM", "BDCODCONF", "BDCODQUADRO", "BDNUMCAMPO", "BDDESCFORM", "BDFORMULA",
-     true, CriaMGR<TOKA_ESTADOS_TCONFGIAQMGMGR>, CriaMGR<TOKA_ESTADOS_TCONFGIAFORMMGMGR>},
+     TTabelasPlano::Estadual, CriaMGR<TOKA_ESTADOS_TCONFGIAQMGMGR>, CriaMGR<TOKA_ESTADOS_TCONFGIAFORMMGMGR>},
     {"gia-es", "GIA-ES", "OKA_ESTADOS_TCONFGIAES", "BDCODCONF", "BDDESCGIAES", "OKA_ESTADOS_TCONFGIAESQ",
      "BDCODQUADRO", "BDDESCQUADRO", "OKA_ESTADOS_TCONFGIAESFORM", "BDCODCONF", "BDCODQUADRO", "BDNUMCAMPO",
-     "BDDESCFORM", "BDFORMULA", true, CriaMGR<TOKA_ESTADOS_TCONFGIAQESMGR>, CriaMGR<TOKA_ESTADOS_TCONFGIAFORMESMGR>},
+     "BDDESCFORM", "BDFORMULA", TTabelasPlano::Estadual, CriaMGR<TOKA_ESTADOS_TCONFGIAQESMGR>, CriaMGR<TOKA_ESTADOS_TCONFGIAFORMESMGR>},
     {"gia-pr", "GIA-PR", "OKA_ESTADOS_TCONFGIAPR", "BDCODCONF", "BDDESCGIAPR", "OKA_ESTADOS_TCONFGIAPRQ",
      "BDCODQUADRO", "BDDESCQUADRO", "OKA_ESTADOS_TCONFGIAPRFORM", "BDCODCONF", "BDCODQUADRO", "BDNUMCAMPO",
-     "BDDESCFORM", "BDFORMULA", true, CriaMGR<TOKA_ESTADOS_TCONFGIAQPRMGR>, CriaMGR<TOKA_ESTADOS_TCONFGIAFORMPRMGR>},
+     "BDDESCFORM", "BDFORMULA", TTabelasPlano::Estadual, CriaMGR<TOKA_ESTADOS_TCONFGIAQPRMGR>, CriaMGR<TOKA_ESTADOS_TCONFGIAFORMPRMGR>},
     {"gia-rj", "GIA-RJ", "OKA_ESTADOS_TCONFGIARJ", "BDCODCONF", "BDDESCGIARJ", "OKA_ESTADOS_TCONFGIARJQ",
      "BDCODQUADRO", "BDDESCQUADRO", "OKA_ESTADOS_TCONFGIARJFORM", "BDCODCONF", "BDCODQUADRO", "BDNUMCAMPO",
-     "BDDESCFORM", "BDFORMULA", true, CriaMGR<TOKA_ESTADOS_TCONFGIAQRJMGR>, CriaMGR<TOKA_ESTADOS_TCONFGIAFORMRJMGR>},
+     "BDDESCFORM", "BDFORMULA", TTabelasPlano::Estadual, CriaMGR<TOKA_ESTADOS_TCONFGIAQRJMGR>, CriaMGR<TOKA_ESTADOS_TCONFGIAFORMRJMGR>},
     {"gia-ro", "GIA-RO", "OKA_ESTADOS_TCONFGIARO", "BDCODCONF", "BDDESCGIARO", "OKA_ESTADOS_TCONFGIAROQ",
      "BDCODQUADRO", "BDDESCQUADRO", "OKA_ESTADOS_TCONFGIAROFORM", "BDCODCONF", "BDCODQUADRO", "BDNUMCAMPO",
-     "BDDESCFORM", "BDFORMULA", true, CriaMGR<TOKA_ESTADOS_TCONFGIAQROMGR>, CriaMGR<TOKA_ESTADOS_TCONFGIAFORMROMGR>},
+     "BDDESCFORM", "BDFORMULA", TTabelasPlano::Estadual, CriaMGR<TOKA_ESTADOS_TCONFGIAQROMGR>, CriaMGR<TOKA_ESTADOS_TCONFGIAFORMROMGR>},
     {"declan-rj", "DECLAN-RJ", "OKA_BASE_TCONFDECLANRJ", "BDCODCONFDECLANRJ", "BDDESCDECLANRJ",
      "OKA_BASE_TCONFDECLANRJQ", "BDCODQDECLANRJ", "BDDESCQDECLANRJ", "OKA_BASE_TCONFDECLANRJFORM",
-     "BDCODCONFDECLANRJ", "BDCODQDECLANRJ", "BDNUMCAMPODECLANRJ", "BDDESCFORMDECLANRJ", "BDFORMULADECLANRJ", false,
+     "BDCODCONFDECLANRJ", "BDCODQDECLANRJ", "BDNUMCAMPODECLANRJ", "BDDESCFORMDECLANRJ", "BDFORMULADECLANRJ",
+     TTabelasPlano::PorQuadro,
      CriaMgr<TOKA_BASE_TCONFDECLANRJQMGR>, CriaMgr<TOKA_BASE_TCONFDECLANRJFORMMGR>},
     {"dot", "DOT", "OKA_BASE_TCONFDOT", "BDCODCONFDOT", "BDDESCDOT", "OKA_BASE_TCONFDOTQ", "BDCODQDOT", "BDDESCQDOT",
-     "OKA_BASE_TCONFDOTFORM", "BDCODCONFDOT", "BDCODQDOT", "BDNUMCAMPODOT", "BDDESCFORMDOT", "BDFORMULADOT", false,
-     CriaMgr<TOKA_BASE_TCONFDOTQMGR>, CriaMgr<TOKA_BASE_TCONFDOTFORMMGR>},
+     "OKA_BASE_TCONFDOTFORM", "BDCODCONFDOT", "BDCODQDOT", "BDNUMCAMPODOT", "BDDESCFORMDOT", "BDFORMULADOT",
+     TTabelasPlano::PorQuadro, CriaMgr<TOKA_BASE_TCONFDOTQMGR>, CriaMgr<TOKA_BASE_TCONFDOTFORMMGR>},
+    {"gia-st", "GIA-ST", "OKA_BASE_TCONFGIAST", "BDCODCONFGIAST", "BDDESCCONFGIAST", "OKA_BASE_TCONFGIASTQ",
+     "BDCODQGIAST", "BDDESCQGIAST", "OKA_BASE_TCONFGIASTFORM", "BDCODCONFGIAST", "BDCODQUADRO", "BDNUMCAMPO",
+     "BDDESCFORM", "BDFORMULA", TTabelasPlano::GiaSt, CriaMgr<TOKA_BASE_TCONFGIASTQMGR>,
+     CriaMgr<TOKA_BASE_TCONFGIASTFORMMGR>},
 };
 
-// The options of a line and the column each writes, where the table has it.
+// The options of a line and the column each writes, where the table has it (and, when named, only in
+// that declaration: elsewhere the column means something else).
 struct TOpcaoLinha {
   const char* Nome;
   const char* Coluna;
-  enum { Texto, Inteiro, Data, Marca } Tipo;
+  // Marca: "TRUE"/"FALSE"; Sinal: 1/0.
+  enum { Texto, Inteiro, Data, Marca, Sinal } Tipo;
+  const char* SoDeclaracao = nullptr;
 };
 const TOpcaoLinha cOpcoesQuadro[] = {{"ordem", "BDCODCONFQ", TOpcaoLinha::Inteiro},
                                      {"linha", "BDIDLINHA", TOpcaoLinha::Texto}};
+// The GIA-ST's read-only mark keeps the worksheet's value from being changed by hand; a state plan's
+// marks the rows the database delivers, which nobody rewrites.
 const TOpcaoLinha cOpcoesCampo[] = {{"inativo", "BDCAMPOINATIVO", TOpcaoLinha::Marca},
                                     {"inicio", "BDINIVALIDADE", TOpcaoLinha::Data},
                                     {"fim", "BDFIMVALIDADE", TOpcaoLinha::Data},
                                     {"vinculo", "BDCODITEMONLINE", TOpcaoLinha::Inteiro},
-                                    {"receita", "BDCODREC", TOpcaoLinha::Inteiro}};
+                                    {"receita", "BDCODREC", TOpcaoLinha::Inteiro},
+                                    {"somente-leitura", "BDREADONLY", TOpcaoLinha::Sinal, "gia-st"}};
+constexpr size_t cQtdOpcoesCampo = sizeof(cOpcoesCampo) / sizeof(cOpcoesCampo[0]);
+
+bool OpcaoDaDeclaracao(const TOpcaoLinha& prOpcao, const TTabelasPlano& prPlano) {
+  return !prOpcao.SoDeclaracao || std::string(prOpcao.SoDeclaracao) == prPlano.Nome;
+}
 
 struct TValorOpcao {
   const TOpcaoLinha* Opcao;
@@ -185,8 +207,9 @@ int TamanhoColuna(TConexaoBanco& prCon, const std::string& prTabela, const std::
 
 // The options "nome=valor,nome" of a line, each one the table takes; a problem goes to prErros.
 std::vector<TValorOpcao> LeOpcoes(TConexaoBanco& prCon, const std::string& prTabela, const std::string& prTexto,
-                                  const TOpcaoLinha* prAceitas, size_t prQuantas, const std::string& prDeclaracao,
+                                  const TOpcaoLinha* prAceitas, size_t prQuantas, const TTabelasPlano& prPlano,
                                   std::vector<std::string>& prErros) {
+  const std::string prDeclaracao = prPlano.Declaracao;
   std::vector<TValorOpcao> w;
   std::set<std::string> wVistas;
   std::stringstream s(prTexto);
@@ -208,12 +231,12 @@ std::vector<TValorOpcao> LeOpcoes(TConexaoBanco& prCon, const std::string& prTab
       prErros.push_back("opção \"" + wNome + "\" repetida");
       continue;
     }
-    if (!ColunaExiste(prCon, prTabela, a->Coluna)) {
+    if (!OpcaoDaDeclaracao(*a, prPlano) || !ColunaExiste(prCon, prTabela, a->Coluna)) {
       prErros.push_back("a " + prDeclaracao + " não tem a opção \"" + wNome + "\"");
       continue;
     }
     TValorOpcao v{a, wValor, 0, TDateTime()};
-    if (a->Tipo == TOpcaoLinha::Marca) {
+    if (a->Tipo == TOpcaoLinha::Marca || a->Tipo == TOpcaoLinha::Sinal) {
       if (!wValor.empty()) prErros.push_back("a opção \"" + wNome + "\" não leva valor");
     } else if (wValor.empty()) {
       prErros.push_back("a opção \"" + wNome + "\" pede um valor (" + wNome + "=...)");
@@ -238,16 +261,18 @@ std::vector<TValorOpcao> LeOpcoes(TConexaoBanco& prCon, const std::string& prTab
 }
 
 void GravaOpcoes(TDAOFactory& prDao, const std::vector<TValorOpcao>& prOpcoes, const TOpcaoLinha* prAceitas,
-                 size_t prQuantas) {
+                 size_t prQuantas, const TTabelasPlano& prPlano) {
   for (size_t i = 0; i < prQuantas; ++i) {
     const TOpcaoLinha& a = prAceitas[i];
     TField* f = prDao.FindField(a.Coluna);
-    if (!f) continue;
+    if (!f || !OpcaoDaDeclaracao(a, prPlano)) continue;
     const TValorOpcao* v = nullptr;
     for (const TValorOpcao& x : prOpcoes)
       if (x.Opcao == &a) v = &x;
     if (a.Tipo == TOpcaoLinha::Marca)
       f->SetAsString(v ? "TRUE" : "FALSE");
+    else if (a.Tipo == TOpcaoLinha::Sinal)
+      f->SetAsInteger(v ? 1 : 0);
     else if (!v)
       f->Clear();
     else if (a.Tipo == TOpcaoLinha::Inteiro)
@@ -285,8 +310,16 @@ int PlanoDeclaracao(const TValoresOpcoes& prOpcoes) {
   }
   if (!p) throw EUsoComando("Declaração inválida em --declaracao: \"" + wNome + "\" (use " + wAceitas + ").");
   const int wPlanoDado = LeCodigo(prOpcoes, "--plano", "Código do plano");
-  if (!p->Estadual && !wPlanoDado)
+  const bool wEstadual = p->Numeracao == TTabelasPlano::Estadual;
+  // Field numbers unique across the plan (else inside each quadro).
+  const bool wCamposDoPlano = p->Numeracao != TTabelasPlano::PorQuadro;
+  if (!wEstadual && !wPlanoDado)
     throw EUsoComando(std::string("Informe o código do plano da ") + p->Declaracao + ": --plano N.");
+  std::optional<bool> wGeraE220;
+  if (prOpcoes.count("--gera-e220")) {
+    if (p->Numeracao != TTabelasPlano::GiaSt) throw EUsoComando("A opção --gera-e220 é só da GIA-ST.");
+    wGeraE220 = LeSimNao(prOpcoes, "--gera-e220", false);
+  }
   const std::string wDescricao = prOpcoes.count("--descricao") ? Trim(prOpcoes.at("--descricao")) : std::string();
   if (wDescricao.size() > 100) throw EUsoComando("Texto longo demais em --descricao: até 100 caracteres.");
   const std::string wArquivo = prOpcoes.at("--arquivo");
@@ -304,7 +337,11 @@ int PlanoDeclaracao(const TValoresOpcoes& prOpcoes) {
   std::set<std::string> wSoLeitura;
   {
     TTextoSQL q("select ");
-    q.Identificador(p->ChaveQuadro) << ", trim(BDCLASSIFICACAO), upper(trim(BDREADONLY)) from ";
+    q.Identificador(p->ChaveQuadro) << ", trim(BDCLASSIFICACAO), ";
+    if (ColunaExiste(wCon, p->Quadros, "BDREADONLY"))
+      q << "upper(trim(BDREADONLY)) from ";
+    else
+      q << "null from ";
     q.Identificador(p->Quadros);
     for (const auto& l : wCon.ConsultaSQL(q.Texto())) {
       wCodigosBanco.insert(static_cast<int>(l[0].AsInt64()));
@@ -313,7 +350,7 @@ int PlanoDeclaracao(const TValoresOpcoes& prOpcoes) {
       if (l[2].AsStringDef() == "TRUE" || l[2].AsStringDef() == "1") wSoLeitura.insert(l[1].AsStringDef());
     }
   }
-  if (wPlanoDado) {
+  if (wPlanoDado && p->Numeracao != TTabelasPlano::GiaSt) {
     TTextoSQL r("select count(*) from ");
     r.Identificador(p->Formulas) << " where ";
     r.Identificador(p->PlanoFormula) << " = " << wPlanoDado << " and upper(trim(cast(BDREADONLY as varchar(5)))) in "
@@ -388,7 +425,7 @@ int PlanoDeclaracao(const TValoresOpcoes& prOpcoes) {
         e.push_back("descrição do quadro vazia");
       else if (wTamQuadro > 0 && static_cast<int>(q.Descricao.size()) > wTamQuadro)
         e.push_back("descrição do quadro longa demais (até " + IntToStr(wTamQuadro) + " caracteres)");
-      if (c.size() > 6) q.Opcoes = LeOpcoes(wCon, p->Quadros, c[6], cOpcoesQuadro, 2, wDeclaracao, e);
+      if (c.size() > 6) q.Opcoes = LeOpcoes(wCon, p->Quadros, c[6], cOpcoesQuadro, 2, *p, e);
       if (wSoLeitura.count(q.Classificacao))
         e.push_back("o quadro " + q.Classificacao + " é de um plano padrão do banco, só de leitura");
       if (q.Codigo) {
@@ -419,16 +456,16 @@ int PlanoDeclaracao(const TValoresOpcoes& prOpcoes) {
         const std::optional<int> n = Numero(c[2], 4);
         if (!n || *n == 0)
           e.push_back("número de campo inválido \"" + Trim(c[2]) + "\"");
-        else if (p->Estadual && wCamposArquivo.count(*n))
+        else if (wCamposDoPlano && wCamposArquivo.count(*n))
           e.push_back("campo " + IntToStr(*n) + " repetido no plano (já na linha " + IntToStr(wCamposArquivo[*n]) + ")");
-        else if (!p->Estadual && wCamposQuadro.count({f.Quadro, *n}))
+        else if (!wCamposDoPlano && wCamposQuadro.count({f.Quadro, *n}))
           e.push_back("campo " + IntToStr(*n) + " repetido no quadro " + f.Quadro + " (já na linha " +
                       IntToStr(wCamposQuadro[{f.Quadro, *n}]) + ")");
         else {
           f.Campo = *n;
-          (p->Estadual ? wCamposArquivo[*n] : wCamposQuadro[{f.Quadro, *n}]) = wNumero;
+          (wCamposDoPlano ? wCamposArquivo[*n] : wCamposQuadro[{f.Quadro, *n}]) = wNumero;
         }
-      } else if (!p->Estadual) {
+      } else if (!wCamposDoPlano) {
         e.push_back("informe o número do campo da " + wDeclaracao);
       }
       const std::optional<int> wItem = Numero(c[3], 4);
@@ -441,7 +478,7 @@ int PlanoDeclaracao(const TValoresOpcoes& prOpcoes) {
         e.push_back("descrição do campo vazia");
       else if (wTamCampo > 0 && static_cast<int>(f.Descricao.size()) > wTamCampo)
         e.push_back("descrição do campo longa demais (até " + IntToStr(wTamCampo) + " caracteres)");
-      f.Opcoes = LeOpcoes(wCon, p->Formulas, c[5], cOpcoesCampo, 5, wDeclaracao, e);
+      f.Opcoes = LeOpcoes(wCon, p->Formulas, c[5], cOpcoesCampo, cQtdOpcoesCampo, *p, e);
       f.Formula = Trim(c[6]);
       if (f.Formula.empty())
         e.push_back("fórmula vazia");
@@ -480,13 +517,28 @@ int PlanoDeclaracao(const TValoresOpcoes& prOpcoes) {
     g << "insert into ";
     g.Identificador(p->Cabecalho) << " (";
     g.Identificador(p->ChavePlano) << ", ";
-    g.Identificador(p->DescricaoPlano) << ") values (" << wPlano << ", ";
-    g.Literal(wDescPlano) << ")";
-  } else if (!wDescricao.empty()) {
+    g.Identificador(p->DescricaoPlano);
+    if (wGeraE220) g << ", BDGERAUTOE220";
+    g << ") values (" << wPlano << ", ";
+    g.Literal(wDescPlano);
+    if (wGeraE220) {
+      g << ", ";
+      g.Literal(*wGeraE220 ? "TRUE" : "FALSE");
+    }
+    g << ")";
+  } else if (!wDescricao.empty() || wGeraE220) {
     g << "update ";
     g.Identificador(p->Cabecalho) << " set ";
-    g.Identificador(p->DescricaoPlano) << " = ";
-    g.Literal(wDescricao) << " where ";
+    if (!wDescricao.empty()) {
+      g.Identificador(p->DescricaoPlano) << " = ";
+      g.Literal(wDescricao);
+      if (wGeraE220) g << ", ";
+    }
+    if (wGeraE220) {
+      g << "BDGERAUTOE220 = ";
+      g.Literal(*wGeraE220 ? "TRUE" : "FALSE");
+    }
+    g << " where ";
     g.Identificador(p->ChavePlano) << " = " << wPlano;
   }
   if (!g.Texto().empty()) wCon.ExecSQL(g.Texto());
@@ -510,6 +562,9 @@ int PlanoDeclaracao(const TValoresOpcoes& prOpcoes) {
         if (auto* d = dynamic_cast<TOKA_BASE_TCONFDECLANRJQMGR*>(q))
           wCodigo = CodigoNovo(
               wCon, p->Quadros, p->ChaveQuadro, [&] { return d->GetChaveServidor(0, 1); }, wCodigosArquivo);
+        else if (auto* st = dynamic_cast<TOKA_BASE_TCONFGIASTQMGR*>(q))
+          wCodigo = CodigoNovo(
+              wCon, p->Quadros, p->ChaveQuadro, [&] { return st->GetChaveServidor(0, 1); }, wCodigosArquivo);
         else {
           auto* e = static_cast<TOKA_ESTADOS_TCONFGIAQPADRAOMGR*>(q);
           wCodigo = CodigoNovo(
@@ -525,7 +580,7 @@ int PlanoDeclaracao(const TValoresOpcoes& prOpcoes) {
     q->FieldByName("BDCLASSIFICACAO").SetAsString(a.Classificacao);
     q->FieldByName("BDTIPO").SetAsInteger(a.Tipo);
     q->FieldByName("BDCODTIPO").SetAsInteger(a.TipoEspecifico);
-    GravaOpcoes(*q, a.Opcoes, cOpcoesQuadro, 2);
+    GravaOpcoes(*q, a.Opcoes, cOpcoesQuadro, 2, *p);
     q->Post();
     wCodigos[a.Classificacao] = wCodigo;
   }
@@ -562,9 +617,12 @@ int PlanoDeclaracao(const TValoresOpcoes& prOpcoes) {
       }
     }
     if (!wCampo) {
-      auto* e = static_cast<TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR*>(f);
       for (;;) {
-        wCampo = e->GetChave_NumCampoGIA(p->Formulas, p->CampoFormula, 0);
+        if (auto* st = dynamic_cast<TOKA_BASE_TCONFGIASTFORMMGR*>(f))
+          wCampo = st->GetChaveServidor(0, wCodigos.at(a.Quadro), 1, wPlano);
+        else
+          wCampo = static_cast<TOKA_ESTADOS_TCONFGIAFORMPADRAOMGR*>(f)->GetChave_NumCampoGIA(p->Formulas,
+                                                                                            p->CampoFormula, 0);
         if (!wCamposArquivo.count(wCampo)) break;
       }
       wCamposArquivo[wCampo] = a.Linha;
@@ -576,16 +634,18 @@ int PlanoDeclaracao(const TValoresOpcoes& prOpcoes) {
     f->FieldByName("BDNUMITEM").SetAsInteger(a.Item);
     f->FieldByName(p->DescricaoFormula).SetAsString(a.Descricao);
     f->FieldByName(p->TextoFormula).SetAsString(a.Formula);
-    GravaOpcoes(*f, a.Opcoes, cOpcoesCampo, 5);
+    GravaOpcoes(*f, a.Opcoes, cOpcoesCampo, cQtdOpcoesCampo, *p);
     f->Post();
   }
   wTransacao.Commit();
   std::cout << "Plano " << wPlano << " da " << wDeclaracao << (wNovo ? " criado" : " gravado") << ": "
             << wQuadros.size() << " quadro(s) no arquivo (" << wQuadrosNovos << " novo(s)), " << wCampos.size()
             << " campo(s). Próximo passo: \""
-            << (p->Estadual ? "escrita empresa gia-estadual --plano " + IntToStr(wPlano)
-                            : std::string(p->Nome) == "declan-rj" ? "escrita exportar declan-rj --plano " + IntToStr(wPlano)
-                                                                  : std::string("escrita empresa plano-declaracao"))
+            << (wEstadual                                 ? "escrita empresa gia-estadual --plano " + IntToStr(wPlano)
+                : p->Numeracao == TTabelasPlano::GiaSt      ? "escrita empresa gia-st --apura sim --configuracao " +
+                                                             IntToStr(wPlano)
+                : std::string(p->Nome) == "declan-rj" ? "escrita exportar declan-rj --plano " + IntToStr(wPlano)
+                                                      : std::string("escrita empresa plano-declaracao"))
             << "\".\n";
   return 0;
 }
@@ -594,12 +654,15 @@ int PlanoDeclaracao(const TValoresOpcoes& prOpcoes) {
 
 TComando ComandoEmpresaPlanoDeclaracao() {
   return {"plano-declaracao",
-          "Grava o plano (quadros e fórmulas) da DAPI, da GIA-ES, da GIA-PR, da GIA-RJ, da GIA-RO, da DECLAN-RJ ou da "
-          "DOT a partir de um arquivo de texto",
-          {{"--declaracao", "dapi, gia-es, gia-pr, gia-rj, gia-ro, declan-rj ou dot", true},
+          "Grava o plano (quadros e fórmulas) da DAPI, da GIA-ES, da GIA-PR, da GIA-RJ, da GIA-RO, da DECLAN-RJ, da "
+          "DOT ou a configuração da GIA-ST a partir de um arquivo de texto",
+          {{"--declaracao", "dapi, gia-es, gia-pr, gia-rj, gia-ro, declan-rj, dot ou gia-st", true},
            {"--arquivo", "Arquivo do plano: linhas quadro;... e campo;... (ver o README)", true},
-           {"--plano", "Código do plano (sem ele, um novo, dado pelo servidor; obrigatório na DECLAN-RJ e na DOT)"},
+           {"--plano",
+            "Código do plano (sem ele, um novo, dado pelo servidor; obrigatório na DECLAN-RJ, na DOT e na GIA-ST)"},
            {"--descricao", "Descrição do plano (até 100 caracteres)"},
+           {"--gera-e220", "GIA-ST: sim ou não, a apuração gera os ajustes E220 dos lançamentos de ajuste (num plano "
+                           "novo, padrão não; sem a opção, fica o que estava)"},
            {"--banco", cDescricaoBanco}},
           EmpresaPlanoDeclaracao_::PlanoDeclaracao};
 }

@@ -573,6 +573,7 @@ TGrupoComandos ComandosImportar() {
   w.Comandos.push_back(ComandoImportarParceiroJson());
   w.Comandos.push_back(ComandoImportarDemaisDocumentos());
   w.Comandos.push_back(ComandoImportarNFSe());
+  w.Comandos.push_back(ComandoImportarCodigosAjuste());
   return w;
 }
 

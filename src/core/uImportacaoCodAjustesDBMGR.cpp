@@ -116,6 +116,7 @@ std::string TImportacaoCodAjustesMGR::GetE115() {
 void TImportacaoCodAjustesMGR::Execute() {
   TImportacao_Padrao_MGR::Execute();
   FArquivosComErro.clear();
+  FLinhasGravadas = 0;
   if (!ImpCodAjMarcado(C197) && !ImpCodAjMarcado(E111) && !ImpCodAjMarcado(E220) && !ImpCodAjMarcado(E311) &&
       !ImpCodAjMarcado(E115)) {
     DlgInfOk("É preciso selecionar pelo menos um tipo de arquivo para ser importado!");
@@ -136,6 +137,7 @@ void TImportacaoCodAjustesMGR::Execute() {
       const std::string wForaLayout =
           "Arquivo: " + wNome + " - O arquivo está fora do layout esperado para essa importação!";
       std::vector<std::string> wScript;
+      int wLinhasArquivo = 0;
       if (FStatus)
         FStatus->setPrimaryStatusLabel(Origem == 1 ? "Importando arquivo: " + wNome
                                                    : std::string("Importando tabelas do Sped fiscal..."));
@@ -173,7 +175,16 @@ void TImportacaoCodAjustesMGR::Execute() {
           FInconsistencias->Add_Informativo(wMotivo + " (arquivo " + wNome + ", linha " + std::to_string(i + 1) + ").");
           continue;
         }
+        const size_t wAntes = wScript.size();
         if (wE115) wScript.push_back(GetE115());
+        struct TContaLinha {
+          const std::vector<std::string>& FScript;
+          size_t FAntes;
+          int& FLinhas;
+          ~TContaLinha() {
+            if (FScript.size() > FAntes) ++FLinhas;
+          }
+        } wConta{wScript, wAntes, wLinhasArquivo};
         if (Length(GetCampo(0)) == 10) {
           if (!ImpCodAjMarcado(C197)) break;
           wScript.push_back(GetAjuste("OKA_BASE_TTABCODAJU", 350));
@@ -194,6 +205,7 @@ void TImportacaoCodAjustesMGR::Execute() {
       if (!wScript.empty()) {
         wImportou = true;
         const std::string wErro = Executa_Script(wScript);
+        if (wErro.empty()) FLinhasGravadas += wLinhasArquivo;
         if (!wErro.empty()) {
           FInconsistencias->Add_Erro("Ocorreu um erro na importação do arquivo: " + wNome + ". Erro: " + wErro);
           FArquivosComErro.push_back(wNome);

@@ -49,11 +49,14 @@ class TImportacaoCodAjustesMGR : public TImportacao_Padrao_MGR {
 
   // Files whose script failed in the last run.
   const std::vector<std::string>& ArquivosComErro() const { return FArquivosComErro; }
+  // Lines written by the last run (a line both of E115 and of a code table counts once).
+  int LinhasGravadas() const { return FLinhasGravadas; }
   TObjListaDAOConsulta* GetListaConsulta() const { return FListaConsulta; }
 
 private:
   TObjListaDAOConsulta* FListaConsulta = nullptr;
   std::vector<std::string> FArquivosComErro;
+  int FLinhasGravadas = 0;
 
   // The statement of an adjustment line into prTabela.
   std::string GetAjuste(const std::string& prTabela, int prTamanhoDescricao);

@@ -17,8 +17,10 @@
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/ClientDataSet.h"
+#include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ParserFormulaKVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ControlesPadrao_KVT.h"
@@ -843,6 +845,21 @@ void TApuracao_Configuravel_Rel_Dasn_MGR::Execute(TComponent* prOwner) {
     LimpaTabela();
     FImportouBrisa = false;
 
+    // The document functions (VCS and the like) read the documents of the selected companies and of
+    // their branches over the period at once, and answer each company and month from memory.
+    if (wRefIni / 100 >= 1900 && wRefFim >= wRefIni) {
+      std::vector<int> wLidas;
+      for (wSelecao->First(); !wSelecao->Eof(); wSelecao->Next()) wLidas.push_back(wSelecao->FN("BDCODEMP").AsInteger());
+      std::sort(wLidas.begin(), wLidas.end());
+      const size_t wSelecionadas = wLidas.size();
+      Conexao().PercorreSQL("select BDCODEMP, BDCODMATRIZ from TEMPRESAS where BDCODMATRIZ is not null",
+                            [&](const std::vector<Variant>& r) {
+                              if (std::binary_search(wLidas.begin(), wLidas.begin() + wSelecionadas,
+                                                     static_cast<int>(r[1].AsInt64Def())))
+                                wLidas.push_back(static_cast<int>(r[0].AsInt64Def()));
+                            });
+      FParser->SetLeituraAntecipada(std::move(wLidas), RefToFirstDay(wRefIni), RefToLastDay(wRefFim));
+    }
     int wQtdEmpresas = wSelecao->RecordCount(), wQtdMeses = 0;
     for (int r = wRefIni; r > 0 && r <= wRefFim; r = GetDecMesRef(r, -1)) ++wQtdMeses;
 

@@ -5,7 +5,9 @@
 // Minas Gerais, a sale in the state with two lines, a return), the file's amounts against the
 // worksheet's rows and the notes' totals, a second run the same, a second company untouched, Ctrl-C
 // of the grouped export leaving nothing; the parameters of the other states, the occurrences and the
-// GIA-ST's data with their refusals.
+// GIA-ST's data with their refusals; the GIA-ST configured by "empresa plano-declaracao", assessed
+// per destination state from ST sales that "importar nfe" stored, with its E220 adjustments, twice,
+// and its file refused.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ComandoTeste.h"
@@ -376,6 +379,190 @@ TEST_F(EmpresaDeclaracoesEstaduaisComando, TheGiaStDataOfACompanyAreRecordedInTh
             std::string::npos)
       << s;
   ConfereLivros("após os dados da GIA-ST");
+}
+
+// The notes of March (and one of April) of a São Paulo company substitute in Minas Gerais and Paraná:
+// ST sales to each state (freight and IPI on the MG one, a plain CST 00 line beside the ST line, an
+// exempt CST 40 line on the PR one), an ST sale in its own state and an April one.
+std::vector<TNota> NotasSubstituto(const char* prEmpresa) {
+  TNota m;  // to Minas Gerais: ST 180,00 on the first line
+  m.Numero = 2001;
+  m.Emit = prEmpresa;
+  m.Dest = "27865757000102";
+  m.CMunDest = "3106200";
+  m.XMunDest = "Belo Horizonte";
+  m.UFDest = "MG";
+  m.Data = "2024-03-12";
+  m.Linhas = {{"6403", 100000, 5000, 0, 0, 0, 10000, 18000}, {"6102", 50000, 0, 0, 0, 0, 0, 0}};
+  m.Linhas[0].Aliq = m.Linhas[1].Aliq = 12;
+  TNota p = m;  // to Paraná: ST 312,34, an exempt line
+  p.Numero = 2002;
+  p.Dest = "33000167000101";
+  p.CMunDest = "4106902";
+  p.XMunDest = "Curitiba";
+  p.UFDest = "PR";
+  p.Data = "2024-03-14";
+  p.Linhas = {{"6403", 234567, 0, 0, 0, 0, 0, 31234}, {"6102", 20000, 0, 0, 0, 0, 0, 0, true}};
+  p.Linhas[0].Aliq = 12;
+  TNota s = m;  // in its own state: no GIA-ST
+  s.Numero = 2003;
+  s.Dest = "45678901000175";
+  s.CMunDest = "3550308";
+  s.XMunDest = "São Paulo";
+  s.UFDest = "SP";
+  s.Data = "2024-03-18";
+  s.Linhas = {{"5403", 100000, 0, 0, 0, 0, 0, 15000}};
+  TNota a = m;  // April
+  a.Numero = 2004;
+  a.Data = "2024-04-02";
+  a.Linhas = {{"6403", 100000, 0, 0, 0, 0, 0, 9999}};
+  a.Linhas[0].Aliq = 12;
+  return {m, p, s, a};
+}
+
+TEST_F(EmpresaDeclaracoesEstaduaisComando, TheGiaStConfiguredByCommandIsAssessedPerStateWithItsE220AndNoFile) {
+  std::string s;
+  for (const auto& [wEmp, wCNPJ] : {std::pair{40, cEmpresa}, std::pair{41, cOutra}}) {
+    Empresa(wEmp, wCNPJ, "SP", "3550308", false);
+    const auto p = FPasta / ("nfe-st" + std::to_string(wEmp));
+    int n = 0;
+    for (const TNota& t : NotasSubstituto(wCNPJ)) Grava(p / ("nfe-" + std::to_string(++n) + ".xml"), TextoNota(t));
+    ASSERT_EQ(Escrita("importar nfe --empresa " + std::to_string(wEmp) + " " + teste::EmAspasShell(p.string()), s), 0)
+        << s;
+  }
+  ConfereLivros("após a importação");
+
+  // The configuration, from its file: fields 13 to 17 per state, the EC 87/2015 quadro 3, an inactive
+  // field numbered by the server.
+  const fs::path wArquivo = FPasta / "gia-st.txt";
+  Grava(wArquivo,
+        "quadro;;01;T;0;Apuração do ICMS-ST\n"
+        "quadro;1;01.01;A;1;ICMS retido\n"
+        "quadro;2;01.02;A;2;Créditos\n"
+        "quadro;3;01.03;A;3;EC 87/2015\n"
+        "campo;01.01;13;1;ICMS retido por substituição;vinculo=293;STSAIDASUF\n"
+        "campo;01.01;;9;Base em dobro;inativo;STSAIDASUF * 2\n"
+        "campo;01.02;14;2;ICMS de devoluções;vinculo=294;0\n"
+        "campo;01.02;15;3;Ressarcimento;vinculo=295,somente-leitura;0\n"
+        "campo;01.02;16;4;Crédito do período anterior;;0\n"
+        "campo;01.02;17;5;Antecipação;vinculo=296;0\n"
+        "campo;01.03;20;1;Diferencial de alíquota;;DIFALSAIDASUF\n");
+  const std::string wGrava = "empresa plano-declaracao --declaracao gia-st --plano 12 --gera-e220 sim --descricao "
+                             "\"GIA-ST da indústria\" --arquivo " +
+                             teste::EmAspasShell(wArquivo.string());
+  const std::string wConfiguracao =
+      "select C.BDCODCONFGIAST, C.BDDESCCONFGIAST, C.BDGERAUTOE220, F.BDCODQUADRO, Q.BDCLASSIFICACAO, F.BDNUMCAMPO, "
+      "F.BDNUMITEM, F.BDCAMPOINATIVO, F.BDCODITEMONLINE, F.BDREADONLY, F.BDFORMULA from OKA_BASE_TCONFGIAST C join "
+      "OKA_BASE_TCONFGIASTFORM F on (F.BDCODCONFGIAST = C.BDCODCONFGIAST) join OKA_BASE_TCONFGIASTQ Q on "
+      "(Q.BDCODQGIAST = F.BDCODQUADRO) order by F.BDNUMITEM, F.BDCODQUADRO";
+  ASSERT_EQ(Escrita(wGrava, s), 0) << s;
+  EXPECT_NE(s.find("Plano 12 da GIA-ST criado: 4 quadro(s) no arquivo (4 novo(s)), 7 campo(s). Próximo passo: "
+                   "\"escrita empresa gia-st --apura sim --configuracao 12\"."),
+            std::string::npos)
+      << s;
+  const auto wAntes = Linhas(wConfiguracao);
+  ASSERT_EQ(wAntes.size(), 7u);
+  EXPECT_EQ(wAntes[0], "12|GIA-ST da indústria|TRUE|1|01.01|13|1|FALSE|293|0|STSAIDASUF");
+  EXPECT_EQ(wAntes[3], "12|GIA-ST da indústria|TRUE|2|01.02|15|3|FALSE|295|1|0");
+  EXPECT_EQ(Linhas("select BDCODQGIAST || ' ' || BDCLASSIFICACAO from OKA_BASE_TCONFGIASTQ where BDCODQGIAST <= 3 order "
+                   "by 1"),
+            (std::vector<std::string>{"1 01.01", "2 01.02", "3 01.03"}));
+  // Again: the same rows, the inactive field keeps its number.
+  ASSERT_EQ(Escrita(wGrava, s), 0) << s;
+  EXPECT_NE(s.find("(0 novo(s))"), std::string::npos) << s;
+  EXPECT_EQ(Linhas(wConfiguracao), wAntes);
+  ConfereLivros("após a configuração");
+
+  // Company 40 files the GIA-ST in Minas Gerais and Paraná without the EC 87/2015 quadro; 41 by the
+  // same configuration in Minas Gerais, not assessed in this run.
+  for (const char* c : {"empresa gia-st --codigo 40 --apura sim --configuracao 12 --ec87 não",
+                        "empresa substituto --codigo 40 --uf MG --ie 0623079040081",
+                        "empresa substituto --codigo 40 --uf PR --ie 9031234506 --dia-vencimento 9",
+                        "empresa gia-st --codigo 41 --apura sim --configuracao 12",
+                        "empresa substituto --codigo 41 --uf MG --ie 0623079040082"})
+    ASSERT_EQ(Escrita(c, s), 0) << c << "\n" << s;
+  // The adjustment codes of the E220: the authorities' tables, as they publish them.
+  Grava(FPasta / "Tabela_ajustes_ST_MG.txt",
+        "COD_AJ_APUR|DESCRICAO|DATA_INI|DATA_FIM|VERSAO=1.0\r\nMG120001|Ressarcimento de ICMS-ST|01012020|\r\n");
+  Grava(FPasta / "Tabela_ajustes_ST_PR.txt",
+        "COD_AJ_APUR|DESCRICAO|DATA_INI|DATA_FIM|VERSAO=2.1\nPR120002|Antecipa\xE7\xE3o de ICMS-ST|01012020|\n");
+  ASSERT_EQ(Escrita("importar codigos-ajuste --tabela e220 " +
+                        teste::EmAspasShell((FPasta / "Tabela_ajustes_ST_MG.txt").string()) + " " +
+                        teste::EmAspasShell((FPasta / "Tabela_ajustes_ST_PR.txt").string()),
+                    s),
+            0)
+      << s;
+  for (const char* c :
+       {"empresa ajuste-gia-st --codigo 40 --referencia 202403 --tipo 0 --uf MG --valor 1.500,00 --codigo-ajuste MG120001 "
+        "--emissao 2024-03-08 --nota 4471 --serie 1 --contribuinte \"Mercado Central\"",
+        "empresa ajuste-gia-st --codigo 40 --referencia 202403 --tipo 0 --uf MG --valor 234,56 --codigo-ajuste MG120001",
+        "empresa ajuste-gia-st --codigo 40 --referencia 202403 --tipo 1 --uf PR --valor 250,10 --codigo-ajuste PR120002",
+        "empresa ajuste-gia-st --codigo 40 --referencia 202403 --tipo 2 --uf MG --valor 99,00",
+        "empresa ajuste-gia-st --codigo 40 --referencia 202402 --tipo 0 --uf MG --valor 10,00 --codigo-ajuste MG120001",
+        "empresa ajuste-gia-st --codigo 41 --referencia 202403 --tipo 0 --uf MG --valor 77,00 --codigo-ajuste MG120001"})
+    ASSERT_EQ(Escrita(c, s), 0) << c << "\n" << s;
+  ConfereLivros("após os ajustes");
+
+  const auto wPlanilha = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::vector<std::string> w;
+    for (const std::string& q :
+         {"select 'G', BDCODPERIODO, BDREFERENCIA, BDCODCONFGIAST, BDRETIFICADORA from OKA_EMP_TGIASTGER where "
+          "BDCODEMP = " + e,
+          "select 'R', R.BDREFERENCIA, U.BDSIGLAUF, R.BDCODQUADRO, R.BDNUMCAMPO, cast(R.BDVALOR as numeric(18, 2)) from "
+          "OKA_EMP_TGIASTGERREG R join TUF U on (U.BDCODUF = R.BDCODUF) where R.BDCODEMP = " + e + " order by 2, 3, 4, 5",
+          "select 'E220', A.BDREFERENCIA, T.BDCODAJUST, U.BDSIGLAUF, cast(A.BDVLRAJU as numeric(18, 2)), (select "
+          "count(*) from TOL_OKA_EMP_TMOVAJUSTE220 L where L.BDCODEMP = A.BDCODEMP and L.BDCHAVE = A.BDORDEME111220 and "
+          "L.BDREFERENCIA = A.BDREFERENCIA) from OKA_EMP_TAJUICMSSTE220 A join OKA_BASE_TTABAJUICMSST T on "
+          "(T.BDCODAJUICMSST = A.BDCODAJUICMS) join TUF U on (U.BDCODUF = A.BDCODUF) where A.BDCODTIPO = 159 and "
+          "A.BDCODEMP = " + e + " order by 2, 3, 4"})
+      for (const std::string& l : Linhas(q)) w.push_back(l);
+    return w;
+  };
+  std::vector<std::string> wPrimeira;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    ASSERT_EQ(Escrita("apurar gia-st --empresa 40 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+    EXPECT_NE(s.find("GIA-ST apurada, 10 valor(es) de 2 estado(s), 2 ajuste(s) E220."), std::string::npos) << s;
+    ConfereLivros("após apurar a GIA-ST");
+    const auto w = wPlanilha(40);
+    // ST of the March sales to each state (the own state's and April's out); fields 13 to 17 once per
+    // state, no quadro 3, no inactive field. Two E220 rows: MG 1.500,00 + 234,56, PR 250,10; the entry
+    // without code and February's not carried.
+    EXPECT_EQ(w, (std::vector<std::string>{
+                     "G|7|202403|12|FALSE",
+                     "R|202403|MG|1|13|180,00", "R|202403|MG|2|14|0,00", "R|202403|MG|2|15|0,00",
+                     "R|202403|MG|2|16|0,00", "R|202403|MG|2|17|0,00",
+                     "R|202403|PR|1|13|312,34", "R|202403|PR|2|14|0,00", "R|202403|PR|2|15|0,00",
+                     "R|202403|PR|2|16|0,00", "R|202403|PR|2|17|0,00",
+                     "E220|202403|MG120001|MG|1734,56|1", "E220|202403|PR120002|PR|250,10|1"}));
+    EXPECT_EQ(Valor("select count(distinct BDORDEME111220) from OKA_EMP_TAJUICMSSTE220 where BDCODEMP = 40"), 2);
+    if (wVez == 0)
+      wPrimeira = w;
+    else
+      EXPECT_EQ(w, wPrimeira);
+    // The company not assessed in this run is untouched.
+    EXPECT_EQ(wPlanilha(41), std::vector<std::string>{});
+  }
+  // With the EC 87/2015 quadro: its field in each state too.
+  ASSERT_EQ(Escrita("empresa gia-st --codigo 40 --apura sim --configuracao 12 --ec87 sim", s), 0) << s;
+  ASSERT_EQ(Escrita("apurar gia-st --empresa 40 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  EXPECT_EQ(Linhas("select U.BDSIGLAUF, R.BDVALOR from OKA_EMP_TGIASTGERREG R join TUF U on (U.BDCODUF = R.BDCODUF) "
+                   "where R.BDCODEMP = 40 and R.BDCODQUADRO = 3 order by 1"),
+            (std::vector<std::string>{"MG|0", "PR|0"}));
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TGIASTGERREG where BDCODEMP = 40"), 12);
+  ConfereLivros("após apurar com a EC 87/2015");
+
+  // The file: refused without its published layout, nothing written.
+  const fs::path wSaida = FPasta / "saida-gia-st";
+  fs::create_directories(wSaida);
+  EXPECT_EQ(Escrita("exportar gia-st --empresa 40 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                        teste::EmAspasShell(wSaida.string()),
+                    s),
+            1)
+      << s;
+  EXPECT_NE(s.find("Leiaute da GIA-ST indisponível"), std::string::npos) << s;
+  EXPECT_TRUE(fs::is_empty(wSaida));
+  ConfereLivros("após a exportação recusada");
 }
 
 }  // namespace EmpresaDeclaracoesEstaduaisComandoTest_

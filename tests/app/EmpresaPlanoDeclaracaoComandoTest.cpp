@@ -326,7 +326,9 @@ TEST_F(EmpresaPlanoDeclaracaoComando, ABadLineRefusesTheWholeFileNamingItsNumber
     std::vector<std::string> w;
     for (const char* q : {"select * from OKA_ESTADOS_TCONFGIARO order by 1", "select * from OKA_ESTADOS_TCONFGIAROQ order by 1",
                           "select * from OKA_ESTADOS_TCONFGIAROFORM order by 1, 2, 3",
-                          "select * from OKA_BASE_TCONFDOTFORM order by 1, 2, 3"})
+                          "select * from OKA_BASE_TCONFDOTFORM order by 1, 2, 3",
+                          "select * from OKA_BASE_TCONFGIAST order by 1", "select * from OKA_BASE_TCONFGIASTQ order by 1",
+                          "select * from OKA_BASE_TCONFGIASTFORM order by 1, 2, 3"})
       for (const std::string& l : Linhas(q)) w.push_back(l);
     return w;
   };
@@ -368,6 +370,19 @@ TEST_F(EmpresaPlanoDeclaracaoComando, ABadLineRefusesTheWholeFileNamingItsNumber
       {"gia-rj", "campo;90.12;1;1;Campo;;VCS(5102)\n", {"O plano 9001 da GIA-RJ é um plano padrão do banco, só de leitura"}},
       {"gia-rj", "quadro;;90.12;A;2;Outro nome\ncampo;90.12;1;1;Campo;;VCS(5102)\n",
        {"Linha 1: o quadro 90.12 é de um plano padrão do banco, só de leitura."}},
+      // The GIA-ST numbers its fields across the configuration and has no validity; its read-only mark
+      // takes no value, and no other declaration has it.
+      {"gia-st",
+       "quadro;;01;T;0;Apuração\n"
+       "quadro;3;01.03;A;3;EC 87/2015\n"
+       "campo;01.03;13;1;Retido;inicio=2024-01-01;STSAIDASUF\n"
+       "campo;01;13;2;Outro;;0\n"
+       "campo;01.03;14;2;Devoluções;somente-leitura=1;0\n",
+       {"Linha 3: a GIA-ST não tem a opção \"inicio\".", "Linha 4: campo 13 repetido no plano (já na linha 3).",
+        "Linha 5: a opção \"somente-leitura\" não leva valor.",
+        "Plano da GIA-ST recusado: 3 problema(s) no arquivo; nada foi gravado."}},
+      {"gia-ro", "campo;01.01;1;1;Campo;somente-leitura;VCS(5102)\n",
+       {"Linha 1: a GIA-RO não tem a opção \"somente-leitura\"."}},
       // A quadro's code that another classification has.
       {"gia-ro", "quadro;;02;T;0;Outro\nquadro;0;02.01;A;4;Zero\n",
        {"Linha 2: código de quadro inválido \"0\"."}},
@@ -377,6 +392,7 @@ TEST_F(EmpresaPlanoDeclaracaoComando, ABadLineRefusesTheWholeFileNamingItsNumber
     std::string a = "empresa plano-declaracao --declaracao " + std::string(r.Declaracao) + " --arquivo " +
                     Plano("ruim.txt", r.Texto);
     if (std::string(r.Declaracao) == "dot") a += " --plano 5";
+    if (std::string(r.Declaracao) == "gia-st") a += " --plano 12 --gera-e220 sim";
     if (std::string(r.Texto).rfind("campo;90.12", 0) == 0) a += " --plano 9001";
     EXPECT_EQ(Escrita(a, s), 1) << s;
     for (const std::string& m : r.Mensagens) EXPECT_NE(s.find(m), std::string::npos) << m << "\n" << s;
@@ -397,6 +413,12 @@ TEST_F(EmpresaPlanoDeclaracaoComando, ABadLineRefusesTheWholeFileNamingItsNumber
   EXPECT_EQ(Escrita("empresa plano-declaracao --declaracao dime --arquivo " + wBom, s), 2) << s;
   EXPECT_EQ(Escrita("empresa plano-declaracao --declaracao dot --arquivo " + wBom, s), 2) << s;
   EXPECT_NE(s.find("Informe o código do plano da DOT: --plano N."), std::string::npos) << s;
+  EXPECT_EQ(Escrita("empresa plano-declaracao --declaracao gia-st --arquivo " + wBom, s), 2) << s;
+  EXPECT_NE(s.find("Informe o código do plano da GIA-ST: --plano N."), std::string::npos) << s;
+  EXPECT_EQ(Escrita("empresa plano-declaracao --declaracao gia-ro --gera-e220 sim --arquivo " + wBom, s), 2) << s;
+  EXPECT_NE(s.find("A opção --gera-e220 é só da GIA-ST."), std::string::npos) << s;
+  EXPECT_EQ(Escrita("empresa plano-declaracao --declaracao gia-st --plano 12 --gera-e220 talvez --arquivo " + wBom, s), 2)
+      << s;
   EXPECT_EQ(Escrita("empresa plano-declaracao --declaracao gia-ro --arquivo " + teste::EmAspasShell((FPasta / "nada.txt").string()), s), 1)
       << s;
   EXPECT_EQ(wRetrato(), wAntes);

@@ -264,6 +264,10 @@ TEST_F(FuncoesDocumentosFormula, ReadingTheDocumentsAheadGivesTheSameValues) {
       {1, "202402", "01/01/2024", "31/12/2024", 6, false, ""},
       {1, "202403", "15/03/2024", "31/03/2024", 12, false, ""},
       {1, "202403", "01/01/2024", "31/12/2024", 6, true, "BDCODEMP in (1, 2)"},
+      // Head-office mode: the branch read ahead too, left out by the filter, or a head office of none.
+      {1, "202403", "01/01/2024", "31/12/2024", 6, true, ""},
+      {1, "202404", "01/01/2024", "31/12/2024", 6, true, "BDCODEMP in (1)"},
+      {2, "202403", "01/01/2024", "31/12/2024", 6, true, ""},
       {3, "202403", "01/01/2024", "31/12/2024", 6, false, ""},
   };
   for (const auto& x : c)
@@ -278,6 +282,8 @@ TEST_F(FuncoesDocumentosFormula, ReadingTheDocumentsAheadGivesTheSameValues) {
   // Not a constant answer: the month read ahead holds company 1's March sales.
   FAntecipada = true;
   EXPECT_EQ(Valor("VCS(5101, 5102)", 1, "202403", "01/01/2024", "31/12/2024", 6), "2040");
+  // The head office with its branch: 590,00 + 300,00 of its own, 770,00 of company 2.
+  EXPECT_EQ(Valor("VCS(5102)", 1, "202403", "01/01/2024", "31/12/2024", 6, true), "1660");
   FAntecipada = false;
   ConfereLivros();
 }

@@ -21,6 +21,7 @@
 #include "simples/uOKA_BASE_TCONFDASNFORMDBMGR.h"
 #include "simples/uOKA_REL_RELATORIO_CONFDBMGR.h"
 #include "support/BancoTeste.h"
+#include "support/NotasDeclaracoes.h"
 
 using namespace escrita;
 
@@ -171,6 +172,30 @@ TEST_F(RelDasn_T40, MatrizComFilialSelecionadaCalculaCadaEstabelecimentoUmaVez) 
   EXPECT_EQ(wPorEmpresaQuadro3[1], 3);
   EXPECT_EQ(wPorEmpresaQuadro3[2], 3);
   EXPECT_EQ(wPorEmpresaQuadro3.count(3), 0u);
+}
+
+// The document functions: quadro 2 counts the head office with its branch, the other quadros each
+// establishment, month by month, with the period's documents read once.
+TEST_F(RelDasn_T40, FuncoesDosDocumentosSomamMatrizComFilialNoQuadro2ECadaEstabelecimentoNosDemais) {
+  Sql("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDIETER, BDCODCID) VALUES (501, 'Cliente', "
+      "'27.865.757/0001-02', 'ISENTO', 3550308)");
+  int wChave = 0;
+  teste::GravaNotaDeclaracao(FDono.get(), true, 1, ++wChave, 202401, 501, {{5102000, "1234.56"}});
+  teste::GravaNotaDeclaracao(FDono.get(), true, 2, ++wChave, 202401, 501, {{5102000, "765.44"}});
+  teste::GravaNotaDeclaracao(FDono.get(), true, 1, ++wChave, 202402, 501, {{5102000, "100.00"}, {6102000, "50.00"}});
+  teste::GravaNotaDeclaracao(FDono.get(), true, 2, ++wChave, 202403, 501, {{5102000, "999.99"}});
+  Form(2, 3, "3", "Vendas", "VCS(5102)");
+  Form(3, 5, "5", "Vendas do estabelecimento", "VCS(5102, 6102)");
+  FEmpresas->SetSelecionados({1});
+  Periodo("01/2024", "02/2024");
+  Relatorio()->Execute(FDono.get());
+  std::vector<std::string> w;
+  for (const auto& r : Linhas())
+    if (r.Descricao == "Vendas" || r.Descricao == "Vendas do estabelecimento")
+      w.push_back(std::to_string(r.Ref) + " " + std::to_string(r.Emp) + " " + std::to_string(r.Quadro) + " " +
+                  Currency(r.Valor.AsFloat()).ToString('.'));
+  EXPECT_EQ(w, (std::vector<std::string>{"202401 1 2 2000", "202401 1 3 1234.56", "202401 2 3 765.44",
+                                         "202402 1 2 100", "202402 1 3 150", "202402 2 3 0"}));
 }
 
 TEST_F(RelDasn_T40, FilialSozinhaNaoGeraLinhas) {

@@ -1,5 +1,6 @@
 #include "export/estaduais/uOKA_EMP_TGIASTGERDBMGR.h"
 
+#include "assessment/subassessment/uFuncoesFormulaApuracao.h"
 #include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -100,6 +101,8 @@ bool TOKA_EMP_TGIASTGERMGR::Inicializa() {
 }
 
 void TOKA_EMP_TGIASTGERMGR::SetCriaParser() {
+  // The configurations sum the ST of the exits to the state being evaluated (STSAIDASUF and the like).
+  RegistraFuncoesFormulaApuracao();
   TGIA_PADRAOMGR::SetCriaParser();
   FParser->SetCalculandoImpostoEstadual(true);
 }

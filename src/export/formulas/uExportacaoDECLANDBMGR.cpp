@@ -3,6 +3,7 @@
 #include "export/uCFOPItemSQL.h"
 
 #include <memory>
+#include <set>
 
 #include "platform/enlace/SalvarArquivo.h"
 #include "platform/enlace/StringListWriter.h"
@@ -175,6 +176,8 @@ Currency TExportacaoDECLANDBMGR::GetValorFilial(int prMatriz, int prFilial) cons
 
 void TExportacaoDECLANDBMGR::SetDadosIniciais() {
   TExportacao_padrao_Formulas_DBMGR::SetDadosIniciais();
+  FDados0100.clear();
+  FDados0100Lidos = false;
   // The report takes the base year from the start date.
   const TEdit_Date_Padrao_KVT* wAno = FIsRelatorio || !FAnoBase ? GetDataIni() : FAnoBase;
   FAno = wAno && wAno->DataValida() ? wAno->GetData_Ano() : 0;
@@ -278,14 +281,15 @@ void TExportacaoDECLANDBMGR::SetDadosIniciais() {
   TSQLMGR* wSel = GetDaoSelect();
   if (!FParser->FDAOFormulas) FParser->FDAOFormulas = TSQLMGR::CreateMgr(FParser);
   TSQLMGR* f = FParser->FDAOFormulas;
+  // The plan's formulas, read once: every company takes the same rows.
+  TTextoSQL w("select F.*, Q.BDDESCQDECLANRJ from OKA_BASE_TCONFDECLANRJFORM F join OKA_BASE_TCONFDECLANRJ C on "
+              "(C.BDCODCONFDECLANRJ = F.BDCODCONFDECLANRJ) join OKA_BASE_TCONFDECLANRJQ Q on (Q.BDCODQDECLANRJ = "
+              "F.BDCODQDECLANRJ) where F.BDCODCONFDECLANRJ = ");
+  w << wConf;
+  f->CommandText(w.Texto());
+  FParser->SetCampoFormulaConfig("BDFORMULADECLANRJ", "BDNUMITEM", "BDCODQDECLANRJ", "OKA_BASE_TCONFDECLANRJQ", false);
   for (wSel->First(); !wSel->Eof(); wSel->Next()) {
     const int wEmp = wSel->FN("BDCODEMP").AsInteger();
-    TTextoSQL w("select F.*, Q.BDDESCQDECLANRJ from OKA_BASE_TCONFDECLANRJFORM F join OKA_BASE_TCONFDECLANRJ C on "
-                "(C.BDCODCONFDECLANRJ = F.BDCODCONFDECLANRJ) join OKA_BASE_TCONFDECLANRJQ Q on (Q.BDCODQDECLANRJ = "
-                "F.BDCODQDECLANRJ) where F.BDCODCONFDECLANRJ = ");
-    w << wConf;
-    f->CommandText(w.Texto());
-    FParser->SetCampoFormulaConfig("BDFORMULADECLANRJ", "BDNUMITEM", "BDCODQDECLANRJ", "OKA_BASE_TCONFDECLANRJQ", false);
     for (f->First(); !f->Eof(); f->Next()) {
       const int wQuadro = f->FN("BDCODQDECLANRJ").AsInteger();
       const int wMeses = wQuadro == 2 ? 12 : 0;
@@ -368,45 +372,69 @@ std::string TExportacaoDECLANDBMGR::ExportaHeader() {
          std::string(326, ' ') + "00001";
 }
 
-std::string TExportacaoDECLANDBMGR::ExportaReg0100(int prCodEmp) {
+void TExportacaoDECLANDBMGR::Carrega0100(const TTextoSQL& prCondicao) {
+  // The company, its city's code and its accountant (a company without one: the accountant of code
+  // 0, if any).
+  TTextoSQL w("select E.BDCODEMP, E.BDIEEMP, E.BDCNPJEMP, E.BDNOMEMP, E.BDEMAILEMP, E.BDDDDEMP, E.BDFONEEMP, "
+              "E.BDDDDFAXEMP, E.BDFAXEMP, C.BDCODDECLANRJ, T.BDNOMECONT, T.BDDDDCONT, T.BDFONECONT from TEMPRESAS E "
+              "left join TCIDADE C on (C.BDCODCID = E.BDCODCID) left join TCONTADOR_PADRAO T on (T.BDCODCONT = "
+              "coalesce(E.BDCODCONTYK, 0)) where ");
+  w << prCondicao;
+  static const char* const cColunas[] = {"BDIEEMP",     "BDCNPJEMP", "BDNOMEMP",      "BDEMAILEMP", "BDDDDEMP",
+                                         "BDFONEEMP",   "BDDDDFAXEMP", "BDFAXEMP",    "BDCODDECLANRJ", "BDNOMECONT",
+                                         "BDDDDCONT",   "BDFONECONT"};
   std::unique_ptr<TSQLMGR> q(TSQLMGR::CreateMgr(nullptr));
-  TTextoSQL w("select E.BDIEEMP, E.BDCNPJEMP, E.BDNOMEMP, E.BDEMAILEMP, E.BDDDDEMP, E.BDFONEEMP, E.BDDDDFAXEMP, "
-              "E.BDFAXEMP, E.BDCODCONTYK, C.BDCODDECLANRJ from TEMPRESAS E left join TCIDADE C on (C.BDCODCID = "
-              "E.BDCODCID) where E.BDCODEMP = ");
-  w << prCodEmp;
   q->CommandText(w.Texto());
-  const auto Campo = [&q](const char* c) { return q->Eof() ? std::string() : q->FN(c).AsString(); };
+  for (q->First(); !q->Eof(); q->Next()) {
+    auto& d = FDados0100[q->FN("BDCODEMP").AsInteger()];
+    for (const char* c : cColunas) d[c] = q->FN(c).AsString();
+  }
+  // The first responsible partner of each company, by partner code.
+  TTextoSQL s("select S.BDCODEMP, S.BDNOMSOC, S.BDDDDSOC, S.BDTELRESSOC from VW_EMPRESAS_TSOC_REF S where "
+              "upper(S.BDRESPONSAVELSOC) = 'TRUE' and S.BDCODEMP in (select E.BDCODEMP from TEMPRESAS E where ");
+  s << prCondicao << ") order by S.BDCODEMP, S.BDCODSOC";
+  std::set<int> wComSocio;
+  q->CommandText(s.Texto());
+  for (q->First(); !q->Eof(); q->Next()) {
+    const int e = q->FN("BDCODEMP").AsInteger();
+    if (!wComSocio.insert(e).second) continue;
+    auto& d = FDados0100[e];
+    for (const char* c : {"BDNOMSOC", "BDDDDSOC", "BDTELRESSOC"}) d[c] = q->FN(c).AsString();
+  }
+}
+
+std::string TExportacaoDECLANDBMGR::ExportaReg0100(int prCodEmp) {
+  // The selected companies' data are read at the first company.
+  if (!FDados0100Lidos) {
+    FDados0100.clear();
+    if (FCodEmp) Carrega0100(FCodEmp->GetSQLMultiSelectString("E.BDCODEMP"));
+    FDados0100Lidos = true;
+  }
+  if (!FDados0100.count(prCodEmp)) {
+    TTextoSQL c("E.BDCODEMP = ");
+    c << prCodEmp;
+    Carrega0100(c);
+  }
+  const auto& wDados = FDados0100[prCodEmp];
+  const auto Campo = [&wDados](const char* c) {
+    const auto i = wDados.find(c);
+    return i == wDados.end() ? std::string() : i->second;
+  };
   const auto Digitos = [](const std::string& s) { return TString_KVT::GetRetornaSoNumeros(s); };
   std::string wIE = Digitos(Campo("BDIEEMP"));
   // Eight digits: a longer registration keeps its first eight, a shorter one is zero-filled.
   wIE = wIE.size() >= 8 ? wIE.substr(0, 8) : ZerosDeclan(wIE, 8);
   const std::string wCNPJ = Digitos(Campo("BDCNPJEMP"));
-  const int wContador = q->Eof() ? 0 : q->FN("BDCODCONTYK").AsInteger();
   std::string l = "0100" + std::string("000000000000001") + wIE + NumeroDeclan(FAno, 4) + SNDeclan(Opcao(odDecRetificadora)) +
                   std::string(Regime() == 0 ? "A" : Regime() == 1 ? "N" : "S") + (wCNPJ.size() == 14 ? "J" : "F") +
                   ZerosDeclan(wCNPJ, 14) + TextoDeclan(Campo("BDNOMEMP"), 64) + TextoDeclan(Campo("BDEMAILEMP"), 40) +
                   TextoDeclan(Campo("BDDDDEMP"), 4) + TextoDeclan(Digitos(Campo("BDFONEEMP")), 8) +
                   TextoDeclan(Digitos(Campo("BDDDDFAXEMP")), 4) + TextoDeclan(Digitos(Campo("BDFAXEMP")), 8) +
-                  NumeroDeclan(q->Eof() ? 0 : q->FN("BDCODDECLANRJ").AsInteger(), 8);
+                  NumeroDeclan(StrToIntDef(Campo("BDCODDECLANRJ"), 0), 8);
   // The responsible partner; a missing one leaves blanks.
-  {
-    std::unique_ptr<TSQLMGR> s(TSQLMGR::CreateMgr(nullptr));
-    TTextoSQL t("select first 1 BDNOMSOC, BDDDDSOC, BDTELRESSOC from VW_EMPRESAS_TSOC_REF where upper(BDRESPONSAVELSOC) "
-                "= 'TRUE' and BDCODEMP = ");
-    t << prCodEmp << " order by BDCODSOC";
-    s->CommandText(t.Texto());
-    const auto C = [&s](const char* c) { return s->Eof() ? std::string() : s->FN(c).AsString(); };
-    l += TextoDeclan(C("BDNOMSOC"), 64) + TextoDeclan(C("BDDDDSOC"), 4) + TextoDeclan(Digitos(C("BDTELRESSOC")), 8);
-  }
+  l += TextoDeclan(Campo("BDNOMSOC"), 64) + TextoDeclan(Campo("BDDDDSOC"), 4) + TextoDeclan(Digitos(Campo("BDTELRESSOC")), 8);
   // The accountant; a company without one gets blanks and the run goes on.
-  {
-    std::unique_ptr<TSQLMGR> s(TSQLMGR::CreateMgr(nullptr));
-    TTextoSQL t("select first 1 BDNOMECONT, BDDDDCONT, BDFONECONT from TCONTADOR_PADRAO where BDCODCONT = ");
-    t << wContador;
-    s->CommandText(t.Texto());
-    const auto C = [&s](const char* c) { return s->Eof() ? std::string() : s->FN(c).AsString(); };
-    l += TextoDeclan(C("BDNOMECONT"), 64) + TextoDeclan(C("BDDDDCONT"), 4) + TextoDeclan(Digitos(C("BDFONECONT")), 8);
-  }
+  l += TextoDeclan(Campo("BDNOMECONT"), 64) + TextoDeclan(Campo("BDDDDCONT"), 4) + TextoDeclan(Digitos(Campo("BDFONECONT")), 8);
   l += SNDeclan(Opcao(odDecBaixaInsc));
   if (Opcao(odDecBaixaInsc) && FDtDataEncerramento && FDtDataEncerramento->DataValida())
     l += FormatDateTime("yyyymmdd", FDtDataEncerramento->GetDataTexto()) + FormatDateTime("hhnnss", Now());

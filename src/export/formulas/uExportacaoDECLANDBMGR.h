@@ -24,6 +24,7 @@ class TEdit_Codigo_Search_KVT;
 class TEdit_Date_Padrao_KVT;
 class TParserYK;
 class TSQLMGR;
+class TTextoSQL;
 
 // The declarant's yes/no options of the screen.
 enum TOpcaoDeclan {
@@ -99,6 +100,9 @@ private:
   Currency Avalia(const std::string& prFormula, int prEmp, const std::string& prCondicao);
   std::string ExportaHeader();
   std::string ExportaReg0100(int prCodEmp);
+  // The register 0100 data of the companies of prCondicao (over E.BDCODEMP): the company with its
+  // city's code and its accountant, the first responsible partner.
+  void Carrega0100(const TTextoSQL& prCondicao);
   std::string ExportaReg0200(int prCodEmp);
   void ExportaReg0300(int prCodEmp, std::vector<std::string>& prLinhas);
   void ExportaReg0400(int prCodEmp, std::vector<std::string>& prLinhas);
@@ -129,6 +133,9 @@ private:
   int FAno = 0;
   // Branch list: per main establishment its branches in Rio de Janeiro and their year's values.
   std::map<int, std::vector<std::pair<int, Currency>>> FMatrizFilial;
+  // The register 0100 data of each company read (column name -> text), loaded once per run.
+  std::map<int, std::map<std::string, std::string>> FDados0100;
+  bool FDados0100Lidos = false;
   Currency FTTLVlrTrailler;
   int FNumeroLinha = 0;
 };

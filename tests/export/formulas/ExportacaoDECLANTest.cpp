@@ -234,6 +234,41 @@ TEST_F(ExportacaoDECLAN, SemValoresQuatroLinhasEContagemNosDoisCampos) {
   EXPECT_TRUE(FDialogos.Mensagens.empty());
 }
 
+// Register 0100 of two companies of one run: each its own name, city, responsible partner (the first
+// responsible one by code; a former registration row and a partner not responsible left aside) and
+// accountant; the company without accountant nor partner gets blanks. The file is WIN1252.
+TEST_F(ExportacaoDECLAN, CadaEmpresaDaExecucaoTemNo0100OSeuSocioResponsavelEOSeuContador) {
+  SQL("insert into EMPRESAS_TSOC (BDCODEMP, BDCODSOC, BDCGCCEISOC) values (31, 1, '529.982.247-25')");
+  SQL("insert into EMPRESAS_TSOC (BDCODEMP, BDCODSOC, BDCGCCEISOC) values (31, 2, '111.444.777-35')");
+  SQL("insert into EMPRESAS_TSOC (BDCODEMP, BDCODSOC, BDCGCCEISOC) values (31, 3, '123.456.789-09')");
+  SQL("insert into EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDREFSOC, BDNOMSOC, BDRESPONSAVELSOC, BDDDDSOC, BDTELRESSOC) "
+      "values (31, 1, 202001, 'Ana Sem Responsabilidade', 'FALSE', 21, '1111-1111')");
+  SQL("insert into EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDREFSOC, BDNOMSOC, BDRESPONSAVELSOC, BDDDDSOC, BDTELRESSOC) "
+      "values (31, 2, 202001, 'Bruno Antigo', 'TRUE', 21, '2222-0000')");
+  SQL("insert into EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDREFSOC, BDNOMSOC, BDRESPONSAVELSOC, BDDDDSOC, BDTELRESSOC) "
+      "values (31, 2, 202301, 'Bruno Responsavel', 'TRUE', 21, '3333-4444')");
+  SQL("insert into EMPRESAS_TSOC_REF (BDCODEMP, BDCODSOC, BDREFSOC, BDNOMSOC, BDRESPONSAVELSOC, BDDDDSOC, BDTELRESSOC) "
+      "values (31, 3, 202001, 'Carla Tambem', 'TRUE', 21, '5555-6666')");
+  Saida(31, 202403, "1000.00");
+  Saida(34, 202403, "500.00");
+  auto* x = Exporta({31, 34}, "01/01/2024", "31/12/2024", {});
+  ASSERT_EQ(x->GetArquivosGravados().size(), 2u);
+  const auto a = Linhas(Bytes("Declan_0031_2024.dcl"));
+  const auto b = Linhas(Bytes("Declan_0034_2024.dcl"));
+  ASSERT_GE(a.size(), 2u);
+  ASSERT_GE(b.size(), 2u);
+  const auto Texto = [](const std::string& t, size_t n) { return t + std::string(n - t.size(), ' '); };
+  EXPECT_EQ(a[1].substr(19, 8), "12345678");
+  EXPECT_EQ(a[1].substr(48, 64), Texto("Alfa Com\xE9rcio Ltda", 64));
+  EXPECT_EQ(a[1].substr(176, 8), "00006001");
+  EXPECT_EQ(a[1].substr(184, 76), Texto("Bruno Responsavel", 64) + Texto("21", 4) + "33334444");
+  EXPECT_EQ(a[1].substr(260, 76), Texto("Maria Contadora", 64) + Texto("21", 4) + "22223333");
+  EXPECT_EQ(b[1].substr(48, 64), Texto("Beta Servi\xE7os", 64));
+  EXPECT_EQ(b[1].substr(176, 8), "00005837");
+  EXPECT_EQ(b[1].substr(184, 152), std::string(152, ' '));
+  EXPECT_EQ(teste::ProblemasEstruturaDeclanRj(Bytes("Declan_0031_2024.dcl")), std::vector<std::string>{});
+}
+
 TEST_F(ExportacaoDECLAN, ReceitaMensalComFiliaisNegativoSemSinalEValoresPorCFOP) {
   // Company 31: January to March, its branches in February; company 34's sales in no file of 31.
   Saida(31, 202401, "1000.00");

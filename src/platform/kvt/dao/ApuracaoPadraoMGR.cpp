@@ -7,6 +7,7 @@
 #include "platform/kvt/dao/ParserFormulaKVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -218,6 +219,14 @@ void TApuracao_Padrao_MGR::Execute(TComponent* /*prOwner*/) {
   std::map<int, std::pair<int, std::string>> wEstados;
   for (const auto& l : Conexao().ConsultaSQL(wSQL))
     wEstados[static_cast<int>(l[0].AsInt64Def())] = {static_cast<int>(l[1].AsInt64Def()), l[2].AsStringDef()};
+  // The document functions (VCS and the like) read the documents of these companies over the run's
+  // months at once, and answer each company and month from memory.
+  if (FParser && !wEstados.empty() && FRefIni / 100 >= 1900) {
+    std::vector<int> wLidas;
+    for (const auto& e : wEstados) wLidas.push_back(e.first);
+    FParser->SetLeituraAntecipada(std::move(wLidas), RefToFirstDay(FRefIni),
+                                  RefToLastDay(FRefFim > FRefIni ? FRefFim : FRefIni));
+  }
   for (int wEmpresa : FEmpresas) {
     auto e = wEstados.find(wEmpresa);
     if (e == wEstados.end()) continue;

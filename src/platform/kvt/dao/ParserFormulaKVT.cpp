@@ -277,6 +277,8 @@ struct TParserFormulaKVT::TLeituraAntecipada {
   std::map<std::string, std::map<std::pair<int, int>, std::vector<TLinha>>> Lidos;
   bool ModelosLidos = false;
   std::map<std::string, std::vector<int>> Modelos;  // BDMODELOSTR -> BDMODELO
+  bool FiliaisLidas = false;
+  std::map<int, std::vector<int>> Filiais;  // head office -> its branches
 };
 
 void TParserFormulaKVT::SetLeituraAntecipada(std::vector<int> prEmpresas, TDateTime prIni, TDateTime prFim) {
@@ -377,20 +379,40 @@ TTextoSQL SQLValorContabil(bool prEntrada, bool prMenosIPI, bool prModelos, cons
 }
 
 // The value of a document function from the documents read ahead, when they hold the company and
-// month evaluated (a whole month, no head-office mode); false when they do not.
+// month evaluated (a whole month; in head-office mode, the company and every branch of it); false
+// when they do not.
 bool ValorLidoAntes(bool prEntrada, bool prMenosIPI, bool prModelos, const std::vector<std::string>& prCodigos,
                     TDateTime prIni, TDateTime prFim, const TContextoFormula& prContexto, Currency& prValor) {
   TParserFormulaKVT::TLeituraAntecipada* l = prContexto.Parser ? prContexto.Parser->GetLeituraAntecipada() : nullptr;
-  if (!l || prContexto.Parser->GetMatrizFilial()) return false;
+  if (!l) return false;
   const int wRef = DateToRef(prIni);
+  const auto Lida = [l](int prEmpresa) { return std::binary_search(l->Empresas.begin(), l->Empresas.end(), prEmpresa); };
   if (prIni != RefToFirstDay(wRef) || prFim != RefToLastDay(wRef) || prIni < l->Ini || prFim > l->Fim ||
-      !std::binary_search(l->Empresas.begin(), l->Empresas.end(), prContexto.Empresa))
+      !Lida(prContexto.Empresa))
     return false;
+  // The companies counted, as EmpresasDaFuncao has them.
+  std::vector<int> wContadas{prContexto.Empresa};
+  if (prContexto.Parser->GetMatrizFilial()) {
+    if (!l->FiliaisLidas) {
+      TConexaoBanco::Atual().PercorreSQL(
+          "select BDCODMATRIZ, BDCODEMP from TEMPRESAS where BDCODMATRIZ is not null and BDCODMATRIZ <> BDCODEMP",
+          [l](const std::vector<Variant>& r) {
+            l->Filiais[static_cast<int>(r[0].AsInt64Def())].push_back(static_cast<int>(r[1].AsInt64Def()));
+          });
+      l->FiliaisLidas = true;
+    }
+    if (auto f = l->Filiais.find(prContexto.Empresa); f != l->Filiais.end())
+      for (int b : f->second) {
+        if (!Lida(b)) return false;
+        wContadas.push_back(b);
+      }
+  }
   prValor = Currency(0);
   if (!Trim(prContexto.WhereEmp).empty()) {
     const std::vector<int> f = EmpresasDoFiltro(prContexto.WhereEmp);
-    if (!std::binary_search(f.begin(), f.end(), prContexto.Empresa)) return true;
+    std::erase_if(wContadas, [&f](int e) { return !std::binary_search(f.begin(), f.end(), e); });
   }
+  if (wContadas.empty()) return true;
   const TTextoSQL wSQL =
       SQLValorContabil(prEntrada, prMenosIPI, false, prCodigos, l->Ini, l->Fim, prContexto, &l->Empresas);
   auto it = l->Lidos.find(wSQL.Texto());
@@ -417,12 +439,14 @@ bool ValorLidoAntes(bool prEntrada, bool prMenosIPI, bool prModelos, const std::
       if (auto m = l->Modelos.find(c); m != l->Modelos.end())
         wModelos.insert(wModelos.end(), m->second.begin(), m->second.end());
   }
-  auto g = it->second.find({prContexto.Empresa, wRef});
-  if (g == it->second.end()) return true;
-  for (const auto& x : g->second) {
-    const bool wConta = prModelos ? std::find(wModelos.begin(), wModelos.end(), x.Modelo) != wModelos.end()
-                                  : std::find(prCodigos.begin(), prCodigos.end(), x.Natureza) != prCodigos.end();
-    if (wConta) prValor = prValor + x.Valor;
+  for (int e : wContadas) {
+    auto g = it->second.find({e, wRef});
+    if (g == it->second.end()) continue;
+    for (const auto& x : g->second) {
+      const bool wConta = prModelos ? std::find(wModelos.begin(), wModelos.end(), x.Modelo) != wModelos.end()
+                                    : std::find(prCodigos.begin(), prCodigos.end(), x.Natureza) != prCodigos.end();
+      if (wConta) prValor = prValor + x.Valor;
+    }
   }
   return true;
 }
