@@ -302,5 +302,132 @@ TEST_F(TrocaGlobalReducaoZComando, ParticipanteDasLinhas) {
   }
 }
 
+// The coupons the machine issued (C460) with their items (C470) as each reading of prCNPJ's file
+// brings them, just before its analytical rows: a coupon of model prModelo of product prProduto
+// (CST prCST, CFOP 5102, 18 %) and of P3 under the substitution (CST 060, CFOP 5405).
+std::vector<std::string> SpedComCupons(const char* prCNPJ, const std::string& prModelo, const std::string& prProduto,
+                                       const std::string& prCST) {
+  std::vector<std::string> w;
+  int wCupom = 1236;
+  bool wAntesDoC490 = false;
+  std::string wData;
+  for (const auto& l : Sped(prCNPJ)) {
+    if (l.rfind("|C405|", 0) == 0) wData = l.substr(6, 8);
+    if (l.rfind("|C425|", 0) == 0) wAntesDoC490 = true;
+    if (l.rfind("|C490|", 0) == 0 && wAntesDoC490) {
+      wAntesDoC490 = false;
+      w.push_back("|C460|" + prModelo + "|00|" + std::to_string(wCupom++) + "|" + wData + "|1.230,00|19,80|91,20|||");
+      w.push_back("|C470|" + prProduto + "|2|0|UN|1.200,00|" + prCST + "|5102|18,00|19,80|91,20|");
+      w.push_back("|C470|P3|10|0|UN|30,00|060|5405|0|0|0|");
+    }
+    w.push_back(l);
+  }
+  return w;
+}
+
+// The models of the coupons and the products and CST of their items: "escrita troca-global --tipo
+// reducao-z" with the CFOP filter of the taxed items takes company 1's coupons of model 2D to model
+// 02 and their items of P1 with CST 000 to P3 with CST 060, and so they hold what company 2's file
+// already brings (the same readings with those values); the items of the other CFOP keep theirs;
+// then the CST of the PIS of the items of 5405 only. Company 2's coupons stay as imported; twice the
+// same.
+TEST_F(TrocaGlobalReducaoZComando, ModeloProdutoECSTDosCuponsC460EC470) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  for (int n : {5102000, 5405000})
+    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+                             std::to_string(n / 1000) + "')");
+  // The official table of document models the installation brings (these two of its rows).
+  FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (2, '02', "
+                           "'Nota Fiscal de Venda a Consumidor')");
+  FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (28, '2D', "
+                           "'Cupom Fiscal emitido por ECF')");
+  auto wImporta = [&](int prEmpresa, const std::vector<std::string>& prLinhas) {
+    std::string wTexto;
+    for (const auto& l : prLinhas) wTexto += l + "\r\n";
+    const fs::path p = FPasta / ("sped-cupons-" + std::to_string(prEmpresa) + ".txt");
+    std::ofstream(p, std::ios::binary) << wTexto;
+    ASSERT_EQ(Escrita("importar sped --empresa " + std::to_string(prEmpresa) + " " + teste::EmAspasShell(p.string()), s),
+              0)
+        << s;
+  };
+  wImporta(1, SpedComCupons("11222333000181", "2D", "P1", "000"));
+  wImporta(2, SpedComCupons("11444777000161", "02", "P3", "060"));
+  ConfereLivros("importação");
+  // The coupons and their items as a user reads them: the model, the number and value; the item's
+  // product by its code in the file, CST of the ICMS and of the PIS, CFOP, value.
+  auto wCupons = [&](int prEmp) {
+    auto w = Linhas("select z.BDDATAREDZ, d.BDORDEMDOCECF, m.BDDOCFIS, d.BDNUMDOCCOO, cast(d.BDVALTOT as numeric(18,2)) "
+                    "from OKA_EMP_TDOCECF d join OKA_EMP_TREDZ z on (z.BDCODEMP = d.BDCODEMP and z.BDCHAVE = d.BDCHAVE) "
+                    "left join OKA_BASE_TTABDOCFIS m on (m.BDCODDOCFIS = d.BDCODDOCFIS) where d.BDCODEMP = " +
+                    std::to_string(prEmp) + " order by 1, 2");
+    for (const auto& l : Linhas("select z.BDDATAREDZ, i.BDORDEMDOCECF, p.BDCODSAIDA, coalesce(i.BDCODCSTICMS, 0), "
+                                "coalesce(i.BDCODCSTPIS, 0), i.BDCODNAT, cast(i.BDVLRTOTPRO as numeric(18,2)) from "
+                                "OKA_EMP_TITEMDOCECF i join OKA_EMP_TREDZ z on (z.BDCODEMP = i.BDCODEMP and z.BDCHAVE = "
+                                "i.BDCHAVE) left join TCADPRO_VINC p on (p.BDCODEMP = i.BDCODEMP and p.BDCODPROD = "
+                                "i.BDCODPROD) where i.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 2, 3, 6"))
+      w.push_back("C470 " + l);
+    return w;
+  };
+  const auto wAntes = wCupons(1);
+  const auto wOutra = wCupons(2);
+  ASSERT_EQ(wAntes.size(), 6u) << "duas leituras, um cupom de dois itens em cada";
+  ASSERT_NE(wAntes, wOutra);
+  auto Codigo = [&](const std::string& prSQL) {
+    const auto w = Linhas(prSQL);
+    return w.size() == 1 ? w[0] : std::string();
+  };
+  const std::string wModelo2D = Codigo("select BDCODDOCFIS from OKA_BASE_TTABDOCFIS where BDDOCFIS = '2D'");
+  const std::string wModelo02 = Codigo("select BDCODDOCFIS from OKA_BASE_TTABDOCFIS where BDDOCFIS = '02'");
+  const std::string wP1 = Codigo("select BDCODPROD from TCADPRO_VINC where BDCODEMP = 1 and BDCODSAIDA = 'P1'");
+  const std::string wP3 = Codigo("select BDCODPROD from TCADPRO_VINC where BDCODEMP = 1 and BDCODSAIDA = 'P3'");
+  const std::string wCST000 =
+      Codigo("select distinct BDCODCSTICMS from OKA_EMP_TITEMDOCECF where BDCODEMP = 1 and BDCODNAT = 5102000");
+  const std::string wCST060 =
+      Codigo("select distinct BDCODCSTICMS from OKA_EMP_TITEMDOCECF where BDCODEMP = 1 and BDCODNAT = 5405000");
+  for (const auto& [n, c] : std::vector<std::pair<const char*, const std::string*>>{
+           {"modelo 2D", &wModelo2D}, {"modelo 02", &wModelo02}, {"P1", &wP1}, {"P3", &wP3},
+           {"CST 000", &wCST000}, {"CST 060", &wCST060}})
+    ASSERT_FALSE(c->empty()) << n << "\n" << [&] { std::string t; for (const auto& l : wAntes) t += l + "\n"; return t; }();
+  ASSERT_NE(wCST000, wCST060);
+  // The items of company 2's file hold the CST its importer gave them: company 1's replaced items
+  // are compared with those.
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z ";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--filtro-natureza 5102 --modelo-c460 " + wModelo2D + ":" + wModelo02 + " --produto-c470 " +
+                          wP1 + ":" + wP3 + " --cst-icms-c470 " + wCST000 + ":" + wCST060,
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("Troca realizada com sucesso!"), std::string::npos) << s;
+    EXPECT_EQ(wCupons(1), wOutra);
+    EXPECT_EQ(wCupons(2), wOutra);
+    ConfereLivros("C460 e C470");
+  }
+  const std::string wCST49 = Codigo("select BDCODCSTPIS from OKA_BASE_TTABCSTPIS where BDCSTPIS = '49'");
+  ASSERT_FALSE(wCST49.empty());
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--filtro-natureza 5405 --cst-pis-c470 :" + wCST49, s), 0) << s;
+    const auto w = wCupons(1);
+    ASSERT_EQ(w.size(), wOutra.size());
+    for (size_t i = 0; i < w.size(); ++i) {
+      if (w[i].find("|5405000|") == std::string::npos) {
+        EXPECT_EQ(w[i], wOutra[i]);
+        continue;
+      }
+      // date | order | product | CST ICMS | CST PIS | ...
+      std::string wEsperado = wOutra[i];
+      size_t p = 0;
+      for (int k = 0; k < 4; ++k) p = wEsperado.find('|', p) + 1;
+      wEsperado.replace(p, wEsperado.find('|', p) - p, wCST49);
+      EXPECT_EQ(w[i], wEsperado);
+    }
+    EXPECT_EQ(wCupons(2), wOutra);
+    ConfereLivros("CST do PIS do C470");
+  }
+}
+
 }  // namespace TrocaGlobalReducaoZComandoTest_
 }  // namespace escrita
