@@ -599,8 +599,11 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   if (wLeitura) {
     TParesDemais wSemSCP = wDemaisPares;
     wSemSCP.SCP = {};
-    bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wComuns.Algum() || wServicos.Algum() || wSemSCP.Algum() ||
-                   wSemSCP.ParticipantePJPF != 0;
+    // The lines carry the payment condition.
+    TParesComuns wSemPagamento = wComuns;
+    wSemPagamento.Pagamento = {};
+    bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wSemPagamento.Algum() || wServicos.Algum() ||
+                   wSemSCP.Algum() || wSemSCP.ParticipantePJPF != 0;
     for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wEspecie, &wSerie, &wSubSerie, &wSituacao, &wCSTPIS,
                                                                       &wCSTCOFINS, &wProduto})
       wOutras = wOutras || p->Pedido();
@@ -609,7 +612,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
       wOutras = wOutras || prOpcoes.count(o) > 0;
     if (wOutras)
       throw EUsoComando("Nas reduções Z a troca é da natureza (CFOP) das linhas, dos itens e do C490, do participante, "
-                        "da SCP e dos registros C425, C460, C470, C490 e F500.");
+                        "da condição de pagamento e da SCP das linhas e dos registros C425, C460, C470, C490 e F500.");
     if (wNatureza.Pedido() && (wNatureza.De.empty() || wNatureza.Para.empty()))
       throw EUsoComando("Valor de --natureza inválido: \"" + prOpcoes.at("--natureza") + "\" (as duas naturezas).");
   }

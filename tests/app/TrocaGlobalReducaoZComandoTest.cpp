@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -107,7 +108,7 @@ TEST_F(TrocaGlobalReducaoZComando, CFOPDasLinhasEDoC490) {
     ConfereLivros("natureza");
   }
   const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z ";
-  for (const char* o : {"--natureza :5405", "--especie :NF", "--pagamento 0:1", "--produto-c425 1:2 --tipo-x",
+  for (const char* o : {"--natureza :5405", "--especie :NF", "--receita-pis :5952", "--produto-c425 1:2 --tipo-x",
                         "--modelo 55:65"}) {
     SCOPED_TRACE(o);
     EXPECT_EQ(Escrita(b + o, s), 2) << s;
@@ -426,6 +427,68 @@ TEST_F(TrocaGlobalReducaoZComando, ModeloProdutoECSTDosCuponsC460EC470) {
     }
     EXPECT_EQ(wCupons(2), wOutra);
     ConfereLivros("CST do PIS do C470");
+  }
+}
+
+// The payment condition of the reading lines: company 1's lines, all cash as the file brings them,
+// go on credit, each reading left pending once (justification 2, as an entry that goes on credit),
+// twice the same; then, under the CFOP filter, only the lines of 5405 go to "other", with no status
+// row; company 2's lines and status rows stay; the ledger checks after each run.
+TEST_F(TrocaGlobalReducaoZComando, CondicaoDePagamentoDasLinhas) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  for (int n : {5102000, 5405000})
+    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+                             std::to_string(n / 1000) + "')");
+  Importa(1, "11222333000181");
+  Importa(2, "11444777000161");
+  const std::string cLinhas = "select BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, coalesce(BDCONDPGTO, -1) from "
+                              "OKA_EMP_TREDZVARCFOP order by 1, 2, 3";
+  const std::string cStatus = "select BDCODEMP, BDCHAVE, BDCODTIPO, BDCODSTATUSLAN, BDCODJUS from OKA_EMP_TREDZSTATUS "
+                              "order by 1, 2, BDORDEMSTATUS";
+  const auto wAntes = Linhas(cLinhas);
+  const auto wStatusAntes = Linhas(cStatus);
+  ASSERT_FALSE(wAntes.empty());
+  for (const auto& l : wAntes) ASSERT_EQ(l.substr(l.rfind('|')), "|0") << l;
+  // The lines with the condition prCondicao where the predicate holds.
+  auto wCom = [&](const std::vector<std::string>& prDe, auto prTroca, const std::string& prCondicao) {
+    std::vector<std::string> w;
+    for (const auto& l : prDe) w.push_back(prTroca(l) ? l.substr(0, l.rfind('|') + 1) + prCondicao : l);
+    return w;
+  };
+  const auto wAPrazo = wCom(wAntes, [](const std::string& l) { return l.rfind("1|", 0) == 0; }, "1");
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z ";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--pagamento 0:1", s), 0) << s;
+    EXPECT_NE(s.find("Troca realizada com sucesso!"), std::string::npos) << s;
+    EXPECT_EQ(Linhas(cLinhas), wAPrazo);
+    // The status rows the replace added (company 2 has none new).
+    std::vector<std::string> wNovos = Linhas(cStatus);
+    for (const auto& l : wStatusAntes) {
+      const auto it = std::find(wNovos.begin(), wNovos.end(), l);
+      ASSERT_NE(it, wNovos.end()) << l;
+      wNovos.erase(it);
+    }
+    // One status row for each of company 1's two readings: the replace's (131), pending (3), justification 2.
+    ASSERT_EQ(wNovos.size(), 2u) << s;
+    for (const auto& l : wNovos) {
+      EXPECT_EQ(l.rfind("1|", 0), 0u) << l;
+      EXPECT_EQ(l.substr(l.find('|', 2)), "|131|3|2") << l;
+    }
+    ConfereLivros("condição de pagamento");
+  }
+  const auto wStatus = Linhas(cStatus);
+  const auto wOutros = wCom(wAPrazo, [](const std::string& l) {
+    return l.rfind("1|", 0) == 0 && l.find("|5405000|") != std::string::npos;
+  }, "2");
+  ASSERT_NE(wOutros, wAPrazo);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--pagamento 1:2 --filtro-natureza 5405", s), 0) << s;
+    EXPECT_EQ(Linhas(cLinhas), wOutros);
+    EXPECT_EQ(Linhas(cStatus), wStatus);
+    ConfereLivros("condição de pagamento de um CFOP");
   }
 }
 
