@@ -60,6 +60,19 @@ protected:
     ASSERT_EQ(Escrita("importar sped --empresa " + std::to_string(prEmpresa) + " " + teste::EmAspasShell(p.string()), s), 0)
         << s;
   }
+  // The natures of the readings' lines, in the office's table.
+  void Naturezas() {
+    for (int n : {5102000, 5405000})
+      FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) +
+                               ", '" + std::to_string(n / 1000) + "')");
+  }
+  // The two companies, each with the two readings of its file.
+  void DuasEmpresasComLeituras() {
+    ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+    Naturezas();
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "11222333000181"));
+    ASSERT_NO_FATAL_FAILURE(Importa(2, "11444777000161"));
+  }
   std::vector<std::string> Leituras(int prEmp) {
     auto w = Linhas("select z.BDDATAREDZ, v.BDORDEMVARCFOP, v.BDCODNAT, cast(v.BDVLRCONTAB as numeric(18,2)) from "
                     "OKA_EMP_TREDZVARCFOP v join OKA_EMP_TREDZ z on (z.BDCODEMP = v.BDCODEMP and z.BDCHAVE = v.BDCHAVE) "
@@ -74,12 +87,7 @@ protected:
 
 TEST_F(TrocaGlobalReducaoZComando, CFOPDasLinhasEDoC490) {
   std::string s;
-  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
-  for (int n : {5102000, 5405000})
-    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-                             std::to_string(n / 1000) + "')");
-  Importa(1, "11222333000181");
-  Importa(2, "11444777000161");
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresasComLeituras());
   ConfereLivros("importação");
   const auto wAntes = Leituras(1);
   const auto wOutra = Leituras(2);
@@ -206,9 +214,7 @@ TEST_F(TrocaGlobalReducaoZComando, ProdutoDoC425ECSTDoC490) {
   // Profile B: the readings' item totals are kept.
   for (const char* c : {"1", "2"})
     ASSERT_EQ(Escrita(std::string("empresa alterar --perfil B --codigo ") + c, s), 0) << s;
-  for (int n : {5102000, 5405000})
-    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-                             std::to_string(n / 1000) + "')");
+  Naturezas();
   Importa(1, "11222333000181");
   Importa(2, "11444777000161");
   const std::string cC425 = "select BDCODEMP, BDCODPROD, count(*) from OKA_EMP_TREDZC425 group by 1, 2 order by 1, 2";
@@ -266,12 +272,7 @@ TEST_F(TrocaGlobalReducaoZComando, ProdutoDoC425ECSTDoC490) {
 // theirs; twice the same.
 TEST_F(TrocaGlobalReducaoZComando, ParticipanteDasLinhas) {
   std::string s;
-  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
-  for (int n : {5102000, 5405000})
-    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-                             std::to_string(n / 1000) + "')");
-  Importa(1, "11222333000181");
-  Importa(2, "11444777000161");
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresasComLeituras());
   teste::nfe::TNota t;
   t.Numero = 1;
   t.Dest = teste::nfe::cEmpresa;
@@ -335,9 +336,7 @@ std::vector<std::string> SpedComCupons(const char* prCNPJ, const std::string& pr
 TEST_F(TrocaGlobalReducaoZComando, ModeloProdutoECSTDosCuponsC460EC470) {
   std::string s;
   ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
-  for (int n : {5102000, 5405000})
-    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-                             std::to_string(n / 1000) + "')");
+  Naturezas();
   // The official table of document models the installation brings (these two of its rows).
   FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (2, '02', "
                            "'Nota Fiscal de Venda a Consumidor')");
@@ -436,12 +435,7 @@ TEST_F(TrocaGlobalReducaoZComando, ModeloProdutoECSTDosCuponsC460EC470) {
 // row; company 2's lines and status rows stay; the ledger checks after each run.
 TEST_F(TrocaGlobalReducaoZComando, CondicaoDePagamentoDasLinhas) {
   std::string s;
-  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
-  for (int n : {5102000, 5405000})
-    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-                             std::to_string(n / 1000) + "')");
-  Importa(1, "11222333000181");
-  Importa(2, "11444777000161");
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresasComLeituras());
   const std::string cLinhas = "select BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, coalesce(BDCONDPGTO, -1) from "
                               "OKA_EMP_TREDZVARCFOP order by 1, 2, 3";
   const std::string cStatus = "select BDCODEMP, BDCHAVE, BDCODTIPO, BDCODSTATUSLAN, BDCODJUS from OKA_EMP_TREDZSTATUS "
