@@ -484,6 +484,44 @@ TEST_F(TrocaGlobalReducaoZComando, CondicaoDePagamentoDasLinhas) {
     EXPECT_EQ(Linhas(cStatus), wStatus);
     ConfereLivros("condição de pagamento de um CFOP");
   }
+  // The payment filter is of the lines, together with the period: of the reading of 06/03 only its
+  // line of "other" goes back to cash (the participant given to that line alone shows the filter
+  // holds in the statements of the other pairs too).
+  const auto wChave = Linhas("select BDCHAVE from OKA_EMP_TREDZ where BDCODEMP = 1 and BDDATAREDZ = '2024-03-06'");
+  ASSERT_EQ(wChave.size(), 1u);
+  const auto wAVista = wCom(wOutros, [&](const std::string& l) {
+    return l.rfind("1|" + wChave[0] + "|", 0) == 0 && l.find("|5405000|") != std::string::npos;
+  }, "0");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-06 --fim 2024-03-06 --tipo reducao-z --pagamento 2:0 "
+                      "--filtro-pagamento 2",
+                      s),
+              0)
+        << s;
+    EXPECT_EQ(Linhas(cLinhas), wAVista);
+    EXPECT_EQ(Linhas(cStatus), wStatus);
+    ConfereLivros("condição de pagamento filtrada");
+  }
+  ASSERT_EQ(Escrita("empresa nfse --codigo 1 --participante 12345678000195 --nome-participante Cliente --especie NFSE", s),
+            0)
+      << s;
+  const auto wTerceiros = Linhas("select BDCODTER from TTERCEIRO where BDCGCTER = '12.345.678/0001-95'");
+  ASSERT_EQ(wTerceiros.size(), 1u);
+  const std::string wTerceiro = wTerceiros[0];
+  const std::string cTerceiros = "select BDCODEMP, BDCHAVE, BDORDEMVARCFOP, coalesce(BDCODTER, 0) from "
+                                 "OKA_EMP_TREDZVARCFOP order by 1, 2, 3";
+  const auto wSemTerceiro = Linhas(cTerceiros);
+  EXPECT_EQ(Escrita(b + "--filtro-pagamento 2 --participante :" + wTerceiro, s), 0) << s;
+  const auto wComTerceiro = Linhas(cTerceiros);
+  ASSERT_EQ(wComTerceiro.size(), wAVista.size());
+  for (size_t i = 0; i < wAVista.size(); ++i) {
+    const bool wOutro = wAVista[i].substr(wAVista[i].rfind('|')) == "|2";
+    EXPECT_EQ(wComTerceiro[i], wOutro ? wSemTerceiro[i].substr(0, wSemTerceiro[i].rfind('|') + 1) + wTerceiro
+                                      : wSemTerceiro[i])
+        << wAVista[i];
+  }
+  ConfereLivros("participante das linhas de outros");
 }
 
 }  // namespace TrocaGlobalReducaoZComandoTest_
