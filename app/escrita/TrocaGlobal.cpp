@@ -599,8 +599,11 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   if (wLeitura) {
     TParesDemais wSemSCP = wDemaisPares;
     wSemSCP.SCP = {};
-    bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wComuns.Algum() || wServicos.Algum() || wSemSCP.Algum() ||
-                   wSemSCP.ParticipantePJPF != 0;
+    // The lines carry the payment condition.
+    TParesComuns wSemPagamento = wComuns;
+    wSemPagamento.Pagamento = {};
+    bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wSemPagamento.Algum() || wServicos.Algum() ||
+                   wSemSCP.Algum() || wSemSCP.ParticipantePJPF != 0;
     for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wEspecie, &wSerie, &wSubSerie, &wSituacao, &wCSTPIS,
                                                                       &wCSTCOFINS, &wProduto})
       wOutras = wOutras || p->Pedido();
@@ -609,13 +612,13 @@ int Executa(const TValoresOpcoes& prOpcoes) {
       wOutras = wOutras || prOpcoes.count(o) > 0;
     if (wOutras)
       throw EUsoComando("Nas reduções Z a troca é da natureza (CFOP) das linhas, dos itens e do C490, do participante, "
-                        "da SCP e dos registros C425, C460, C470, C490 e F500.");
+                        "da condição de pagamento e da SCP das linhas e dos registros C425, C460, C470, C490 e F500.");
     if (wNatureza.Pedido() && (wNatureza.De.empty() || wNatureza.Para.empty()))
       throw EUsoComando("Valor de --natureza inválido: \"" + prOpcoes.at("--natureza") + "\" (as duas naturezas).");
   }
   if (wDemais) {
     TParesComuns wSoRetencoes = wComuns;
-    wSoRetencoes.ReceitaPIS = wSoRetencoes.ReceitaCOFINS = wSoRetencoes.ReceitaCSLL = {};
+    wSoRetencoes.ReceitaPIS = wSoRetencoes.ReceitaCOFINS = wSoRetencoes.ReceitaCSLL = wSoRetencoes.NaturezaRetencao = {};
     wSoRetencoes.Imovel = wSoRetencoes.ContaBancaria = wSoRetencoes.TipoLancamento = wSoRetencoes.TipoMovimento = {};
     bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wSoRetencoes.Algum() || wDemaisPares.Deducoes();
     for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao})
@@ -625,8 +628,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
       wOutras = wOutras || prOpcoes.count(o) > 0;
     if (wOutras)
       throw EUsoComando("Nos demais documentos a troca é de participante, produto, CST do PIS e da COFINS, códigos de "
-                        "receita do PIS, da COFINS, da CSLL e do IR, origem do crédito, conta, naturezas, moeda, tipo "
-                        "de centro de custo, SCP e dados de produtor rural.");
+                        "receita do PIS, da COFINS, da CSLL e do IR, natureza da retenção, origem do crédito, conta, "
+                        "naturezas, moeda, tipo de centro de custo, SCP e dados de produtor rural.");
   }
   for (const char* o : {"--filtro-documento-inicial", "--filtro-documento-final"})
     if (Texto(prOpcoes, o, 15).find_first_not_of("0123456789") != std::string::npos)
@@ -881,7 +884,7 @@ TComando ComandoTrocaGlobal() {
            {"--filtro-participante", "Só os lançamentos deste participante (código)"},
            {"--condicao", "O mesmo que --pagamento"},
            {"--pagamento", "Condição de pagamento DE:PARA (0 à vista, 1 a prazo, 2 outros; as parcelas dos que deixam de ser a prazo são excluídas)"},
-           {"--natureza-retencao", "Saídas e serviços: natureza da retenção DE:PARA (DE vazio: os sem natureza; PARA vazio: nenhuma)"},
+           {"--natureza-retencao", "Saídas, serviços e demais documentos: natureza da retenção DE:PARA (DE vazio: os sem natureza; PARA vazio: nenhuma)"},
            {"--receita-pis", "Código de receita do PIS retido DE:PARA (DE vazio: os sem código, que ganham a linha de retenção)"},
            {"--receita-cofins", "Código de receita da COFINS retida DE:PARA"},
            {"--receita-csll", "Código de receita da CSLL retida DE:PARA"},

@@ -404,9 +404,20 @@ BEGIN
       INTO :wEmp, :wChaveYK
   DO
   BEGIN
-    SELECT CHAVE FROM SP_CHAVE_NOTA_FOLHA('HDWF_EMP_TNFCONT', :PCHAVE, :wQtd, :wUsadas) INTO :wNova;
-    SELECT USOU FROM SP_NOTA_CONTRIBUICAO_FOLHA(:PTIPLAN, :wEmp, :wChaveYK, :wNova) INTO :wUsou;
-    IF (wUsou AND PCHAVE > 0 AND wUsadas < wQtd) THEN wUsadas = wUsadas + 1;
+    -- An entry without INSS withheld and without a note link has nothing to write or remove.
+    IF (EXISTS (SELECT 1 FROM OKA_EMP_TMOVENTDED D WHERE :PTIPLAN = 'ENT' AND D.BDCODEMP = :wEmp
+                  AND D.BDCHAVE = :wChaveYK AND D.BDRETINSS > 0)
+        OR EXISTS (SELECT 1 FROM OKA_EMP_TMOVSERDED D WHERE :PTIPLAN = 'SER' AND D.BDCODEMP = :wEmp
+                     AND D.BDCHAVE = :wChaveYK AND D.BDRETINSS > 0)
+        OR EXISTS (SELECT 1 FROM TOL_OKA_EMP_TENTINSSCONT L WHERE :PTIPLAN = 'ENT' AND L.BDCODEMP = :wEmp
+                     AND L.BDCHAVEYK = :wChaveYK)
+        OR EXISTS (SELECT 1 FROM TOL_OKA_EMP_TSERINSSCONT L WHERE :PTIPLAN = 'SER' AND L.BDCODEMP = :wEmp
+                     AND L.BDCHAVEYK = :wChaveYK)) THEN
+    BEGIN
+      SELECT CHAVE FROM SP_CHAVE_NOTA_FOLHA('HDWF_EMP_TNFCONT', :PCHAVE, :wQtd, :wUsadas) INTO :wNova;
+      SELECT USOU FROM SP_NOTA_CONTRIBUICAO_FOLHA(:PTIPLAN, :wEmp, :wChaveYK, :wNova) INTO :wUsou;
+      IF (wUsou AND PCHAVE > 0 AND wUsadas < wQtd) THEN wUsadas = wUsadas + 1;
+    END
   END
 END^
 

@@ -91,9 +91,8 @@ void TTrocaGlobalDemaisDocumentosMGR::BeforeExecute() {
   TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute();
   if (FQtdSelecionados == 0) return;
   // What the other documents' replace does not carry is refused before anything is built.
-  if (FPagamento.Pedido() || AlteraCondicaoPagamento() || FNaturezaRetencao.Pedido() || FReceitaINSS.Pedido())
-    SetInconsistencias("Troca global recusada: condição de pagamento, natureza da retenção e INSS não são trocados nos "
-                       "demais documentos.",
+  if (FPagamento.Pedido() || AlteraCondicaoPagamento() || FReceitaINSS.Pedido())
+    SetInconsistencias("Troca global recusada: condição de pagamento e INSS não são trocados nos demais documentos.",
                        std::string());
   const std::string wPara = CodigoTroca(FParticipante.Para);
   if (FParticipante.Pedido() && !wPara.empty() && wPara != "0") {

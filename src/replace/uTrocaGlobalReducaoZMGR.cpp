@@ -77,17 +77,17 @@ bool TTrocaGlobalReducaoZMGR::TrocaCFOP() const {
 }
 
 bool TTrocaGlobalReducaoZMGR::DeveRecontabilizar() const {
-  return TrocaCFOP() || FSCP.Pedido() || (FParticipante.Pedido() && !CodigoTroca(FParticipante.Para).empty());
+  return TrocaCFOP() || FSCP.Pedido() || (FParticipante.Pedido() && !CodigoTroca(FParticipante.Para).empty()) ||
+         AlteraCondicaoPagamento();
 }
 
 void TTrocaGlobalReducaoZMGR::BeforeExecute() {
   FTrocouCFOP = false;
   TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute();
   if (FQtdSelecionados == 0) return;
-  if (FPagamento.Pedido() || GetHugeFileForTpIntegracao() || FNaturezaRetencao.Pedido() || FReceitaPIS.Pedido() ||
-      FReceitaCOFINS.Pedido() || FReceitaCSLL.Pedido() || FReceitaINSS.Pedido())
-    SetInconsistencias("Troca global recusada: condição de pagamento, retenções e sessões de importação não são trocadas "
-                       "nas reduções Z.",
+  if (GetHugeFileForTpIntegracao() || FNaturezaRetencao.Pedido() || FReceitaPIS.Pedido() || FReceitaCOFINS.Pedido() ||
+      FReceitaCSLL.Pedido() || FReceitaINSS.Pedido())
+    SetInconsistencias("Troca global recusada: retenções e sessões de importação não são trocadas nas reduções Z.",
                        std::string());
 }
 
@@ -106,6 +106,24 @@ std::string TTrocaGlobalReducaoZMGR::FiltroLinhas(const std::string& prAlias) co
   w += " AND (SELECT BDFOUND FROM SP_FILTER_TER_TROCA_GLOBAL(" + p + "BDCODTER)) = 'TRUE'";
   return w;
 }
+
+std::string TTrocaGlobalReducaoZMGR::LinhasCondPgto(const std::string& prAlias, int prDe) {
+  const std::string p = prAlias.empty() ? std::string() : prAlias + ".";
+  std::string w = "(" + p + "BDCODEMP = " + std::to_string(FEmpresa) + ") AND (" + p + "BDCONDPGTO = " +
+                  std::to_string(prDe) + ") AND " + Leituras(p + "BDCHAVE");
+  // The CFOP the filter stands for once a CFOP replacement of the same run changed it.
+  std::string wCFOP = CodigoTroca(FCODNAT);
+  if (FTrocouCFOP && !wCFOP.empty() && wCFOP == CodigoTroca(FCFOP.De)) wCFOP = CodigoTroca(FCFOP.Para);
+  if (!wCFOP.empty()) w += " AND (" + p + "BDCODNAT = " + wCFOP + ")";
+  return w + FiltroLinhas(prAlias);
+}
+
+std::string TTrocaGlobalReducaoZMGR::GetCondPgtoStatus(int prDe) {
+  return "MOV.BDCODEMP = " + std::to_string(FEmpresa) + " AND MOV.BDCHAVE IN (SELECT VAR.BDCHAVE FROM " +
+         GetOKA_EMP_TREDZVARCFOP() + " VAR WHERE VAR.BDCHAVE = MOV.BDCHAVE AND " + LinhasCondPgto("VAR", prDe) + ")";
+}
+
+std::string TTrocaGlobalReducaoZMGR::GetWhereCondPgto(int prDe) { return LinhasCondPgto("", prDe); }
 
 // ---- statements
 

@@ -52,6 +52,10 @@ protected:
   void BeforeExecute() override;
   void AddScriptUpdate() override;
   void AposScript() override;
+  // The payment condition is the lines' (the readings have none).
+  std::string GetTabelaCondPgto() const override { return GetOKA_EMP_TREDZVARCFOP(); }
+  std::string GetCondPgtoStatus(int prDe) override;
+  std::string GetWhereCondPgto(int prDe) override;
 
 private:
   bool TrocaCFOP() const;
@@ -60,6 +64,9 @@ private:
   std::string Leituras(const std::string& prColuna);
   // The line filters (payment condition and participant) over the alias prAlias.
   std::string FiltroLinhas(const std::string& prAlias) const;
+  // The lines (alias prAlias) of the selected readings whose payment condition is prDe, under the
+  // CFOP filter and the line filters.
+  std::string LinhasCondPgto(const std::string& prAlias, int prDe);
   void ScriptCFOP(const std::string& prTabela, bool prLinhas);
   void ScriptSN();
   void ScriptColuna(const std::string& prTabela, const char* prColuna, const TParTroca& prPar, bool prComCFOP,

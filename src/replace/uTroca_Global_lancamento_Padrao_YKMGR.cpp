@@ -597,9 +597,10 @@ void TTroca_Global_lancamento_Padrao_YKMGR::VerificaTrocaPrazo() {
 }
 
 void TTroca_Global_lancamento_Padrao_YKMGR::AddScriptUpdate() {
-  // Every header of the filter is marked as touched by a global replace.
-  FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set MOV.BDCODTIPO = 131 where " +
-                          GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false));
+  // Every header of the filter is marked as touched by a global replace; a header an earlier replace
+  // marked is not written again (each write of a row leaves a version the next writes step over).
+  FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set MOV.BDCODTIPO = 131 where "
+                          "(MOV.BDCODTIPO IS DISTINCT FROM 131) AND " + GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false));
   ScriptCondicaoPagamento();
   if (!GetTabelaMovimentoRet().empty()) ScriptRetencoes();
   if (!GetTabelaLancPR().empty()) ScriptProdutorRural();

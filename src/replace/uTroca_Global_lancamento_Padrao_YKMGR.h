@@ -212,6 +212,11 @@ protected:
   // After the script ran, inside the run's transaction: the regeneration of what derives from the
   // entries; problems go to the run's list (an error refuses the whole run).
   virtual void AposScript() {}
+  // The payment condition: the table that holds it, the headers whose condition de (an index)
+  // changes (alias MOV, for their status rows) and the rows of that table to change.
+  virtual std::string GetTabelaCondPgto() const { return GetTabelaMovimento(); }
+  virtual std::string GetCondPgtoStatus(int prDe);
+  virtual std::string GetWhereCondPgto(int prDe);
   // Tells whether a question may go on: "&Sim" answers true, "&Não" aborts the run. With the
   // process confirmation asked, "&Sim" still needs it.
   bool Pergunta(const std::string& prMensagem);

@@ -107,19 +107,28 @@ void TTroca_Global_lancamento_Padrao_YKMGR::ScriptCondicaoPagamento() {
   const std::string e = std::to_string(FEmpresa);
   // Going on credit leaves the entries pending: from cash with justification 2, from other with 3.
   if (wPara == 1 && (wDe == 0 || wDe == 2))
-    AddStatus(GetCondCampoInt("MOV.BDCONDPGTO", std::to_string(wDe)) + " AND " +
-                  GetCondicoesSQLCabecalho(tcaPagamento, "MOV", false),
-              wDe == 0 ? 2 : 3, TextoCondicaoPagamento(wDe), TextoCondicaoPagamento(wPara));
+    AddStatus(GetCondPgtoStatus(wDe), wDe == 0 ? 2 : 3, TextoCondicaoPagamento(wDe), TextoCondicaoPagamento(wPara));
   // The entries whose condition changes, with the new one (their installments are removed after the
-  // script, unless they go on credit keeping them).
-  FScriptUpdate.push_back(TTrocaTemp::GetInsertParcelas_CondPgto(FEmpresa, FChaveMin, FChaveMax, wDe, wPara, "1",
-                                                                 GetTabelaMovimento(), 0));
-  if (FParcelaAutomatica && wPara == 1)
-    FScriptUpdate.push_back("update TMP_OKA_EMP_TMOVTROCA_CONDPGTO set BDMANTERPARCELAS = 'TRUE' where BDCODEMP = " + e);
-  FScriptUpdate.push_back("update " + GetTabelaMovimento() + " set BDCONDPGTO = " + std::to_string(wPara) + " where " +
-                          GetCondCampoInt("BDCONDPGTO", std::to_string(wDe)) + " AND " +
-                          GetWhereChaveBetween("", "BDCHAVE", true) + GetCondicoesSQLCabecalho(tcaPagamento, "", false));
+  // script, unless they go on credit keeping them); a kind without installments has none to list.
+  if (!GetTabelaParcelamento().empty()) {
+    FScriptUpdate.push_back(TTrocaTemp::GetInsertParcelas_CondPgto(FEmpresa, FChaveMin, FChaveMax, wDe, wPara, "1",
+                                                                   GetTabelaMovimento(), 0));
+    if (FParcelaAutomatica && wPara == 1)
+      FScriptUpdate.push_back("update TMP_OKA_EMP_TMOVTROCA_CONDPGTO set BDMANTERPARCELAS = 'TRUE' where BDCODEMP = " + e);
+  }
+  FScriptUpdate.push_back("update " + GetTabelaCondPgto() + " set BDCONDPGTO = " + std::to_string(wPara) + " where " +
+                          GetWhereCondPgto(wDe));
   FTrocouPagamento = true;
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondPgtoStatus(int prDe) {
+  return GetCondCampoInt("MOV.BDCONDPGTO", std::to_string(prDe)) + " AND " +
+         GetCondicoesSQLCabecalho(tcaPagamento, "MOV", false);
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetWhereCondPgto(int prDe) {
+  return GetCondCampoInt("BDCONDPGTO", std::to_string(prDe)) + " AND " + GetWhereChaveBetween("", "BDCHAVE", true) +
+         GetCondicoesSQLCabecalho(tcaPagamento, "", false);
 }
 
 void TTroca_Global_lancamento_Padrao_YKMGR::SetDadosParcelamentoAutomatico() {

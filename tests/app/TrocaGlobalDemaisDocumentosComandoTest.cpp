@@ -127,5 +127,86 @@ TEST_F(TrocaGlobalDemaisDocumentosComando, ParticipanteDasPessoasJuridicasCSTeSC
   ConfereLivros("fim");
 }
 
+// The nature of the withholding of the documents' withholding rows: company 1's rents imported with
+// nature 03 (legal entities of private law) taken to 01 (federal bodies) hold what company 2's
+// same file with 01 holds; para empty takes the nature away and de empty gives it back only to the
+// rows without one; company 2's rows stay as imported; the postings do not change; twice the same.
+TEST_F(TrocaGlobalDemaisDocumentosComando, NaturezaDaRetencaoDasLinhasDeRetencao) {
+  std::string s;
+  // Two rows of the official table of the natures of the withholding, as a database of the office
+  // holds them (the template of the command tests comes without them).
+  for (const char* r : {"1, '01', 'Retenção por Órgãos, Autarquias e Fundações Federais'",
+                        "3, '03', 'Retenção por Pessoas Jurídicas de Direito Privado'"})
+    FBanco.Conexao().ExecSQL(std::string("UPDATE OR INSERT INTO OKA_BASE_TIND_NAT_RET (BDCODIND_NAT_RET, BDREGEXP, "
+                                         "BDDESCRICAO) VALUES (") + r + ") MATCHING (BDCODIND_NAT_RET)");
+  auto wArquivo = [&](const char* prNome, const std::string& prNatureza) {
+    std::vector<std::string> w;
+    for (const auto& [n, v] : std::vector<std::pair<std::string, std::string>>{{"301", "1500.00"}, {"302", "2750.40"}}) {
+      std::string l = Aluguel(n, "12.345.678/0001-95", v);
+      // Column 29, the nature of the withholding.
+      size_t p = 0;
+      for (int k = 1; k < 29; ++k) p = l.find(',', p) + 1;
+      l.replace(p, l.find(',', p) - p, "\"" + prNatureza + "\"");
+      w.push_back(l);
+    }
+    return GravaLinhas(prNome, w);
+  };
+  for (const auto& [e, n] : std::vector<std::pair<std::string, std::string>>{{"1", "3"}, {"2", "1"}})
+    ASSERT_EQ(Escrita("importar demais-documentos --inicio 2024-03-01 --fim 2024-03-31 --empresa " + e + " " +
+                          teste::EmAspasShell(wArquivo(("demais-" + e + ".txt").c_str(), n)),
+                      s),
+              0)
+        << s;
+  auto wRetencoes = [&](int prEmp) {
+    return Linhas("select d.BDNUMDOC, coalesce(r.BDCODIND_NAT_RET, 0), cast(r.BDVLRPIS as numeric(18,2)), "
+                  "cast(r.BDVLRCOFINS as numeric(18,2)), cast(r.BDVLRCSOCIAL as numeric(18,2)) from "
+                  "OKA_EMP_TMOVDEMAISDOC_F100 d join OKA_EMP_TMOVDEMRET r on (r.BDCODEMP = d.BDCODEMP and r.BDCHAVE = "
+                  "d.BDCHAVE) where d.BDCODEMP = " + std::to_string(prEmp) + " order by 1");
+  };
+  auto wLancamentos = [&](int prEmp) {
+    return Linhas("select l.BDDEBITO, l.BDCREDITO, cast(l.BDVALOR as numeric(18,2)) from QNAB_EMPRESAS_TLAN l where "
+                  "l.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 2, 3");
+  };
+  auto Codigo = [&](const char* prExp) {
+    const auto w = Linhas(std::string("select BDCODIND_NAT_RET from OKA_BASE_TIND_NAT_RET where trim(BDREGEXP) = '") +
+                          prExp + "'");
+    return w.size() == 1 ? w[0] : std::string();
+  };
+  const std::string w01 = Codigo("01"), w03 = Codigo("03");
+  ASSERT_FALSE(w01.empty());
+  ASSERT_FALSE(w03.empty());
+  const auto wAntes = wRetencoes(1);
+  const auto wOutra = wRetencoes(2);
+  ASSERT_EQ(wAntes.size(), 2u);
+  for (const auto& l : wAntes) EXPECT_NE(l.find("|" + w03 + "|"), std::string::npos) << l;
+  for (const auto& l : wOutra) EXPECT_NE(l.find("|" + w01 + "|"), std::string::npos) << l;
+  const auto wLivro = wLancamentos(1);
+  ConfereLivros("importação");
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo demais-documentos-aqui ";
+  struct TPasso {
+    std::string Par;
+    std::vector<std::string> Esperado;
+  };
+  std::vector<std::string> wSem;
+  for (auto l : wAntes) wSem.push_back(l.replace(l.find("|" + w03 + "|"), w03.size() + 2, "|0|"));
+  for (const TPasso& p : std::vector<TPasso>{{w03 + ":" + w01, wOutra}, {w01 + ":", wSem}, {":" + w03, wAntes}}) {
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(p.Par + " " + std::to_string(wVez));
+      EXPECT_EQ(Escrita(b + "--natureza-retencao " + p.Par, s), 0) << s;
+      EXPECT_NE(s.find("Troca realizada com sucesso!"), std::string::npos) << s;
+      EXPECT_EQ(wRetencoes(1), p.Esperado);
+      EXPECT_EQ(wRetencoes(2), wOutra);
+      EXPECT_EQ(wLancamentos(1), wLivro);
+      ConfereLivros("natureza da retenção");
+    }
+  }
+  // The INSS and the payment condition are not pairs of other documents.
+  for (const char* o : {"--receita-inss :1162", "--pagamento 0:1"}) {
+    SCOPED_TRACE(o);
+    EXPECT_EQ(Escrita(b + o, s), 2) << s;
+  }
+  EXPECT_EQ(wRetencoes(1), wAntes);
+}
+
 }  // namespace TrocaGlobalDemaisDocumentosComandoTest_
 }  // namespace escrita

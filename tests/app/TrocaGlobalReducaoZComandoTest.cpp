@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,6 +60,19 @@ protected:
     ASSERT_EQ(Escrita("importar sped --empresa " + std::to_string(prEmpresa) + " " + teste::EmAspasShell(p.string()), s), 0)
         << s;
   }
+  // The natures of the readings' lines, in the office's table.
+  void Naturezas() {
+    for (int n : {5102000, 5405000})
+      FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) +
+                               ", '" + std::to_string(n / 1000) + "')");
+  }
+  // The two companies, each with the two readings of its file.
+  void DuasEmpresasComLeituras() {
+    ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+    Naturezas();
+    ASSERT_NO_FATAL_FAILURE(Importa(1, "11222333000181"));
+    ASSERT_NO_FATAL_FAILURE(Importa(2, "11444777000161"));
+  }
   std::vector<std::string> Leituras(int prEmp) {
     auto w = Linhas("select z.BDDATAREDZ, v.BDORDEMVARCFOP, v.BDCODNAT, cast(v.BDVLRCONTAB as numeric(18,2)) from "
                     "OKA_EMP_TREDZVARCFOP v join OKA_EMP_TREDZ z on (z.BDCODEMP = v.BDCODEMP and z.BDCHAVE = v.BDCHAVE) "
@@ -73,12 +87,7 @@ protected:
 
 TEST_F(TrocaGlobalReducaoZComando, CFOPDasLinhasEDoC490) {
   std::string s;
-  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
-  for (int n : {5102000, 5405000})
-    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-                             std::to_string(n / 1000) + "')");
-  Importa(1, "11222333000181");
-  Importa(2, "11444777000161");
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresasComLeituras());
   ConfereLivros("importação");
   const auto wAntes = Leituras(1);
   const auto wOutra = Leituras(2);
@@ -107,7 +116,7 @@ TEST_F(TrocaGlobalReducaoZComando, CFOPDasLinhasEDoC490) {
     ConfereLivros("natureza");
   }
   const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z ";
-  for (const char* o : {"--natureza :5405", "--especie :NF", "--pagamento 0:1", "--produto-c425 1:2 --tipo-x",
+  for (const char* o : {"--natureza :5405", "--especie :NF", "--receita-pis :5952", "--produto-c425 1:2 --tipo-x",
                         "--modelo 55:65"}) {
     SCOPED_TRACE(o);
     EXPECT_EQ(Escrita(b + o, s), 2) << s;
@@ -205,9 +214,7 @@ TEST_F(TrocaGlobalReducaoZComando, ProdutoDoC425ECSTDoC490) {
   // Profile B: the readings' item totals are kept.
   for (const char* c : {"1", "2"})
     ASSERT_EQ(Escrita(std::string("empresa alterar --perfil B --codigo ") + c, s), 0) << s;
-  for (int n : {5102000, 5405000})
-    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-                             std::to_string(n / 1000) + "')");
+  Naturezas();
   Importa(1, "11222333000181");
   Importa(2, "11444777000161");
   const std::string cC425 = "select BDCODEMP, BDCODPROD, count(*) from OKA_EMP_TREDZC425 group by 1, 2 order by 1, 2";
@@ -265,12 +272,7 @@ TEST_F(TrocaGlobalReducaoZComando, ProdutoDoC425ECSTDoC490) {
 // theirs; twice the same.
 TEST_F(TrocaGlobalReducaoZComando, ParticipanteDasLinhas) {
   std::string s;
-  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
-  for (int n : {5102000, 5405000})
-    FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
-                             std::to_string(n / 1000) + "')");
-  Importa(1, "11222333000181");
-  Importa(2, "11444777000161");
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresasComLeituras());
   teste::nfe::TNota t;
   t.Numero = 1;
   t.Dest = teste::nfe::cEmpresa;
@@ -300,6 +302,226 @@ TEST_F(TrocaGlobalReducaoZComando, ParticipanteDasLinhas) {
     }
     ConfereLivros("participante");
   }
+}
+
+// The coupons the machine issued (C460) with their items (C470) as each reading of prCNPJ's file
+// brings them, just before its analytical rows: a coupon of model prModelo of product prProduto
+// (CST prCST, CFOP 5102, 18 %) and of P3 under the substitution (CST 060, CFOP 5405).
+std::vector<std::string> SpedComCupons(const char* prCNPJ, const std::string& prModelo, const std::string& prProduto,
+                                       const std::string& prCST) {
+  std::vector<std::string> w;
+  int wCupom = 1236;
+  bool wAntesDoC490 = false;
+  std::string wData;
+  for (const auto& l : Sped(prCNPJ)) {
+    if (l.rfind("|C405|", 0) == 0) wData = l.substr(6, 8);
+    if (l.rfind("|C425|", 0) == 0) wAntesDoC490 = true;
+    if (l.rfind("|C490|", 0) == 0 && wAntesDoC490) {
+      wAntesDoC490 = false;
+      w.push_back("|C460|" + prModelo + "|00|" + std::to_string(wCupom++) + "|" + wData + "|1.230,00|19,80|91,20|||");
+      w.push_back("|C470|" + prProduto + "|2|0|UN|1.200,00|" + prCST + "|5102|18,00|19,80|91,20|");
+      w.push_back("|C470|P3|10|0|UN|30,00|060|5405|0|0|0|");
+    }
+    w.push_back(l);
+  }
+  return w;
+}
+
+// The models of the coupons and the products and CST of their items: "escrita troca-global --tipo
+// reducao-z" with the CFOP filter of the taxed items takes company 1's coupons of model 2D to model
+// 02 and their items of P1 with CST 000 to P3 with CST 060, and so they hold what company 2's file
+// already brings (the same readings with those values); the items of the other CFOP keep theirs;
+// then the CST of the PIS of the items of 5405 only. Company 2's coupons stay as imported; twice the
+// same.
+TEST_F(TrocaGlobalReducaoZComando, ModeloProdutoECSTDosCuponsC460EC470) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  Naturezas();
+  // The official table of document models the installation brings (these two of its rows).
+  FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (2, '02', "
+                           "'Nota Fiscal de Venda a Consumidor')");
+  FBanco.Conexao().ExecSQL("INSERT INTO OKA_BASE_TTABDOCFIS (BDCODDOCFIS, BDDOCFIS, BDDESCDOCFIS) VALUES (28, '2D', "
+                           "'Cupom Fiscal emitido por ECF')");
+  auto wImporta = [&](int prEmpresa, const std::vector<std::string>& prLinhas) {
+    std::string wTexto;
+    for (const auto& l : prLinhas) wTexto += l + "\r\n";
+    const fs::path p = FPasta / ("sped-cupons-" + std::to_string(prEmpresa) + ".txt");
+    std::ofstream(p, std::ios::binary) << wTexto;
+    ASSERT_EQ(Escrita("importar sped --empresa " + std::to_string(prEmpresa) + " " + teste::EmAspasShell(p.string()), s),
+              0)
+        << s;
+  };
+  wImporta(1, SpedComCupons("11222333000181", "2D", "P1", "000"));
+  wImporta(2, SpedComCupons("11444777000161", "02", "P3", "060"));
+  ConfereLivros("importação");
+  // The coupons and their items as a user reads them: the model, the number and value; the item's
+  // product by its code in the file, CST of the ICMS and of the PIS, CFOP, value.
+  auto wCupons = [&](int prEmp) {
+    auto w = Linhas("select z.BDDATAREDZ, d.BDORDEMDOCECF, m.BDDOCFIS, d.BDNUMDOCCOO, cast(d.BDVALTOT as numeric(18,2)) "
+                    "from OKA_EMP_TDOCECF d join OKA_EMP_TREDZ z on (z.BDCODEMP = d.BDCODEMP and z.BDCHAVE = d.BDCHAVE) "
+                    "left join OKA_BASE_TTABDOCFIS m on (m.BDCODDOCFIS = d.BDCODDOCFIS) where d.BDCODEMP = " +
+                    std::to_string(prEmp) + " order by 1, 2");
+    for (const auto& l : Linhas("select z.BDDATAREDZ, i.BDORDEMDOCECF, p.BDCODSAIDA, coalesce(i.BDCODCSTICMS, 0), "
+                                "coalesce(i.BDCODCSTPIS, 0), i.BDCODNAT, cast(i.BDVLRTOTPRO as numeric(18,2)) from "
+                                "OKA_EMP_TITEMDOCECF i join OKA_EMP_TREDZ z on (z.BDCODEMP = i.BDCODEMP and z.BDCHAVE = "
+                                "i.BDCHAVE) left join TCADPRO_VINC p on (p.BDCODEMP = i.BDCODEMP and p.BDCODPROD = "
+                                "i.BDCODPROD) where i.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 2, 3, 6"))
+      w.push_back("C470 " + l);
+    return w;
+  };
+  const auto wAntes = wCupons(1);
+  const auto wOutra = wCupons(2);
+  ASSERT_EQ(wAntes.size(), 6u) << "duas leituras, um cupom de dois itens em cada";
+  ASSERT_NE(wAntes, wOutra);
+  auto Codigo = [&](const std::string& prSQL) {
+    const auto w = Linhas(prSQL);
+    return w.size() == 1 ? w[0] : std::string();
+  };
+  const std::string wModelo2D = Codigo("select BDCODDOCFIS from OKA_BASE_TTABDOCFIS where BDDOCFIS = '2D'");
+  const std::string wModelo02 = Codigo("select BDCODDOCFIS from OKA_BASE_TTABDOCFIS where BDDOCFIS = '02'");
+  const std::string wP1 = Codigo("select BDCODPROD from TCADPRO_VINC where BDCODEMP = 1 and BDCODSAIDA = 'P1'");
+  const std::string wP3 = Codigo("select BDCODPROD from TCADPRO_VINC where BDCODEMP = 1 and BDCODSAIDA = 'P3'");
+  const std::string wCST000 =
+      Codigo("select distinct BDCODCSTICMS from OKA_EMP_TITEMDOCECF where BDCODEMP = 1 and BDCODNAT = 5102000");
+  const std::string wCST060 =
+      Codigo("select distinct BDCODCSTICMS from OKA_EMP_TITEMDOCECF where BDCODEMP = 1 and BDCODNAT = 5405000");
+  for (const auto& [n, c] : std::vector<std::pair<const char*, const std::string*>>{
+           {"modelo 2D", &wModelo2D}, {"modelo 02", &wModelo02}, {"P1", &wP1}, {"P3", &wP3},
+           {"CST 000", &wCST000}, {"CST 060", &wCST060}})
+    ASSERT_FALSE(c->empty()) << n << "\n" << [&] { std::string t; for (const auto& l : wAntes) t += l + "\n"; return t; }();
+  ASSERT_NE(wCST000, wCST060);
+  // The items of company 2's file hold the CST its importer gave them: company 1's replaced items
+  // are compared with those.
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z ";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--filtro-natureza 5102 --modelo-c460 " + wModelo2D + ":" + wModelo02 + " --produto-c470 " +
+                          wP1 + ":" + wP3 + " --cst-icms-c470 " + wCST000 + ":" + wCST060,
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("Troca realizada com sucesso!"), std::string::npos) << s;
+    EXPECT_EQ(wCupons(1), wOutra);
+    EXPECT_EQ(wCupons(2), wOutra);
+    ConfereLivros("C460 e C470");
+  }
+  const std::string wCST49 = Codigo("select BDCODCSTPIS from OKA_BASE_TTABCSTPIS where BDCSTPIS = '49'");
+  ASSERT_FALSE(wCST49.empty());
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--filtro-natureza 5405 --cst-pis-c470 :" + wCST49, s), 0) << s;
+    const auto w = wCupons(1);
+    ASSERT_EQ(w.size(), wOutra.size());
+    for (size_t i = 0; i < w.size(); ++i) {
+      if (w[i].find("|5405000|") == std::string::npos) {
+        EXPECT_EQ(w[i], wOutra[i]);
+        continue;
+      }
+      // date | order | product | CST ICMS | CST PIS | ...
+      std::string wEsperado = wOutra[i];
+      size_t p = 0;
+      for (int k = 0; k < 4; ++k) p = wEsperado.find('|', p) + 1;
+      wEsperado.replace(p, wEsperado.find('|', p) - p, wCST49);
+      EXPECT_EQ(w[i], wEsperado);
+    }
+    EXPECT_EQ(wCupons(2), wOutra);
+    ConfereLivros("CST do PIS do C470");
+  }
+}
+
+// The payment condition of the reading lines: company 1's lines, all cash as the file brings them,
+// go on credit, each reading left pending once (justification 2, as an entry that goes on credit),
+// twice the same; then, under the CFOP filter, only the lines of 5405 go to "other", with no status
+// row; company 2's lines and status rows stay; the ledger checks after each run.
+TEST_F(TrocaGlobalReducaoZComando, CondicaoDePagamentoDasLinhas) {
+  std::string s;
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresasComLeituras());
+  const std::string cLinhas = "select BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, coalesce(BDCONDPGTO, -1) from "
+                              "OKA_EMP_TREDZVARCFOP order by 1, 2, 3";
+  const std::string cStatus = "select BDCODEMP, BDCHAVE, BDCODTIPO, BDCODSTATUSLAN, BDCODJUS from OKA_EMP_TREDZSTATUS "
+                              "order by 1, 2, BDORDEMSTATUS";
+  const auto wAntes = Linhas(cLinhas);
+  const auto wStatusAntes = Linhas(cStatus);
+  ASSERT_FALSE(wAntes.empty());
+  for (const auto& l : wAntes) ASSERT_EQ(l.substr(l.rfind('|')), "|0") << l;
+  // The lines with the condition prCondicao where the predicate holds.
+  auto wCom = [&](const std::vector<std::string>& prDe, auto prTroca, const std::string& prCondicao) {
+    std::vector<std::string> w;
+    for (const auto& l : prDe) w.push_back(prTroca(l) ? l.substr(0, l.rfind('|') + 1) + prCondicao : l);
+    return w;
+  };
+  const auto wAPrazo = wCom(wAntes, [](const std::string& l) { return l.rfind("1|", 0) == 0; }, "1");
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z ";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--pagamento 0:1", s), 0) << s;
+    EXPECT_NE(s.find("Troca realizada com sucesso!"), std::string::npos) << s;
+    EXPECT_EQ(Linhas(cLinhas), wAPrazo);
+    // The status rows the replace added (company 2 has none new).
+    std::vector<std::string> wNovos = Linhas(cStatus);
+    for (const auto& l : wStatusAntes) {
+      const auto it = std::find(wNovos.begin(), wNovos.end(), l);
+      ASSERT_NE(it, wNovos.end()) << l;
+      wNovos.erase(it);
+    }
+    // One status row for each of company 1's two readings: the replace's (131), pending (3), justification 2.
+    ASSERT_EQ(wNovos.size(), 2u) << s;
+    for (const auto& l : wNovos) {
+      EXPECT_EQ(l.rfind("1|", 0), 0u) << l;
+      EXPECT_EQ(l.substr(l.find('|', 2)), "|131|3|2") << l;
+    }
+    ConfereLivros("condição de pagamento");
+  }
+  const auto wStatus = Linhas(cStatus);
+  const auto wOutros = wCom(wAPrazo, [](const std::string& l) {
+    return l.rfind("1|", 0) == 0 && l.find("|5405000|") != std::string::npos;
+  }, "2");
+  ASSERT_NE(wOutros, wAPrazo);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "--pagamento 1:2 --filtro-natureza 5405", s), 0) << s;
+    EXPECT_EQ(Linhas(cLinhas), wOutros);
+    EXPECT_EQ(Linhas(cStatus), wStatus);
+    ConfereLivros("condição de pagamento de um CFOP");
+  }
+  // The payment filter is of the lines, together with the period: of the reading of 06/03 only its
+  // line of "other" goes back to cash (the participant given to that line alone shows the filter
+  // holds in the statements of the other pairs too).
+  const auto wChave = Linhas("select BDCHAVE from OKA_EMP_TREDZ where BDCODEMP = 1 and BDDATAREDZ = '2024-03-06'");
+  ASSERT_EQ(wChave.size(), 1u);
+  const auto wAVista = wCom(wOutros, [&](const std::string& l) {
+    return l.rfind("1|" + wChave[0] + "|", 0) == 0 && l.find("|5405000|") != std::string::npos;
+  }, "0");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-06 --fim 2024-03-06 --tipo reducao-z --pagamento 2:0 "
+                      "--filtro-pagamento 2",
+                      s),
+              0)
+        << s;
+    EXPECT_EQ(Linhas(cLinhas), wAVista);
+    EXPECT_EQ(Linhas(cStatus), wStatus);
+    ConfereLivros("condição de pagamento filtrada");
+  }
+  ASSERT_EQ(Escrita("empresa nfse --codigo 1 --participante 12345678000195 --nome-participante Cliente --especie NFSE", s),
+            0)
+      << s;
+  const auto wTerceiros = Linhas("select BDCODTER from TTERCEIRO where BDCGCTER = '12.345.678/0001-95'");
+  ASSERT_EQ(wTerceiros.size(), 1u);
+  const std::string wTerceiro = wTerceiros[0];
+  const std::string cTerceiros = "select BDCODEMP, BDCHAVE, BDORDEMVARCFOP, coalesce(BDCODTER, 0) from "
+                                 "OKA_EMP_TREDZVARCFOP order by 1, 2, 3";
+  const auto wSemTerceiro = Linhas(cTerceiros);
+  EXPECT_EQ(Escrita(b + "--filtro-pagamento 2 --participante :" + wTerceiro, s), 0) << s;
+  const auto wComTerceiro = Linhas(cTerceiros);
+  ASSERT_EQ(wComTerceiro.size(), wAVista.size());
+  for (size_t i = 0; i < wAVista.size(); ++i) {
+    const bool wOutro = wAVista[i].substr(wAVista[i].rfind('|')) == "|2";
+    EXPECT_EQ(wComTerceiro[i], wOutro ? wSemTerceiro[i].substr(0, wSemTerceiro[i].rfind('|') + 1) + wTerceiro
+                                      : wSemTerceiro[i])
+        << wAVista[i];
+  }
+  ConfereLivros("participante das linhas de outros");
 }
 
 }  // namespace TrocaGlobalReducaoZComandoTest_

@@ -621,11 +621,9 @@ void TContabilizacaoTemp::ValidaContasTemp(std::vector<std::string>& prScript, c
     }
     const int wPlano = prPlanoNovo > 0 ? prPlanoNovo : e.PlanoOnline;
     const std::string P = std::to_string(wPlano);
-    prScript.push_back("EXECUTE PROCEDURE SP_VALIDA_CONTA_ONLINE_TEMP (" + P + ", " + S + ", " +
-                       std::to_string(e.EnqFed) + ", " + std::to_string(e.ConfIRLP) + ", " + wLit + ", " +
-                       std::to_string(e.FormaTributacao) + ");");
+    // The account check and the pre-accounting rows come from one pass over the session's postings.
     prScript.push_back("EXECUTE PROCEDURE SP_INSERE_COMPLEMENTO_HIST (" + P + ", " + S + ", " + wLit + ");");
-    prScript.push_back("EXECUTE PROCEDURE SP_CRIA_PRE_CONTABILIZACAO (" + S + ", " + P + ", " +
+    prScript.push_back("EXECUTE PROCEDURE SP_VALIDA_CRIA_PRE_CONTABILIZACAO (" + S + ", " + P + ", " +
                        std::to_string(e.EnqFed) + ", " + std::to_string(e.ConfIRLP) + ", " + wLit + ", " +
                        std::to_string(e.ConfDimeSC) + ", " + std::to_string(e.FormaTributacao) + ");");
     if (wTipo == "ENT") {

@@ -671,3 +671,77 @@ TEST_F(ContabilizacaoConjuntoImpostos, DiferencialDeAliquotaEAntecipacaoDoItem) 
                                                              "NATVLAN(1102000) 201 100.00",
                                                              "NATVLAN(1102000) 201 50.00"}));
 }
+
+TEST_F(ContabilizacaoConjuntoImpostos, ConferenciaEPreContabilizacaoNumaPassadaComoSeparadas) {
+  // Lists missing for a tax of the first item, for the value of the second and for the INSS; the
+  // first item is of an SCP the company does not have.
+  SQL("delete from TCONF_CONTAS_ONLINE where BDFORMULA in ('NATVICMS(1102000)', 'NATVLAN(1403000)', 'ENTRETINSS', "
+      "'NATVICMS(5102000)', 'NATVLAN(5405000)', 'SAIRETINSS')");
+  struct TCaso {
+    const char* Tipo;
+    std::vector<std::string> Itens;
+  };
+  const std::vector<TCaso> wCasos{
+      {"ENT", {"1102000, 100, 0, 18, 0, 0, 1.65, 0, 0, 0, 0", "1403000, 50, 0, 0, 0, 0, 0.83, 0, 0, 0, 0",
+               "1102000, 1000, 0, 180, 0, 0, 0, 0, 0, 0, 0"}},
+      {"SAI", {"5102000, 100, 0, 18, 0, 0, 1.65, 0, 0, 0, 0", "5405000, 50, 0, 0, 0, 0, 0.83, 0, 0, 0, 0",
+               "5102000, 1000, 0, 180, 0, 0, 0, 0, 0, 0, 0"}}};
+  const std::string wSelProblemas =
+      "select BDTIPOINCON || ' ' || BDCODINCONSISTENCIA || ' ' || coalesce(BDORDEM, 0) || ' ' || "
+      "coalesce(BDCODNAT, 0) || ' ' || coalesce(BDCONDPGTO, -1) || ' ' || coalesce(BDCODPLANOONLINE, -1) from "
+      "OKA_INCON_TMOV{T} where BDSESSAO = 90 order by 1";
+  auto Estado = [&](const std::string& t) {
+    std::vector<std::string> w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(Troca(wSelProblemas, t))) w.push_back(l[0].AsString());
+    w.push_back("--");
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(
+             "select BDORDEM || ' ' || BDFORMULA || ' ' || BDTIPOHIST || ' ' || coalesce(BDDEBITO, 0) || '/' || "
+             "coalesce(BDCREDITO, 0) || ' ' || cast(BDVALOR as numeric(18,2)) || ' ' || coalesce(BDCODEMPSCP, 0) || "
+             "' ' || coalesce(BDCOMPL, '') || ' ' || coalesce(BDCODPLAPADRAO, 0) from TMP_TLANC_CONTABILIZACAO_TEMP "
+             "where BDSESSAO = 90 order by 1"))
+      w.push_back(l[0].AsString());
+    return w;
+  };
+  for (const auto& c : wCasos) {
+    SCOPED_TRACE(c.Tipo);
+    const std::string t = c.Tipo;
+    SQL("delete from OKA_EMP_TMOV" + t + "ITENS");
+    SQL("delete from OKA_EMP_TMOV" + t);
+    Documento(t, c.Itens, "5");
+    SQL("update OKA_EMP_TMOV" + t + "ITENS set BDCODSCP = 5 where BDORDEM = 1");
+    SQL("insert into OKA_EMP_TMOV" + t + "RET (BDCODEMP, BDCHAVE, BDVLRPIS) values (7, 15, 0.65)");
+    SQL("insert into OKA_EMP_TMOV" + t + "DED (BDCODEMP, BDCHAVE, BDRETINSS) values (7, 15, 11)");
+    SQL("delete from TMP_OKA_EMP_TMOVTROCA_ONLINE");
+    SQL("insert into TMP_OKA_EMP_TMOVTROCA_ONLINE (BDCODEMP, BDCHAVE) values (7, 15)");
+    Copia(t);
+    // A problem of an earlier check of the session is replaced; another kind of problem stays.
+    for (int p : {27, 40})
+      SQL("insert into OKA_INCON_TMOV" + t + " (BDSESSAO, BDCODEMP, BDCHAVE, BDORDEM, BDTIPOINCON, "
+          "BDCODINCONSISTENCIA) values (90, 7, 15, 3, 2, " + std::to_string(p) + ")");
+    for (int wPlano : {1, 0}) {
+      SCOPED_TRACE(wPlano);
+      const std::string P = std::to_string(wPlano);
+      SQL("execute procedure SP_VALIDA_CONTA_ONLINE_TEMP(" + P + ", 90, 0, 0, '" + t + "', 0)");
+      SQL("execute procedure SP_INSERE_COMPLEMENTO_HIST(" + P + ", 90, '" + t + "')");
+      SQL("execute procedure SP_CRIA_PRE_CONTABILIZACAO(90, " + P + ", 0, 0, '" + t + "', 0, 0)");
+      const auto wSeparadas = Estado(t);
+      SQL("delete from TMP_TLANC_CONTABILIZACAO_TEMP");
+      SQL("execute procedure SP_INSERE_COMPLEMENTO_HIST(" + P + ", 90, '" + t + "')");
+      SQL("execute procedure SP_VALIDA_CRIA_PRE_CONTABILIZACAO(90, " + P + ", 0, 0, '" + t + "', 0, 0)");
+      EXPECT_EQ(Estado(t), wSeparadas);
+      if (wPlano == 1) {
+        // Not vacuous: each item with a missing list once (the INSS one on the item that carries it),
+        // the SCP item, the problem of another kind kept; and rows prepared for what has accounts.
+        const auto wNat1 = t == "ENT" ? std::string("1102000") : std::string("5102000");
+        const auto wNat2 = t == "ENT" ? std::string("1403000") : std::string("5405000");
+        EXPECT_EQ(std::vector<std::string>(wSeparadas.begin(), wSeparadas.begin() + 5),
+                  (std::vector<std::string>{"2 27 1 " + wNat1 + " 0 1", "2 27 2 " + wNat2 + " 0 1",
+                                            "2 27 3 " + wNat1 + " 0 1", "2 40 3 0 -1 -1", "2 713 1 0 -1 1"}));
+        EXPECT_GT(wSeparadas.size(), 6u);
+      } else {
+        ASSERT_FALSE(wSeparadas.empty());
+        EXPECT_EQ(wSeparadas.front(), "1 712 0 0 -1 0");
+      }
+    }
+  }
+}

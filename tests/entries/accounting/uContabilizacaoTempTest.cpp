@@ -356,15 +356,14 @@ TEST_F(ContabilizacaoTempFixture, ValidacaoDeEntradasChamaOsProcedimentosComOPla
   Copia("ENT");
   w = {"DELETE FROM TMP_OKA_EMP_TMOVENT_TEMP WHERE BDSESSAO = 77 AND BDCHAVE = (SELECT A FROM NAO_EXISTE)"};
   TContabilizacaoTemp::ValidaContasTemp(w, "ENT", FDono.get(), cSessao, FEmp, &wIncon, 0, true);
-  ASSERT_EQ(w.size(), 6u);
-  EXPECT_EQ(w[1], "EXECUTE PROCEDURE SP_VALIDA_CONTA_ONLINE_TEMP (12, 77, 3, 4, 'ENT', 6);");
-  EXPECT_EQ(w[2], "EXECUTE PROCEDURE SP_INSERE_COMPLEMENTO_HIST (12, 77, 'ENT');");
-  EXPECT_EQ(w[3], "EXECUTE PROCEDURE SP_CRIA_PRE_CONTABILIZACAO (77, 12, 3, 4, 'ENT', 5, 6);");
+  ASSERT_EQ(w.size(), 5u);
+  EXPECT_EQ(w[1], "EXECUTE PROCEDURE SP_INSERE_COMPLEMENTO_HIST (12, 77, 'ENT');");
+  EXPECT_EQ(w[2], "EXECUTE PROCEDURE SP_VALIDA_CRIA_PRE_CONTABILIZACAO (77, 12, 3, 4, 'ENT', 5, 6);");
   // The Funrural and INSS families only when a header of the session holds such a value.
-  EXPECT_EQ(w[4], "EXECUTE BLOCK AS BEGIN IF (EXISTS (SELECT 1 FROM TMP_PRECONTAB_CAB_TEMP C WHERE C.BDSESSAO = 77 AND "
+  EXPECT_EQ(w[3], "EXECUTE BLOCK AS BEGIN IF (EXISTS (SELECT 1 FROM TMP_PRECONTAB_CAB_TEMP C WHERE C.BDSESSAO = 77 AND "
                   "(COALESCE(C.BDFUNRURAL, 0) <> 0 OR COALESCE(C.BDROYALTIES, 0) <> 0))) THEN EXECUTE PROCEDURE "
                   "SP_LANCA_FUNRURAL(77, 'ENT'); END;");
-  EXPECT_EQ(w[5], "EXECUTE BLOCK AS BEGIN IF (EXISTS (SELECT 1 FROM TMP_PRECONTAB_CAB_TEMP C WHERE C.BDSESSAO = 77 AND "
+  EXPECT_EQ(w[4], "EXECUTE BLOCK AS BEGIN IF (EXISTS (SELECT 1 FROM TMP_PRECONTAB_CAB_TEMP C WHERE C.BDSESSAO = 77 AND "
                   "(COALESCE(C.BDRETINSS, 0) <> 0 OR COALESCE(C.BDAPOS15, 0) <> 0 OR COALESCE(C.BDAPOS20, 0) <> 0 OR "
                   "COALESCE(C.BDAPOS25, 0) <> 0))) THEN EXECUTE PROCEDURE SP_LANCA_NFCONT_INSS_ENT_SER(77, 'ENT'); END;");
   // A statement of the script fails: the run fails whole (nothing is deleted), its error comes
@@ -374,9 +373,9 @@ TEST_F(ContabilizacaoTempFixture, ValidacaoDeEntradasChamaOsProcedimentosComOPla
   // A new plan replaces the company's; exits take no Funrural or INSS-note procedures.
   w = {"DELETE FROM TMP_OKA_EMP_TMOVSAI_TEMP WHERE BDSESSAO = 77"};
   TContabilizacaoTemp::ValidaContasTemp(w, "SAI", FDono.get(), cSessao, FEmp, &wIncon, 40, false);
-  ASSERT_EQ(w.size(), 5u);
-  EXPECT_EQ(w[1], "EXECUTE PROCEDURE SP_VALIDA_CONTA_ONLINE_TEMP (40, 77, 3, 4, 'SAI', 6);");
-  EXPECT_EQ(w[4], "COMMIT WORK;");
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_EQ(w[2], "EXECUTE PROCEDURE SP_VALIDA_CRIA_PRE_CONTABILIZACAO (77, 40, 3, 4, 'SAI', 5, 6);");
+  EXPECT_EQ(w[3], "COMMIT WORK;");
 }
 
 TEST_F(ContabilizacaoTempFixture, ReservasDeChavesPorScpEMatriz) {

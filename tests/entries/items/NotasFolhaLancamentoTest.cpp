@@ -843,6 +843,21 @@ TEST(NotasFolhaCenario, TheEntrysNoteFollowsItThroughSaveReAccountingAndDeletion
   EXPECT_EQ(wNotas(), wGravada);
   EXPECT_EQ(wTotal(), 11);
   EXPECT_TRUE(teste::LivrosConferem(C));
+  // The INSS taken off on the deductions screen, the entries accounted set-wise again: the note goes
+  // with it (the entry keeps no INSS, only its link says there is a note to remove).
+  {
+    auto wDono = std::make_unique<TComponent>(nullptr);
+    auto* D = TOKA_EMP_TMOVENTDEDMGR::CreateMgr(wDono.get(), true, false);
+    D->CommandText("select * from OKA_EMP_TMOVENTDED where BDCODEMP = 7 and BDCHAVE = " + std::to_string(d.Chave));
+    ASSERT_FALSE(D->IsEmpty());
+    D->Edit();
+    D->FN("BDRETINSS").SetAsCurrency(Moeda("0"));
+    D->Post();
+    D->CommitRetanning();
+  }
+  c.ContabilizaConjunto(d);
+  EXPECT_EQ(wTotal(), 0);
+  EXPECT_TRUE(teste::LivrosConferem(C));
   // Deleted on the screen: no note, no link. (The posting links of the deleted items are the books'
   // own concern.)
   c.Exclui(d);
