@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
@@ -315,6 +317,63 @@ TEST_F(ImportacaoICMS115, ACancelledMasterWithZeroedValuesHasNoRegisters) {
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TD500SAI"), 0);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TENETELE"), 0);
   Confere();
+}
+
+// An office's registry holds every city of the country. The registry file names each participant's
+// city and state without the city's code, with or without the accents of its name: each participant
+// gets the registry's city of that name and state, and a run of 40 participants reads no more rows
+// of the cities, states and municipalities than one of 4: the look-ups go by index, and each
+// state's municipalities are read once a run, not once per participant.
+TEST_F(ImportacaoICMS115, ParticipantsCitiesAreFoundByIndexAndEachStatesMunicipalitiesReadOnce) {
+  SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) SELECT M.BDCODIBGE - 1000000, M.BDNOME, "
+      "U.BDCODUF, M.BDCODIBGE FROM TMUNICIPIOS_IBGE M JOIN TUF U ON U.BDSIGLAUF = M.BDSIGLAUF WHERE M.BDCODIBGE <> 3550308");
+  const struct {
+    const char* Cidade;
+    const char* UF;
+    int Registro;
+  } cCidades[] = {{"SAO PAULO", "SP", 3550308}, {"CAMPINAS", "SP", 2509502}, {"Rio de Janeiro", "RJ", 2304557},
+                  {"NITEROI", "RJ", 2303302}};
+  auto wLidas = [this](const char* prColuna, const char* prTabelas) {
+    return Valor(std::string("SELECT COALESCE(SUM(R.") + prColuna + "), 0) FROM MON$TABLE_STATS T JOIN MON$RECORD_STATS R "
+                 "ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID JOIN MON$ATTACHMENTS A ON A.MON$STAT_ID = T.MON$STAT_ID "
+                 "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND T.MON$TABLE_NAME IN (" + prTabelas + ")");
+  };
+  const char* cCidadesEstados = "'TCIDADE', 'TUF', 'TMUNICIPIOS_IBGE'";
+  std::vector<long long> wSequencia, wMunicipios;
+  int wProximo = 1;
+  for (int wParticipantes : {4, 40}) {
+    SCOPED_TRACE(std::to_string(wParticipantes) + " participantes");
+    std::vector<std::string> wCadastro, wEsperado;
+    for (int p = 0; p < wParticipantes; ++p, ++wProximo) {
+      const auto& c = cCidades[p % 4];
+      const std::string wDoc = teste::ComDigitosCNPJ("5566677" + Zeros(wProximo, 4) + "0");
+      TLinhaFixa l(287);
+      l.FLinha = Cadastro(wDoc, "Cliente " + std::to_string(wProximo));
+      l.Poe(152, std::string(c.Cidade) + std::string(30 - std::string(c.Cidade).size(), ' ')).Poe(182, c.UF);
+      wCadastro.push_back(l.FLinha);
+      wEsperado.push_back(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc) + "|" +
+                          std::to_string(c.Registro));
+    }
+    std::sort(wEsperado.begin(), wEsperado.end());
+    Grava(Nome2017("2403", 'C'), {"12.345.678/0001-95" + std::string(100, ' ')});
+    Grava(Nome2017("2403", 'D'), wCadastro);
+    const long long wSequenciaAntes = wLidas("MON$RECORD_SEQ_READS", cCidadesEstados);
+    const long long wMunicipiosAntes = wLidas("MON$RECORD_IDX_READS", "'TMUNICIPIOS_IBGE'");
+    Executa(1, tlSohPart);
+    wSequencia.push_back(wLidas("MON$RECORD_SEQ_READS", cCidadesEstados) - wSequenciaAntes);
+    wMunicipios.push_back(wLidas("MON$RECORD_IDX_READS", "'TMUNICIPIOS_IBGE'") - wMunicipiosAntes);
+    const std::string wDe = std::to_string(wProximo - wParticipantes), wAte = std::to_string(wProximo);
+    EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), "select BDCGCTER, BDCODCID from TTERCEIRO where BDNOMETER "
+                                                       "starting with 'Cliente ' and cast(substring(BDNOMETER from 9) "
+                                                       "as integer) between " + wDe + " and " + wAte + " - 1 order by 1"),
+              wEsperado)
+        << Junta(FMensagens);
+    Confere();
+  }
+  EXPECT_GT(wMunicipios.front(), 0);
+  EXPECT_EQ(wMunicipios.back(), wMunicipios.front());
+  EXPECT_EQ(wSequencia.back(), wSequencia.front());
+  EXPECT_EQ(Valor("select count(*) from TCIDADE"), Valor("select count(*) from TMUNICIPIOS_IBGE"));
 }
 
 }  // namespace ImportacaoICMS115Test_

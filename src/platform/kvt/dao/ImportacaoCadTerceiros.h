@@ -6,7 +6,10 @@
 // confirmed. It owns none of the managers it is handed.
 
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/kvt/dao/DAOFactory.h"
 
@@ -41,8 +44,13 @@ int CidadePendenteImportacao(TConexaoBanco& prConexao, int prCodigo, const std::
 // else the state of the code's first two digits. Its code is the national one when free, else a
 // key above every stored code. 0 when nothing names the city, or the code is no city of the
 // country's (not seven digits; 9999999 is abroad).
+// The country's municipalities of each state that a run looked at (state → name without accents in
+// capitals, national code, name; in the table's order of codes): a run that names many cities by
+// name and state reads each state's once. The table changes only with the database's structure.
+using TMunicipiosLidos = std::map<std::string, std::vector<std::tuple<std::string, int, std::string>>>;
+// prLidos (optional) keeps the states read for the caller's next participants.
 int CidadeDoCodigoNacional(TConexaoBanco& prConexao, int prCodIBGE, const std::string& prNome,
-                           const std::string& prSiglaUF);
+                           const std::string& prSiglaUF, TMunicipiosLidos* prLidos = nullptr);
 
 class TImportacaoCadTerceiros : public TComponent {
   KVT_CLASS(TImportacaoCadTerceiros, TComponent)
@@ -115,6 +123,8 @@ private:
   int PaisDoNome();
   int FCodPais = 0;
   std::string FNomePais;
+  // The states whose municipalities this writer's participants looked at.
+  TMunicipiosLidos FMunicipiosLidos;
 };
 
 }  // namespace escrita
