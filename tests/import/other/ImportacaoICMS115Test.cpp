@@ -319,6 +319,28 @@ TEST_F(ImportacaoICMS115, ACancelledMasterWithZeroedValuesHasNoRegisters) {
   Confere();
 }
 
+// The tax values as read name their unit by its code in the unit registry: a unit the registry
+// holds (whatever its case in the file), and one the set's products bring, registered by the run.
+TEST_F(ImportacaoICMS115, TheItemsUnitIsNamedByItsRegistryCode) {
+  SQL("INSERT INTO TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) VALUES (7, 'UN', 'UNIDADE')");
+  std::string wMinutos = Item(8, "5303", "TV200", 30000);
+  wMinutos.replace(103, 6, "MIN   ");
+  std::string wMinusculas = Item(8, "5307", "BL100", 10000);
+  wMinusculas.replace(103, 6, "un    ");
+  Grava(Nome2017("2403", 'C'), {"12.345.678/0001-95" + std::string(100, ' ')});
+  Grava(Nome2017("2403", 'D'), {Cadastro(cCNPJCliente, "Cliente")});
+  Grava(Nome2017("2403", 'M'), {Mestre(cCNPJCliente, "Cliente", 8, 50000)});
+  Grava(Nome2017("2403", 'I'), {Item(8, "5307", "BL100", 10000), wMinutos, wMinusculas});
+  Executa(1);
+  EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), "select I.BDORDEM, U.BDAPEUNIMED from OKA_EMP_TMOVPROSAIIMPORI I "
+                                                     "left join TUNIDADEMEDIDA U on U.BDCODUNIMED = I.BDCODUNIMED "
+                                                     "where I.BDCODEMP = 1 order by 1, 2"),
+            (std::vector<std::string>{"1|UN", "1|UN", "2|MIN"}))
+      << Junta(FMensagens) << Junta(FRetidas);
+  EXPECT_EQ(Valor("select count(*) from TUNIDADEMEDIDA where upper(BDAPEUNIMED) = 'UN'"), 1);
+  Confere();
+}
+
 // An office's registry holds every city of the country. The registry file names each participant's
 // city and state without the city's code, with or without the accents of its name: each participant
 // gets the registry's city of that name and state, and a run of 40 participants reads no more rows
