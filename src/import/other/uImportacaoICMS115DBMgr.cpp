@@ -885,6 +885,10 @@ void TImportacaoICMS115DBMGR::ChamaProcessoTreeView() {
     p << FLancamentoSaidaDao->GetSessaoImp() << ", 0)";
     TConexaoBanco::Atual().ExecSQL(p.Texto());
   }
+  // The session steps before any review, with a screen or without: the exits' participants of
+  // their documents and, for a Simples Nacional optant, their bases (no review runs them for this
+  // import: its rows are always staged).
+  if (FLancamentoSaidaDao) Finaliza();
   TImportacao_EmpresaDataIniFim_Torvane_MGR::ChamaProcessoTreeView();
   FImportacaoVazia = true;
   if (!ExisteRegistroParaImportar()) {

@@ -319,6 +319,29 @@ TEST_F(ImportacaoICMS115, ACancelledMasterWithZeroedValuesHasNoRegisters) {
   Confere();
 }
 
+// A Simples Nacional optant's exits of the set get their bases before the review confirms them;
+// another company's, not an optant, get none (its notes are stored all the same).
+TEST_F(ImportacaoICMS115, SimplesNacionalBasesOnlyForAnOptant) {
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE' WHERE BDCODEMP = 1");
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 4, BDCOMERCIO = 'TRUE', BDCNPJEMP = '12.345.678/0001-95' WHERE BDCODEMP = 2");
+  for (int n : {5307000, 5303000})
+    SQL("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
+        "BDPREPONDERANTE) VALUES (1, " + std::to_string(n) + ", 1, 5, 1, 'TRUE')");
+  GravaConjuntos();
+  auto wBases = [&](int prEmp) {
+    return Valor("select count(*) from OKA_EMP_TMOVSAISN where BDCODEMP = " + std::to_string(prEmp));
+  };
+  for (int wEmp : {1, 2}) {
+    SCOPED_TRACE("empresa " + std::to_string(wEmp));
+    Executa(wEmp);
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + std::to_string(wEmp)), 2)
+        << Junta(FMensagens) << Junta(FRetidas);
+    Confere();
+  }
+  EXPECT_GT(wBases(1), 0);
+  EXPECT_EQ(wBases(2), 0);
+}
+
 // The tax values as read name their unit by its code in the unit registry: a unit the registry
 // holds (whatever its case in the file), and one the set's products bring, registered by the run.
 TEST_F(ImportacaoICMS115, TheItemsUnitIsNamedByItsRegistryCode) {
