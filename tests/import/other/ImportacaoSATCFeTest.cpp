@@ -164,6 +164,33 @@ TEST_F(ImportacaoSATCFe, CouponsOfThePeriodAreStoredWithTheirItemsAndDevice) {
   Confere();
 }
 
+// The client-file integration's run gives every coupon the default participant, whether the coupon
+// names a recipient or not (the CF-e recipient stays the coupon's); the scheduler's run gives the
+// coupon to the CPF the registry holds.
+TEST_F(ImportacaoSATCFe, TheClientFileIntegrationGivesEveryCouponTheDefaultParticipant) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (80, 'Maria', '529.982.247-25')");
+  const struct {
+    TTipoImportacaoAutomatica Tipo;
+    int Empresa;
+    std::vector<std::string> Esperado;
+  } cCasos[] = {
+      {tiaIntegracaoArquivosCliente, 1, {"121|70|000.000.000-00|-", "122|70|000.000.000-00|529.982.247-25"}},
+      {tiaTrovo, 2, {"121|70|000.000.000-00|-", "122|80|529.982.247-25|529.982.247-25"}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE("empresa " + std::to_string(c.Empresa));
+    TCupom a = Cupom(121), b = Cupom(122, "20240315", "52998224725");
+    if (c.Empresa == 2) a.Emitente = b.Emitente = "11222333000181";
+    const std::string e = std::to_string(c.Empresa);
+    Executa(c.Empresa, {Grava("a" + e + ".xml", XmlCupom(a)), Grava("b" + e + ".xml", XmlCupom(b))}, c.Tipo);
+    EXPECT_EQ(Linhas("select s.BDNUMDOCINI, s.BDCODTER, t.BDCGCTER, coalesce(s.BDCNPJDESTCFE, '-') from OKA_EMP_TMOVSAI s "
+                     "left join TTERCEIRO t on t.BDCODTER = s.BDCODTER where s.BDCODEMP = " + e + " order by 1"),
+              c.Esperado)
+        << Todas();
+    Confere();
+  }
+}
+
 // The capture service's run hands the coupons it captured, whatever their day: no out-of-period
 // message is given.
 TEST_F(ImportacaoSATCFe, TheCaptureServicesRunTellsNoCouponOutOfThePeriod) {
