@@ -319,6 +319,36 @@ TEST_F(ImportacaoICMS115, ACancelledMasterWithZeroedValuesHasNoRegisters) {
   Confere();
 }
 
+// Two series of the month in the folder: each registry file names the same client, who is written
+// once and is the participant of both series' notes.
+TEST_F(ImportacaoICMS115, OneParticipantInTwoRegistryFilesIsWrittenOnce) {
+  auto wSerieV = [](std::string l, size_t prPos) { return l.replace(prPos - 1, 3, "V  "); };
+  auto wNomeV = [](char t) {
+    std::string n = Nome2017("2403", t);
+    return n.replace(18, 3, "V  ");
+  };
+  Grava(Nome2017("2403", 'C'), {"12.345.678/0001-95" + std::string(100, ' ')});
+  Grava(Nome2017("2403", 'D'), {Cadastro(cCNPJCliente, "Cliente"), Cadastro("000" + cCPF, "Maria Souza")});
+  Grava(Nome2017("2403", 'M'), {Mestre(cCNPJCliente, "Cliente", 11, 10000)});
+  Grava(Nome2017("2403", 'I'), {Item(11, "5307", "BL100", 10000)});
+  Grava(wNomeV('C'), {"12.345.678/0001-95" + std::string(100, ' ')});
+  Grava(wNomeV('D'), {Cadastro(cCNPJCliente, "Cliente")});
+  Grava(wNomeV('M'), {wSerieV(Mestre(cCNPJCliente, "Cliente", 11, 20000), 92)});
+  Grava(wNomeV('I'), {wSerieV(Item(11, "5307", "BL100", 20000), 31)});
+  Executa(1);
+  EXPECT_EQ(Valor("select count(*) from TTERCEIRO where BDCGCTER = '" +
+                  TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(cCNPJCliente) + "'"),
+            1)
+      << Junta(FMensagens);
+  EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), "select S.BDSERIE, cast(S.BDVALORNOTA as integer), T.BDCGCTER from "
+                                                     "OKA_EMP_TMOVSAI S join TTERCEIRO T on T.BDCODTER = S.BDCODTER "
+                                                     "where S.BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"U|100|" + TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(cCNPJCliente),
+                                      "V|200|" + TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(cCNPJCliente)}))
+      << Junta(FMensagens) << Junta(FRetidas);
+  Confere();
+}
+
 // A Simples Nacional optant's exits of the set get their bases before the review confirms them;
 // another company's, not an optant, get none (its notes are stored all the same).
 TEST_F(ImportacaoICMS115, SimplesNacionalBasesOnlyForAnOptant) {
