@@ -319,6 +319,52 @@ TEST_F(ImportacaoICMS115, ACancelledMasterWithZeroedValuesHasNoRegisters) {
   Confere();
 }
 
+// A set of the earlier layout (names of 15 characters) is read end to end with that layout's item
+// positions: quantity of eight digits and three decimals at 121, amounts from 132, the ICMS rate at
+// 209, no PIS or COFINS.
+TEST_F(ImportacaoICMS115, ASetOfTheEarlierLayoutIsReadWithItsPositions) {
+  auto wItem2016 = [](int prNumero, const std::string& prCodigo, long long prValor) {
+    return TLinhaFixa(230)
+        .Poe(1, cCNPJCliente)
+        .Poe(15, "SP")
+        .Poe(21, "20240315")
+        .Poe(29, "22")
+        .Poe(31, "U  ")
+        .Poe(34, Zeros(prNumero, 9))
+        .Poe(43, "5307")
+        .Poe(47, "001")
+        .Poe(50, prCodigo)
+        .Poe(60, "ASSINATURA BANDA LARGA")
+        .Poe(100, "0104")
+        .Poe(104, "UN")
+        .Poe(110, "00000000000")
+        .Poe(121, Zeros(2500, 11))
+        .Poe(132, Zeros(prValor, 11))
+        .Poe(143, Zeros(0, 11))
+        .Poe(154, Zeros(0, 11))
+        .Poe(165, Zeros(prValor, 11))
+        .Poe(176, Zeros(prValor / 4, 11))
+        .Poe(187, Zeros(0, 11))
+        .Poe(198, Zeros(0, 11))
+        .Poe(209, "2500")
+        .FLinha;
+  };
+  Grava("SPU002403NC.001", {"12.345.678/0001-95" + std::string(100, ' ')});
+  Grava("SPU002403ND.001", {Cadastro(cCNPJCliente, "Cliente")});
+  Grava("SPU002403NM.001", {Mestre(cCNPJCliente, "Cliente", 21, 123456)});
+  Grava("SPU002403NI.001", {wItem2016(21, "BL100", 123456)});
+  auto* m = Executa(1);
+  EXPECT_EQ(m->GetAnoLayout(), 2016);
+  EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(),
+                                   "select S.BDNUMDOCINI, S.BDVALORNOTA, P.BDQTDITEM, P.BDVLRITEM, P.BDBCICMS, P.BDVLRICMS, "
+                                   "P.BDALIQICMS, coalesce(P.BDVLRPIS, 0) from OKA_EMP_TMOVSAI S join OKA_EMP_TMOVPROSAI P "
+                                   "on P.BDCODEMP = S.BDCODEMP and P.BDCHAVE = S.BDCHAVE where S.BDCODEMP = 1"),
+            (std::vector<std::string>{"21|1234,56|2,5|1234,56|1234,56|308,64|25,00|0,00"}))
+      << Junta(FMensagens) << Junta(FRetidas);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TENETELE where BDCODEMP = 1 and BDCODCLAENETEL = 104"), 1);
+  Confere();
+}
+
 // Two series of the month in the folder: each registry file names the same client, who is written
 // once and is the participant of both series' notes.
 TEST_F(ImportacaoICMS115, OneParticipantInTwoRegistryFilesIsWrittenOnce) {
