@@ -285,6 +285,22 @@ TEST_F(ImportacaoSATCFe, CancellationsOfStagedAndOfStoredCoupons) {
   Confere();
 }
 
+// A cancellation whose coupon neither the run nor the company holds goes to the server's step, and
+// the step's line comes back as an attention item naming the cancellation's file; nothing is
+// cancelled, and the run's other coupon is stored.
+TEST_F(ImportacaoSATCFe, ACancellationOfNoKnownCouponIsToldByTheServersStep) {
+  TCupom a = Cupom(411, "20240305");
+  Executa(1, {Grava("zcanc.xml", XmlCancelamento(a, 412, "20240307")), Grava("outro.xml", XmlCupom(Cupom(413)))});
+  bool wAchou = false;
+  for (const auto& i : FItens)
+    wAchou = wAchou || (i.FMensagem.find("zcanc.xml") != std::string::npos && i.FCategoria != ciNaoMostrar);
+  EXPECT_TRUE(wAchou) << Todas();
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 order by 1"),
+            std::vector<std::string>{"413|0"})
+      << Todas();
+  Confere();
+}
+
 // The coupons of a company that posts its sales: imported and confirmed, each exit with its postings;
 // imported again with the cancellation of one of them and confirmed: that exit is cancelled and its
 // postings and links are gone, the other keeps its own; a run of another company of the same CNPJ
