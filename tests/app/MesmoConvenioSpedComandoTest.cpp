@@ -65,9 +65,6 @@ const TDiferencaPorVia cDiferencasPorVia[] = {
     {"OKA_EMP_TMOVPROSAI", "BDCODCSTICMS", true, "the set has no ICMS situation; the SPED road reads an empty one as 000"},
     {"OKA_EMP_TMOVPROSAIIMPORI", "BDCODCSTICMS", true, "the set has no ICMS situation; the SPED road reads an empty one as 000"},
     {"OKA_EMP_TMOVSAIITENS", "BDCODCSTICMS", true, "the set has no ICMS situation; the SPED road reads an empty one as 000"},
-    // The tax values as read keep the unit's alias on both roads; only the SPED road, whose units
-    // are staged in its session, resolves the alias to the unit's code.
-    {"OKA_EMP_TMOVPROSAIIMPORI", "BDCODUNIMED", true, "the set's units are not staged, so the alias is not resolved"},
     // Amounts the set has no field for: empty by the set, 0 by the SPED writer.
     {"OKA_EMP_TD500SAI", "BDVLRCOBTERC", true, cZeroPeloSped},
     {"OKA_EMP_TD500SAI", "BDVLRCOFINS", true, cZeroPeloSped},

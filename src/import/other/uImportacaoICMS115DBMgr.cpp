@@ -744,7 +744,14 @@ void TImportacaoICMS115DBMGR::SetDadosItens(const std::string& prLinha, TLancSai
   P->SetCodProdArqLay(wCodigo);
   if (wProduto > 0) P->SetCodProdLay(wProduto);
   P->SetDescProdArqLay(wDescricao);
-  if (!wUnidade.empty()) P->SetApeUniMed(wUnidade);
+  if (!wUnidade.empty()) {
+    P->SetApeUniMed(wUnidade);
+    // The code of the line's unit in the run's unit registry: a stored unit, or the one the item's
+    // product registered, which the review writes with the code it has here.
+    if (TUnidadeMedidaMGR* U = FUnidadeMedidaDAO;
+        U && U->Active() && U->SearchKey("BDAPEUNIMED", {Variant(wUnidade)}, loCaseInsensitive))
+      P->SetCodUniMed(U->CampoInteiro("BDCODUNIMED"));
+  }
   P->SetAltCodProdLay(0);
   P->SetCNPJTerLay(prDocumento.FCGCTer);
   P->SetNomeTerLay(prDocumento.FNomeTer);
@@ -878,6 +885,10 @@ void TImportacaoICMS115DBMGR::ChamaProcessoTreeView() {
     p << FLancamentoSaidaDao->GetSessaoImp() << ", 0)";
     TConexaoBanco::Atual().ExecSQL(p.Texto());
   }
+  // The session steps before any review, with a screen or without: the exits' participants of
+  // their documents and, for a Simples Nacional optant, their bases (no review runs them for this
+  // import: its rows are always staged).
+  if (FLancamentoSaidaDao) Finaliza();
   TImportacao_EmpresaDataIniFim_Torvane_MGR::ChamaProcessoTreeView();
   FImportacaoVazia = true;
   if (!ExisteRegistroParaImportar()) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "support/BancoTeste.h"
@@ -315,6 +317,184 @@ TEST_F(ImportacaoICMS115, ACancelledMasterWithZeroedValuesHasNoRegisters) {
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TD500SAI"), 0);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TENETELE"), 0);
   Confere();
+}
+
+// A set of the earlier layout (names of 15 characters) is read end to end with that layout's item
+// positions: quantity of eight digits and three decimals at 121, amounts from 132, the ICMS rate at
+// 209, no PIS or COFINS.
+TEST_F(ImportacaoICMS115, ASetOfTheEarlierLayoutIsReadWithItsPositions) {
+  auto wItem2016 = [](int prNumero, const std::string& prCodigo, long long prValor) {
+    return TLinhaFixa(230)
+        .Poe(1, cCNPJCliente)
+        .Poe(15, "SP")
+        .Poe(21, "20240315")
+        .Poe(29, "22")
+        .Poe(31, "U  ")
+        .Poe(34, Zeros(prNumero, 9))
+        .Poe(43, "5307")
+        .Poe(47, "001")
+        .Poe(50, prCodigo)
+        .Poe(60, "ASSINATURA BANDA LARGA")
+        .Poe(100, "0104")
+        .Poe(104, "UN")
+        .Poe(110, "00000000000")
+        .Poe(121, Zeros(2500, 11))
+        .Poe(132, Zeros(prValor, 11))
+        .Poe(143, Zeros(0, 11))
+        .Poe(154, Zeros(0, 11))
+        .Poe(165, Zeros(prValor, 11))
+        .Poe(176, Zeros(prValor / 4, 11))
+        .Poe(187, Zeros(0, 11))
+        .Poe(198, Zeros(0, 11))
+        .Poe(209, "2500")
+        .FLinha;
+  };
+  Grava("SPU002403NC.001", {"12.345.678/0001-95" + std::string(100, ' ')});
+  Grava("SPU002403ND.001", {Cadastro(cCNPJCliente, "Cliente")});
+  Grava("SPU002403NM.001", {Mestre(cCNPJCliente, "Cliente", 21, 123456)});
+  Grava("SPU002403NI.001", {wItem2016(21, "BL100", 123456)});
+  auto* m = Executa(1);
+  EXPECT_EQ(m->GetAnoLayout(), 2016);
+  EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(),
+                                   "select S.BDNUMDOCINI, S.BDVALORNOTA, P.BDQTDITEM, P.BDVLRITEM, P.BDBCICMS, P.BDVLRICMS, "
+                                   "P.BDALIQICMS, coalesce(P.BDVLRPIS, 0) from OKA_EMP_TMOVSAI S join OKA_EMP_TMOVPROSAI P "
+                                   "on P.BDCODEMP = S.BDCODEMP and P.BDCHAVE = S.BDCHAVE where S.BDCODEMP = 1"),
+            (std::vector<std::string>{"21|1234,56|2,5|1234,56|1234,56|308,64|25,00|0,00"}))
+      << Junta(FMensagens) << Junta(FRetidas);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TENETELE where BDCODEMP = 1 and BDCODCLAENETEL = 104"), 1);
+  Confere();
+}
+
+// Two series of the month in the folder: each registry file names the same client, who is written
+// once and is the participant of both series' notes.
+TEST_F(ImportacaoICMS115, OneParticipantInTwoRegistryFilesIsWrittenOnce) {
+  auto wSerieV = [](std::string l, size_t prPos) { return l.replace(prPos - 1, 3, "V  "); };
+  auto wNomeV = [](char t) {
+    std::string n = Nome2017("2403", t);
+    return n.replace(18, 3, "V  ");
+  };
+  Grava(Nome2017("2403", 'C'), {"12.345.678/0001-95" + std::string(100, ' ')});
+  Grava(Nome2017("2403", 'D'), {Cadastro(cCNPJCliente, "Cliente"), Cadastro("000" + cCPF, "Maria Souza")});
+  Grava(Nome2017("2403", 'M'), {Mestre(cCNPJCliente, "Cliente", 11, 10000)});
+  Grava(Nome2017("2403", 'I'), {Item(11, "5307", "BL100", 10000)});
+  Grava(wNomeV('C'), {"12.345.678/0001-95" + std::string(100, ' ')});
+  Grava(wNomeV('D'), {Cadastro(cCNPJCliente, "Cliente")});
+  Grava(wNomeV('M'), {wSerieV(Mestre(cCNPJCliente, "Cliente", 11, 20000), 92)});
+  Grava(wNomeV('I'), {wSerieV(Item(11, "5307", "BL100", 20000), 31)});
+  Executa(1);
+  EXPECT_EQ(Valor("select count(*) from TTERCEIRO where BDCGCTER = '" +
+                  TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(cCNPJCliente) + "'"),
+            1)
+      << Junta(FMensagens);
+  EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), "select S.BDSERIE, cast(S.BDVALORNOTA as integer), T.BDCGCTER from "
+                                                     "OKA_EMP_TMOVSAI S join TTERCEIRO T on T.BDCODTER = S.BDCODTER "
+                                                     "where S.BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"U|100|" + TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(cCNPJCliente),
+                                      "V|200|" + TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(cCNPJCliente)}))
+      << Junta(FMensagens) << Junta(FRetidas);
+  Confere();
+}
+
+// A Simples Nacional optant's exits of the set get their bases before the review confirms them;
+// another company's, not an optant, get none (its notes are stored all the same).
+TEST_F(ImportacaoICMS115, SimplesNacionalBasesOnlyForAnOptant) {
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE' WHERE BDCODEMP = 1");
+  SQL("UPDATE TEMPRESAS SET BDCODENQFED = 4, BDCOMERCIO = 'TRUE', BDCNPJEMP = '12.345.678/0001-95' WHERE BDCODEMP = 2");
+  for (int n : {5307000, 5303000})
+    SQL("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
+        "BDPREPONDERANTE) VALUES (1, " + std::to_string(n) + ", 1, 5, 1, 'TRUE')");
+  GravaConjuntos();
+  auto wBases = [&](int prEmp) {
+    return Valor("select count(*) from OKA_EMP_TMOVSAISN where BDCODEMP = " + std::to_string(prEmp));
+  };
+  for (int wEmp : {1, 2}) {
+    SCOPED_TRACE("empresa " + std::to_string(wEmp));
+    Executa(wEmp);
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + std::to_string(wEmp)), 2)
+        << Junta(FMensagens) << Junta(FRetidas);
+    Confere();
+  }
+  EXPECT_GT(wBases(1), 0);
+  EXPECT_EQ(wBases(2), 0);
+}
+
+// The tax values as read name their unit by its code in the unit registry: a unit the registry
+// holds (whatever its case in the file), and one the set's products bring, registered by the run.
+TEST_F(ImportacaoICMS115, TheItemsUnitIsNamedByItsRegistryCode) {
+  SQL("INSERT INTO TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) VALUES (7, 'UN', 'UNIDADE')");
+  std::string wMinutos = Item(8, "5303", "TV200", 30000);
+  wMinutos.replace(103, 6, "MIN   ");
+  std::string wMinusculas = Item(8, "5307", "BL100", 10000);
+  wMinusculas.replace(103, 6, "un    ");
+  Grava(Nome2017("2403", 'C'), {"12.345.678/0001-95" + std::string(100, ' ')});
+  Grava(Nome2017("2403", 'D'), {Cadastro(cCNPJCliente, "Cliente")});
+  Grava(Nome2017("2403", 'M'), {Mestre(cCNPJCliente, "Cliente", 8, 50000)});
+  Grava(Nome2017("2403", 'I'), {Item(8, "5307", "BL100", 10000), wMinutos, wMinusculas});
+  Executa(1);
+  EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), "select I.BDORDEM, U.BDAPEUNIMED from OKA_EMP_TMOVPROSAIIMPORI I "
+                                                     "left join TUNIDADEMEDIDA U on U.BDCODUNIMED = I.BDCODUNIMED "
+                                                     "where I.BDCODEMP = 1 order by 1, 2"),
+            (std::vector<std::string>{"1|UN", "1|UN", "2|MIN"}))
+      << Junta(FMensagens) << Junta(FRetidas);
+  EXPECT_EQ(Valor("select count(*) from TUNIDADEMEDIDA where upper(BDAPEUNIMED) = 'UN'"), 1);
+  Confere();
+}
+
+// An office's registry holds every city of the country. The registry file names each participant's
+// city and state without the city's code, with or without the accents of its name: each participant
+// gets the registry's city of that name and state, and a run of 40 participants reads no more rows
+// of the cities, states and municipalities than one of 4: the look-ups go by index, and each
+// state's municipalities are read once a run, not once per participant.
+TEST_F(ImportacaoICMS115, ParticipantsCitiesAreFoundByIndexAndEachStatesMunicipalitiesReadOnce) {
+  SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) SELECT M.BDCODIBGE - 1000000, M.BDNOME, "
+      "U.BDCODUF, M.BDCODIBGE FROM TMUNICIPIOS_IBGE M JOIN TUF U ON U.BDSIGLAUF = M.BDSIGLAUF WHERE M.BDCODIBGE <> 3550308");
+  const struct {
+    const char* Cidade;
+    const char* UF;
+    int Registro;
+  } cCidades[] = {{"SAO PAULO", "SP", 3550308}, {"CAMPINAS", "SP", 2509502}, {"Rio de Janeiro", "RJ", 2304557},
+                  {"NITEROI", "RJ", 2303302}};
+  auto wLidas = [this](const char* prColuna, const char* prTabelas) {
+    return Valor(std::string("SELECT COALESCE(SUM(R.") + prColuna + "), 0) FROM MON$TABLE_STATS T JOIN MON$RECORD_STATS R "
+                 "ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID JOIN MON$ATTACHMENTS A ON A.MON$STAT_ID = T.MON$STAT_ID "
+                 "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND T.MON$TABLE_NAME IN (" + prTabelas + ")");
+  };
+  const char* cCidadesEstados = "'TCIDADE', 'TUF', 'TMUNICIPIOS_IBGE'";
+  std::vector<long long> wSequencia, wMunicipios;
+  int wProximo = 1;
+  for (int wParticipantes : {4, 40}) {
+    SCOPED_TRACE(std::to_string(wParticipantes) + " participantes");
+    std::vector<std::string> wCadastro, wEsperado;
+    for (int p = 0; p < wParticipantes; ++p, ++wProximo) {
+      const auto& c = cCidades[p % 4];
+      const std::string wDoc = teste::ComDigitosCNPJ("5566677" + Zeros(wProximo, 4) + "0");
+      TLinhaFixa l(287);
+      l.FLinha = Cadastro(wDoc, "Cliente " + std::to_string(wProximo));
+      l.Poe(152, std::string(c.Cidade) + std::string(30 - std::string(c.Cidade).size(), ' ')).Poe(182, c.UF);
+      wCadastro.push_back(l.FLinha);
+      wEsperado.push_back(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDoc) + "|" +
+                          std::to_string(c.Registro));
+    }
+    std::sort(wEsperado.begin(), wEsperado.end());
+    Grava(Nome2017("2403", 'C'), {"12.345.678/0001-95" + std::string(100, ' ')});
+    Grava(Nome2017("2403", 'D'), wCadastro);
+    const long long wSequenciaAntes = wLidas("MON$RECORD_SEQ_READS", cCidadesEstados);
+    const long long wMunicipiosAntes = wLidas("MON$RECORD_IDX_READS", "'TMUNICIPIOS_IBGE'");
+    Executa(1, tlSohPart);
+    wSequencia.push_back(wLidas("MON$RECORD_SEQ_READS", cCidadesEstados) - wSequenciaAntes);
+    wMunicipios.push_back(wLidas("MON$RECORD_IDX_READS", "'TMUNICIPIOS_IBGE'") - wMunicipiosAntes);
+    const std::string wDe = std::to_string(wProximo - wParticipantes), wAte = std::to_string(wProximo);
+    EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), "select BDCGCTER, BDCODCID from TTERCEIRO where BDNOMETER "
+                                                       "starting with 'Cliente ' and cast(substring(BDNOMETER from 9) "
+                                                       "as integer) between " + wDe + " and " + wAte + " - 1 order by 1"),
+              wEsperado)
+        << Junta(FMensagens);
+    Confere();
+  }
+  EXPECT_GT(wMunicipios.front(), 0);
+  EXPECT_EQ(wMunicipios.back(), wMunicipios.front());
+  EXPECT_EQ(wSequencia.back(), wSequencia.front());
+  EXPECT_EQ(Valor("select count(*) from TCIDADE"), Valor("select count(*) from TMUNICIPIOS_IBGE"));
 }
 
 }  // namespace ImportacaoICMS115Test_

@@ -164,6 +164,33 @@ TEST_F(ImportacaoSATCFe, CouponsOfThePeriodAreStoredWithTheirItemsAndDevice) {
   Confere();
 }
 
+// The client-file integration's run gives every coupon the default participant, whether the coupon
+// names a recipient or not (the CF-e recipient stays the coupon's); the scheduler's run gives the
+// coupon to the CPF the registry holds.
+TEST_F(ImportacaoSATCFe, TheClientFileIntegrationGivesEveryCouponTheDefaultParticipant) {
+  SQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (80, 'Maria', '529.982.247-25')");
+  const struct {
+    TTipoImportacaoAutomatica Tipo;
+    int Empresa;
+    std::vector<std::string> Esperado;
+  } cCasos[] = {
+      {tiaIntegracaoArquivosCliente, 1, {"121|70|000.000.000-00|-", "122|70|000.000.000-00|529.982.247-25"}},
+      {tiaTrovo, 2, {"121|70|000.000.000-00|-", "122|80|529.982.247-25|529.982.247-25"}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE("empresa " + std::to_string(c.Empresa));
+    TCupom a = Cupom(121), b = Cupom(122, "20240315", "52998224725");
+    if (c.Empresa == 2) a.Emitente = b.Emitente = "11222333000181";
+    const std::string e = std::to_string(c.Empresa);
+    Executa(c.Empresa, {Grava("a" + e + ".xml", XmlCupom(a)), Grava("b" + e + ".xml", XmlCupom(b))}, c.Tipo);
+    EXPECT_EQ(Linhas("select s.BDNUMDOCINI, s.BDCODTER, t.BDCGCTER, coalesce(s.BDCNPJDESTCFE, '-') from OKA_EMP_TMOVSAI s "
+                     "left join TTERCEIRO t on t.BDCODTER = s.BDCODTER where s.BDCODEMP = " + e + " order by 1"),
+              c.Esperado)
+        << Todas();
+    Confere();
+  }
+}
+
 // The capture service's run hands the coupons it captured, whatever their day: no out-of-period
 // message is given.
 TEST_F(ImportacaoSATCFe, TheCaptureServicesRunTellsNoCouponOutOfThePeriod) {
@@ -254,6 +281,22 @@ TEST_F(ImportacaoSATCFe, CancellationsOfStagedAndOfStoredCoupons) {
   EXPECT_EQ(m->GetCancelamentosServidor()[0].FData, EncodeDate(2024, 3, 20));
   EXPECT_EQ(Linhas("select BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 402"),
             std::vector<std::string>{"2"})
+      << Todas();
+  Confere();
+}
+
+// A cancellation whose coupon neither the run nor the company holds goes to the server's step, and
+// the step's line comes back as an attention item naming the cancellation's file; nothing is
+// cancelled, and the run's other coupon is stored.
+TEST_F(ImportacaoSATCFe, ACancellationOfNoKnownCouponIsToldByTheServersStep) {
+  TCupom a = Cupom(411, "20240305");
+  Executa(1, {Grava("zcanc.xml", XmlCancelamento(a, 412, "20240307")), Grava("outro.xml", XmlCupom(Cupom(413)))});
+  bool wAchou = false;
+  for (const auto& i : FItens)
+    wAchou = wAchou || (i.FMensagem.find("zcanc.xml") != std::string::npos && i.FCategoria != ciNaoMostrar);
+  EXPECT_TRUE(wAchou) << Todas();
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 1 order by 1"),
+            std::vector<std::string>{"413|0"})
       << Todas();
   Confere();
 }

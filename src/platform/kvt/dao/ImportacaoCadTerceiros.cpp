@@ -158,7 +158,7 @@ int CidadePendenteImportacao(TConexaoBanco& prConexao, int prCodigo, const std::
 }
 
 int CidadeDoCodigoNacional(TConexaoBanco& prConexao, int prCodIBGE, const std::string& prNome,
-                           const std::string& prSiglaUF) {
+                           const std::string& prSiglaUF, TMunicipiosLidos* prLidos) {
   TConexaoBanco& c = prConexao;
   if (prCodIBGE <= 0 && Trim(prNome).empty()) return 0;
   // A document gives the city's national code: the registry may keep the city under another (one
@@ -168,12 +168,22 @@ int CidadeDoCodigoNacional(TConexaoBanco& prConexao, int prCodIBGE, const std::s
   // the country's table of municipalities for that name in that state (any case and accentuation),
   // and the city registered as with the code.
   if (prCodIBGE <= 0 && !Trim(prSiglaUF).empty()) {
-    TTextoSQL q("SELECT BDCODIBGE, BDNOME FROM TMUNICIPIOS_IBGE WHERE BDSIGLAUF = ");
-    q.Literal(UpperCase(Trim(prSiglaUF)));
+    const std::string wUF = UpperCase(Trim(prSiglaUF));
+    TMunicipiosLidos wSoEsta;
+    TMunicipiosLidos& wLidos = prLidos ? *prLidos : wSoEsta;
+    auto wEstado = wLidos.find(wUF);
+    if (wEstado == wLidos.end()) {
+      TTextoSQL q("SELECT BDCODIBGE, BDNOME FROM TMUNICIPIOS_IBGE WHERE BDSIGLAUF = ");
+      q.Literal(wUF);
+      wEstado = wLidos.emplace(wUF, TMunicipiosLidos::mapped_type()).first;
+      for (const auto& l : c.ConsultaSQL(q.Texto()))
+        if (!l[1].IsNull())
+          wEstado->second.emplace_back(UpperCase(RemoveAcentos(Trim(l[1].AsString()))),
+                                       static_cast<int>(l[0].AsInt64Def()), Trim(l[1].AsString()));
+    }
     const std::string wProcurado = UpperCase(RemoveAcentos(Trim(prNome)));
-    for (const auto& l : c.ConsultaSQL(q.Texto()))
-      if (!l[1].IsNull() && UpperCase(RemoveAcentos(Trim(l[1].AsString()))) == wProcurado)
-        return CidadeDoCodigoNacional(c, static_cast<int>(l[0].AsInt64Def()), Trim(l[1].AsString()), prSiglaUF);
+    for (const auto& [wSemAcentos, wCodigo, wNome] : wEstado->second)
+      if (wSemAcentos == wProcurado) return CidadeDoCodigoNacional(c, wCodigo, wNome, prSiglaUF);
     return 0;
   }
   // A file that gives the code alone (the 0150 of a SPED file, a note's place of service) names the
@@ -248,7 +258,7 @@ std::string TImportacaoCadTerceiros::GetIERegistro() const {
 int TImportacaoCadTerceiros::CidadeDoNome() {
   if (!FDAOTerceiro || (FCodCid <= 0 && Trim(FNomeCidade).empty())) return 0;
   // The participant keeps its city (0150 COD_MUN), registered when new.
-  return CidadeDoCodigoNacional(FDAOTerceiro->Conexao(), FCodCid, FNomeCidade, FSiglaUF);
+  return CidadeDoCodigoNacional(FDAOTerceiro->Conexao(), FCodCid, FNomeCidade, FSiglaUF, &FMunicipiosLidos);
 }
 
 int TImportacaoCadTerceiros::PaisDoNome() {

@@ -6,7 +6,10 @@
 // confirmed. It owns none of the managers it is handed.
 
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/kvt/dao/DAOFactory.h"
 
@@ -35,14 +38,19 @@ bool CidadeDoRegistro(TConexaoBanco& prConexao, int prCodCid, TCidadeRegistro& p
 // name is prNome (trimmed, any case) in the state prSiglaUF (any state when empty); 0 when none.
 int CidadePendenteImportacao(TConexaoBanco& prConexao, int prCodigo, const std::string& prNome,
                              const std::string& prSiglaUF);
+// The country's municipalities of each state that a run looked at (state → name without accents in
+// capitals, national code, name): a run that names many cities by name and state reads each
+// state's once. The table changes only with the database's structure.
+using TMunicipiosLidos = std::map<std::string, std::vector<std::tuple<std::string, int, std::string>>>;
 // The registry code of the city of national (IBGE) code prCodIBGE: the registry's (by that code,
 // else by prNome in prSiglaUF), one this run registers already, else the city registered now (kept
 // for the review's commit in a command's run) under prNome, else "Município <code>", in prSiglaUF,
 // else the state of the code's first two digits. Its code is the national one when free, else a
 // key above every stored code. 0 when nothing names the city, or the code is no city of the
-// country's (not seven digits; 9999999 is abroad).
+// country's (not seven digits; 9999999 is abroad). prLidos (optional) keeps the states read for
+// the caller's next participants.
 int CidadeDoCodigoNacional(TConexaoBanco& prConexao, int prCodIBGE, const std::string& prNome,
-                           const std::string& prSiglaUF);
+                           const std::string& prSiglaUF, TMunicipiosLidos* prLidos = nullptr);
 
 class TImportacaoCadTerceiros : public TComponent {
   KVT_CLASS(TImportacaoCadTerceiros, TComponent)
@@ -115,6 +123,8 @@ private:
   int PaisDoNome();
   int FCodPais = 0;
   std::string FNomePais;
+  // The states whose municipalities this writer's participants looked at.
+  TMunicipiosLidos FMunicipiosLidos;
 };
 
 }  // namespace escrita
