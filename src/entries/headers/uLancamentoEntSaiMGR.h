@@ -32,6 +32,11 @@ public:
   // BDVALORNOTA and BDDESCONTONOTA of the current row become 0.
   virtual void ZeraValores();
 
+  // Whether the review's check of the session's staged documents also gives each header and item
+  // line the checks a document held in memory gets, in the same order (off: the session's own
+  // checks alone, as the importers that stage documents have them).
+  void SetChecaCabecalhosSessao(bool prValor) { FChecaCabecalhosSessao = prValor; }
+
   // ---- overrides ---------------------------------------------------------------------------
   bool Inicializa() override;
   bool getNotaCancelada() override;
@@ -118,6 +123,15 @@ protected:
   // the states of company and participant (with the import option that fixes its first digit), the
   // existing note and the header without lines.
   void ChecaItensMercadorias(TInconsistencias_KVT* prLista, bool prEntrada);
+  // The goods header's own checks, for a header held in memory and for a staged one alike (key
+  // prChave, findings on prPK with the document key prDoc): document numbers zero, reversed or not
+  // given, the participant not given (prCodTer 0), and the access key of a model 55 note (absent
+  // only for a Sintegra file's note, prCodTipo) or of a transport document, when the company has
+  // an ICMS SPED configuration (prComSped, asked only then) and the document is not cancelled.
+  static void ChecaDocumento(TInconsistencias_KVT* prLista, const TListaPK& prPK, const std::string& prDoc, int prChave,
+                             const Variant& prNumIni, const Variant& prNumFim, int64_t prCodTer, int prModelo,
+                             int prCodSit, const std::string& prChaveNFe, const Variant& prCodTipo,
+                             const std::function<bool()>& prComSped);
   // The rule of an item line's nature of operation against the states of company and participant,
   // shared by the check of rows in memory and the check of staged rows: the first digit expected for
   // the direction (prExterior: the participant's state "EX"), the lines that escape it (a CFOP the
@@ -138,6 +152,7 @@ protected:
   bool EmpresaComConfiguracaoICMSSped();
 
   TOKA_EMP_TMOVTELCONVPADRAOMGR* FDaoComunicacaoTele = nullptr;  // handed, not owned
+  bool FChecaCabecalhosSessao = false;
   bool FImportouComSucesso = true;
   bool FDaoCancelamentoInutilizacao = false;
   std::string FSQLSegregacaoCFOP;
