@@ -6,7 +6,10 @@
 -- the items' tree (replaced, deleted and checked for orphans with their entry), and the automatic
 -- plan still writes its lines for the entries stored.
 
--- @sessao OKA_EMP_TMOVCCENT
+-- The cost-centre lines' session table (made for the set-based accounting of stored entries)
+-- takes the columns every staged table has: the mark of a row the review holds back and the key
+-- of a stored entry a staged one replaces.
+ALTER TABLE TMP_OKA_EMP_TMOVCCENT_TEMP ADD BDALTERCHAVE INTEGER, ADD BDINCONSISTENTE INTEGER;
 
 UPDATE OR INSERT INTO TCOMMIT_IMP_SAIDA_TABELAS (BDTABELA, BDTABELASESSAO, BDPROCEDIMENTO, BDORDEM, BDTIPODOC, BDTABELAPAI, BDCHAVES, BDCHAVESPAI, BDCOPIA, BDVINCULO, BDCANCELADO)
   VALUES ('OKA_EMP_TMOVENTDED', 'TMP_OKA_EMP_TMOVENTDED_TEMP', NULL, 40, 'ENT', NULL, NULL, NULL, 1, 0, NULL) MATCHING (BDTABELA);

@@ -231,26 +231,46 @@ TEST_F(LeiautePadraoSessao, FaultyDocumentsGetTheSameLinesByBothRoads) {
            "OKA_EMP_TMOVENT", "entradas");
 }
 
-// Five entries (several natures on one note, ICMS), a new supplier; the same file again (each note
-// replaced by the file's); the other company's file.
+// Five entries: several natures and CSTs on one note with ICMS, IPI and ST, cost-centre pairs on a
+// line, PIS and IR withheld on a note, freight on the note, a new supplier; the same file again
+// (each note replaced by the file's); a changed file (one item fewer); the other company's file.
 TEST_F(LeiautePadraoSessao, EntriesStoreTheSameRowsByBothRoads) {
+  for (auto* b : {&FMemoria, &FSessao}) {
+    for (int e : {1, 2})
+      b->Conexao().ExecSQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) VALUES (" + std::to_string(e) +
+                           ", 202401, 7)");
+    b->Conexao().ExecSQL("INSERT INTO CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) VALUES (7, 11, 'VENDAS', 1)");
+    b->Conexao().ExecSQL(
+        "INSERT INTO CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) VALUES (7, 12, 'ADMINISTRATIVO', 1)");
+  }
   std::vector<std::string> m, s;
-  auto wArquivo = [&](const char* prCNPJEmp) {
-    return std::vector<std::string>{
-        Entrada(prCNPJEmp, "98.765.432/0001-98", "301", "1102", "1000.00", "180.00"),
-        Entrada(prCNPJEmp, "98.765.432/0001-98", "301", "1403", "2500.50", "0"),
-        Entrada(prCNPJEmp, "98.765.432/0001-98", "302", "1102", "1234.56", "222.22"),
+  auto wArquivo = [&](const char* prCNPJEmp, bool prMenos) {
+    std::vector<std::string> w{
+        Entrada(prCNPJEmp, "98.765.432/0001-98", "301", "1102", "1000.00", "180.00",
+                {{23, "1000.00"}, {24, "100.00"}, {63, "VENDAS"}, {64, "60"}, {65, "ADMINISTRATIVO"}, {66, "40"}}),
+        Entrada(prCNPJEmp, "98.765.432/0001-98", "301", "1403", "2500.50", "0",
+                {{14, "0"}, {15, "0"}, {18, "2500.50"}, {20, "2500.50"}, {21, "18"}, {22, "120.00"}}),
+        Entrada(prCNPJEmp, "98.765.432/0001-98", "302", "1102", "1234.56", "222.22", {{113, "1.00"}, {224, "2.00"}}),
         Entrada(prCNPJEmp, "44.555.666/0001-99", "303", "1102", "4321.09", "777.80"),
-        Entrada(prCNPJEmp, "98.765.432/0001-98", "304", "1102", "9876.54", "1777.78")};
+        Entrada(prCNPJEmp, "98.765.432/0001-98", "304", "1102", "9876.54", "1777.78",
+                {{63, "ADMINISTRATIVO"}, {64, "100"}})};
+    if (prMenos) w.erase(w.begin() + 1);
+    return w;
   };
-  Grava(wArquivo(cCNPJ1));
+  Grava(wArquivo(cCNPJ1, false));
   Importa<TImportacaoLancamentoEntradaMGR>(1, m, s);
   ConfereMensagens(m, s, "primeira importação");
   Compara("primeira importação");
+  for (const char* t : {"OKA_EMP_TMOVCCENT", "OKA_EMP_TMOVENTRET"})
+    EXPECT_GT(FSessao.Conexao().ValorSQL(std::string("select count(*) from ") + t).AsInt64Def(), 0) << t;
   Importa<TImportacaoLancamentoEntradaMGR>(1, m, s);
   ConfereMensagens(m, s, "a mesma de novo");
   Compara("a mesma de novo");
-  Grava(wArquivo(cCNPJ2));
+  Grava(wArquivo(cCNPJ1, true));
+  Importa<TImportacaoLancamentoEntradaMGR>(1, m, s);
+  ConfereMensagens(m, s, "com um item a menos");
+  Compara("com um item a menos");
+  Grava(wArquivo(cCNPJ2, false));
   Importa<TImportacaoLancamentoEntradaMGR>(2, m, s);
   ConfereMensagens(m, s, "outra empresa");
   Compara("outra empresa");
