@@ -19,6 +19,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
@@ -66,6 +67,26 @@ bool TLancamentoEntSaiMGR::EmpresaComConfiguracaoICMSSped() {
   const Variant w = Conexao().ValorSQL("select BDCODCONFICMSSPED from TEMPRESAS where BDCODEMP = " +
                                        std::to_string(GetCODEMP()));
   return !w.IsNull() && w.AsInt64() > 0;
+}
+
+bool TLancamentoEntSaiMGR::EmpresaComConfiguracaoICMSSped(int prEmp) {
+  const auto i = FConfiguracaoSpedEmpresas.find(prEmp);
+  if (i != FConfiguracaoSpedEmpresas.end()) return i->second;
+  TTextoSQL q("select BDCODCONFICMSSPED from TEMPRESAS where BDCODEMP = ");
+  q << prEmp;
+  const Variant v = Conexao().ValorSQL(q.Texto());
+  return FConfiguracaoSpedEmpresas[prEmp] = !v.IsNull() && v.AsInt64Def() > 0;
+}
+
+void TLancamentoEntSaiMGR::AjustaNaturezaSessao(const char* prTabelaItens, int prEmp, int prChave, int prOrdem,
+                                                const std::string& prNatureza) {
+  int64_t wNova = 0;
+  if (!TryStrToInt64(prNatureza, wNova)) return;
+  TTextoSQL u("UPDATE ");
+  u.Identificador(prTabelaItens) << " SET BDCODNAT = " << wNova << " WHERE BDSESSAO = " << GetSessaoImp()
+                                 << " AND BDCODEMP = " << prEmp << " AND BDCHAVE = " << prChave
+                                 << " AND BDORDEM = " << prOrdem;
+  Conexao().ExecSQL(u.Texto());
 }
 
 void TLancamentoEntSaiMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {

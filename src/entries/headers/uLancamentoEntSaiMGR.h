@@ -4,6 +4,7 @@
 // do not match, the transport-document test and the reset of the document values.
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "entries/headers/uLancamentoEntSaiDB.h"
@@ -150,9 +151,16 @@ protected:
   void InformaInconsistenciaItens(TInconsistencias_KVT* prLista);
   // Whether the company of the current row has an ICMS SPED configuration.
   bool EmpresaComConfiguracaoICMSSped();
+  // The same for company prEmp of a staged document, read once per company.
+  bool EmpresaComConfiguracaoICMSSped(int prEmp);
+  // The staged item line (prEmp, prChave, prOrdem) of the session in prTabelaItens takes the nature
+  // prNatureza (the expected digit the company's actions move a line to); not a number: unchanged.
+  void AjustaNaturezaSessao(const char* prTabelaItens, int prEmp, int prChave, int prOrdem,
+                            const std::string& prNatureza);
 
   TOKA_EMP_TMOVTELCONVPADRAOMGR* FDaoComunicacaoTele = nullptr;  // handed, not owned
   bool FChecaCabecalhosSessao = false;
+  std::map<int, bool> FConfiguracaoSpedEmpresas;
   bool FImportouComSucesso = true;
   bool FDaoCancelamentoInutilizacao = false;
   std::string FSQLSegregacaoCFOP;

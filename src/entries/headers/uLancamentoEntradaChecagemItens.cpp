@@ -95,15 +95,6 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
     wPendentes.clear();
   };
   auto wTexto = [](const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); };
-  std::map<int, bool> wConfiguracaoSped;
-  auto wComSped = [&](int prEmp) {
-    auto i = wConfiguracaoSped.find(prEmp);
-    if (i != wConfiguracaoSped.end()) return i->second;
-    TTextoSQL c("select BDCODCONFICMSSPED from TEMPRESAS where BDCODEMP = ");
-    c << prEmp;
-    const Variant v = Conexao().ValorSQL(c.Texto());
-    return wConfiguracaoSped[prEmp] = !v.IsNull() && v.AsInt64Def() > 0;
-  };
   if (FChecaCabecalhosSessao && !FPargerMGR) FPargerMGR = TTPARGERMGR::CreateMgr(this);
   LiberaBloqueadosSessao();
   // The locks are read once for the check, as they stand now.
@@ -137,7 +128,7 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
         if (!wBloqueado) {
           ChecaDocumento(prLista, wPK, wDoc, wChave, l[13], l[14], l[15].AsInt64Def(),
                          static_cast<int>(l[3].AsInt64Def()), static_cast<int>(l[16].AsInt64Def()), wTexto(l[5]), l[17],
-                         [&] { return wComSped(wEmp); });
+                         [&] { return EmpresaComConfiguracaoICMSSped(wEmp); });
           const std::string wEntrada = "Lançamento de entrada - chave " + wAspas;
           if (!l[2].IsNull() && !l[18].IsNull() && l[2].AsDateTime().Value < l[18].AsDateTime().Value)
             wPendentes.push_back(
@@ -173,15 +164,9 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
                                 [&] { return l[11].IsNull() ? std::string() : l[11].AsString(); }, wAjusta,
                                 wAjustada)) {
       case TNaturezaItem::Aceita: break;
-      case TNaturezaItem::Ajustada: {
-        int64_t wNova = 0;
-        if (!TryStrToInt64(wAjustada, wNova)) break;
-        TTextoSQL u("UPDATE TMP_OKA_EMP_TMOVENTITENS_TEMP SET BDCODNAT = ");
-        u << wNova << " WHERE BDSESSAO = " << GetSessaoImp() << " AND BDCODEMP = " << wEmp << " AND BDCHAVE = " << wChave
-          << " AND BDORDEM = " << wOrdem;
-        Conexao().ExecSQL(u.Texto());
+      case TNaturezaItem::Ajustada:
+        AjustaNaturezaSessao("TMP_OKA_EMP_TMOVENTITENS_TEMP", wEmp, wChave, wOrdem, wAjustada);
         break;
-      }
       case TNaturezaItem::Invalida:
         prLista->Add_Atencao(MensagemNaturezaInvalida(true, wChave, wOrdem), false, &wPK, ciNenhum, nullptr, wDoc);
     }

@@ -37,15 +37,6 @@ void TLancamentoSaidaMGR::ChecaCabecalhosSessao(TInconsistencias_KVT* prLista) {
     if (i != wUFEmpresas.end()) return i->second;
     return wUFEmpresas[prEmp] = UFDaEmpresa(C, prEmp);
   };
-  std::map<int, bool> wConfiguracaoSped;
-  auto wComSped = [&](int prEmp) {
-    auto i = wConfiguracaoSped.find(prEmp);
-    if (i != wConfiguracaoSped.end()) return i->second;
-    TTextoSQL q("select BDCODCONFICMSSPED from TEMPRESAS where BDCODEMP = ");
-    q << prEmp;
-    const Variant v = C.ValorSQL(q.Texto());
-    return wConfiguracaoSped[prEmp] = !v.IsNull() && v.AsInt64Def() > 0;
-  };
   TTextoSQL q(
       "SELECT H.BDCODEMP, H.BDCHAVE, H.BDESPECIE, H.BDNUMDOCINI, H.BDNUMDOCFIM, "
       "COALESCE(H.BDCODTER, (SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T WHERE T.BDCGCTER = H.BDCNPJ ORDER BY "
@@ -90,7 +81,7 @@ void TLancamentoSaidaMGR::ChecaCabecalhosSessao(TInconsistencias_KVT* prLista) {
       if (wRetido) continue;
       const int wModelo = static_cast<int>(l[6].AsInt64Def());
       ChecaDocumento(prLista, wPK, "", wChave, l[3], l[4], l[5].AsInt64Def(), wModelo,
-                     static_cast<int>(l[7].AsInt64Def()), Texto(l[8]), l[9], [&] { return wComSped(wEmp); });
+                     static_cast<int>(l[7].AsInt64Def()), Texto(l[8]), l[9], [&] { return EmpresaComConfiguracaoICMSSped(wEmp); });
       // Told after the lines, as the exit's own checks are.
       wPKPendente = wPK;
       const std::string wSaida = "Lançamento de saída - chave " + wAspas;
@@ -118,15 +109,9 @@ void TLancamentoSaidaMGR::ChecaCabecalhosSessao(TInconsistencias_KVT* prLista) {
     switch (ConfereNaturezaItem(false, wEX, wUFTer == wUFEmpresa(wEmp), static_cast<int>(l[6].AsInt64Def()), wCodNat,
                                 false, [&] { return Texto(l[17]); }, wAjusta, wAjustada)) {
       case TNaturezaItem::Aceita: break;
-      case TNaturezaItem::Ajustada: {
-        int64_t wNova = 0;
-        if (!TryStrToInt64(wAjustada, wNova)) break;
-        TTextoSQL u("UPDATE TMP_OKA_EMP_TMOVSAIITENS_TEMP SET BDCODNAT = ");
-        u << wNova << " WHERE BDSESSAO = " << GetSessaoImp() << " AND BDCODEMP = " << wEmp << " AND BDCHAVE = " << wChave
-          << " AND BDORDEM = " << wOrdem;
-        C.ExecSQL(u.Texto());
+      case TNaturezaItem::Ajustada:
+        AjustaNaturezaSessao("TMP_OKA_EMP_TMOVSAIITENS_TEMP", wEmp, wChave, wOrdem, wAjustada);
         break;
-      }
       case TNaturezaItem::Invalida:
         prLista->Add_Atencao(MensagemNaturezaInvalida(false, wChave, wOrdem), false, &wPK, ciNenhum, nullptr, "");
     }
