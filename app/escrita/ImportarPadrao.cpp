@@ -27,6 +27,10 @@ namespace escrita::app {
 
 namespace importar_padrao {
 
+// The goods entries a packet of the import session holds: sent to the session between two entries
+// once full, so that memory holds one packet whatever the size of the file.
+constexpr int cPacoteSessao = 200;
+
 // A finding that kept a line, an entry or the file out of the run.
 bool Recusado(const std::string& prMensagem) {
   for (const char* t : {"Fora do período informado no filtro", "Registro em formato inválido",
@@ -89,6 +93,9 @@ int ExecutaArquivos(const TValoresOpcoes& prOpcoes, const std::string& prTipo, i
       m->SetDataIni(wIni);
       m->SetDataFim(wFim);
       m->SetTipoImportacaoAutomatica(prTipo == "parceiro" ? tiaTrovo : tiaIntegracaoArquivosCliente);
+      // Goods files of any size: the entries go to the import session in packets as they are
+      // written, and are checked and confirmed there, instead of all being held until the review.
+      if (prTipo == "saidas" || prTipo == "entradas") m->SetPacoteSessao(cPacoteSessao);
       m->SetInconsistencias(wOcorrencias);
       m->SetProgressBar(wBarra);
       m->Execute();

@@ -19,6 +19,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
@@ -68,45 +69,70 @@ bool TLancamentoEntSaiMGR::EmpresaComConfiguracaoICMSSped() {
   return !w.IsNull() && w.AsInt64() > 0;
 }
 
+bool TLancamentoEntSaiMGR::EmpresaComConfiguracaoICMSSped(int prEmp) {
+  const auto i = FConfiguracaoSpedEmpresas.find(prEmp);
+  if (i != FConfiguracaoSpedEmpresas.end()) return i->second;
+  TTextoSQL q("select BDCODCONFICMSSPED from TEMPRESAS where BDCODEMP = ");
+  q << prEmp;
+  const Variant v = Conexao().ValorSQL(q.Texto());
+  return FConfiguracaoSpedEmpresas[prEmp] = !v.IsNull() && v.AsInt64Def() > 0;
+}
+
+void TLancamentoEntSaiMGR::AjustaNaturezaSessao(const char* prTabelaItens, int prEmp, int prChave, int prOrdem,
+                                                const std::string& prNatureza) {
+  int64_t wNova = 0;
+  if (!TryStrToInt64(prNatureza, wNova)) return;
+  TTextoSQL u("UPDATE ");
+  u.Identificador(prTabelaItens) << " SET BDCODNAT = " << wNova << " WHERE BDSESSAO = " << GetSessaoImp()
+                                 << " AND BDCODEMP = " << prEmp << " AND BDCHAVE = " << prChave
+                                 << " AND BDORDEM = " << prOrdem;
+  Conexao().ExecSQL(u.Texto());
+}
+
 void TLancamentoEntSaiMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
   TLancamentoEntSai::GetInconsistenciaRegistroDAO(prLista);
   if (prLista && !FLancBloqExistente) {
-    const std::string wChave = std::to_string(GetCHAVE());
-    const std::string wAspas = QuotedStr(wChave);
     const std::string wDoc = Trim(GetCHAVENFE()).empty() ? std::string() : GetChaveSped();
-    const TListaPK wPK = GetObjListaPK();
-    auto wAdd = [&](const std::string& prTexto) {
-      prLista->Add_Atencao("Lançamento - chave " + prTexto, false, &wPK, ciNenhum, nullptr, wDoc);
-    };
-    const Variant wIniV = GetNUMDOCINI();
-    const Variant wFimV = GetNUMDOCFIM();
-    const auto wIni = entsai::Numero(wIniV);
-    const auto wFim = entsai::Numero(wFimV);
-    if (wIni && *wIni == 0) wAdd(wAspas + ": número do documento inicial não pode ser zero.");
-    if (wFim && *wFim == 0) wAdd(wAspas + ": número do documento final não pode ser zero.");
-    if (wIni && wFim && *wIni > *wFim)
-      wAdd(wAspas + ": número do documento final não pode ser menor que o número do documento inicial.");
-    if (GetCODTER() == 0) wAdd(wAspas + ": participante não informado.");
-    if (!wIni || !wFim) wAdd(wAspas + ": número do documento não informado.");
-
-    const int wModelo = GetMODELO();
-    const bool wTransporte = wModelo == 57 || wModelo == 63 || wModelo == 67;
-    if ((wModelo == 55 || wTransporte) && GetCODSITNF() != 5 && EmpresaComConfiguracaoICMSSped()) {
-      const std::string wChaveNFe = TChaveNFE::SemSinais(GetCHAVENFE());
-      if (wModelo == 55) {
-        // A note read from a Sintegra file comes without its key (the layout has none): no fault.
-        TField* wTipo = FindField("BDCODTIPO");
-        const bool wSemChaveNoLeiaute =
-            wChaveNFe.empty() && wTipo && !wTipo->IsNull() && wTipo->AsInteger() == cTipoImportacaoSintegra;
-        if (!wSemChaveNoLeiaute && !TChaveNFE::ValidarChaveNFE(wChaveNFe)) wAdd(wChave + ": chave NFe inválida!");
-      } else if (wChaveNFe.empty()) {
-        wAdd(wChave + ": chave CTe vazia!");
-      } else if (!TChaveNFE::ValidarChaveNFE(wChaveNFe)) {
-        wAdd(wChave + ": chave CTe inválida!");
-      }
-    }
+    TField* wTipo = FindField("BDCODTIPO");
+    ChecaDocumento(prLista, GetObjListaPK(), wDoc, GetCHAVE(), GetNUMDOCINI(), GetNUMDOCFIM(), GetCODTER(), GetMODELO(),
+                   GetCODSITNF(), GetCHAVENFE(), wTipo ? wTipo->AsVariant() : Variant(),
+                   [this] { return EmpresaComConfiguracaoICMSSped(); });
   }
   GetInconsistenciaRegistroItem(prLista);
+}
+
+void TLancamentoEntSaiMGR::ChecaDocumento(TInconsistencias_KVT* prLista, const TListaPK& prPK, const std::string& prDoc,
+                                          int prChave, const Variant& prNumIni, const Variant& prNumFim,
+                                          int64_t prCodTer, int prModelo, int prCodSit, const std::string& prChaveNFe,
+                                          const Variant& prCodTipo, const std::function<bool()>& prComSped) {
+  const std::string wChave = std::to_string(prChave);
+  const std::string wAspas = QuotedStr(wChave);
+  auto wAdd = [&](const std::string& prTexto) {
+    prLista->Add_Atencao("Lançamento - chave " + prTexto, false, &prPK, ciNenhum, nullptr, prDoc);
+  };
+  const auto wIni = entsai::Numero(prNumIni);
+  const auto wFim = entsai::Numero(prNumFim);
+  if (wIni && *wIni == 0) wAdd(wAspas + ": número do documento inicial não pode ser zero.");
+  if (wFim && *wFim == 0) wAdd(wAspas + ": número do documento final não pode ser zero.");
+  if (wIni && wFim && *wIni > *wFim)
+    wAdd(wAspas + ": número do documento final não pode ser menor que o número do documento inicial.");
+  if (prCodTer == 0) wAdd(wAspas + ": participante não informado.");
+  if (!wIni || !wFim) wAdd(wAspas + ": número do documento não informado.");
+
+  const bool wTransporte = prModelo == 57 || prModelo == 63 || prModelo == 67;
+  if ((prModelo == 55 || wTransporte) && prCodSit != 5 && prComSped()) {
+    const std::string wChaveNFe = TChaveNFE::SemSinais(prChaveNFe);
+    if (prModelo == 55) {
+      // A note read from a Sintegra file comes without its key (the layout has none): no fault.
+      const bool wSemChaveNoLeiaute =
+          wChaveNFe.empty() && !prCodTipo.IsNull() && prCodTipo.AsInt64Def() == cTipoImportacaoSintegra;
+      if (!wSemChaveNoLeiaute && !TChaveNFE::ValidarChaveNFE(wChaveNFe)) wAdd(wChave + ": chave NFe inválida!");
+    } else if (wChaveNFe.empty()) {
+      wAdd(wChave + ": chave CTe vazia!");
+    } else if (!TChaveNFE::ValidarChaveNFE(wChaveNFe)) {
+      wAdd(wChave + ": chave CTe inválida!");
+    }
+  }
 }
 
 bool TLancamentoEntSaiMGR::LancTransporte(int, int prModelo, const std::string& prClassificacao) {

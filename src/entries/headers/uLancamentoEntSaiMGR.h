@@ -4,6 +4,7 @@
 // do not match, the transport-document test and the reset of the document values.
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "entries/headers/uLancamentoEntSaiDB.h"
@@ -31,6 +32,11 @@ public:
   virtual bool LancarNFeTerceiro();
   // BDVALORNOTA and BDDESCONTONOTA of the current row become 0.
   virtual void ZeraValores();
+
+  // Whether the review's check of the session's staged documents also gives each header and item
+  // line the checks a document held in memory gets, in the same order (off: the session's own
+  // checks alone, as the importers that stage documents have them).
+  void SetChecaCabecalhosSessao(bool prValor) { FChecaCabecalhosSessao = prValor; }
 
   // ---- overrides ---------------------------------------------------------------------------
   bool Inicializa() override;
@@ -118,6 +124,15 @@ protected:
   // the states of company and participant (with the import option that fixes its first digit), the
   // existing note and the header without lines.
   void ChecaItensMercadorias(TInconsistencias_KVT* prLista, bool prEntrada);
+  // The goods header's own checks, for a header held in memory and for a staged one alike (key
+  // prChave, findings on prPK with the document key prDoc): document numbers zero, reversed or not
+  // given, the participant not given (prCodTer 0), and the access key of a model 55 note (absent
+  // only for a Sintegra file's note, prCodTipo) or of a transport document, when the company has
+  // an ICMS SPED configuration (prComSped, asked only then) and the document is not cancelled.
+  static void ChecaDocumento(TInconsistencias_KVT* prLista, const TListaPK& prPK, const std::string& prDoc, int prChave,
+                             const Variant& prNumIni, const Variant& prNumFim, int64_t prCodTer, int prModelo,
+                             int prCodSit, const std::string& prChaveNFe, const Variant& prCodTipo,
+                             const std::function<bool()>& prComSped);
   // The rule of an item line's nature of operation against the states of company and participant,
   // shared by the check of rows in memory and the check of staged rows: the first digit expected for
   // the direction (prExterior: the participant's state "EX"), the lines that escape it (a CFOP the
@@ -136,8 +151,16 @@ protected:
   void InformaInconsistenciaItens(TInconsistencias_KVT* prLista);
   // Whether the company of the current row has an ICMS SPED configuration.
   bool EmpresaComConfiguracaoICMSSped();
+  // The same for company prEmp of a staged document, read once per company.
+  bool EmpresaComConfiguracaoICMSSped(int prEmp);
+  // The staged item line (prEmp, prChave, prOrdem) of the session in prTabelaItens takes the nature
+  // prNatureza (the expected digit the company's actions move a line to); not a number: unchanged.
+  void AjustaNaturezaSessao(const char* prTabelaItens, int prEmp, int prChave, int prOrdem,
+                            const std::string& prNatureza);
 
   TOKA_EMP_TMOVTELCONVPADRAOMGR* FDaoComunicacaoTele = nullptr;  // handed, not owned
+  bool FChecaCabecalhosSessao = false;
+  std::map<int, bool> FConfiguracaoSpedEmpresas;
   bool FImportouComSucesso = true;
   bool FDaoCancelamentoInutilizacao = false;
   std::string FSQLSegregacaoCFOP;

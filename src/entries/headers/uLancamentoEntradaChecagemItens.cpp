@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/uOKA_BASE_TACOESINCONSDBMGR.h"
 #include "core/uClasses_YK.h"
@@ -14,6 +16,8 @@
 #include "platform/enlace/servidor/BloqueioLancamento_KVT.h"
 #include "platform/enlace/servidor/SessaoUsuario.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/VerificaoNotasCanceladas.h"
+#include "platform/kvt/dao/TPARGERMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -64,7 +68,10 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
   // Each staged header with its staged lines (a header without lines comes once, its line null).
   TTextoSQL q(
       "SELECT H.BDCODEMP, H.BDCHAVE, H.BDDATAENTRADAENT, COALESCE(H.BDMODELO, 0), UPPER(TRIM(H.BDSIGLAUFTER)), "
-      "H.BDCHAVENFE, H.BDCODTER, H.BDCNPJ, I.BDORDEM, I.BDCODNAT, COALESCE(I.BDPODECFOP, 0), N.BDCLASSIFICACAO "
+      "H.BDCHAVENFE, H.BDCODTER, H.BDCNPJ, I.BDORDEM, I.BDCODNAT, COALESCE(I.BDPODECFOP, 0), N.BDCLASSIFICACAO, "
+      "H.BDESPECIE, H.BDNUMDOCINI, H.BDNUMDOCFIM, COALESCE(H.BDCODTER, (SELECT FIRST 1 T.BDCODTER FROM TTERCEIRO T "
+      "WHERE T.BDCGCTER = H.BDCNPJ ORDER BY T.BDCODTER), 0), COALESCE(H.BDCODSITNF, 0), H.BDCODTIPO, "
+      "H.BDDATAEMISSAO, COALESCE(H.BDEMITENTE, 0) "
       "FROM TMP_OKA_EMP_TMOVENT_TEMP H LEFT JOIN TMP_OKA_EMP_TMOVENTITENS_TEMP I ON I.BDSESSAO = H.BDSESSAO AND "
       "I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = I.BDCODNAT "
       "WHERE H.BDSESSAO = ");
@@ -73,12 +80,29 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
   const bool wAjusta = A != nullptr && A->RecordCount() > 0 && A->GetENTAJUCFOP();
   int wEmp = -1, wChave = -1, wUFTer = 0;
   bool wBloqueado = false;
+  // With the checks of each header (SetChecaCabecalhosSessao), the entry's own checks come after
+  // those of its lines, as for an entry held in memory: told when the next header starts.
+  struct TPendente {
+    std::string Mensagem;
+    TCategoriaInconsistencia Categoria;
+    std::string Doc;
+  };
+  std::vector<TPendente> wPendentes;
+  TListaPK wPKPendente;
+  auto wFechaCabecalho = [&]() {
+    for (const TPendente& p : wPendentes)
+      prLista->Add_Atencao(p.Mensagem, false, &wPKPendente, p.Categoria, nullptr, p.Doc);
+    wPendentes.clear();
+  };
+  auto wTexto = [](const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); };
+  if (FChecaCabecalhosSessao && !FPargerMGR) FPargerMGR = TTPARGERMGR::CreateMgr(this);
   LiberaBloqueadosSessao();
   // The locks are read once for the check, as they stand now.
   TBloqueioLancamento_KVT::TLote wLote(*GetBloqueio());
   for (const auto& l : Conexao().ConsultaSQL(q.Texto())) {
     const int wEmpLinha = l[0].AsInteger(), wChaveLinha = l[1].AsInteger();
     if (wEmpLinha != wEmp || wChaveLinha != wChave) {
+      wFechaCabecalho();
       wEmp = wEmpLinha;
       wChave = wChaveLinha;
       // A header of a locked period gets that message, its lines unchecked.
@@ -90,6 +114,34 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
         const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
         prLista->Add_Atencao(MensagemBloqueioPeriodo(wChave), false, &wPK);
         RetemBloqueadoSessao(wEmp, wChave);
+      }
+      if (FChecaCabecalhosSessao) {
+        const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
+        const std::string wChaveNFe = l[5].IsNull() ? std::string() : Trim(l[5].AsString());
+        const std::string wDoc =
+            !FIsSpedFile || wChaveNFe.empty() ? std::string() : "DFE=" + TChaveNFE::SemSinais(wChaveNFe);
+        const std::string wAspas = QuotedStr(std::to_string(wChave));
+        const std::string wEspecie = Trim(wTexto(l[12]));
+        if (wEspecie.empty())
+          prLista->Add_Atencao("Lançamento - chave " + wAspas + ": espécie não informado.", false, &wPK, ciNenhum,
+                               nullptr, wDoc);
+        if (!wBloqueado) {
+          ChecaDocumento(prLista, wPK, wDoc, wChave, l[13], l[14], l[15].AsInt64Def(),
+                         static_cast<int>(l[3].AsInt64Def()), static_cast<int>(l[16].AsInt64Def()), wTexto(l[5]), l[17],
+                         [&] { return EmpresaComConfiguracaoICMSSped(wEmp); });
+          const std::string wEntrada = "Lançamento de entrada - chave " + wAspas;
+          if (!l[2].IsNull() && !l[18].IsNull() && l[2].AsDateTime().Value < l[18].AsDateTime().Value)
+            wPendentes.push_back(
+                {wEntrada + ": data da emissão não pode ser maior que a data de entrada!", ciNenhum, wDoc});
+          if (TVerificaoNotasCanceladas::IsCancelada(static_cast<int>(l[16].AsInt64Def())) && l[19].AsInt64Def() != 0)
+            wPendentes.push_back({wEntrada + ": nota de entrada com situação cancelada/denegada/inutilizada!",
+                                  ciPulvo_NotaEntrada_Canc, wDoc});
+        }
+        if (SameText(wEspecie, "NFCe") && !static_cast<TTPARGERMGR*>(FPargerMGR)->GetImportaNfce())
+          wPendentes.push_back({"NFC-e chave " + wTexto(l[5]) +
+                                    " é escriturada apenas pelo emitente, não deve ser escriturada pelo destinatário!",
+                                ciNaoMostrar, ""});
+        wPKPendente = wPK;
       }
     }
     if (wBloqueado) continue;
@@ -112,19 +164,14 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
                                 [&] { return l[11].IsNull() ? std::string() : l[11].AsString(); }, wAjusta,
                                 wAjustada)) {
       case TNaturezaItem::Aceita: break;
-      case TNaturezaItem::Ajustada: {
-        int64_t wNova = 0;
-        if (!TryStrToInt64(wAjustada, wNova)) break;
-        TTextoSQL u("UPDATE TMP_OKA_EMP_TMOVENTITENS_TEMP SET BDCODNAT = ");
-        u << wNova << " WHERE BDSESSAO = " << GetSessaoImp() << " AND BDCODEMP = " << wEmp << " AND BDCHAVE = " << wChave
-          << " AND BDORDEM = " << wOrdem;
-        Conexao().ExecSQL(u.Texto());
+      case TNaturezaItem::Ajustada:
+        AjustaNaturezaSessao("TMP_OKA_EMP_TMOVENTITENS_TEMP", wEmp, wChave, wOrdem, wAjustada);
         break;
-      }
       case TNaturezaItem::Invalida:
         prLista->Add_Atencao(MensagemNaturezaInvalida(true, wChave, wOrdem), false, &wPK, ciNenhum, nullptr, wDoc);
     }
   }
+  wFechaCabecalho();
 }
 
 }  // namespace escrita

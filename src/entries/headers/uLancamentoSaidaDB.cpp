@@ -290,6 +290,7 @@ void TLancamentoSaidaMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prList
   if (!FHugeFileForTpIntegracao || GetSessaoImp() <= 0 || !prLista) return;
   // An exit of a locked period (by its issue day, as one held in memory) stays out of the commit.
   RetemBloqueadosSessao(prLista, "BDDATAEMISSAO");
+  if (FChecaCabecalhosSessao) ChecaCabecalhosSessao(prLista);
   const std::string S = std::to_string(GetSessaoImp());
   // The pre-accounting procedures take the whole session under one company's plan.
   if (sessao_documentos::EmpresasSessao(Conexao(), "TMP_OKA_EMP_TMOVSAI_TEMP", GetSessaoImp()).Outra)

@@ -103,6 +103,10 @@ public:
   void GetInconsistenciaHugeFile(TInconsistencias_KVT* prLista) override;
   // The review-tree query of the server's findings.
   std::string GetSQLInconsistencias_HugeFile() override;
+  // The header and item checks of the review over the session's staged exits, each told as for an
+  // exit held in memory and in the same order (an exit a lock holds is left to the lock's line); a
+  // nature the company's actions move to the expected digit is moved in the session.
+  void ChecaCabecalhosSessao(TInconsistencias_KVT* prLista);
   // Commits the session by the commit, accounting and payroll procedures in one script. Refused
   // together, the exits are written one at a time: those the database refuses alone are left out
   // (GetDocumentosRecusados), the others written.

@@ -515,10 +515,10 @@ void TImportacaoLancamentoEntSaiMGR::RevisaLancamentos(TDAOFactory* prCabecalho,
       FSubstituicoes.clear();
       return;
     }
-    if (NaSessao()) {
-      // Held in memory, a header takes the city of its registered participant when it has none
-      // (VincularParticipanteLancamento); staged, it takes it here, from the participant of its
-      // document the commit links it to (the lowest code).
+    if (NaSessao() && prCabecalho->FindField("BDCODCID")) {
+      // Held in memory, a header with a city (the exits') takes the city of its registered
+      // participant when it has none (VincularParticipanteLancamento); staged, it takes it here,
+      // from the participant of its document the commit links it to (the lowest code).
       TTextoSQL u("update ");
       u.Identificador(prCabecalho->GetTableName())
           << " S set S.BDCODCID = (select first 1 T.BDCODCID from TTERCEIRO T where T.BDCGCTER = S.BDCNPJ order by "

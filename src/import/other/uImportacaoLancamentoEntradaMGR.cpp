@@ -244,12 +244,17 @@ void TImportacaoLancamentoEntradaMGR::CriaDAONodos() {
   }
   // Unattended runs with a packet stage the entries, with every manager under them whose table the
   // entries' commit copies, in their session; the others hold them in memory.
-  if (FPacoteSessao > 0 && SemTela()) FLancamentoEntradaDAO->ConfiguraSessao(FPacoteSessao);
+  if (FPacoteSessao > 0 && SemTela()) {
+    FLancamentoEntradaDAO->ConfiguraSessao(FPacoteSessao);
+    // The review gives the staged entries the checks of each header and line it gives those held in
+    // memory, in the same order.
+    FLancamentoEntradaDAO->SetChecaCabecalhosSessao(true);
+  }
 }
 
 void TImportacaoLancamentoEntradaMGR::EnviaPacote() {
-  // The header checks of the entries held run on the way, as the review gives them in memory.
-  FLancamentoEntradaDAO->DescarregaSessao(GetInconsistenciasKVT());
+  // The headers' checks are the review's, over the session (in the order they have in memory).
+  FLancamentoEntradaDAO->DescarregaSessao();
 }
 
 TOKA_EMP_TC195PADRAOMGR* TImportacaoLancamentoEntradaMGR::GetC195DifAliq() const {

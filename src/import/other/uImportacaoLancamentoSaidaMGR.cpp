@@ -159,6 +159,8 @@ void TImportacaoLancamentoSaidaMGR::CriaDAONodos() {
   if (wSessao) {
     FLancamentoSaidaDAO->ConfiguraHugeFileForTpIntegracao(FPacoteSessao);
     if (FLancamentoSaidaDAO->GetSessaoImp() <= 0) FLancamentoSaidaDAO->SetSessaoImp(FLancamentoSaidaDAO->GetSessaoHugeFile());
+    // The review gives the staged exits the checks of each header and line it gives those in memory.
+    FLancamentoSaidaDAO->SetChecaCabecalhosSessao(true);
   }
   FLancamentoSaidaDAO->SetCodEmpresa(FCodEmp);
   FLancamentoSaidaDAO->SetDescricaoTreeViewImportacao("Lançamentos de saída");

@@ -47,21 +47,26 @@ const TDiferencaPorVia cDiferencas[] = {
 // base, rate and value, ST base and value, IPI base and value, freight of the note on its lines.
 std::string Saida(const std::string& prCNPJEmp, const std::string& prTer, const std::string& prNumero,
                   const std::string& prCFOP, const std::string& prValor, const std::string& prBase,
-                  const std::string& prICMS, const std::string& prST, const std::string& prIPI) {
-  return Linha({{2, prTer}, {3, "SP"}, {4, "20240305"}, {5, prNumero}, {7, "NFE"}, {8, "1"}, {9, prCFOP},
-                {10, prValor}, {14, prBase}, {15, prBase == "0" ? "0" : "18"}, {16, prICMS}, {18, prBase == "0" ? prValor : "0"},
-                {20, prST == "0" ? "0" : prValor}, {22, prST}, {23, prIPI == "0" ? "0" : prValor}, {24, prIPI},
-                {62, "P"}, {67, "55"}, {152, prCNPJEmp}, {188, "0"}, {189, "150.00"}},
-               273);
+                  const std::string& prICMS, const std::string& prST, const std::string& prIPI,
+                  const std::map<int, std::string>& prMais = {}) {
+  std::map<int, std::string> w{{2, prTer}, {3, "SP"}, {4, "20240305"}, {5, prNumero}, {7, "NFE"}, {8, "1"}, {9, prCFOP},
+                               {10, prValor}, {14, prBase}, {15, prBase == "0" ? "0" : "18"}, {16, prICMS},
+                               {18, prBase == "0" ? prValor : "0"}, {20, prST == "0" ? "0" : prValor}, {22, prST},
+                               {23, prIPI == "0" ? "0" : prValor}, {24, prIPI}, {62, "P"}, {67, "55"},
+                               {152, prCNPJEmp}, {188, "0"}, {189, "150.00"}};
+  for (const auto& [p, v] : prMais) w[p] = v;
+  return Linha(w, 273);
 }
 
 // An incoming item line: supplier, entry and issue dates, number, model 55, nature, value, ICMS.
 std::string Entrada(const std::string& prCNPJEmp, const std::string& prTer, const std::string& prNumero,
-                    const std::string& prCFOP, const std::string& prValor, const std::string& prICMS) {
-  return Linha({{2, prTer}, {3, "SP"}, {4, "20240306"}, {5, "20240304"}, {6, prNumero}, {7, "NFE"}, {8, "1"},
-                {9, prCFOP}, {10, prValor}, {14, prValor}, {15, "18"}, {16, prICMS}, {58, "P"}, {61, "55"},
-                {134, prCNPJEmp}, {176, "0"}, {177, "80.00"}},
-               260);
+                    const std::string& prCFOP, const std::string& prValor, const std::string& prICMS,
+                    const std::map<int, std::string>& prMais = {}) {
+  std::map<int, std::string> w{{2, prTer}, {3, "SP"}, {4, "20240306"}, {5, "20240304"}, {6, prNumero}, {7, "NFE"},
+                               {8, "1"}, {9, prCFOP}, {10, prValor}, {14, prValor}, {15, "18"}, {16, prICMS},
+                               {58, "P"}, {61, "55"}, {134, prCNPJEmp}, {176, "0"}, {177, "80.00"}};
+  for (const auto& [p, v] : prMais) w[p] = v;
+  return Linha(w, 260);
 }
 
 constexpr const char* cCNPJ1 = "11.222.333/0001-81";
@@ -128,20 +133,11 @@ protected:
     TConexaoBanco::DefineAtual(&FMemoria.Conexao());
   }
 
-  // What the staged road tells, each told by the road in memory too. The road in memory also gives
-  // the review's checks of each row held (participant not given, a nature refused for the item, the
-  // access key told a second time) that the check of the staged rows does not give yet: the command
-  // stays on the road in memory until it does.
+  // Both roads tell the same lines in the same order: what the writing finds, the review's checks
+  // of each header and line, the replacements.
   static void ConfereMensagens(const std::vector<std::string>& prMemoria, const std::vector<std::string>& prSessao,
                                const std::string& prPasso) {
-    for (const auto& m : prSessao)
-      EXPECT_NE(std::find(prMemoria.begin(), prMemoria.end(), m), prMemoria.end()) << prPasso << ": " << m;
-    for (const char* t : {"substituída pela do arquivo", "Chave NFE inválida"}) {
-      auto wConta = [&](const std::vector<std::string>& l) {
-        return std::count_if(l.begin(), l.end(), [&](const std::string& x) { return x.find(t) != std::string::npos; });
-      };
-      EXPECT_EQ(wConta(prMemoria), wConta(prSessao)) << prPasso << ": " << t;
-    }
+    EXPECT_EQ(prMemoria, prSessao) << prPasso;
   }
 
   void Compara(const std::string& prPasso) {
@@ -190,26 +186,91 @@ TEST_F(LeiautePadraoSessao, ExitsStoreTheSameRowsByBothRoads) {
   Compara("outra empresa");
 }
 
-// Not yet: the incoming deduction rows (OKA_EMP_TMOVENTDED) have no session table in the entries'
-// commit, so the staged road refuses the first packet.
-TEST_F(LeiautePadraoSessao, DISABLED_EntriesStoreTheSameRowsByBothRoads) {
+// Files of exits and of entries with faults the review finds in each document: a note without its
+// participant, a note with a line of an interstate nature for a participant of the company's state,
+// a note whose access key fails its check digit, beside a sound note with a sound key. Both roads
+// tell the same lines in the same order and store the same rows; the findings are warnings, so the
+// four notes are stored by both.
+TEST_F(LeiautePadraoSessao, FaultyDocumentsGetTheSameLinesByBothRoads) {
   std::vector<std::string> m, s;
-  auto wArquivo = [&](const char* prCNPJEmp) {
-    return std::vector<std::string>{
-        Entrada(prCNPJEmp, "98.765.432/0001-98", "301", "1102", "1000.00", "180.00"),
-        Entrada(prCNPJEmp, "98.765.432/0001-98", "301", "1403", "2500.50", "0"),
-        Entrada(prCNPJEmp, "98.765.432/0001-98", "302", "1102", "1234.56", "222.22"),
-        Entrada(prCNPJEmp, "44.555.666/0001-99", "303", "1102", "4321.09", "777.80"),
-        Entrada(prCNPJEmp, "98.765.432/0001-98", "304", "1102", "9876.54", "1777.78")};
+  const char* cCliente = "12.345.678/0001-90";
+  const char* cFornecedor = "98.765.432/0001-98";
+  auto wConfere = [&](const std::vector<const char*>& prLinhas, const char* prTabela, const std::string& prPasso) {
+    ConfereMensagens(m, s, prPasso);
+    for (const char* t : prLinhas)
+      EXPECT_NE(std::find(m.begin(), m.end(), t), m.end()) << prPasso << ": " << t;
+    EXPECT_EQ(std::find(m.begin(), m.end(), std::string("Lançamento - chave 1: chave NFe inválida!")), m.end())
+        << prPasso;
+    Compara(prPasso);
+    EXPECT_EQ(FSessao.Conexao().ValorSQL(std::string("select count(*) from ") + prTabela).AsInt64Def(), 4) << prPasso;
   };
-  Grava(wArquivo(cCNPJ1));
+  Grava({Saida(cCNPJ1, cCliente, "401", "5102", "1000.00", "1000.00", "180.00", "0", "0",
+               {{185, "35240311222333000181550010000004011000004012"}}),
+         Saida(cCNPJ1, "", "402", "5102", "2500.50", "2500.50", "450.09", "0", "0"),
+         Saida(cCNPJ1, cCliente, "403", "5102", "1234.56", "1234.56", "222.22", "0", "0"),
+         Saida(cCNPJ1, cCliente, "403", "6102", "4321.09", "4321.09", "518.53", "0", "0"),
+         Saida(cCNPJ1, cCliente, "404", "5102", "9876.54", "9876.54", "1777.78", "0", "0",
+               {{185, "35240311222333000181550010000004041000004040"}})});
+  Importa<TImportacaoLancamentoSaidaMGR>(1, m, s);
+  wConfere({"Lançamento - chave '2': participante não informado.",
+            "Item do lançamento de saída: chave '3', ordem '2' com natureza de operação inválida!",
+            "Lançamento - chave 4: chave NFe inválida!"},
+           "OKA_EMP_TMOVSAI", "saídas");
+
+  Grava({Entrada(cCNPJ1, cFornecedor, "501", "1102", "1000.00", "180.00",
+                 {{171, "35240398765432000198550010000005011000005013"}}),
+         Entrada(cCNPJ1, "", "502", "1102", "2500.50", "450.09"),
+         Entrada(cCNPJ1, cFornecedor, "503", "1102", "1234.56", "222.22"),
+         Entrada(cCNPJ1, cFornecedor, "503", "2102", "4321.09", "518.53"),
+         Entrada(cCNPJ1, cFornecedor, "504", "1102", "9876.54", "1777.78",
+                 {{171, "35240398765432000198550010000005041000005041"}})});
+  Importa<TImportacaoLancamentoEntradaMGR>(1, m, s);
+  wConfere({"Lançamento - chave '2': participante não informado.",
+            "Item do lançamento de entrada: chave '3', ordem '2' com natureza de operação inválida!",
+            "Lançamento - chave 4: chave NFe inválida!"},
+           "OKA_EMP_TMOVENT", "entradas");
+}
+
+// Five entries: several natures and CSTs on one note with ICMS, IPI and ST, cost-centre pairs on a
+// line, PIS and IR withheld on a note, freight on the note, a new supplier; the same file again
+// (each note replaced by the file's); a changed file (one item fewer); the other company's file.
+TEST_F(LeiautePadraoSessao, EntriesStoreTheSameRowsByBothRoads) {
+  for (auto* b : {&FMemoria, &FSessao}) {
+    for (int e : {1, 2})
+      b->Conexao().ExecSQL("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODCENTROS) VALUES (" + std::to_string(e) +
+                           ", 202401, 7)");
+    b->Conexao().ExecSQL("INSERT INTO CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) VALUES (7, 11, 'VENDAS', 1)");
+    b->Conexao().ExecSQL(
+        "INSERT INTO CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) VALUES (7, 12, 'ADMINISTRATIVO', 1)");
+  }
+  std::vector<std::string> m, s;
+  auto wArquivo = [&](const char* prCNPJEmp, bool prMenos) {
+    std::vector<std::string> w{
+        Entrada(prCNPJEmp, "98.765.432/0001-98", "301", "1102", "1000.00", "180.00",
+                {{23, "1000.00"}, {24, "100.00"}, {63, "VENDAS"}, {64, "60"}, {65, "ADMINISTRATIVO"}, {66, "40"}}),
+        Entrada(prCNPJEmp, "98.765.432/0001-98", "301", "1403", "2500.50", "0",
+                {{14, "0"}, {15, "0"}, {18, "2500.50"}, {20, "2500.50"}, {21, "18"}, {22, "120.00"}}),
+        Entrada(prCNPJEmp, "98.765.432/0001-98", "302", "1102", "1234.56", "222.22", {{113, "1.00"}, {224, "2.00"}}),
+        Entrada(prCNPJEmp, "44.555.666/0001-99", "303", "1102", "4321.09", "777.80"),
+        Entrada(prCNPJEmp, "98.765.432/0001-98", "304", "1102", "9876.54", "1777.78",
+                {{63, "ADMINISTRATIVO"}, {64, "100"}})};
+    if (prMenos) w.erase(w.begin() + 1);
+    return w;
+  };
+  Grava(wArquivo(cCNPJ1, false));
   Importa<TImportacaoLancamentoEntradaMGR>(1, m, s);
   ConfereMensagens(m, s, "primeira importação");
   Compara("primeira importação");
+  for (const char* t : {"OKA_EMP_TMOVCCENT", "OKA_EMP_TMOVENTRET"})
+    EXPECT_GT(FSessao.Conexao().ValorSQL(std::string("select count(*) from ") + t).AsInt64Def(), 0) << t;
   Importa<TImportacaoLancamentoEntradaMGR>(1, m, s);
   ConfereMensagens(m, s, "a mesma de novo");
   Compara("a mesma de novo");
-  Grava(wArquivo(cCNPJ2));
+  Grava(wArquivo(cCNPJ1, true));
+  Importa<TImportacaoLancamentoEntradaMGR>(1, m, s);
+  ConfereMensagens(m, s, "com um item a menos");
+  Compara("com um item a menos");
+  Grava(wArquivo(cCNPJ2, false));
   Importa<TImportacaoLancamentoEntradaMGR>(2, m, s);
   ConfereMensagens(m, s, "outra empresa");
   Compara("outra empresa");
