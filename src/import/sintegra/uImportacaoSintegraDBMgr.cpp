@@ -1343,8 +1343,12 @@ int TImportacaoSintegraMgr::SetDadosLancamento(const TNota& r, bool prEntrada) {
       w->SetEmitenteLay(wEmit == "P" ? 0 : 1);
   }
   if (wSit >= 0) w->SetCodSitNFLay(wSit);
-  // Freight mode of a transport document: CIF 0, FOB 1 (0, other, is not given).
-  if (prEntrada && r.FCIF_FOB > 0) FImportacaoLancamentoEntrada->SetCIFFOBLay(r.FCIF_FOB - 1);
+  // Freight mode of a transport document, on entries and exits alike: CIF 0, FOB 1 (0, other, is
+  // not given). The exit's is the one its register 70 is written with again.
+  if (r.FCIF_FOB > 0) {
+    if (prEntrada) FImportacaoLancamentoEntrada->SetCIFFOBLay(r.FCIF_FOB - 1);
+    else FImportacaoLancamentoSaida->SetCIFFOBLay(r.FCIF_FOB - 1);
+  }
   w->SetCodTipoLay(cOrigemSintegra);
   w->SetRegistro(false, false);
   if (auto* l = dynamic_cast<TLancamentoPadraoMGR*>(wDAO)) l->SetExisteLancamento(false);
@@ -1994,7 +1998,7 @@ void TImportacaoSintegraMgr::SetLinhaRegistro70(const std::string& prLinha) {
   r.FSituacao = UpperCase(GetCampoTXT(prLinha, 126, 126));
   r.FCONDPGTO = std::max(0, FComboCondPgto->ItemIndex());
   const int wFrete = Inteiro(GetCampoTXT(prLinha, 125, 125));
-  r.FCIF_FOB = wEntrada ? wFrete : 0;
+  r.FCIF_FOB = wFrete;
   if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
   const int wChave = SetCabecalhoNota(r, wEntrada, GetCampoTXT(prLinha, 31, 38));
   if (wChave <= 0) return;
@@ -2093,7 +2097,8 @@ void TImportacaoSintegraMgr::CargaRegistro71(const std::vector<int>& prLinhas) {
   for (int i : prLinhas) {
     const std::string& l = FLinhas[static_cast<size_t>(i)];
     FIndice = i;
-    const std::string wParte = GetCampoTXT(l, 54, 67);
+    // The note's sender or recipient: its UF (52-53) and state registration (68-81), not the taker's.
+    const std::string wParte = GetCampoTXT(l, 54, 67), wIEParte = GetCampoTXT(l, 68, 81), wUFParte = GetCampoTXT(l, 52, 53);
     const std::string wDocParte = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TiraTodosSinais(SetCNPJ_CPF(wParte)));
     int wFrete = 0;
     if (FTransporteDAO && FTransporteDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChave)})) {
@@ -2101,7 +2106,7 @@ void TImportacaoSintegraMgr::CargaRegistro71(const std::vector<int>& prLinhas) {
       FTransporteDAO->Edit();
       if (wFrete == 1) {
         FCodTer = FAltCodTer = 0;
-        AddTerceiro(wParte, GetCampoTXT(l, 17, 30), GetCampoTXT(l, 39, 40));
+        AddTerceiro(wParte, wIEParte, wUFParte);
         EscreveParticipante(FTransporteDAO, "BDREMETENTE", FCodTer, FAltCodTer, wDocParte);
         wEscreve(FTransporteDAO, "BDCNPJ", Variant(wDocParte));
         wEscreve(FTransporteDAO, "BDALTREMETENTE", Variant(FAltCodTer));
@@ -2128,7 +2133,7 @@ void TImportacaoSintegraMgr::CargaRegistro71(const std::vector<int>& prLinhas) {
       wEscreve(FCargaDAO, "BDCNPJ", Variant(wCNPJNota));
       wEscreve(FCargaDAO, "BDALTCODTER", Variant(wAltNota));
     } else {
-      AddTerceiro(wParte, GetCampoTXT(l, 17, 30), GetCampoTXT(l, 39, 40));
+      AddTerceiro(wParte, wIEParte, wUFParte);
       EscreveParticipante(FCargaDAO, "BDCODTER", FCodTer, FAltCodTer, wDocParte);
       wEscreve(FCargaDAO, "BDNOMETER", Variant(std::string()));
       wEscreve(FCargaDAO, "BDCNPJ", Variant(wDocParte));
