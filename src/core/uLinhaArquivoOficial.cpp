@@ -358,7 +358,7 @@ std::string Data(TDateTime prData) {
   return prData.IsEmpty() ? std::string(8, '0') : FormatDateTime("yyyymmdd", prData);
 }
 
-bool TValor::Acrescenta(std::string& prLinha, const TCampo& prCampo) const {
+bool TValor::Acrescenta(std::string& prLinha, const TCampoFixo& prCampo) const {
   const bool wNumero = prCampo.Tipo != tfTexto;
   switch (FTipo) {
     case vtVazio:

@@ -269,7 +269,7 @@ enum TTipo : std::uint8_t { tfNumero, tfTexto, tfValor, tfQuantidade, tfData };
 
 // One field of a register: its name (as the messages of the file name it), kind, width and, for an
 // amount or a quantity, its implied decimals.
-struct TCampo {
+struct TCampoFixo {
   const char* Nome;
   TTipo Tipo;
   int Tamanho;
@@ -278,30 +278,30 @@ struct TCampo {
 
 // The constructors of a table's fields: N("CFOP", 4), X("série", 3), V("valor total", 13) (two
 // implied decimals), Q("quantidade", 11) (three), D("data de emissão").
-constexpr TCampo N(const char* prNome, int prTamanho) { return {prNome, tfNumero, prTamanho, 0}; }
-constexpr TCampo X(const char* prNome, int prTamanho) { return {prNome, tfTexto, prTamanho, 0}; }
-constexpr TCampo V(const char* prNome, int prTamanho, int prCasas = 2) { return {prNome, tfValor, prTamanho, prCasas}; }
-constexpr TCampo Q(const char* prNome, int prTamanho, int prCasas = 3) {
+constexpr TCampoFixo N(const char* prNome, int prTamanho) { return {prNome, tfNumero, prTamanho, 0}; }
+constexpr TCampoFixo X(const char* prNome, int prTamanho) { return {prNome, tfTexto, prTamanho, 0}; }
+constexpr TCampoFixo V(const char* prNome, int prTamanho, int prCasas = 2) { return {prNome, tfValor, prTamanho, prCasas}; }
+constexpr TCampoFixo Q(const char* prNome, int prTamanho, int prCasas = 3) {
   return {prNome, tfQuantidade, prTamanho, prCasas};
 }
-constexpr TCampo D(const char* prNome) { return {prNome, tfData, 8, 0}; }
+constexpr TCampoFixo D(const char* prNome) { return {prNome, tfData, 8, 0}; }
 
 // A register's layout: its code (the line's first positions) and its fields after the code, in
 // the order of the line.
 struct TRegistro {
   const char* Codigo;
-  std::span<const TCampo> Campos;
+  std::span<const TCampoFixo> Campos;
 
   // The width of the line: the code's and every field's.
   constexpr int Tamanho() const {
     int w = static_cast<int>(std::string_view(Codigo).size());
-    for (const TCampo& c : Campos) w += c.Tamanho;
+    for (const TCampoFixo& c : Campos) w += c.Tamanho;
     return w;
   }
   // The first position (from 1) of the field named prNome; 0 when the register has none.
   constexpr int Posicao(std::string_view prNome) const {
     int w = static_cast<int>(std::string_view(Codigo).size()) + 1;
-    for (const TCampo& c : Campos) {
+    for (const TCampoFixo& c : Campos) {
       if (prNome == c.Nome) return w;
       w += c.Tamanho;
     }
@@ -325,7 +325,7 @@ public:
 
   // Appends the value as the field prCampo writes it; false (zeros of the width appended) for an
   // amount or a quantity that is negative or does not fit.
-  bool Acrescenta(std::string& prLinha, const TCampo& prCampo) const;
+  bool Acrescenta(std::string& prLinha, const TCampoFixo& prCampo) const;
   // The amount of the value (0 for one that is not an amount).
   Currency Moeda() const { return FTipo == vtMoeda ? FMoeda : FTipo == vtInteiro ? Currency(FInteiro) : Currency(); }
 
@@ -340,7 +340,7 @@ private:
 
 // An amount or quantity of a line written as zeros: its field and the value it had.
 struct TCampoRecusado {
-  const TCampo* Campo;
+  const TCampoFixo* Campo;
   Currency Valor;
 };
 

@@ -241,7 +241,7 @@ TEST(LinhaArquivoOficial, ValorEscaladoPelaTabela) {
 // as zeros and told, a wrong count of values refused.
 TEST(LinhaArquivoOficial, LinhaFixaPelaTabelaDoRegistro) {
   namespace f = fixo;
-  static constexpr f::TCampo cCampos[] = {f::N("número", 6),     f::X("nome", 8),     f::D("data"),
+  static constexpr f::TCampoFixo cCampos[] = {f::N("número", 6),     f::X("nome", 8),     f::D("data"),
                                           f::V("valor", 7),      f::Q("quantidade", 6), f::V("alíquota", 4),
                                           f::X("brancos", 3)};
   constexpr f::TRegistro cReg{"77", cCampos};

@@ -9,21 +9,21 @@
 
 namespace escrita::sintegra {
 
-using arquivo::fixo::TCampo;
+using arquivo::fixo::TCampoFixo;
 using arquivo::fixo::TRegistro;
 
 namespace leiaute_ {
 using namespace arquivo::fixo;
 
-inline constexpr TCampo c10[] = {N("CNPJ", 14),          X("inscrição estadual", 14),
+inline constexpr TCampoFixo c10[] = {N("CNPJ", 14),          X("inscrição estadual", 14),
                                  X("nome do contribuinte", 35), X("município", 30),
                                  X("UF", 2),             N("fax", 10),
                                  N("data inicial", 8),   N("data final", 8),
                                  X("código do convênio", 1), X("natureza das operações", 1),
                                  X("finalidade", 1)};
-inline constexpr TCampo c11[] = {X("logradouro", 34), N("número", 5), X("complemento", 22), X("bairro", 15),
+inline constexpr TCampoFixo c11[] = {X("logradouro", 34), N("número", 5), X("complemento", 22), X("bairro", 15),
                                  N("CEP", 8),         X("contato", 28), N("telefone", 12)};
-inline constexpr TCampo c50[] = {N("CNPJ", 14),
+inline constexpr TCampoFixo c50[] = {N("CNPJ", 14),
                                  X("inscrição estadual", 14),
                                  D("data de emissão ou recebimento"),
                                  X("UF", 2),
@@ -39,14 +39,14 @@ inline constexpr TCampo c50[] = {N("CNPJ", 14),
                                  V("outras", 13),
                                  V("alíquota", 4),
                                  X("situação", 1)};
-inline constexpr TCampo c51[] = {N("CNPJ", 14),        X("inscrição estadual", 14),
+inline constexpr TCampoFixo c51[] = {N("CNPJ", 14),        X("inscrição estadual", 14),
                                  D("data de emissão ou recebimento"), X("UF", 2),
                                  X("série", 3),        N("número", 6),
                                  N("CFOP", 4),         V("valor total", 13),
                                  V("valor do IPI", 13), V("isenta do IPI", 13),
                                  V("outras do IPI", 13), X("brancos", 20),
                                  X("situação", 1)};
-inline constexpr TCampo c53[] = {N("CNPJ", 14),
+inline constexpr TCampoFixo c53[] = {N("CNPJ", 14),
                                  X("inscrição estadual", 14),
                                  D("data de emissão ou recebimento"),
                                  X("UF", 2),
@@ -61,7 +61,7 @@ inline constexpr TCampo c53[] = {N("CNPJ", 14),
                                  X("situação", 1),
                                  X("código da antecipação", 1),
                                  X("brancos", 29)};
-inline constexpr TCampo c54[] = {N("CNPJ", 14),
+inline constexpr TCampoFixo c54[] = {N("CNPJ", 14),
                                  N("modelo", 2),
                                  X("série", 3),
                                  N("número", 6),
@@ -76,18 +76,18 @@ inline constexpr TCampo c54[] = {N("CNPJ", 14),
                                  V("base de cálculo do ICMS ST", 12),
                                  V("valor do IPI", 12),
                                  V("alíquota", 4)};
-inline constexpr TCampo c60M[] = {D("data de emissão"),   X("número de série", 20), N("número de ordem", 3),
+inline constexpr TCampoFixo c60M[] = {D("data de emissão"),   X("número de série", 20), N("número de ordem", 3),
                                   X("modelo", 2),         N("COO inicial", 6),      N("COO final", 6),
                                   N("contador de redução Z", 6), N("contador de reinício", 3),
                                   V("venda bruta", 16),   V("totalizador geral", 16), X("brancos", 37)};
-inline constexpr TCampo c60A[] = {D("data de emissão"), X("número de série", 20), X("situação tributária", 4),
+inline constexpr TCampoFixo c60A[] = {D("data de emissão"), X("número de série", 20), X("situação tributária", 4),
                                   V("totalizador", 12), X("brancos", 79)};
-inline constexpr TCampo c61[] = {X("brancos", 14),       X("brancos do emitente", 14), D("data de emissão"),
+inline constexpr TCampoFixo c61[] = {X("brancos", 14),       X("brancos do emitente", 14), D("data de emissão"),
                                  N("modelo", 2),         X("série", 3),               X("subsérie", 2),
                                  N("número inicial", 6), N("número final", 6),        V("valor total", 13),
                                  V("base de cálculo", 13), V("valor do ICMS", 12),    V("isenta ou não tributada", 13),
                                  V("outras", 13),        V("alíquota", 4),            X("branco", 1)};
-inline constexpr TCampo c70[] = {N("CNPJ", 14),
+inline constexpr TCampoFixo c70[] = {N("CNPJ", 14),
                                  X("inscrição estadual", 14),
                                  D("data de emissão ou utilização"),
                                  X("UF", 2),
@@ -103,7 +103,7 @@ inline constexpr TCampo c70[] = {N("CNPJ", 14),
                                  V("outras", 14),
                                  N("modalidade do frete", 1),
                                  X("situação", 1)};
-inline constexpr TCampo c71[] = {N("CNPJ do tomador", 14),
+inline constexpr TCampoFixo c71[] = {N("CNPJ do tomador", 14),
                                  X("inscrição estadual do tomador", 14),
                                  D("data de emissão"),
                                  X("UF do tomador", 2),
@@ -120,14 +120,14 @@ inline constexpr TCampo c71[] = {N("CNPJ do tomador", 14),
                                  N("número da nota", 6),
                                  V("valor total da nota", 14),
                                  X("brancos", 12)};
-inline constexpr TCampo c74[] = {D("data do inventário"),    X("código do produto", 14), Q("quantidade", 13),
+inline constexpr TCampoFixo c74[] = {D("data do inventário"),    X("código do produto", 14), Q("quantidade", 13),
                                  V("valor do produto", 13),  X("código de posse", 1),    N("CNPJ do possuidor", 14),
                                  X("inscrição estadual do possuidor", 14), X("UF do possuidor", 2), X("brancos", 45)};
-inline constexpr TCampo c75[] = {D("data inicial"),       D("data final"),          X("código do produto", 14),
+inline constexpr TCampoFixo c75[] = {D("data inicial"),       D("data final"),          X("código do produto", 14),
                                  X("NCM", 8),             X("descrição", 53),       X("unidade", 6),
                                  V("alíquota do IPI", 5), V("alíquota do ICMS", 4), V("redução da base", 5),
                                  V("base de cálculo do ICMS ST", 13)};
-inline constexpr TCampo c76[] = {N("CNPJ", 14),
+inline constexpr TCampoFixo c76[] = {N("CNPJ", 14),
                                  X("inscrição estadual", 14),
                                  N("modelo", 2),
                                  X("série", 2),
@@ -144,7 +144,7 @@ inline constexpr TCampo c76[] = {N("CNPJ", 14),
                                  V("outras", 12),
                                  N("alíquota", 2),
                                  X("situação", 1)};
-inline constexpr TCampo c77[] = {N("CNPJ", 14),
+inline constexpr TCampoFixo c77[] = {N("CNPJ", 14),
                                  N("modelo", 2),
                                  X("série", 2),
                                  X("subsérie", 2),
@@ -160,7 +160,7 @@ inline constexpr TCampo c77[] = {N("CNPJ", 14),
                                  N("alíquota", 2),
                                  N("CNPJ do destino", 14),
                                  N("número do terminal", 10)};
-inline constexpr TCampo c85[] = {N("declaração", 11),
+inline constexpr TCampoFixo c85[] = {N("declaração", 11),
                                  D("data da declaração"),
                                  X("natureza da exportação", 1),
                                  N("registro de exportação", 12),
@@ -176,7 +176,7 @@ inline constexpr TCampo c85[] = {N("declaração", 11),
                                  N("modelo", 2),
                                  X("série", 3),
                                  X("brancos", 19)};
-inline constexpr TCampo c86[] = {N("registro de exportação", 12),
+inline constexpr TCampoFixo c86[] = {N("registro de exportação", 12),
                                  D("data do registro"),
                                  N("CNPJ do remetente", 14),
                                  X("inscrição estadual do remetente", 14),
@@ -191,7 +191,7 @@ inline constexpr TCampo c86[] = {N("registro de exportação", 12),
                                  V("valor do produto", 12),
                                  N("relacionamento", 1),
                                  X("brancos", 5)};
-inline constexpr TCampo c88C[] = {N("CNPJ", 14),
+inline constexpr TCampoFixo c88C[] = {N("CNPJ", 14),
                                   N("modelo", 2),
                                   X("série", 3),
                                   N("número", 6),
@@ -205,7 +205,7 @@ inline constexpr TCampo c88C[] = {N("CNPJ", 14),
                                   V("base do imposto retido", 12),
                                   V("parcela do imposto retido", 12),
                                   X("brancos", 6)};
-inline constexpr TCampo c88D[] = {N("CNPJ", 14),
+inline constexpr TCampoFixo c88D[] = {N("CNPJ", 14),
                                   X("inscrição estadual", 14),
                                   X("UF", 2),
                                   N("modelo", 2),
@@ -221,9 +221,9 @@ inline constexpr TCampo c88D[] = {N("CNPJ", 14),
                                   X("UF do local de saída", 2),
                                   X("inscrição estadual do local de saída", 14),
                                   X("brancos", 5)};
-inline constexpr TCampo c88E[] = {N("CNPJ", 14), X("inscrição estadual", 14), X("código do produto", 14),
+inline constexpr TCampoFixo c88E[] = {N("CNPJ", 14), X("inscrição estadual", 14), X("código do produto", 14),
                                   X("brancos", 81)};
-inline constexpr TCampo c88T[] = {N("CNPJ", 14),
+inline constexpr TCampoFixo c88T[] = {N("CNPJ", 14),
                                   D("data de emissão"),
                                   X("UF", 2),
                                   N("modelo", 2),
@@ -242,10 +242,10 @@ inline constexpr TCampo c88T[] = {N("CNPJ", 14),
                                   X("placa 3", 7),
                                   X("UF da placa 3", 2),
                                   X("brancos", 28)};
-inline constexpr TCampo c88SM[] = {N("CNPJ", 14), X("mensagem", 34), X("brancos", 73)};
+inline constexpr TCampoFixo c88SM[] = {N("CNPJ", 14), X("mensagem", 34), X("brancos", 73)};
 // Positions 31 to 125 of register 90 hold up to nine pairs of a type totalled (N 2) and its count
 // of lines (N 8), the rest blank.
-inline constexpr TCampo c90[] = {N("CNPJ", 14), X("inscrição estadual", 14), X("totais", 95),
+inline constexpr TCampoFixo c90[] = {N("CNPJ", 14), X("inscrição estadual", 14), X("totais", 95),
                                  N("número de registros tipo 90", 1)};
 }  // namespace leiaute_
 
