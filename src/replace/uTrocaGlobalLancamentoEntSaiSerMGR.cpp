@@ -659,6 +659,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AplicaTrocaDao(TDAOFactory& prMovimento
   ParaCadaItem(*prItens, FEmpresa, wChave, [&] {
     if (wNatFiltro != 0 && InteiroCampo(*prItens, "BDCODNAT") != wNatFiltro) return;
     const int wOrdem = InteiroCampo(*prItens, "BDORDEM");
+    AlteraItens(prMovimento, *prItens);
     // The observation of the items that hold de: its code, and its text.
     if (wObservacao && InteiroCampo(*prItens, "BDCODOBS") == NumeroIntTroca(FObservacao.De)) {
       const int wPara = NumeroIntTroca(FObservacao.Para);
@@ -712,11 +713,18 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AplicaTrocaDao(TDAOFactory& prMovimento
         wProdutos->Post();
       }
     }
+    // The pairs of the subclasses over each product line of the item.
+    if (wProdutos)
+      for (wProdutos->First(); !wProdutos->Eof(); wProdutos->Next())
+        if (InteiroCampo(*wProdutos, "BDCODEMP") == FEmpresa && InteiroCampo(*wProdutos, "BDCHAVE") == wChave &&
+            InteiroCampo(*wProdutos, "BDORDEM") == wOrdem)
+          AlteraProdutos(prMovimento, *wProdutos);
     if (wNatureza && InteiroCampo(*prItens, "BDCODNAT") == NumeroIntTroca(FCFOP.De)) {
       prItens->Edit();
       prItens->FN("BDCODNAT").SetAsInteger(NumeroIntTroca(FCFOP.Para));
       prItens->Post();
       if (wItem) wItem->AddContaCFOP(NumeroIntTroca(FCFOP.Para));
+      AjustaDiferencialAliquota(prMovimento, *prItens);
     }
   });
 }

@@ -111,6 +111,12 @@ protected:
 
   // The replacements applied to the current header row of a batch (in edit state) and its items.
   virtual void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens);
+  // Hooks of the batch for the subclasses' pairs: the current item row of the header prMovimento
+  // (before the shared item pairs), each of its product lines (after the shared product pairs), and
+  // the item whose nature was just replaced (what derives from the nature). Empty here.
+  virtual void AlteraItens(TDAOFactory& /*prMovimento*/, TDAOFactory& /*prItens*/) {}
+  virtual void AlteraProdutos(TDAOFactory& /*prMovimento*/, TDAOFactory& /*prProdutos*/) {}
+  virtual void AjustaDiferencialAliquota(TDAOFactory& /*prMovimento*/, TDAOFactory& /*prItens*/) {}
 
 private:
   // The status rows of entries of the filter that have an item of nature prNatureza (justification 4).
