@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+#include "entries/headers/uLancamentoPadraoMGR.h"
+#include "entries/sped/uOKA_EMP_TC195.h"
+#include "entries/taxes/uOKA_EMP_TMOVPADRAODIFALIQ.h"
+#include "entries/taxes/uOKA_EMP_TMOVPADRAODIFPR.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -121,6 +127,177 @@ void TTrocaGlobalEntradaMGR::ScriptC500(bool prPIS, const std::string& prOnde) {
   if (std::find(FScriptUpdate.begin(), FScriptUpdate.end(), wStub) == FScriptUpdate.end()) FScriptUpdate.push_back(wStub);
   FScriptUpdate.push_back("update OKA_EMP_TC500ENT set " + wColuna + " = " + wPara + " where " +
                           GetCondCampoInt(wColuna, wDe) + " and " + prOnde);
+}
+
+// ---- import batch
+
+namespace uTrocaGlobalEntradaMGR_ {
+
+// The type 2134 a side stands for (below 1, or no number: 0).
+int Indice2134(const std::string& prTexto) {
+  const std::string d = SoNumeros(Trim(prTexto));
+  const int i = d.empty() || d != Trim(prTexto) ? -1 : std::stoi(d.substr(0, 9));
+  return i < 1 ? 0 : i;
+}
+
+// The company's columns the differential needs.
+struct TEmpresaDifAliq {
+  bool DifAliq = false;
+  bool NaoGeraC197 = false;
+  int BaseEm = 0;
+  int ConfSped = 0;
+};
+
+TEmpresaDifAliq EmpresaDifAliq(TConexaoBanco& prConexao, int prEmpresa) {
+  TEmpresaDifAliq w;
+  const auto r = prConexao.ConsultaSQL(
+      "select upper(coalesce(e.BDDIFALIQ, 'FALSE')), upper(coalesce(e.BDDIFALIQ_NAOGERA_C197, 'FALSE')), "
+      "coalesce(e.BDDIFALIQBASEEM, 0), coalesce(e.BDCODCONFICMSSPED, 0) from TEMPRESAS e where e.BDCODEMP = " +
+      std::to_string(prEmpresa));
+  if (r.empty()) return w;
+  w.DifAliq = Trim(r[0][0].AsStringDef()) == "TRUE";
+  w.NaoGeraC197 = Trim(r[0][1].AsStringDef()) == "TRUE";
+  w.BaseEm = static_cast<int>(r[0][2].AsInt64Def());
+  w.ConfSped = static_cast<int>(r[0][3].AsInt64Def());
+  return w;
+}
+
+// The participant of the header in its manager's participant list (the staged or found
+// participants), positioned on it; else nullptr.
+TDAOFactory* ParticipanteDoLote(TDAOFactory& prMovimento) {
+  auto* h = dynamic_cast<TLancamentoPadraoMGR*>(&prMovimento);
+  TDAOFactory* t = h ? h->GetDAOTerceiros() : nullptr;
+  if (!t || t->IsEmpty()) return nullptr;
+  const int wTer = prMovimento.CampoInteiro("BDCODTER");
+  for (const char* c : {"BDEDITCHAVE", "BDCODTER"})
+    if (t->FindField(c) && t->SearchKey(c, {Variant(wTer)})) return t;
+  return nullptr;
+}
+
+// The state of the stored participant prTer (code and abbreviation; 0 and empty when none).
+std::pair<int, std::string> UFParticipante(TConexaoBanco& prConexao, int prTer) {
+  const auto r = prConexao.ConsultaSQL("select u.BDCODUF, u.BDSIGLAUF from TTERCEIRO t join TCIDADE c on (c.BDCODCID = "
+                                       "t.BDCODCID) join TUF u on (u.BDCODUF = c.BDCODUF) where t.BDCODTER = " +
+                                       std::to_string(prTer));
+  if (r.empty()) return {0, {}};
+  return {static_cast<int>(r[0][0].AsInt64Def()), Trim(r[0][1].AsStringDef())};
+}
+
+}  // namespace uTrocaGlobalEntradaMGR_
+
+void TTrocaGlobalEntradaMGR::AlteraProdutos(TDAOFactory& prMovimento, TDAOFactory& prProdutos) {
+  TTrocaGlobalLancamentoEntSaiMGR::AlteraProdutos(prMovimento, prProdutos);
+  if (!FTipo2134.Pedido() || Indice2134(FTipo2134.De) == Indice2134(FTipo2134.Para)) return;
+  TField* f = prProdutos.FindField("BDTIPO2134");
+  if (!f || (f->IsNull() ? 0 : f->AsInteger()) != Indice2134(FTipo2134.De)) return;
+  prProdutos.Edit();
+  f->SetAsInteger(Indice2134(FTipo2134.Para));
+  prProdutos.Post();
+}
+
+void TTrocaGlobalEntradaMGR::AjustaDiferencialAliquota(TDAOFactory& prMovimento, TDAOFactory& prItens) {
+  TTrocaGlobalLancamentoEntSaiMGR::AjustaDiferencialAliquota(prMovimento, prItens);
+  if (!FImportacao_TreeView || !EmpresaDifAliq(Conexao(), prItens.CampoInteiro("BDCODEMP")).DifAliq) return;
+  // The automatic observations of the differential, with their adjustments, are written again
+  // with the rows.
+  if (auto* c = dynamic_cast<TOKA_EMP_TC195ENTMGR*>(
+          TUtilImportacao_Padrao_Treeview::GetDAOAgregado(&prMovimento, "TOKA_EMP_TC195ENTMGR")))
+    TOKA_EMP_TC195ENTMGR::DeleteLancamentoAutomaticoImp(c, &prMovimento);
+  const std::string wPara = SoNumeros(Trim(FCFOP.Para));
+  const auto n = Conexao().ConsultaSQL("select upper(coalesce(BDLANDIFALIQNAT, 'FALSE')) from OKA_BASE_TNATOP where "
+                                       "BDCODNAT = " + (wPara.empty() ? std::string("0") : wPara.substr(0, 18)));
+  const bool wGera = !n.empty() && Trim(n[0][0].AsStringDef()) == "TRUE";
+  if (FImportacaoDifAliqPR)
+    GerarDiferencialAliquotaPR(prMovimento, prItens, wGera);
+  else if (FImportacaoDifAliq)
+    GerarDiferencialAliquota(prMovimento, prItens, wGera);
+}
+
+void TTrocaGlobalEntradaMGR::GerarDiferencialAliquota(TDAOFactory& prMovimento, TDAOFactory& prItens, bool prGera) {
+  auto* wDif = dynamic_cast<TOKA_EMP_TMOVPADRAODIFALIQMGR*>(
+      TUtilImportacao_Padrao_Treeview::GetDAOAgregado(&prItens, "TOKA_EMP_TMOVENTDIFALIQMGR"));
+  if (!wDif) return;
+  const int wEmpresa = prItens.CampoInteiro("BDCODEMP");
+  const int wChave = prItens.CampoInteiro("BDCHAVE");
+  const int wOrdem = prItens.CampoInteiro("BDORDEM");
+  TOKA_EMP_TMOVENTDIFALIQMGR::DeleteTodasAntecipacao(wDif, wEmpresa, wOrdem, wChave);
+  if (!prGera) return;
+  const TEmpresaDifAliq e = EmpresaDifAliq(Conexao(), wEmpresa);
+  TImportacaoDifAliqPadrao& D = *FImportacaoDifAliq;
+  D.InicializaVariaveis();
+  D.DAODifAliq = wDif;
+  D.CODEMP_Lay = wEmpresa;
+  D.CHAVE_Lay = wChave;
+  D.ORDEM_Lay = wOrdem;
+  D.CODNAT_Lay = std::to_string(prItens.CampoInteiro("BDCODNAT"));
+  D.BCDIFENTALIQ_Lay = prItens.CampoMoeda("BDBASEICMS").ToDouble();
+  D.VLRITEMDIFENTALIQ_Lay = prItens.CampoMoeda("BDVLRCONTAB").ToDouble();
+  // The item keeps the CST's code; the writer reads its number.
+  D.CSTICMS_Lay = prItens.CampoTexto("BDCSTICMS");
+  if (D.CSTICMS_Lay.empty() && prItens.CampoInteiro("BDCODCSTICMS") > 0) {
+    const auto r = Conexao().ConsultaSQL("select BDCSTICMS from OKA_BASE_TTABCSTICMS where BDCODCSTICMS = " +
+                                         std::to_string(prItens.CampoInteiro("BDCODCSTICMS")));
+    if (!r.empty()) D.CSTICMS_Lay = Trim(r[0][0].AsStringDef());
+  }
+  D.CODUFTer = 0;
+  if (TDAOFactory* t = ParticipanteDoLote(prMovimento)) D.CODUFTer = t->CampoInteiro("BDCODUFLAYOUT");
+  if (D.CODUFTer <= 0) D.CODUFTer = UFParticipante(Conexao(), prMovimento.CampoInteiro("BDCODTER")).first;
+  D.TipoDifAliq = e.BaseEm;
+  D.OKA_EMP_TC195DAO =
+      dynamic_cast<TOKA_EMP_TC195PADRAOMGR*>(TUtilImportacao_Padrao_Treeview::PesquisarDAOAgregado(&prMovimento, "tbOKA_EMP_TC195ENT"));
+  D.SiglaUF = GetUFEmpresa();
+  D.CodConfSped = e.ConfSped;
+  D.IsAltCFOPGridImp = true;
+  D.SetRegistro(!e.NaoGeraC197);
+}
+
+void TTrocaGlobalEntradaMGR::GerarDiferencialAliquotaPR(TDAOFactory& prMovimento, TDAOFactory& prItens, bool prGera) {
+  auto* wDif = dynamic_cast<TOKA_EMP_TMOVPADRAODIFPRMGR*>(
+      TUtilImportacao_Padrao_Treeview::GetDAOAgregado(&prItens, "TOKA_EMP_TMOVENTDIFPRMGR"));
+  if (!wDif) return;
+  TDAOFactory* wProdutos = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(&prItens, "TOKA_EMP_TMOVPROENTMGR");
+  const int wEmpresa = prItens.CampoInteiro("BDCODEMP");
+  const int wChave = prItens.CampoInteiro("BDCHAVE");
+  const int wOrdem = prItens.CampoInteiro("BDORDEM");
+  TOKA_EMP_TMOVENTDIFPRMGR::DeleteTodasAntecipacao(wDif, wEmpresa, wOrdem, wChave);
+  if (!prGera || !wProdutos || wProdutos->IsEmpty()) return;
+  const TEmpresaDifAliq e = EmpresaDifAliq(Conexao(), wEmpresa);
+  std::string wUFTer;
+  if (TDAOFactory* t = ParticipanteDoLote(prMovimento)) wUFTer = Trim(t->CampoTexto("BDUFLAYOUT"));
+  if (wUFTer.empty()) wUFTer = Trim(prMovimento.CampoTexto("BDSIGLAUFTER"));
+  if (wUFTer.empty()) wUFTer = UFParticipante(Conexao(), prMovimento.CampoInteiro("BDCODTER")).second;
+  const std::string wSigla = GetUFEmpresa();
+  TImportacaoDifAliqPR& D = *FImportacaoDifAliqPR;
+  D.DAODifAliqPR = wDif;
+  TDAOFactory* wC195 = TUtilImportacao_Padrao_Treeview::PesquisarDAOAgregado(&prMovimento, "tbOKA_EMP_TC195ENT");
+  if (!wProdutos->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(wEmpresa), Variant(wChave), Variant(wOrdem)})) return;
+  for (; !wProdutos->Eof() && wProdutos->CampoInteiro("BDCODEMP") == wEmpresa &&
+         wProdutos->CampoInteiro("BDCHAVE") == wChave && wProdutos->CampoInteiro("BDORDEM") == wOrdem;
+       wProdutos->Next()) {
+    D.InicializaVariaveis();
+    D.CodEmpLay = wEmpresa;
+    D.ChaveLay = wChave;
+    D.OrdemLay = wOrdem;
+    D.PercIntraLay = wProdutos->CampoMoeda("BDALIQICMS").ToDouble();
+    double wBase = wProdutos->CampoMoeda("BDBCICMS").ToDouble();
+    double wOrigem = wProdutos->CampoMoeda("BDVLRORIGINALICMS").ToDouble();
+    D.UFTerLay = wUFTer.empty() ? std::string("#") : wUFTer;
+    // A supplier whose line brings no ICMS base or no ICMS of origin is of the Simples Nacional:
+    // the item value is the base.
+    const bool wFornecedorSN = !(wBase > 0 && wOrigem > 0);
+    if (wFornecedorSN) {
+      wBase = wProdutos->CampoMoeda("BDVLRITEM").ToDouble();
+      wOrigem = 0;
+    }
+    D.BaseCalculoLay = wBase;
+    D.ICMSOrigemLay = wOrigem;
+    D.OKA_EMP_TC195ENTDAO = dynamic_cast<TOKA_EMP_TC195PADRAOMGR*>(wC195);
+    D.SiglaUF = wSigla;
+    D.CodConfSped = e.ConfSped;
+    if (D.RefImp <= 0) D.RefImp = GetReferenciaTroca();
+    D.CODNAT_Lay = std::to_string(prItens.CampoInteiro("BDCODNAT"));
+    D.SetRegistro(wFornecedorSN, !e.NaoGeraC197);
+  }
 }
 
 }  // namespace escrita

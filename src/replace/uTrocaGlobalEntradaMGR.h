@@ -10,6 +10,10 @@
 
 namespace escrita {
 
+class TImportacaoDifAliqPadrao;
+class TImportacaoDifAliqPR;
+class TUtilImportacao_Padrao_Treeview;
+
 // The FUNDAP pair: "0" FUNDAP ('TRUE'), any other choice not FUNDAP ('FALSE'); an empty de stands
 // for entries without a value.
 class TTrocaDadosES {
@@ -36,7 +40,24 @@ public:
   // The type 2134 of the product lines (an index; below 1 stands for 0, an empty de for 0 or none).
   TParTroca FTipo2134;
 
+  // ---- import batch ----
+  // The writers of the rate differential of the import (single base and double base; not owned)
+  // and the import's review: an item of the batch whose nature is replaced loses its differential
+  // rows and the entry its automatic C195/C197 rows, and, when the new nature generates the
+  // differential, the writer set (the double base first) writes them again. Without the review
+  // nothing of it is done.
+  void SetImportacaoDifAliq(TImportacaoDifAliqPadrao* prDifAliq) { FImportacaoDifAliq = prDifAliq; }
+  void SetImportacaoDifAliqPR(TImportacaoDifAliqPR* prDifAliqPR) { FImportacaoDifAliqPR = prDifAliqPR; }
+  void SetImportacao_TreeView(TUtilImportacao_Padrao_Treeview* prRevisao) { FImportacao_TreeView = prRevisao; }
+
 protected:
+  void AlteraProdutos(TDAOFactory& prMovimento, TDAOFactory& prProdutos) override;
+  void AjustaDiferencialAliquota(TDAOFactory& prMovimento, TDAOFactory& prItens) override;
+  // The differential rows of item (company, key, order) of the batch go, and, with prGera, the
+  // writer writes them again from the item (single base) or from its product lines (double base).
+  void GerarDiferencialAliquota(TDAOFactory& prMovimento, TDAOFactory& prItens, bool prGera);
+  void GerarDiferencialAliquotaPR(TDAOFactory& prMovimento, TDAOFactory& prItens, bool prGera);
+
   // The entry date moves the postings: the user is asked before anything is built ("&Não": the run
   // is not applied).
   void BeforeExecute() override;
@@ -48,6 +69,10 @@ private:
   // Beside the differential rows, the GIA-SP occurrence links of the replaced items go when the new
   // nature does not generate the differential.
   void DeleteLancamentoAuxiliares(const std::string& prSufixo) override;
+
+  TImportacaoDifAliqPadrao* FImportacaoDifAliq = nullptr;
+  TImportacaoDifAliqPR* FImportacaoDifAliqPR = nullptr;
+  TUtilImportacao_Padrao_Treeview* FImportacao_TreeView = nullptr;
 };
 
 }  // namespace escrita

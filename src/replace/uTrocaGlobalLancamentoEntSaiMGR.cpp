@@ -7,6 +7,7 @@
 
 #include "platform/kvt/Interrupcao.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "replace/uTrocaGlobalBasesSN.h"
@@ -531,6 +532,229 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptMercadorias() {
     FScriptUpdate.push_back(ScriptConta(GetTabelaMovimentoProd(), "prod", FContaProduto) +
                             (wNat.empty() ? std::string() : " and " + wNat) + GetCondicaoProduto("prod"));
   }
+}
+
+// ---- import batch
+
+namespace uTrocaGlobalLancamentoEntSaiMGR_ {
+
+// The integer a side of a pair stands for (0: none).
+int InteiroLote(const std::string& prTexto) {
+  const std::string d = DigitosMercadoria(prTexto);
+  return d.empty() ? 0 : static_cast<int>(std::stoll(d.substr(0, 9)));
+}
+
+bool ModeloEm(int prModelo, std::initializer_list<int> prModelos) {
+  return std::find(prModelos.begin(), prModelos.end(), prModelo) != prModelos.end();
+}
+
+// The row of the entry's company and key in the complement object prDAO (positioned on it).
+bool LinhaDoLancamento(TDAOFactory* prDAO, int prEmpresa, int prChave) {
+  return prDAO && !prDAO->IsEmpty() && prDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(prEmpresa), Variant(prChave)});
+}
+
+// The empty complement row of the entry, appended to prDAO.
+void IncluiLinhaLote(TDAOFactory& prDAO, int prEmpresa, int prChave) {
+  prDAO.Append();
+  prDAO.FN("BDCODEMP").SetAsInteger(prEmpresa);
+  prDAO.FN("BDCHAVE").SetAsInteger(prChave);
+  prDAO.Post();
+}
+
+// Column prCampo (null read as 0) takes prPara where it holds prDe; false when the row lacks it.
+bool TrocaInteiroLote(TDAOFactory& prDAO, const char* prCampo, int prDe, int prPara) {
+  TField* f = prDAO.FindField(prCampo);
+  if (!f || (f->IsNull() ? 0 : f->AsInteger()) != prDe) return false;
+  if (prPara == 0)
+    f->Clear();
+  else
+    f->SetAsInteger(prPara);
+  return true;
+}
+
+// The official number of CST code prCodigo in its table (empty for none).
+std::string NumeroDoCST(TConexaoBanco& prConexao, const char* prTabela, const char* prCodigo, const char* prCST,
+                        int prValor) {
+  if (prValor <= 0) return {};
+  const auto r = prConexao.ConsultaSQL(std::string("select ") + prCST + " from " + prTabela + " where " + prCodigo +
+                                       " = " + std::to_string(prValor));
+  return r.empty() || r[0][0].IsNull() ? std::string() : Trim(r[0][0].AsStringDef());
+}
+
+void TextoLote(TDAOFactory& prDAO, const char* prCampo, const std::string& prTexto) {
+  if (TField* f = prDAO.FindField(prCampo)) {
+    if (prTexto.empty())
+      f->Clear();
+    else
+      f->SetAsString(prTexto);
+  }
+}
+
+}  // namespace uTrocaGlobalLancamentoEntSaiMGR_
+
+int TTrocaGlobalLancamentoEntSaiMGR::CodigoCSTLote(bool prPIS, const std::string& prNumero) {
+  return Trim(prNumero).empty() ? 0 : CodigoCST(prPIS, prNumero);
+}
+
+bool TTrocaGlobalLancamentoEntSaiMGR::GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento, TDAOFactory* prItens) {
+  if (!TTrocaGlobalLancamentoEntSaiSerMGR::GetCondicoesSQLCabecalhoDao(prMovimento, prItens)) return false;
+  return Trim(FMODELO).empty() || prMovimento.CampoInteiro("BDMODELO") == InteiroLote(FMODELO);
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens) {
+  TTrocaGlobalLancamentoEntSaiSerMGR::AplicaTrocaDao(prMovimento, prItens);
+  const int wEmpresa = prMovimento.CampoInteiro("BDCODEMP");
+  const int wChave = prMovimento.CampoInteiro("BDCHAVE");
+  // The model, compared as the families list it ("1" is "01").
+  if (!Trim(FModeloPar.De).empty() && !Trim(FModeloPar.Para).empty() &&
+      ModeloDoisDigitos(FModeloPar.De) != ModeloDoisDigitos(FModeloPar.Para) &&
+      prMovimento.CampoInteiro("BDMODELO") == InteiroLote(FModeloPar.De))
+    prMovimento.FN("BDMODELO").SetAsInteger(InteiroLote(FModeloPar.Para));
+  if (FEmitente.Pedido() && !Trim(FEmitente.De).empty() && !Trim(FEmitente.Para).empty())
+    TrocaInteiroLote(prMovimento, "BDEMITENTE", InteiroLote(FEmitente.De), InteiroLote(FEmitente.Para));
+  const int wModelo = prMovimento.CampoInteiro("BDMODELO");
+  // The NF-e complement: a document of its models without one gets it first.
+  if (FFreteNFe.Pedido() && !Trim(FFreteNFe.Para).empty()) {
+    if (TDAOFactory* c = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(&prMovimento, "TOKA_EMP_TC100MGR")) {
+      if (ModeloEm(wModelo, {1, 4, 55, 65, 100}) && !LinhaDoLancamento(c, wEmpresa, wChave))
+        IncluiLinhaLote(*c, wEmpresa, wChave);
+      if (LinhaDoLancamento(c, wEmpresa, wChave)) {
+        c->Edit();
+        TrocaInteiroLote(*c, "BDINDFRETE", InteiroLote(FFreteNFe.De), InteiroLote(FFreteNFe.Para));
+        c->Post();
+      }
+    }
+  }
+  // The transport-document complement.
+  const bool wFreteCTe = FFreteCTe.Pedido() && !Trim(FFreteCTe.Para).empty();
+  const bool wNatFrete = FNaturezaFrete.Pedido() && !Trim(FNaturezaFrete.Para).empty();
+  const bool wConta = FContaD100.Pedido();
+  const bool wCSTPIS = FCSTPISD100.Pedido();
+  const bool wCSTCOF = FCSTCOFINSD100.Pedido();
+  const bool wNatBC = FNaturezaBCNotas.Pedido();
+  const int wContaDe = InteiroLote(FContaD100.De), wContaPara = InteiroLote(FContaD100.Para);
+  const int wPISDe = wCSTPIS ? CodigoCSTLote(true, FCSTPISD100.De) : 0;
+  const int wPISPara = wCSTPIS ? CodigoCSTLote(true, FCSTPISD100.Para) : 0;
+  const int wCOFDe = wCSTCOF ? CodigoCSTLote(false, FCSTCOFINSD100.De) : 0;
+  const int wCOFPara = wCSTCOF ? CodigoCSTLote(false, FCSTCOFINSD100.Para) : 0;
+  const int wNatBCDe = InteiroLote(FNaturezaBCNotas.De), wNatBCPara = InteiroLote(FNaturezaBCNotas.Para);
+  // The CST pairs of the notes: the code where it holds de's, with its number beside it.
+  auto wCSTNotas = [&](TDAOFactory& prDAO) {
+    if (wCSTPIS && wPISPara > 0 && TrocaInteiroLote(prDAO, "BDCODCSTPIS", wPISDe, wPISPara))
+      TextoLote(prDAO, "BDCSTPIS", NumeroDoCST(Conexao(), "OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", wPISPara));
+    if (wCSTCOF && wCOFPara > 0 && TrocaInteiroLote(prDAO, "BDCODCSTCOF", wCOFDe, wCOFPara))
+      TextoLote(prDAO, "BDCSTCOF", NumeroDoCST(Conexao(), "OKA_BASE_TTABCSTCOF", "BDCODCSTCOF", "BDCSTCOF", wCOFPara));
+  };
+  if (wFreteCTe || wNatFrete || wConta || wCSTPIS || wCSTCOF || wNatBC) {
+    if (TDAOFactory* c = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(&prMovimento, "TOKA_EMP_TD100PADRAOMGR")) {
+      if (ModeloEm(wModelo, {7, 8, 9, 10, 11, 57, 67, 800}) && !LinhaDoLancamento(c, wEmpresa, wChave))
+        IncluiLinhaLote(*c, wEmpresa, wChave);
+      if (LinhaDoLancamento(c, wEmpresa, wChave)) {
+        c->Edit();
+        if (wFreteCTe) TrocaInteiroLote(*c, "BDINDFRETE", InteiroLote(FFreteCTe.De), InteiroLote(FFreteCTe.Para));
+        if (wNatFrete) TrocaInteiroLote(*c, "BDCODNATF", InteiroLote(FNaturezaFrete.De), InteiroLote(FNaturezaFrete.Para));
+        if (wConta && wContaPara > 0) TrocaInteiroLote(*c, "BDCODCTA", wContaDe, wContaPara);
+        wCSTNotas(*c);
+        if (wNatBC && wNatBCPara > 0)
+          TrocaInteiroLote(*c, FTipoLancamento == tltEntrada ? "BDCODNATBC" : "BDCODNATREC", wNatBCDe, wNatBCPara);
+        c->Post();
+      }
+    }
+  }
+  // The communication complement, only where the batch has it.
+  if (wConta || wCSTPIS || wCSTCOF || wNatBC) {
+    TDAOFactory* c = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(&prMovimento, "TOKA_EMP_TD500MGR");
+    if (LinhaDoLancamento(c, wEmpresa, wChave)) {
+      c->Edit();
+      wCSTNotas(*c);
+      if (wConta && wContaPara > 0) TrocaInteiroLote(*c, "BDCODCTA", wContaDe, wContaPara);
+      if (wNatBC && wNatBCPara > 0)
+        TrocaInteiroLote(*c, FTipoLancamento == tltEntrada ? "BDCODNATBC" : "BDCODNATREC", wNatBCDe, wNatBCPara);
+      c->Post();
+    }
+  }
+  // The consumer-note complement: an empty para account clears it.
+  if (wConta) {
+    TDAOFactory* c = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(&prMovimento, "TOKA_EMP_TC300350MGR");
+    if (LinhaDoLancamento(c, wEmpresa, wChave)) {
+      c->Edit();
+      if (TField* f = c->FindField("BDCODCTA"); f && (f->IsNull() ? 0 : f->AsInteger()) == wContaDe)
+        f->SetAsInteger(wContaPara);
+      c->Post();
+    }
+  }
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::AlteraItens(TDAOFactory& prMovimento, TDAOFactory& prItens) {
+  TTrocaGlobalLancamentoEntSaiSerMGR::AlteraItens(prMovimento, prItens);
+  if (!FCSTICMSItem.Pedido()) return;
+  const int wDe = Trim(FCSTICMSItem.De).empty() ? 0 : CodigoCSTICMS(FCSTICMSItem.De);
+  const int wPara = Trim(FCSTICMSItem.Para).empty() ? 0 : CodigoCSTICMS(FCSTICMSItem.Para);
+  if (prItens.CampoInteiro("BDCODCSTICMS") != wDe) return;
+  prItens.Edit();
+  TrocaInteiroLote(prItens, "BDCODCSTICMS", wDe, wPara);
+  prItens.Post();
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::AlteraProdutos(TDAOFactory& prMovimento, TDAOFactory& prProdutos) {
+  TTrocaGlobalLancamentoEntSaiSerMGR::AlteraProdutos(prMovimento, prProdutos);
+  // The product and NCM filters reach the lines as they reach the stored ones.
+  if (!GetFiltroProduto(prProdutos.CampoTexto("BDCODPROD"))) return;
+  bool wEditado = false;
+  auto wEdita = [&] {
+    if (!wEditado) prProdutos.Edit();
+    wEditado = true;
+  };
+  // The CST of ICMS and of IPI: the code and the number beside it.
+  for (const bool wIPI : {false, true}) {
+    const TParTroca& wPar = wIPI ? FCSTIPIProduto : FCSTICMSProduto;
+    if (!wPar.Pedido()) continue;
+    auto wCodigo = [&](const std::string& prNumero) {
+      if (Trim(prNumero).empty()) return 0;
+      return wIPI ? CodigoCSTTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI", "CST do IPI", prNumero)
+                  : CodigoCSTICMS(prNumero);
+    };
+    const int wDe = wCodigo(wPar.De), wPara = wCodigo(wPar.Para);
+    const char* wColuna = wIPI ? "BDCODCSTIPI" : "BDCODCSTICMS";
+    if (prProdutos.CampoInteiro(wColuna) != wDe) continue;
+    wEdita();
+    TrocaInteiroLote(prProdutos, wColuna, wDe, wPara);
+    TextoLote(prProdutos, wIPI ? "BDCODEXPCSTIPI" : "BDCSTICMS",
+              wIPI ? NumeroDoCST(Conexao(), "OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI", wPara)
+                   : NumeroDoCST(Conexao(), "OKA_BASE_TTABCSTICMS", "BDCODCSTICMS", "BDCSTICMS", wPara));
+  }
+  // The account, with the company's chart where the row keeps it.
+  if (FContaProduto.Pedido() && !Trim(FContaProduto.Para).empty() &&
+      prProdutos.CampoInteiro("BDCODCTA") == InteiroLote(FContaProduto.De)) {
+    const int wPara = InteiroLote(FContaProduto.Para);
+    wEdita();
+    TrocaInteiroLote(prProdutos, "BDCODCTA", InteiroLote(FContaProduto.De), wPara);
+    if (TField* f = prProdutos.FindField("BDCODTPLA")) f->SetAsInteger(wPara);
+    if (TField* f = prProdutos.FindField("BDCODPLAPADRAO"); f && PlanoContasEmpresa() > 0)
+      f->SetAsInteger(PlanoContasEmpresa());
+  }
+  // The physical movement: only lines that hold the flag.
+  auto wLiteral = [](const std::string& prTexto) {
+    return AnsiUpperCase(Trim(prTexto)) == "SIM" ? std::string("TRUE") : std::string("FALSE");
+  };
+  if (wLiteral(FMovFisico.De) != wLiteral(FMovFisico.Para))
+    if (TField* f = prProdutos.FindField("BDMOVFISICO");
+        f && !f->IsNull() && AnsiUpperCase(Trim(f->AsString())) == wLiteral(FMovFisico.De)) {
+      wEdita();
+      f->SetAsString(wLiteral(FMovFisico.Para));
+    }
+  // The fiscal benefit (the code of its registry row).
+  if (FBeneficioFiscal.Pedido())
+    if (TField* f = prProdutos.FindField("BDCBNEF");
+        f && Trim(f->IsNull() ? std::string() : f->AsString()) == DigitosMercadoria(FBeneficioFiscal.De)) {
+      wEdita();
+      const int wPara = InteiroLote(FBeneficioFiscal.Para);
+      if (wPara == 0)
+        f->Clear();
+      else
+        f->SetAsInteger(wPara);
+    }
+  if (wEditado) prProdutos.Post();
 }
 
 }  // namespace escrita

@@ -51,9 +51,16 @@ public:
   // The fiscal-benefit code of the product lines (the code of its registry row; an empty de stands
   // for lines without one, an empty or 0 para clears it).
   TParTroca FBeneficioFiscal;
+  // The credit-base nature of the notes (codes; an empty de stands for rows without one, an empty
+  // para clears): of the transport complement (D100; incoming BDCODNATBC, outgoing BDCODNATREC) and,
+  // for incoming entries, of the communication (D500) and utility (C500) complements; for outgoing
+  // entries, of the product lines (BDCODNATREC).
+  TParTroca FNaturezaBCNotas;
 
   std::string GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo, const std::string& prAlias,
                                        bool prIgnoraProdutos) override;
+  // In an import batch the model filter is the row's model as well.
+  bool GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento, TDAOFactory* prItens) override;
 
   // Whether the model replacement stays inside one family of models.
   bool TrocaModeloValida() const;
@@ -97,6 +104,16 @@ protected:
   // The statements of this class's pairs (after the inherited ones); raises on a pair without a
   // value to write.
   virtual void ScriptMercadorias();
+  // ---- import batch: the header (model, issuer) and its complement rows (C100 and D100, which
+  // documents of their models get empty first, D500 and C300/C350, changed only where they exist),
+  // the CST ICMS of the items, and the CST ICMS, CST IPI, account, physical movement and benefit of
+  // the product lines; only values equal to de are replaced.
+  void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens) override;
+  void AlteraItens(TDAOFactory& prMovimento, TDAOFactory& prItens) override;
+  void AlteraProdutos(TDAOFactory& prMovimento, TDAOFactory& prProdutos) override;
+  // The code a pair's side stands for in a batch row (0 for none): the CST's code in its table, or
+  // the digits typed.
+  int CodigoCSTLote(bool prPIS, const std::string& prNumero);
 
   // The account statement of a complement or product-line table prTabela (alias prAlias).
   std::string ScriptConta(const std::string& prTabela, const std::string& prAlias, const TParTroca& prPar);

@@ -5,12 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uRetencaoEntradaDBMGR.h"
+#include "entries/sped/uOKA_EMP_TC100.h"
+#include "entries/sped/uOKA_EMP_TC300350.h"
+#include "entries/sped/uOKA_EMP_TD100.h"
+#include "entries/sped/uOKA_EMP_TD500ENTDBMGR.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "replace/uTrocaGlobalEntradaMGR.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -236,6 +243,227 @@ TEST_F(TrocaGlobalImportacao, PrazoParaVistaNaRevisaoTiraAsParcelas) {
     EXPECT_EQ(wVisto, c.Vistas);
     ConfereLivros();
   }
+}
+
+// The value of column prColuna of each row of prDAO (in its order), "-" for null.
+std::string ColunaDasLinhas(TDAOFactory* prDAO, const char* prColuna) {
+  if (!prDAO) return "sem objeto";
+  std::string w;
+  for (prDAO->First(); !prDAO->Eof(); prDAO->Next()) {
+    TField& f = prDAO->FN(prColuna);
+    w += std::string(w.empty() ? "" : ",") + (f.IsNull() ? std::string("-") : Trim(f.AsString()));
+  }
+  return w.empty() ? "nenhuma" : w;
+}
+
+// The complement rows of the notes in the batch: a document of the models of a complement without
+// one gets it before its value is replaced (the NF-e's freight from a de of 0 or none; the CT-e's
+// CST of a de it does not hold stays empty); the D500 and C300/C350 rows are only changed where the
+// batch has them (a D500 CST toward none keeps its code, a C300/C350 account toward none becomes 0);
+// the model filter reaches only rows of its model, and a model replaced in the batch gives the
+// complement of the new model. Each replace run twice over the same batch: the second changes
+// nothing more. The confirmation stores the rows as the batch holds them.
+TEST_F(TrocaGlobalImportacao, ComplementosDasNotasNaRevisao) {
+  auto& c = FBanco.Conexao();
+  c.ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1 where BDCODEMP = 7");
+  auto wCodigo = [&](const char* prTabela, const char* prCodigo, const char* prCST, const char* prNumero) {
+    return Linhas(std::string("select first 1 ") + prCodigo + " from " + prTabela + " where cast(" + prCST +
+                  " as integer) = " + prNumero + " order by 1")
+        .at(0);
+  };
+  const std::string p50 = wCodigo("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", "50");
+  const std::string p51 = wCodigo("OKA_BASE_TTABCSTPIS", "BDCODCSTPIS", "BDCSTPIS", "51");
+  using P = TTrocaGlobalEntradaMGR;
+  const struct {
+    const char* Nome;
+    int Modelo;
+    std::function<void(P*)> Pares;
+    // The rows staged before the replace: D100 CST PIS, D500 CST PIS, C300/C350 account (empty: none).
+    std::string D100, D500, C300;
+    // Selected, the header's model, and the C100 freight, D100 CST PIS, D500 CST PIS and C300/C350
+    // account of the batch after the replace.
+    std::string Esperado;
+  } cCasos[] = {
+      {"NF-e sem C100, frete de nenhum", 55, [](P* t) { t->FFreteNFe = {"", "1"}; }, "", "", "",
+       "1 55 | 1 | nenhuma | nenhuma | nenhuma"},
+      {"NF-e sem C100, frete de 2", 55, [](P* t) { t->FFreteNFe = {"2", "1"}; }, "", "", "",
+       "1 55 | - | nenhuma | nenhuma | nenhuma"},
+      {"modelo 01 não recebe D100", 1, [](P* t) { t->FCSTPISD100 = {"50", "51"}; }, "", "", "",
+       "1 1 | nenhuma | nenhuma | nenhuma | nenhuma"},
+      {"CT-e sem D100", 57, [](P* t) { t->FCSTPISD100 = {"50", "51"}; }, "", "", "",
+       "1 57 | nenhuma | - | nenhuma | nenhuma"},
+      {"CT-e com D100 de CST 50", 57, [](P* t) { t->FCSTPISD100 = {"50", "51"}; }, p50, "", "",
+       "1 57 | nenhuma | " + p51 + " | nenhuma | nenhuma"},
+      {"D500 de CST 50 para nenhum", 21, [](P* t) { t->FCSTPISD100 = {"50", ""}; }, "", p50, "",
+       "1 21 | nenhuma | nenhuma | " + p50 + " | nenhuma"},
+      {"D500 de CST 50 para 51", 21, [](P* t) { t->FCSTPISD100 = {"50", "51"}; }, "", p50, "",
+       "1 21 | nenhuma | nenhuma | " + p51 + " | nenhuma"},
+      {"C300 de conta 1101 para nenhuma", 2, [](P* t) { t->FContaD100 = {"1101", ""}; }, "", "", "1101",
+       "1 2 | nenhuma | nenhuma | nenhuma | 0"},
+      {"filtro de modelo 57 numa NF-e", 55,
+       [](P* t) {
+         t->FMODELO = "57";
+         t->FFreteNFe = {"", "1"};
+       },
+       "", "", "", "0 55 | nenhuma | nenhuma | nenhuma | nenhuma"},
+      {"modelo 1 para 55 com o frete", 1,
+       [](P* t) {
+         t->FModeloPar = {"01", "55"};
+         t->FFreteNFe = {"", "1"};
+       },
+       "", "", "", "1 55 | 1 | nenhuma | nenhuma | nenhuma"},
+  };
+  int wChave = 100;
+  for (const auto& k : cCasos) {
+    SCOPED_TRACE(k.Nome);
+    auto d = TCenarioLivros::DocumentoPadrao();
+    d.Chave = ++wChave;
+    d.Numero = std::to_string(wChave);
+    d.Modelo = k.Modelo;
+    std::vector<std::string> wVisto;
+    FCenario->SetNaRevisao([&](TDAOFactory* prMovimento) {
+      // The complements the import stages for its notes.
+      auto wStaged = [&](TDAOFactory* prDAO, const char* prTabela, const char* prColuna, const std::string& prValor) {
+        prDAO->CommandText(std::string("select first 0 * from ") + prTabela);
+        prMovimento->AddAggregateDAO(prDAO);
+        if (prValor.empty()) return prDAO;
+        prDAO->Append();
+        prDAO->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+        prDAO->FN("BDCHAVE").SetAsInteger(prMovimento->FN("BDCHAVE").AsInteger());
+        prDAO->FN(prColuna).SetAsInteger(std::stoi(prValor));
+        prDAO->Post();
+        return prDAO;
+      };
+      auto* c100 = wStaged(TOKA_EMP_TC100ENTMGR::CreateMgr(&FDono, false, true), "OKA_EMP_TC100ENT", "BDINDFRETE", "");
+      auto* d100 = wStaged(TOKA_EMP_TD100ENTMGR::CreateMgr(&FDono, false, true), "OKA_EMP_TD100ENT", "BDCODCSTPIS", k.D100);
+      auto* d500 = wStaged(TOKA_EMP_TD500ENTDBMGR::CreateMgr(&FDono, false, true), "OKA_EMP_TD500ENT", "BDCODCSTPIS", k.D500);
+      auto* c300 = wStaged(TOKA_EMP_TC300350ENTMGR::CreateMgr(&FDono, false, true), "OKA_EMP_TC300350ENT", "BDCODCTA", k.C300);
+      for (int wVez = 1; wVez <= 2; ++wVez) {
+        auto* t = TTrocaGlobalEntradaMGR::CreateMgr(&FDono);
+        t->SetEmpresa(TCenarioLivros::cEmpresa);
+        t->SetDataIni(EncodeDate(2024, 3, 1));
+        t->SetDataFim(EncodeDate(2024, 3, 31));
+        k.Pares(t);
+        ASSERT_TRUE(t->ExecuteImportacao(prMovimento)) << t->GetMensagem();
+        prMovimento->First();
+        wVisto.push_back(std::to_string(t->GetQtdSelecionados()) + " " + Trim(prMovimento->FN("BDMODELO").AsString()) +
+                         " | " + ColunaDasLinhas(c100, "BDINDFRETE") + " | " + ColunaDasLinhas(d100, "BDCODCSTPIS") +
+                         " | " + ColunaDasLinhas(d500, "BDCODCSTPIS") + " | " + ColunaDasLinhas(c300, "BDCODCTA"));
+      }
+    });
+    FCenario->ImportaEConfirma(d);
+    FCenario->SetNaRevisao(nullptr);
+    EXPECT_EQ(FCenario->Mensagens(), std::vector<std::string>{});
+    EXPECT_EQ(wVisto, (std::vector<std::string>{k.Esperado, k.Esperado}));
+    // Stored as the batch held them.
+    const std::string kk = std::to_string(d.Chave);
+    auto wGravadas = [&](const char* prTabela, const char* prColuna) {
+      std::string w;
+      for (const auto& l : Linhas(std::string("select coalesce(cast(") + prColuna + " as varchar(20)), '-') from " +
+                                  prTabela + " where BDCODEMP = 7 and BDCHAVE = " + kk))
+        w += (w.empty() ? "" : ",") + l;
+      return w.empty() ? std::string("nenhuma") : w;
+    };
+    EXPECT_EQ(Linhas("select BDMODELO from OKA_EMP_TMOVENT where BDCODEMP = 7 and BDCHAVE = " + kk).at(0) + " | " +
+                  wGravadas("OKA_EMP_TC100ENT", "BDINDFRETE") + " | " + wGravadas("OKA_EMP_TD100ENT", "BDCODCSTPIS") +
+                  " | " + wGravadas("OKA_EMP_TD500ENT", "BDCODCSTPIS") + " | " +
+                  wGravadas("OKA_EMP_TC300350ENT", "BDCODCTA"),
+              k.Esperado.substr(k.Esperado.find(' ') + 1));
+    ConfereLivros();
+  }
+}
+
+// The CST ICMS of the items and the CST ICMS, physical movement, type 2134 and account of the
+// product lines in the batch: only values equal to de change (a line without the movement flag
+// keeps none); the product filter keeps the other product's line as it was; run twice, the second
+// changes nothing more.
+TEST_F(TrocaGlobalImportacao, ItensELinhasDeProdutoNaRevisao) {
+  auto& c = FBanco.Conexao();
+  c.ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Parafuso')");
+  c.ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (78, 'Porca')");
+  auto wCodigo = [&](const char* prNumero) {
+    return std::stoi(Linhas(std::string("select first 1 BDCODCSTICMS from OKA_BASE_TTABCSTICMS where "
+                                        "cast(BDCSTICMS as integer) = ") + prNumero + " order by 1")
+                         .at(0));
+  };
+  const int c40 = wCodigo("40"), c00 = wCodigo("0");
+  const std::string s40 = std::to_string(c40), s00 = std::to_string(c00);
+  auto d = TCenarioLivros::DocumentoPadrao();
+  d.Modelo = 55;
+  std::vector<std::string> wVisto;
+  const char* cColunas[] = {"BDCODPROD", "BDCODCSTICMS", "BDMOVFISICO", "BDTIPO2134", "BDCODCTA"};
+  FCenario->SetNaRevisao([&](TDAOFactory* prMovimento) {
+    TDAOFactory* I = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(prMovimento, "TLancamentoItemPadraoMGR");
+    ASSERT_NE(I, nullptr);
+    TDAOFactory* P = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(I, "TOKA_EMP_TMOVPROENTMGR");
+    ASSERT_NE(P, nullptr);
+    const int k = prMovimento->FN("BDCHAVE").AsInteger();
+    for (I->First(); !I->Eof(); I->Next()) {
+      I->Edit();
+      I->FN("BDCODCSTICMS").SetAsInteger(I->FN("BDORDEM").AsInteger() == 1 ? c40 : c00);
+      I->Post();
+    }
+    // Item 1 has a line of each product: 77 with CST 40, no movement, type none, account 1101;
+    // 78 with CST 40, no flag, type 1, account 1101.
+    const struct {
+      int Ordem, Linha, Produto;
+      const char* Mov;
+      int Tipo;
+    } cLinhas[] = {{1, 1, 77, "FALSE", 0}, {1, 2, 78, nullptr, 1}, {2, 1, 77, "TRUE", 0}};
+    for (const auto& l : cLinhas) {
+      P->Append();
+      P->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+      P->FN("BDCHAVE").SetAsInteger(k);
+      P->FN("BDORDEM").SetAsInteger(l.Ordem);
+      P->FN("BDORDEMPRO").SetAsInteger(l.Linha);
+      P->FN("BDCODPROD").SetAsString(std::to_string(l.Produto));
+      P->FN("BDQTDITEM").SetAsCurrency(Currency::Parse("1"));
+      P->FN("BDVLRITEM").SetAsCurrency(Currency::Parse(l.Ordem == 1 ? "500" : "500"));
+      P->FN("BDCODCSTICMS").SetAsInteger(c40);
+      if (l.Mov) P->FN("BDMOVFISICO").SetAsString(l.Mov);
+      if (l.Tipo) P->FN("BDTIPO2134").SetAsInteger(l.Tipo);
+      P->FN("BDCODCTA").SetAsInteger(1101);
+      P->Post();
+    }
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      auto* t = TTrocaGlobalEntradaMGR::CreateMgr(&FDono);
+      t->SetEmpresa(TCenarioLivros::cEmpresa);
+      t->SetDataIni(EncodeDate(2024, 3, 1));
+      t->SetDataFim(EncodeDate(2024, 3, 31));
+      t->FCSTICMSItem = {"40", "00"};
+      t->FCSTICMSProduto = {"40", "00"};
+      t->FMovFisico = {"NÃO", "SIM"};
+      t->FTipo2134 = {"", "2"};
+      t->FContaProduto = {"1101", "1102"};
+      t->FCODPRODFiltro = wVez == 1 ? "77" : "";
+      ASSERT_TRUE(t->ExecuteImportacao(prMovimento)) << t->GetMensagem();
+      // Each item with its lines (the lines shown are those of the current item).
+      std::string w;
+      for (I->First(); !I->Eof(); I->Next()) {
+        w += std::string(w.empty() ? "" : " / ") + std::to_string(I->FN("BDCODCSTICMS").AsInteger()) + ":";
+        for (P->First(); !P->Eof(); P->Next()) {
+          if (P->FN("BDORDEM").AsInteger() != I->FN("BDORDEM").AsInteger()) continue;
+          for (const char* col : cColunas)
+            w += " " + (P->FN(col).IsNull() ? std::string("-") : Trim(P->FN(col).AsString()));
+          w += ";";
+        }
+      }
+      wVisto.push_back(w);
+    }
+  });
+  FCenario->ImportaEConfirma(d);
+  FCenario->SetNaRevisao(nullptr);
+  EXPECT_EQ(FCenario->Mensagens(), std::vector<std::string>{});
+  // The first run filters product 77: the line of 78 keeps its values; the second, without the
+  // filter, reaches it (its CST and account; it holds no movement flag and a type of its own).
+  EXPECT_EQ(wVisto, (std::vector<std::string>{
+                        s00 + ": 77 " + s00 + " TRUE 2 1102; 78 " + s40 + " - 1 1101; / " + s00 + ": 77 " + s00 + " TRUE 2 1102;",
+                        s00 + ": 77 " + s00 + " TRUE 2 1102; 78 " + s00 + " - 1 1102; / " + s00 + ": 77 " + s00 + " TRUE 2 1102;"}));
+  EXPECT_EQ(Linhas("select p.BDORDEM, p.BDORDEMPRO, p.BDCODPROD, p.BDCODCSTICMS, p.BDMOVFISICO, p.BDTIPO2134, p.BDCODCTA "
+                   "from OKA_EMP_TMOVPROENT p where p.BDCODEMP = 7 order by 1, 2"),
+            (std::vector<std::string>{"1 1 77 " + s00 + " TRUE 2 1102", "1 2 78 " + s00 + " - 1 1102",
+                                      "2 1 77 " + s00 + " TRUE 2 1102"}));
+  ConfereLivros();
 }
 
 }  // namespace TrocaGlobalImportacaoTest_
