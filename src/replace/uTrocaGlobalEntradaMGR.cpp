@@ -183,6 +183,13 @@ std::pair<int, std::string> UFParticipante(TConexaoBanco& prConexao, int prTer) 
   return {static_cast<int>(r[0][0].AsInt64Def()), Trim(r[0][1].AsStringDef())};
 }
 
+// The C195 rows of the batch the writers add to: the review's dataset of them, else the header's
+// C195 object.
+TDAOFactory* C195DoLote(TDAOFactory& prMovimento) {
+  if (TDAOFactory* c = TUtilImportacao_Padrao_Treeview::PesquisarDAOAgregado(&prMovimento, "tbOKA_EMP_TC195ENT")) return c;
+  return TUtilImportacao_Padrao_Treeview::GetDAOAgregado(&prMovimento, "TOKA_EMP_TC195ENTMGR");
+}
+
 }  // namespace uTrocaGlobalEntradaMGR_
 
 void TTrocaGlobalEntradaMGR::AlteraProdutos(TDAOFactory& prMovimento, TDAOFactory& prProdutos) {
@@ -243,8 +250,7 @@ void TTrocaGlobalEntradaMGR::GerarDiferencialAliquota(TDAOFactory& prMovimento, 
   if (TDAOFactory* t = ParticipanteDoLote(prMovimento)) D.CODUFTer = t->CampoInteiro("BDCODUFLAYOUT");
   if (D.CODUFTer <= 0) D.CODUFTer = UFParticipante(Conexao(), prMovimento.CampoInteiro("BDCODTER")).first;
   D.TipoDifAliq = e.BaseEm;
-  D.OKA_EMP_TC195DAO =
-      dynamic_cast<TOKA_EMP_TC195PADRAOMGR*>(TUtilImportacao_Padrao_Treeview::PesquisarDAOAgregado(&prMovimento, "tbOKA_EMP_TC195ENT"));
+  D.OKA_EMP_TC195DAO = dynamic_cast<TOKA_EMP_TC195PADRAOMGR*>(C195DoLote(prMovimento));
   D.SiglaUF = GetUFEmpresa();
   D.CodConfSped = e.ConfSped;
   D.IsAltCFOPGridImp = true;
@@ -269,7 +275,7 @@ void TTrocaGlobalEntradaMGR::GerarDiferencialAliquotaPR(TDAOFactory& prMovimento
   const std::string wSigla = GetUFEmpresa();
   TImportacaoDifAliqPR& D = *FImportacaoDifAliqPR;
   D.DAODifAliqPR = wDif;
-  TDAOFactory* wC195 = TUtilImportacao_Padrao_Treeview::PesquisarDAOAgregado(&prMovimento, "tbOKA_EMP_TC195ENT");
+  TDAOFactory* wC195 = C195DoLote(prMovimento);
   if (!wProdutos->SearchKey("BDCODEMP;BDCHAVE;BDORDEM", {Variant(wEmpresa), Variant(wChave), Variant(wOrdem)})) return;
   for (; !wProdutos->Eof() && wProdutos->CampoInteiro("BDCODEMP") == wEmpresa &&
          wProdutos->CampoInteiro("BDCHAVE") == wChave && wProdutos->CampoInteiro("BDORDEM") == wOrdem;

@@ -13,6 +13,8 @@
 #include "entries/installments/uMovParEntDBMGR.h"
 #include "entries/installments/uRetencaoEntradaDBMGR.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
+#include "entries/sped/uOKA_EMP_TC195.h"
+#include "entries/taxes/uOKA_EMP_TMOVPADRAODIFPR.h"
 #include "entries/sped/uOKA_EMP_TC300350.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
 #include "entries/sped/uOKA_EMP_TD500ENTDBMGR.h"
@@ -463,6 +465,113 @@ TEST_F(TrocaGlobalImportacao, ItensELinhasDeProdutoNaRevisao) {
                    "from OKA_EMP_TMOVPROENT p where p.BDCODEMP = 7 order by 1, 2"),
             (std::vector<std::string>{"1 1 77 " + s00 + " TRUE 2 1102", "1 2 78 " + s00 + " - 1 1102",
                                       "2 1 77 " + s00 + " TRUE 2 1102"}));
+  ConfereLivros();
+}
+
+// The rate differential of an incoming item re-natured in the batch (a company of São Paulo that
+// keeps the differential, by the double base): to a nature that generates it, the import's writer
+// writes its row from the product line (base 1,000.00, ICMS of origin 120.00 at 12 %: 1,073.17 of
+// state base, 73.17 to pay; 500.00 and 60.00 give 536.59 and 36.59) and the automatic C195 with its
+// debit and credit adjustments; back to a nature without it, the rows and the automatic C195/C197
+// go; once more to the first, the same rows again. Without the review set the items are only
+// re-natured.
+TEST_F(TrocaGlobalImportacao, DiferencialDoItemReNaturadoNaRevisao) {
+  auto& c = FBanco.Conexao();
+  FCenario->RegistraCadastroFederal();
+  c.ExecSQL("update TEMPRESAS set BDDIFALIQ = 'TRUE', BDDIFALIQBASEEM = 1, BDCODCONFICMSSPED = 1 where BDCODEMP = 7");
+  c.ExecSQL("update TUF set BDALIQINT = 18 where BDSIGLAUF = 'SP'");
+  c.ExecSQL("delete from TUF_ALIQEXT where BDCODUF = (select BDCODUF from TUF where BDSIGLAUF = 'SP')");
+  c.ExecSQL("insert into TUF_ALIQEXT (BDCODUF, BDCODUFDEST, BDALIQ_ORIGEM) select s.BDCODUF, u.BDCODUF, 12 from TUF s, "
+            "TUF u where s.BDSIGLAUF = 'SP' and u.BDCODUF <> s.BDCODUF");
+  int wAju = 9100;
+  for (const char* a : {"SP40090207", "SP10090718"})
+    c.ExecSQL("insert into OKA_BASE_TTABCODAJU (BDCODAJU, BDCODAJUPAD) values (" + std::to_string(++wAju) + ", '" + a + "')");
+  c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA, BDLANDIFALIQNAT) values (2556001, "
+            "'2.556', 'TRUE', 'TRUE')");
+  c.ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Cadeira')");
+  auto d = TCenarioLivros::DocumentoPadrao();
+  d.Modelo = 55;
+  for (auto& i : d.Itens) i.Natureza = 1403000;
+  std::vector<std::string> wVisto;
+  FCenario->SetNaRevisao([&](TDAOFactory* prMovimento) {
+    TDAOFactory* I = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(prMovimento, "TLancamentoItemPadraoMGR");
+    ASSERT_NE(I, nullptr);
+    TDAOFactory* P = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(I, "TOKA_EMP_TMOVPROENTMGR");
+    auto* D = dynamic_cast<TOKA_EMP_TMOVPADRAODIFPRMGR*>(
+        TUtilImportacao_Padrao_Treeview::GetDAOAgregado(I, "TOKA_EMP_TMOVENTDIFPRMGR"));
+    ASSERT_TRUE(P && D);
+    // The C195 observations the import stages for the entry.
+    auto* C195 = TOKA_EMP_TC195ENTMGR::CreateMGR(&FDono, false, true);
+    prMovimento->AddAggregateDAO(C195);
+    const int k = prMovimento->FN("BDCHAVE").AsInteger();
+    for (int wOrdem : {1, 2}) {
+      P->Append();
+      P->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+      P->FN("BDCHAVE").SetAsInteger(k);
+      P->FN("BDORDEM").SetAsInteger(wOrdem);
+      P->FN("BDORDEMPRO").SetAsInteger(1);
+      P->FN("BDCODPROD").SetAsString("77");
+      P->FN("BDQTDITEM").SetAsCurrency(Currency::Parse("1"));
+      P->FN("BDVLRITEM").SetAsCurrency(Currency::Parse(wOrdem == 1 ? "1000" : "500"));
+      P->FN("BDBCICMS").SetAsCurrency(Currency::Parse(wOrdem == 1 ? "1000" : "500"));
+      P->FN("BDALIQICMS").SetAsCurrency(Currency::Parse("12"));
+      P->FN("BDVLRICMS").SetAsCurrency(Currency::Parse(wOrdem == 1 ? "120" : "60"));
+      P->FN("BDVLRORIGINALICMS").SetAsCurrency(Currency::Parse(wOrdem == 1 ? "120" : "60"));
+      P->Post();
+    }
+    TImportacaoDifAliqPR wEscritor(&FDono);
+    wEscritor.Inicializa();
+    TUtilImportacao_Padrao_Treeview wRevisao(&FDono);
+    // The rows of the differential and the automatic observations of the batch, read item by item.
+    auto wLe = [&] {
+      std::string w;
+      for (I->First(); !I->Eof(); I->Next()) {
+        w += std::string(w.empty() ? "" : " / ") + std::to_string(I->FN("BDCODNAT").AsInteger()) + ":";
+        for (D->First(); !D->Eof(); D->Next())
+          if (D->FN("BDORDEM").AsInteger() == I->FN("BDORDEM").AsInteger())
+            w += " " + Trim(D->FN("BDBASECALCULO").AsString()) + " " + Trim(D->FN("BDICMSORIGEM").AsString()) + " " +
+                 Trim(D->FN("BDBASEESTADO").AsString()) + " " + Trim(D->FN("BDIMPRECOLHER").AsString());
+      }
+      int wAut = 0;
+      for (C195->First(); !C195->Eof(); C195->Next()) wAut += C195->FN("BDCODTIPO").AsInteger() == 142 ? 1 : 0;
+      return w + " | C195 " + std::to_string(wAut) + " C197 " +
+             std::to_string(C195->GetDAOOutrasObrigacoesTributaveis()->RecordCount());
+    };
+    struct {
+      const char* De;
+      const char* Para;
+      bool Revisao;
+    } const cTrocas[] = {{"1403000", "2556001", false}, {"1403000", "2556001", true}, {"2556001", "1403000", true},
+                         {"1403000", "2556001", true}, {"2556001", "1403000", true}};
+    for (const auto& t : cTrocas) {
+      auto* m = TTrocaGlobalEntradaMGR::CreateMgr(&FDono);
+      m->SetEmpresa(TCenarioLivros::cEmpresa);
+      m->SetDataIni(EncodeDate(2024, 3, 1));
+      m->SetDataFim(EncodeDate(2024, 3, 31));
+      m->FCFOP = {t.De, t.Para};
+      m->SetImportacaoDifAliqPR(&wEscritor);
+      if (t.Revisao) m->SetImportacao_TreeView(&wRevisao);
+      ASSERT_TRUE(m->ExecuteImportacao(prMovimento)) << m->GetMensagem();
+      wVisto.push_back(std::string(t.De) + ">" + t.Para + (t.Revisao ? "" : " sem revisão") + " = " + wLe());
+      if (!t.Revisao) {
+        // Without the review the items were re-natured alone: put back, to run the pair again.
+        for (I->First(); !I->Eof(); I->Next()) {
+          I->Edit();
+          I->FN("BDCODNAT").SetAsInteger(1403000);
+          I->Post();
+        }
+      }
+    }
+  });
+  FCenario->ImportaEConfirma(d);
+  FCenario->SetNaRevisao(nullptr);
+  EXPECT_EQ(FCenario->Mensagens(), std::vector<std::string>{});
+  const std::string wCom = "2556001: 1000 120 1073,17 73,17 / 2556001: 500 60 536,59 36,59 | C195 1 C197 2";
+  const std::string wSem = "1403000: / 1403000: | C195 0 C197 0";
+  EXPECT_EQ(wVisto, (std::vector<std::string>{"1403000>2556001 sem revisão = 2556001: / 2556001: | C195 0 C197 0",
+                                              "1403000>2556001 = " + wCom, "2556001>1403000 = " + wSem,
+                                              "1403000>2556001 = " + wCom, "2556001>1403000 = " + wSem}));
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTDIFPR where BDCODEMP = 7"), std::vector<std::string>{"0"});
   ConfereLivros();
 }
 
