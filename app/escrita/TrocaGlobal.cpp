@@ -393,13 +393,16 @@ TParesDemais LeParesDemais(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
     wSemSCP.IndicadorObra = wSemSCP.CNO = wSemSCP.TipoServicoINSS = wSemSCP.IncidenciaCPRB = {};
     wSemSCP.Empreendimento = wSemSCP.Observacao = {};
   }
+  // Goods entries have the credit-base nature of their notes.
+  if (prTipo == tltEntrada || prTipo == tltSaida) wSemSCP.NatBCCred = {};
   if (!wLancamentos && !wDemais && w.Deducoes())
     throw EUsoComando("As trocas de deduções do INSS, empreendimento e observação são só de entradas, saídas e "
                       "serviços.");
   if (!wDemais && (wSemSCP.Algum() || w.ParticipantePJPF != 0 || !w.FiltroIndOper.empty()))
     throw EUsoComando("As trocas de conta, natureza da base de crédito, natureza da receita, moeda, tipo de centro de "
                       "custo e tipo de participante e o filtro de indicador da operação são só de demais documentos "
-                      "(a SCP, também dos lançamentos e das reduções Z; a moeda, também dos lançamentos).");
+                      "(a SCP, também dos lançamentos e das reduções Z; a moeda, também dos lançamentos; a natureza da base de "
+                      "crédito, também das entradas e saídas).");
   if (prTipo == tltReducaoZ && (!w.FiltroProduto.empty() || !w.FiltroNCM.empty()))
     throw EUsoComando("Os filtros de produto e NCM não são das reduções Z.");
   return w;
@@ -739,6 +742,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
       m->FCSTCOFINSD100 = wMercadorias.CSTCOFINSD100;
       m->FContaD100 = wMercadorias.ContaD100;
       m->FContaProduto = wMercadorias.ContaProduto;
+      m->FNaturezaBCNotas = wDemaisPares.NatBCCred;
       t = m;
     } else {
       auto* v = TTrocaGlobalServicoMGR::CreateMgr(&wDono, wTipo);
@@ -850,7 +854,7 @@ TComando ComandoTrocaGlobal() {
            {"--operacao-interna", "Entradas e saídas: operação interna DE:PARA (sim|não; DE vazio: não)"},
            {"--frete-nfe", "Entradas e saídas: indicador de frete da NF-e (C100) DE:PARA (DE vazio: os sem indicador)"},
            {"--frete-cte", "Entradas e saídas: indicador de frete do CT-e (D100) DE:PARA (DE vazio: os sem indicador)"},
-           {"--conta-d100", "Entradas e saídas: conta do registro D100 DE:PARA (DE vazio: os sem conta)"},
+           {"--conta-d100", "Entradas e saídas: conta dos registros D100, D500, C500 e C300/C350 DE:PARA (DE vazio: os sem conta)"},
            {"--conta-produto", "Entradas e saídas: conta das linhas de produto DE:PARA (DE vazio: as sem conta)"},
            {"--cst-icms-item", "Entradas e saídas: CST do ICMS dos itens DE:PARA (40, 00...)"},
            {"--cst-icms", "Entradas e saídas: CST do ICMS das linhas de produto DE:PARA"},
@@ -901,7 +905,7 @@ TComando ComandoTrocaGlobal() {
            {"--filtro-documento-inicial", "Só os lançamentos de número a partir deste"},
            {"--filtro-documento-final", "Só os lançamentos de número até este"},
            {"--conta", "Demais documentos: conta DE:PARA (com o plano de contas da empresa; DE vazio: os sem conta)"},
-           {"--natureza-base-credito", "Demais documentos: natureza da base de crédito DE:PARA"},
+           {"--natureza-base-credito", "Entradas, saídas e demais documentos: natureza da base de crédito DE:PARA (D100, D500 e C500 das entradas; D100 e linhas de produto das saídas)"},
            {"--natureza-receita", "Demais documentos: natureza da receita DE:PARA"},
            {"--moeda", "Moeda dos lançamentos e dos demais documentos a prazo DE:PARA (PARA 0: nenhuma troca)"},
            {"--tipo-centro-custo", "Demais documentos: tipo de centro de custo DE:PARA"},

@@ -89,8 +89,20 @@ void TTrocaGlobalEntradaMGR::ScriptMercadorias() {
                             RestricaoLancamento("BDCHAVE", tcaNenhum, true));
   }
   FDadosES.AddScriptUpdate(FScriptUpdate, wOnde);
-  if (FCSTPISNF.Pedido()) ScriptC500(true, wOnde);
-  if (FCSTCOFINSNF.Pedido()) ScriptC500(false, wOnde);
+  for (const bool wPIS : {true, false}) {
+    const TParTroca& wPar = wPIS ? FCSTPISNF : FCSTCOFINSNF;
+    if (!wPar.Pedido()) continue;
+    ScriptC500(wPIS ? "BDCODCSTPIS" : "BDCODCSTCOF",
+               Trim(wPar.De).empty() ? std::string() : std::to_string(CodigoCST(wPIS, wPar.De)),
+               Trim(wPar.Para).empty() ? std::string(" NULL ") : std::to_string(CodigoCST(wPIS, wPar.Para)), wOnde);
+  }
+  if (FNaturezaBCNotas.Pedido())
+    ScriptC500("BDCODNATBC",
+               Trim(FNaturezaBCNotas.De).empty() ? std::string()
+                                                 : NumeroExigido(FNaturezaBCNotas.De, "natureza da base de crédito"),
+               Trim(FNaturezaBCNotas.Para).empty() ? std::string(" NULL ")
+                                                   : NumeroExigido(FNaturezaBCNotas.Para, "natureza da base de crédito"),
+               wOnde);
   if (FTipo2134.Pedido()) {
     auto wIndice = [](const std::string& prTexto) {
       const std::string d = SoNumeros(Trim(prTexto));
@@ -111,11 +123,11 @@ void TTrocaGlobalEntradaMGR::ScriptMercadorias() {
   }
 }
 
-void TTrocaGlobalEntradaMGR::ScriptC500(bool prPIS, const std::string& prOnde) {
-  const TParTroca& wPar = prPIS ? FCSTPISNF : FCSTCOFINSNF;
-  const std::string wColuna = prPIS ? "BDCODCSTPIS" : "BDCODCSTCOF";
-  const std::string wDe = Trim(wPar.De).empty() ? std::string() : std::to_string(CodigoCST(prPIS, wPar.De));
-  const std::string wPara = Trim(wPar.Para).empty() ? std::string(" NULL ") : std::to_string(CodigoCST(prPIS, wPar.Para));
+void TTrocaGlobalEntradaMGR::ScriptC500(const char* prColuna, const std::string& prDe, const std::string& prPara,
+                                        const std::string& prOnde) {
+  const std::string wColuna = prColuna;
+  const std::string& wDe = prDe;
+  const std::string& wPara = prPara;
   const std::string e = std::to_string(FEmpresa);
   // The complement rows the update needs, once in the script.
   const std::string wStub = "insert into OKA_EMP_TC500ENT (BDCODEMP, BDCHAVE) select mov.BDCODEMP, mov.BDCHAVE from "

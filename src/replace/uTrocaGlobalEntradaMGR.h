@@ -35,7 +35,8 @@ public:
   TDateTime FDataEntradaPara;
   TTrocaDadosES FDadosES;
   // The CST of PIS and of COFINS of the utility documents' complement (C500), as the CST tables
-  // show them ("50", "70"); entries of models 6, 28 and 29 without the complement get one first.
+  // show them ("50", "70"); entries of models 6, 28 and 29 without the complement get one first
+  // (as for the credit-base nature of the notes, which reaches the C500 too).
   TParTroca FCSTPISNF, FCSTCOFINSNF;
   // The type 2134 of the product lines (an index; below 1 stands for 0, an empty de for 0 or none).
   TParTroca FTipo2134;
@@ -64,7 +65,9 @@ protected:
   void ScriptMercadorias() override;
 
 private:
-  void ScriptC500(bool prPIS, const std::string& prOnde);
+  // Column prColuna of the utility documents' complement (C500) set to prPara where it holds prDe
+  // (empty: 0 or none), after the complement rows the documents of its models lack.
+  void ScriptC500(const char* prColuna, const std::string& prDe, const std::string& prPara, const std::string& prOnde);
   bool DeveRecontabilizar() const override;
   // Beside the differential rows, the GIA-SP occurrence links of the replaced items go when the new
   // nature does not generate the differential.

@@ -51,6 +51,22 @@ std::string TTrocaGlobalLancamentoEntSaiMGR::GetTabelaMovimentoD500() const {
   return {};
 }
 
+std::string TTrocaGlobalLancamentoEntSaiMGR::GetTabelaMovimentoC500() const {
+  if (FTipoLancamento == tltEntrada) return "OKA_EMP_TC500ENT";
+  if (FTipoLancamento == tltSaida) return "OKA_EMP_TC500SAI";
+  return {};
+}
+
+std::string TTrocaGlobalLancamentoEntSaiMGR::GetTabelaMovimentoC300350() const {
+  if (FTipoLancamento == tltEntrada) return "OKA_EMP_TC300350ENT";
+  if (FTipoLancamento == tltSaida) return "OKA_EMP_TC300350SAI";
+  return {};
+}
+
+std::string TTrocaGlobalLancamentoEntSaiMGR::CampoCodNaturezaBC() const {
+  return FTipoLancamento == tltEntrada ? "BDCODNATBC" : "BDCODNATREC";
+}
+
 std::string TTrocaGlobalLancamentoEntSaiMGR::GetTabelaMovimentoD100() const {
   if (FTipoLancamento == tltEntrada) return "OKA_EMP_TD100ENT";
   if (FTipoLancamento == tltSaida) return "OKA_EMP_TD100SAI";
@@ -295,6 +311,41 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptBeneficioFiscal() {
                                   : "prod.BDCBNEF = " + NumeroExigido(wDe, "benefício fiscal"));
 }
 
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptNaturezaBC() {
+  const bool wDeVazio = Trim(FNaturezaBCNotas.De).empty();
+  const std::string wDe = wDeVazio ? std::string() : NumeroExigido(FNaturezaBCNotas.De, "natureza da base de crédito");
+  const std::string wPara = Trim(FNaturezaBCNotas.Para).empty()
+                                ? std::string(" NULL ")
+                                : NumeroExigido(FNaturezaBCNotas.Para, "natureza da base de crédito");
+  // The transport documents' complement; the documents without one get it first.
+  if (wDeVazio) IncluiRegistroC100_D100(GetTabelaMovimentoD100(), cModelosD100, 1);
+  ScriptComplemento(GetTabelaMovimentoD100(), CampoCodNaturezaBC().c_str(), wPara, wDe);
+  if (FTipoLancamento == tltSaida) {
+    // The exits' product lines keep it as the nature of their revenue.
+    ScriptLinhasProduto("BDCODNATREC = " + wPara, GetCondCampoInt("prod.BDCODNATREC", wDe));
+    return;
+  }
+  if (wDeVazio) IncluiRegistroC100_D100(GetTabelaMovimentoD500(), cModelosD500, 1);
+  ScriptComplemento(GetTabelaMovimentoD500(), "BDCODNATBC", wPara, wDe);
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptContaNotas() {
+  const bool wDeVazio = Trim(FContaD100.De).empty();
+  if (wDeVazio) IncluiRegistroC100_D100(GetTabelaMovimentoD500(), cModelosD500, 1);
+  FScriptUpdate.push_back(ScriptConta(GetTabelaMovimentoD500(), "D500", FContaD100));
+  if (wDeVazio) IncluiRegistroC100_D100(GetTabelaMovimentoC500(), "6, 28, 29", 0);
+  FScriptUpdate.push_back(ScriptConta(GetTabelaMovimentoC500(), "C500", FContaD100));
+  // The consumer notes (model 2) get their complement without asking for the SPED configuration.
+  const std::string wC300 = GetTabelaMovimentoC300350();
+  if (wDeVazio)
+    FScriptUpdate.push_back("insert into " + wC300 + " (BDCODEMP, BDCHAVE) select mov.BDCODEMP, mov.BDCHAVE from " +
+                            GetTabelaMovimento() + " mov where (mov.BDMODELO = 2) and " +
+                            GetWhereChaveBetween("mov", "BDCHAVE", true) + GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) +
+                            " and not exists (select 1 from " + wC300 +
+                            " c where c.BDCODEMP = mov.BDCODEMP and c.BDCHAVE = mov.BDCHAVE)");
+  FScriptUpdate.push_back(ScriptConta(wC300, "C300", FContaD100));
+}
+
 // ---- what derives from the nature
 
 int TTrocaGlobalLancamentoEntSaiMGR::GetDifAliqEmpresa(int prReferencia) {
@@ -521,6 +572,8 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptMercadorias() {
       ScriptComplemento(wTabela, wPIS ? "BDCODCSTPIS" : "BDCODCSTCOF", wPara, wDe);
     }
   }
+  if (FNaturezaBCNotas.Pedido()) ScriptNaturezaBC();
+  if (FContaD100.Pedido()) ScriptContaNotas();
   if (FCSTICMSItem.Pedido()) ScriptCSTICMSItem();
   if (FCSTICMSProduto.Pedido()) ScriptCSTProduto(false);
   if (FCSTIPIProduto.Pedido()) ScriptCSTProduto(true);

@@ -32,9 +32,10 @@ public:
   // The freight indicator of the NF-e (C100) and of the CT-e (D100): the freight registry's order
   // (BDORDEMFRETE). An empty de changes only complements without an indicator.
   TParTroca FFreteNFe, FFreteCTe;
-  // The account of the transport-document complement (D100) and of the product lines (account
-  // codes; an empty de stands for rows without an account and chart). The account goes with the
-  // company's chart of accounts.
+  // The account of the notes' complements (D100, D500, C500 and C300/C350; documents of their
+  // models without one get it first, outgoing transport and communication documents only with
+  // product lines) and of the product lines (account codes; an empty de stands for rows without an
+  // account and chart). The account goes with the company's chart of accounts.
   TParTroca FContaD100, FContaProduto;
   // The freight nature of the D100 (the registry's BDCODNATF; an empty de: complements without one)
   // and the CST of PIS and COFINS of the notes, in their D100 and D500 (CST numbers; an empty de:
@@ -76,6 +77,10 @@ public:
   std::string GetTabelaMovimentoC100() const;
   std::string GetTabelaMovimentoD100() const;
   std::string GetTabelaMovimentoD500() const;
+  std::string GetTabelaMovimentoC500() const;
+  std::string GetTabelaMovimentoC300350() const;
+  // The credit-base column of the D100 (incoming BDCODNATBC, outgoing BDCODNATREC).
+  std::string CampoCodNaturezaBC() const;
 
 protected:
   void BeforeExecute() override;
@@ -138,6 +143,10 @@ private:
   void ScriptMovimentoFisico();
   void ScriptBeneficioFiscal();
   void ScriptOpInterna();
+  // The credit-base nature of the notes (see FNaturezaBCNotas).
+  void ScriptNaturezaBC();
+  // The account of the notes in the D500, C500 and C300/C350 complements.
+  void ScriptContaNotas();
 
   bool FTrocouModelo = false;
   bool FLancouInconsistenciaCodConfSpedICMS = false;

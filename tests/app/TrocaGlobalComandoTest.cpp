@@ -501,6 +501,68 @@ TEST_F(TrocaGlobalComando, NaturezaDoFreteECSTDoD100DosCTe) {
   EXPECT_EQ(Escrita(b + "--natureza-frete 2:", s), 2) << s;
 }
 
+// The credit-base nature of the notes in the D100 of CT-e taken by `importar cte` for two
+// companies: company 1's get the nature 03 (from the value the import wrote), then 03 -> 13, each
+// twice; company 2's rows stay as imported, the postings do not change and the books agree after
+// each run. The account of the notes is refused for a company without a chart of accounts; the
+// nature is not of the services.
+TEST_F(TrocaGlobalComando, NaturezaDaBaseEContaDoD100DosCTe) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  for (const auto& [e, d] : {std::pair<int, const char*>{1, cEmpresa}, {2, cOutra}}) {
+    const auto p = FPasta / ("ctes-" + std::to_string(e));
+    std::filesystem::create_directories(p);
+    for (int n : {1, 2}) Grava(p / ("c" + std::to_string(n) + ".xml"), teste::cte::CTeComando("12345678000438", d, n));
+    ASSERT_EQ(Escrita("importar cte --empresa " + std::to_string(e) + " " + teste::EmAspasShell(p.string()), s), 0) << s;
+  }
+  ConfereLivros("importações");
+  const std::string cD100 = "select d.BDCODEMP, h.BDNUMDOCINI, d.BDCODNATBC, d.BDCODTPLA, d.BDCODPLAPADRAO from "
+                            "OKA_EMP_TD100ENT d join OKA_EMP_TMOVENT h on (h.BDCODEMP = d.BDCODEMP and h.BDCHAVE = "
+                            "d.BDCHAVE) order by 1, 2";
+  const auto wAntes = Linhas(cD100);
+  ASSERT_EQ(wAntes.size(), 4u);
+  std::vector<std::string> wOutra(wAntes.begin() + 2, wAntes.end());
+  // The nature and the account as the import wrote them (the same on both notes).
+  auto wColuna = [](const std::string& prLinha, int prIndice) {
+    size_t i = 0;
+    for (int n = 0; n < prIndice; ++n) i = prLinha.find('|', i) + 1;
+    return prLinha.substr(i, prLinha.find('|', i) - i);
+  };
+  const std::string wNat = wColuna(wAntes[0], 2), wConta = wColuna(wAntes[0], 3);
+  const auto wLancamentos = Linhas("select BDCODEMP, BDDEBITO, BDCREDITO, cast(BDVALOR as numeric(18,2)) from "
+                                   "QNAB_EMPRESAS_TLAN order by 1, 2, 3, 4");
+  const std::string b = "troca-global --empresa 1 --inicio 2024-01-01 --fim 2024-12-31 --tipo entradas ";
+  const struct {
+    std::string Pares, Nat, Conta, Plano;
+  } cCasos[] = {
+      {"--natureza-base-credito " + (wNat == "-" ? std::string() : wNat) + ":3", "3", wConta, wColuna(wAntes[0], 4)},
+      {"--natureza-base-credito 03:13", "13", wConta, wColuna(wAntes[0], 4)},
+  };
+  for (const auto& c : cCasos)
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(c.Pares + " " + std::to_string(wVez));
+      EXPECT_EQ(Escrita(b + c.Pares, s), 0) << s;
+      const auto w = Linhas(cD100);
+      ASSERT_EQ(w.size(), 4u);
+      for (int i : {0, 1})
+        EXPECT_EQ(w[i].substr(w[i].find('|', 2)), "|" + c.Nat + "|" + c.Conta + "|" + c.Plano) << w[i];
+      EXPECT_EQ(std::vector<std::string>(w.begin() + 2, w.end()), wOutra);
+      ConfereLivros("D100");
+    }
+  EXPECT_EQ(Linhas("select BDCODEMP, BDDEBITO, BDCREDITO, cast(BDVALOR as numeric(18,2)) from QNAB_EMPRESAS_TLAN order "
+                   "by 1, 2, 3, 4"),
+            wLancamentos);
+  // A company without a chart of accounts in the period gets no account: the run is refused with
+  // its line and nothing changes.
+  const auto wDepois = Linhas(cD100);
+  EXPECT_EQ(Escrita(b + "--conta-d100 " + (wConta == "-" ? std::string() : wConta) + ":1120", s), 1) << s;
+  EXPECT_NE(s.find("a empresa não tem plano de contas no período"), std::string::npos) << s;
+  EXPECT_EQ(Linhas(cD100), wDepois);
+  EXPECT_EQ(Escrita(b + "--natureza-base-credito :x", s), 2) << s;
+  EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-01-01 --fim 2024-12-31 --tipo servicos-recebidos "
+                    "--natureza-base-credito :3", s), 2) << s;
+}
+
 // The currency of company 1's imported notes (on credit) set to 220, twice: the other company's
 // notes keep none. The deduction pairs find no row of INSS withheld among NF-e notes and change
 // nothing. A development or an observation that is not registered refuses the run with its line. Bad values

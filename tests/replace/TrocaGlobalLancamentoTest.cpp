@@ -1328,6 +1328,96 @@ TEST_F(TrocaGlobalLancamento, CSTENaturezaDoFreteDoD100) {
   EXPECT_NE(Problemas(t).find("informe a natureza do frete"), std::string::npos) << Problemas(t);
 }
 
+// The account and the credit-base nature of the notes over incoming documents of each complement's
+// models (CT-e 57, communication 21, energy 6, consumer note 2) and an NF-e, company with the SPED
+// configuration: from none, each document of a model of the complement gets its row (the NF-e
+// none) with the account and the company's chart; then account 1120 -> 1121; the credit-base
+// nature from none reaches the D100, D500 and C500 (the C300/C350 has none), then it is cleared.
+// Twice each; the postings do not change.
+TEST_F(TrocaGlobalLancamento, ContaENaturezaDaBaseDeCreditoDasNotas) {
+  int wChave = TCenarioLivros::DocumentoPadrao().Chave;
+  std::vector<std::string> k;
+  for (int wModelo : {57, 21, 6, 2, 55}) {
+    auto d = TCenarioLivros::DocumentoPadrao();
+    d.Chave = wChave++;
+    d.Numero = std::to_string(d.Chave);
+    d.Modelo = wModelo;
+    FCenario->Grava(d);
+    k.push_back(std::to_string(d.Chave));
+  }
+  Con().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1 where BDCODEMP = 7");
+  const auto wPlano = Linhas("select first 1 BDCODPLAPADRAO from TEMPRESAS_REF where BDCODEMP = 7 and BDREFEMP <= 202403 "
+                             "order by BDREFEMP desc");
+  ASSERT_EQ(wPlano.size(), 1u);
+  const std::string p = wPlano[0];
+  const std::string cNotas =
+      "select 'D100', BDCHAVE, BDCODTPLA, BDCODPLAPADRAO, BDCODNATBC from OKA_EMP_TD100ENT where BDCODEMP = 7 union all "
+      "select 'D500', BDCHAVE, BDCODTPLA, BDCODPLAPADRAO, BDCODNATBC from OKA_EMP_TD500ENT where BDCODEMP = 7 union all "
+      "select 'C500', BDCHAVE, BDCODTPLA, BDCODPLAPADRAO, BDCODNATBC from OKA_EMP_TC500ENT where BDCODEMP = 7 union all "
+      "select 'C300', BDCHAVE, BDCODTPLA, BDCODPLAPADRAO, null from OKA_EMP_TC300350ENT where BDCODEMP = 7 order by 1, 2";
+  const auto wLancamentos = FCenario->Lancamentos();
+  auto wNotas = [&](const char* prConta, const char* prNat) {
+    const std::string c = prConta;
+    const std::string n = prNat;
+    return std::vector<std::string>{"C300 " + k[3] + " " + c + " " + p + " -", "C500 " + k[2] + " " + c + " " + p + " " + n,
+                                    "D100 " + k[0] + " " + c + " " + p + " " + n, "D500 " + k[1] + " " + c + " " + p + " " + n};
+  };
+  const struct {
+    const char* Nome;
+    std::function<void(TTrocaGlobalLancamentoEntSaiMGR*)> Pares;
+    std::vector<std::string> Notas;
+  } cCasos[] = {
+      {"conta de nenhuma", [](auto* t) { t->FContaD100 = {"", "1120"}; }, wNotas("1120", "-")},
+      {"conta 1120 -> 1121", [](auto* t) { t->FContaD100 = {"1120", "1121"}; }, wNotas("1121", "-")},
+      {"natureza da base de nenhuma", [](auto* t) { t->FNaturezaBCNotas = {"", "3"}; }, wNotas("1121", "3")},
+      {"natureza da base 03 -> 13", [](auto* t) { t->FNaturezaBCNotas = {"03", "13"}; }, wNotas("1121", "13")},
+      {"natureza da base tirada", [](auto* t) { t->FNaturezaBCNotas = {"13", ""}; }, wNotas("1121", "-")},
+  };
+  for (const auto& c : cCasos)
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(std::string(c.Nome) + " " + std::to_string(wVez));
+      auto* t = TrocaMercadorias(tltEntrada);
+      c.Pares(t);
+      ASSERT_TRUE(t->Execute()) << Problemas(t);
+      EXPECT_EQ(Linhas(cNotas), c.Notas);
+      EXPECT_EQ(FCenario->Lancamentos(), wLancamentos);
+      ConfereLivros();
+    }
+}
+
+// The credit-base nature of outgoing documents under the model filter 57: the D100 of the CT-e with
+// product lines and the revenue nature of its product lines; the NF-e keeps its lines as they were.
+// Twice.
+TEST_F(TrocaGlobalLancamento, NaturezaDaBaseDeCreditoDasSaidas) {
+  auto a = TCenarioLivros::SaidaPadrao();
+  a.Modelo = 57;
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Numero = "26";
+  b.Modelo = 55;
+  for (const auto& d : {a, b}) FCenario->Grava(d);
+  Con().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1 where BDCODEMP = 7");
+  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  {
+    auto* t = TrocaMercadorias(tltSaida);
+    t->FProduto = {"", "77"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+  }
+  const std::string ka = std::to_string(a.Chave), kb = std::to_string(b.Chave);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = TrocaMercadorias(tltSaida);
+    t->FMODELO = "57";
+    t->FNaturezaBCNotas = {"", "3"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODNATREC from OKA_EMP_TD100SAI where BDCODEMP = 7"),
+              std::vector<std::string>{ka + " 3"});
+    EXPECT_EQ(Linhas("select BDCHAVE, BDORDEM, BDCODNATREC from OKA_EMP_TMOVPROSAI where BDCODEMP = 7 order by 1, 2"),
+              (std::vector<std::string>{ka + " 1 3", ka + " 2 3", kb + " 1 -", kb + " 2 -"}));
+    ConfereLivros();
+  }
+}
+
 // Product-line pairs of an exit with two product lines (made by the product pair): the CST IPI from
 // none to 52, then 52 -> 50 leaves the exit pending (justification 23: its lines hold no IPI); the
 // physical movement "NÃO" -> "SIM" reaches the line typed without movement, not the one without the
