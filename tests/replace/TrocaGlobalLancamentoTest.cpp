@@ -1218,6 +1218,91 @@ TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalDosServicosDeAtividadeTrocad
   EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSERITENS where BDCODATVM = 902"), std::vector<std::string>{"0"});
 }
 
+// Simples Nacional bases of issued services whose nature is replaced (5933 -> 5949), company of the
+// Simples Nacional with annex III in city 9422, items of municipal activity 901 and the bases of
+// that activity (key 1, base 10): the entry with ISS withheld takes the activity's withholding
+// configuration of the annex (base 11), the other one the activity's own (base 10); twice the same.
+// Over a period from December 2017 to January 2018 the run is refused with the line that says why
+// and nothing is written.
+TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalDosServicosDeNaturezaTrocada) {
+  Con().ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA) values (5949000, '5.949', 'TRUE')");
+  Con().ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+                "BDCLASSIFBUSCA) values (71, 1, 'NATVLAN(5949000)', 1130, 3110, '03.001.000000002.000000001.A00000111')");
+  Con().ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) select 9422, 'Campinas', BDCODUF, 3509502 "
+                "from TUF where BDSIGLAUF = 'SP'");
+  Con().ExecSQL("update TEMPRESAS set BDCODENQFED = 1, BDSERVICO = 'TRUE', BDANEXOIII_2018 = 'TRUE', BDCODCID = 9422 "
+                "where BDCODEMP = 7");
+  Con().ExecSQL("insert into TATVMUNICIPAL (BDCODATVM, BDDESCATVM) values (901, 'Consultoria')");
+  Con().ExecSQL("insert into OKA_BASE_TCONFATVMSN (BDCODPLANOCONFSN, BDCODCID, BDCODATVM, BDCODATIVSIMPNAC, "
+                "BDCODCONFATVMSN, BDCODBASESN, BDPREPONDERANTE) values (1, 9422, 901, 3, 1, 10, 'TRUE')");
+  Con().ExecSQL("insert into OKA_BASE_TCONFATVMSN (BDCODPLANOCONFSN, BDCODCID, BDCODATVM, BDCODATIVSIMPNAC, "
+                "BDCODCONFATVMSN, BDCODBASESN, BDPREPONDERANTE) values (1, 9422, 901, 3, 2, 11, 'FALSE')");
+  auto a = TCenarioLivros::ServicoPrestadoPadrao();
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Numero = "46";
+  for (const auto& d : {a, b}) FCenario->Grava(d);
+  const std::string ka = std::to_string(a.Chave), kb = std::to_string(b.Chave);
+  auto Servico = [&](TDateTime prIni, TDateTime prFim) {
+    auto* t = TTrocaGlobalServicoMGR::CreateMgr(&FDono, tltServicoEmitido);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(prIni);
+    t->SetDataFim(prFim);
+    return t;
+  };
+  {
+    // The city of the service and the activity of the items, as the user gives them.
+    auto* t = Servico(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+    t->FCidade = {"", "9422"};
+    t->FAtividade = {"", "901"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+  }
+  // The ISS withheld from the first one, as its withholding screen keeps it.
+  Con().ExecSQL("insert into OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDISSRET) values (7, " + ka + ", 50)");
+  const std::string cSN = "select BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, cast(BDVLRBASE as numeric(18,2)), "
+                          "BDCODATIVSIMPNAC, BDCODCONFATVMSN, BDCODATVM from OKA_EMP_TMOVSERSN where BDCODEMP = 7 "
+                          "order by 1, 2, 3";
+  ASSERT_EQ(Linhas(cSN), (std::vector<std::string>{ka + " 1 1 10 1000 3 1 901", ka + " 2 1 10 500 3 1 901",
+                                                    kb + " 1 1 10 1000 3 1 901", kb + " 2 1 10 500 3 1 901"}));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Servico(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+    t->FCFOP = {std::to_string(a.Itens[0].Natureza), "5949000"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Linhas(cSN), (std::vector<std::string>{ka + " 1 1 11 1000 3 2 901", ka + " 2 1 11 500 3 2 901",
+                                                      kb + " 1 1 10 1000 3 1 901", kb + " 2 1 10 500 3 1 901"}));
+    EXPECT_EQ(Linhas("select distinct BDCODNAT from OKA_EMP_TMOVSERITENS where BDCODEMP = 7"),
+              std::vector<std::string>{"5949000"});
+    ConfereLivros();
+  }
+  // December 2017 and January 2018 in one run.
+  auto c = a;
+  c.Chave = a.Chave + 2;
+  c.Numero = "47";
+  c.Data = EncodeDate(2017, 12, 20);
+  auto d = c;
+  d.Chave = c.Chave + 1;
+  d.Numero = "48";
+  d.Data = EncodeDate(2018, 1, 10);
+  for (const auto& x : {c, d}) FCenario->Grava(x);
+  const auto wAntes = Linhas(cSN);
+  auto* t = Servico(EncodeDate(2017, 12, 1), EncodeDate(2018, 1, 31));
+  t->FCFOP = {std::to_string(a.Itens[0].Natureza), "5949000"};
+  EXPECT_FALSE(t->Execute());
+  EXPECT_NE(Problemas(t).find("Para empresas do Simples Nacional só pode ser efetuada a troca global de condição de "
+                              "pagamento, CFOP e atividade municipal filtrando lançamentos de até 2017 ou após 2018"),
+            std::string::npos)
+      << Problemas(t);
+  EXPECT_EQ(Linhas("select BDCHAVE, BDCODNAT from OKA_EMP_TMOVSERITENS where BDCODEMP = 7 and BDCHAVE in (" +
+                   std::to_string(c.Chave) + ", " + std::to_string(d.Chave) + ") order by 1, 2"),
+            (std::vector<std::string>{std::to_string(c.Chave) + " " + std::to_string(a.Itens[0].Natureza),
+                                      std::to_string(c.Chave) + " " + std::to_string(a.Itens[0].Natureza),
+                                      std::to_string(d.Chave) + " " + std::to_string(a.Itens[0].Natureza),
+                                      std::to_string(d.Chave) + " " + std::to_string(a.Itens[0].Natureza)}));
+  EXPECT_EQ(Linhas(cSN), wAntes);
+  ConfereLivros();
+}
+
 // The D100 account from none, company with SPED configuration: the outgoing transport document with
 // product lines gets a complement row and the account (with the company's chart); the one without
 // product lines and the NF-e get no row. The product-line account the same way.
