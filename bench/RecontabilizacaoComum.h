@@ -55,9 +55,9 @@ struct TMedidaRun {
   double Segundos = 0, MemoriaAntes = 0, MemoriaDepois = 0;
 };
 
-// The re-accounting of company 1's incoming entries of March 2024; raises when it finds a problem or
-// is aborted.
-inline TMedidaRun RecontabilizaMarco(TConexaoBanco& c) {
+// The re-accounting of company 1's incoming entries (with prServicos, its services) of March 2024;
+// raises when it finds a problem or is aborted.
+inline TMedidaRun RecontabilizaMarco(TConexaoBanco& c, bool prServicos = false) {
   TMedidaRun w;
   w.MemoriaAntes = MemoriaMB();
   TRespondedorRoteiro wDialogos;
@@ -72,6 +72,8 @@ inline TMedidaRun RecontabilizaMarco(TConexaoBanco& c) {
   auto* wLista = new TInconsistencias_KVT(wDono.get());
   TTipoRecontabiliza wEscolhas;
   wEscolhas.Saida = wEscolhas.Servico = wEscolhas.RedZ = false;
+  wEscolhas.Entrada = !prServicos;
+  wEscolhas.Servico = prServicos;
   auto* p = TProcessoRecontabilizacaoLancamento::CreateMgr(wDono.get());
   p->SetConexao(&c);
   p->SetCodEmpresaEdit(wEmpresa);

@@ -2,6 +2,12 @@
 // replaced (no accounting made again), the receipt code of the PIS withheld given to every entry (a
 // withholding row created for each, the entries posted again, the withholdings on the accounts of
 // the code), then the nature replaced (the entries' postings written again in the run), and, for comparison in the same run, the period's re-accounting of the same entries.
+// Then the company becomes one of the Simples Nacional in a state of the double-base differential,
+// every item with a differential row and two Simples Nacional bases, and the nature is replaced
+// back (the differential rows go, each item gets one base of the new nature's configuration with
+// the sum of its two, each entry is left pending), against the period's re-accounting; and as many
+// services issued of two items, accounted, get a municipal activity (their bases built again from
+// the activity's configuration), against the re-accounting of the period's services.
 // Each run prints its time, entries per second, microseconds per entry and the memory the process
 // gained during it; after each, the ledger is checked (one link per posting, 4 postings per entry).
 //
@@ -29,6 +35,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "replace/uTrocaGlobalEntradaMGR.h"
+#include "replace/uTrocaGlobalServicoMGR.h"
 
 using namespace escrita;
 namespace fs = std::filesystem;
@@ -43,6 +50,79 @@ using bench::TMedidaRun;
 
 void Prepara(TConexaoBanco& c, int prLancamentos) { bench::PreparaPeriodoEntradas(c, prLancamentos, {"1102000", "1403000"}); }
 TMedidaRun Recontabiliza(TConexaoBanco& c) { return bench::RecontabilizaMarco(c); }
+
+// The company of the Simples Nacional (commerce) in a state of the double-base differential; nature
+// prPara with its one configuration of the Simples Nacional and no differential; every item of the
+// entries with a differential row and two bases of the Simples Nacional (its value less 10.00, and
+// 10.00), in three statements.
+void PreparaDiferencialESN(TConexaoBanco& c, const std::string& prPara) {
+  c.ExecSQL("update TEMPRESAS set BDCODENQFED = 1, BDCOMERCIO = 'TRUE', BDCODUF = (select min(BDCODUF) from TUF) where "
+            "BDCODEMP = 1");
+  c.ExecSQL("update TUF set BDDIFALIQPOR = 0 where BDCODUF = (select BDCODUF from TEMPRESAS where BDCODEMP = 1)");
+  c.ExecSQL("update OKA_BASE_TNATOP set BDLANDIFALIQNAT = 'FALSE' where BDCODNAT = " + prPara);
+  c.ExecSQL("insert into OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODBASESN, "
+            "BDPREPONDERANTE) values (1, " + prPara + ", 1, 1, 7, 'TRUE')");
+  c.ExecSQL("insert into OKA_EMP_TMOVENTDIFPR (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMDIF, BDBASECALCULO) select BDCODEMP, "
+            "BDCHAVE, BDORDEM, 1, BDVLRCONTAB from OKA_EMP_TMOVENTITENS where BDCODEMP = 1");
+  c.ExecSQL("insert into OKA_EMP_TMOVENTSN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, BDVLRBASE, BDCODNAT, "
+            "BDCODATIVSIMPNAC, BDCODCONFSN, BDCODPLANOCONFSN) select i.BDCODEMP, i.BDCHAVE, i.BDORDEM, k.n, 7, "
+            "iif(k.n = 1, i.BDVLRCONTAB - 10, 10), i.BDCODNAT, 1, 1, 1 from OKA_EMP_TMOVENTITENS i cross join (select 1 n "
+            "from RDB$DATABASE union all select 2 from RDB$DATABASE) k where i.BDCODEMP = 1");
+}
+
+// prLancamentos services issued by company 1 in March 2024 (nature 5933000, on its accounts), two
+// items of 100.00 and 50.00 each with a base of the Simples Nacional; the company with the service
+// annex III in its city, and municipal activity 901 configured there (base 10).
+void PreparaServicos(TConexaoBanco& c, int prLancamentos) {
+  c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) values (5933000, '05')");
+  c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+            "BDCLASSIFBUSCA) values (90, 1, 'NATVLAN(5933000)', 30, 40, '03.001.000000002.000000001.A00000111')");
+  c.ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) select 9422, 'Campinas', BDCODUF, 3509502 from "
+            "TUF where BDSIGLAUF = 'SP'");
+  c.ExecSQL("update TEMPRESAS set BDSERVICO = 'TRUE', BDANEXOIII_2018 = 'TRUE', BDCODCID = 9422 where BDCODEMP = 1");
+  c.ExecSQL("insert into TATVMUNICIPAL (BDCODATVM, BDDESCATVM) values (901, 'Consultoria')");
+  c.ExecSQL("insert into OKA_BASE_TCONFATVMSN (BDCODPLANOCONFSN, BDCODCID, BDCODATVM, BDCODATIVSIMPNAC, BDCODCONFATVMSN, "
+            "BDCODBASESN, BDPREPONDERANTE) values (1, 9422, 901, 3, 1, 10, 'TRUE')");
+  c.ExecSQL("execute block as declare i integer = 1; begin while (i <= " + std::to_string(prLancamentos) +
+            ") do begin "
+            "insert into OKA_EMP_TMOVSER (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAEMISSAO, BDCONDPGTO, BDCODSITNF, "
+            "BDTIPLAN) values (1, :i, :i, dateadd(mod(:i, 31) day to date '2024-03-01'), 0, 0, 0); "
+            "insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values "
+            "(1, :i, 1, 5933000, 100); "
+            "insert into OKA_EMP_TMOVSERITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values "
+            "(1, :i, 2, 5933000, 50); "
+            "insert into OKA_EMP_TMOVSERSN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, BDVLRBASE, "
+            "BDCODATIVSIMPNAC) values (1, :i, 1, 1, 10, 100, 3); "
+            "insert into OKA_EMP_TMOVSERSN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, BDVLRBASE, "
+            "BDCODATIVSIMPNAC) values (1, :i, 2, 1, 10, 50, 3); "
+            "i = i + 1; end end");
+}
+
+// The municipal activity 901 given to the items of company 1's services issued of March 2024.
+TMedidaRun TrocaAtividade(TConexaoBanco& c) {
+  TMedidaRun w;
+  w.MemoriaAntes = MemoriaMB();
+  TComponent wDono(nullptr);
+  auto* t = TTrocaGlobalServicoMGR::CreateMgr(&wDono, tltServicoEmitido);
+  t->SetConexao(&c);
+  t->SetEmpresa(1);
+  t->SetDataIni(EncodeDate(2024, 3, 1));
+  t->SetDataFim(EncodeDate(2024, 3, 31));
+  t->FAtividade = {"", "901"};
+  const auto t0 = std::chrono::steady_clock::now();
+  const bool wOk = t->Execute();
+  w.Segundos = Segundos(t0);
+  if (!wOk) throw Exception("A troca da atividade falhou: " + t->GetMensagem());
+  w.MemoriaDepois = MemoriaMB();
+  return w;
+}
+
+// The count of prSQL must be prEsperado.
+void ConfereContagem(TConexaoBanco& c, const std::string& prSQL, int64_t prEsperado, const char* prOQue) {
+  const int64_t n = c.ValorSQL(prSQL).AsInt64();
+  if (n != prEsperado)
+    throw Exception(std::string(prOQue) + ": " + std::to_string(n) + " em vez de " + std::to_string(prEsperado) + ".");
+}
 
 // A replace of prDe:prPara of the natures (empty: the species, none -> "NFE"; "PIS": the receipt code
 // of the PIS withheld, none -> 5952) over March 2024.
@@ -116,6 +196,37 @@ int main(int argc, char** argv) {
         Confere(wCon, wLancamentos);
         std::printf("troca da natureza / recontabilização do período: %.2f\n",
                     wNatureza.Segundos / (wPeriodo.Segundos > 0 ? wPeriodo.Segundos : 1e-9));
+        // Goods of a Simples Nacional company with the differential and two bases per item.
+        PreparaDiferencialESN(wCon, "1102000");
+        const TMedidaRun wSN = Troca(wCon, "1403000", "1102000");
+        Imprime("troca da natureza com diferencial e Simples Nacional", wSN, wLancamentos);
+        Confere(wCon, wLancamentos);
+        ConfereContagem(wCon, "select count(*) from OKA_EMP_TMOVENTDIFPR where BDCODEMP = 1", 0, "linhas de diferencial");
+        ConfereContagem(wCon, "select count(*) from OKA_EMP_TMOVENTSN where BDCODEMP = 1 and BDCHAVESN = 1 and BDCODNAT = "
+                              "1102000", 2LL * wLancamentos, "bases do Simples Nacional");
+        ConfereContagem(wCon, "select count(*) from OKA_EMP_TMOVENTSN where BDCODEMP = 1", 2LL * wLancamentos,
+                        "bases do Simples Nacional");
+        const TMedidaRun wPeriodoSN = Recontabiliza(wCon);
+        Imprime("recontabilização do período (comparação)", wPeriodoSN, wLancamentos);
+        std::printf("troca da natureza com diferencial e Simples Nacional / recontabilização do período: %.2f\n",
+                    wSN.Segundos / (wPeriodoSN.Segundos > 0 ? wPeriodoSN.Segundos : 1e-9));
+        // Services issued whose items get a municipal activity.
+        PreparaServicos(wCon, wLancamentos);
+        bench::RecontabilizaMarco(wCon, true);
+        const int64_t wLancServicos = wCon.ValorSQL("select count(*) from TOL_OKA_EMP_TMOVSER where BDCODEMP = 1").AsInt64();
+        if (wLancServicos == 0) throw Exception("Os serviços não foram contabilizados.");
+        const TMedidaRun wAtividade = TrocaAtividade(wCon);
+        Imprime("troca da atividade municipal dos serviços", wAtividade, wLancamentos);
+        ConfereContagem(wCon, "select count(*) from OKA_EMP_TMOVSERITENS where BDCODEMP = 1 and BDCODATVM = 901",
+                        2LL * wLancamentos, "itens com a atividade");
+        ConfereContagem(wCon, "select count(*) from OKA_EMP_TMOVSERSN where BDCODEMP = 1 and BDCODATVM = 901 and "
+                              "BDCODCONFATVMSN = 1", 2LL * wLancamentos, "bases da atividade");
+        ConfereContagem(wCon, "select count(*) from TOL_OKA_EMP_TMOVSER where BDCODEMP = 1", wLancServicos,
+                        "vínculos dos serviços");
+        const TMedidaRun wPeriodoServicos = bench::RecontabilizaMarco(wCon, true);
+        Imprime("recontabilização dos serviços do período (comparação)", wPeriodoServicos, wLancamentos);
+        std::printf("troca da atividade / recontabilização dos serviços: %.2f\n",
+                    wAtividade.Segundos / (wPeriodoServicos.Segundos > 0 ? wPeriodoServicos.Segundos : 1e-9));
         std::printf("pico de memória: %.1f MB\n", PicoMB());
         TConexaoBanco::DefineAtual(nullptr);
       },

@@ -2,6 +2,8 @@
 
 #include "replace/uTrocaGlobalBasesSN.h"
 
+#include <algorithm>
+
 #include "core/uOKA_BASE_TCONFATVMSNDBMGR.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -58,6 +60,26 @@ TConfiguracaoSNNatureza ConfiguracaoSNNatureza(TConexaoBanco& prConexao, int prE
   }
   w.Erro = (wConf.empty() ? "Base do simples nacional não cadastrada para natureza "
                           : "Não existe base preponderante para natureza ") + NaturezaComMascara(prNatureza);
+  return w;
+}
+
+std::vector<std::string> CondicoesDasChaves(int prEmpresa, const std::vector<int64_t>& prChaves) {
+  constexpr size_t cPorComando = 500;
+  std::vector<std::string> w;
+  std::vector<int64_t> wVistas;
+  std::string wLista;
+  size_t n = 0;
+  for (int64_t k : prChaves) {
+    if (std::find(wVistas.begin(), wVistas.end(), k) != wVistas.end()) continue;
+    wVistas.push_back(k);
+    wLista += (wLista.empty() ? "" : ", ") + std::to_string(k);
+    if (++n == cPorComando) {
+      w.push_back("MOV.BDCODEMP = " + std::to_string(prEmpresa) + " AND MOV.BDCHAVE IN (" + wLista + ")");
+      wLista.clear();
+      n = 0;
+    }
+  }
+  if (!wLista.empty()) w.push_back("MOV.BDCODEMP = " + std::to_string(prEmpresa) + " AND MOV.BDCHAVE IN (" + wLista + ")");
   return w;
 }
 

@@ -3,6 +3,7 @@
 // it: the company's configuration rows of that nature for its activities and plan, the
 // preponderant one, or the only one.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ TConfiguracaoSNNatureza ConfiguracaoSNNatureza(TConexaoBanco& prConexao, int prE
 
 // A seven-digit nature as the messages show it: 5.102-000.
 std::string NaturezaComMascara(const std::string& prCodigo);
+
+// The conditions over the header alias MOV that select company prEmpresa's entries prChaves (each
+// once, in the order first given), in groups small enough for one statement each: the pending
+// history of the entries whose bases were rebuilt is written by a few statements, not one (and one
+// pass over the headers) per item.
+std::vector<std::string> CondicoesDasChaves(int prEmpresa, const std::vector<int64_t>& prChaves);
 
 // A base value as the statements write it: a point before the decimals, no thousands separator,
 // "0" for none or a value not above 0.

@@ -453,10 +453,14 @@ void TTrocaGlobalLancamentoEntSaiMGR::MontaScriptSN(bool prATVM) {
       GetCondicoesSQLCabecalho(tcaCFOP, "AUX", false) +
       " group by ITENS.BDCHAVE, ITENS.BDORDEM, ITENS.BDVLRCONTAB order by 1, 2");
   using C = TConfiguracaoSNNatureza;
+  // The entries with an item that had several bases are left pending, once each.
+  std::vector<int64_t> wPendentes;
+  for (const auto& l : wItens)
+    if (l[3].AsInt64Def() > 1) wPendentes.push_back(l[0].AsInt64Def());
+  if (!GetHugeFileForTpIntegracao())
+    for (const std::string& w : CondicoesDasChaves(FEmpresa, wPendentes)) AddStatus(w, 5, Trim(FCFOP.De), Trim(FCFOP.Para));
   for (const auto& l : wItens) {
     const std::string k = std::to_string(l[0].AsInt64Def());
-    if (l[3].AsInt64Def() > 1 && !GetHugeFileForTpIntegracao())
-      AddStatus("MOV.BDCODEMP = " + e + " AND MOV.BDCHAVE = " + k, 5, Trim(FCFOP.De), Trim(FCFOP.Para));
     std::string w = "UPDATE OR INSERT INTO " + wTabela +
                     " (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, BDVLRBASE, BDCODNAT, BDCODATIVSIMPNAC, "
                     "BDCODCONFSN, BDCODPLANOCONFSN, BDCODTIPOIMPPIS, BDCODTIPOIMPCOFINS, BDCODTIPOIMPCSLL, "

@@ -327,6 +327,8 @@ void TTrocaGlobalServicoMGR::MontaScriptSN(bool prATVM) {
   const std::string wParaTexto = Trim(prATVM ? FAtividade.Para : FCFOP.Para);
   const int64_t wATVMPara = std::stoll(wParaATVM);
   const int64_t wNatPara = wParaNat.empty() ? 0 : std::stoll(wParaNat);
+  // The entries with an item without a base, or with several, are left pending, once each.
+  std::vector<int64_t> wSemBase, wVariasBases;
   for (const auto& l : wItens) {
     const int64_t wChave = Int(l[1]), wOrdem = Int(l[2]), wATVMItem = Int(l[3]), wNatItem = Int(l[4]);
     const int64_t wAtividade = l[5].IsNull() ? 0 : Int(l[5]);
@@ -369,10 +371,8 @@ void TTrocaGlobalServicoMGR::MontaScriptSN(bool prATVM) {
       return;
     }
     const std::string k = std::to_string(wChave);
-    if (!GetHugeFileForTpIntegracao()) {
-      if (Int(l[10]) == 0) AddStatus("MOV.BDCODEMP = " + e + " AND MOV.BDCHAVE = " + k, 20, wDeTexto, wParaTexto);
-      if (Int(l[9]) > 1) AddStatus("MOV.BDCODEMP = " + e + " AND MOV.BDCHAVE = " + k, 5, wDeTexto, wParaTexto);
-    }
+    if (Int(l[10]) == 0) wSemBase.push_back(wChave);
+    if (Int(l[9]) > 1) wVariasBases.push_back(wChave);
     FScriptUpdate.push_back(
         "UPDATE OR INSERT INTO OKA_EMP_TMOVSERSN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, BDCODIMPOSTO, "
         "BDVLRBASE, BDCODTIPOIMPOSTO, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODCID, BDCODCONFATVMSN, BDCODATVM, "
@@ -382,6 +382,9 @@ void TTrocaGlobalServicoMGR::MontaScriptSN(bool prATVM) {
         IntNull(wConf->Cidade) + ", " + IntNull(wConf->OrdemATVM) + ", " + IntNull(wConf->AtividadeMunicipal) + ", " +
         IntNull(wPlanoItem) + ") MATCHING (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN)");
   }
+  if (GetHugeFileForTpIntegracao()) return;
+  for (const std::string& w : CondicoesDasChaves(FEmpresa, wSemBase)) AddStatus(w, 20, wDeTexto, wParaTexto);
+  for (const std::string& w : CondicoesDasChaves(FEmpresa, wVariasBases)) AddStatus(w, 5, wDeTexto, wParaTexto);
 }
 
 

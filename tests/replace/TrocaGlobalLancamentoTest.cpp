@@ -1303,6 +1303,43 @@ TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalDosServicosDeNaturezaTrocada
   ConfereLivros();
 }
 
+// An exit whose two items both had two Simples Nacional bases, of a company of the Simples Nacional
+// (commerce), replaced 5102 -> 5405 (one preponderant configuration): each item gets one row with
+// the sum of its two, and the exit is left pending once (one row of justification 5, not one per
+// item); a second exit without bases is not left pending. Twice: nothing more.
+TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalDeixamOLancamentoPendenteUmaVez) {
+  auto x = TCenarioLivros::SaidaPadrao();
+  auto y = x;
+  y.Chave = x.Chave + 1;
+  y.Numero = "26";
+  FCenario->Grava(x);
+  FCenario->Grava(y);
+  Con().ExecSQL("update TEMPRESAS set BDCODENQFED = 1, BDCOMERCIO = 'TRUE' where BDCODEMP = 7");
+  Con().ExecSQL("insert into OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+                "BDCODBASESN, BDPREPONDERANTE) values (1, 5405000, 1, 2, 8, 'TRUE')");
+  const std::string kx = std::to_string(x.Chave), ky = std::to_string(y.Chave);
+  for (int o : {1, 2})
+    for (const auto& [sn, v] : {std::pair{1, "100"}, std::pair{2, "50"}}) {
+      TTextoSQL w("insert into OKA_EMP_TMOVSAISN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, BDVLRBASE, BDCODNAT, "
+                  "BDCODATIVSIMPNAC, BDCODCONFSN, BDCODPLANOCONFSN) values (7, ");
+      w << x.Chave << ", " << o << ", " << sn << ", 7, " << std::stoi(v) << ", 5102000, 1, 1, 1)";
+      Con().ExecSQL(w.Texto());
+    }
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = TrocaMercadorias(tltSaida);
+    t->FCFOP = {"5102000", "5405000"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Linhas("select BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, cast(BDVLRBASE as numeric(18,2)), BDCODNAT from "
+                     "OKA_EMP_TMOVSAISN where BDCODEMP = 7 order by 1, 2, 3"),
+              (std::vector<std::string>{kx + " 1 1 8 150 5405000", kx + " 2 1 8 150 5405000", ky + " 1 1 8 1000 5405000",
+                                        ky + " 2 1 8 500 5405000"}));
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODJUS from OKA_EMP_TMOVSAISTATUS where BDCODEMP = 7 order by 1, 2"),
+              std::vector<std::string>{kx + " 5"});
+    ConfereLivros();
+  }
+}
+
 // The D100 account from none, company with SPED configuration: the outgoing transport document with
 // product lines gets a complement row and the account (with the company's chart); the one without
 // product lines and the NF-e get no row. The product-line account the same way.
