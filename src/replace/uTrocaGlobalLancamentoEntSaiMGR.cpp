@@ -139,6 +139,7 @@ void TTrocaGlobalLancamentoEntSaiMGR::BeforeExecute() {
   TTrocaGlobalLancamentoEntSaiSerMGR::BeforeExecute();
   FTrocouModelo = false;
   FLancouInconsistenciaCodConfSpedICMS = false;
+  FBasesSNListadas = false;
 }
 
 // ---- statements
@@ -414,6 +415,20 @@ void TTrocaGlobalLancamentoEntSaiMGR::DeleteSN(bool prATVM) {
   const std::string e = std::to_string(FEmpresa);
   const std::string wDe = DigitosMercadoria(FCFOP.De).empty() ? std::string("0") : DigitosMercadoria(FCFOP.De);
   const std::string wNat = GetCondicoesSQLCFOP("sn", true);
+  // The items of the de nature, by the filter as it stands at the nature step, with the sum of their
+  // bases (or their accounting value) and how many they had: what the rebuild writes after the
+  // items' update.
+  FBasesSNListadas = EmpresaSimplesNacional();
+  if (FBasesSNListadas) FScriptUpdate.push_back("delete from TMP_OKA_EMP_TMOVTROCA_SN");
+  if (FBasesSNListadas) FScriptUpdate.push_back(
+      "insert into TMP_OKA_EMP_TMOVTROCA_SN (BDCODEMP, BDCHAVE, BDORDEM, BDVLRBASE, BDQTDBASES) select ITENS.BDCODEMP, "
+      "ITENS.BDCHAVE, ITENS.BDORDEM, coalesce(sum(sn.BDVLRBASE), ITENS.BDVLRCONTAB), count(sn.BDCHAVE) from " +
+      GetTabelaMovimento() + " AUX join " + GetTabelaItens() + " ITENS on (ITENS.BDCODEMP = AUX.BDCODEMP and "
+      "ITENS.BDCHAVE = AUX.BDCHAVE) left join " + wTabela + " sn on (sn.BDCODEMP = ITENS.BDCODEMP and sn.BDCHAVE = "
+      "ITENS.BDCHAVE and sn.BDORDEM = ITENS.BDORDEM) where AUX.BDCODEMP = " + e + " and " +
+      GetWhereChaveBetween("AUX", "BDCHAVE", true) + "ITENS.BDCODNAT = " + wDe + " and " +
+      GetCondicoesSQLCabecalho(tcaCFOP, "AUX", false) +
+      " group by ITENS.BDCODEMP, ITENS.BDCHAVE, ITENS.BDORDEM, ITENS.BDVLRCONTAB");
   FScriptUpdate.push_back("delete from " + wTabela + " sn where sn.BDCODEMP = " + e + " and " +
                           GetWhereChaveBetween("sn", "BDCHAVE", true) + "sn.BDCHAVE in (select ITENS.BDCHAVE from " +
                           GetTabelaItens() + " ITENS join " + GetTabelaMovimento() +
@@ -430,7 +445,8 @@ void TTrocaGlobalLancamentoEntSaiMGR::MontaScriptSN(bool prATVM) {
   TConexaoBanco& c = Conexao();
   const std::string e = std::to_string(FEmpresa);
   const std::string wPara = DigitosMercadoria(FCFOP.Para);
-  if (wPara.empty()) return;
+  // The items are those the nature step listed (none without it).
+  if (wPara.empty() || !FBasesSNListadas) return;
   // A nature that stays out of the Simples Nacional gets no base (the deleted ones stay deleted).
   const auto n = c.ConsultaSQL("select upper(coalesce(BDNAOLEVARSN, 'FALSE')) from OKA_BASE_TNATOP where BDCODNAT = " +
                                wPara);
@@ -440,37 +456,33 @@ void TTrocaGlobalLancamentoEntSaiMGR::MontaScriptSN(bool prATVM) {
     SetInconsistencias(wConf.Erro, std::string());
     return;
   }
-  // The items of the de nature, by the filter as it stood before the nature step (the database
-  // still holds the de nature: the script has not run): the sum of each one's bases, or its
-  // accounting value, and how many bases it had.
-  const std::string wDe = DigitosMercadoria(FCFOP.De).empty() ? std::string("0") : DigitosMercadoria(FCFOP.De);
-  const auto wItens = c.ConsultaSQL(
-      "select ITENS.BDCHAVE, ITENS.BDORDEM, coalesce(sum(sn.BDVLRBASE), ITENS.BDVLRCONTAB), count(sn.BDCHAVE) from " +
-      GetTabelaMovimento() + " AUX join " + GetTabelaItens() + " ITENS on (ITENS.BDCODEMP = AUX.BDCODEMP and "
-      "ITENS.BDCHAVE = AUX.BDCHAVE) left join " + wTabela + " sn on (sn.BDCODEMP = ITENS.BDCODEMP and sn.BDCHAVE = "
-      "ITENS.BDCHAVE and sn.BDORDEM = ITENS.BDORDEM) where AUX.BDCODEMP = " + e + " and " +
-      GetWhereChaveBetween("AUX", "BDCHAVE", true) + "ITENS.BDCODNAT = " + wDe + " and " +
-      GetCondicoesSQLCabecalho(tcaCFOP, "AUX", false) +
-      " group by ITENS.BDCHAVE, ITENS.BDORDEM, ITENS.BDVLRCONTAB order by 1, 2");
+  // Each item listed at the nature step (the filter as it stood before it) gets one row of the
+  // configuration; the entries with an item that had several bases are left pending, once each.
   using C = TConfiguracaoSNNatureza;
-  // The entries with an item that had several bases are left pending, once each.
-  std::vector<int64_t> wPendentes;
-  for (const auto& l : wItens)
-    if (l[3].AsInt64Def() > 1) wPendentes.push_back(l[0].AsInt64Def());
   if (!GetHugeFileForTpIntegracao())
-    for (const std::string& w : CondicoesDasChaves(FEmpresa, wPendentes)) AddStatus(w, 5, Trim(FCFOP.De), Trim(FCFOP.Para));
-  for (const auto& l : wItens) {
-    const std::string k = std::to_string(l[0].AsInt64Def());
-    std::string w = "UPDATE OR INSERT INTO " + wTabela +
-                    " (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, BDVLRBASE, BDCODNAT, BDCODATIVSIMPNAC, "
-                    "BDCODCONFSN, BDCODPLANOCONFSN, BDCODTIPOIMPPIS, BDCODTIPOIMPCOFINS, BDCODTIPOIMPCSLL, "
-                    "BDCODTIPOIMPICMS, BDCODTIPOIMPINSSCPP, BDCODTIPOIMPIRPJ, BDCODTIPOIMPIPI, BDCODTIPOIMPISS) VALUES (" +
-                    e + ", " + k + ", " + std::to_string(l[1].AsInt64Def()) + ", 1, " + wConf.Inteiro(C::cBase, "0") +
-                    ", " + ValorBaseSN(l[2]) + ", " + wPara + ", " + wConf.Inteiro(C::cAtividade, "null") + ", " +
-                    wConf.Inteiro(C::cConfiguracao, "0") + ", " + wConf.Inteiro(C::cPlano, "1");
-    for (size_t t = C::cPIS; t <= C::cISS; ++t) w += ", " + wConf.Inteiro(t, "0");
-    FScriptUpdate.push_back(w + ") MATCHING (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN)");
+    AddStatus("MOV.BDCODEMP = " + e + " AND exists (select 1 from TMP_OKA_EMP_TMOVTROCA_SN t where t.BDCODEMP = "
+              "MOV.BDCODEMP and t.BDCHAVE = MOV.BDCHAVE and t.BDQTDBASES > 1)",
+              5, Trim(FCFOP.De), Trim(FCFOP.Para));
+  const std::vector<std::pair<const char*, std::string>> wColunas = {
+      {"BDCODBASESN", wConf.Inteiro(C::cBase, "0")},          {"BDVLRBASE", "s.BDVLRBASE"},
+      {"BDCODNAT", wPara},                                    {"BDCODATIVSIMPNAC", wConf.Inteiro(C::cAtividade, "null")},
+      {"BDCODCONFSN", wConf.Inteiro(C::cConfiguracao, "0")}, {"BDCODPLANOCONFSN", wConf.Inteiro(C::cPlano, "1")},
+      {"BDCODTIPOIMPPIS", wConf.Inteiro(C::cPIS, "0")},       {"BDCODTIPOIMPCOFINS", wConf.Inteiro(C::cCOFINS, "0")},
+      {"BDCODTIPOIMPCSLL", wConf.Inteiro(C::cCSLL, "0")},     {"BDCODTIPOIMPICMS", wConf.Inteiro(C::cICMS, "0")},
+      {"BDCODTIPOIMPINSSCPP", wConf.Inteiro(C::cINSSCPP, "0")}, {"BDCODTIPOIMPIRPJ", wConf.Inteiro(C::cIRPJ, "0")},
+      {"BDCODTIPOIMPIPI", wConf.Inteiro(C::cIPI, "0")},       {"BDCODTIPOIMPISS", wConf.Inteiro(C::cISS, "0")}};
+  std::string wSet, wNomes, wValores;
+  for (const auto& [n, v] : wColunas) {
+    wSet += std::string(wSet.empty() ? "" : ", ") + "d." + n + " = " + v;
+    wNomes += std::string(", ") + n;
+    wValores += ", " + v;
   }
+  // One row (key 1) per listed item; a base not above 0 is written as 0.
+  FScriptUpdate.push_back("merge into " + wTabela + " d using (select t.BDCODEMP, t.BDCHAVE, t.BDORDEM, iif(t.BDVLRBASE "
+                          "> 0, t.BDVLRBASE, 0) BDVLRBASE from TMP_OKA_EMP_TMOVTROCA_SN t) s on (d.BDCODEMP = s.BDCODEMP "
+                          "and d.BDCHAVE = s.BDCHAVE and d.BDORDEM = s.BDORDEM and d.BDCHAVESN = 1) when matched then "
+                          "update set " + wSet + " when not matched then insert (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN" +
+                          wNomes + ") values (s.BDCODEMP, s.BDCHAVE, s.BDORDEM, 1" + wValores + ")");
 }
 
 namespace uTrocaGlobalLancamentoEntSaiMGR_ {

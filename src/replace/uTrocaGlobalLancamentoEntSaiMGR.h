@@ -150,6 +150,7 @@ private:
 
   bool FTrocouModelo = false;
   bool FLancouInconsistenciaCodConfSpedICMS = false;
+  bool FBasesSNListadas = false;  // the nature step listed the items whose bases are built again
 };
 
 }  // namespace escrita
