@@ -1241,6 +1241,7 @@ TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalDosServicosDeNaturezaTrocada
   auto b = a;
   b.Chave = a.Chave + 1;
   b.Numero = "46";
+  b.Itens[1].Valor = "1234.50";
   for (const auto& d : {a, b}) FCenario->Grava(d);
   const std::string ka = std::to_string(a.Chave), kb = std::to_string(b.Chave);
   auto Servico = [&](TDateTime prIni, TDateTime prFim) {
@@ -1259,18 +1260,26 @@ TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalDosServicosDeNaturezaTrocada
   }
   // The ISS withheld from the first one, as its withholding screen keeps it.
   Con().ExecSQL("insert into OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDISSRET) values (7, " + ka + ", 50)");
-  const std::string cSN = "select BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, cast(BDVLRBASE as numeric(18,2)), "
-                          "BDCODATIVSIMPNAC, BDCODCONFATVMSN, BDCODATVM from OKA_EMP_TMOVSERSN where BDCODEMP = 7 "
-                          "order by 1, 2, 3";
-  ASSERT_EQ(Linhas(cSN), (std::vector<std::string>{ka + " 1 1 10 1000 3 1 901", ka + " 2 1 10 500 3 1 901",
-                                                    kb + " 1 1 10 1000 3 1 901", kb + " 2 1 10 500 3 1 901"}));
+  // The base as a text, to see it written as the value (1234.5) and the tax type the configuration
+  // leaves without one (null).
+  const std::string cSN = "select BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, cast(BDVLRBASE as varchar(20)), "
+                          "BDCODATIVSIMPNAC, BDCODCONFATVMSN, BDCODATVM, BDCODTIPOIMPOSTO from OKA_EMP_TMOVSERSN where "
+                          "BDCODEMP = 7 order by 1, 2, 3";
+  ASSERT_EQ(Linhas(cSN), (std::vector<std::string>{ka + " 1 1 10 1000.0000 3 1 901 -", ka + " 2 1 10 500.0000 3 1 901 -",
+                                                    kb + " 1 1 10 1000.0000 3 1 901 -",
+                                                    kb + " 2 1 10 1234.5000 3 1 901 -"}));
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
     auto* t = Servico(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
     t->FCFOP = {std::to_string(a.Itens[0].Natureza), "5949000"};
     ASSERT_TRUE(t->Execute()) << Problemas(t);
-    EXPECT_EQ(Linhas(cSN), (std::vector<std::string>{ka + " 1 1 11 1000 3 2 901", ka + " 2 1 11 500 3 2 901",
-                                                      kb + " 1 1 10 1000 3 1 901", kb + " 2 1 10 500 3 1 901"}));
+    EXPECT_EQ(Linhas(cSN), (std::vector<std::string>{ka + " 1 1 11 1000.0000 3 2 901 -", ka + " 2 1 11 500.0000 3 2 901 -",
+                                                      kb + " 1 1 10 1000.0000 3 1 901 -",
+                                                      kb + " 2 1 10 1234.5000 3 1 901 -"}));
+    // The statement writes the value as it is, with a point and without padding.
+    bool wEscrito = false;
+    for (const auto& l : t->GetScript()) wEscrito = wEscrito || l.find(", 1234.5, ") != std::string::npos;
+    EXPECT_TRUE(wEscrito);
     EXPECT_EQ(Linhas("select distinct BDCODNAT from OKA_EMP_TMOVSERITENS where BDCODEMP = 7"),
               std::vector<std::string>{"5949000"});
     ConfereLivros();
