@@ -47,6 +47,18 @@ protected:
                   "(h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE) where i.BDCODEMP = " + std::to_string(prEmp) +
                   " order by 1, 2");
   }
+  // Two CT-e taken by each of the two companies, imported by `importar cte` (the books agreeing).
+  void CTeDasDuasEmpresas() {
+    ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+    std::string s;
+    for (const auto& [e, d] : {std::pair<int, const char*>{1, cEmpresa}, {2, cOutra}}) {
+      const auto p = FPasta / ("ctes-" + std::to_string(e));
+      std::filesystem::create_directories(p);
+      for (int n : {1, 2}) Grava(p / ("c" + std::to_string(n) + ".xml"), teste::cte::CTeComando("12345678000438", d, n));
+      ASSERT_EQ(Escrita("importar cte --empresa " + std::to_string(e) + " " + teste::EmAspasShell(p.string()), s), 0) << s;
+    }
+    ConfereLivros("importações");
+  }
   std::string NaturezaDoItem(int prEmp, int prOrdem) {
     const auto w = Linhas("select first 1 i.BDCODNAT from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on "
                           "(h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE) where i.BDCODEMP = " +
@@ -453,15 +465,9 @@ TEST_F(TrocaGlobalComando, CSTIPIMovimentoFisicoEBeneficioDasLinhas) {
 // import wrote, the CST from none), the COFINS is then cleared; twice the same; company 2's
 // documents keep theirs.
 TEST_F(TrocaGlobalComando, NaturezaDoFreteECSTDoD100DosCTe) {
-  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  CTeDasDuasEmpresas();
+  if (HasFatalFailure()) return;
   std::string s;
-  for (const auto& [e, d] : {std::pair<int, const char*>{1, cEmpresa}, {2, cOutra}}) {
-    const auto p = FPasta / ("ctes-" + std::to_string(e));
-    std::filesystem::create_directories(p);
-    for (int n : {1, 2}) Grava(p / ("c" + std::to_string(n) + ".xml"), teste::cte::CTeComando("12345678000438", d, n));
-    ASSERT_EQ(Escrita("importar cte --empresa " + std::to_string(e) + " " + teste::EmAspasShell(p.string()), s), 0) << s;
-  }
-  ConfereLivros("importações");
   const std::string cD100 = "select d.BDCODEMP, h.BDNUMDOCINI, d.BDCODNATF, d.BDCODCSTPIS, d.BDCODCSTCOF from "
                             "OKA_EMP_TD100ENT d join OKA_EMP_TMOVENT h on (h.BDCODEMP = d.BDCODEMP and h.BDCHAVE = "
                             "d.BDCHAVE) order by 1, 2";
@@ -507,15 +513,9 @@ TEST_F(TrocaGlobalComando, NaturezaDoFreteECSTDoD100DosCTe) {
 // each run. The account of the notes is refused for a company without a chart of accounts; the
 // nature is not of the services.
 TEST_F(TrocaGlobalComando, NaturezaDaBaseEContaDoD100DosCTe) {
-  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  CTeDasDuasEmpresas();
+  if (HasFatalFailure()) return;
   std::string s;
-  for (const auto& [e, d] : {std::pair<int, const char*>{1, cEmpresa}, {2, cOutra}}) {
-    const auto p = FPasta / ("ctes-" + std::to_string(e));
-    std::filesystem::create_directories(p);
-    for (int n : {1, 2}) Grava(p / ("c" + std::to_string(n) + ".xml"), teste::cte::CTeComando("12345678000438", d, n));
-    ASSERT_EQ(Escrita("importar cte --empresa " + std::to_string(e) + " " + teste::EmAspasShell(p.string()), s), 0) << s;
-  }
-  ConfereLivros("importações");
   const std::string cD100 = "select d.BDCODEMP, h.BDNUMDOCINI, d.BDCODNATBC, d.BDCODTPLA, d.BDCODPLAPADRAO from "
                             "OKA_EMP_TD100ENT d join OKA_EMP_TMOVENT h on (h.BDCODEMP = d.BDCODEMP and h.BDCHAVE = "
                             "d.BDCHAVE) order by 1, 2";
