@@ -792,15 +792,11 @@ void TTrocaGlobalLancamentoEntSaiMGR::AlteraProdutos(TDAOFactory& prMovimento, T
               wIPI ? NumeroDoCST(Conexao(), "OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI", wPara)
                    : NumeroDoCST(Conexao(), "OKA_BASE_TTABCSTICMS", "BDCODCSTICMS", "BDCSTICMS", wPara));
   }
-  // The account, with the company's chart where the row keeps it.
+  // The account (the batch's rows keep the code of the accounts' registry).
   if (FContaProduto.Pedido() && !Trim(FContaProduto.Para).empty() &&
       prProdutos.CampoInteiro("BDCODCTA") == InteiroLote(FContaProduto.De)) {
-    const int wPara = InteiroLote(FContaProduto.Para);
     wEdita();
-    TrocaInteiroLote(prProdutos, "BDCODCTA", InteiroLote(FContaProduto.De), wPara);
-    if (TField* f = prProdutos.FindField("BDCODTPLA")) f->SetAsInteger(wPara);
-    if (TField* f = prProdutos.FindField("BDCODPLAPADRAO"); f && PlanoContasEmpresa() > 0)
-      f->SetAsInteger(PlanoContasEmpresa());
+    TrocaInteiroLote(prProdutos, "BDCODCTA", InteiroLote(FContaProduto.De), InteiroLote(FContaProduto.Para));
   }
   // The physical movement: only lines that hold the flag.
   auto wLiteral = [](const std::string& prTexto) {
