@@ -14,6 +14,7 @@
 #include "entries/installments/uRetencaoEntradaDBMGR.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "entries/sped/uOKA_EMP_TC195.h"
+#include "entries/taxes/uOKA_EMP_TMOVPADRAODIFALIQ.h"
 #include "entries/taxes/uOKA_EMP_TMOVPADRAODIFPR.h"
 #include "entries/sped/uOKA_EMP_TC300350.h"
 #include "entries/sped/uOKA_EMP_TD100.h"
@@ -572,6 +573,74 @@ TEST_F(TrocaGlobalImportacao, DiferencialDoItemReNaturadoNaRevisao) {
                                               "1403000>2556001 = " + wCom, "2556001>1403000 = " + wSem,
                                               "1403000>2556001 = " + wCom, "2556001>1403000 = " + wSem}));
   EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTDIFPR where BDCODEMP = 7"), std::vector<std::string>{"0"});
+  ConfereLivros();
+}
+
+// The same by the single base: the rows the import staged for the items of the nature of the
+// differential (6 % of 1,000.00 and of 500.00) go when the items are re-natured to a nature without
+// it, and the writer writes none; twice; the stored entry holds none.
+TEST_F(TrocaGlobalImportacao, DiferencialDeBaseSimplesDoItemReNaturado) {
+  auto& c = FBanco.Conexao();
+  c.ExecSQL("update TEMPRESAS set BDDIFALIQ = 'TRUE', BDDIFALIQBASEEM = 0, BDCODCONFICMSSPED = 1 where BDCODEMP = 7");
+  c.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDCONTABILIZA, BDLANDIFALIQNAT) values (2556001, "
+            "'2.556', 'TRUE', 'TRUE')");
+  c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, BDCONTACREDPROV, "
+            "BDCLASSIFBUSCA) values (52, 1, 'NATVLAN(2556001)', 1106, 2106, '01.001.000000002.A00000111')");
+  auto d = TCenarioLivros::DocumentoPadrao();
+  d.Modelo = 55;
+  for (auto& i : d.Itens) i.Natureza = 2556001;
+  std::vector<std::string> wVisto;
+  FCenario->SetNaRevisao([&](TDAOFactory* prMovimento) {
+    TDAOFactory* I = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(prMovimento, "TLancamentoItemPadraoMGR");
+    ASSERT_NE(I, nullptr);
+    TDAOFactory* D = TUtilImportacao_Padrao_Treeview::GetDAOAgregado(I, "TOKA_EMP_TMOVENTDIFALIQMGR");
+    ASSERT_NE(D, nullptr);
+    const int k = prMovimento->FN("BDCHAVE").AsInteger();
+    for (const auto& [o, v] : {std::pair{1, "1000"}, std::pair{2, "500"}}) {
+      D->Append();
+      D->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+      D->FN("BDCHAVE").SetAsInteger(k);
+      D->FN("BDORDEM").SetAsInteger(o);
+      D->FN("BDORDEMDIFALIQ").SetAsInteger(1);
+      D->FN("BDBCDIFENTALIQ").SetAsCurrency(Currency::Parse(v));
+      D->FN("BDALIQORIDIFENTALIQ").SetAsCurrency(Currency::Parse("12"));
+      D->FN("BDALIQDESDIFENTALIQ").SetAsCurrency(Currency::Parse("18"));
+      D->FN("BDVLRDIFENTALIQ").SetAsCurrency(Currency::Parse(o == 1 ? "60" : "30"));
+      D->Post();
+    }
+    TImportacaoDifAliqPadrao wEscritor(&FDono);
+    TUtilImportacao_Padrao_Treeview wRevisao(&FDono);
+    auto wLe = [&] {
+      std::string w;
+      for (I->First(); !I->Eof(); I->Next()) {
+        w += std::string(w.empty() ? "" : " / ") + std::to_string(I->FN("BDCODNAT").AsInteger()) + ":";
+        for (D->First(); !D->Eof(); D->Next())
+          if (D->FN("BDORDEM").AsInteger() == I->FN("BDORDEM").AsInteger())
+            w += " " + Trim(D->FN("BDBCDIFENTALIQ").AsString()) + " " + Trim(D->FN("BDVLRDIFENTALIQ").AsString());
+      }
+      return w;
+    };
+    wVisto.push_back(wLe());
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      auto* m = TTrocaGlobalEntradaMGR::CreateMgr(&FDono);
+      m->SetEmpresa(TCenarioLivros::cEmpresa);
+      m->SetDataIni(EncodeDate(2024, 3, 1));
+      m->SetDataFim(EncodeDate(2024, 3, 31));
+      m->FCFOP = {"2556001", "1403000"};
+      m->SetImportacaoDifAliq(&wEscritor);
+      m->SetImportacao_TreeView(&wRevisao);
+      ASSERT_TRUE(m->ExecuteImportacao(prMovimento)) << m->GetMensagem();
+      wVisto.push_back(wLe());
+    }
+  });
+  FCenario->ImportaEConfirma(d);
+  FCenario->SetNaRevisao(nullptr);
+  EXPECT_EQ(FCenario->Mensagens(), std::vector<std::string>{});
+  EXPECT_EQ(wVisto, (std::vector<std::string>{"2556001: 1000 60 / 2556001: 500 30", "1403000: / 1403000:",
+                                              "1403000: / 1403000:"}));
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTDIFALIQ where BDCODEMP = 7"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Linhas("select BDORDEM, BDCODNAT from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 order by 1"),
+            (std::vector<std::string>{"1 1403000", "2 1403000"}));
   ConfereLivros();
 }
 
