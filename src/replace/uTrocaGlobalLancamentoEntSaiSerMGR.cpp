@@ -740,6 +740,14 @@ bool TTrocaGlobalLancamentoEntSaiSerMGR::ExecuteImportacao(TDAOFactory* prMovime
     FMensagem = FInconsistencia->Itens().front().FMensagem;
     return false;
   }
+  // The subclasses' values are read before any row changes: a pair that cannot be written refuses
+  // the run with its line and the batch stays as it was.
+  try {
+    PreparaTrocaDao();
+  } catch (const Exception& e) {
+    FMensagem = e.Message();
+    return false;
+  }
   TDAOFactory* wItens = Agregado(prMovimento, "TLancamentoItemPadraoMGR");
   for (prMovimento->First(); !prMovimento->Eof(); prMovimento->Next()) {
     if (!GetCondicoesSQLCabecalhoDao(*prMovimento, wItens) || !GetCondicoesDaoComum(*prMovimento)) continue;

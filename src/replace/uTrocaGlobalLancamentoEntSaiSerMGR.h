@@ -114,6 +114,9 @@ protected:
   // Hooks of the batch for the subclasses' pairs: the current item row of the header prMovimento
   // (before the shared item pairs), each of its product lines (after the shared product pairs), and
   // the item whose nature was just replaced (what derives from the nature). Empty here.
+  // Before the batch's first row: the subclasses read the codes of their pairs (raising the refusal
+  // of a pair that cannot be written). Empty here.
+  virtual void PreparaTrocaDao() {}
   virtual void AlteraItens(TDAOFactory& /*prMovimento*/, TDAOFactory& /*prItens*/) {}
   virtual void AlteraProdutos(TDAOFactory& /*prMovimento*/, TDAOFactory& /*prProdutos*/) {}
   virtual void AjustaDiferencialAliquota(TDAOFactory& /*prMovimento*/, TDAOFactory& /*prItens*/) {}
