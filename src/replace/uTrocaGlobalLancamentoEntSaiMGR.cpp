@@ -665,6 +665,24 @@ int TTrocaGlobalLancamentoEntSaiMGR::CodigoCSTLote(bool prPIS, const std::string
   return Trim(prNumero).empty() ? 0 : CodigoCST(prPIS, prNumero);
 }
 
+void TTrocaGlobalLancamentoEntSaiMGR::PreparaTrocaDao() {
+  TTrocaGlobalLancamentoEntSaiSerMGR::PreparaTrocaDao();
+  TCodigosLote& c = FCodigosLote;
+  c = TCodigosLote();
+  auto wICMS = [&](const std::string& prNumero) { return Trim(prNumero).empty() ? 0 : CodigoCSTICMS(prNumero); };
+  auto wIPI = [&](const std::string& prNumero) {
+    return Trim(prNumero).empty()
+               ? 0
+               : CodigoCSTTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI", "CST do IPI", prNumero);
+  };
+  if (FCSTPISD100.Pedido()) c.PISDe = CodigoCSTLote(true, FCSTPISD100.De), c.PISPara = CodigoCSTLote(true, FCSTPISD100.Para);
+  if (FCSTCOFINSD100.Pedido())
+    c.COFDe = CodigoCSTLote(false, FCSTCOFINSD100.De), c.COFPara = CodigoCSTLote(false, FCSTCOFINSD100.Para);
+  if (FCSTICMSItem.Pedido()) c.ItemDe = wICMS(FCSTICMSItem.De), c.ItemPara = wICMS(FCSTICMSItem.Para);
+  if (FCSTICMSProduto.Pedido()) c.ICMSDe = wICMS(FCSTICMSProduto.De), c.ICMSPara = wICMS(FCSTICMSProduto.Para);
+  if (FCSTIPIProduto.Pedido()) c.IPIDe = wIPI(FCSTIPIProduto.De), c.IPIPara = wIPI(FCSTIPIProduto.Para);
+}
+
 bool TTrocaGlobalLancamentoEntSaiMGR::GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento, TDAOFactory* prItens) {
   if (!TTrocaGlobalLancamentoEntSaiSerMGR::GetCondicoesSQLCabecalhoDao(prMovimento, prItens)) return false;
   return Trim(FMODELO).empty() || prMovimento.CampoInteiro("BDMODELO") == InteiroLote(FMODELO);
@@ -702,10 +720,8 @@ void TTrocaGlobalLancamentoEntSaiMGR::AplicaTrocaDao(TDAOFactory& prMovimento, T
   const bool wCSTCOF = FCSTCOFINSD100.Pedido();
   const bool wNatBC = FNaturezaBCNotas.Pedido();
   const int wContaDe = InteiroLote(FContaD100.De), wContaPara = InteiroLote(FContaD100.Para);
-  const int wPISDe = wCSTPIS ? CodigoCSTLote(true, FCSTPISD100.De) : 0;
-  const int wPISPara = wCSTPIS ? CodigoCSTLote(true, FCSTPISD100.Para) : 0;
-  const int wCOFDe = wCSTCOF ? CodigoCSTLote(false, FCSTCOFINSD100.De) : 0;
-  const int wCOFPara = wCSTCOF ? CodigoCSTLote(false, FCSTCOFINSD100.Para) : 0;
+  const int wPISDe = FCodigosLote.PISDe, wPISPara = FCodigosLote.PISPara;
+  const int wCOFDe = FCodigosLote.COFDe, wCOFPara = FCodigosLote.COFPara;
   const int wNatBCDe = InteiroLote(FNaturezaBCNotas.De), wNatBCPara = InteiroLote(FNaturezaBCNotas.Para);
   // The CST pairs of the notes: the code where it holds de's, with its number beside it.
   auto wCSTNotas = [&](TDAOFactory& prDAO) {
@@ -757,8 +773,7 @@ void TTrocaGlobalLancamentoEntSaiMGR::AplicaTrocaDao(TDAOFactory& prMovimento, T
 void TTrocaGlobalLancamentoEntSaiMGR::AlteraItens(TDAOFactory& prMovimento, TDAOFactory& prItens) {
   TTrocaGlobalLancamentoEntSaiSerMGR::AlteraItens(prMovimento, prItens);
   if (!FCSTICMSItem.Pedido()) return;
-  const int wDe = Trim(FCSTICMSItem.De).empty() ? 0 : CodigoCSTICMS(FCSTICMSItem.De);
-  const int wPara = Trim(FCSTICMSItem.Para).empty() ? 0 : CodigoCSTICMS(FCSTICMSItem.Para);
+  const int wDe = FCodigosLote.ItemDe, wPara = FCodigosLote.ItemPara;
   if (prItens.CampoInteiro("BDCODCSTICMS") != wDe) return;
   prItens.Edit();
   TrocaInteiroLote(prItens, "BDCODCSTICMS", wDe, wPara);
@@ -778,12 +793,8 @@ void TTrocaGlobalLancamentoEntSaiMGR::AlteraProdutos(TDAOFactory& prMovimento, T
   for (const bool wIPI : {false, true}) {
     const TParTroca& wPar = wIPI ? FCSTIPIProduto : FCSTICMSProduto;
     if (!wPar.Pedido()) continue;
-    auto wCodigo = [&](const std::string& prNumero) {
-      if (Trim(prNumero).empty()) return 0;
-      return wIPI ? CodigoCSTTabela("OKA_BASE_TTABCSTIPI", "BDCODCSTIPI", "BDCSTIPI", "CST do IPI", prNumero)
-                  : CodigoCSTICMS(prNumero);
-    };
-    const int wDe = wCodigo(wPar.De), wPara = wCodigo(wPar.Para);
+    const int wDe = wIPI ? FCodigosLote.IPIDe : FCodigosLote.ICMSDe;
+    const int wPara = wIPI ? FCodigosLote.IPIPara : FCodigosLote.ICMSPara;
     const char* wColuna = wIPI ? "BDCODCSTIPI" : "BDCODCSTICMS";
     if (prProdutos.CampoInteiro(wColuna) != wDe) continue;
     wEdita();

@@ -113,6 +113,7 @@ protected:
   // documents of their models get empty first, D500 and C300/C350, changed only where they exist),
   // the CST ICMS of the items, and the CST ICMS, CST IPI, account, physical movement and benefit of
   // the product lines; only values equal to de are replaced.
+  void PreparaTrocaDao() override;
   void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens) override;
   void AlteraItens(TDAOFactory& prMovimento, TDAOFactory& prItens) override;
   void AlteraProdutos(TDAOFactory& prMovimento, TDAOFactory& prProdutos) override;
@@ -151,6 +152,11 @@ private:
   bool FTrocouModelo = false;
   bool FLancouInconsistenciaCodConfSpedICMS = false;
   bool FBasesSNListadas = false;  // the nature step listed the items whose bases are built again
+  // The codes of the CST pairs in a batch (0: none), read before its first row.
+  struct TCodigosLote {
+    int PISDe = 0, PISPara = 0, COFDe = 0, COFPara = 0;
+    int ItemDe = 0, ItemPara = 0, ICMSDe = 0, ICMSPara = 0, IPIDe = 0, IPIPara = 0;
+  } FCodigosLote;
 };
 
 }  // namespace escrita

@@ -644,5 +644,41 @@ TEST_F(TrocaGlobalImportacao, DiferencialDeBaseSimplesDoItemReNaturado) {
   ConfereLivros();
 }
 
+// A CST that is not registered refuses the replace over the batch with its line before any row
+// changes: the series pair asked with it is not applied and the batch is confirmed as it was.
+TEST_F(TrocaGlobalImportacao, CSTNaoCadastradoRecusaAntesDeMexerNoLote) {
+  auto d = TCenarioLivros::DocumentoPadrao();
+  d.Serie = "A";
+  d.Modelo = 57;
+  for (const auto& [wNome, wPar] : std::vector<std::pair<std::string, std::function<void(TTrocaGlobalEntradaMGR*)>>>{
+           {"PIS das notas", [](auto* t) { t->FCSTPISD100 = {"50", "48"}; }},
+           {"ICMS do item", [](auto* t) { t->FCSTICMSItem = {"", "77"}; }},
+           {"IPI das linhas", [](auto* t) { t->FCSTIPIProduto = {"48", ""}; }}}) {
+    SCOPED_TRACE(wNome);
+    bool wOk = true;
+    std::string wMensagem, wSerie;
+    FCenario->SetNaRevisao([&](TDAOFactory* prMovimento) {
+      auto* t = TTrocaGlobalEntradaMGR::CreateMgr(&FDono);
+      t->SetEmpresa(TCenarioLivros::cEmpresa);
+      t->SetDataIni(EncodeDate(2024, 3, 1));
+      t->SetDataFim(EncodeDate(2024, 3, 31));
+      t->FSerie = {"A", "2"};
+      wPar(t);
+      wOk = t->ExecuteImportacao(prMovimento);
+      wMensagem = t->GetMensagem();
+      prMovimento->First();
+      wSerie = Trim(prMovimento->FN("BDSERIE").AsString());
+    });
+    FCenario->ImportaEConfirma(d);
+    FCenario->SetNaRevisao(nullptr);
+    EXPECT_FALSE(wOk);
+    EXPECT_NE(wMensagem.find("não cadastrado"), std::string::npos) << wMensagem;
+    EXPECT_EQ(wSerie, "A");
+    EXPECT_EQ(Linhas("select BDSERIE, BDCODTIPO from OKA_EMP_TMOVENT where BDCODEMP = 7"), std::vector<std::string>{"A -"});
+    ConfereLivros();
+    FCenario->Exclui(d);
+  }
+}
+
 }  // namespace TrocaGlobalImportacaoTest_
 }  // namespace escrita
