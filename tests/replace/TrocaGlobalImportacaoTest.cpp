@@ -680,5 +680,54 @@ TEST_F(TrocaGlobalImportacao, CSTNaoCadastradoRecusaAntesDeMexerNoLote) {
   }
 }
 
+// The credit-base nature and the account of the notes on the complements a CT-e's batch holds:
+// from none, the D100 without a nature takes 13 and the D500 of nature 03 keeps it; the account
+// 5 -> 7 reaches both (the code of the accounts' registry the batch rows keep). Twice: nothing more;
+// stored as the batch held them.
+TEST_F(TrocaGlobalImportacao, NaturezaDaBaseEContaDasNotasNaRevisao) {
+  FBanco.Conexao().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1 where BDCODEMP = 7");
+  auto d = TCenarioLivros::DocumentoPadrao();
+  d.Modelo = 57;
+  std::vector<std::string> wVisto;
+  const char* cColunas[] = {"BDCODNATBC", "BDCODCTA"};
+  FCenario->SetNaRevisao([&](TDAOFactory* prMovimento) {
+    const int k = prMovimento->FN("BDCHAVE").AsInteger();
+    auto wStaged = [&](TDAOFactory* prDAO, const char* prTabela, int prNatureza) {
+      prDAO->CommandText(std::string("select first 0 * from ") + prTabela);
+      prMovimento->AddAggregateDAO(prDAO);
+      prDAO->Append();
+      prDAO->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+      prDAO->FN("BDCHAVE").SetAsInteger(k);
+      if (prNatureza) prDAO->FN("BDCODNATBC").SetAsInteger(prNatureza);
+      prDAO->FN("BDCODCTA").SetAsInteger(5);
+      prDAO->Post();
+      return prDAO;
+    };
+    auto* d100 = wStaged(TOKA_EMP_TD100ENTMGR::CreateMgr(&FDono, false, true), "OKA_EMP_TD100ENT", 0);
+    auto* d500 = wStaged(TOKA_EMP_TD500ENTDBMGR::CreateMgr(&FDono, false, true), "OKA_EMP_TD500ENT", 3);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      auto* t = TTrocaGlobalEntradaMGR::CreateMgr(&FDono);
+      t->SetEmpresa(TCenarioLivros::cEmpresa);
+      t->SetDataIni(EncodeDate(2024, 3, 1));
+      t->SetDataFim(EncodeDate(2024, 3, 31));
+      t->FNaturezaBCNotas = {"", "13"};
+      t->FContaD100 = {"5", "7"};
+      ASSERT_TRUE(t->ExecuteImportacao(prMovimento)) << t->GetMensagem();
+      std::string w;
+      for (TDAOFactory* o : {d100, d500})
+        for (const char* col : cColunas) w += " " + ColunaDasLinhas(o, col);
+      wVisto.push_back(w);
+    }
+  });
+  FCenario->ImportaEConfirma(d);
+  FCenario->SetNaRevisao(nullptr);
+  EXPECT_EQ(FCenario->Mensagens(), std::vector<std::string>{});
+  EXPECT_EQ(wVisto, (std::vector<std::string>{" 13 7 3 7", " 13 7 3 7"}));
+  EXPECT_EQ(Linhas("select 'D100', BDCODNATBC, BDCODCTA from OKA_EMP_TD100ENT where BDCODEMP = 7 union all select "
+                   "'D500', BDCODNATBC, BDCODCTA from OKA_EMP_TD500ENT where BDCODEMP = 7 order by 1"),
+            (std::vector<std::string>{"D100 13 7", "D500 3 7"}));
+  ConfereLivros();
+}
+
 }  // namespace TrocaGlobalImportacaoTest_
 }  // namespace escrita
