@@ -606,18 +606,22 @@ TEST_F(ExportacaoDipj, RankingsDeCadaEstabelecimentoPelasSuasNotas) {
   EXPECT_TRUE(teste::OrfaosDocumentos(Con()).empty());
 }
 
-// The structure check finds a ranking out of its order, numbering or limit.
+// The structure check finds a ranking out of its order, numbering or limit, and an IPI entries
+// record out of its layout.
 TEST_F(ExportacaoDipj, EstruturaConfereOsRankings) {
   ApuracaoIPI(7, 202401, 1500.00, 1000.00);
   std::vector<std::string> b = {Linha("DIPJ", 32), R01Brisa()};
+  b.push_back(Linha(EstabBrisa("R21", "0002", "000181") + Valor14(123456) + std::string(238, '0'), 282) + std::string(10, ' '));
   for (int i = 1; i <= 3; ++i)
     b.push_back(Linha(EstabBrisa("R23", "0101", "000181") + "1000000000" + std::to_string(i) + "000" + Valor14(i * 1000LL) + "0", 70));
   EscreveBrisa(b);
   const auto l = Executa();
   ASSERT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
-  size_t r23 = 0;
+  size_t r23 = 0, r21 = 0;
   while (r23 < l.size() && l[r23].rfind("R23", 0) != 0) ++r23;
+  while (r21 < l.size() && l[r21].rfind("R21", 0) != 0) ++r21;
   ASSERT_LT(r23 + 2, l.size());
+  ASSERT_LT(r21, r23);
   struct TCaso {
     const char* Nome;
     std::function<void(std::vector<std::string>&)> Estraga;
@@ -628,6 +632,9 @@ TEST_F(ExportacaoDipj, EstruturaConfereOsRankings) {
       {"valor maior que o anterior", [&](auto& v) { v[r23 + 1].replace(44, 14, Valor14(999999)); }, "valor maior"},
       {"número repetido", [&](auto& v) { v[r23 + 2].replace(4, 4, "0002"); }, "numerado 0002"},
       {"valor com sinal", [&](auto& v) { v[r23].replace(44, 14, "-0000000001000"); }, "valor fora do leiaute"},
+      {"R21 sem coluna", [&](auto& v) { v[r21].replace(4, 4, "00 2"); }, "coluna fora do leiaute"},
+      {"R21 com valor em branco", [&](auto& v) { v[r21].replace(200, 14, std::string(14, ' ')); }, "R21  com valor fora"},
+      {"R21 sem o fim em branco", [&](auto& v) { v[r21].replace(290, 1, "0"); }, "fim reservado"},
   };
   for (const TCaso& k : kCasos) {
     auto v = l;
@@ -635,5 +642,46 @@ TEST_F(ExportacaoDipj, EstruturaConfereOsRankings) {
     const auto p = teste::EstruturaDipj(v);
     ASSERT_FALSE(p.empty()) << k.Nome;
     EXPECT_NE(p[0].find(k.Problema), std::string::npos) << k.Nome << ": " << p[0];
+  }
+}
+
+// The line of the IPI entries (R21) and exits (R22) an item falls on, by its nature of operation:
+// the CFOP's group and last digits, the nature's return mark and the participant's country.
+TEST_F(ExportacaoDipj, LinhaDoIPIPelaNaturezaDaOperacao) {
+  struct TCaso {
+    int CodNat;
+    const char* Devolucao;
+    const char* Pais;  // "null": not given
+    bool Saida;
+    int Linha;
+  };
+  const std::vector<TCaso> kCasos = {
+      // Entries of the country: inputs, goods, industrialisation by others, returns, other.
+      {1101001, "FALSE", "1058", false, 1}, {2101, "FALSE", "null", false, 1}, {1401001, "FALSE", "1058", false, 1},
+      {1102001, "FALSE", "1058", false, 2}, {2403, "FALSE", "1058", false, 2},
+      {1124001, "FALSE", "1058", false, 3}, {2125, "FALSE", "1058", false, 3},
+      {1202001, "FALSE", "1058", false, 4}, {2411, "FALSE", "1058", false, 4},
+      {1556001, "FALSE", "1058", false, 5}, {1949, "FALSE", "1058", false, 5},
+      // The nature's return mark wins over the CFOP.
+      {1949001, "TRUE", "1058", false, 4}, {5949001, " true", "1058", true, 4},
+      // Entries from abroad: by the group 3 or by the participant's country; no industrialisation line.
+      {3101001, "FALSE", "null", false, 6}, {3102, "FALSE", "1600", false, 7}, {3201, "FALSE", "1600", false, 8},
+      {3949, "FALSE", "1600", false, 9}, {1101, "FALSE", "1600", false, 6}, {1124, "FALSE", "1600", false, 9},
+      // Exits of the country: own products, goods, industrialisation for others, purchase returns, other.
+      {5101001, "FALSE", "1058", true, 1}, {6401, "FALSE", "1058", true, 1}, {5102, "FALSE", "1058", true, 2},
+      {6405, "FALSE", "1058", true, 2}, {5124, "FALSE", "1058", true, 3}, {5202, "FALSE", "1058", true, 4},
+      {6411, "FALSE", "1058", true, 4}, {5949, "FALSE", "1058", true, 5}, {5915, "FALSE", "null", true, 5},
+      // Exits abroad.
+      {7101001, "FALSE", "1600", true, 6}, {7102, "FALSE", "null", true, 7}, {7201, "FALSE", "1600", true, 8},
+      {7949, "FALSE", "1600", true, 9},
+      // No nature at all: other operations of the country.
+      {0, "null", "null", false, 5},
+  };
+  for (const TCaso& k : kCasos) {
+    const std::string d = std::string(k.Devolucao) == "null" ? "null" : "'" + std::string(k.Devolucao) + "'";
+    const auto r = Con().ConsultaSQL("select OKA_FN_DIPJ_LINHA_IPI(" + std::to_string(k.CodNat) + ", " + d + ", " + k.Pais +
+                                     ", '" + (k.Saida ? "TRUE" : "FALSE") + "') from RDB$DATABASE");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0][0].AsInteger(), k.Linha) << k.CodNat << " " << k.Devolucao << " " << k.Pais << (k.Saida ? " saída" : " entrada");
   }
 }
