@@ -1,5 +1,6 @@
 #include "export/dipj/uExportacaoDIPJDBMGR.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string_view>
@@ -66,21 +67,30 @@ std::string SoDigitos(const std::string& prTexto) {
     if (c >= '0' && c <= '9') w += c;
   return w;
 }
-// Characters prIni (1-based) to prIni + prTam - 1 of a Brisa line (UTF-8), as many as it has.
-std::string Pos(const std::string& prLinha, int prIni, int prTam) {
+// Characters prIni (1-based) to prIni + prTam - 1 of a Brisa line (UTF-8), as many as it has, seen
+// in the line.
+std::string_view PosVista(std::string_view prLinha, int prIni, int prTam) {
   // Walks the line only up to the field's end (the lines are long and read field by field).
   const size_t a = Utf8Offset(prLinha, prIni - 1);
-  if (a >= prLinha.size()) return std::string();
-  const size_t b = a + Utf8Offset(std::string_view(prLinha).substr(a), prTam);
+  if (a >= prLinha.size()) return {};
+  const size_t b = a + Utf8Offset(prLinha.substr(a), prTam);
   return prLinha.substr(a, b - a);
 }
+std::string Pos(const std::string& prLinha, int prIni, int prTam) { return std::string(PosVista(prLinha, prIni, prTam)); }
 // The key of an establishment's block of one register in the Brisa file.
 std::string ChaveBlocoBrisa(const std::string& prRegistro, const std::string& prMatriz, const std::string& prEstab) {
   return prRegistro + '\x1f' + prMatriz + '\x1f' + prEstab;
 }
 // A 14-character Brisa amount: digits with two implied decimals.
 Currency ValorBrisa(const std::string& prLinha, int prIni) {
-  const std::string t = Trim(Pos(prLinha, prIni, 14));
+  // Digits only, as the layout writes them: the cents as they stand.
+  if (const std::string_view c = PosVista(prLinha, prIni, 14);
+      !c.empty() && c.find_first_not_of("0123456789") == std::string_view::npos) {
+    int64_t wCentavos = 0;
+    for (const char d : c) wCentavos = wCentavos * 10 + (d - '0');
+    return Currency::FromRaw(wCentavos * (Currency::cScale / 100));
+  }
+  const std::string t = Trim(PosVista(prLinha, prIni, 14));
   if (t.empty()) return Currency(0.0);
   double d = 0.0;
   if (!TryStrToFloat(t, d, '.'))
@@ -89,14 +99,15 @@ Currency ValorBrisa(const std::string& prLinha, int prIni) {
   return Currency(d / 100.0);
 }
 int InteiroBrisa(const std::string& prLinha, int prIni, int prTam) {
-  const std::string t = Trim(Pos(prLinha, prIni, prTam));
+  const std::string t = Trim(PosVista(prLinha, prIni, prTam));
   int64_t v = 0;
   if (t.empty() || !TryStrToInt64(t, v))
     throw Exception("\"" + t + "\" não é um número inteiro válido (posição " + IntToStr(prIni) + " da linha " +
                     Pos(prLinha, 1, 4) + " do arquivo Brisa).");
   return static_cast<int>(v);
 }
-void Soma(TClientDataSet& d, const std::string& prColuna, Currency prValor) {
+template <typename C>
+void Soma(TClientDataSet& d, const C& prColuna, Currency prValor) {
   const Variant v = d.Value(prColuna);
   const Currency wAtual = v.IsNull() ? Currency(0.0) : Currency(v.AsFloat());
   d.SetValue(prColuna, Variant(wAtual + prValor));
@@ -324,8 +335,10 @@ void TExportacaoDIPJMGR::CarregaSLBrisa() {
     return;
   }
   FBlocosBrisa.clear();
-  // The file's lines (Windows-1252, CR LF or LF), split straight into the list.
-  const std::string wTexto = DecodeText(ReadFileBytes(wCaminho), teWindows1252);
+  // The file's lines (Windows-1252, CR LF or LF), split straight into the list; a file of plain
+  // ASCII is its own text.
+  std::string wBytes = ReadFileBytes(wCaminho);
+  const std::string wTexto = IsAscii(wBytes) ? std::move(wBytes) : DecodeText(wBytes, teWindows1252);
   FSLArquivoBrisa = std::make_unique<std::vector<std::string>>();
   const std::string_view t(wTexto);
   size_t wIni = 0;
@@ -350,24 +363,26 @@ void TExportacaoDIPJMGR::CarregaSLBrisa() {
   // Each register's block of an establishment (register, head office's CNPJ, establishment's part
   // of it), read once: the first run of lines with that key, as a walk over the file would take it.
   const std::vector<std::string>& v = *FSLArquivoBrisa;
+  const auto MesmoBloco = [](const std::string& a, const std::string& b) {
+    return std::string_view(a).substr(0, 3) == std::string_view(b).substr(0, 3) && PosVista(a, 9, 14) == PosVista(b, 9, 14) &&
+           PosVista(a, 25, 6) == PosVista(b, 25, 6);
+  };
   for (size_t i = 0; i < v.size();) {
-    const std::string k = ChaveBlocoBrisa(v[i].substr(0, 3), Pos(v[i], 9, 14), Pos(v[i], 25, 6));
     size_t j = i + 1;
-    while (j < v.size() && ChaveBlocoBrisa(v[j].substr(0, 3), Pos(v[j], 9, 14), Pos(v[j], 25, 6)) == k) ++j;
-    FBlocosBrisa.emplace(k, std::make_pair(i, j));
+    while (j < v.size() && MesmoBloco(v[j], v[i])) ++j;
+    FBlocosBrisa.emplace(ChaveBlocoBrisa(v[i].substr(0, 3), Pos(v[i], 9, 14), Pos(v[i], 25, 6)), std::make_pair(i, j));
     i = j;
   }
 }
 
-std::vector<std::string> TExportacaoDIPJMGR::LinhasBrisa(const std::string& prRegistro, int prInd) {
-  std::vector<std::string> w;
+std::span<const std::string> TExportacaoDIPJMGR::LinhasBrisa(const std::string& prRegistro, int prInd) {
+  std::span<const std::string> w;
   if (!FSLArquivoBrisa) return w;
   if (FBarraProgressao) FBarraProgressao->setPrimaryStatusLabel("Registros matriz e filial - " + prRegistro + " Brisa...");
   const std::string wMatriz = SoDigitos(CNPJEmpresa());
   const std::string wEstab = Pos(CNPJSemPontuacao(StrToIntDef(ListaEmpresasMatrizFilias.at(static_cast<size_t>(prInd)), 0)), 9, 6);
   if (const auto it = FBlocosBrisa.find(ChaveBlocoBrisa(prRegistro, wMatriz, wEstab)); it != FBlocosBrisa.end())
-    w.assign(FSLArquivoBrisa->begin() + static_cast<std::ptrdiff_t>(it->second.first),
-             FSLArquivoBrisa->begin() + static_cast<std::ptrdiff_t>(it->second.second));
+    w = std::span<const std::string>(FSLArquivoBrisa->data() + it->second.first, it->second.second - it->second.first);
   if (FBarraProgressao) FBarraProgressao->setPrimaryStatusLabel("Registros matriz e filial...");
   return w;
 }
@@ -902,7 +917,7 @@ void TExportacaoDIPJMGR::ExportaR20(int prInd) {
   // The merge works on a copy of the rows, then written in month order.
   TClientDataSet wCopia(nullptr);
   TClientDataSet* wDados = FDados;
-  const std::vector<std::string> wLinhas = LinhasBrisa("R20", prInd);
+  const std::span<const std::string> wLinhas = LinhasBrisa("R20", prInd);
   if (FSLArquivoBrisa) {
     CopiaClientDataSet(*this, wCopia);
     for (const std::string& l : wLinhas) {
@@ -1039,61 +1054,77 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
     CopiaClientDataSet(*this, wCopia);
     const int wMarca = prProduto ? 51 : 101;
     // The rows by their keys (the copy keeps its rows in the order appended until it is ranked):
-    // each Brisa line finds its row without a walk over the others.
+    // each Brisa line finds its row without a walk over the others. A participant by its number; a
+    // product by its NCM, then among the rows of that NCM (in the copy's order) the first whose bar
+    // code, else description, else output code is the line's.
     const bool wNcmInteiro = prRegistro == "R26";
     const auto Ncm = [&](const std::string& prTexto) {
       if (!wNcmInteiro) return prTexto;
       int64_t v = 0;
       return TryStrToInt64(Trim(prTexto), v) ? std::to_string(v) : Trim(prTexto);
     };
-    std::unordered_map<std::string, int> wChaves[3];
-    const char* kSegundo[3] = {"BDCODIGOEAN", "BDDESCPROD", "BDCODSAIDA"};
+    struct TProduto {
+      int RecNo;
+      std::string Segundos[3];
+    };
+    const std::span<const std::string> wLinhas = LinhasBrisa(prRegistro, prInd);
+    const size_t wPrevistas = static_cast<size_t>(std::max(wCopia.RecordCount(), 0)) + wLinhas.size();
+    std::unordered_map<std::string, std::vector<TProduto>> wProdutos;
+    std::unordered_map<std::string, int> wParticipantes;
+    if (prProduto)
+      wProdutos.reserve(wPrevistas);
+    else
+      wParticipantes.reserve(wPrevistas);
     const auto Guarda = [&](int prRecNo) {
-      if (prProduto) {
-        const std::string n = Ncm(wCopia.AsString("BDNCMPROD"));
-        for (int k = 0; k < 3; ++k) wChaves[k].emplace(n + '\x1f' + wCopia.AsString(kSegundo[k]), prRecNo);
-      } else {
-        wChaves[0].emplace(wCopia.AsString("BDCGCTER"), prRecNo);
-      }
+      if (prProduto)
+        wProdutos[Ncm(wCopia.AsString("BDNCMPROD"_cds))].push_back(
+            {prRecNo, {wCopia.AsString("BDCODIGOEAN"_cds), wCopia.AsString("BDDESCPROD"_cds), wCopia.AsString("BDCODSAIDA"_cds)}});
+      else
+        wParticipantes.emplace(wCopia.AsString("BDCGCTER"_cds), prRecNo);
     };
     for (wCopia.First(); !wCopia.Eof(); wCopia.Next()) Guarda(wCopia.GetRecNo());
-    for (const std::string& l : LinhasBrisa(prRegistro, prInd)) {
+    for (const std::string& l : wLinhas) {
       int wRecNo = 0;
       std::string wPart;  // the participant's number as the procedure's rows hold it
       if (prProduto) {
         const std::string wNcm = Pos(l, 31, 8);
         const std::string n = wNcmInteiro ? IntToStr(InteiroBrisa(l, 31, 8)) : wNcm;
-        const std::string wSegundos[3] = {Trim(Pos(l, 132, 20)), Trim(Pos(l, 42, 55)), Trim(Pos(l, 112, 20))};
-        for (int k = 0; k < 3 && !wRecNo; ++k)
-          if (const auto it = wChaves[k].find(n + '\x1f' + wSegundos[k]); it != wChaves[k].end()) wRecNo = it->second;
+        const std::string wSegundos[3] = {Trim(PosVista(l, 132, 20)), Trim(PosVista(l, 42, 55)), Trim(PosVista(l, 112, 20))};
+        if (const auto it = wProdutos.find(n); it != wProdutos.end())
+          for (int k = 0; k < 3 && !wRecNo; ++k)
+            for (const TProduto& p : it->second)
+              if (p.Segundos[k] == wSegundos[k]) {
+                wRecNo = p.RecNo;
+                break;
+              }
         if (wRecNo) {
           wCopia.SetRecNo(wRecNo);
           wCopia.Edit();
         } else {
           wCopia.Append();
-          wCopia.SetValue("BDCNPJEMPMATRIZ", Variant(Pos(l, 9, 14)));
-          wCopia.SetValue("BDCNPJESTAB", Variant(Pos(l, 25, 6)));
-          wCopia.SetValue("BDNCMPROD", wNcmInteiro ? Variant(static_cast<int64_t>(InteiroBrisa(l, 31, 8))) : Variant(wNcm));
-          wCopia.SetValue("BDDESCPROD", Variant(wSegundos[1]));
-          wCopia.SetValue("BDUSAST", Variant(static_cast<int64_t>(StrToIntDef(Trim(Pos(l, 111, 1)), 0))));
-          wCopia.SetValue("BDSEQUENCIAL", Variant(static_cast<int64_t>(wMarca)));
+          wCopia.SetValue("BDCNPJEMPMATRIZ"_cds, Variant(Pos(l, 9, 14)));
+          wCopia.SetValue("BDCNPJESTAB"_cds, Variant(Pos(l, 25, 6)));
+          wCopia.SetValue("BDNCMPROD"_cds, wNcmInteiro ? Variant(static_cast<int64_t>(InteiroBrisa(l, 31, 8))) : Variant(wNcm));
+          wCopia.SetValue("BDDESCPROD"_cds, Variant(wSegundos[1]));
+          wCopia.SetValue("BDUSAST"_cds, Variant(static_cast<int64_t>(StrToIntDef(Trim(PosVista(l, 111, 1)), 0))));
+          wCopia.SetValue("BDSEQUENCIAL"_cds, Variant(static_cast<int64_t>(wMarca)));
         }
-        Soma(wCopia, "BDVALOR", ValorBrisa(l, 97));
+        Soma(wCopia, "BDVALOR"_cds, ValorBrisa(l, 97));
       } else {
-        wPart = TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(Trim(Pos(l, 31, 14)));
-        if (const auto it = wChaves[0].find(wPart); it != wChaves[0].end()) wRecNo = it->second;
+        wPart = TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(Trim(PosVista(l, 31, 14)));
+        if (const auto it = wParticipantes.find(wPart); it != wParticipantes.end()) wRecNo = it->second;
         if (wRecNo) {
           wCopia.SetRecNo(wRecNo);
           wCopia.Edit();
         } else {
           wCopia.Append();
-          wCopia.SetValue("BDCNPJEMPMATRIZ", Variant(Pos(l, 9, 14)));
-          wCopia.SetValue("BDCNPJESTAB", Variant(Pos(l, 25, 6)));
-          wCopia.SetValue("BDCGCTER", Variant(Pos(l, 31, 14)));
-          wCopia.SetValue("BDUSAST", Variant(static_cast<int64_t>(StrToIntDef(Trim(Pos(l, 59, 1)), 0))));
-          wCopia.SetValue("BDSEQUENCIAL", Variant(static_cast<int64_t>(wMarca)));
+          wCopia.SetValue("BDCNPJEMPMATRIZ"_cds, Variant(Pos(l, 9, 14)));
+          wCopia.SetValue("BDCNPJESTAB"_cds, Variant(Pos(l, 25, 6)));
+          wCopia.SetValue("BDCGCTER"_cds, Variant(Pos(l, 31, 14)));
+          wCopia.SetValue("BDUSAST"_cds, Variant(static_cast<int64_t>(StrToIntDef(Trim(PosVista(l, 59, 1)), 0))));
+          wCopia.SetValue("BDSEQUENCIAL"_cds, Variant(static_cast<int64_t>(wMarca)));
         }
-        Soma(wCopia, "BDVALOR", ValorBrisa(l, 45));
+        Soma(wCopia, "BDVALOR"_cds, ValorBrisa(l, 45));
       }
       wCopia.Post();
       if (!wRecNo) {
@@ -1103,7 +1134,7 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
         if (prProduto)
           Guarda(wCopia.GetRecNo());
         else
-          wChaves[0].emplace(wPart, wCopia.GetRecNo());
+          wParticipantes.emplace(wPart, wCopia.GetRecNo());
       }
     }
     // Ranked by value, the first ones numbered; the rest keep their mark and are left out.
@@ -1111,16 +1142,13 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
     wCopia.SetIndexFieldNames("BDVALOR");
     const int wLimite = wMarca - 1;
     int n = 0;
-    std::vector<int> wNumeros;
     for (wCopia.First(); !wCopia.Eof() && n < wLimite; wCopia.Next()) {
       wCopia.Edit();
       wCopia.SetValue("BDSEQUENCIAL", Variant(static_cast<int64_t>(++n)));
       wCopia.Post();
     }
-    // One sort by the numbers (clearing the index first sorts nothing).
-    wCopia.SetIndexFieldNames("");
-    wCopia.SetIndexDescFields("");
-    wCopia.SetIndexFieldNames("BDSEQUENCIAL");
+    // The numbered rows are the first ones of the ranking, in the order of their numbers: the
+    // filter leaves them alone, with no sort by the numbers.
     wCopia.SetFiltro([wMarca](const TClientDataSet& d) { return d.AsInteger("BDSEQUENCIAL") < wMarca; });
     wCopia.First();
     wDados = &wCopia;
