@@ -1053,9 +1053,21 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
   if (FSLArquivoBrisa) {
     CopiaClientDataSet(*this, wCopia);
     const int wMarca = prProduto ? 51 : 101;
-    // The rows by their keys (the copy keeps its rows in the order appended until it is ranked):
-    // each Brisa line finds its row without a walk over the others. A participant by its number; a
-    // product by its NCM, then among the rows of that NCM (in the copy's order) the first whose bar
+    // The merged rows, in the copy's order: the procedure's rows, then the lines' new ones in the
+    // file's order. The lines add into these entries; a new one reaches the copy only when it is
+    // among the ranked, so the lines that fall out of the ranking make no row.
+    struct TEntrada {
+      int RecNo;                  // the copy's row (0: a line's new row)
+      Currency Valor;
+      bool Somado;                // a line added to it
+      const std::string* Linha;   // the line that made a new row
+    };
+    const std::span<const std::string> wLinhas = LinhasBrisa(prRegistro, prInd);
+    const size_t wPrevistas = static_cast<size_t>(std::max(wCopia.RecordCount(), 0)) + wLinhas.size();
+    std::vector<TEntrada> wEntradas;
+    wEntradas.reserve(wPrevistas);
+    // Each line finds its entry by its key without a walk over the others: a participant by its
+    // number; a product by its NCM, then among the entries of that NCM (in order) the first whose bar
     // code, else description, else output code is the line's.
     const bool wNcmInteiro = prRegistro == "R26";
     const auto Ncm = [&](const std::string& prTexto) {
@@ -1064,91 +1076,97 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
       return TryStrToInt64(Trim(prTexto), v) ? std::to_string(v) : Trim(prTexto);
     };
     struct TProduto {
-      int RecNo;
+      size_t Entrada;
       std::string Segundos[3];
     };
-    const std::span<const std::string> wLinhas = LinhasBrisa(prRegistro, prInd);
-    const size_t wPrevistas = static_cast<size_t>(std::max(wCopia.RecordCount(), 0)) + wLinhas.size();
     std::unordered_map<std::string, std::vector<TProduto>> wProdutos;
-    std::unordered_map<std::string, int> wParticipantes;
+    std::unordered_map<std::string, size_t> wParticipantes;
     if (prProduto)
       wProdutos.reserve(wPrevistas);
     else
       wParticipantes.reserve(wPrevistas);
-    const auto Guarda = [&](int prRecNo) {
+    for (wCopia.First(); !wCopia.Eof(); wCopia.Next()) {
+      const Variant v = wCopia.Value("BDVALOR"_cds);
+      wEntradas.push_back({wCopia.GetRecNo(), v.IsNull() ? Currency(0.0) : Currency(v.AsFloat()), false, nullptr});
       if (prProduto)
         wProdutos[Ncm(wCopia.AsString("BDNCMPROD"_cds))].push_back(
-            {prRecNo, {wCopia.AsString("BDCODIGOEAN"_cds), wCopia.AsString("BDDESCPROD"_cds), wCopia.AsString("BDCODSAIDA"_cds)}});
+            {wEntradas.size() - 1,
+             {wCopia.AsString("BDCODIGOEAN"_cds), wCopia.AsString("BDDESCPROD"_cds), wCopia.AsString("BDCODSAIDA"_cds)}});
       else
-        wParticipantes.emplace(wCopia.AsString("BDCGCTER"_cds), prRecNo);
-    };
-    for (wCopia.First(); !wCopia.Eof(); wCopia.Next()) Guarda(wCopia.GetRecNo());
+        wParticipantes.emplace(wCopia.AsString("BDCGCTER"_cds), wEntradas.size() - 1);
+    }
     for (const std::string& l : wLinhas) {
-      int wRecNo = 0;
-      std::string wPart;  // the participant's number as the procedure's rows hold it
+      size_t wEntrada = wEntradas.size();
       if (prProduto) {
-        const std::string wNcm = Pos(l, 31, 8);
-        const std::string n = wNcmInteiro ? IntToStr(InteiroBrisa(l, 31, 8)) : wNcm;
-        const std::string wSegundos[3] = {Trim(PosVista(l, 132, 20)), Trim(PosVista(l, 42, 55)), Trim(PosVista(l, 112, 20))};
-        if (const auto it = wProdutos.find(n); it != wProdutos.end())
-          for (int k = 0; k < 3 && !wRecNo; ++k)
-            for (const TProduto& p : it->second)
-              if (p.Segundos[k] == wSegundos[k]) {
-                wRecNo = p.RecNo;
-                break;
-              }
-        if (wRecNo) {
-          wCopia.SetRecNo(wRecNo);
-          wCopia.Edit();
-        } else {
-          wCopia.Append();
-          wCopia.SetValue("BDCNPJEMPMATRIZ"_cds, Variant(Pos(l, 9, 14)));
-          wCopia.SetValue("BDCNPJESTAB"_cds, Variant(Pos(l, 25, 6)));
-          wCopia.SetValue("BDNCMPROD"_cds, wNcmInteiro ? Variant(static_cast<int64_t>(InteiroBrisa(l, 31, 8))) : Variant(wNcm));
-          wCopia.SetValue("BDDESCPROD"_cds, Variant(wSegundos[1]));
-          wCopia.SetValue("BDUSAST"_cds, Variant(static_cast<int64_t>(StrToIntDef(Trim(PosVista(l, 111, 1)), 0))));
-          wCopia.SetValue("BDSEQUENCIAL"_cds, Variant(static_cast<int64_t>(wMarca)));
-        }
-        Soma(wCopia, "BDVALOR"_cds, ValorBrisa(l, 97));
+        const std::string n = wNcmInteiro ? IntToStr(InteiroBrisa(l, 31, 8)) : Pos(l, 31, 8);
+        std::string wSegundos[3] = {Trim(PosVista(l, 132, 20)), Trim(PosVista(l, 42, 55)), Trim(PosVista(l, 112, 20))};
+        std::vector<TProduto>& wDoNcm = wProdutos[n];
+        for (int k = 0; k < 3 && wEntrada == wEntradas.size(); ++k)
+          for (const TProduto& p : wDoNcm)
+            if (p.Segundos[k] == wSegundos[k]) {
+              wEntrada = p.Entrada;
+              break;
+            }
+        // A new row has no bar code nor output code: the next lines find it by its description.
+        if (wEntrada == wEntradas.size()) wDoNcm.push_back({wEntrada, {std::string(), std::move(wSegundos[1]), std::string()}});
       } else {
-        wPart = TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(Trim(PosVista(l, 31, 14)));
-        if (const auto it = wParticipantes.find(wPart); it != wParticipantes.end()) wRecNo = it->second;
-        if (wRecNo) {
-          wCopia.SetRecNo(wRecNo);
-          wCopia.Edit();
-        } else {
-          wCopia.Append();
-          wCopia.SetValue("BDCNPJEMPMATRIZ"_cds, Variant(Pos(l, 9, 14)));
-          wCopia.SetValue("BDCNPJESTAB"_cds, Variant(Pos(l, 25, 6)));
-          wCopia.SetValue("BDCGCTER"_cds, Variant(Pos(l, 31, 14)));
-          wCopia.SetValue("BDUSAST"_cds, Variant(static_cast<int64_t>(StrToIntDef(Trim(PosVista(l, 59, 1)), 0))));
-          wCopia.SetValue("BDSEQUENCIAL"_cds, Variant(static_cast<int64_t>(wMarca)));
-        }
-        Soma(wCopia, "BDVALOR"_cds, ValorBrisa(l, 45));
+        // The participant's number as the procedure's rows hold it, not as the line wrote it.
+        const auto [it, wNovo] = wParticipantes.emplace(TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(Trim(PosVista(l, 31, 14))),
+                                                        wEntradas.size());
+        wEntrada = it->second;
       }
-      wCopia.Post();
-      if (!wRecNo) {
-        // An appended row is found again by the next lines of the same product or participant (a
-        // participant by its number as the procedure's rows hold it, not as the line wrote it).
-        wCopia.Last();
-        if (prProduto)
-          Guarda(wCopia.GetRecNo());
-        else
-          wParticipantes.emplace(wPart, wCopia.GetRecNo());
+      if (wEntrada == wEntradas.size()) wEntradas.push_back({0, Currency(0.0), false, &l});
+      TEntrada& e = wEntradas[wEntrada];
+      e.Valor = e.Valor + ValorBrisa(l, prProduto ? 97 : 45);
+      e.Somado = true;
+    }
+    // The procedure's rows the lines added to take their new value.
+    for (const TEntrada& e : wEntradas)
+      if (e.RecNo && e.Somado) {
+        wCopia.SetRecNo(e.RecNo);
+        wCopia.Edit();
+        wCopia.SetValue("BDVALOR"_cds, Variant(e.Valor));
+        wCopia.Post();
       }
-    }
-    // Ranked by value, the first ones numbered; the rest keep their mark and are left out.
-    wCopia.SetIndexDescFields("BDVALOR");
-    wCopia.SetIndexFieldNames("BDVALOR");
-    const int wLimite = wMarca - 1;
-    int n = 0;
-    for (wCopia.First(); !wCopia.Eof() && n < wLimite; wCopia.Next()) {
-      wCopia.Edit();
-      wCopia.SetValue("BDSEQUENCIAL", Variant(static_cast<int64_t>(++n)));
+    // Ranked by value, larger first (equal values in the entries' order), the first ones numbered
+    // 1, 2, 3 ...; the rest keep their mark and are left out.
+    const size_t wLimite = static_cast<size_t>(wMarca - 1);
+    std::vector<size_t> wOrdem(wEntradas.size());
+    for (size_t i = 0; i < wOrdem.size(); ++i) wOrdem[i] = i;
+    const size_t wNumerados = std::min(wLimite, wOrdem.size());
+    std::partial_sort(wOrdem.begin(), wOrdem.begin() + static_cast<std::ptrdiff_t>(wNumerados), wOrdem.end(),
+                      [&wEntradas](size_t x, size_t y) {
+                        return wEntradas[x].Valor != wEntradas[y].Valor ? wEntradas[y].Valor < wEntradas[x].Valor : x < y;
+                      });
+    for (size_t r = 0; r < wNumerados; ++r) {
+      const TEntrada& e = wEntradas[wOrdem[r]];
+      const Variant wNumero(static_cast<int64_t>(r + 1));
+      if (e.RecNo) {
+        wCopia.SetRecNo(e.RecNo);
+        wCopia.Edit();
+        wCopia.SetValue("BDSEQUENCIAL"_cds, wNumero);
+        wCopia.Post();
+        continue;
+      }
+      const std::string& l = *e.Linha;
+      wCopia.Append();
+      wCopia.SetValue("BDCNPJEMPMATRIZ"_cds, Variant(Pos(l, 9, 14)));
+      wCopia.SetValue("BDCNPJESTAB"_cds, Variant(Pos(l, 25, 6)));
+      if (prProduto) {
+        wCopia.SetValue("BDNCMPROD"_cds,
+                        wNcmInteiro ? Variant(static_cast<int64_t>(InteiroBrisa(l, 31, 8))) : Variant(Pos(l, 31, 8)));
+        wCopia.SetValue("BDDESCPROD"_cds, Variant(Trim(PosVista(l, 42, 55))));
+        wCopia.SetValue("BDUSAST"_cds, Variant(static_cast<int64_t>(StrToIntDef(Trim(PosVista(l, 111, 1)), 0))));
+      } else {
+        wCopia.SetValue("BDCGCTER"_cds, Variant(Pos(l, 31, 14)));
+        wCopia.SetValue("BDUSAST"_cds, Variant(static_cast<int64_t>(StrToIntDef(Trim(PosVista(l, 59, 1)), 0))));
+      }
+      wCopia.SetValue("BDVALOR"_cds, Variant(e.Valor));
+      wCopia.SetValue("BDSEQUENCIAL"_cds, wNumero);
       wCopia.Post();
     }
-    // The numbered rows are the first ones of the ranking, in the order of their numbers: the
-    // filter leaves them alone, with no sort by the numbers.
+    // Written in the order of the numbers.
+    wCopia.SetIndexFieldNames("BDSEQUENCIAL");
     wCopia.SetFiltro([wMarca](const TClientDataSet& d) { return d.AsInteger("BDSEQUENCIAL") < wMarca; });
     wCopia.First();
     wDados = &wCopia;
