@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <unordered_map>
@@ -340,15 +341,17 @@ void TExportacaoDIPJMGR::CarregaSLBrisa() {
   std::string wBytes = ReadFileBytes(wCaminho);
   const std::string wTexto = IsAscii(wBytes) ? std::move(wBytes) : DecodeText(wBytes, teWindows1252);
   FSLArquivoBrisa = std::make_unique<std::vector<std::string>>();
-  const std::string_view t(wTexto);
-  size_t wIni = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (t[i] != '\r' && t[i] != '\n') continue;
-    FSLArquivoBrisa->emplace_back(t.substr(wIni, i - wIni));
-    if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
-    wIni = i + 1;
+  // A line ends at the first CR or LF (CR LF counts as one).
+  const char* p = wTexto.data();
+  const char* const wFimTexto = p + wTexto.size();
+  while (p < wFimTexto) {
+    const char* wLF = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(wFimTexto - p)));
+    if (!wLF) wLF = wFimTexto;
+    const char* wCR = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(wLF - p)));
+    const char* wFim = wCR ? wCR : wLF;
+    FSLArquivoBrisa->emplace_back(p, static_cast<size_t>(wFim - p));
+    p = wCR && wCR + 1 < wFimTexto && wCR[1] == '\n' ? wCR + 2 : wFim + 1;
   }
-  if (wIni < t.size()) FSLArquivoBrisa->emplace_back(t.substr(wIni));
   if (FSLArquivoBrisa->size() < 2) {
     FSLArquivoBrisa.reset();
     MessageDlgKVT("Layout do arquivo Brisa ínválido!", mtInformation, {mbOK}, 0);
@@ -1080,11 +1083,27 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
       std::string Segundos[3];
     };
     std::unordered_map<std::string, std::vector<TProduto>> wProdutos;
-    std::unordered_map<std::string, size_t> wParticipantes;
-    if (prProduto)
+    // A participant's entry by its number as TrataCPFCNPJ writes it; and, for the numbers written
+    // so (the form the procedures give), by their digits too, which a line of 11 or 14 digits finds
+    // without being written again (its written form is that entry's exactly then). The entries a
+    // digits line makes go into the first map only when a line of another form asks for it.
+    std::unordered_map<std::string, size_t> wParticipantes, wPorDigitos;
+    std::vector<std::pair<std::string, size_t>> wPendentes;
+    const auto Normaliza = [](std::string_view t) { return TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(std::string(t)); };
+    const auto SoDigitos1114 = [](std::string_view t) {
+      return (t.size() == 11 || t.size() == 14) && t.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const auto GuardaEscrito = [&](const std::string& prEscrito, size_t prEntrada) {
+      wParticipantes.emplace(prEscrito, prEntrada);
+      const std::string d = SoDigitos(prEscrito);
+      if (SoDigitos1114(d) && Normaliza(d) == prEscrito) wPorDigitos.emplace(d, prEntrada);
+    };
+    if (prProduto) {
       wProdutos.reserve(wPrevistas);
-    else
+    } else {
       wParticipantes.reserve(wPrevistas);
+      wPorDigitos.reserve(wPrevistas);
+    }
     for (wCopia.First(); !wCopia.Eof(); wCopia.Next()) {
       const Variant v = wCopia.Value("BDVALOR"_cds);
       wEntradas.push_back({wCopia.GetRecNo(), v.IsNull() ? Currency(0.0) : Currency(v.AsFloat()), false, nullptr});
@@ -1093,7 +1112,7 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
             {wEntradas.size() - 1,
              {wCopia.AsString("BDCODIGOEAN"_cds), wCopia.AsString("BDDESCPROD"_cds), wCopia.AsString("BDCODSAIDA"_cds)}});
       else
-        wParticipantes.emplace(wCopia.AsString("BDCGCTER"_cds), wEntradas.size() - 1);
+        GuardaEscrito(wCopia.AsString("BDCGCTER"_cds), wEntradas.size() - 1);
     }
     for (const std::string& l : wLinhas) {
       size_t wEntrada = wEntradas.size();
@@ -1111,9 +1130,20 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
         if (wEntrada == wEntradas.size()) wDoNcm.push_back({wEntrada, {std::string(), std::move(wSegundos[1]), std::string()}});
       } else {
         // The participant's number as the procedure's rows hold it, not as the line wrote it.
-        const auto [it, wNovo] = wParticipantes.emplace(TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(Trim(PosVista(l, 31, 14))),
-                                                        wEntradas.size());
-        wEntrada = it->second;
+        const std::string t = Trim(PosVista(l, 31, 14));
+        if (SoDigitos1114(t)) {
+          const auto [it, wNovo] = wPorDigitos.emplace(t, wEntradas.size());
+          wEntrada = it->second;
+          if (wNovo) wPendentes.emplace_back(t, wEntrada);
+        } else {
+          for (const auto& [d, e] : wPendentes) wParticipantes.emplace(Normaliza(d), e);
+          wPendentes.clear();
+          const std::string wEscrito = Normaliza(t);
+          if (const auto it = wParticipantes.find(wEscrito); it != wParticipantes.end())
+            wEntrada = it->second;
+          else
+            GuardaEscrito(wEscrito, wEntrada);
+        }
       }
       if (wEntrada == wEntradas.size()) wEntradas.push_back({0, Currency(0.0), false, &l});
       TEntrada& e = wEntradas[wEntrada];

@@ -530,6 +530,9 @@ TEST_F(ExportacaoDipj, BrisaProdutoPelaDescricaoEParticipanteNovoNumaLinhaSo) {
   EscreveBrisa({Linha("DIPJ", 32), R01Brisa(),
                 Linha(EstabBrisa("R23", "0101", "000181") + "52998224725   " + Valor14(10000) + "0", 70),
                 Linha(EstabBrisa("R23", "0101", "000181") + "52998224725   " + Valor14(5000) + "0", 70),
+                // The same person written with its punctuation, then in digits again: still one row.
+                Linha(EstabBrisa("R23", "0101", "000181") + "529.982.247-25" + Valor14(2500) + "0", 70),
+                Linha(EstabBrisa("R23", "0101", "000181") + "52998224725   " + Valor14(1000) + "0", 70),
                 Linha(EstabBrisa("R24", "0001", "000181") + "73181500   " + wDesc + Valor14(20000) + "0" +
                           Linha("SAIDA1", 20) + Linha("7891234567895", 20), 151),
                 Linha(EstabBrisa("R24", "0001", "000181") + "73181500   " + wDesc + Valor14(3000) + "0" +
@@ -539,7 +542,7 @@ TEST_F(ExportacaoDipj, BrisaProdutoPelaDescricaoEParticipanteNovoNumaLinhaSo) {
   EXPECT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
   const auto r23 = Registros(l, "R23"), r24 = Registros(l, "R24");
   ASSERT_EQ(r23.size(), 1u);
-  EXPECT_EQ(r23[0].substr(44, 14), Valor14(15000));
+  EXPECT_EQ(r23[0].substr(44, 14), Valor14(18500));
   ASSERT_EQ(r24.size(), 1u);
   EXPECT_EQ(r24[0].substr(30, 8), "73181500");
   EXPECT_EQ(r24[0].substr(96, 14), Valor14(23000));
