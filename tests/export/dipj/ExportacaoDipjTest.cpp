@@ -688,3 +688,19 @@ TEST_F(ExportacaoDipj, LinhaDoIPIPelaNaturezaDaOperacao) {
     EXPECT_EQ(r[0][0].AsInteger(), k.Linha) << k.CodNat << " " << k.Devolucao << " " << k.Pais << (k.Saida ? " saída" : " entrada");
   }
 }
+
+// A partner with the whole capital: its share is written "10000" (two implied decimals).
+TEST_F(ExportacaoDipj, SocioComTodoOCapital) {
+  SQL("delete from EMPRESAS_TSOCCOTAS where BDCODEMP = 7 and BDCODSOC = 2");
+  SQL("delete from EMPRESAS_TSOC_REF where BDCODEMP = 7 and BDCODSOC = 2");
+  SQL("delete from EMPRESAS_TSOC where BDCODEMP = 7 and BDCODSOC = 2");
+  SQL("update EMPRESAS_TSOCCOTAS set BDPRESCOTA = 100 where BDCODEMP = 7 and BDCODSOC = 1");
+  const auto l = Executa();
+  ASSERT_TRUE(FMgr->GetSalvo());
+  EXPECT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
+  const auto r60 = Registros(l, "R60");
+  ASSERT_EQ(r60.size(), 1u);
+  EXPECT_EQ(r60[0].substr(29, 14), "12345678909   ");
+  EXPECT_EQ(r60[0].substr(195, 5), "10000");
+  EXPECT_EQ(Registros(l, "R61A").size(), 1u);
+}
