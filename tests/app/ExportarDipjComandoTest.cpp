@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ComandoTeste.h"
@@ -156,6 +157,41 @@ protected:
     std::string s;
     ASSERT_EQ(Escrita("importar nfe --empresa " + std::to_string(prEmp) + " " + teste::EmAspasShell(prPasta.string()), s), 0) << s;
   }
+  // Each register's records of a file, each as prComo shows it, against the table.
+  struct TCaso {
+    const char* Registro;
+    std::vector<std::string> Esperado;
+  };
+  static void ConfereRegistros(const std::vector<std::string>& prLinhas, const std::vector<TCaso>& prCasos,
+                               std::string (*prComo)(const std::string&), const std::string& prOnde) {
+    for (const TCaso& k : prCasos) {
+      std::vector<std::string> w;
+      for (const std::string& x : Registros(prLinhas, k.Registro)) w.push_back(prComo(x));
+      EXPECT_EQ(w, k.Esperado) << k.Registro << prOnde;
+    }
+  }
+  // The industrial company 1 and the other company 2.
+  void CriaEmpresas() {
+    std::string s;
+    for (const auto& [wCodigo, wNome, wCnpj] : {std::tuple{1, "Industria", cEmpresa}, std::tuple{2, "Outra", cOutra}})
+      ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(wCodigo) + " --nome " + wNome + " --cnpj " +
+                            std::string(wCnpj) + " --uf SP --municipio 3550308 --atividade industrial",
+                        s),
+                0)
+          << s;
+  }
+  // The notes under prPasta imported (entradas, cancelamento and saidas for company 1, outra for
+  // company 2) and company 1's March assessed.
+  void ImportaEApura(const fs::path& prPasta) {
+    std::string s;
+    Importa(1, prPasta / "entradas");
+    Importa(1, prPasta / "cancelamento");
+    Importa(1, prPasta / "saidas");
+    Importa(2, prPasta / "outra");
+    ConfereLivros("notas importadas");
+    ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301" + std::string(teste::cOpcoesObrigacoes), s), 0) << s;
+    ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  }
   // The year's file of company 1 into the folder prPasta (the Brisa file prBrisa when given).
   std::vector<std::string> Exporta(const fs::path& prPasta, const std::string& prBrisa = "") {
     fs::create_directories(prPasta);
@@ -199,16 +235,7 @@ std::string Ranking(const std::string& l) {
 
 TEST_F(ExportarDipjRankings, ParticipantsAndProductsOfTheYearsNotesRankedAndMergedWithTheOtherProgramsFile) {
   std::string s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Industria --cnpj " + std::string(cEmpresa) +
-                        " --uf SP --municipio 3550308 --atividade industrial",
-                    s),
-            0)
-      << s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj " + std::string(cOutra) +
-                        " --uf SP --municipio 3550308 --atividade industrial",
-                    s),
-            0)
-      << s;
+  ASSERT_NO_FATAL_FAILURE(CriaEmpresas());
   const fs::path p = FPasta / "notas";
   // Purchases: supplier A 2.000,00 with 10 % IPI and 500,00 (accounting value 2.700,00); supplier B
   // 3.000,00 with 150,00 of freight, and a note of 9.000,00 it cancelled.
@@ -247,18 +274,8 @@ TEST_F(ExportarDipjRankings, ParticipantsAndProductsOfTheYearsNotesRankedAndMerg
   o.Dest = cOutra;
   o.Linhas = {Produto(1, 5000000)};
   Grava(p / "outra" / "o101.xml", TextoNota(o));
-  Importa(1, p / "entradas");
-  Importa(1, p / "cancelamento");
-  Importa(1, p / "saidas");
-  Importa(2, p / "outra");
-  ConfereLivros("notas importadas");
-  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301" + std::string(teste::cOpcoesObrigacoes), s), 0) << s;
-  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  ASSERT_NO_FATAL_FAILURE(ImportaEApura(p));
 
-  struct TCaso {
-    const char* Registro;
-    std::vector<std::string> Esperado;
-  };
   // Without a file of the other program: each ranking from the notes in force, larger first,
   // numbered from 1; the cancelled note and the other company's purchase are in none of them.
   const std::vector<TCaso> kProprios = {
@@ -269,11 +286,7 @@ TEST_F(ExportarDipjRankings, ParticipantsAndProductsOfTheYearsNotesRankedAndMerg
   };
   const fs::path wPasta = FPasta / "dipj";
   const auto l = Exporta(wPasta);
-  for (const TCaso& k : kProprios) {
-    std::vector<std::string> w;
-    for (const std::string& x : Registros(l, k.Registro)) w.push_back(Ranking(x));
-    EXPECT_EQ(w, k.Esperado) << k.Registro;
-  }
+  ConfereRegistros(l, kProprios, Ranking, "");
   const std::string wPrimeiro = Bytes(wPasta / "DIPJ000001.SRF");
   Exporta(wPasta);
   EXPECT_EQ(Bytes(wPasta / "DIPJ000001.SRF"), wPrimeiro);
@@ -300,11 +313,7 @@ TEST_F(ExportarDipjRankings, ParticipantsAndProductsOfTheYearsNotesRankedAndMerg
       {"R25", kProprios[2].Esperado},
       {"R26", {"0001 73181500 Produto 2 00000000450000", "0002 84713012 Produto 1 00000000420000"}},
   };
-  for (const TCaso& k : kMesclados) {
-    std::vector<std::string> w;
-    for (const std::string& x : Registros(m, k.Registro)) w.push_back(Ranking(x));
-    EXPECT_EQ(w, k.Esperado) << k.Registro << ", com o arquivo do outro programa";
-  }
+  ConfereRegistros(m, kMesclados, Ranking, ", com o arquivo do outro programa");
   ConfereLivros("exportada com o arquivo do outro programa");
 }
 
@@ -411,16 +420,7 @@ std::string Colunas(const std::string& l) {
 
 TEST_F(ExportarDipjEntradasSaidasIpi, EachItemOnItsLineAndColumnByItsNatureAndTheOtherProgramsLinesAdded) {
   std::string s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Industria --cnpj " + std::string(cEmpresa) +
-                        " --uf SP --municipio 3550308 --atividade industrial",
-                    s),
-            0)
-      << s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj " + std::string(cOutra) +
-                        " --uf SP --municipio 3550308 --atividade industrial",
-                    s),
-            0)
-      << s;
+  ASSERT_NO_FATAL_FAILURE(CriaEmpresas());
   const fs::path p = FPasta / "notas";
   // The product of a line is its position: the first of each note is NCM 84713012, the second 73181500.
   auto L = [](const char* prCfop, long long prProd, long long prIPI, const char* prNcm = "84713012") {
@@ -476,18 +476,8 @@ TEST_F(ExportarDipjEntradasSaidasIpi, EachItemOnItsLineAndColumnByItsNatureAndTh
   o.Dest = cOutra;
   o.Linhas = {L("5101", 5000000, 500000)};
   Grava(p / "outra" / "o101.xml", TextoNota(o));
-  Importa(1, p / "entradas");
-  Importa(1, p / "cancelamento");
-  Importa(1, p / "saidas");
-  Importa(2, p / "outra");
-  ConfereLivros("notas importadas");
-  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301" + std::string(teste::cOpcoesObrigacoes), s), 0) << s;
-  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  ASSERT_NO_FATAL_FAILURE(ImportaEApura(p));
 
-  struct TCaso {
-    const char* Registro;
-    std::vector<std::string> Esperado;
-  };
   // Entries: inputs (base 2.000,00, IPI 200,00, the freight among the amounts without the tax as
   // the book has it), goods without IPI (500,00; the ST is in neither column), industrialisation
   // (1.000,00 and 50,00). Exits: own products (4.000,00 and 400,00), goods (300,00), the export
@@ -498,11 +488,7 @@ TEST_F(ExportarDipjEntradasSaidasIpi, EachItemOnItsLineAndColumnByItsNatureAndTh
   };
   const fs::path wPasta = FPasta / "dipj";
   const auto l = Exporta(wPasta);
-  for (const TCaso& k : kProprios) {
-    std::vector<std::string> w;
-    for (const std::string& x : Registros(l, k.Registro)) w.push_back(Colunas(x));
-    EXPECT_EQ(w, k.Esperado) << k.Registro;
-  }
+  ConfereRegistros(l, kProprios, Colunas, "");
   // The ST flag (position 59 of the participants, 111 of the products): the supplier and the
   // product of the goods with ST carry it, the others not.
   const std::vector<std::pair<std::string, char>> kST = {
@@ -551,11 +537,7 @@ TEST_F(ExportarDipjEntradasSaidasIpi, EachItemOnItsLineAndColumnByItsNatureAndTh
                "04: 12345 0 0 0 0 | 0 0 0 0"}},
       {"R22", {kProprios[1].Esperado[0], kProprios[1].Esperado[1], "03: 40000 0 0 0 0 | 0 2500 0 0"}},
   };
-  for (const TCaso& k : kMesclados) {
-    std::vector<std::string> w;
-    for (const std::string& x : Registros(m, k.Registro)) w.push_back(Colunas(x));
-    EXPECT_EQ(w, k.Esperado) << k.Registro << ", com o arquivo do outro programa";
-  }
+  ConfereRegistros(m, kMesclados, Colunas, ", com o arquivo do outro programa");
   ConfereLivros("exportada com o arquivo do outro programa");
 }
 
