@@ -605,6 +605,13 @@ TEST_F(ExportacaoDipj, RankingsDeCadaEstabelecimentoPelasSuasNotas) {
       {},
   };
   EXPECT_EQ(wGrupos, kEsperado);
+  // The IPI entries and exits of each group: the three columns where the establishment has notes.
+  std::vector<std::string> wIpi;
+  for (const std::string& x : l) {
+    if (x.rfind("R19", 0) == 0) wIpi.emplace_back();
+    if (!wIpi.empty() && (x.rfind("R21", 0) == 0 || x.rfind("R22", 0) == 0)) wIpi.back() += x.substr(0, 3) + x.substr(6, 2) + " ";
+  }
+  EXPECT_EQ(wIpi, (std::vector<std::string>{"R2101 R2102 R2103 R2201 R2202 R2203 ", "R2101 R2102 R2103 ", ""}));
   EXPECT_TRUE(teste::LivrosConferem(Con()));
   EXPECT_TRUE(teste::OrfaosDocumentos(Con()).empty());
 }
