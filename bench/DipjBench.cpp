@@ -2,14 +2,18 @@
 // each month, and a Brisa file whose R23 and R24 blocks hold n lines per establishment (participants
 // and products the ranking merges number and cut). The export runs as the command runs it, once with
 // blocks of n lines and once with blocks of 2n; the floor is the procedures' fetch alone (every
-// procedure the export opens, read whole, for every establishment) in the same run. The run prints
-// the records per second, the ratio of the 2n run over the n run (the goal: within 2.5, the merges
-// being indexed) and the export's time over the floor's.
+// procedure the export opens, read whole, for every establishment) in the same run. The floor and
+// the export are run once untimed first (procedures prepared, pages in the cache, as the export finds
+// them after its first queries), then in turns, k rounds of floor, n run and 2n run; the medians are
+// compared, and each median printed with its spread. The run prints the records per second, the
+// ratio of the 2n run over the n run (the goal: within 2.5, the merges being indexed), the export's
+// time over the floor's and the peak memory.
 //
-//   escrita_bench_dipj [establishments] [lines per block] [database file]
+//   escrita_bench_dipj [establishments] [lines per block] [database file] [rounds]
 //
 // Without a database file a new one is created (and removed) in the temporary folder.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -162,15 +166,34 @@ double Piso(TConexaoBanco& c, int prEstab) {
   return Segundos(t0);
 }
 
+// The median of a round's times, and their spread as "min–max".
+struct TMedida {
+  std::vector<double> Tempos;
+  double Mediana() const {
+    std::vector<double> v = Tempos;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  }
+  std::string Faixa() const {
+    char w[64];
+    std::snprintf(w, sizeof w, "%.3f–%.3f", *std::min_element(Tempos.begin(), Tempos.end()),
+                  *std::max_element(Tempos.begin(), Tempos.end()));
+    return w;
+  }
+};
+
 }  // namespace DipjBench_
 
 int main(int argc, char** argv) {
   using namespace DipjBench_;
   const int wEstab = argc > 1 ? std::atoi(argv[1]) : 20;
   const int wLinhas = argc > 2 ? std::atoi(argv[2]) : 5000;
+  const int wRodadas = argc > 4 ? std::atoi(argv[4]) : 5;
   return bench::RodaComBanco(
       "escrita_bench_dipj", "escrita-bench-dipj", argc > 3 ? argv[3] : "",
-      wEstab <= 0 || wLinhas <= 0 ? "Informe estabelecimentos e linhas por bloco (positivos)." : nullptr,
+      wEstab <= 0 || wLinhas <= 0 || wRodadas <= 0 ? "Informe estabelecimentos, linhas por bloco e rodadas (positivos)."
+                                                    : nullptr,
       [&](TConexaoBanco& wCon, const fs::path& wPasta) {
         TRespondedorRoteiro wDialogos;
         TInstalaRespondedor wInstala(wDialogos);
@@ -178,15 +201,27 @@ int main(int argc, char** argv) {
         const fs::path b1 = wPasta / "brisa1.srf", b2 = wPasta / "brisa2.srf";
         EscreveBrisa(b1, wEstab, wLinhas);
         EscreveBrisa(b2, wEstab, 2 * wLinhas);
-        const double wPiso = Piso(wCon, wEstab);
-        const TRodada r1 = Exporta(wPasta, b1, wEstab);
-        const TRodada r2 = Exporta(wPasta, b2, wEstab);
-        std::printf("%d estabelecimentos, blocos de %d linhas: %zu registros em %.2f s (%.0f registros/s)\n", wEstab,
-                    wLinhas, r1.Registros, r1.Segundos, r1.Registros / std::max(r1.Segundos, 1e-9));
-        std::printf("blocos de %d linhas: %zu registros em %.2f s (%.0f registros/s)\n", 2 * wLinhas, r2.Registros,
-                    r2.Segundos, r2.Registros / std::max(r2.Segundos, 1e-9));
-        std::printf("razão blocos 2n / n: %.2f (meta: até 2.5)\n", r2.Segundos / std::max(r1.Segundos, 1e-9));
-        std::printf("piso (procedimentos lidos): %.3f s; razão exportação / piso: %.2f\n", wPiso,
-                    r1.Segundos / std::max(wPiso, 1e-9));
+        // Untimed first pass of both.
+        Piso(wCon, wEstab);
+        Exporta(wPasta, b1, wEstab);
+        TMedida wPiso, wN, w2N;
+        TRodada r1, r2;
+        for (int k = 0; k < wRodadas; ++k) {
+          wPiso.Tempos.push_back(Piso(wCon, wEstab));
+          r1 = Exporta(wPasta, b1, wEstab);
+          wN.Tempos.push_back(r1.Segundos);
+          r2 = Exporta(wPasta, b2, wEstab);
+          w2N.Tempos.push_back(r2.Segundos);
+        }
+        const double t1 = wN.Mediana(), t2 = w2N.Mediana(), tp = wPiso.Mediana();
+        std::printf("%d estabelecimentos, %d rodadas (medianas; faixa entre parênteses)\n", wEstab, wRodadas);
+        std::printf("blocos de %d linhas: %zu registros em %.3f s (%s) (%.0f registros/s)\n", wLinhas, r1.Registros, t1,
+                    wN.Faixa().c_str(), r1.Registros / std::max(t1, 1e-9));
+        std::printf("blocos de %d linhas: %zu registros em %.3f s (%s) (%.0f registros/s)\n", 2 * wLinhas, r2.Registros,
+                    t2, w2N.Faixa().c_str(), r2.Registros / std::max(t2, 1e-9));
+        std::printf("razão blocos 2n / n: %.2f (meta: até 2.5)\n", t2 / std::max(t1, 1e-9));
+        std::printf("piso (procedimentos lidos): %.3f s (%s); razão exportação / piso: %.2f (meta: até 3)\n", tp,
+                    wPiso.Faixa().c_str(), t1 / std::max(tp, 1e-9));
+        std::printf("pico de memória: %.1f MB\n", bench::PicoMB());
       });
 }

@@ -3,8 +3,8 @@
 -- ("temp.bdcodemp in (7)", "temp.BDCODEMP = 7", "tnatent.BDCODEMP = 7" ...); only its company code
 -- is read here, never the text run as SQL. The company registry, the partners and their quotas,
 -- the IPI and IRPJ worksheets and the period's entries and exits are read; what the registries do
--- not keep (accountant, assets abroad, IPI columns of entries and exits) comes out empty, so that
--- those fields are written as blanks or zeros.
+-- not keep (accountant, assets abroad) comes out empty, so that those fields are written as blanks
+-- or zeros.
 -- Exercised by tests/export/dipj/ExportacaoDipjTest.cpp and tests/app/ExportarDipjComandoTest.cpp.
 
 SET TERM ^ ;
@@ -194,8 +194,114 @@ BEGIN
     END
 END^
 
--- The IPI columns of entries (R21) and exits (R22): the registries keep no declaration column per
--- operation, so no row comes out (the Brisa file's lines still add theirs).
+-- The IPI entries (R21) and exits (R22) of an establishment, from the items of its documents whose
+-- bookkeeping reference falls in the months of the period's dates and that are not cancelled (no
+-- cancellation date, situation not 2 to 5), as the books of entries and exits keep their IPI:
+-- three rows, one per column of the declaration, when the establishment has any such item (none
+-- otherwise; the Brisa file's lines still add theirs):
+--   column 1 the operations with the tax (credit on entries, debit on exits): the items' IPI base;
+--   column 2 the operations without it: the items' exempt and other IPI amounts;
+--   column 3 the tax credited or debited: the items' IPI.
+-- Each column holds nine lines in the layout's order, the line of an item given by its nature of
+-- operation (OKA_FN_DIPJ_LINHA_IPI).
+
+-- The line of an item: 1 inputs (entries) or own products (exits), 2 goods for resale, 3
+-- industrialisation by or for other companies, 4 returns (of sales on entries, of purchases on
+-- exits), 5 other operations, all of the country; 6 inputs or products, 7 goods, 8 returns, 9 other,
+-- abroad. An operation is abroad when its CFOP is of group 3 or 7 or the participant's country is
+-- not Brazil (1058); a return when its nature is marked as one or its CFOP is of the returns; the
+-- rest by the CFOP's last three digits as the national CFOP table describes them.
+CREATE OR ALTER FUNCTION OKA_FN_DIPJ_LINHA_IPI (PCODNAT INTEGER, PDEVOLUCAO VARCHAR(5), PCODPAIS INTEGER,
+  PSAIDAS VARCHAR(5))
+RETURNS INTEGER
+AS
+  DECLARE wCfop INTEGER;
+  DECLARE wFim INTEGER;
+  DECLARE wExterior INTEGER;
+BEGIN
+  wCfop = IIF(COALESCE(PCODNAT, 0) >= 1000000, PCODNAT / 1000, COALESCE(PCODNAT, 0));
+  wFim = MOD(wCfop, 1000);
+  wExterior = IIF(wCfop / 1000 IN (3, 7) OR (PCODPAIS IS NOT NULL AND PCODPAIS <> 1058), 1, 0);
+  IF (UPPER(TRIM(COALESCE(PDEVOLUCAO, ''))) = 'TRUE') THEN RETURN IIF(wExterior = 1, 8, 4);
+  IF (PSAIDAS = 'TRUE') THEN
+  BEGIN
+    IF (wFim IN (201, 202, 208, 209, 210, 211, 410, 411, 412, 413, 503, 553, 556, 660, 661, 662)) THEN
+      RETURN IIF(wExterior = 1, 8, 4);
+    IF (wFim IN (101, 103, 105, 109, 111, 113, 116, 118, 122, 127, 151, 155, 401, 402, 501, 651, 652, 653)) THEN
+      RETURN IIF(wExterior = 1, 6, 1);
+    IF (wFim IN (102, 104, 106, 110, 112, 114, 115, 117, 119, 120, 123, 152, 156, 403, 405, 409, 502, 654, 655,
+        656)) THEN
+      RETURN IIF(wExterior = 1, 7, 2);
+    IF (wFim IN (124, 125) AND wExterior = 0) THEN RETURN 3;
+  END
+  ELSE
+  BEGIN
+    IF (wFim IN (201, 202, 203, 204, 208, 209, 211, 410, 411, 503, 504, 553, 660, 661, 662)) THEN
+      RETURN IIF(wExterior = 1, 8, 4);
+    IF (wFim IN (101, 111, 116, 120, 122, 127, 151, 401, 408, 651)) THEN RETURN IIF(wExterior = 1, 6, 1);
+    IF (wFim IN (102, 113, 117, 118, 121, 152, 403, 409, 652)) THEN RETURN IIF(wExterior = 1, 7, 2);
+    IF (wFim IN (124, 125) AND wExterior = 0) THEN RETURN 3;
+  END
+  RETURN IIF(wExterior = 1, 9, 5);
+END^
+
+-- The three columns of an establishment's entries (PSAIDAS 'FALSE') or exits ('TRUE'), the nine
+-- lines of each in BDVLR1 to BDVLR9.
+CREATE OR ALTER PROCEDURE OKA_SP_DIPJ_IPI_COLUNAS (PCONDICAO VARCHAR(8000), PCNPJMATRIZ VARCHAR(18),
+  PDATAINI DATE, PDATAFIM DATE, PSAIDAS VARCHAR(5))
+RETURNS (BDCODEMP INTEGER, BDTIPOMATRIZFILIAL INTEGER, BDCNPJEMPMATRIZ VARCHAR(18), BDCNPJESTAB VARCHAR(10),
+  BDCOLUNA INTEGER, BDVLR1 NUMERIC(18, 4), BDVLR2 NUMERIC(18, 4), BDVLR3 NUMERIC(18, 4), BDVLR4 NUMERIC(18, 4),
+  BDVLR5 NUMERIC(18, 4), BDVLR6 NUMERIC(18, 4), BDVLR7 NUMERIC(18, 4), BDVLR8 NUMERIC(18, 4), BDVLR9 NUMERIC(18, 4))
+AS
+  DECLARE wEmp INTEGER;
+  DECLARE wRefIni INTEGER;
+  DECLARE wRefFim INTEGER;
+  DECLARE wItens INTEGER;
+BEGIN
+  wRefIni = EXTRACT(YEAR FROM PDATAINI) * 100 + EXTRACT(MONTH FROM PDATAINI);
+  wRefFim = EXTRACT(YEAR FROM PDATAFIM) * 100 + EXTRACT(MONTH FROM PDATAFIM);
+  FOR SELECT DISTINCT BDCODEMP FROM OKA_SP_DIPJ_EMPRESAS_CONDICAO(:PCONDICAO) ORDER BY 1 INTO :wEmp DO
+    FOR SELECT E.BDCODEMP, E.BDTIPOMATRIZFILIAL, E.BDCNPJEMPMATRIZ, E.BDCNPJESTAB
+        FROM OKA_SP_EXP_DIPJ_REG19('temp.BDCODEMP = ' || :wEmp, :PCNPJMATRIZ) E
+        INTO :BDCODEMP, :BDTIPOMATRIZFILIAL, :BDCNPJEMPMATRIZ, :BDCNPJESTAB DO
+    BEGIN
+      BDCOLUNA = 1;
+      wItens = 0;
+      WHILE (BDCOLUNA <= 3) DO
+      BEGIN
+        SELECT COUNT(*),
+            SUM(IIF(D.BDLINHA = 1, D.BDVALOR, 0)), SUM(IIF(D.BDLINHA = 2, D.BDVALOR, 0)),
+            SUM(IIF(D.BDLINHA = 3, D.BDVALOR, 0)), SUM(IIF(D.BDLINHA = 4, D.BDVALOR, 0)),
+            SUM(IIF(D.BDLINHA = 5, D.BDVALOR, 0)), SUM(IIF(D.BDLINHA = 6, D.BDVALOR, 0)),
+            SUM(IIF(D.BDLINHA = 7, D.BDVALOR, 0)), SUM(IIF(D.BDLINHA = 8, D.BDVALOR, 0)),
+            SUM(IIF(D.BDLINHA = 9, D.BDVALOR, 0))
+          FROM (SELECT OKA_FN_DIPJ_LINHA_IPI(I.BDCODNAT, N.BDDEVOL, T.BDCODPAIS, 'FALSE') AS BDLINHA,
+                    COALESCE(DECODE(:BDCOLUNA, 1, I.BDBASEIPI, 2, COALESCE(I.BDISENTASIPI, 0) + COALESCE(I.BDOUTRASIPI, 0),
+                      I.BDVLRIPI), 0) AS BDVALOR
+                  FROM OKA_EMP_TMOVENT M
+                  JOIN OKA_EMP_TMOVENTITENS I ON (I.BDCODEMP = M.BDCODEMP AND I.BDCHAVE = M.BDCHAVE)
+                  LEFT JOIN TTERCEIRO T ON (T.BDCODTER = M.BDCODTER)
+                  LEFT JOIN OKA_BASE_TNATOP N ON (N.BDCODNAT = I.BDCODNAT)
+                  WHERE :PSAIDAS = 'FALSE' AND M.BDCODEMP = :wEmp AND M.BDREFLAN BETWEEN :wRefIni AND :wRefFim
+                    AND M.BDDATACANC IS NULL AND COALESCE(M.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
+                UNION ALL
+                SELECT OKA_FN_DIPJ_LINHA_IPI(I.BDCODNAT, N.BDDEVOL, T.BDCODPAIS, 'TRUE'),
+                    COALESCE(DECODE(:BDCOLUNA, 1, I.BDBASEIPI, 2, COALESCE(I.BDISENTASIPI, 0) + COALESCE(I.BDOUTRASIPI, 0),
+                      I.BDVLRIPI), 0)
+                  FROM OKA_EMP_TMOVSAI M
+                  JOIN OKA_EMP_TMOVSAIITENS I ON (I.BDCODEMP = M.BDCODEMP AND I.BDCHAVE = M.BDCHAVE)
+                  LEFT JOIN TTERCEIRO T ON (T.BDCODTER = M.BDCODTER)
+                  LEFT JOIN OKA_BASE_TNATOP N ON (N.BDCODNAT = I.BDCODNAT)
+                  WHERE :PSAIDAS = 'TRUE' AND M.BDCODEMP = :wEmp AND M.BDREFLAN BETWEEN :wRefIni AND :wRefFim
+                    AND M.BDDATACANC IS NULL AND COALESCE(M.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)) D
+          INTO :wItens, :BDVLR1, :BDVLR2, :BDVLR3, :BDVLR4, :BDVLR5, :BDVLR6, :BDVLR7, :BDVLR8, :BDVLR9;
+        IF (wItens = 0) THEN LEAVE;
+        SUSPEND;
+        BDCOLUNA = BDCOLUNA + 1;
+      END
+    END
+END^
+
 CREATE OR ALTER PROCEDURE OKA_SP_EXP_DIPJ_REG21 (PCONDICAO VARCHAR(8000), PCNPJMATRIZ VARCHAR(18),
   PDATAINI DATE, PDATAFIM DATE, PREFFIM INTEGER)
 RETURNS (BDCODEMP INTEGER, BDTIPOMATRIZFILIAL INTEGER, BDCNPJEMPMATRIZ VARCHAR(18), BDCNPJESTAB VARCHAR(10),
@@ -206,7 +312,13 @@ RETURNS (BDCODEMP INTEGER, BDTIPOMATRIZFILIAL INTEGER, BDCNPJEMPMATRIZ VARCHAR(1
   BDVLROUTRASENTEXTERIOR NUMERIC(18, 4))
 AS
 BEGIN
-  IF (1 = 0) THEN SUSPEND;
+  FOR SELECT BDCODEMP, BDTIPOMATRIZFILIAL, BDCNPJEMPMATRIZ, BDCNPJESTAB, BDCOLUNA, BDVLR1, BDVLR2, BDVLR3, BDVLR4,
+        BDVLR5, BDVLR6, BDVLR7, BDVLR8, BDVLR9
+      FROM OKA_SP_DIPJ_IPI_COLUNAS(:PCONDICAO, :PCNPJMATRIZ, :PDATAINI, :PDATAFIM, 'FALSE')
+      INTO :BDCODEMP, :BDTIPOMATRIZFILIAL, :BDCNPJEMPMATRIZ, :BDCNPJESTAB, :BDCOLUNA, :BDVLRINSUMOSNACIONAL,
+        :BDVLRMERCADORIASNACIONAL, :BDVLRINDUSTOUTRASEMPNACIONAL, :BDVLRDEVVENDASNACIONAL, :BDVLROUTRASENTNACIONAL,
+        :BDVLRINSUMOSEXTERIOR, :BDVLRMERCADORIASEXTERIOR, :BDVLRDEVVENDASEXTERIOR, :BDVLROUTRASENTEXTERIOR DO
+    SUSPEND;
 END^
 
 CREATE OR ALTER PROCEDURE OKA_SP_EXP_DIPJ_REG22 (PCONDICAO VARCHAR(8000), PCNPJMATRIZ VARCHAR(18),
@@ -218,7 +330,13 @@ RETURNS (BDCODEMP INTEGER, BDTIPOMATRIZFILIAL INTEGER, BDCNPJEMPMATRIZ VARCHAR(1
   BDVLRDEVCOMPRASEXTERIOR NUMERIC(18, 4), BDVLROUTRASSAIEXTERIOR NUMERIC(18, 4))
 AS
 BEGIN
-  IF (1 = 0) THEN SUSPEND;
+  FOR SELECT BDCODEMP, BDTIPOMATRIZFILIAL, BDCNPJEMPMATRIZ, BDCNPJESTAB, BDCOLUNA, BDVLR1, BDVLR2, BDVLR3, BDVLR4,
+        BDVLR5, BDVLR6, BDVLR7, BDVLR8, BDVLR9
+      FROM OKA_SP_DIPJ_IPI_COLUNAS(:PCONDICAO, :PCNPJMATRIZ, :PDATAINI, :PDATAFIM, 'TRUE')
+      INTO :BDCODEMP, :BDTIPOMATRIZFILIAL, :BDCNPJEMPMATRIZ, :BDCNPJESTAB, :BDCOLUNA, :BDVLRPRODNACIONAL,
+        :BDVLRMERCADORIASNACIONAL, :BDVLRINDUSTOUTRASEMPNACIONAL, :BDVLRDEVCOMPRASNACIONAL, :BDVLROUTRASSAINACIONAL,
+        :BDVLRPRODEXTERIOR, :BDVLRMERCADORIASEXTERIOR, :BDVLRDEVCOMPRASEXTERIOR, :BDVLROUTRASSAIEXTERIOR DO
+    SUSPEND;
 END^
 
 -- The rankings (R23 to R26) read the documents of the establishment (the company of the condition)
@@ -226,8 +344,9 @@ END^
 -- (no cancellation date, situation not 2 to 5). Called with 'TRUE' (a file of another program is
 -- merged by the client) every row comes, numbered from 101 (participants) or 51 (products) in
 -- rank order, so that only the rows the client ranks again are written; otherwise the first 100
--- (participants) or 50 (products), numbered 1, 2, 3 ... The flag BDUSAST is not kept by the
--- registries: it comes out empty.
+-- (participants) or 50 (products), numbered 1, 2, 3 ... The flag BDUSAST is 1 when any of the
+-- participant's or product's operations carried ICMS withheld by substitution (ST value on the
+-- item or product line), else 0.
 
 -- The participants of the establishment's entries (PSAIDAS 'FALSE') or exits ('TRUE'): one row per
 -- CNPJ or CPF of the party as the participant registry keeps it (formatted), valued by the sum of
@@ -253,15 +372,16 @@ BEGIN
         INTO :BDCODEMP, :BDTIPOMATRIZFILIAL, :BDCNPJEMPMATRIZ, :BDCNPJESTAB DO
     BEGIN
       wOrdem = 0;
-      FOR SELECT D.BDCGCTER, MIN(D.BDCODTER), SUM(D.BDVALOR)
-          FROM (SELECT T.BDCGCTER, T.BDCODTER, COALESCE(I.BDVLRCONTAB, 0) AS BDVALOR
+      FOR SELECT D.BDCGCTER, MIN(D.BDCODTER), SUM(D.BDVALOR), MAX(D.BDUSAST)
+          FROM (SELECT T.BDCGCTER, T.BDCODTER, COALESCE(I.BDVLRCONTAB, 0) AS BDVALOR,
+                    IIF(COALESCE(I.BDVLRST, 0) > 0, 1, 0) AS BDUSAST
                   FROM OKA_EMP_TMOVENT M
                   JOIN OKA_EMP_TMOVENTITENS I ON (I.BDCODEMP = M.BDCODEMP AND I.BDCHAVE = M.BDCHAVE)
                   JOIN TTERCEIRO T ON (T.BDCODTER = M.BDCODTER)
                   WHERE :PSAIDAS = 'FALSE' AND M.BDCODEMP = :wEmp AND M.BDREFLAN BETWEEN :wRefIni AND :wRefFim
                     AND M.BDDATACANC IS NULL AND COALESCE(M.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
                 UNION ALL
-                SELECT T.BDCGCTER, T.BDCODTER, COALESCE(I.BDVLRCONTAB, 0)
+                SELECT T.BDCGCTER, T.BDCODTER, COALESCE(I.BDVLRCONTAB, 0), IIF(COALESCE(I.BDVLRST, 0) > 0, 1, 0)
                   FROM OKA_EMP_TMOVSAI M
                   JOIN OKA_EMP_TMOVSAIITENS I ON (I.BDCODEMP = M.BDCODEMP AND I.BDCHAVE = M.BDCHAVE)
                   JOIN TTERCEIRO T ON (T.BDCODTER = M.BDCODTER)
@@ -271,12 +391,11 @@ BEGIN
           GROUP BY D.BDCGCTER
           HAVING SUM(D.BDVALOR) > 0
           ORDER BY 3 DESC, 1
-          INTO :BDCGCTER, :BDCODTER, :BDVALOR DO
+          INTO :BDCGCTER, :BDCODTER, :BDVALOR, :BDUSAST DO
       BEGIN
         wOrdem = wOrdem + 1;
         IF (wTodos = 0 AND wOrdem > 100) THEN LEAVE;
         BDSEQUENCIAL = IIF(wTodos = 1, 100 + wOrdem, wOrdem);
-        BDUSAST = NULL;
         SUSPEND;
       END
     END
@@ -311,14 +430,14 @@ BEGIN
       wOrdem = 0;
       FOR SELECT V.BDCODPROD, TRIM(V.BDNCMPROD), SUBSTRING(TRIM(COALESCE(V.BDDESCPROD, '')) FROM 1 FOR 120),
             SUBSTRING(TRIM(COALESCE(V.BDCODIGOEAN, '')) FROM 1 FOR 20),
-            SUBSTRING(TRIM(COALESCE(V.BDCODSAIDA, '')) FROM 1 FOR 20), SUM(D.BDVALOR)
-          FROM (SELECT P.BDCODPROD, COALESCE(P.BDVLRITEM, 0) AS BDVALOR
+            SUBSTRING(TRIM(COALESCE(V.BDCODSAIDA, '')) FROM 1 FOR 20), SUM(D.BDVALOR), MAX(D.BDUSAST)
+          FROM (SELECT P.BDCODPROD, COALESCE(P.BDVLRITEM, 0) AS BDVALOR, IIF(COALESCE(P.BDVLRST, 0) > 0, 1, 0) AS BDUSAST
                   FROM OKA_EMP_TMOVENT M
                   JOIN OKA_EMP_TMOVPROENT P ON (P.BDCODEMP = M.BDCODEMP AND P.BDCHAVE = M.BDCHAVE)
                   WHERE :PSAIDAS = 'FALSE' AND M.BDCODEMP = :wEmp AND M.BDREFLAN BETWEEN :wRefIni AND :wRefFim
                     AND M.BDDATACANC IS NULL AND COALESCE(M.BDCODSITNF, 0) NOT IN (2, 3, 4, 5)
                 UNION ALL
-                SELECT P.BDCODPROD, COALESCE(P.BDVLRITEM, 0)
+                SELECT P.BDCODPROD, COALESCE(P.BDVLRITEM, 0), IIF(COALESCE(P.BDVLRST, 0) > 0, 1, 0)
                   FROM OKA_EMP_TMOVSAI M
                   JOIN OKA_EMP_TMOVPROSAI P ON (P.BDCODEMP = M.BDCODEMP AND P.BDCHAVE = M.BDCHAVE)
                   WHERE :PSAIDAS = 'TRUE' AND M.BDCODEMP = :wEmp AND M.BDREFLAN BETWEEN :wRefIni AND :wRefFim
@@ -328,12 +447,11 @@ BEGIN
           GROUP BY V.BDCODPROD, V.BDNCMPROD, V.BDDESCPROD, V.BDCODIGOEAN, V.BDCODSAIDA
           HAVING SUM(D.BDVALOR) > 0
           ORDER BY 6 DESC, 2, 3, 1
-          INTO :wProduto, :BDNCMPROD, :BDDESCPROD, :BDCODIGOEAN, :BDCODSAIDA, :BDVALOR DO
+          INTO :wProduto, :BDNCMPROD, :BDDESCPROD, :BDCODIGOEAN, :BDCODSAIDA, :BDVALOR, :BDUSAST DO
       BEGIN
         wOrdem = wOrdem + 1;
         IF (wTodos = 0 AND wOrdem > 50) THEN LEAVE;
         BDSEQUENCIAL = IIF(wTodos = 1, 50 + wOrdem, wOrdem);
-        BDUSAST = NULL;
         SUSPEND;
       END
     END

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ComandoTeste.h"
@@ -156,6 +157,41 @@ protected:
     std::string s;
     ASSERT_EQ(Escrita("importar nfe --empresa " + std::to_string(prEmp) + " " + teste::EmAspasShell(prPasta.string()), s), 0) << s;
   }
+  // Each register's records of a file, each as prComo shows it, against the table.
+  struct TCaso {
+    const char* Registro;
+    std::vector<std::string> Esperado;
+  };
+  static void ConfereRegistros(const std::vector<std::string>& prLinhas, const std::vector<TCaso>& prCasos,
+                               std::string (*prComo)(const std::string&), const std::string& prOnde) {
+    for (const TCaso& k : prCasos) {
+      std::vector<std::string> w;
+      for (const std::string& x : Registros(prLinhas, k.Registro)) w.push_back(prComo(x));
+      EXPECT_EQ(w, k.Esperado) << k.Registro << prOnde;
+    }
+  }
+  // The industrial company 1 and the other company 2.
+  void CriaEmpresas() {
+    std::string s;
+    for (const auto& [wCodigo, wNome, wCnpj] : {std::tuple{1, "Industria", cEmpresa}, std::tuple{2, "Outra", cOutra}})
+      ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(wCodigo) + " --nome " + wNome + " --cnpj " +
+                            std::string(wCnpj) + " --uf SP --municipio 3550308 --atividade industrial",
+                        s),
+                0)
+          << s;
+  }
+  // The notes under prPasta imported (entradas, cancelamento and saidas for company 1, outra for
+  // company 2) and company 1's March assessed.
+  void ImportaEApura(const fs::path& prPasta) {
+    std::string s;
+    Importa(1, prPasta / "entradas");
+    Importa(1, prPasta / "cancelamento");
+    Importa(1, prPasta / "saidas");
+    Importa(2, prPasta / "outra");
+    ConfereLivros("notas importadas");
+    ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301" + std::string(teste::cOpcoesObrigacoes), s), 0) << s;
+    ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  }
   // The year's file of company 1 into the folder prPasta (the Brisa file prBrisa when given).
   std::vector<std::string> Exporta(const fs::path& prPasta, const std::string& prBrisa = "") {
     fs::create_directories(prPasta);
@@ -199,16 +235,7 @@ std::string Ranking(const std::string& l) {
 
 TEST_F(ExportarDipjRankings, ParticipantsAndProductsOfTheYearsNotesRankedAndMergedWithTheOtherProgramsFile) {
   std::string s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Industria --cnpj " + std::string(cEmpresa) +
-                        " --uf SP --municipio 3550308 --atividade industrial",
-                    s),
-            0)
-      << s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj " + std::string(cOutra) +
-                        " --uf SP --municipio 3550308 --atividade industrial",
-                    s),
-            0)
-      << s;
+  ASSERT_NO_FATAL_FAILURE(CriaEmpresas());
   const fs::path p = FPasta / "notas";
   // Purchases: supplier A 2.000,00 with 10 % IPI and 500,00 (accounting value 2.700,00); supplier B
   // 3.000,00 with 150,00 of freight, and a note of 9.000,00 it cancelled.
@@ -247,18 +274,8 @@ TEST_F(ExportarDipjRankings, ParticipantsAndProductsOfTheYearsNotesRankedAndMerg
   o.Dest = cOutra;
   o.Linhas = {Produto(1, 5000000)};
   Grava(p / "outra" / "o101.xml", TextoNota(o));
-  Importa(1, p / "entradas");
-  Importa(1, p / "cancelamento");
-  Importa(1, p / "saidas");
-  Importa(2, p / "outra");
-  ConfereLivros("notas importadas");
-  ASSERT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202301" + std::string(teste::cOpcoesObrigacoes), s), 0) << s;
-  ASSERT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  ASSERT_NO_FATAL_FAILURE(ImportaEApura(p));
 
-  struct TCaso {
-    const char* Registro;
-    std::vector<std::string> Esperado;
-  };
   // Without a file of the other program: each ranking from the notes in force, larger first,
   // numbered from 1; the cancelled note and the other company's purchase are in none of them.
   const std::vector<TCaso> kProprios = {
@@ -269,11 +286,7 @@ TEST_F(ExportarDipjRankings, ParticipantsAndProductsOfTheYearsNotesRankedAndMerg
   };
   const fs::path wPasta = FPasta / "dipj";
   const auto l = Exporta(wPasta);
-  for (const TCaso& k : kProprios) {
-    std::vector<std::string> w;
-    for (const std::string& x : Registros(l, k.Registro)) w.push_back(Ranking(x));
-    EXPECT_EQ(w, k.Esperado) << k.Registro;
-  }
+  ConfereRegistros(l, kProprios, Ranking, "");
   const std::string wPrimeiro = Bytes(wPasta / "DIPJ000001.SRF");
   Exporta(wPasta);
   EXPECT_EQ(Bytes(wPasta / "DIPJ000001.SRF"), wPrimeiro);
@@ -300,11 +313,7 @@ TEST_F(ExportarDipjRankings, ParticipantsAndProductsOfTheYearsNotesRankedAndMerg
       {"R25", kProprios[2].Esperado},
       {"R26", {"0001 73181500 Produto 2 00000000450000", "0002 84713012 Produto 1 00000000420000"}},
   };
-  for (const TCaso& k : kMesclados) {
-    std::vector<std::string> w;
-    for (const std::string& x : Registros(m, k.Registro)) w.push_back(Ranking(x));
-    EXPECT_EQ(w, k.Esperado) << k.Registro << ", com o arquivo do outro programa";
-  }
+  ConfereRegistros(m, kMesclados, Ranking, ", com o arquivo do outro programa");
   ConfereLivros("exportada com o arquivo do outro programa");
 }
 
@@ -384,6 +393,152 @@ TEST_F(ExportarDipjRankings, MoreParticipantsAndProductsThanTheRankingsHoldAreCu
     }
   }
   ConfereLivros("exportada");
+}
+
+
+// The IPI entries and exits of the year (R21, R22): each item of the notes falls on its line by its
+// nature of operation (inputs or own products, goods, industrialisation by or for others, returns,
+// other; of the country or abroad) and is summed in the three columns of the declaration as the
+// books keep them: the IPI base (operations with the tax), the exempt and other amounts (without
+// it) and the IPI. The ST flag of the rankings comes from the notes' ST.
+class ExportarDipjEntradasSaidasIpi : public ExportarDipjRankings {};
+
+// A record of R21 or R22 as "column: the five lines of the country | the four abroad", in cents;
+// positions 101-114 and 171 onwards hold zeros, 283 or 297 onwards blanks.
+std::string Colunas(const std::string& l) {
+  std::string w = l.substr(6, 2) + ":";
+  const auto Valor = [&l](size_t p) { return std::to_string(std::stoll(l.substr(p, 14))); };
+  for (size_t i = 0; i < 5; ++i) w += " " + Valor(30 + 14 * i);
+  w += " |";
+  for (size_t i = 0; i < 4; ++i) w += " " + Valor(114 + 14 * i);
+  const size_t wReservado = l.size() - 10;
+  if (l.substr(100, 14) != std::string(14, '0') || l.substr(170, wReservado - 170) != std::string(wReservado - 170, '0') ||
+      l.substr(wReservado) != std::string(10, ' '))
+    w += " (fora do leiaute)";
+  return w;
+}
+
+TEST_F(ExportarDipjEntradasSaidasIpi, EachItemOnItsLineAndColumnByItsNatureAndTheOtherProgramsLinesAdded) {
+  std::string s;
+  ASSERT_NO_FATAL_FAILURE(CriaEmpresas());
+  const fs::path p = FPasta / "notas";
+  // The product of a line is its position: the first of each note is NCM 84713012, the second 73181500.
+  auto L = [](const char* prCfop, long long prProd, long long prIPI, const char* prNcm = "84713012") {
+    TLinhaNota l;
+    l.CFOP = prCfop;
+    l.NCM = prNcm;
+    l.Prod = prProd;
+    l.IPI = prIPI;
+    return l;
+  };
+  // Purchases from a supplier of the state: inputs 2.000,00 with 200,00 of IPI and freight 80,00
+  // outside the issuer's IPI base; goods for resale 500,00 without IPI, with 90,00 of ST.
+  TNota a;
+  a.Numero = 101;
+  a.Linhas = {L("5101", 200000, 20000), L("5102", 50000, 0, "73181500")};
+  a.Linhas[0].Frete = 8000;
+  a.Linhas[1].ST = 9000;
+  Grava(p / "entradas" / "a101.xml", TextoNota(a));
+  // Industrialisation by a company of another state: 1.000,00 with 50,00 of IPI.
+  TNota b;
+  b.Numero = 102;
+  b.Emit = cFornecedorB;
+  b.UFEmit = "RJ";
+  b.CMunEmit = "3304557";
+  b.XMunEmit = "Rio de Janeiro";
+  b.Linhas = {L("6124", 100000, 5000)};
+  Grava(p / "entradas" / "b102.xml", TextoNota(b));
+  // A cancelled purchase of 9.000,00.
+  TNota c = a;
+  c.Numero = 103;
+  c.Linhas = {L("5101", 900000, 90000)};
+  Grava(p / "entradas" / "c103.xml", TextoNota(c));
+  Grava(p / "cancelamento" / "c103.xml", TextoCancelamento(cFornecedor, 103));
+  // Sales: own products 4.000,00 with 400,00 of IPI and goods 300,00 to a company; an export of
+  // 800,00 of own products to a buyer abroad, without IPI.
+  TNota v1;
+  v1.Numero = 501;
+  v1.Emit = cEmpresa;
+  v1.Dest = cClientePJ;
+  v1.Linhas = {L("5101", 400000, 40000), L("5102", 30000, 0, "73181500")};
+  Grava(p / "saidas" / "v501.xml", TextoNota(v1));
+  TNota v2 = v1;
+  v2.Numero = 502;
+  v2.Dest = "";
+  v2.UFDest = "EX";
+  v2.CMunDest = "9999999";
+  v2.XMunDest = "EXTERIOR";
+  v2.Linhas = {L("7101", 80000, 0)};
+  v2.Linhas[0].Isenta = true;
+  Grava(p / "saidas" / "v502.xml", TextoNota(v2));
+  // The other company's purchase of inputs, larger than anything of company 1.
+  TNota o = a;
+  o.Dest = cOutra;
+  o.Linhas = {L("5101", 5000000, 500000)};
+  Grava(p / "outra" / "o101.xml", TextoNota(o));
+  ASSERT_NO_FATAL_FAILURE(ImportaEApura(p));
+
+  // Entries: inputs (base 2.000,00, IPI 200,00, the freight among the amounts without the tax as
+  // the book has it), goods without IPI (500,00; the ST is in neither column), industrialisation
+  // (1.000,00 and 50,00). Exits: own products (4.000,00 and 400,00), goods (300,00), the export
+  // among the products abroad without the tax (800,00).
+  const std::vector<TCaso> kProprios = {
+      {"R21", {"01: 200000 0 100000 0 0 | 0 0 0 0", "02: 8000 50000 0 0 0 | 0 0 0 0", "03: 20000 0 5000 0 0 | 0 0 0 0"}},
+      {"R22", {"01: 400000 0 0 0 0 | 0 0 0 0", "02: 0 30000 0 0 0 | 80000 0 0 0", "03: 40000 0 0 0 0 | 0 0 0 0"}},
+  };
+  const fs::path wPasta = FPasta / "dipj";
+  const auto l = Exporta(wPasta);
+  ConfereRegistros(l, kProprios, Colunas, "");
+  // The ST flag (position 59 of the participants, 111 of the products): the supplier and the
+  // product of the goods with ST carry it, the others not.
+  const std::vector<std::pair<std::string, char>> kST = {
+      {"R23 " + std::string(cFornecedor), '1'}, {"R23 " + std::string(cFornecedorB), '0'},
+      {"R24 73181500", '1'}, {"R24 84713012", '0'}, {"R25 " + std::string(cClientePJ), '0'}};
+  for (const auto& [wChave, wFlag] : kST) {
+    const std::string wReg = wChave.substr(0, 3), wQuem = wChave.substr(4);
+    const bool wProduto = wReg == "R24";
+    int wAchados = 0;
+    for (const std::string& x : Registros(l, wReg)) {
+      if (x.substr(30, wQuem.size()) != wQuem) continue;
+      ++wAchados;
+      EXPECT_EQ(x[wProduto ? 110 : 58], wFlag) << wChave;
+    }
+    EXPECT_EQ(wAchados, 1) << wChave;
+  }
+  const std::string wPrimeiro = Bytes(wPasta / "DIPJ000001.SRF");
+  Exporta(wPasta);
+  EXPECT_EQ(Bytes(wPasta / "DIPJ000001.SRF"), wPrimeiro);
+  ConfereLivros("exportada");
+
+  // The other program's lines: 100,00 of sales returns into column 02 (positions 101-114, which
+  // the declaration does not read, hold digits that must not come through), and a column 04 the
+  // notes do not have, which comes after the others; an exit line of column 03 adds 25,00 of IPI
+  // on goods abroad.
+  const std::string wPrefixo = std::string(cEmpresa) + "10" + std::string(cEmpresa).substr(8, 6);
+  const auto Linha21 = [&wPrefixo](const std::string& prReg, const std::string& prColuna, int prCampo, long long prValor,
+                                  size_t prTam) {
+    std::string t = prReg + " 00" + prColuna + wPrefixo;
+    for (int i = 0; i < 9; ++i) {
+      if (i == 5) t += "99999999999999";
+      const std::string v = std::to_string(i == prCampo ? prValor : 0);
+      t += std::string(14 - v.size(), '0') + v;
+    }
+    t.resize(prTam - 10, '0');
+    t.resize(prTam, ' ');
+    return t;
+  };
+  const std::vector<std::string> wBrisa = {std::string("DIPJ").append(28, ' '),
+                                           std::string("R01 0000" + std::string(cEmpresa)).append(106, ' '),
+                                           Linha21("R21", "02", 3, 10000, 292), Linha21("R21", "04", 0, 12345, 292),
+                                           Linha21("R22", "03", 6, 2500, 306)};
+  const auto m = Exporta(FPasta / "dipj-brisa", GravaLinhas("brisa.srf", wBrisa, "\r\n"));
+  const std::vector<TCaso> kMesclados = {
+      {"R21", {kProprios[0].Esperado[0], "02: 8000 50000 0 10000 0 | 0 0 0 0", kProprios[0].Esperado[2],
+               "04: 12345 0 0 0 0 | 0 0 0 0"}},
+      {"R22", {kProprios[1].Esperado[0], kProprios[1].Esperado[1], "03: 40000 0 0 0 0 | 0 2500 0 0"}},
+  };
+  ConfereRegistros(m, kMesclados, Colunas, ", com o arquivo do outro programa");
+  ConfereLivros("exportada com o arquivo do outro programa");
 }
 
 }  // namespace ExportarDipjComandoTest_

@@ -4,7 +4,9 @@
 // records per company, the quarterly ones per quarter, the group R19 to R26 per establishment), the end record last with the file's number of lines; the rankings
 // of each establishment (R23 to R26) numbered 0001, 0002 ... in order of value, larger first, at
 // most 100 participants (R23, R25) or 50 products (R24, R26), the NCM of eight digits and the value
-// of digits only. Answers the problems found, one line each (none: the file is sound).
+// of digits only; the IPI entries and exits (R21, R22) "00" and a column of two digits in positions
+// 5-8, their amounts digits only and the reserved end blank. Answers the problems found, one line
+// each (none: the file is sound).
 
 #include <algorithm>
 #include <map>
@@ -72,6 +74,14 @@ inline std::vector<std::string> EstruturaDipj(const std::vector<std::string>& pr
       if (wProduto && !SoDigitos(Campo(30, 8), 8)) w.push_back(n + r + " com NCM fora do leiaute \"" + Campo(30, 8) + "\"");
     } else {
       wRanking.clear();
+    }
+    if ((r == "R21 " || r == "R22 ") && wTam == it->second.first) {
+      const size_t wFim = l.size() - 10;
+      if (l.substr(4, 2) != "00" || l.substr(6, 2).find_first_not_of("0123456789") != std::string::npos)
+        w.push_back(n + r + " com coluna fora do leiaute \"" + l.substr(4, 4) + "\"");
+      if (l.substr(30, wFim - 30).find_first_not_of("0123456789") != std::string::npos)
+        w.push_back(n + r + " com valor fora do leiaute");
+      if (l.substr(wFim) != std::string(10, ' ')) w.push_back(n + r + " sem o fim reservado em branco");
     }
     if (r == "T9") {
       if (i + 1 != prLinhas.size()) w.push_back(n + "o registro final não é a última linha");

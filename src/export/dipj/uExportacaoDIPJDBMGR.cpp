@@ -1,6 +1,8 @@
 #include "export/dipj/uExportacaoDIPJDBMGR.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <unordered_map>
@@ -66,21 +68,30 @@ std::string SoDigitos(const std::string& prTexto) {
     if (c >= '0' && c <= '9') w += c;
   return w;
 }
-// Characters prIni (1-based) to prIni + prTam - 1 of a Brisa line (UTF-8), as many as it has.
-std::string Pos(const std::string& prLinha, int prIni, int prTam) {
+// Characters prIni (1-based) to prIni + prTam - 1 of a Brisa line (UTF-8), as many as it has, seen
+// in the line.
+std::string_view PosVista(std::string_view prLinha, int prIni, int prTam) {
   // Walks the line only up to the field's end (the lines are long and read field by field).
   const size_t a = Utf8Offset(prLinha, prIni - 1);
-  if (a >= prLinha.size()) return std::string();
-  const size_t b = a + Utf8Offset(std::string_view(prLinha).substr(a), prTam);
+  if (a >= prLinha.size()) return {};
+  const size_t b = a + Utf8Offset(prLinha.substr(a), prTam);
   return prLinha.substr(a, b - a);
 }
+std::string Pos(const std::string& prLinha, int prIni, int prTam) { return std::string(PosVista(prLinha, prIni, prTam)); }
 // The key of an establishment's block of one register in the Brisa file.
 std::string ChaveBlocoBrisa(const std::string& prRegistro, const std::string& prMatriz, const std::string& prEstab) {
   return prRegistro + '\x1f' + prMatriz + '\x1f' + prEstab;
 }
 // A 14-character Brisa amount: digits with two implied decimals.
 Currency ValorBrisa(const std::string& prLinha, int prIni) {
-  const std::string t = Trim(Pos(prLinha, prIni, 14));
+  // Digits only, as the layout writes them: the cents as they stand.
+  if (const std::string_view c = PosVista(prLinha, prIni, 14);
+      !c.empty() && c.find_first_not_of("0123456789") == std::string_view::npos) {
+    int64_t wCentavos = 0;
+    for (const char d : c) wCentavos = wCentavos * 10 + (d - '0');
+    return Currency::FromRaw(wCentavos * (Currency::cScale / 100));
+  }
+  const std::string t = Trim(PosVista(prLinha, prIni, 14));
   if (t.empty()) return Currency(0.0);
   double d = 0.0;
   if (!TryStrToFloat(t, d, '.'))
@@ -89,14 +100,15 @@ Currency ValorBrisa(const std::string& prLinha, int prIni) {
   return Currency(d / 100.0);
 }
 int InteiroBrisa(const std::string& prLinha, int prIni, int prTam) {
-  const std::string t = Trim(Pos(prLinha, prIni, prTam));
+  const std::string t = Trim(PosVista(prLinha, prIni, prTam));
   int64_t v = 0;
   if (t.empty() || !TryStrToInt64(t, v))
     throw Exception("\"" + t + "\" não é um número inteiro válido (posição " + IntToStr(prIni) + " da linha " +
                     Pos(prLinha, 1, 4) + " do arquivo Brisa).");
   return static_cast<int>(v);
 }
-void Soma(TClientDataSet& d, const std::string& prColuna, Currency prValor) {
+template <typename C>
+void Soma(TClientDataSet& d, const C& prColuna, Currency prValor) {
   const Variant v = d.Value(prColuna);
   const Currency wAtual = v.IsNull() ? Currency(0.0) : Currency(v.AsFloat());
   d.SetValue(prColuna, Variant(wAtual + prValor));
@@ -324,18 +336,22 @@ void TExportacaoDIPJMGR::CarregaSLBrisa() {
     return;
   }
   FBlocosBrisa.clear();
-  // The file's lines (Windows-1252, CR LF or LF), split straight into the list.
-  const std::string wTexto = DecodeText(ReadFileBytes(wCaminho), teWindows1252);
+  // The file's lines (Windows-1252, CR LF or LF), split straight into the list; a file of plain
+  // ASCII is its own text.
+  std::string wBytes = ReadFileBytes(wCaminho);
+  const std::string wTexto = IsAscii(wBytes) ? std::move(wBytes) : DecodeText(wBytes, teWindows1252);
   FSLArquivoBrisa = std::make_unique<std::vector<std::string>>();
-  const std::string_view t(wTexto);
-  size_t wIni = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (t[i] != '\r' && t[i] != '\n') continue;
-    FSLArquivoBrisa->emplace_back(t.substr(wIni, i - wIni));
-    if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
-    wIni = i + 1;
+  // A line ends at the first CR or LF (CR LF counts as one).
+  const char* p = wTexto.data();
+  const char* const wFimTexto = p + wTexto.size();
+  while (p < wFimTexto) {
+    const char* wLF = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(wFimTexto - p)));
+    if (!wLF) wLF = wFimTexto;
+    const char* wCR = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(wLF - p)));
+    const char* wFim = wCR ? wCR : wLF;
+    FSLArquivoBrisa->emplace_back(p, static_cast<size_t>(wFim - p));
+    p = wCR && wCR + 1 < wFimTexto && wCR[1] == '\n' ? wCR + 2 : wFim + 1;
   }
-  if (wIni < t.size()) FSLArquivoBrisa->emplace_back(t.substr(wIni));
   if (FSLArquivoBrisa->size() < 2) {
     FSLArquivoBrisa.reset();
     MessageDlgKVT("Layout do arquivo Brisa ínválido!", mtInformation, {mbOK}, 0);
@@ -350,24 +366,26 @@ void TExportacaoDIPJMGR::CarregaSLBrisa() {
   // Each register's block of an establishment (register, head office's CNPJ, establishment's part
   // of it), read once: the first run of lines with that key, as a walk over the file would take it.
   const std::vector<std::string>& v = *FSLArquivoBrisa;
+  const auto MesmoBloco = [](const std::string& a, const std::string& b) {
+    return std::string_view(a).substr(0, 3) == std::string_view(b).substr(0, 3) && PosVista(a, 9, 14) == PosVista(b, 9, 14) &&
+           PosVista(a, 25, 6) == PosVista(b, 25, 6);
+  };
   for (size_t i = 0; i < v.size();) {
-    const std::string k = ChaveBlocoBrisa(v[i].substr(0, 3), Pos(v[i], 9, 14), Pos(v[i], 25, 6));
     size_t j = i + 1;
-    while (j < v.size() && ChaveBlocoBrisa(v[j].substr(0, 3), Pos(v[j], 9, 14), Pos(v[j], 25, 6)) == k) ++j;
-    FBlocosBrisa.emplace(k, std::make_pair(i, j));
+    while (j < v.size() && MesmoBloco(v[j], v[i])) ++j;
+    FBlocosBrisa.emplace(ChaveBlocoBrisa(v[i].substr(0, 3), Pos(v[i], 9, 14), Pos(v[i], 25, 6)), std::make_pair(i, j));
     i = j;
   }
 }
 
-std::vector<std::string> TExportacaoDIPJMGR::LinhasBrisa(const std::string& prRegistro, int prInd) {
-  std::vector<std::string> w;
+std::span<const std::string> TExportacaoDIPJMGR::LinhasBrisa(const std::string& prRegistro, int prInd) {
+  std::span<const std::string> w;
   if (!FSLArquivoBrisa) return w;
   if (FBarraProgressao) FBarraProgressao->setPrimaryStatusLabel("Registros matriz e filial - " + prRegistro + " Brisa...");
   const std::string wMatriz = SoDigitos(CNPJEmpresa());
   const std::string wEstab = Pos(CNPJSemPontuacao(StrToIntDef(ListaEmpresasMatrizFilias.at(static_cast<size_t>(prInd)), 0)), 9, 6);
   if (const auto it = FBlocosBrisa.find(ChaveBlocoBrisa(prRegistro, wMatriz, wEstab)); it != FBlocosBrisa.end())
-    w.assign(FSLArquivoBrisa->begin() + static_cast<std::ptrdiff_t>(it->second.first),
-             FSLArquivoBrisa->begin() + static_cast<std::ptrdiff_t>(it->second.second));
+    w = std::span<const std::string>(FSLArquivoBrisa->data() + it->second.first, it->second.second - it->second.first);
   if (FBarraProgressao) FBarraProgressao->setPrimaryStatusLabel("Registros matriz e filial...");
   return w;
 }
@@ -902,7 +920,7 @@ void TExportacaoDIPJMGR::ExportaR20(int prInd) {
   // The merge works on a copy of the rows, then written in month order.
   TClientDataSet wCopia(nullptr);
   TClientDataSet* wDados = FDados;
-  const std::vector<std::string> wLinhas = LinhasBrisa("R20", prInd);
+  const std::span<const std::string> wLinhas = LinhasBrisa("R20", prInd);
   if (FSLArquivoBrisa) {
     CopiaClientDataSet(*this, wCopia);
     for (const std::string& l : wLinhas) {
@@ -1038,88 +1056,146 @@ void TExportacaoDIPJMGR::ExportaRanking(int prInd, const std::string& prRegistro
   if (FSLArquivoBrisa) {
     CopiaClientDataSet(*this, wCopia);
     const int wMarca = prProduto ? 51 : 101;
-    // The rows by their keys (the copy keeps its rows in the order appended until it is ranked):
-    // each Brisa line finds its row without a walk over the others.
+    // The merged rows, in the copy's order: the procedure's rows, then the lines' new ones in the
+    // file's order. The lines add into these entries; a new one reaches the copy only when it is
+    // among the ranked, so the lines that fall out of the ranking make no row.
+    struct TEntrada {
+      int RecNo;                  // the copy's row (0: a line's new row)
+      Currency Valor;
+      bool Somado;                // a line added to it
+      const std::string* Linha;   // the line that made a new row
+    };
+    const std::span<const std::string> wLinhas = LinhasBrisa(prRegistro, prInd);
+    const size_t wPrevistas = static_cast<size_t>(std::max(wCopia.RecordCount(), 0)) + wLinhas.size();
+    std::vector<TEntrada> wEntradas;
+    wEntradas.reserve(wPrevistas);
+    // Each line finds its entry by its key without a walk over the others: a participant by its
+    // number; a product by its NCM, then among the entries of that NCM (in order) the first whose bar
+    // code, else description, else output code is the line's.
     const bool wNcmInteiro = prRegistro == "R26";
     const auto Ncm = [&](const std::string& prTexto) {
       if (!wNcmInteiro) return prTexto;
       int64_t v = 0;
       return TryStrToInt64(Trim(prTexto), v) ? std::to_string(v) : Trim(prTexto);
     };
-    std::unordered_map<std::string, int> wChaves[3];
-    const char* kSegundo[3] = {"BDCODIGOEAN", "BDDESCPROD", "BDCODSAIDA"};
-    const auto Guarda = [&](int prRecNo) {
-      if (prProduto) {
-        const std::string n = Ncm(wCopia.AsString("BDNCMPROD"));
-        for (int k = 0; k < 3; ++k) wChaves[k].emplace(n + '\x1f' + wCopia.AsString(kSegundo[k]), prRecNo);
-      } else {
-        wChaves[0].emplace(wCopia.AsString("BDCGCTER"), prRecNo);
-      }
+    struct TProduto {
+      size_t Entrada;
+      std::string Segundos[3];
     };
-    for (wCopia.First(); !wCopia.Eof(); wCopia.Next()) Guarda(wCopia.GetRecNo());
-    for (const std::string& l : LinhasBrisa(prRegistro, prInd)) {
-      int wRecNo = 0;
-      std::string wPart;  // the participant's number as the procedure's rows hold it
+    std::unordered_map<std::string, std::vector<TProduto>> wProdutos;
+    // A participant's entry by its number as TrataCPFCNPJ writes it; and, for the numbers written
+    // so (the form the procedures give), by their digits too, which a line of 11 or 14 digits finds
+    // without being written again (its written form is that entry's exactly then). The entries a
+    // digits line makes go into the first map only when a line of another form asks for it.
+    std::unordered_map<std::string, size_t> wParticipantes, wPorDigitos;
+    std::vector<std::pair<std::string, size_t>> wPendentes;
+    const auto Normaliza = [](std::string_view t) { return TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(std::string(t)); };
+    const auto SoDigitos1114 = [](std::string_view t) {
+      return (t.size() == 11 || t.size() == 14) && t.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const auto GuardaEscrito = [&](const std::string& prEscrito, size_t prEntrada) {
+      wParticipantes.emplace(prEscrito, prEntrada);
+      const std::string d = SoDigitos(prEscrito);
+      if (SoDigitos1114(d) && Normaliza(d) == prEscrito) wPorDigitos.emplace(d, prEntrada);
+    };
+    if (prProduto) {
+      wProdutos.reserve(wPrevistas);
+    } else {
+      wParticipantes.reserve(wPrevistas);
+      wPorDigitos.reserve(wPrevistas);
+    }
+    for (wCopia.First(); !wCopia.Eof(); wCopia.Next()) {
+      const Variant v = wCopia.Value("BDVALOR"_cds);
+      wEntradas.push_back({wCopia.GetRecNo(), v.IsNull() ? Currency(0.0) : Currency(v.AsFloat()), false, nullptr});
+      if (prProduto)
+        wProdutos[Ncm(wCopia.AsString("BDNCMPROD"_cds))].push_back(
+            {wEntradas.size() - 1,
+             {wCopia.AsString("BDCODIGOEAN"_cds), wCopia.AsString("BDDESCPROD"_cds), wCopia.AsString("BDCODSAIDA"_cds)}});
+      else
+        GuardaEscrito(wCopia.AsString("BDCGCTER"_cds), wEntradas.size() - 1);
+    }
+    for (const std::string& l : wLinhas) {
+      size_t wEntrada = wEntradas.size();
       if (prProduto) {
-        const std::string wNcm = Pos(l, 31, 8);
-        const std::string n = wNcmInteiro ? IntToStr(InteiroBrisa(l, 31, 8)) : wNcm;
-        const std::string wSegundos[3] = {Trim(Pos(l, 132, 20)), Trim(Pos(l, 42, 55)), Trim(Pos(l, 112, 20))};
-        for (int k = 0; k < 3 && !wRecNo; ++k)
-          if (const auto it = wChaves[k].find(n + '\x1f' + wSegundos[k]); it != wChaves[k].end()) wRecNo = it->second;
-        if (wRecNo) {
-          wCopia.SetRecNo(wRecNo);
-          wCopia.Edit();
-        } else {
-          wCopia.Append();
-          wCopia.SetValue("BDCNPJEMPMATRIZ", Variant(Pos(l, 9, 14)));
-          wCopia.SetValue("BDCNPJESTAB", Variant(Pos(l, 25, 6)));
-          wCopia.SetValue("BDNCMPROD", wNcmInteiro ? Variant(static_cast<int64_t>(InteiroBrisa(l, 31, 8))) : Variant(wNcm));
-          wCopia.SetValue("BDDESCPROD", Variant(wSegundos[1]));
-          wCopia.SetValue("BDUSAST", Variant(static_cast<int64_t>(StrToIntDef(Trim(Pos(l, 111, 1)), 0))));
-          wCopia.SetValue("BDSEQUENCIAL", Variant(static_cast<int64_t>(wMarca)));
-        }
-        Soma(wCopia, "BDVALOR", ValorBrisa(l, 97));
+        const std::string n = wNcmInteiro ? IntToStr(InteiroBrisa(l, 31, 8)) : Pos(l, 31, 8);
+        std::string wSegundos[3] = {Trim(PosVista(l, 132, 20)), Trim(PosVista(l, 42, 55)), Trim(PosVista(l, 112, 20))};
+        std::vector<TProduto>& wDoNcm = wProdutos[n];
+        for (int k = 0; k < 3 && wEntrada == wEntradas.size(); ++k)
+          for (const TProduto& p : wDoNcm)
+            if (p.Segundos[k] == wSegundos[k]) {
+              wEntrada = p.Entrada;
+              break;
+            }
+        // A new row has no bar code nor output code: the next lines find it by its description.
+        if (wEntrada == wEntradas.size()) wDoNcm.push_back({wEntrada, {std::string(), std::move(wSegundos[1]), std::string()}});
       } else {
-        wPart = TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(Trim(Pos(l, 31, 14)));
-        if (const auto it = wChaves[0].find(wPart); it != wChaves[0].end()) wRecNo = it->second;
-        if (wRecNo) {
-          wCopia.SetRecNo(wRecNo);
-          wCopia.Edit();
+        // The participant's number as the procedure's rows hold it, not as the line wrote it.
+        const std::string t = Trim(PosVista(l, 31, 14));
+        if (SoDigitos1114(t)) {
+          const auto [it, wNovo] = wPorDigitos.emplace(t, wEntradas.size());
+          wEntrada = it->second;
+          if (wNovo) wPendentes.emplace_back(t, wEntrada);
         } else {
-          wCopia.Append();
-          wCopia.SetValue("BDCNPJEMPMATRIZ", Variant(Pos(l, 9, 14)));
-          wCopia.SetValue("BDCNPJESTAB", Variant(Pos(l, 25, 6)));
-          wCopia.SetValue("BDCGCTER", Variant(Pos(l, 31, 14)));
-          wCopia.SetValue("BDUSAST", Variant(static_cast<int64_t>(StrToIntDef(Trim(Pos(l, 59, 1)), 0))));
-          wCopia.SetValue("BDSEQUENCIAL", Variant(static_cast<int64_t>(wMarca)));
+          for (const auto& [d, e] : wPendentes) wParticipantes.emplace(Normaliza(d), e);
+          wPendentes.clear();
+          const std::string wEscrito = Normaliza(t);
+          if (const auto it = wParticipantes.find(wEscrito); it != wParticipantes.end())
+            wEntrada = it->second;
+          else
+            GuardaEscrito(wEscrito, wEntrada);
         }
-        Soma(wCopia, "BDVALOR", ValorBrisa(l, 45));
       }
-      wCopia.Post();
-      if (!wRecNo) {
-        // An appended row is found again by the next lines of the same product or participant (a
-        // participant by its number as the procedure's rows hold it, not as the line wrote it).
-        wCopia.Last();
-        if (prProduto)
-          Guarda(wCopia.GetRecNo());
-        else
-          wChaves[0].emplace(wPart, wCopia.GetRecNo());
+      if (wEntrada == wEntradas.size()) wEntradas.push_back({0, Currency(0.0), false, &l});
+      TEntrada& e = wEntradas[wEntrada];
+      e.Valor = e.Valor + ValorBrisa(l, prProduto ? 97 : 45);
+      e.Somado = true;
+    }
+    // The procedure's rows the lines added to take their new value.
+    for (const TEntrada& e : wEntradas)
+      if (e.RecNo && e.Somado) {
+        wCopia.SetRecNo(e.RecNo);
+        wCopia.Edit();
+        wCopia.SetValue("BDVALOR"_cds, Variant(e.Valor));
+        wCopia.Post();
       }
-    }
-    // Ranked by value, the first ones numbered; the rest keep their mark and are left out.
-    wCopia.SetIndexDescFields("BDVALOR");
-    wCopia.SetIndexFieldNames("BDVALOR");
-    const int wLimite = wMarca - 1;
-    int n = 0;
-    std::vector<int> wNumeros;
-    for (wCopia.First(); !wCopia.Eof() && n < wLimite; wCopia.Next()) {
-      wCopia.Edit();
-      wCopia.SetValue("BDSEQUENCIAL", Variant(static_cast<int64_t>(++n)));
+    // Ranked by value, larger first (equal values in the entries' order), the first ones numbered
+    // 1, 2, 3 ...; the rest keep their mark and are left out.
+    const size_t wLimite = static_cast<size_t>(wMarca - 1);
+    std::vector<size_t> wOrdem(wEntradas.size());
+    for (size_t i = 0; i < wOrdem.size(); ++i) wOrdem[i] = i;
+    const size_t wNumerados = std::min(wLimite, wOrdem.size());
+    std::partial_sort(wOrdem.begin(), wOrdem.begin() + static_cast<std::ptrdiff_t>(wNumerados), wOrdem.end(),
+                      [&wEntradas](size_t x, size_t y) {
+                        return wEntradas[x].Valor != wEntradas[y].Valor ? wEntradas[y].Valor < wEntradas[x].Valor : x < y;
+                      });
+    for (size_t r = 0; r < wNumerados; ++r) {
+      const TEntrada& e = wEntradas[wOrdem[r]];
+      const Variant wNumero(static_cast<int64_t>(r + 1));
+      if (e.RecNo) {
+        wCopia.SetRecNo(e.RecNo);
+        wCopia.Edit();
+        wCopia.SetValue("BDSEQUENCIAL"_cds, wNumero);
+        wCopia.Post();
+        continue;
+      }
+      const std::string& l = *e.Linha;
+      wCopia.Append();
+      wCopia.SetValue("BDCNPJEMPMATRIZ"_cds, Variant(Pos(l, 9, 14)));
+      wCopia.SetValue("BDCNPJESTAB"_cds, Variant(Pos(l, 25, 6)));
+      if (prProduto) {
+        wCopia.SetValue("BDNCMPROD"_cds,
+                        wNcmInteiro ? Variant(static_cast<int64_t>(InteiroBrisa(l, 31, 8))) : Variant(Pos(l, 31, 8)));
+        wCopia.SetValue("BDDESCPROD"_cds, Variant(Trim(PosVista(l, 42, 55))));
+        wCopia.SetValue("BDUSAST"_cds, Variant(static_cast<int64_t>(StrToIntDef(Trim(PosVista(l, 111, 1)), 0))));
+      } else {
+        wCopia.SetValue("BDCGCTER"_cds, Variant(Pos(l, 31, 14)));
+        wCopia.SetValue("BDUSAST"_cds, Variant(static_cast<int64_t>(StrToIntDef(Trim(PosVista(l, 59, 1)), 0))));
+      }
+      wCopia.SetValue("BDVALOR"_cds, Variant(e.Valor));
+      wCopia.SetValue("BDSEQUENCIAL"_cds, wNumero);
       wCopia.Post();
     }
-    // One sort by the numbers (clearing the index first sorts nothing).
-    wCopia.SetIndexFieldNames("");
-    wCopia.SetIndexDescFields("");
+    // Written in the order of the numbers.
     wCopia.SetIndexFieldNames("BDSEQUENCIAL");
     wCopia.SetFiltro([wMarca](const TClientDataSet& d) { return d.AsInteger("BDSEQUENCIAL") < wMarca; });
     wCopia.First();

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -367,7 +368,7 @@ private:
   std::string CondicaoEmpresa(const std::string& prColuna) const;
   void PreparaGrupo(TGroupHeaderExportacao_KVT* prGrupo, TClientDataSet* prDados);
   // The Brisa lines of a register for establishment prInd: one contiguous block.
-  std::vector<std::string> LinhasBrisa(const std::string& prRegistro, int prInd);
+  std::span<const std::string> LinhasBrisa(const std::string& prRegistro, int prInd);
   void MergeBrisaTrimestral(const std::string& prRegistro, const std::vector<std::pair<int, std::string>>& prCampos);
   void ExportaRanking(int prInd, const std::string& prRegistro, bool prProduto);
   void ExportaIPIValores(int prInd, const std::string& prRegistro);

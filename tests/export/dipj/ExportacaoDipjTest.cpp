@@ -530,6 +530,9 @@ TEST_F(ExportacaoDipj, BrisaProdutoPelaDescricaoEParticipanteNovoNumaLinhaSo) {
   EscreveBrisa({Linha("DIPJ", 32), R01Brisa(),
                 Linha(EstabBrisa("R23", "0101", "000181") + "52998224725   " + Valor14(10000) + "0", 70),
                 Linha(EstabBrisa("R23", "0101", "000181") + "52998224725   " + Valor14(5000) + "0", 70),
+                // The same person written with its punctuation, then in digits again: still one row.
+                Linha(EstabBrisa("R23", "0101", "000181") + "529.982.247-25" + Valor14(2500) + "0", 70),
+                Linha(EstabBrisa("R23", "0101", "000181") + "52998224725   " + Valor14(1000) + "0", 70),
                 Linha(EstabBrisa("R24", "0001", "000181") + "73181500   " + wDesc + Valor14(20000) + "0" +
                           Linha("SAIDA1", 20) + Linha("7891234567895", 20), 151),
                 Linha(EstabBrisa("R24", "0001", "000181") + "73181500   " + wDesc + Valor14(3000) + "0" +
@@ -539,7 +542,7 @@ TEST_F(ExportacaoDipj, BrisaProdutoPelaDescricaoEParticipanteNovoNumaLinhaSo) {
   EXPECT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
   const auto r23 = Registros(l, "R23"), r24 = Registros(l, "R24");
   ASSERT_EQ(r23.size(), 1u);
-  EXPECT_EQ(r23[0].substr(44, 14), Valor14(15000));
+  EXPECT_EQ(r23[0].substr(44, 14), Valor14(18500));
   ASSERT_EQ(r24.size(), 1u);
   EXPECT_EQ(r24[0].substr(30, 8), "73181500");
   EXPECT_EQ(r24[0].substr(96, 14), Valor14(23000));
@@ -602,22 +605,33 @@ TEST_F(ExportacaoDipj, RankingsDeCadaEstabelecimentoPelasSuasNotas) {
       {},
   };
   EXPECT_EQ(wGrupos, kEsperado);
+  // The IPI entries and exits of each group: the three columns where the establishment has notes.
+  std::vector<std::string> wIpi;
+  for (const std::string& x : l) {
+    if (x.rfind("R19", 0) == 0) wIpi.emplace_back();
+    if (!wIpi.empty() && (x.rfind("R21", 0) == 0 || x.rfind("R22", 0) == 0)) wIpi.back() += x.substr(0, 3) + x.substr(6, 2) + " ";
+  }
+  EXPECT_EQ(wIpi, (std::vector<std::string>{"R2101 R2102 R2103 R2201 R2202 R2203 ", "R2101 R2102 R2103 ", ""}));
   EXPECT_TRUE(teste::LivrosConferem(Con()));
   EXPECT_TRUE(teste::OrfaosDocumentos(Con()).empty());
 }
 
-// The structure check finds a ranking out of its order, numbering or limit.
+// The structure check finds a ranking out of its order, numbering or limit, and an IPI entries
+// record out of its layout.
 TEST_F(ExportacaoDipj, EstruturaConfereOsRankings) {
   ApuracaoIPI(7, 202401, 1500.00, 1000.00);
   std::vector<std::string> b = {Linha("DIPJ", 32), R01Brisa()};
+  b.push_back(Linha(EstabBrisa("R21", "0002", "000181") + Valor14(123456) + std::string(238, '0'), 282) + std::string(10, ' '));
   for (int i = 1; i <= 3; ++i)
     b.push_back(Linha(EstabBrisa("R23", "0101", "000181") + "1000000000" + std::to_string(i) + "000" + Valor14(i * 1000LL) + "0", 70));
   EscreveBrisa(b);
   const auto l = Executa();
   ASSERT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
-  size_t r23 = 0;
+  size_t r23 = 0, r21 = 0;
   while (r23 < l.size() && l[r23].rfind("R23", 0) != 0) ++r23;
+  while (r21 < l.size() && l[r21].rfind("R21", 0) != 0) ++r21;
   ASSERT_LT(r23 + 2, l.size());
+  ASSERT_LT(r21, r23);
   struct TCaso {
     const char* Nome;
     std::function<void(std::vector<std::string>&)> Estraga;
@@ -628,6 +642,9 @@ TEST_F(ExportacaoDipj, EstruturaConfereOsRankings) {
       {"valor maior que o anterior", [&](auto& v) { v[r23 + 1].replace(44, 14, Valor14(999999)); }, "valor maior"},
       {"número repetido", [&](auto& v) { v[r23 + 2].replace(4, 4, "0002"); }, "numerado 0002"},
       {"valor com sinal", [&](auto& v) { v[r23].replace(44, 14, "-0000000001000"); }, "valor fora do leiaute"},
+      {"R21 sem coluna", [&](auto& v) { v[r21].replace(4, 4, "00 2"); }, "coluna fora do leiaute"},
+      {"R21 com valor em branco", [&](auto& v) { v[r21].replace(200, 14, std::string(14, ' ')); }, "R21  com valor fora"},
+      {"R21 sem o fim em branco", [&](auto& v) { v[r21].replace(290, 1, "0"); }, "fim reservado"},
   };
   for (const TCaso& k : kCasos) {
     auto v = l;
@@ -636,4 +653,61 @@ TEST_F(ExportacaoDipj, EstruturaConfereOsRankings) {
     ASSERT_FALSE(p.empty()) << k.Nome;
     EXPECT_NE(p[0].find(k.Problema), std::string::npos) << k.Nome << ": " << p[0];
   }
+}
+
+// The line of the IPI entries (R21) and exits (R22) an item falls on, by its nature of operation:
+// the CFOP's group and last digits, the nature's return mark and the participant's country.
+TEST_F(ExportacaoDipj, LinhaDoIPIPelaNaturezaDaOperacao) {
+  struct TCaso {
+    int CodNat;
+    const char* Devolucao;
+    const char* Pais;  // "null": not given
+    bool Saida;
+    int Linha;
+  };
+  const std::vector<TCaso> kCasos = {
+      // Entries of the country: inputs, goods, industrialisation by others, returns, other.
+      {1101001, "FALSE", "1058", false, 1}, {2101, "FALSE", "null", false, 1}, {1401001, "FALSE", "1058", false, 1},
+      {1102001, "FALSE", "1058", false, 2}, {2403, "FALSE", "1058", false, 2},
+      {1124001, "FALSE", "1058", false, 3}, {2125, "FALSE", "1058", false, 3},
+      {1202001, "FALSE", "1058", false, 4}, {2411, "FALSE", "1058", false, 4},
+      {1556001, "FALSE", "1058", false, 5}, {1949, "FALSE", "1058", false, 5},
+      // The nature's return mark wins over the CFOP.
+      {1949001, "TRUE", "1058", false, 4}, {5949001, " true", "1058", true, 4},
+      // Entries from abroad: by the group 3 or by the participant's country; no industrialisation line.
+      {3101001, "FALSE", "null", false, 6}, {3102, "FALSE", "1600", false, 7}, {3201, "FALSE", "1600", false, 8},
+      {3949, "FALSE", "1600", false, 9}, {1101, "FALSE", "1600", false, 6}, {1124, "FALSE", "1600", false, 9},
+      // Exits of the country: own products, goods, industrialisation for others, purchase returns, other.
+      {5101001, "FALSE", "1058", true, 1}, {6401, "FALSE", "1058", true, 1}, {5102, "FALSE", "1058", true, 2},
+      {6405, "FALSE", "1058", true, 2}, {5124, "FALSE", "1058", true, 3}, {5202, "FALSE", "1058", true, 4},
+      {6411, "FALSE", "1058", true, 4}, {5949, "FALSE", "1058", true, 5}, {5915, "FALSE", "null", true, 5},
+      // Exits abroad.
+      {7101001, "FALSE", "1600", true, 6}, {7102, "FALSE", "null", true, 7}, {7201, "FALSE", "1600", true, 8},
+      {7949, "FALSE", "1600", true, 9},
+      // No nature at all: other operations of the country.
+      {0, "null", "null", false, 5},
+  };
+  for (const TCaso& k : kCasos) {
+    const std::string d = std::string(k.Devolucao) == "null" ? "null" : "'" + std::string(k.Devolucao) + "'";
+    const auto r = Con().ConsultaSQL("select OKA_FN_DIPJ_LINHA_IPI(" + std::to_string(k.CodNat) + ", " + d + ", " + k.Pais +
+                                     ", '" + (k.Saida ? "TRUE" : "FALSE") + "') from RDB$DATABASE");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0][0].AsInteger(), k.Linha) << k.CodNat << " " << k.Devolucao << " " << k.Pais << (k.Saida ? " saída" : " entrada");
+  }
+}
+
+// A partner with the whole capital: its share is written "10000" (two implied decimals).
+TEST_F(ExportacaoDipj, SocioComTodoOCapital) {
+  SQL("delete from EMPRESAS_TSOCCOTAS where BDCODEMP = 7 and BDCODSOC = 2");
+  SQL("delete from EMPRESAS_TSOC_REF where BDCODEMP = 7 and BDCODSOC = 2");
+  SQL("delete from EMPRESAS_TSOC where BDCODEMP = 7 and BDCODSOC = 2");
+  SQL("update EMPRESAS_TSOCCOTAS set BDPRESCOTA = 100 where BDCODEMP = 7 and BDCODSOC = 1");
+  const auto l = Executa();
+  ASSERT_TRUE(FMgr->GetSalvo());
+  EXPECT_EQ(teste::EstruturaDipj(l), std::vector<std::string>{});
+  const auto r60 = Registros(l, "R60");
+  ASSERT_EQ(r60.size(), 1u);
+  EXPECT_EQ(r60[0].substr(29, 14), "12345678909   ");
+  EXPECT_EQ(r60[0].substr(195, 5), "10000");
+  EXPECT_EQ(Registros(l, "R61A").size(), 1u);
 }
