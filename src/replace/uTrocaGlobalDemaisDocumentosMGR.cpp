@@ -4,12 +4,17 @@
 #include "replace/uTrocaGlobalDemaisDocumentosMGR.h"
 
 #include <cctype>
+#include <memory>
 #include <tuple>
 
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "entries/installments/uMovParDemDocDBMGR.h"
+#include "platform/enlace/TipoMovimento.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/Plano_PagamentoMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -82,7 +87,7 @@ std::string TTrocaGlobalDemaisDocumentosMGR::GetCondicoesSQLCabecalho(TTipoCampo
 bool TTrocaGlobalDemaisDocumentosMGR::DeveRecontabilizar() const {
   const bool wParticipante = FParticipante.Pedido() && CodigoTroca(FParticipante.Para) != "" &&
                              CodigoTroca(FParticipante.Para) != "0";
-  return wParticipante || FSCP.Pedido() || FCodRecIR.Pedido() || FReceitaPIS.Pedido() || FReceitaCOFINS.Pedido() ||
+  return wParticipante || FSCP.Pedido() || AlteraCondicaoPagamento() || FCodRecIR.Pedido() || FReceitaPIS.Pedido() || FReceitaCOFINS.Pedido() ||
          FReceitaCSLL.Pedido() || GetDeveContabilizarPR();
 }
 
@@ -91,9 +96,8 @@ void TTrocaGlobalDemaisDocumentosMGR::BeforeExecute() {
   TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute();
   if (FQtdSelecionados == 0) return;
   // What the other documents' replace does not carry is refused before anything is built.
-  if (FPagamento.Pedido() || AlteraCondicaoPagamento() || FReceitaINSS.Pedido())
-    SetInconsistencias("Troca global recusada: condição de pagamento e INSS não são trocados nos demais documentos.",
-                       std::string());
+  if (FReceitaINSS.Pedido())
+    SetInconsistencias("Troca global recusada: o INSS não é trocado nos demais documentos.", std::string());
   const std::string wPara = CodigoTroca(FParticipante.Para);
   if (FParticipante.Pedido() && !wPara.empty() && wPara != "0") {
     const auto r = Conexao().ConsultaSQL("select count(*) from TTERCEIRO where BDCODTER = " + wPara);
@@ -269,6 +273,71 @@ void TTrocaGlobalDemaisDocumentosMGR::MontaScriptContabParcelas() {
     FScriptUpdate.push_back("update QNAB_EMPRESAS_TLAN T set T.BDCOMPL = " + LiteralTroca(wDepois) +
                             " where T.BDCODEMP = " + std::to_string(l[0].AsInt64Def()) + " and T.BDCHAVE = " +
                             std::to_string(l[1].AsInt64Def()));
+  }
+}
+
+// ---- installments
+
+void TTrocaGlobalDemaisDocumentosMGR::ScriptParcelasAutomaticas(std::vector<std::string>& prScript) {
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  // The company's whole registry row: its plan and the withholdings it deducts from installments.
+  std::unique_ptr<TSQLMGR> wEmpresa(TSQLMGR::CreateMgr(nullptr));
+  wEmpresa->SetConexao(&c);
+  wEmpresa->CommandText("select * from TEMPRESAS where BDCODEMP = " + e);
+  wEmpresa->First();
+  if (wEmpresa->IsEmpty()) return;
+  const int wPlano = TDAOFactory::CampoInteiro(wEmpresa.get(), "BDCODIGOPLA"_dao);
+  if (wPlano <= 0) return;
+  TComponent wDono(nullptr);
+  auto* wPlanos = TPlano_PagamentoMGR::CreateMgr(&wDono);
+  wPlanos->SetConexao(&c);
+  if (!wPlanos->LocalizaPlano(wPlano)) return;
+  std::unique_ptr<TStringList> wDias = wPlanos->getIntervaloDias(&wDono, wPlano);
+  // The documents on credit whose condition the run changed and that keep no installments (those
+  // not kept go before these statements run).
+  const auto wDocumentos = c.ConsultaSQL(
+      "select m.BDCHAVE, coalesce(m.BDVL_OPER, 0), m.BDDT_OPER, coalesce(r.BDVLRPIS, 0), coalesce(r.BDVLRCOFINS, 0), "
+      "coalesce(r.BDVLRCSOCIAL, 0), coalesce(r.BDVLRIR, 0), coalesce(r.BDISSRET, 0) from OKA_EMP_TMOVDEMAISDOC_F100 m "
+      "join TMP_OKA_EMP_TMOVTROCA_CONDPGTO t on (t.BDCODEMP = m.BDCODEMP and t.BDCHAVE = m.BDCHAVE) left join "
+      "OKA_EMP_TMOVDEMRET r on (r.BDCODEMP = m.BDCODEMP and r.BDCHAVE = m.BDCHAVE) where " +
+      GetWhereChaveBetween("m", "BDCHAVE", true) + "m.BDCODEMP = " + e + " and m.BDCONDPGTO = 1 and "
+      "t.BDCONDPGTOPARA = 1 and (t.BDMANTERPARCELAS <> 'TRUE' or not exists (select 1 from OKA_EMP_TMOVF100PAR p where "
+      "p.BDCODEMP = m.BDCODEMP and p.BDCHAVE = m.BDCHAVE)) order by m.BDCHAVE");
+  if (wDocumentos.empty()) return;
+  auto* P = TMovParDemDocMGR::CreateMgr(&wDono, false, false, true);
+  P->SetConexao(&c);
+  const TTipoMovimento wMovimento = FTipoLancamento == tltDemDocOpAqui ? tmDemDocOpAqui : tmDemDocOpRec;
+  for (const auto& d : wDocumentos) {
+    P->setRetencoes(d[3].AsCurrency().ToDouble(), d[4].AsCurrency().ToDouble(), d[5].AsCurrency().ToDouble(),
+                    d[6].AsCurrency().ToDouble(), d[7].AsCurrency().ToDouble(), 0, 0, wMovimento);
+    P->GerarParcelas(Variant(FEmpresa), d[0], Variant(wPlanos->GetQtdParcelas()), Variant(wPlanos->GetNumDias()),
+                     Variant(wPlano), d[1].AsCurrency().ToDouble(), 0, TDateTime(), d[2].AsDateTime(), wEmpresa.get(),
+                     wDias && wDias->Count() > 0 ? wDias.get() : nullptr, std::string());
+  }
+  for (P->First(); !P->Eof(); P->Next()) {
+    TTextoSQL w("insert into OKA_EMP_TMOVF100PAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDPARCELAPAR, BDCODIGOPLA, "
+                "BDDUPLICATAPAR, BDDATAVENCTOPAR, BDVALORPAR, BDVALORBRUTO, BDVALORRETPIS, BDVALORRETCOFINS, "
+                "BDVALORRETCSLL, BDVALORRETIRRF, BDVALORRETISSQN, BDVALORRETINSS, BDVALORRETFUNRURAL) values (");
+    w << FEmpresa << ", " << P->FieldByName("BDCHAVE").AsInteger() << ", " << P->FieldByName("BDORDEMPAR").AsInteger()
+      << ", " << P->FieldByName("BDPARCELAPAR").AsInteger() << ", " << wPlano << ", ";
+    if (P->FieldByName("BDDUPLICATAPAR").IsNull())
+      w << "NULL";
+    else
+      w.Literal(P->FieldByName("BDDUPLICATAPAR").AsString());
+    w << ", ";
+    w.Data(P->FieldByName("BDDATAVENCTOPAR").AsDateTime());
+    for (const char* c : {"BDVALORPAR", "BDVALORBRUTO", "BDVALORRETPIS", "BDVALORRETCOFINS", "BDVALORRETCSLL",
+                          "BDVALORRETIRRF", "BDVALORRETISSQN", "BDVALORRETINSS", "BDVALORRETFUNRURAL"}) {
+      const TField& f = P->FieldByName(c);
+      w << ", ";
+      if (f.IsNull())
+        w << "NULL";
+      else
+        w << f.AsCurrency();
+    }
+    w << ")";
+    prScript.push_back(w.Texto());
   }
 }
 

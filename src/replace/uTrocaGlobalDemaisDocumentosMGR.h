@@ -5,7 +5,8 @@
 // cost-centre type, product, SCP and participant, with the operation-indicator, product and NCM
 // filters. The documents whose postings depend on what changed are posted again in the run's
 // transaction as a save posts them; a participant change also puts the new name in the complement
-// of the postings of the documents' settlements.
+// of the postings of the documents' settlements; a payment-condition change leaves the documents
+// that went on credit with the installments of the company's payment plan.
 
 #include <string>
 #include <vector>
@@ -56,6 +57,10 @@ protected:
   void BeforeExecute() override;
   void AddScriptUpdate() override;
   void AposScript() override;
+  // The documents that went on credit (and lost or had no installments) get the installments of the
+  // company's payment plan, as the import of a document on credit gives them: the operation value
+  // split by the plan's days from the operation date, less the withholdings the company deducts.
+  void ScriptParcelasAutomaticas(std::vector<std::string>& prScript) override;
 
 private:
   void ScriptF100();
