@@ -275,7 +275,35 @@ void TTrocaGlobalReducaoZMGR::ScriptSN() {
 // ---- regeneration
 
 void TTrocaGlobalReducaoZMGR::AposScript() {
+  if (PodeAplicarPlanoCCAuto()) AplicaPlanoCCAuto();
   if (DeveRecontabilizar()) Recontabiliza();
+}
+
+bool TTrocaGlobalReducaoZMGR::PodeAplicarPlanoCCAuto() const { return TrocaCFOP() || AlteraCondicaoPagamento(); }
+
+void TTrocaGlobalReducaoZMGR::AplicaPlanoCCAuto() {
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  if (c.ConsultaSQL("select first 1 1 from OKA_BASE_TEMPPARINTEG where BDCODEMP = " + e +
+                    " and coalesce(BDCODPLANOCCAUTO, 0) > 0").empty())
+    return;
+  // The lines of the selected readings, month by month at the plan in force in the month, as the
+  // import of a reading applies it to every line.
+  const std::string d = "extract(year from z.BDDATAREDZ) * 100 + extract(month from z.BDDATAREDZ)";
+  const std::string wLeituras = " from TMP_OKA_EMP_TMOVTROCA t join OKA_EMP_TREDZ z on (z.BDCODEMP = t.BDCODEMP and "
+                                "z.BDCHAVE = t.BDCHAVE) where t.BDCODEMP = " + e;
+  for (const auto& l : c.ConsultaSQL("select distinct " + d + wLeituras)) {
+    if (l[0].IsNull()) continue;
+    const std::string r = std::to_string(l[0].AsInt64Def());
+    c.ExecSQL("delete from TMP_OKA_EMP_TPLANOCCAUTO_CHAVES where BDCODEMP = " + e);
+    c.ExecSQL("insert into TMP_OKA_EMP_TPLANOCCAUTO_CHAVES (BDCODEMP, BDCHAVE, BDORDEM) select v.BDCODEMP, v.BDCHAVE, "
+              "v.BDORDEMVARCFOP from TMP_OKA_EMP_TMOVTROCA t join OKA_EMP_TREDZ z on (z.BDCODEMP = t.BDCODEMP and "
+              "z.BDCHAVE = t.BDCHAVE) join OKA_EMP_TREDZVARCFOP v on (v.BDCODEMP = z.BDCODEMP and v.BDCHAVE = "
+              "z.BDCHAVE) where t.BDCODEMP = " + e + " and " + d + " = " + r);
+    c.ExecSQL("EXECUTE PROCEDURE SP_APLICA_PLANO_CC_AUTO('REDZ', " + e + ", " + r + ", 0, 0, 0, 0, 1)");
+  }
+  // The plan's log of stored rows is read by nobody here.
+  c.ExecSQL("delete from TMP_OKA_EMP_TPLANOCCAUTO_LOG");
 }
 
 void TTrocaGlobalReducaoZMGR::Recontabiliza() {

@@ -5,7 +5,8 @@
 // nature of revenue of the item totals (C425, under an ICMS or ISS rate too) and of the ECF items
 // (C470), the document model of the ECF documents (C460), the CST and observation of the
 // analytical rows (C490) and the F500 rows; the lines whose postings depend on what changed are
-// posted again in the run's transaction.
+// posted again in the run's transaction, and a CFOP or payment change gives the lines the cost-centre
+// lines of the company's automatic plan again.
 
 #include <string>
 #include <vector>
@@ -73,6 +74,11 @@ private:
                     bool prTexto = false);
   void ScriptSCP();
   void Recontabiliza();
+  // Whether the run changes what the company's automatic cost-centre plan decides the lines by (their
+  // CFOP, their payment condition): the lines of the selected readings then get the plan's
+  // cost-centre lines again, in the run's transaction.
+  bool PodeAplicarPlanoCCAuto() const;
+  void AplicaPlanoCCAuto();
 
   bool FTrocouCFOP = false;
 };
