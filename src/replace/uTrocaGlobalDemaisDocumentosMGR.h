@@ -53,6 +53,16 @@ public:
   // Whether the run posts the selected documents again.
   bool DeveRecontabilizar() const;
 
+  // ---- import batch ----
+  // Applies the replacements to the documents of an import batch under review: prMovimento holds
+  // them, with their withholding rows and installments aggregated. Each pair reaches the documents
+  // that hold its de, as over the stored documents. Nothing is written to the database: the import's
+  // confirmation writes the rows. Answers whether the run went through ("Troca realizada com
+  // sucesso!" in GetMensagem).
+  bool ExecuteImportacao(TDAOFactory* prMovimento);
+  // Whether the current document of the batch passes the filter (its values as they are).
+  bool GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento);
+
 protected:
   void BeforeExecute() override;
   void AddScriptUpdate() override;
@@ -63,6 +73,10 @@ protected:
   void ScriptParcelasAutomaticas(std::vector<std::string>& prScript) override;
 
 private:
+  // The pairs applied to the current document of a batch (in edit state) and its withholding rows.
+  void AplicaTrocaDao(TDAOFactory& prMovimento);
+  // The refusals of a run that come before anything is changed (empty: none).
+  std::string Recusa();
   void ScriptF100();
   // The participant condition of the pair over column prColuna.
   std::string CondicaoParticipante(const std::string& prColuna) const;

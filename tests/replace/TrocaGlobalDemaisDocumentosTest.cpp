@@ -22,7 +22,9 @@
 #include "entries/installments/uOKA_EMP_TMOVDEMAISDOCPRDBMGR.h"
 #include "import/other/uImportacaoLancamentoDemaisDocumentosMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
 #include "replace/uTrocaGlobalDemaisDocumentosMGR.h"
 #include "support/BancoTeste.h"
@@ -77,8 +79,10 @@ protected:
                   "values (" + std::to_string(prChave) + ", " + std::to_string(TCenarioLivros::cPlanoOnline) + ", '" +
                   prFormula + "', " + std::to_string(prDeb) + ", " + std::to_string(prCred) + ")");
   }
-  // The lines imported into company prEmpresa as "escrita importar demais-documentos" does.
-  void Importa(int prEmpresa, const std::vector<std::string>& prLinhas) {
+  // The lines imported into company prEmpresa as "escrita importar demais-documentos" does (prTipo
+  // tiaNenhuma: the user's run, confirmed on its review screen).
+  void Importa(int prEmpresa, const std::vector<std::string>& prLinhas,
+               TTipoImportacaoAutomatica prTipo = tiaIntegracaoArquivosCliente) {
     const std::string a = (std::filesystem::temp_directory_path() /
                            ("troca-f100-" + std::to_string(::getpid()) + "-" + std::to_string(++FArquivos) + ".txt"))
                               .string();
@@ -92,7 +96,7 @@ protected:
     m->SetCodEmp(prEmpresa);
     m->SetDataIni(EncodeDate(2024, 3, 1));
     m->SetDataFim(EncodeDate(2024, 3, 31));
-    m->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+    m->SetTipoImportacaoAutomatica(prTipo);
     m->SetInconsistencias(o);
     m->Execute();
     std::filesystem::remove(a);
@@ -394,6 +398,62 @@ TEST_F(TrocaGlobalDemaisDocumentos, ProdutorRuralPeloTipoDeDocumento) {
     EXPECT_EQ(Produtor(TCenarioLivros::cEmpresaDestino), wOutra);
     ConfereLivros();
   }
+}
+
+// The replace run by the user in the review of an import, before confirming it: a side that is no
+// code refuses it; the IR receipt code from none reaches the staged document without a code (not
+// the one holding another code, as over the stored documents), the batch's documents are stamped,
+// nothing is written before the confirmation, and a second run changes nothing more; the stored documents then hold the rows and
+// postings of the same file imported with the codes by the other company.
+TEST_F(TrocaGlobalDemaisDocumentos, DocumentosDaRevisaoTrocadosAntesDaConfirmacao) {
+  const std::string cTela = "TfrImportacaoSpedTreeView";
+  std::vector<std::string> wVisto;
+  TPackagesUtil::RegistraTela(cTela, [&](const TPedidoTela& p) {
+    ASSERT_FALSE(p.FListaDAO.empty());
+    auto* d = dynamic_cast<TDAOFactory*>(p.FListaDAO.front());
+    ASSERT_NE(d, nullptr);
+    // A product that is no code refuses the run before any document changes.
+    {
+      auto* t = Troca();
+      t->FCodRecIR = {"", "1708"};
+      t->FProdutoF100 = {"", "P1"};
+      EXPECT_FALSE(t->ExecuteImportacao(d));
+      wVisto.push_back("recusada: " + t->GetMensagem());
+    }
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      auto* t = Troca();
+      t->FCodRecIR = {"", "1708"};
+      const bool wOk = t->ExecuteImportacao(d);
+      wVisto.push_back(std::to_string(wVez) + ": " + (wOk ? "" : "recusada ") + t->GetMensagem() + " " +
+                       std::to_string(t->GetQtdSelecionados()));
+    }
+    for (d->First(); !d->Eof(); d->Next())
+      wVisto.push_back(d->FN("BDNUMDOC").AsString() + " " +
+                       (d->FN("BDCODTIPO").IsNull() ? std::string("-") : d->FN("BDCODTIPO").AsString()));
+    wVisto.push_back("gravados " + Linhas("select count(*) from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = 7").at(0));
+    // The user confirms the review.
+    std::unique_ptr<TComponent> wUtil(TClassRegistry::CreateByName("TUtilImportacao_Padrao_YK_Treeview", p.FSender));
+    auto* u = dynamic_cast<TUtilImportacao_Padrao_Treeview*>(wUtil.get());
+    ASSERT_NE(u, nullptr);
+    std::vector<TDAOFactory*> wNodos{d};
+    u->SetListaDAO(wNodos);
+    u->SetCodEmp(TCenarioLivros::cEmpresa);
+    u->SetSemTela(true);
+    EXPECT_TRUE(u->ExecutaImportacao());
+  });
+  Importa(TCenarioLivros::cEmpresa, {Servico("31", "1000.00", "V"), Servico("32", "2500.50", "V", "5952")}, tiaNenhuma);
+  TPackagesUtil::RemoveTela(cTela);
+  EXPECT_EQ(wVisto, (std::vector<std::string>{"recusada: Troca global recusada: produto \"P1\" não é um código numérico.",
+                                               "1: Troca realizada com sucesso! 2", "2: Troca realizada com sucesso! 2",
+                                               "31 131", "32 131", "gravados 0"}));
+  Importa(TCenarioLivros::cEmpresaDestino, {Servico("31", "1000.00", "V", "1708"), Servico("32", "2500.50", "V", "5952")});
+  const auto w = Documentos(TCenarioLivros::cEmpresa);
+  ASSERT_GT(Postagens(TCenarioLivros::cEmpresa).size(), 0u);
+  EXPECT_EQ(Linhas("select d.BDNUMDOC, r.BDCODRECIR from OKA_EMP_TMOVDEMAISDOC_F100 d join OKA_EMP_TMOVDEMRET r on "
+                   "(r.BDCODEMP = d.BDCODEMP and r.BDCHAVE = d.BDCHAVE) where d.BDCODEMP = 7 order by 1"),
+            (std::vector<std::string>{"31 1708", "32 5952"}));
+  EXPECT_EQ(w, Documentos(TCenarioLivros::cEmpresaDestino));
+  ConfereLivros();
 }
 
 }  // namespace TrocaGlobalDemaisDocumentosTest_
