@@ -456,5 +456,35 @@ TEST_F(TrocaGlobalDemaisDocumentos, DocumentosDaRevisaoTrocadosAntesDaConfirmaca
   ConfereLivros();
 }
 
+// The SCP of the documents: the company's SCP from none gives the documents its registry reference,
+// twice the same; an SCP the company has no registry of writes nothing; an empty para takes SCP and
+// reference away together. The other company's documents stay; the ledger checks after each.
+TEST_F(TrocaGlobalDemaisDocumentos, SCPComAReferenciaOuNenhuma) {
+  Importa(TCenarioLivros::cEmpresa, {Servico("41", "1000.00", "V"), Servico("42", "2500.50", "V")});
+  Importa(TCenarioLivros::cEmpresaDestino, {Servico("41", "1000.00", "V")});
+  const std::string cSCP = "select BDNUMDOC, BDCODSCP, BDREFSOC from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = ";
+  const auto wOutra = Linhas(cSCP + std::to_string(TCenarioLivros::cEmpresaDestino) + " order by 1");
+  // The reference is the SCP registry row's (its reference month).
+  const std::string k = std::to_string(TCenarioLivros::cCodSCP), r = "202401";
+  const struct {
+    const char* Caso;
+    TParTroca Par;
+    std::vector<std::string> Esperado;
+  } cPassos[] = {{"da empresa", {"", k}, {"41 " + k + " " + r, "42 " + k + " " + r}},
+                 {"sem cadastro", {k, "99"}, {"41 " + k + " " + r, "42 " + k + " " + r}},
+                 {"nenhuma", {k, ""}, {"41 - -", "42 - -"}}};
+  for (const auto& p : cPassos) {
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(std::string(p.Caso) + " " + std::to_string(wVez));
+      auto* t = Troca();
+      t->FSCP = p.Par;
+      EXPECT_TRUE(t->Execute()) << t->GetMensagem();
+      EXPECT_EQ(Linhas(cSCP + std::to_string(TCenarioLivros::cEmpresa) + " order by 1"), p.Esperado);
+      EXPECT_EQ(Linhas(cSCP + std::to_string(TCenarioLivros::cEmpresaDestino) + " order by 1"), wOutra);
+      ConfereLivros();
+    }
+  }
+}
+
 }  // namespace TrocaGlobalDemaisDocumentosTest_
 }  // namespace escrita

@@ -164,14 +164,15 @@ TEST_F(TrocaGlobalSaida, EquipamentoSATEFiltro) {
   FCenario->Grava(Saida(30, 59));      // no equipment
   FCenario->Grava(Saida(31, 59, 1));   // equipment 1
   FCenario->Grava(Saida(32, 55));      // an NF-e
-  Con().ExecSQL("update OKA_EMP_TMOVSAI set BDCODEQUIPSAT = 0 where BDCODEMP = 7 and BDCHAVE = 32");
+  FCenario->Grava(Saida(34, 59));      // equipment 0, as an older version of the screen saved it
+  Con().ExecSQL("update OKA_EMP_TMOVSAI set BDCODEQUIPSAT = 0 where BDCODEMP = 7 and BDCHAVE in (32, 34)");
   const std::string cLeitura = "select BDCHAVE, BDMODELO, BDCODEQUIPSAT from OKA_EMP_TMOVSAI where BDCODEMP = 7 order by 1";
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
     auto* t = Troca();
     t->FEquipamentoSATPar = {"", "2"};
     ASSERT_TRUE(t->Execute()) << t->GetMensagem();
-    EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{"30 59 2", "31 59 1", "32 55 0"}));
+    EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{"30 59 2", "31 59 1", "32 55 0", "34 59 2"}));
     EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
     ConfereLivros();
   }
@@ -203,7 +204,7 @@ TEST_F(TrocaGlobalSaida, EquipamentoSATEFiltro) {
   }
   EXPECT_EQ(Linhas("select i.BDCHAVE, i.BDCODNAT, h.BDFUNDAP from OKA_EMP_TMOVSAIITENS i join OKA_EMP_TMOVSAI h on "
                    "(h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE) where i.BDCODEMP = 7 and i.BDORDEM = 1 order by 1"),
-            (std::vector<std::string>{"30 5102000 -", "31 5405000 TRUE", "32 5102000 -"}));
+            (std::vector<std::string>{"30 5102000 -", "31 5405000 TRUE", "32 5102000 -", "34 5102000 -"}));
   EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
   ConfereLivros();
 }
