@@ -49,6 +49,17 @@ public:
   // Whether the lines are posted again.
   bool DeveRecontabilizar() const;
 
+  // ---- import session ----
+  // The run over the readings an import staged in session prSessao, before the import's
+  // confirmation writes them: the CFOP of the lines and of the analytical rows (C490; the ECF items
+  // keep the file's) and the codes of the C425 (under the ICMS and ISS rates too), C460, C470 and
+  // C490 rows of the session's readings of the company and period, in the session tables only
+  // (nothing stored, posted or logged: the confirmation writes and posts what the session holds).
+  // The lines' participant, SCP and payment condition, the F500 rows and the withholdings are
+  // refused with their line, and so is the CFOP of a company of the Simples Nacional (the session's
+  // bases follow the file's CFOP). Answers whether the run went through.
+  bool ExecuteSessaoImportacao(int prSessao);
+
 protected:
   void BeforeExecute() override;
   void AddScriptUpdate() override;
@@ -81,6 +92,7 @@ private:
   void AplicaPlanoCCAuto();
 
   bool FTrocouCFOP = false;
+  int FSessao = 0;  // the import session of ExecuteSessaoImportacao while it runs
 };
 
 }  // namespace escrita
