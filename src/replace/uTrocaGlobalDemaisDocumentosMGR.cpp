@@ -477,6 +477,123 @@ bool TTrocaGlobalDemaisDocumentosMGR::ExecuteImportacao(TDAOFactory* prMovimento
   return true;
 }
 
+bool TTrocaGlobalDemaisDocumentosMGR::ExecuteSessaoImportacao(int prSessao) {
+  FScriptUpdate.clear();
+  FMensagem.clear();
+  FQtdSelecionados = 0;
+  FPlano = 0;
+  delete FInconsistencia;
+  FInconsistencia = new TInconsistencias_KVT(this);
+  if (FEmpresa <= 0) throw Exception("Empresa não informada para a troca global.");
+  if (prSessao <= 0) {
+    FMensagem = "Troca global recusada: informe a sessão da importação dos demais documentos.";
+    return false;
+  }
+  bool wOutra = AlteraCondicaoPagamento() || FMoeda.Pedido() || FSCP.Pedido() || FCodRecIR.Pedido() ||
+                FParticipantePJPF != 0;
+  for (const TParTroca* p : {&FNaturezaRetencao, &FReceitaPIS, &FReceitaCOFINS, &FReceitaCSLL, &FReceitaINSS, &FNatRendPIS,
+                             &FNatRendCOFINS, &FNatRendCSLL, &FNatRendIRRF, &FImovelPR, &FContaBancariaPR})
+    wOutra = wOutra || p->Pedido();
+  if (wOutra || FLancamentoPRDe != FLancamentoPRPara || FTipoMovPRDe != FTipoMovPRPara) {
+    FMensagem = "Troca global recusada: nos demais documentos da sessão da importação só são trocados os códigos, os CST, "
+                "a conta e o participante.";
+    return false;
+  }
+  if (const std::string r = Recusa(); !r.empty()) {
+    FMensagem = r;
+    return false;
+  }
+  const std::string t = "TMP_OKA_EMP_TMOVDEMDOCF100_TEMP";
+  const std::string e = std::to_string(FEmpresa);
+  // The session's documents of the company, period and kind, under the filters.
+  std::string wOnde = "(BDSESSAO = " + std::to_string(prSessao) + ") AND (BDCODEMP = " + e + ")";
+  for (const auto& [wData, wOp] : {std::pair<const TDateTime*, const char*>{&FDataIni, " >= "},
+                                   std::pair<const TDateTime*, const char*>{&FDataFim, " <= "}})
+    if (!wData->IsEmpty()) {
+      TTextoSQL d;
+      d.Data(*wData);
+      wOnde += " AND (BDDT_OPER" + std::string(wOp) + d.Texto() + ")";
+    }
+  wOnde += FTipoLancamento == tltDemDocOpAqui ? " AND (BDIND_OPER = 1)" : " AND (COALESCE(BDIND_OPER, 0) <> 1)";
+  if (FCODTERFiltro > 0) wOnde += " AND (BDCODTER = " + std::to_string(FCODTERFiltro) + ")";
+  if (const std::string o = CodigoTroca(FIND_OPER); !o.empty()) wOnde += " AND (BDIND_OPER = " + o + ")";
+  if (const std::string c = CodigoTroca(FCODPROD); !c.empty()) wOnde += " AND (BDCODPROD = " + c + ")";
+  if (const std::string c = GetCondicaoProduto(); !c.empty()) wOnde += " AND (" + c + ")";
+  try {
+    auto wDe = [](const TParTroca& prPar, const char* prCampo) {
+      return Trim(prPar.De).empty() ? std::string() : NumeroExigido(prPar.De, prCampo);
+    };
+    auto wColuna = [&](const char* prColuna, const TParTroca& prPar, const char* prCampo) {
+      if (!prPar.Pedido()) return;
+      const std::string p = Trim(prPar.Para).empty() ? std::string(" NULL ") : GetIntNull(NumeroExigido(prPar.Para, prCampo));
+      FScriptUpdate.push_back("UPDATE " + t + " SET " + prColuna + " = " + p + " WHERE " +
+                              GetCondCampoInt(prColuna, wDe(prPar, prCampo)) + " AND " + wOnde);
+    };
+    wColuna("BDNAT_BC_CRED", FNatBCCred, "natureza da base de crédito");
+    wColuna("BDIND_ORIG_CRED", FIndOrigCred, "origem do crédito");
+    wColuna("BDCODNATREC", FCodNatRec, "natureza da receita");
+    wColuna("BDCODTPCC", FTipoCC, "tipo de centro de custo");
+    wColuna("BDCODPROD", FProdutoF100, "produto");
+    for (const auto& [wCol, wPar, wPIS] : {std::tuple<const char*, const TParTroca*, bool>{"BDCODCSTCOF", &FCSTCOFINSF100, false},
+                                           std::tuple<const char*, const TParTroca*, bool>{"BDCODCSTPIS", &FCSTPISF100, true}}) {
+      if (!wPar->Pedido()) continue;
+      const std::string d = Trim(wPar->De).empty() ? std::string() : std::to_string(CodigoCST(wPIS, wPar->De));
+      const std::string p = Trim(wPar->Para).empty() || CodigoTroca(wPar->Para) == "0"
+                                ? std::string(" NULL ")
+                                : std::to_string(CodigoCST(wPIS, wPar->Para));
+      FScriptUpdate.push_back("UPDATE " + t + " SET " + wCol + " = " + p + " WHERE " + GetCondCampoInt(wCol, d) + " AND " +
+                              wOnde);
+    }
+    if (FConta.Pedido()) {
+      if (Trim(FConta.Para).empty()) throw Exception("Troca global recusada: informe a conta que substitui a atual.");
+      FPlano = PlanoContasEmpresa();
+      if (FPlano <= 0)
+        throw Exception("Troca global recusada: a empresa não tem plano de contas no período; informe-o no cadastro da "
+                        "empresa.");
+      const std::string d = wDe(FConta, "conta");
+      FScriptUpdate.push_back("UPDATE " + t + " SET BDCODTPLA = " + NumeroExigido(FConta.Para, "conta") +
+                              ", BDCODPLAPADRAO = " + std::to_string(FPlano) + " WHERE " + GetCondCampoInt("BDCODTPLA", d) +
+                              (d.empty() || d == "0" ? std::string() : " AND BDCODPLAPADRAO = " + std::to_string(FPlano)) +
+                              " AND " + wOnde);
+    }
+    const std::string wParaTer = CodigoTroca(FParticipante.Para);
+    if (FParticipante.Pedido() && !wParaTer.empty() && wParaTer != "0") {
+      // With the registry's name, nickname, state and document, as the import stages a participant.
+      FScriptUpdate.push_back(
+          "UPDATE " + t + " M SET M.BDCODTER = " + wParaTer + ", M.BDALTCODTER = " + wParaTer +
+          ", M.BDNOMETER = (select T.BDNOMETER from TTERCEIRO T where T.BDCODTER = " + wParaTer +
+          "), M.BDAPELIDOTER = (select T.BDAPELIDOTER from TTERCEIRO T where T.BDCODTER = " + wParaTer +
+          "), M.BDCNPJTER = (select T.BDCGCTER from TTERCEIRO T where T.BDCODTER = " + wParaTer +
+          "), M.BDSIGLAUFTER = (select U.BDSIGLAUF from TTERCEIRO T join TCIDADE C on (C.BDCODCID = T.BDCODCID) join TUF U "
+          "on (U.BDCODUF = C.BDCODUF) where T.BDCODTER = " + wParaTer + ") WHERE " +
+          GetCondCampoInt("M.BDCODTER", CodigoTroca(FParticipante.De)) + " AND M.BDCODTER IS DISTINCT FROM " + wParaTer +
+          " AND " + StringReplace(wOnde, "(BD", "(M.BD", {rfReplaceAll}));
+    }
+  } catch (const Exception& x) {
+    FScriptUpdate.clear();
+    FMensagem = x.Message();
+    return false;
+  }
+  const auto r = Conexao().ConsultaSQL("select count(*) from " + t + " where " + wOnde);
+  FQtdSelecionados = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
+  if (FQtdSelecionados == 0) {
+    FScriptUpdate.clear();
+    FMensagem = "Nenhum lançamento encontrado para a troca.";
+    return true;
+  }
+  if (FScriptUpdate.empty()) {
+    FMensagem = "Nenhuma troca pedida.";
+    return false;
+  }
+  const std::string wErro = Executa_Script(FScriptUpdate);
+  if (!wErro.empty()) {
+    FMensagem = "Erro ao executar troca!\rErro: " + wErro;
+    return false;
+  }
+  FMensagem = "Troca realizada com sucesso!";
+  return true;
+}
+
 // ---- installments
 
 void TTrocaGlobalDemaisDocumentosMGR::ScriptParcelasAutomaticas(std::vector<std::string>& prScript) {

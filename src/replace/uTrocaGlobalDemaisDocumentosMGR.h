@@ -62,6 +62,13 @@ public:
   bool ExecuteImportacao(TDAOFactory* prMovimento);
   // Whether the current document of the batch passes the filter (its values as they are).
   bool GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento);
+  // The run over the documents an import staged in session prSessao (a SPED file's F100 staged in
+  // packets), before the import's confirmation writes them: the codes, CSTs, account and
+  // participant (with the registry's name, state and document) of the session's documents of the
+  // company, period and kind that hold each de, in the session table only (nothing stored, posted
+  // or logged). The payment condition, currency, SCP and withholding pairs are refused with their
+  // line. Answers whether the run went through.
+  bool ExecuteSessaoImportacao(int prSessao);
 
 protected:
   void BeforeExecute() override;

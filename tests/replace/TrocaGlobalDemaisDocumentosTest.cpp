@@ -12,15 +12,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "entries/installments/uOKA_EMP_TMOVDEMAISDOCPRDBMGR.h"
 #include "import/other/uImportacaoLancamentoDemaisDocumentosMGR.h"
+#include "import/sped/ExecucaoSpedTeste.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -484,6 +489,125 @@ TEST_F(TrocaGlobalDemaisDocumentos, SCPComAReferenciaOuNenhuma) {
       ConfereLivros();
     }
   }
+}
+
+// The F100 of a SPED file (EFD Contribuições) staged in their import session in packets, replaced in
+// the import's review before the user confirms it: the CSTs of PIS and COFINS 50 of the staged
+// rentals become 51 in the session only (nothing stored before the confirmation), a second run
+// changes nothing more, the payment condition is refused with its line; the confirmed documents
+// hold the rows and postings of the other company's same file with CST 51.
+class TrocaGlobalDemaisDocumentosSessao : public teste::TExecucaoSpedTeste {
+protected:
+  TrocaGlobalDemaisDocumentosSessao() : TExecucaoSpedTeste("troca-f100") {}
+  TImportacaoSpedMGR* FImportador = nullptr;
+  std::function<void(int)> FNaRevisao;
+
+  void SetUp() override {
+    teste::PrestadoresSpedTeste(Con(), UF("SP"), UF("RJ"), UF("EX"));
+    SQL("INSERT INTO TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, BDTIPOINTCOFINS) "
+        "VALUES (1, 0, 0, 0, 0)");
+    for (const auto& [e, c] : {std::pair<const char*, const char*>{"1", "12.345.678/0001-95"},
+                               std::pair<const char*, const char*>{"4", "98.765.432/0001-98"}}) {
+      SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (") + e +
+          ", 'Empresa', '" + c + "', 3550308, " + UF("SP") + ")");
+      SQL(std::string("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (") + e +
+          ", 202401, 3, 4)");
+      SQL(std::string("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI, "
+                      "BDCODPLANOONLINE) VALUES (") + e + ", 202401, 'TRUE', 'TRUE', 1)");
+    }
+    SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (5, 'Aluguel')");
+    for (const char* c : {"501, 1, 'DEMDOCVOPAQUIOPE(5)', 4101, 2101", "502, 1, 'DEMDOCVOPAQUIPIS(5)', 1201, 4201",
+                          "503, 1, 'DEMDOCVOPAQUICOF(5)', 1202, 4202"})
+      SQL(std::string("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                      "BDCONTACREDPROV) VALUES (") + c + ")");
+  }
+  void AntesDaRevisao() override {
+    TDAOFactory* d = FImportador ? FImportador->FOKA_EMP_TMOVDEMAISDOC_F100MGR : nullptr;
+    if (d && FNaRevisao) FNaRevisao(d->GetSessaoImp());
+  }
+  // Two rentals paid to participant F1, of CST prCST.
+  std::vector<std::string> Arquivo(const std::string& prCNPJ, const std::string& prCST) {
+    std::vector<std::string> w = {"|0000|006|0|||01032024|31032024|EMPRESA TESTE|" + prCNPJ + "|SP|3550308||00|1|",
+                                  "|0001|0|",
+                                  "|0150|F1|PRESTADOR DO RIO|1058|11222333000181|||3304557||RUA A|1||CENTRO|",
+                                  "|0990|3|", "|A001|1|", "|A990|2|", "|F001|0|", "|F010|" + prCNPJ + "|"};
+    for (const auto& [wData, wValor, wPIS, wCOFINS] :
+         {std::tuple<const char*, const char*, const char*, const char*>{"05032024", "1500,00", "24,75", "114,00"},
+          std::tuple<const char*, const char*, const char*, const char*>{"12032024", "2750,40", "45,38", "209,03"}})
+      w.push_back(std::string("|F100|0|F1||") + wData + "|" + wValor + "|" + prCST + "|" + wValor + "|1,65|" + wPIS + "|" +
+                  prCST + "|" + wValor + "|7,60|" + wCOFINS + "|04|0|||Aluguel|");
+    w.push_back("|F990|" + std::to_string(w.size() - 8 + 1) + "|");
+    w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+    return w;
+  }
+  void Importa(int prEmpresa, const std::string& prArquivo) {
+    ExecutaSpedPorTipo(tsAssistida, prEmpresa, prArquivo, true, [&](TImportacaoSpedMGR& prI) {
+      FImportador = &prI;
+      prI.SetPacoteDemaisNaSessao(1);
+    });
+    FImportador = nullptr;
+  }
+  // The stored documents by date and value, and their postings.
+  std::vector<std::string> Guardados(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    auto w = Linhas("SELECT CAST(D.BDDT_OPER AS VARCHAR(10)), CAST(D.BDVL_OPER AS NUMERIC(18,2)), D.BDCODTER, "
+                    "D.BDCODCSTPIS, D.BDCODCSTCOF, CAST(D.BDVLR_PIS AS NUMERIC(18,2)), D.BDNAT_BC_CRED FROM "
+                    "OKA_EMP_TMOVDEMAISDOC_F100 D WHERE D.BDCODEMP = " + e + " ORDER BY 1");
+    for (const auto& l : Linhas("SELECT CAST(D.BDDT_OPER AS VARCHAR(10)), L.BDDEBITO, L.BDCREDITO, CAST(L.BDVALOR AS "
+                                "NUMERIC(18,2)) FROM TOL_OKA_EMP_TMOVDEMAISDOC V JOIN OKA_EMP_TMOVDEMAISDOC_F100 D ON "
+                                "D.BDCODEMP = V.BDCODEMP AND D.BDCHAVE = V.BDCHAVEDEMDOC JOIN QNAB_EMPRESAS_TLAN L ON "
+                                "L.BDCODEMP = V.BDCODEMP AND L.BDCHAVE = V.BDCHAVE WHERE V.BDCODEMP = " + e +
+                                " ORDER BY 1, 2, 3, 4"))
+      w.push_back("LAN " + l);
+    return w;
+  }
+};
+
+TEST_F(TrocaGlobalDemaisDocumentosSessao, DocumentosDaSessaoAntesDaConfirmacao) {
+  std::vector<std::string> wVisto;
+  FNaRevisao = [&](int prSessao) {
+    const std::string cSessao = "SELECT CAST(BDDT_OPER AS VARCHAR(10)), BDCODCSTPIS, BDCODCSTCOF FROM "
+                                "TMP_OKA_EMP_TMOVDEMDOCF100_TEMP WHERE BDSESSAO = " + std::to_string(prSessao) + " ORDER BY 1";
+    for (const auto& l : Linhas(cSessao)) wVisto.push_back("antes " + l);
+    auto wTroca = [&] {
+      auto* t = TTrocaGlobalDemaisDocumentosMGR::CreateMgr(FDono.get(), tltDemDocOpAqui);
+      t->SetEmpresa(1);
+      t->SetDataIni(EncodeDate(2024, 3, 1));
+      t->SetDataFim(EncodeDate(2024, 3, 31));
+      t->FCSTPISF100 = {"50", "51"};
+      t->FCSTCOFINSF100 = {"50", "51"};
+      return t;
+    };
+    {
+      auto* t = wTroca();
+      t->FPagamento = {"0", "1"};
+      EXPECT_FALSE(t->ExecuteSessaoImportacao(prSessao));
+      wVisto.push_back("pagamento: " + t->GetMensagem());
+    }
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      auto* t = wTroca();
+      const bool wOk = t->ExecuteSessaoImportacao(prSessao);
+      wVisto.push_back(std::to_string(wVez) + ": " + (wOk ? "" : "recusada ") + t->GetMensagem() + " " +
+                       std::to_string(t->GetQtdSelecionados()));
+    }
+    for (const auto& l : Linhas(cSessao)) wVisto.push_back("depois " + l);
+    wVisto.push_back("gravados " + Linhas("SELECT COUNT(*) FROM OKA_EMP_TMOVDEMAISDOC_F100 WHERE BDCODEMP = 1").at(0));
+  };
+  Importa(1, Grava(Arquivo("12345678000195", "50")));
+  FNaRevisao = nullptr;
+  EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+  EXPECT_EQ(wVisto,
+            (std::vector<std::string>{
+                "antes 2024-03-05|50|50", "antes 2024-03-12|50|50",
+                "pagamento: Troca global recusada: nos demais documentos da sessão da importação só são trocados os "
+                "códigos, os CST, a conta e o participante.",
+                "1: Troca realizada com sucesso! 2", "2: Troca realizada com sucesso! 2", "depois 2024-03-05|51|51",
+                "depois 2024-03-12|51|51", "gravados 0"}));
+  Importa(4, Grava(Arquivo("98765432000198", "51")));
+  const auto w = Guardados(1);
+  ASSERT_EQ(w.size(), 8u) << ::testing::PrintToString(w);
+  EXPECT_EQ(w, Guardados(4));
+  ConfereLivros();
 }
 
 }  // namespace TrocaGlobalDemaisDocumentosTest_
