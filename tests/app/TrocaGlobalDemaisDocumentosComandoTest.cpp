@@ -212,8 +212,9 @@ TEST_F(TrocaGlobalDemaisDocumentosComando, NaturezaDaRetencaoDasLinhasDeRetencao
 // The payment condition of the documents: company 1's rents, imported in cash, taken on credit once
 // the company generates its installments with its payment plan, hold what company 2's same file
 // imported on credit holds (condition, installments of the plan, less the withholdings the company
-// deducts, and the postings), and each goes pending once; on credit back to cash takes the
-// installments away and the documents are as imported again; each run twice, company 2 untouched.
+// deducts, and the postings), and each goes pending once a run; before the company generates
+// installments they go on credit without any; on credit back to cash takes the installments away
+// and the documents are as imported again; each run twice, company 2 untouched.
 TEST_F(TrocaGlobalDemaisDocumentosComando, CondicaoDePagamentoComAsParcelasDoPlanoDaEmpresa) {
   std::string s;
   const std::string a = GravaLinhas("demais.txt", {Aluguel("301", "12.345.678/0001-95", "1500.00", "7"),
@@ -300,8 +301,21 @@ TEST_F(TrocaGlobalDemaisDocumentosComando, CondicaoDePagamentoComAsParcelasDoPla
   EXPECT_EQ(wOutra[0].substr(0, 48), "301|1|1|1|4|2024-03-25|726,75|750,00|3,25|15,00|");
   EXPECT_EQ(wOutra[1].substr(0, 46), "301|1|2|2|4|2024-04-24|726,75|750,00|3,25|15,0");
   ConfereLivros("importação");
-  wParcelasAutomaticas(1);
   const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo demais-documentos-aqui ";
+  // Before the company generates installments: on credit without any (and no installment of the
+  // entries' kind either), back to cash as imported.
+  {
+    EXPECT_EQ(Escrita(b + "--pagamento 0:1 --sim", s), 0) << s;
+    EXPECT_NE(s.find("Troca realizada com sucesso!"), std::string::npos) << s;
+    for (const auto& l : wDocumentos(1)) EXPECT_EQ(l.substr(3), "|1|-|-|-|-|-|-|-|-|-|-") << l;
+    EXPECT_EQ(wLancamentos(1)[0], "-|2101|1453,50");
+    ConfereLivros("a prazo sem parcelas");
+    EXPECT_EQ(Escrita(b + "--pagamento 1:0 --sim", s), 0) << s;
+    EXPECT_EQ(wDocumentos(1), wAVista);
+    EXPECT_EQ(wLancamentos(1), wLivroAVista);
+    EXPECT_EQ(wPendentes(1), 2);
+  }
+  wParcelasAutomaticas(1);
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE("a prazo " + std::to_string(wVez));
     EXPECT_EQ(Escrita(b + "--pagamento 0:1 --sim", s), 0) << s;
@@ -310,8 +324,8 @@ TEST_F(TrocaGlobalDemaisDocumentosComando, CondicaoDePagamentoComAsParcelasDoPla
         << s;
     EXPECT_EQ(wDocumentos(1), wOutra);
     EXPECT_EQ(wLancamentos(1), wLivroOutra);
-    // Each document went pending once (cash to credit).
-    EXPECT_EQ(wPendentes(1), 2);
+    // Each document went pending once more (cash to credit).
+    EXPECT_EQ(wPendentes(1), 4);
     EXPECT_EQ(Linhas("select distinct BDCODJUS from OKA_EMP_TF100STATUS where BDCODEMP = 1"),
               std::vector<std::string>{"2"});
     EXPECT_EQ(wDocumentos(2), wOutra);
@@ -325,7 +339,7 @@ TEST_F(TrocaGlobalDemaisDocumentosComando, CondicaoDePagamentoComAsParcelasDoPla
     EXPECT_NE(s.find("Troca realizada com sucesso!"), std::string::npos) << s;
     EXPECT_EQ(wDocumentos(1), wAVista);
     EXPECT_EQ(wLancamentos(1), wLivroAVista);
-    EXPECT_EQ(wPendentes(1), 2);
+    EXPECT_EQ(wPendentes(1), 4);
     EXPECT_EQ(wDocumentos(2), wOutra);
     EXPECT_EQ(wLancamentos(2), wLivroOutra);
     ConfereLivros("à vista");
