@@ -8,6 +8,11 @@
 // the sum of its two, each entry is left pending), against the period's re-accounting; and as many
 // services issued of two items, accounted, get a municipal activity (their bases built again from
 // the activity's configuration), against the re-accounting of the period's services.
+// Then, for a company without on-line accounting, as many other documents (F100) and Redução Z
+// readings of two lines each: the nature of the credit base of the documents and the CFOP of the
+// readings' lines, ECF items and analytical rows replaced, each beside its floor measured in the
+// same run (the same rows taken back by the same statements, with the run's selection of the
+// period's documents or readings).
 // Each run prints its time, entries per second, microseconds per entry and the memory the process
 // gained during it; after each, the ledger is checked (one link per posting, 4 postings per entry).
 //
@@ -23,6 +28,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchComum.h"
 #include "RecontabilizacaoComum.h"
@@ -34,8 +40,10 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
+#include "replace/uTrocaGlobalDemaisDocumentosMGR.h"
 #include "replace/uTrocaGlobalEntradaMGR.h"
 #include "replace/uTrocaGlobalServicoMGR.h"
+#include "replace/uTrocaGlobalReducaoZMGR.h"
 
 using namespace escrita;
 namespace fs = std::filesystem;
@@ -166,6 +174,102 @@ void Confere(TConexaoBanco& c, int prLancamentos) {
                     std::to_string(wVinc) + " vínculos para " + std::to_string(prLancamentos) + " lançamentos.");
 }
 
+// ---- other documents and readings of company 2 (no on-line accounting)
+
+// prLancamentos documents of acquisition (nature of the credit base 3) and as many readings of two
+// lines (5102 and 5405) with an ECF item and an analytical row of 5102 each, of March 2024.
+void PreparaDemaisELeituras(TConexaoBanco& c, int prLancamentos) {
+  c.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP) values (2, 'Leituras e demais documentos')");
+  c.ExecSQL("execute block as declare i integer = 1; begin while (i <= " + std::to_string(prLancamentos) +
+            ") do begin "
+            "insert into OKA_EMP_TMOVDEMAISDOC_F100 (BDCODEMP, BDCHAVE, BDIND_OPER, BDDT_OPER, BDNUMDOC, BDVL_OPER, "
+            "BDNAT_BC_CRED, BDCODTIPODOC, BDCONDPGTO) values (2, :i, 1, dateadd(mod(:i, 31) day to date '2024-03-01'), "
+            ":i, 100 + mod(:i, 50), 3, 5, 0); "
+            "insert into OKA_EMP_TREDZ (BDCODEMP, BDCHAVE, BDDATAREDZ, BDNUMCUPINI, BDNUMCUPFIN, BDVALVENBRU) values (2, :i, "
+            "dateadd(mod(:i, 31) day to date '2024-03-01'), :i * 10, :i * 10 + 9, 150); "
+            "insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDVLRCONTAB, BDCONDPGTO) values "
+            "(2, :i, 1, 5102000, 100 + mod(:i, 50), 0); "
+            "insert into OKA_EMP_TREDZVARCFOP (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDCODNAT, BDVLRCONTAB, BDCONDPGTO) values "
+            "(2, :i, 2, 5405000, 50, 0); "
+            "insert into OKA_EMP_TREDZC490 (BDCODEMP, BDCHAVE, BDORDEMTOT, BDCODNAT) values (2, :i, 1, 5102000); "
+            "i = i + 1; end end");
+}
+
+// The run of prTroca (company 2, March 2024), timed.
+TMedidaRun TrocaEmpresa2(TTroca_Global_lancamento_Padrao_YKMGR& prTroca, TConexaoBanco& c) {
+  TMedidaRun w;
+  w.MemoriaAntes = MemoriaMB();
+  prTroca.SetConexao(&c);
+  prTroca.SetEmpresa(2);
+  prTroca.SetDataIni(EncodeDate(2024, 3, 1));
+  prTroca.SetDataFim(EncodeDate(2024, 3, 31));
+  const auto t0 = std::chrono::steady_clock::now();
+  const bool wOk = prTroca.Execute();
+  w.Segundos = Segundos(t0);
+  if (!wOk) throw Exception("A troca falhou: " + prTroca.GetMensagem());
+  w.MemoriaDepois = MemoriaMB();
+  return w;
+}
+
+// The floor: prComandos run in one transaction, timed.
+TMedidaRun Piso(TConexaoBanco& c, const std::vector<std::string>& prComandos) {
+  TMedidaRun w;
+  w.MemoriaAntes = MemoriaMB();
+  TComponent wDono(nullptr);
+  auto* q = TTrocaGlobalDemaisDocumentosMGR::CreateMgr(&wDono, tltDemDocOpAqui);
+  q->SetConexao(&c);
+  const auto t0 = std::chrono::steady_clock::now();
+  const std::string wErro = q->Executa_Script(prComandos);
+  w.Segundos = Segundos(t0);
+  if (!wErro.empty()) throw Exception("O piso falhou: " + wErro);
+  w.MemoriaDepois = MemoriaMB();
+  return w;
+}
+
+void Compara(const char* prTitulo, const TMedidaRun& prTroca, const TMedidaRun& prPiso, int prLancamentos) {
+  Imprime(prTitulo, prTroca, prLancamentos);
+  Imprime("  piso (as mesmas linhas pelos mesmos comandos)", prPiso, prLancamentos);
+  std::printf("  razão troca / piso: %.2f\n", prTroca.Segundos / (prPiso.Segundos > 0 ? prPiso.Segundos : 1e-9));
+}
+
+void DemaisELeituras(TConexaoBanco& c, int prLancamentos) {
+  const auto t0 = std::chrono::steady_clock::now();
+  PreparaDemaisELeituras(c, prLancamentos);
+  std::printf("demais documentos e reduções Z: %d de cada (%.2f s para gravá-los)\n", prLancamentos, Segundos(t0));
+  const std::string wPeriodo = "between date '2024-03-01' and date '2024-03-31'";
+  auto Conta = [&](const std::string& prSQL) { return c.ValorSQL(prSQL).AsInt64(); };
+  {
+    TComponent wDono(nullptr);
+    auto* t = TTrocaGlobalDemaisDocumentosMGR::CreateMgr(&wDono, tltDemDocOpAqui);
+    t->FNatBCCred = {"3", "13"};
+    const TMedidaRun wTroca = TrocaEmpresa2(*t, c);
+    if (Conta("select count(*) from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = 2 and BDNAT_BC_CRED = 13") != prLancamentos)
+      throw Exception("A troca da natureza da base de crédito não chegou a todos os documentos.");
+    const TMedidaRun wPiso = Piso(
+        c, {"update OKA_EMP_TMOVDEMAISDOC_F100 set BDNAT_BC_CRED = 3 where (BDNAT_BC_CRED = 13) and (BDCODEMP = 2) and "
+            "bdchave in (select BDCHAVE from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = 2 and BDIND_OPER = 1 and "
+            "BDDT_OPER " + wPeriodo + ")"});
+    Compara("troca da natureza da base de crédito dos demais documentos", wTroca, wPiso, prLancamentos);
+  }
+  {
+    TComponent wDono(nullptr);
+    auto* t = TTrocaGlobalReducaoZMGR::CreateMgr(&wDono);
+    t->FCFOP = {"5102000", "5405000"};
+    const TMedidaRun wTroca = TrocaEmpresa2(*t, c);
+    if (Conta("select count(*) from OKA_EMP_TREDZVARCFOP where BDCODEMP = 2 and BDCODNAT = 5405000") != 2LL * prLancamentos ||
+        Conta("select count(*) from OKA_EMP_TREDZC490 where BDCODEMP = 2 and BDCODNAT = 5405000") != prLancamentos)
+      throw Exception("A troca do CFOP não chegou a todas as linhas e registros C490.");
+    // Back to 5102: the first line and the analytical row of each reading.
+    const std::string wLeituras = " and BDCHAVE in (select MOV.BDCHAVE from OKA_EMP_TREDZ MOV where MOV.BDCODEMP = 2 and "
+                                  "MOV.BDDATAREDZ " + wPeriodo + ")";
+    const TMedidaRun wPiso = Piso(
+        c, {"update OKA_EMP_TREDZVARCFOP set BDCODNAT = 5102000 where (BDCODEMP = 2) and BDORDEMVARCFOP = 1" + wLeituras,
+            "update OKA_EMP_TITEMDOCECF set BDCODNAT = 5102000 where (BDCODEMP = 2) and BDCODNAT = 5405000" + wLeituras,
+            "update OKA_EMP_TREDZC490 set BDCODNAT = 5102000 where (BDCODEMP = 2) and BDCODNAT = 5405000" + wLeituras});
+    Compara("troca do CFOP das reduções Z (linhas, itens do ECF e C490)", wTroca, wPiso, prLancamentos);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,6 +331,7 @@ int main(int argc, char** argv) {
         Imprime("recontabilização dos serviços do período (comparação)", wPeriodoServicos, wLancamentos);
         std::printf("troca da atividade / recontabilização dos serviços: %.2f\n",
                     wAtividade.Segundos / (wPeriodoServicos.Segundos > 0 ? wPeriodoServicos.Segundos : 1e-9));
+        DemaisELeituras(wCon, wLancamentos);
         std::printf("pico de memória: %.1f MB\n", PicoMB());
         TConexaoBanco::DefineAtual(nullptr);
       },

@@ -622,6 +622,7 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   if (wDemais) {
     TParesComuns wSoRetencoes = wComuns;
     wSoRetencoes.ReceitaPIS = wSoRetencoes.ReceitaCOFINS = wSoRetencoes.ReceitaCSLL = wSoRetencoes.NaturezaRetencao = {};
+    wSoRetencoes.Pagamento = {};
     wSoRetencoes.Imovel = wSoRetencoes.ContaBancaria = wSoRetencoes.TipoLancamento = wSoRetencoes.TipoMovimento = {};
     bool wOutras = wMercadorias.Algum() || wSaidas.Algum() || wSoRetencoes.Algum() || wDemaisPares.Deducoes();
     for (const TParTroca* p : std::initializer_list<const TParTroca*>{&wNatureza, &wEspecie, &wSerie, &wSubSerie, &wSituacao})
@@ -632,7 +633,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     if (wOutras)
       throw EUsoComando("Nos demais documentos a troca é de participante, produto, CST do PIS e da COFINS, códigos de "
                         "receita do PIS, da COFINS, da CSLL e do IR, natureza da retenção, origem do crédito, conta, "
-                        "naturezas, moeda, tipo de centro de custo, SCP e dados de produtor rural.");
+                        "naturezas, moeda, condição de pagamento, tipo de centro de custo, SCP e dados de produtor "
+                        "rural.");
   }
   for (const char* o : {"--filtro-documento-inicial", "--filtro-documento-final"})
     if (Texto(prOpcoes, o, 15).find_first_not_of("0123456789") != std::string::npos)

@@ -104,14 +104,17 @@ std::string TTrocaGlobalCadastroProdutosMGR::Filtros() {
   const auto& f = FFiltro;
   const Currency z;
   auto i = [&](const char* c, int v) {
-    if (v != 0) w = PreencheFiltroScript(w, c, std::to_string(v));
+    if (v != 0 && TemColuna(c, "o filtro")) w = PreencheFiltroScript(w, c, std::to_string(v));
   };
   auto m = [&](const char* c, const Currency& v) {
-    if (!(v == z)) w = PreencheFiltroScript(w, c, v.ToString('.'));
+    if (!(v == z) && TemColuna(c, "o filtro")) w = PreencheFiltroScript(w, c, v.ToString('.'));
+  };
+  auto t = [&](const char* c, const std::string& v) {
+    if (!Trim(v).empty() && TemColuna(c, "o filtro")) w = PreencheFiltroScript(w, c, v);
   };
   i("BDCODPROD", f.CodProd);
-  w = PreencheFiltroScript(w, "BDCODSAIDA", f.CodSaida);
-  w = PreencheFiltroScript(w, "BDDESCPROD", f.DescProd);
+  t("BDCODSAIDA", f.CodSaida);
+  t("BDDESCPROD", f.DescProd);
   i("BDCODUNIMED", f.CodUniMed);
   i("BDNCMPROD", f.CodNCMProd);
   i("BDCODTIPOSER", f.CodTipoSer);
@@ -137,13 +140,24 @@ std::string TTrocaGlobalCadastroProdutosMGR::Filtros() {
 
 std::string TTrocaGlobalCadastroProdutosMGR::GetCondicoesSQLCabecalho(const std::string& prColuna,
                                                                       const std::string& prDe) {
-  std::string w = " WHERE BDCODEMP = " + std::to_string(FCODEMP);
-  if (FTabela == "TMP_TCADPRO_TEMP") w += " AND BDSESSAO = " + std::to_string(FSessao);
+  // The products an import session staged are its company's (a session stages one company's
+  // products, and holds no company column): the session alone names them.
+  std::string w = Sessao() ? " WHERE BDSESSAO = " + std::to_string(FSessao) : " WHERE BDCODEMP = " + std::to_string(FCODEMP);
   w += " AND " + prDe;
   const std::string f = Filtros();
   if (!f.empty()) w += " and " + f.substr(std::string(" where ").size());
   (void)prColuna;
   return w;
+}
+
+bool TTrocaGlobalCadastroProdutosMGR::Sessao() const { return FTabela == "TMP_TCADPRO_TEMP"; }
+
+bool TTrocaGlobalCadastroProdutosMGR::TemColuna(const std::string& prColuna, const std::string& prCampo) {
+  if (FColunas.count(UpperCase(prColuna)) > 0) return true;
+  if (FRecusa.empty())
+    FRecusa = "Troca global recusada: " + std::string(Sessao() ? "os produtos da importação" : "os produtos") +
+              " não têm " + (prCampo == "o filtro" ? "o campo do filtro " + prColuna : "\"" + prCampo + "\"") + ".";
+  return false;
 }
 
 // ---- statements
@@ -185,14 +199,14 @@ void TTrocaGlobalCadastroProdutosMGR::AddScriptUpdate() {
   };
   auto wInt = [&](const TDePara<int>& p, bool prNuloComZero = false, bool prAceitaZero = false) {
     const bool wTroca = prAceitaZero ? (p.De != p.Para && p.Para >= 0) : (prNuloComZero ? p.De != p.Para : Troca(p));
-    if (!wTroca || FTrocaAbortada) return;
+    if (!wTroca || FTrocaAbortada || !TemColuna(p.FieldBD, p.Campo)) return;
     const std::string v = prNuloComZero && p.Para == 0 ? std::string("NULL") : std::to_string(p.Para);
     FScriptUpdate.push_back("UPDATE " + t + " SET " + p.FieldBD + " = " + v +
                             GetCondicoesSQLCabecalho(p.FieldBD, wCondInt(p.FieldBD, p.De)));
     Registra(p.Campo, std::to_string(p.De), std::to_string(p.Para));
   };
   auto wMoeda = [&](const TDePara<Currency>& p) {
-    if (!Troca(p) || FTrocaAbortada) return;
+    if (!Troca(p) || FTrocaAbortada || !TemColuna(p.FieldBD, p.Campo)) return;
     const Currency z;
     const std::string c = p.FieldBD;
     const std::string wDe = p.De == z ? "((" + c + " is null) or (" + c + " = 0))" : "(" + c + " = " + p.De.ToString('.') + ")";
@@ -201,7 +215,7 @@ void TTrocaGlobalCadastroProdutosMGR::AddScriptUpdate() {
     Registra(p.Campo, p.De.ToString(), p.Para.ToString());
   };
   auto wLogico = [&](const TDePara<bool>& p, const std::string& prMais) {
-    if (!Troca(p) || FTrocaAbortada) return;
+    if (!Troca(p) || FTrocaAbortada || !TemColuna(p.FieldBD, p.Campo)) return;
     const std::string c = p.FieldBD;
     const std::string wDe = p.De ? "(" + c + " = 'TRUE')" : "((" + c + " IS NULL) OR (" + c + " = 'FALSE'))";
     FScriptUpdate.push_back("UPDATE " + t + " SET " + c + " = " + Logico(p.Para) + prMais +
@@ -211,7 +225,7 @@ void TTrocaGlobalCadastroProdutosMGR::AddScriptUpdate() {
   auto& g = FAcoes.DadosGerais;
   wInt(g.CodUniMed);
   // The NCM: first the exceptions the new NCM does not have (asked); then the NCM, as its digits.
-  if (Troca(g.NCM)) {
+  if (Troca(g.NCM) && TemColuna(g.NCM.FieldBD, g.NCM.Campo)) {
     LimpaExcecoes();
     if (!FTrocaAbortada) {
       const std::string wDe = g.NCM.De == 0 ? "((BDNCMPROD IS NULL) OR (TRIM(BDNCMPROD) IN ('', '0')))"
@@ -222,7 +236,7 @@ void TTrocaGlobalCadastroProdutosMGR::AddScriptUpdate() {
     }
   }
   wInt(g.Excecao, true);
-  if (Troca(g.CodIAT) && !FTrocaAbortada) {
+  if (Troca(g.CodIAT) && !FTrocaAbortada && TemColuna(g.CodIAT.FieldBD, g.CodIAT.Campo)) {
     const std::string d = Trim(g.CodIAT.De);
     FScriptUpdate.push_back("UPDATE " + t + " SET BDCODIAT = " + LiteralProduto(Trim(g.CodIAT.Para)) +
                             GetCondicoesSQLCabecalho("BDCODIAT", d.empty() ? "((BDCODIAT IS NULL) OR (BDCODIAT = ''))"
@@ -285,8 +299,23 @@ bool TTrocaGlobalCadastroProdutosMGR::Execute() {
     FMsgFinal = "Troca global recusada: informe a empresa dos produtos.";
     return false;
   }
+  if (Sessao() && FSessao <= 0) {
+    FMsgFinal = "Troca global recusada: informe a sessão da importação dos produtos.";
+    return false;
+  }
+  // The columns of the target table: a pair or filter of a column it has not is refused.
+  FColunas.clear();
+  for (const auto& l : TConexaoBanco::Atual().ConsultaSQL(
+           "select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = " + LiteralProduto(FTabela)))
+    FColunas.insert(UpperCase(Trim(l[0].AsStringDef())));
+  FRecusa.clear();
   PreencheCampos();
   AddScriptUpdate();
+  if (!FRecusa.empty()) {
+    FScriptUpdate.clear();
+    FMsgFinal = FRecusa;
+    return false;
+  }
   if (FTrocaAbortada) {
     FScriptUpdate.clear();
     GravaLog();

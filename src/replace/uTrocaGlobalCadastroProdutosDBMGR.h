@@ -5,6 +5,7 @@
 // TIPI exceptions the new NCM does not have, after a confirmation. Each replaced pair is written to
 // the process log.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,9 @@ public:
   explicit TTrocaGlobalCadastroProdutosMGR(TComponent* prOwner) : TComponent(prOwner) {}
 
   void SetCODEMP(int prEmpresa) { FCODEMP = prEmpresa; }
-  // TCADPRO_VINC (the registry) or TMP_TCADPRO_TEMP (an import session, with SetSessao).
+  // TCADPRO_VINC (the registry) or TMP_TCADPRO_TEMP (the products an import session staged, with
+  // SetSessao: the session's company's; a pair or filter of a column the session does not stage,
+  // such as the unit or the NCM, is refused).
   void SetTabela(const std::string& prTabela) { FTabela = prTabela; }
   void SetSessao(int prSessao) { FSessao = prSessao; }
   TAcoes& GetAcoes() { return FAcoes; }
@@ -94,6 +97,11 @@ private:
   std::string Filtros();
   void Registra(const std::string& prCampo, const std::string& prDe, const std::string& prPara);
   void GravaLog();
+  // Whether the target is an import session's staged products.
+  bool Sessao() const;
+  // Whether the target table has column prColuna; when not, the run's refusal names prCampo (the
+  // pair's caption, or "o filtro").
+  bool TemColuna(const std::string& prColuna, const std::string& prCampo);
 
   int FCODEMP = 0;
   int FSessao = 0;
@@ -105,6 +113,8 @@ private:
   bool FTrocaAbortada = false;
   std::string FMensagemTrocaAbortada;
   std::string FMsgFinal;
+  std::set<std::string> FColunas;  // of the target table, upper-cased
+  std::string FRecusa;             // the first pair or filter of a column the table has not
 };
 
 }  // namespace escrita

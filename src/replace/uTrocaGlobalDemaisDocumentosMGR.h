@@ -5,7 +5,8 @@
 // cost-centre type, product, SCP and participant, with the operation-indicator, product and NCM
 // filters. The documents whose postings depend on what changed are posted again in the run's
 // transaction as a save posts them; a participant change also puts the new name in the complement
-// of the postings of the documents' settlements.
+// of the postings of the documents' settlements; a payment-condition change leaves the documents
+// that went on credit with the installments of the company's payment plan.
 
 #include <string>
 #include <vector>
@@ -52,12 +53,37 @@ public:
   // Whether the run posts the selected documents again.
   bool DeveRecontabilizar() const;
 
+  // ---- import batch ----
+  // Applies the replacements to the documents of an import batch under review: prMovimento holds
+  // them, with their withholding rows and installments aggregated. Each pair reaches the documents
+  // that hold its de, as over the stored documents. Nothing is written to the database: the import's
+  // confirmation writes the rows. Answers whether the run went through ("Troca realizada com
+  // sucesso!" in GetMensagem).
+  bool ExecuteImportacao(TDAOFactory* prMovimento);
+  // Whether the current document of the batch passes the filter (its values as they are).
+  bool GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento);
+  // The run over the documents an import staged in session prSessao (a SPED file's F100 staged in
+  // packets), before the import's confirmation writes them: the codes, CSTs, account and
+  // participant (with the registry's name, state and document) of the session's documents of the
+  // company, period and kind that hold each de, in the session table only (nothing stored, posted
+  // or logged). The payment condition, currency, SCP and withholding pairs are refused with their
+  // line. Answers whether the run went through.
+  bool ExecuteSessaoImportacao(int prSessao);
+
 protected:
   void BeforeExecute() override;
   void AddScriptUpdate() override;
   void AposScript() override;
+  // The documents that went on credit (and lost or had no installments) get the installments of the
+  // company's payment plan, as the import of a document on credit gives them: the operation value
+  // split by the plan's days from the operation date, less the withholdings the company deducts.
+  void ScriptParcelasAutomaticas(std::vector<std::string>& prScript) override;
 
 private:
+  // The pairs applied to the current document of a batch (in edit state) and its withholding rows.
+  void AplicaTrocaDao(TDAOFactory& prMovimento);
+  // The refusals of a run that come before anything is changed (empty: none).
+  std::string Recusa();
   void ScriptF100();
   // The participant condition of the pair over column prColuna.
   std::string CondicaoParticipante(const std::string& prColuna) const;

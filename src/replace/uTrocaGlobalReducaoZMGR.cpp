@@ -4,6 +4,7 @@
 #include "replace/uTrocaGlobalReducaoZMGR.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
@@ -94,6 +95,22 @@ void TTrocaGlobalReducaoZMGR::BeforeExecute() {
 // ---- fragments
 
 std::string TTrocaGlobalReducaoZMGR::Leituras(const std::string& prColuna) {
+  if (FSessao > 0) {
+    // The session's readings of the company and period; the row of the same session (the staged keys
+    // are the session's own).
+    const std::string p = prColuna.substr(0, prColuna.size() - std::string("BDCHAVE").size());
+    std::string w = "(" + p + "BDSESSAO = " + std::to_string(FSessao) + ") and " + prColuna +
+                    " in (select MOV.BDCHAVE from " + GetOKA_EMP_TREDZ() + " MOV where MOV.BDSESSAO = " +
+                    std::to_string(FSessao) + " and MOV.BDCODEMP = " + std::to_string(FEmpresa);
+    for (const auto& [wData, wOp] : {std::pair<const TDateTime*, const char*>{&FDataIni, " >= "},
+                                     std::pair<const TDateTime*, const char*>{&FDataFim, " <= "}})
+      if (!wData->IsEmpty()) {
+        TTextoSQL d;
+        d.Data(*wData);
+        w += " and MOV.BDDATAREDZ" + std::string(wOp) + d.Texto();
+      }
+    return w + ")";
+  }
   return GetWhereChaveBetween("", prColuna, true) + prColuna + " in (select MOV.BDCHAVE from " + GetOKA_EMP_TREDZ() +
          " MOV where " + GetCondicoesSQLCabecalho(tcaNenhum, "MOV", false) + ")";
 }
@@ -272,10 +289,136 @@ void TTrocaGlobalReducaoZMGR::ScriptSN() {
   }
 }
 
+// ---- import session
+
+bool TTrocaGlobalReducaoZMGR::ExecuteSessaoImportacao(int prSessao) {
+  FScriptUpdate.clear();
+  FMensagem.clear();
+  FQtdSelecionados = 0;
+  delete FInconsistencia;
+  FInconsistencia = new TInconsistencias_KVT(this);
+  if (FEmpresa <= 0) throw Exception("Empresa não informada para a troca global.");
+  if (prSessao <= 0) {
+    FMensagem = "Troca global recusada: informe a sessão da importação das reduções Z.";
+    return false;
+  }
+  // The lines' participant, SCP and payment condition, the F500 rows (not staged by the import) and
+  // the withholdings are not replaced in a session.
+  bool wOutra = FParticipante.Pedido() || FSCP.Pedido() || AlteraCondicaoPagamento() || FNatRecF500.Pedido() ||
+                FCSTPISF500.Pedido() || FCSTCOFINSF500.Pedido();
+  for (const TParTroca* p : {&FNaturezaRetencao, &FReceitaPIS, &FReceitaCOFINS, &FReceitaCSLL, &FReceitaINSS})
+    wOutra = wOutra || p->Pedido();
+  if (wOutra) {
+    FMensagem = "Troca global recusada: nas reduções Z da sessão da importação só são trocados o CFOP das linhas e dos "
+                "registros C490 e os códigos dos registros C425, C460, C470 e C490.";
+    return false;
+  }
+  if (FCFOP.Pedido() && !TrocaCFOP()) {
+    FMensagem = "Troca global recusada: informe o CFOP de e o CFOP para.";
+    return false;
+  }
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  // The Simples Nacional bases the import staged for the lines follow their CFOP: a company of the
+  // Simples Nacional replaces the CFOP of its stored readings.
+  if (TrocaCFOP()) {
+    const auto wEnq = c.ConsultaSQL("select coalesce(BDCODENQFED, 0) from TEMPRESAS where BDCODEMP = " + e);
+    const int64_t n = wEnq.empty() ? 0 : wEnq[0][0].AsInt64Def();
+    if (n == 1 || n == 2) {
+      FMensagem = "Troca global recusada: numa empresa do Simples Nacional o CFOP das reduções Z é trocado depois de "
+                  "confirmada a importação (escrita troca-global --tipo reducao-z).";
+      return false;
+    }
+  }
+  const bool wSessaoAntes = GetHugeFileForTpIntegracao();
+  SetHugeFileForTpIntegracao(true);
+  FSessao = prSessao;
+  struct TVolta {
+    TTrocaGlobalReducaoZMGR& F;
+    bool FSessaoAntes;
+    ~TVolta() {
+      F.FSessao = 0;
+      F.SetHugeFileForTpIntegracao(FSessaoAntes);
+    }
+  } wVolta{*this, wSessaoAntes};
+  try {
+    const auto r = c.ConsultaSQL("select count(*) from " + GetOKA_EMP_TREDZ() + " where " + Leituras("BDCHAVE"));
+    FQtdSelecionados = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
+    if (FQtdSelecionados == 0) {
+      FMensagem = "Nenhum lançamento encontrado para a troca.";
+      return true;
+    }
+    // The CFOP of the lines and of the analytical rows (the ECF items keep theirs: their CFOP is the
+    // file's).
+    if (TrocaCFOP()) {
+      ScriptCFOP(GetOKA_EMP_TREDZVARCFOP(), true);
+      ScriptCFOP(GetOKA_EMP_TREDZC490(), false);
+      FTrocouCFOP = true;
+    }
+    for (const std::string& t : {GetOKA_EMP_TREDZC425(), GetOKA_EMP_TREDZC425ALIQ(), GetOKA_EMP_TREDZC425ALIQISS()}) {
+      ScriptColuna(t, "BDCODPROD", FProdutoC425, false);
+      ScriptColuna(t, "BDCODCSTPIS", FCSTPISC425, false);
+      ScriptColuna(t, "BDCODCSTCOF", FCSTCOFINSC425, false);
+      ScriptColuna(t, "BDCODNATREC", FNatRecC425, false);
+    }
+    ScriptColuna(GetOKA_EMP_TDOCECF(), "BDCODDOCFIS", FDocFisC460, false);
+    ScriptColuna(GetOKA_EMP_TITEMDOCECF(), "BDCODPROD", FProdutoC470, true);
+    ScriptColuna(GetOKA_EMP_TITEMDOCECF(), "BDCODCSTPIS", FCSTPISC470, true);
+    ScriptColuna(GetOKA_EMP_TITEMDOCECF(), "BDCODCSTCOF", FCSTCOFINSC470, true);
+    ScriptColuna(GetOKA_EMP_TITEMDOCECF(), "BDCODCSTICMS", FCSTICMSC470, true);
+    ScriptColuna(GetOKA_EMP_TITEMDOCECF(), "BDCODNATREC", FNatRecC470, true);
+    ScriptColuna(GetOKA_EMP_TREDZC490(), "BDCODCSTICMS", FCSTICMSC490, true);
+    ScriptColuna(GetOKA_EMP_TREDZC490(), "BDCODOBS", FObsC490, true);
+  } catch (const Exception& x) {
+    FScriptUpdate.clear();
+    FMensagem = x.Message();
+    return false;
+  }
+  if (FScriptUpdate.empty()) {
+    FMensagem = "Nenhuma troca pedida.";
+    return false;
+  }
+  const std::string wErro = Executa_Script(FScriptUpdate);
+  if (!wErro.empty()) {
+    FMensagem = "Erro ao executar troca!\rErro: " + wErro;
+    return false;
+  }
+  FMensagem = "Troca realizada com sucesso!";
+  return true;
+}
+
 // ---- regeneration
 
 void TTrocaGlobalReducaoZMGR::AposScript() {
+  if (PodeAplicarPlanoCCAuto()) AplicaPlanoCCAuto();
   if (DeveRecontabilizar()) Recontabiliza();
+}
+
+bool TTrocaGlobalReducaoZMGR::PodeAplicarPlanoCCAuto() const { return TrocaCFOP() || AlteraCondicaoPagamento(); }
+
+void TTrocaGlobalReducaoZMGR::AplicaPlanoCCAuto() {
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  if (c.ConsultaSQL("select first 1 1 from OKA_BASE_TEMPPARINTEG where BDCODEMP = " + e +
+                    " and coalesce(BDCODPLANOCCAUTO, 0) > 0").empty())
+    return;
+  // The lines of the selected readings, month by month at the plan in force in the month, as the
+  // import of a reading applies it to every line.
+  const std::string d = "extract(year from z.BDDATAREDZ) * 100 + extract(month from z.BDDATAREDZ)";
+  const std::string wLeituras = " from TMP_OKA_EMP_TMOVTROCA t join OKA_EMP_TREDZ z on (z.BDCODEMP = t.BDCODEMP and "
+                                "z.BDCHAVE = t.BDCHAVE) where t.BDCODEMP = " + e;
+  for (const auto& l : c.ConsultaSQL("select distinct " + d + wLeituras)) {
+    if (l[0].IsNull()) continue;
+    const std::string r = std::to_string(l[0].AsInt64Def());
+    c.ExecSQL("delete from TMP_OKA_EMP_TPLANOCCAUTO_CHAVES where BDCODEMP = " + e);
+    c.ExecSQL("insert into TMP_OKA_EMP_TPLANOCCAUTO_CHAVES (BDCODEMP, BDCHAVE, BDORDEM) select v.BDCODEMP, v.BDCHAVE, "
+              "v.BDORDEMVARCFOP from TMP_OKA_EMP_TMOVTROCA t join OKA_EMP_TREDZ z on (z.BDCODEMP = t.BDCODEMP and "
+              "z.BDCHAVE = t.BDCHAVE) join OKA_EMP_TREDZVARCFOP v on (v.BDCODEMP = z.BDCODEMP and v.BDCHAVE = "
+              "z.BDCHAVE) where t.BDCODEMP = " + e + " and " + d + " = " + r);
+    c.ExecSQL("EXECUTE PROCEDURE SP_APLICA_PLANO_CC_AUTO('REDZ', " + e + ", " + r + ", 0, 0, 0, 0, 1)");
+  }
+  // The plan's log of stored rows is read by nobody here.
+  c.ExecSQL("delete from TMP_OKA_EMP_TPLANOCCAUTO_LOG");
 }
 
 void TTrocaGlobalReducaoZMGR::Recontabiliza() {

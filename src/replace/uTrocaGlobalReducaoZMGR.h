@@ -5,7 +5,8 @@
 // nature of revenue of the item totals (C425, under an ICMS or ISS rate too) and of the ECF items
 // (C470), the document model of the ECF documents (C460), the CST and observation of the
 // analytical rows (C490) and the F500 rows; the lines whose postings depend on what changed are
-// posted again in the run's transaction.
+// posted again in the run's transaction, and a CFOP or payment change gives the lines the cost-centre
+// lines of the company's automatic plan again.
 
 #include <string>
 #include <vector>
@@ -48,6 +49,17 @@ public:
   // Whether the lines are posted again.
   bool DeveRecontabilizar() const;
 
+  // ---- import session ----
+  // The run over the readings an import staged in session prSessao, before the import's
+  // confirmation writes them: the CFOP of the lines and of the analytical rows (C490; the ECF items
+  // keep the file's) and the codes of the C425 (under the ICMS and ISS rates too), C460, C470 and
+  // C490 rows of the session's readings of the company and period, in the session tables only
+  // (nothing stored, posted or logged: the confirmation writes and posts what the session holds).
+  // The lines' participant, SCP and payment condition, the F500 rows and the withholdings are
+  // refused with their line, and so is the CFOP of a company of the Simples Nacional (the session's
+  // bases follow the file's CFOP). Answers whether the run went through.
+  bool ExecuteSessaoImportacao(int prSessao);
+
 protected:
   void BeforeExecute() override;
   void AddScriptUpdate() override;
@@ -73,8 +85,14 @@ private:
                     bool prTexto = false);
   void ScriptSCP();
   void Recontabiliza();
+  // Whether the run changes what the company's automatic cost-centre plan decides the lines by (their
+  // CFOP, their payment condition): the lines of the selected readings then get the plan's
+  // cost-centre lines again, in the run's transaction.
+  bool PodeAplicarPlanoCCAuto() const;
+  void AplicaPlanoCCAuto();
 
   bool FTrocouCFOP = false;
+  int FSessao = 0;  // the import session of ExecuteSessaoImportacao while it runs
 };
 
 }  // namespace escrita

@@ -229,6 +229,77 @@ void TTrocaGlobalSaidaMGR::AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory*
   }
 }
 
+// ---- import session
+
+bool TTrocaGlobalSaidaMGR::ExecuteSessaoImportacao(int prSessao) {
+  FScriptUpdate.clear();
+  FMensagem.clear();
+  FQtdSelecionados = 0;
+  if (FEmpresa <= 0) throw Exception("Empresa não informada para a troca global.");
+  if (prSessao <= 0) {
+    FMensagem = "Troca global recusada: informe a sessão da importação das saídas.";
+    return false;
+  }
+  bool wOutra = false;
+  for (const TParTroca* p :
+       {&FCFOP, &FSituacao, &FParticipante, &FPagamento, &FNaturezaRetencao, &FReceitaPIS, &FReceitaCOFINS,
+        &FReceitaCSLL, &FReceitaINSS, &FNatRendPIS, &FNatRendCOFINS, &FNatRendCSLL, &FNatRendIRRF, &FImovelPR,
+        &FContaBancariaPR, &FEspecie, &FSerie, &FSubSerie, &FCSTPIS, &FCSTCOFINS, &FProduto, &FSCP, &FMoeda,
+        &FIndicadorObra, &FCNO, &FTipoServicoINSS, &FIncidenciaCPRB, &FEmpreendimento, &FObservacao, &FModeloPar,
+        &FEmitente, &FConsuFinal, &FOpInterna, &FFreteNFe, &FFreteCTe, &FContaD100, &FContaProduto, &FNaturezaFrete,
+        &FCSTPISD100, &FCSTCOFINSD100, &FCSTICMSItem, &FCSTICMSProduto, &FCSTIPIProduto, &FMovFisico,
+        &FBeneficioFiscal})
+    wOutra = wOutra || p->Pedido();
+  if (wOutra || FLancamentoPRDe != FLancamentoPRPara || FTipoMovPRDe != FTipoMovPRPara) {
+    FMensagem = "Troca global recusada: nas saídas da sessão da importação só o equipamento SAT é trocado.";
+    return false;
+  }
+  if (!FEquipamentoSATPar.Pedido()) {
+    FMensagem = "Nenhuma troca pedida.";
+    return false;
+  }
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wDe = Trim(FEquipamentoSATPar.De).empty() ? std::string()
+                                                              : NumeroExigido(FEquipamentoSATPar.De, "equipamento SAT");
+  const std::string wPara = Trim(FEquipamentoSATPar.Para).empty()
+                                ? std::string("NULL")
+                                : ValorSaida(NumeroExigido(FEquipamentoSATPar.Para, "equipamento SAT"));
+  if (wPara != "NULL" && c.ConsultaSQL("select 1 from OKA_BASE_TEQUIPASAT where BDCODEMP = " + e +
+                                       " and BDCODEQUIPSAT = " + wPara).empty()) {
+    FMensagem = "Troca global recusada: equipamento SAT " + wPara + " não cadastrado na empresa.";
+    return false;
+  }
+  // The session's coupons of the company and period, under the equipment filter.
+  std::string wFiltro = "BDSESSAO = " + std::to_string(prSessao) + " AND BDCODEMP = " + e + " AND BDMODELO = 59";
+  TTextoSQL d;
+  if (!FDataIni.IsEmpty()) {
+    d.Data(FDataIni);
+    wFiltro += " AND BDDATAEMISSAO >= " + d.Texto();
+  }
+  if (!FDataFim.IsEmpty()) {
+    TTextoSQL f;
+    f.Data(FDataFim);
+    wFiltro += " AND BDDATAEMISSAO <= " + f.Texto();
+  }
+  if (const std::string q = CodigoTroca(FEquipamentoSAT); !q.empty()) wFiltro += " AND BDCODEQUIPSAT = " + q;
+  const auto r = c.ConsultaSQL("select count(*) from TMP_OKA_EMP_TMOVSAI_TEMP where " + wFiltro);
+  FQtdSelecionados = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
+  if (FQtdSelecionados == 0) {
+    FMensagem = "Nenhum lançamento encontrado para a troca.";
+    return true;
+  }
+  FScriptUpdate.push_back("UPDATE TMP_OKA_EMP_TMOVSAI_TEMP SET BDCODEQUIPSAT = " + wPara + " WHERE " +
+                          GetCondCampoInt("BDCODEQUIPSAT", wDe) + " AND " + wFiltro);
+  const std::string wErro = Executa_Script(FScriptUpdate);
+  if (!wErro.empty()) {
+    FMensagem = "Erro ao executar troca!\rErro: " + wErro;
+    return false;
+  }
+  FMensagem = "Troca realizada com sucesso!";
+  return true;
+}
+
 // ---- the tax totals
 
 std::string TTrocaGlobalSaidaMGR::GetSQLNotasPgto(int prNatureza, int prCondPgtoDe) {

@@ -59,6 +59,16 @@ public:
   std::string GetSQLNotasPgto(int prNatureza, int prCondPgtoDe);
   bool GetCondicoesSQLCabecalhoDao(TDAOFactory& prMovimento, TDAOFactory* prItens) override;
 
+  // ---- import session ----
+  // The run over the exits an import staged in session prSessao (TMP_OKA_EMP_TMOVSAI_TEMP), before
+  // the import's confirmation writes them: only the SAT equipment of the session's coupons of the
+  // company and period (and equipment filter) is replaced; the stored exits, their postings and
+  // status are not touched (the confirmation writes and posts what the session holds). Any other
+  // pair is refused with its line (the F500, D400, CPRB, FUNDAP and energy pairs, of complement rows
+  // the session does not stage, are not applied); a para equipment the company has not registered
+  // too. Answers whether the run went through ("Troca realizada com sucesso!" in GetMensagem).
+  bool ExecuteSessaoImportacao(int prSessao);
+
 protected:
   void ScriptMercadorias() override;
   // In a batch under review only the SAT equipment of this class applies (the complement rows are

@@ -274,6 +274,12 @@ protected:
   void DeletaParcelamentoDao(TDAOFactory& prMovimento);
   // The insert of the automatic installment of the run's entries that went on credit and have none.
   std::string MontaScriptParcelamento();
+  // Appends to prScript the statements that give the run's entries that went on credit their
+  // automatic installments (run after the deletions of the installments that go): here the one of
+  // MontaScriptParcelamento.
+  virtual void ScriptParcelasAutomaticas(std::vector<std::string>& prScript) {
+    prScript.push_back(MontaScriptParcelamento());
+  }
   // Installments and settlements after the script, in the run's transaction: the installments of the
   // entries whose payment condition changed go (unless they go on credit keeping them) and the
   // automatic installments are generated again.

@@ -161,7 +161,9 @@ void TTroca_Global_lancamento_Padrao_YKMGR::SetDadosParcelamentoAutomatico() {
   std::vector<std::string> w;
   w.push_back("delete from TOL_" + wPar + "PGTO tol where tol.BDCODEMP = " + e + " and " +
               wCondicao("tol.BDCODEMP", "tol.BDCHAVELAN"));
-  w.push_back("delete from " + wPar + "PGTO_PR x where x.BDCODEMP = " + e + " and " + wCondicao("x.BDCODEMP", "x.BDCHAVE"));
+  // Other documents keep no rural-producer rows of their settlements.
+  if (!GetDemaisDocumentos())
+    w.push_back("delete from " + wPar + "PGTO_PR x where x.BDCODEMP = " + e + " and " + wCondicao("x.BDCODEMP", "x.BDCHAVE"));
   w.push_back("delete from " + wPar + "PGTO x where x.BDCODEMP = " + e + " and " + wCondicao("x.BDCODEMP", "x.BDCHAVE"));
   const std::string wDelete = TTrocaTemp::GetDeleteParcelas_CondPgto(FEmpresa, FChaveMin, FChaveMax, wPar, 0);
   if (!wDelete.empty()) w.push_back(wDelete);
@@ -169,7 +171,7 @@ void TTroca_Global_lancamento_Padrao_YKMGR::SetDadosParcelamentoAutomatico() {
   // installments automatically (or the run was asked to).
   if (IndiceFamilia(FPagamento.Para) == 1) {
     const auto r = Conexao().ConsultaSQL("select UPPER(TRIM(COALESCE(BDLANCAPARCELAAUTO, ''))) from TEMPRESAS where BDCODEMP = " + e);
-    if (FParcelaAutomatica || (!r.empty() && r[0][0].AsStringDef() == "TRUE")) w.push_back(MontaScriptParcelamento());
+    if (FParcelaAutomatica || (!r.empty() && r[0][0].AsStringDef() == "TRUE")) ScriptParcelasAutomaticas(w);
   }
   const std::string wErro = Executa_Script(w, true);
   if (!wErro.empty()) throw Exception(wErro);

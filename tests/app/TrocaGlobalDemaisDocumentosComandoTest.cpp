@@ -25,12 +25,13 @@ std::string LinhaF100(const std::map<int, std::string>& prValores) {
   return w;
 }
 
-// A rent paid to participant prDocumento: PIS and COFINS of CST 50, the withheld PIS, COFINS and
-// CSLL.
-std::string Aluguel(const std::string& prNumero, const std::string& prDocumento, const std::string& prValor) {
-  return LinhaF100({{2, "0"},      {3, prDocumento}, {5, "20240310"}, {6, prNumero},  {7, "V"},
+// A rent paid to participant prDocumento (nature of the credit base 05, rents of buildings): PIS and
+// COFINS of CST 50, the withheld PIS, COFINS and CSLL; prTipo the document type (none: empty).
+std::string Aluguel(const std::string& prNumero, const std::string& prDocumento, const std::string& prValor,
+                    const std::string& prTipo = {}) {
+  return LinhaF100({{1, prTipo},   {2, "0"},      {3, prDocumento}, {5, "20240310"}, {6, prNumero},  {7, "V"},
                     {8, prValor},  {11, "50"},       {12, prValor},   {13, "1.65"},   {15, "50"},
-                    {16, prValor}, {17, "7.60"},     {21, "Aluguel " + prNumero},     {23, "6.50"},
+                    {16, prValor}, {17, "7.60"},     {19, "05"},          {21, "Aluguel " + prNumero},     {23, "6.50"},
                     {25, "30.00"}, {27, "10.00"},    {29, "3"}});
 }
 
@@ -115,7 +116,7 @@ TEST_F(TrocaGlobalDemaisDocumentosComando, ParticipanteDasPessoasJuridicasCSTeSC
   }
   // The pairs of other kinds are a bad command line on other documents, and the other documents'
   // ones on other kinds.
-  for (const char* o : {"--natureza 5102:5405", "--especie :NF", "--modelo 55:65", "--pagamento 0:1", "--filtro-natureza 5102",
+  for (const char* o : {"--natureza 5102:5405", "--especie :NF", "--modelo 55:65", "--filtro-natureza 5102",
                         "--participante-tipo xx --participante 1:2"}) {
     SCOPED_TRACE(o);
     EXPECT_EQ(Escrita(b + o, s), 2) << s;
@@ -200,12 +201,149 @@ TEST_F(TrocaGlobalDemaisDocumentosComando, NaturezaDaRetencaoDasLinhasDeRetencao
       ConfereLivros("natureza da retenção");
     }
   }
-  // The INSS and the payment condition are not pairs of other documents.
-  for (const char* o : {"--receita-inss :1162", "--pagamento 0:1"}) {
+  // The INSS is not a pair of other documents.
+  for (const char* o : {"--receita-inss :1162"}) {
     SCOPED_TRACE(o);
     EXPECT_EQ(Escrita(b + o, s), 2) << s;
   }
   EXPECT_EQ(wRetencoes(1), wAntes);
+}
+
+// The payment condition of the documents: company 1's rents, imported in cash, taken on credit once
+// the company generates its installments with its payment plan, hold what company 2's same file
+// imported on credit holds (condition, installments of the plan, less the withholdings the company
+// deducts, and the postings), and each goes pending once a run; before the company generates
+// installments they go on credit without any; on credit back to cash takes the installments away
+// and the documents are as imported again; each run twice, company 2 untouched.
+TEST_F(TrocaGlobalDemaisDocumentosComando, CondicaoDePagamentoComAsParcelasDoPlanoDaEmpresa) {
+  std::string s;
+  const std::string a = GravaLinhas("demais.txt", {Aluguel("301", "12.345.678/0001-95", "1500.00", "7"),
+                                                   Aluguel("302", "12.345.678/0001-95", "2750.40", "7")});
+  // The on-line plan of both companies and the accounts of the rents' type, in cash and on credit,
+  // with those of the withholdings, as the office configures them on their screens.
+  {
+    auto& c = FBanco.Conexao();
+    for (const char* e : {"1", "2"}) {
+      c.ExecSQL(std::string("update TEMPRESAS_REF set BDCODPLAPADRAO = 3, BDCODHIST = 4 where BDCODEMP = ") + e);
+      c.ExecSQL(std::string("update or insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) "
+                            "values (") + e + ", 202401, 1) matching (BDCODEMP, BDREFERENCIA)");
+    }
+    c.ExecSQL("update or insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, "
+              "BDTIPOINTCOFINS) values (1, 0, 0, 0, 0) matching (BDCODPLANOONLINE)");
+    c.ExecSQL("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) values (7, 'Aluguel')");
+    // The row of the official table of the natures of the credit base the rents carry, as an office
+    // database holds it (the template of the command tests comes without it).
+    c.ExecSQL("update or insert into OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) values (5, "
+              "'Aluguéis de prédios', 5) matching (BDNAT_BC_CRED)");
+    int wChave = 0;
+    for (const char* o : {"AQUI", "REC"}) {
+      const std::string k = o;
+      const struct {
+        std::string Formula;
+        int Debito, Credito;
+      } cContas[] = {{"DEMDOCVOP" + k + "OPE(7)", 3101, 1101}, {"DEMDOCPOP" + k + "OPE(7)", 3101, 2101},
+                     {"DEMDOCVOP" + k + "PIS(7)", 1201, 3201},  {"DEMDOCPOP" + k + "PIS(7)", 1201, 3201},
+                     {"DEMDOCVOP" + k + "COF(7)", 1202, 3202},  {"DEMDOCPOP" + k + "COF(7)", 1202, 3202},
+                     {"DEMDOCOP" + k + "RETPIS", 0, 2161},      {"DEMDOCOP" + k + "RETCOF", 0, 2162},
+                     {"DEMDOCOP" + k + "RETCSLL", 0, 2163}};
+      for (const auto& x : cContas)
+        c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                  "BDCONTACREDPROV) values (" + std::to_string(++wChave) + ", 1, '" + x.Formula + "', " +
+                  std::to_string(x.Debito) + ", " + std::to_string(x.Credito) + ")");
+    }
+  }
+  // The payment plan and the company's installment settings, stored as their screens store them (no
+  // command sets them): two installments, at 15 and 45 days, less the PIS, COFINS and CSLL withheld.
+  auto& c = FBanco.Conexao();
+  c.ExecSQL("insert into TPLANO_PAGAMENTO (BDCODIGOPLA, BDQTDPARCELAS, BDNUMDIAS) values (4, 2, 0)");
+  c.ExecSQL("insert into TPLANO_PAGAMENTO_DIAS (BDCODIGOPLA, BDORDEM, BDDIAS) values (4, 1, 15)");
+  c.ExecSQL("insert into TPLANO_PAGAMENTO_DIAS (BDCODIGOPLA, BDORDEM, BDDIAS) values (4, 2, 45)");
+  auto wParcelasAutomaticas = [&](int prEmp) {
+    FBanco.Conexao().ExecSQL("update TEMPRESAS set BDLANCAPARCELAAUTO = 'TRUE', BDMANTERPARCELAS = 'FALSE', "
+                             "BDCODIGOPLA = 4, BDRETPARPIS = 'TRUE', BDRETPARCOFINS = 'TRUE', BDRETPARCSLL = 'TRUE' "
+                             "where BDCODEMP = " + std::to_string(prEmp));
+  };
+  wParcelasAutomaticas(2);
+  for (const char* e : {"1", "2"})
+    ASSERT_EQ(Escrita(std::string("importar demais-documentos --inicio 2024-03-01 --fim 2024-03-31 --empresa ") + e + " " +
+                          teste::EmAspasShell(a),
+                      s),
+              0)
+        << s;
+  // The documents by number with their condition and installments, and the postings, of a company.
+  auto wDocumentos = [&](int prEmp) {
+    return Linhas("select d.BDNUMDOC, d.BDCONDPGTO, p.BDORDEMPAR, p.BDPARCELAPAR, p.BDCODIGOPLA, "
+                  "cast(p.BDDATAVENCTOPAR as varchar(10)), cast(p.BDVALORPAR as numeric(18,2)), cast(p.BDVALORBRUTO "
+                  "as numeric(18,2)), cast(p.BDVALORRETPIS as numeric(18,2)), cast(p.BDVALORRETCOFINS as "
+                  "numeric(18,2)), cast(p.BDVALORRETCSLL as numeric(18,2)), p.BDDUPLICATAPAR from "
+                  "OKA_EMP_TMOVDEMAISDOC_F100 d left join OKA_EMP_TMOVF100PAR p on (p.BDCODEMP = d.BDCODEMP and "
+                  "p.BDCHAVE = d.BDCHAVE) where d.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 3");
+  };
+  auto wLancamentos = [&](int prEmp) {
+    return Linhas("select l.BDDEBITO, l.BDCREDITO, cast(l.BDVALOR as numeric(18,2)) from QNAB_EMPRESAS_TLAN l where "
+                  "l.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 2, 3");
+  };
+  auto wPendentes = [&](int prEmp) {
+    return Valor("select count(*) from OKA_EMP_TF100STATUS where BDCODEMP = " + std::to_string(prEmp));
+  };
+  const auto wAVista = wDocumentos(1);
+  const auto wLivroAVista = wLancamentos(1);
+  const auto wOutra = wDocumentos(2);
+  const auto wLivroOutra = wLancamentos(2);
+  ASSERT_EQ(wAVista.size(), 2u);
+  // On credit the value goes to the supplier's account, in cash to the bank's.
+  EXPECT_EQ(wLivroOutra[0], "-|2101|1453,50");
+  EXPECT_EQ(wLivroAVista[0], "-|1101|1453,50");
+  ASSERT_EQ(wLivroOutra.size(), 10u);
+  for (const auto& l : wAVista) EXPECT_EQ(l.substr(3), "|0|-|-|-|-|-|-|-|-|-|-") << l;
+  // 1500.00 - 6.50 - 30.00 - 10.00 in two, the residue on the first, at 15 and 45 days of 2024-03-10.
+  ASSERT_EQ(wOutra.size(), 4u);
+  EXPECT_EQ(wOutra[0].substr(0, 48), "301|1|1|1|4|2024-03-25|726,75|750,00|3,25|15,00|");
+  EXPECT_EQ(wOutra[1].substr(0, 46), "301|1|2|2|4|2024-04-24|726,75|750,00|3,25|15,0");
+  ConfereLivros("importação");
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo demais-documentos-aqui ";
+  // Before the company generates installments: on credit without any (and no installment of the
+  // entries' kind either), back to cash as imported.
+  {
+    EXPECT_EQ(Escrita(b + "--pagamento 0:1 --sim", s), 0) << s;
+    EXPECT_NE(s.find("Troca realizada com sucesso!"), std::string::npos) << s;
+    for (const auto& l : wDocumentos(1)) EXPECT_EQ(l.substr(3), "|1|-|-|-|-|-|-|-|-|-|-") << l;
+    EXPECT_EQ(wLancamentos(1)[0], "-|2101|1453,50");
+    ConfereLivros("a prazo sem parcelas");
+    EXPECT_EQ(Escrita(b + "--pagamento 1:0 --sim", s), 0) << s;
+    EXPECT_EQ(wDocumentos(1), wAVista);
+    EXPECT_EQ(wLancamentos(1), wLivroAVista);
+    EXPECT_EQ(wPendentes(1), 2);
+  }
+  wParcelasAutomaticas(1);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE("a prazo " + std::to_string(wVez));
+    EXPECT_EQ(Escrita(b + "--pagamento 0:1 --sim", s), 0) << s;
+    EXPECT_NE(s.find("troca-global: empresa 1: lançamentos selecionados: 2; Troca realizada com sucesso!"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(wDocumentos(1), wOutra);
+    EXPECT_EQ(wLancamentos(1), wLivroOutra);
+    // Each document went pending once more (cash to credit).
+    EXPECT_EQ(wPendentes(1), 4);
+    EXPECT_EQ(Linhas("select distinct BDCODJUS from OKA_EMP_TF100STATUS where BDCODEMP = 1"),
+              std::vector<std::string>{"2"});
+    EXPECT_EQ(wDocumentos(2), wOutra);
+    EXPECT_EQ(wLancamentos(2), wLivroOutra);
+    EXPECT_EQ(wPendentes(2), 0);
+    ConfereLivros("a prazo");
+  }
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE("à vista " + std::to_string(wVez));
+    EXPECT_EQ(Escrita(b + "--pagamento 1:0 --sim", s), 0) << s;
+    EXPECT_NE(s.find("Troca realizada com sucesso!"), std::string::npos) << s;
+    EXPECT_EQ(wDocumentos(1), wAVista);
+    EXPECT_EQ(wLancamentos(1), wLivroAVista);
+    EXPECT_EQ(wPendentes(1), 4);
+    EXPECT_EQ(wDocumentos(2), wOutra);
+    EXPECT_EQ(wLancamentos(2), wLivroOutra);
+    ConfereLivros("à vista");
+  }
 }
 
 }  // namespace TrocaGlobalDemaisDocumentosComandoTest_

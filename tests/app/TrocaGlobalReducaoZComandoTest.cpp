@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "redz/uOKA_EMP_TREDZDADOSSPEDDBMGR.h"
+#include "support/CentrosCustoLeiturasTeste.h"
 #include "support/NFeTeste.h"
 
 namespace escrita {
@@ -522,6 +524,121 @@ TEST_F(TrocaGlobalReducaoZComando, CondicaoDePagamentoDasLinhas) {
         << wAVista[i];
   }
   ConfereLivros("participante das linhas de outros");
+}
+
+// The cost centres of the lines follow their CFOP as the import of each reading gives them: both
+// companies have the automatic plan of the readings (the lines of 5405 apportioned 60/40, the others
+// whole to one account); company 1's lines of 5102 taken to 5405 hold the cost-centre lines that
+// company 2's same readings, imported with 5405 in the analytical rows, hold; twice the same;
+// company 2's stay.
+TEST_F(TrocaGlobalReducaoZComando, CentrosDeCustoDasLinhasComoNaImportacao) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  Naturezas();
+  teste::PlanoCentrosCustoLeituras(FBanco.Conexao(), 1, 3, 5);
+  teste::PlanoCentrosCustoLeituras(FBanco.Conexao(), 2, 4, 6);
+  ASSERT_NO_FATAL_FAILURE(Importa(1, "11222333000181"));
+  // Company 2's file: the rows of CST 000 under 5405.
+  {
+    std::string wTexto;
+    for (auto l : Sped("11444777000161")) {
+      if (l.rfind("|C490|000|5102|", 0) == 0) l.replace(0, 15, "|C490|000|5405|");
+      wTexto += l + "\r\n";
+    }
+    const fs::path p = FPasta / "sped-2.txt";
+    std::ofstream(p, std::ios::binary) << wTexto;
+    ASSERT_EQ(Escrita("importar sped --empresa 2 " + teste::EmAspasShell(p.string()), s), 0) << s;
+  }
+  // The import gives a reading one line per CFOP, the replace keeps the lines it changes: the centres
+  // are compared by reading, nature and account (the two companies' plans name the same accounts, on
+  // cost-centre plans of their own).
+  auto wCentros = [&](int prEmp) {
+    return Linhas("select z.BDDATAREDZ, v.BDCODNAT, c.BDCODTPCC, cast(sum(c.BDVALOR) as numeric(18,2)), c.BDDEBCRED "
+                  "from OKA_EMP_TMOVCCREDZ c join OKA_EMP_TREDZVARCFOP v on (v.BDCODEMP = c.BDCODEMP and v.BDCHAVE = "
+                  "c.BDCHAVE and v.BDORDEMVARCFOP = c.BDORDEMVARCFOP) join OKA_EMP_TREDZ z on (z.BDCODEMP = v.BDCODEMP "
+                  "and z.BDCHAVE = v.BDCHAVE) where c.BDCODEMP = " + std::to_string(prEmp) +
+                  " group by 1, 2, 3, 5 order by 1, 2, 3, 5");
+  };
+  const auto wImportada = wCentros(1);
+  const auto wOutra = wCentros(2);
+  const auto wOutraLinhas = teste::CentrosCustoLeituras(FBanco, 2);
+  ASSERT_FALSE(wImportada.empty());
+  ASSERT_NE(wImportada, wOutra);
+  ConfereLivros("importação");
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z --natureza ";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita(b + "5102:5405", s), 0) << s;
+    EXPECT_NE(s.find("Troca realizada com sucesso!"), std::string::npos) << s;
+    EXPECT_EQ(wCentros(1), wOutra);
+    // Every line's centres add up to its value.
+    for (const auto& l : teste::CentrosCustoLeituras(FBanco, 1)) EXPECT_EQ(l.find("linha sem a soma"), std::string::npos) << l;
+    EXPECT_EQ(teste::CentrosCustoLeituras(FBanco, 2), wOutraLinhas);
+    ConfereLivros("natureza 5405");
+  }
+}
+
+// The F500 rows of the readings (the revenues of a company taxed on cash receipts, typed on the
+// reading's screen): company 1's rows without a nature of revenue get 101, their CSTs 4 -> 6 (PIS)
+// and 4 -> 7 (COFINS), and then hold what company 2's rows, saved with those values, hold; a row
+// with another nature, or other CSTs, keeps them; twice the same; company 2's stay.
+TEST_F(TrocaGlobalReducaoZComando, RegistrosF500DasLeituras) {
+  std::string s;
+  ASSERT_NO_FATAL_FAILURE(DuasEmpresasComLeituras());
+  // Each reading's two F500 rows as its screen saves them: company 1's of nature none and 205 and of
+  // CST 4 and 1; company 2's already of the values the replace gives.
+  auto wGrava = [&](int prEmp, const std::vector<std::string>& prLinhas) {
+    TComponent wDono(nullptr);
+    for (const auto& l : Linhas("select BDCHAVE from OKA_EMP_TREDZ where BDCODEMP = " + std::to_string(prEmp) + " order by 1")) {
+      auto* m = TOKA_EMP_TF500REDZMGR::CreateMgr(&wDono, true, false, false);
+      m->CommandText("select * from OKA_EMP_TF500REDZ where BDCODEMP = " + std::to_string(prEmp) + " and BDCHAVE = " + l);
+      int wOrdem = 0;
+      for (const auto& r : prLinhas) {
+        // nature (empty: none), CST of PIS, CST of COFINS, revenue
+        std::vector<std::string> c;
+        size_t a = 0, b;
+        while ((b = r.find('|', a)) != std::string::npos) {
+          c.push_back(r.substr(a, b - a));
+          a = b + 1;
+        }
+        c.push_back(r.substr(a));
+        m->Append();
+        m->FN("BDCODEMP").SetAsInteger(prEmp);
+        m->FN("BDCHAVE").SetAsInteger(std::stoi(l));
+        m->FN("BDORDEMF500").SetAsInteger(++wOrdem);
+        if (!c[0].empty()) m->FN("BDCODNATREC").SetAsInteger(std::stoi(c[0]));
+        m->FN("BDCODCSTPIS").SetAsInteger(std::stoi(c[1]));
+        m->FN("BDCODCSTCOF").SetAsInteger(std::stoi(c[2]));
+        m->FN("BDVLRREC").SetAsCurrency(Currency::Parse(c[3]));
+        m->Post();
+      }
+    }
+  };
+  wGrava(1, {"|4|4|1200.00", "205|1|1|30.00"});
+  wGrava(2, {"101|6|7|1200.00", "205|1|1|30.00"});
+  auto wF500 = [&](int prEmp) {
+    return Linhas("select z.BDDATAREDZ, f.BDORDEMF500, f.BDCODNATREC, f.BDCODCSTPIS, f.BDCODCSTCOF, cast(f.BDVLRREC as "
+                  "numeric(18,2)) from OKA_EMP_TF500REDZ f join OKA_EMP_TREDZ z on (z.BDCODEMP = f.BDCODEMP and "
+                  "z.BDCHAVE = f.BDCHAVE) where f.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 2");
+  };
+  const auto wOutra = wF500(2);
+  ASSERT_EQ(wOutra.size(), 4u);
+  ASSERT_NE(wF500(1), wOutra);
+  ConfereLivros("F500 gravados");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z "
+                      "--natureza-receita-f500-leitura :101 --cst-pis-f500 4:6 --cst-cofins-f500 4:7",
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("troca-global: empresa 1: lançamentos selecionados: 2; Troca realizada com sucesso!"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(wF500(1), wOutra);
+    EXPECT_EQ(wF500(2), wOutra);
+    ConfereLivros("F500");
+  }
 }
 
 }  // namespace TrocaGlobalReducaoZComandoTest_

@@ -181,5 +181,78 @@ TEST_F(TrocaGlobalCadastroProdutos, SemEmpresaNadaMuda) {
   EXPECT_EQ(Produtos(7, "BDCODGEN"), (std::vector<std::string>{"1 -", "2 -", "3 -", "4 -"}));
 }
 
+// The products an import session staged (two sessions, one of each company's import, as the import
+// stages its products): the pairs reach only the rows of the session given, twice the same, and
+// neither the other session's rows nor the stored registry; a pair or a filter of a column the
+// session does not stage (the unit, the NCM, the description) is refused with its line and nothing
+// changes; without a session nothing is written.
+TEST_F(TrocaGlobalCadastroProdutos, ProdutosDaSessaoDaImportacao) {
+  for (const char* r : {"51, 1, 'CAFE-01', 0, 5", "51, 3, 'ACU-03', 0, NULL", "52, 1, 'CAFE-01', 0, 5"})
+    Con().ExecSQL(std::string("insert into TMP_TCADPRO_TEMP (BDSESSAO, BDCODPROD, BDCODSAIDA, BDCODCSTICMS, "
+                              "BDALIQICMS) values (") + r + ")");
+  auto wSessao = [&](int prSessao) {
+    std::vector<std::string> w;
+    for (const auto& l : Con().ConsultaSQL("select BDCODPROD, BDCODCSTICMS, cast(BDALIQICMS as numeric(18,2)) from "
+                                           "TMP_TCADPRO_TEMP where BDSESSAO = " + std::to_string(prSessao) +
+                                           " order by 1")) {
+      std::string x;
+      for (const auto& v : l) x += (x.empty() ? "" : " ") + (v.IsNull() ? std::string("-") : Trim(v.AsString()));
+      w.push_back(x);
+    }
+    return w;
+  };
+  const auto wOutraSessao = wSessao(52);
+  const auto wRegistro = Produtos(7, "BDCODCSTICMS, BDALIQICMS, BDCODUNIMED, BDNCMPROD");
+  auto wTroca = [&](int prSessao) {
+    auto* t = Troca();
+    t->SetTabela("TMP_TCADPRO_TEMP");
+    t->SetSessao(prSessao);
+    return t;
+  };
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = wTroca(51);
+    t->GetAcoes().Parametros.ICMS.CodCST = {0, 60};
+    t->GetAcoes().Parametros.ICMS.Aliquota = {Currency(), Currency::Parse("12")};
+    const bool wOk = t->Execute();
+    if (wVez == 1) EXPECT_TRUE(wOk) << t->GetMensagem();
+    EXPECT_EQ(wSessao(51), (std::vector<std::string>{"1 60 5", "3 60 12"}));
+    EXPECT_EQ(wSessao(52), wOutraSessao);
+    EXPECT_EQ(Produtos(7, "BDCODCSTICMS, BDALIQICMS, BDCODUNIMED, BDNCMPROD"), wRegistro);
+  }
+  const auto wAgora = wSessao(51);
+  const struct {
+    const char* Caso;
+    std::function<void(TTrocaGlobalCadastroProdutosMGR&)> Prepara;
+    const char* Mensagem;
+  } cRecusas[] = {
+      {"unidade", [](TTrocaGlobalCadastroProdutosMGR& t) { t.GetAcoes().DadosGerais.CodUniMed = {0, 3}; },
+       "Troca global recusada: os produtos da importação não têm \"Unidade de medida\"."},
+      {"NCM", [](TTrocaGlobalCadastroProdutosMGR& t) { t.GetAcoes().DadosGerais.NCM = {0, 22021000}; },
+       "Troca global recusada: os produtos da importação não têm \"NBM-NCM/SH\"."},
+      {"filtro de descrição",
+       [](TTrocaGlobalCadastroProdutosMGR& t) {
+         t.GetFiltro().DescProd = "café";
+         t.GetAcoes().Parametros.ICMS.CodCST = {60, 40};
+       },
+       "Troca global recusada: os produtos da importação não têm o campo do filtro BDDESCPROD."},
+  };
+  for (const auto& c : cRecusas) {
+    SCOPED_TRACE(c.Caso);
+    auto* t = wTroca(51);
+    c.Prepara(*t);
+    EXPECT_FALSE(t->Execute());
+    EXPECT_EQ(t->GetMensagem(), c.Mensagem);
+    EXPECT_TRUE(t->GetScript().empty());
+    EXPECT_EQ(wSessao(51), wAgora);
+  }
+  auto* t = wTroca(0);
+  t->GetAcoes().Parametros.ICMS.CodCST = {60, 40};
+  EXPECT_FALSE(t->Execute());
+  EXPECT_EQ(t->GetMensagem(), "Troca global recusada: informe a sessão da importação dos produtos.");
+  EXPECT_EQ(wSessao(51), wAgora);
+  EXPECT_EQ(wSessao(52), wOutraSessao);
+}
+
 }  // namespace TrocaGlobalCadastroProdutosTest_
 }  // namespace escrita

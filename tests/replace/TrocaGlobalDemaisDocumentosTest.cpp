@@ -12,17 +12,24 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
 #include "entries/accounting/uOKA_EMP_TMOVCCDEMDOCF100.h"
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "entries/installments/uOKA_EMP_TMOVDEMAISDOCPRDBMGR.h"
 #include "import/other/uImportacaoLancamentoDemaisDocumentosMGR.h"
+#include "import/sped/ExecucaoSpedTeste.h"
+#include "import/sped/uImportacaoSpedMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
 #include "replace/uTrocaGlobalDemaisDocumentosMGR.h"
 #include "support/BancoTeste.h"
@@ -77,8 +84,10 @@ protected:
                   "values (" + std::to_string(prChave) + ", " + std::to_string(TCenarioLivros::cPlanoOnline) + ", '" +
                   prFormula + "', " + std::to_string(prDeb) + ", " + std::to_string(prCred) + ")");
   }
-  // The lines imported into company prEmpresa as "escrita importar demais-documentos" does.
-  void Importa(int prEmpresa, const std::vector<std::string>& prLinhas) {
+  // The lines imported into company prEmpresa as "escrita importar demais-documentos" does (prTipo
+  // tiaNenhuma: the user's run, confirmed on its review screen).
+  void Importa(int prEmpresa, const std::vector<std::string>& prLinhas,
+               TTipoImportacaoAutomatica prTipo = tiaIntegracaoArquivosCliente) {
     const std::string a = (std::filesystem::temp_directory_path() /
                            ("troca-f100-" + std::to_string(::getpid()) + "-" + std::to_string(++FArquivos) + ".txt"))
                               .string();
@@ -92,7 +101,7 @@ protected:
     m->SetCodEmp(prEmpresa);
     m->SetDataIni(EncodeDate(2024, 3, 1));
     m->SetDataFim(EncodeDate(2024, 3, 31));
-    m->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+    m->SetTipoImportacaoAutomatica(prTipo);
     m->SetInconsistencias(o);
     m->Execute();
     std::filesystem::remove(a);
@@ -394,6 +403,211 @@ TEST_F(TrocaGlobalDemaisDocumentos, ProdutorRuralPeloTipoDeDocumento) {
     EXPECT_EQ(Produtor(TCenarioLivros::cEmpresaDestino), wOutra);
     ConfereLivros();
   }
+}
+
+// The replace run by the user in the review of an import, before confirming it: a side that is no
+// code refuses it; the IR receipt code from none reaches the staged document without a code (not
+// the one holding another code, as over the stored documents), the batch's documents are stamped,
+// nothing is written before the confirmation, and a second run changes nothing more; the stored documents then hold the rows and
+// postings of the same file imported with the codes by the other company.
+TEST_F(TrocaGlobalDemaisDocumentos, DocumentosDaRevisaoTrocadosAntesDaConfirmacao) {
+  const std::string cTela = "TfrImportacaoSpedTreeView";
+  std::vector<std::string> wVisto;
+  TPackagesUtil::RegistraTela(cTela, [&](const TPedidoTela& p) {
+    ASSERT_FALSE(p.FListaDAO.empty());
+    auto* d = dynamic_cast<TDAOFactory*>(p.FListaDAO.front());
+    ASSERT_NE(d, nullptr);
+    // A product that is no code refuses the run before any document changes.
+    {
+      auto* t = Troca();
+      t->FCodRecIR = {"", "1708"};
+      t->FProdutoF100 = {"", "P1"};
+      EXPECT_FALSE(t->ExecuteImportacao(d));
+      wVisto.push_back("recusada: " + t->GetMensagem());
+    }
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      auto* t = Troca();
+      t->FCodRecIR = {"", "1708"};
+      const bool wOk = t->ExecuteImportacao(d);
+      wVisto.push_back(std::to_string(wVez) + ": " + (wOk ? "" : "recusada ") + t->GetMensagem() + " " +
+                       std::to_string(t->GetQtdSelecionados()));
+    }
+    for (d->First(); !d->Eof(); d->Next())
+      wVisto.push_back(d->FN("BDNUMDOC").AsString() + " " +
+                       (d->FN("BDCODTIPO").IsNull() ? std::string("-") : d->FN("BDCODTIPO").AsString()));
+    wVisto.push_back("gravados " + Linhas("select count(*) from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = 7").at(0));
+    // The user confirms the review.
+    std::unique_ptr<TComponent> wUtil(TClassRegistry::CreateByName("TUtilImportacao_Padrao_YK_Treeview", p.FSender));
+    auto* u = dynamic_cast<TUtilImportacao_Padrao_Treeview*>(wUtil.get());
+    ASSERT_NE(u, nullptr);
+    std::vector<TDAOFactory*> wNodos{d};
+    u->SetListaDAO(wNodos);
+    u->SetCodEmp(TCenarioLivros::cEmpresa);
+    u->SetSemTela(true);
+    EXPECT_TRUE(u->ExecutaImportacao());
+  });
+  Importa(TCenarioLivros::cEmpresa, {Servico("31", "1000.00", "V"), Servico("32", "2500.50", "V", "5952")}, tiaNenhuma);
+  TPackagesUtil::RemoveTela(cTela);
+  EXPECT_EQ(wVisto, (std::vector<std::string>{"recusada: Troca global recusada: produto \"P1\" não é um código numérico.",
+                                               "1: Troca realizada com sucesso! 2", "2: Troca realizada com sucesso! 2",
+                                               "31 131", "32 131", "gravados 0"}));
+  Importa(TCenarioLivros::cEmpresaDestino, {Servico("31", "1000.00", "V", "1708"), Servico("32", "2500.50", "V", "5952")});
+  const auto w = Documentos(TCenarioLivros::cEmpresa);
+  ASSERT_GT(Postagens(TCenarioLivros::cEmpresa).size(), 0u);
+  EXPECT_EQ(Linhas("select d.BDNUMDOC, r.BDCODRECIR from OKA_EMP_TMOVDEMAISDOC_F100 d join OKA_EMP_TMOVDEMRET r on "
+                   "(r.BDCODEMP = d.BDCODEMP and r.BDCHAVE = d.BDCHAVE) where d.BDCODEMP = 7 order by 1"),
+            (std::vector<std::string>{"31 1708", "32 5952"}));
+  EXPECT_EQ(w, Documentos(TCenarioLivros::cEmpresaDestino));
+  ConfereLivros();
+}
+
+// The SCP of the documents: the company's SCP from none gives the documents its registry reference,
+// twice the same; an SCP the company has no registry of writes nothing; an empty para takes SCP and
+// reference away together. The other company's documents stay; the ledger checks after each.
+TEST_F(TrocaGlobalDemaisDocumentos, SCPComAReferenciaOuNenhuma) {
+  Importa(TCenarioLivros::cEmpresa, {Servico("41", "1000.00", "V"), Servico("42", "2500.50", "V")});
+  Importa(TCenarioLivros::cEmpresaDestino, {Servico("41", "1000.00", "V")});
+  const std::string cSCP = "select BDNUMDOC, BDCODSCP, BDREFSOC from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = ";
+  const auto wOutra = Linhas(cSCP + std::to_string(TCenarioLivros::cEmpresaDestino) + " order by 1");
+  // The reference is the SCP registry row's (its reference month).
+  const std::string k = std::to_string(TCenarioLivros::cCodSCP), r = "202401";
+  const struct {
+    const char* Caso;
+    TParTroca Par;
+    std::vector<std::string> Esperado;
+  } cPassos[] = {{"da empresa", {"", k}, {"41 " + k + " " + r, "42 " + k + " " + r}},
+                 {"sem cadastro", {k, "99"}, {"41 " + k + " " + r, "42 " + k + " " + r}},
+                 {"nenhuma", {k, ""}, {"41 - -", "42 - -"}}};
+  for (const auto& p : cPassos) {
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(std::string(p.Caso) + " " + std::to_string(wVez));
+      auto* t = Troca();
+      t->FSCP = p.Par;
+      EXPECT_TRUE(t->Execute()) << t->GetMensagem();
+      EXPECT_EQ(Linhas(cSCP + std::to_string(TCenarioLivros::cEmpresa) + " order by 1"), p.Esperado);
+      EXPECT_EQ(Linhas(cSCP + std::to_string(TCenarioLivros::cEmpresaDestino) + " order by 1"), wOutra);
+      ConfereLivros();
+    }
+  }
+}
+
+// The F100 of a SPED file (EFD Contribuições) staged in their import session in packets, replaced in
+// the import's review before the user confirms it: the CSTs of PIS and COFINS 50 of the staged
+// rentals become 51 in the session only (nothing stored before the confirmation), a second run
+// changes nothing more, the payment condition is refused with its line; the confirmed documents
+// hold the rows and postings of the other company's same file with CST 51.
+class TrocaGlobalDemaisDocumentosSessao : public teste::TExecucaoSpedTeste {
+protected:
+  TrocaGlobalDemaisDocumentosSessao() : TExecucaoSpedTeste("troca-f100") {}
+  TImportacaoSpedMGR* FImportador = nullptr;
+  std::function<void(int)> FNaRevisao;
+
+  void SetUp() override {
+    teste::PrestadoresSpedTeste(Con(), UF("SP"), UF("RJ"), UF("EX"));
+    SQL("INSERT INTO TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, BDTIPOINTCOFINS) "
+        "VALUES (1, 0, 0, 0, 0)");
+    for (const auto& [e, c] : {std::pair<const char*, const char*>{"1", "12.345.678/0001-95"},
+                               std::pair<const char*, const char*>{"4", "98.765.432/0001-98"}}) {
+      SQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (") + e +
+          ", 'Empresa', '" + c + "', 3550308, " + UF("SP") + ")");
+      SQL(std::string("INSERT INTO TEMPRESAS_REF (BDCODEMP, BDREFEMP, BDCODPLAPADRAO, BDCODHIST) VALUES (") + e +
+          ", 202401, 3, 4)");
+      SQL(std::string("INSERT INTO OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDLANPROENT, BDLANPROSAI, "
+                      "BDCODPLANOONLINE) VALUES (") + e + ", 202401, 'TRUE', 'TRUE', 1)");
+    }
+    SQL("INSERT INTO OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) VALUES (5, 'Aluguel')");
+    for (const char* c : {"501, 1, 'DEMDOCVOPAQUIOPE(5)', 4101, 2101", "502, 1, 'DEMDOCVOPAQUIPIS(5)', 1201, 4201",
+                          "503, 1, 'DEMDOCVOPAQUICOF(5)', 1202, 4202"})
+      SQL(std::string("INSERT INTO TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                      "BDCONTACREDPROV) VALUES (") + c + ")");
+  }
+  void AntesDaRevisao() override {
+    TDAOFactory* d = FImportador ? FImportador->FOKA_EMP_TMOVDEMAISDOC_F100MGR : nullptr;
+    if (d && FNaRevisao) FNaRevisao(d->GetSessaoImp());
+  }
+  // Two rentals paid to participant F1, of CST prCST.
+  std::vector<std::string> Arquivo(const std::string& prCNPJ, const std::string& prCST) {
+    std::vector<std::string> w = {"|0000|006|0|||01032024|31032024|EMPRESA TESTE|" + prCNPJ + "|SP|3550308||00|1|",
+                                  "|0001|0|",
+                                  "|0150|F1|PRESTADOR DO RIO|1058|11222333000181|||3304557||RUA A|1||CENTRO|",
+                                  "|0990|3|", "|A001|1|", "|A990|2|", "|F001|0|", "|F010|" + prCNPJ + "|"};
+    for (const auto& [wData, wValor, wPIS, wCOFINS] :
+         {std::tuple<const char*, const char*, const char*, const char*>{"05032024", "1500,00", "24,75", "114,00"},
+          std::tuple<const char*, const char*, const char*, const char*>{"12032024", "2750,40", "45,38", "209,03"}})
+      w.push_back(std::string("|F100|0|F1||") + wData + "|" + wValor + "|" + prCST + "|" + wValor + "|1,65|" + wPIS + "|" +
+                  prCST + "|" + wValor + "|7,60|" + wCOFINS + "|04|0|||Aluguel|");
+    w.push_back("|F990|" + std::to_string(w.size() - 8 + 1) + "|");
+    w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+    return w;
+  }
+  void Importa(int prEmpresa, const std::string& prArquivo) {
+    ExecutaSpedPorTipo(tsAssistida, prEmpresa, prArquivo, true, [&](TImportacaoSpedMGR& prI) {
+      FImportador = &prI;
+      prI.SetPacoteDemaisNaSessao(1);
+    });
+    FImportador = nullptr;
+  }
+  // The stored documents by date and value, and their postings.
+  std::vector<std::string> Guardados(int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    auto w = Linhas("SELECT CAST(D.BDDT_OPER AS VARCHAR(10)), CAST(D.BDVL_OPER AS NUMERIC(18,2)), D.BDCODTER, "
+                    "D.BDCODCSTPIS, D.BDCODCSTCOF, CAST(D.BDVLR_PIS AS NUMERIC(18,2)), D.BDNAT_BC_CRED FROM "
+                    "OKA_EMP_TMOVDEMAISDOC_F100 D WHERE D.BDCODEMP = " + e + " ORDER BY 1");
+    for (const auto& l : Linhas("SELECT CAST(D.BDDT_OPER AS VARCHAR(10)), L.BDDEBITO, L.BDCREDITO, CAST(L.BDVALOR AS "
+                                "NUMERIC(18,2)) FROM TOL_OKA_EMP_TMOVDEMAISDOC V JOIN OKA_EMP_TMOVDEMAISDOC_F100 D ON "
+                                "D.BDCODEMP = V.BDCODEMP AND D.BDCHAVE = V.BDCHAVEDEMDOC JOIN QNAB_EMPRESAS_TLAN L ON "
+                                "L.BDCODEMP = V.BDCODEMP AND L.BDCHAVE = V.BDCHAVE WHERE V.BDCODEMP = " + e +
+                                " ORDER BY 1, 2, 3, 4"))
+      w.push_back("LAN " + l);
+    return w;
+  }
+};
+
+TEST_F(TrocaGlobalDemaisDocumentosSessao, DocumentosDaSessaoAntesDaConfirmacao) {
+  std::vector<std::string> wVisto;
+  FNaRevisao = [&](int prSessao) {
+    const std::string cSessao = "SELECT CAST(BDDT_OPER AS VARCHAR(10)), BDCODCSTPIS, BDCODCSTCOF FROM "
+                                "TMP_OKA_EMP_TMOVDEMDOCF100_TEMP WHERE BDSESSAO = " + std::to_string(prSessao) + " ORDER BY 1";
+    for (const auto& l : Linhas(cSessao)) wVisto.push_back("antes " + l);
+    auto wTroca = [&] {
+      auto* t = TTrocaGlobalDemaisDocumentosMGR::CreateMgr(FDono.get(), tltDemDocOpAqui);
+      t->SetEmpresa(1);
+      t->SetDataIni(EncodeDate(2024, 3, 1));
+      t->SetDataFim(EncodeDate(2024, 3, 31));
+      t->FCSTPISF100 = {"50", "51"};
+      t->FCSTCOFINSF100 = {"50", "51"};
+      return t;
+    };
+    {
+      auto* t = wTroca();
+      t->FPagamento = {"0", "1"};
+      EXPECT_FALSE(t->ExecuteSessaoImportacao(prSessao));
+      wVisto.push_back("pagamento: " + t->GetMensagem());
+    }
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      auto* t = wTroca();
+      const bool wOk = t->ExecuteSessaoImportacao(prSessao);
+      wVisto.push_back(std::to_string(wVez) + ": " + (wOk ? "" : "recusada ") + t->GetMensagem() + " " +
+                       std::to_string(t->GetQtdSelecionados()));
+    }
+    for (const auto& l : Linhas(cSessao)) wVisto.push_back("depois " + l);
+    wVisto.push_back("gravados " + Linhas("SELECT COUNT(*) FROM OKA_EMP_TMOVDEMAISDOC_F100 WHERE BDCODEMP = 1").at(0));
+  };
+  Importa(1, Grava(Arquivo("12345678000195", "50")));
+  FNaRevisao = nullptr;
+  EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+  EXPECT_EQ(wVisto,
+            (std::vector<std::string>{
+                "antes 2024-03-05|50|50", "antes 2024-03-12|50|50",
+                "pagamento: Troca global recusada: nos demais documentos da sessão da importação só são trocados os "
+                "códigos, os CST, a conta e o participante.",
+                "1: Troca realizada com sucesso! 2", "2: Troca realizada com sucesso! 2", "depois 2024-03-05|51|51",
+                "depois 2024-03-12|51|51", "gravados 0"}));
+  Importa(4, Grava(Arquivo("98765432000198", "51")));
+  const auto w = Guardados(1);
+  ASSERT_EQ(w.size(), 8u) << ::testing::PrintToString(w);
+  EXPECT_EQ(w, Guardados(4));
+  ConfereLivros();
 }
 
 }  // namespace TrocaGlobalDemaisDocumentosTest_

@@ -6,11 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "entries/sped/uOKA_EMP_TD400.h"
+#include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
+#include "import/other/CFeSatTeste.h"
+#include "import/other/uImportacaoSATCFeMGR.h"
+#include "platform/kvt/Dialogos.h"
+#include "platform/kvt/PackagesUtil.h"
 #include "entries/sped/uOKA_EMP_TF500SAI.h"
 #include "entries/taxes/uOKA_EMP_TMOVITENSCTR.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -155,14 +164,15 @@ TEST_F(TrocaGlobalSaida, EquipamentoSATEFiltro) {
   FCenario->Grava(Saida(30, 59));      // no equipment
   FCenario->Grava(Saida(31, 59, 1));   // equipment 1
   FCenario->Grava(Saida(32, 55));      // an NF-e
-  Con().ExecSQL("update OKA_EMP_TMOVSAI set BDCODEQUIPSAT = 0 where BDCODEMP = 7 and BDCHAVE = 32");
+  FCenario->Grava(Saida(34, 59));      // equipment 0, as an older version of the screen saved it
+  Con().ExecSQL("update OKA_EMP_TMOVSAI set BDCODEQUIPSAT = 0 where BDCODEMP = 7 and BDCHAVE in (32, 34)");
   const std::string cLeitura = "select BDCHAVE, BDMODELO, BDCODEQUIPSAT from OKA_EMP_TMOVSAI where BDCODEMP = 7 order by 1";
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
     auto* t = Troca();
     t->FEquipamentoSATPar = {"", "2"};
     ASSERT_TRUE(t->Execute()) << t->GetMensagem();
-    EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{"30 59 2", "31 59 1", "32 55 0"}));
+    EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{"30 59 2", "31 59 1", "32 55 0", "34 59 2"}));
     EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
     ConfereLivros();
   }
@@ -194,7 +204,7 @@ TEST_F(TrocaGlobalSaida, EquipamentoSATEFiltro) {
   }
   EXPECT_EQ(Linhas("select i.BDCHAVE, i.BDCODNAT, h.BDFUNDAP from OKA_EMP_TMOVSAIITENS i join OKA_EMP_TMOVSAI h on "
                    "(h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE) where i.BDCODEMP = 7 and i.BDORDEM = 1 order by 1"),
-            (std::vector<std::string>{"30 5102000 -", "31 5405000 TRUE", "32 5102000 -"}));
+            (std::vector<std::string>{"30 5102000 -", "31 5405000 TRUE", "32 5102000 -", "34 5102000 -"}));
   EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
   ConfereLivros();
 }
@@ -331,6 +341,152 @@ TEST_F(TrocaGlobalSaida, TotaisPorCondicaoENatureza) {
   EXPECT_EQ(wTotais(5102000, 0), (std::vector<std::string>{"0 5102000", "1 5102000"}));
   EXPECT_EQ(wTotais(-1, 0).size(), 2u);
   EXPECT_TRUE(wTotais(5405000, 0).empty());
+}
+
+// The SAT equipment of the coupons a CF-e SAT import staged, replaced in the import's review
+// before the user confirms it: only the session's rows change (nothing is stored before the
+// confirmation), twice the same; another pair, or a para equipment the company has not registered,
+// is refused with its line and the session stays; the confirmed coupon holds what the same coupon
+// from that equipment, imported by the other company, holds.
+class TrocaGlobalSaidaSessaoSAT : public ::testing::Test {
+protected:
+  teste::TBancoTeste FBanco;
+  std::unique_ptr<TComponent> FDono = std::make_unique<TComponent>(nullptr);
+  TRespondedorRoteiro FRoteiro;
+  std::unique_ptr<TInstalaRespondedor> FInstala;
+  std::filesystem::path FPasta;
+  std::vector<std::string> FRetidas;
+
+  void SetUp() override {
+    FInstala = std::make_unique<TInstalaRespondedor>(FRoteiro);
+    FRoteiro.SetOkAutomatico(true);
+    FPasta = std::filesystem::path(FBanco.Arquivo() + ".cfe");
+    std::filesystem::create_directories(FPasta);
+    auto& c = FBanco.Conexao();
+    c.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    for (const char* e : {"1, 'Supermercado', 3550308, 26, '12.345.678/0001-95'", "2, 'Filial', 3550308, 26, '11.222.333/0001-81'"})
+      c.ExecSQL(std::string("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCODCID, BDCODUF, BDCNPJEMP, BDCODCONFICMSSPED) "
+                            "VALUES (") + e + ", 1)");
+    c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID, BDCODUF) VALUES (70, 'CONSUMIDOR', "
+              "'000.000.000-00', 3550308, 26)");
+    for (int n : {5102000, 5405000, 5929000})
+      c.ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO) VALUES (" + std::to_string(n) + ", '" +
+                std::to_string(n / 1000) + "') MATCHING (BDCODNAT)");
+    // The devices as the registry screen saves them: company 1's two, company 2's the second one.
+    for (const auto& [wEmp, wCodigo, wSerie] : {std::tuple<int, int, const char*>{1, 40, "900004019"},
+                                                std::tuple<int, int, const char*>{1, 41, "900000010"},
+                                                std::tuple<int, int, const char*>{2, 41, "900000010"}}) {
+      auto* m = TOKA_BASE_TEQUIPASATMGR::CreateMgr(FDono.get(), true, false, false);
+      m->CommandText("select * from OKA_BASE_TEQUIPASAT where BDCODEMP = " + std::to_string(wEmp));
+      m->Append();
+      m->FN("BDCODEMP").SetAsInteger(wEmp);
+      m->FN("BDCODEQUIPSAT").SetAsInteger(wCodigo);
+      m->FN("BDNRSERIE").SetAsString(wSerie);
+      m->FN("BDNRCAIXA").SetAsInteger(1);
+      m->FN("BDDATAINIOBRI").SetAsDateTime(EncodeDate(2024, 1, 1));
+      m->Post();
+    }
+  }
+  void TearDown() override {
+    TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView");
+    std::error_code e;
+    std::filesystem::remove_all(FPasta, e);
+  }
+  std::vector<std::string> Linhas(const std::string& prSQL) {
+    std::vector<std::string> w;
+    for (const auto& l : FBanco.Conexao().ConsultaSQL(prSQL)) {
+      std::string x;
+      for (const auto& v : l) x += (x.empty() ? "" : " ") + (v.IsNull() ? std::string("-") : Trim(v.AsString()));
+      w.push_back(x);
+    }
+    return w;
+  }
+  // The coupon prCupom imported into company prEmp by the CF-e SAT import.
+  void Importa(int prEmp, const teste::cfe::TCupom& prCupom) {
+    const auto a = FPasta / ("cfe-" + std::to_string(prEmp) + "-" + std::to_string(prCupom.Numero) + ".xml");
+    std::ofstream(a, std::ios::binary) << teste::cfe::XmlCupom(prCupom);
+    auto* m = TImportacaoSATCFeMGR::CreateMgr(FDono.get());
+    m->setTipoImportacaoAutomatica(tiaTrovo);
+    m->SetChamarThreeview(true);
+    m->SetCodEmp(prEmp);
+    m->SetDataIni(EncodeDate(2024, 3, 1));
+    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->SetTer(70);
+    m->SetCodNat(5929000);
+    m->SetListaArquivos({{a.string(), 0, {}}});
+    m->Execute();
+  }
+  std::vector<std::string> Saidas(int prEmp) {
+    return Linhas("select BDNUMDOCINI, BDMODELO, BDCODEQUIPSAT, cast(BDVALORNOTA as numeric(18,2)), BDCODSITNF from "
+                  "OKA_EMP_TMOVSAI where BDCODEMP = " + std::to_string(prEmp) + " order by 1");
+  }
+};
+
+TEST_F(TrocaGlobalSaidaSessaoSAT, EquipamentoDosCuponsDaSessaoAntesDaConfirmacao) {
+  std::vector<std::string> wVisto;
+  TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView", [&](const TPedidoTela& p) {
+    // The review's exits, staged in their session.
+    TDAOFactory* d = nullptr;
+    for (TComponent* x : p.FListaDAO)
+      if (auto* y = dynamic_cast<TDAOFactory*>(x); y && y->GetTableName() == "TMP_OKA_EMP_TMOVSAI_TEMP") d = y;
+    ASSERT_NE(d, nullptr);
+    const int wSessao = d->GetSessaoImp();
+    const std::string cSessao = "select BDNUMDOCINI, BDCODEQUIPSAT from TMP_OKA_EMP_TMOVSAI_TEMP where BDSESSAO = " +
+                                std::to_string(wSessao) + " order by 1";
+    auto wTroca = [&] {
+      auto* t = TTrocaGlobalSaidaMGR::CreateMgr(FDono.get());
+      t->SetEmpresa(1);
+      t->SetDataIni(EncodeDate(2024, 3, 1));
+      t->SetDataFim(EncodeDate(2024, 3, 31));
+      return t;
+    };
+    wVisto.push_back("antes " + Linhas(cSessao).at(0));
+    const struct {
+      const char* Caso;
+      std::function<void(TTrocaGlobalSaidaMGR&)> Pares;
+    } cRecusas[] = {{"outra troca", [](TTrocaGlobalSaidaMGR& t) {
+                       t.FEquipamentoSATPar = {"40", "41"};
+                       t.FCFOP = {"5929000", "5102000"};
+                     }},
+                    {"equipamento sem cadastro", [](TTrocaGlobalSaidaMGR& t) { t.FEquipamentoSATPar = {"40", "99"}; }}};
+    for (const auto& c : cRecusas) {
+      auto* t = wTroca();
+      c.Pares(*t);
+      wVisto.push_back(std::string(c.Caso) + ": " + (t->ExecuteSessaoImportacao(wSessao) ? "" : "recusada ") +
+                       t->GetMensagem() + " | " + Linhas(cSessao).at(0));
+    }
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      auto* t = wTroca();
+      t->FEquipamentoSATPar = {"40", "41"};
+      const bool wOk = t->ExecuteSessaoImportacao(wSessao);
+      wVisto.push_back(std::to_string(wVez) + ": " + (wOk ? "" : "recusada ") + t->GetMensagem() + " " +
+                       std::to_string(t->GetQtdSelecionados()) + " | " + Linhas(cSessao).at(0));
+    }
+    wVisto.push_back("gravadas " + Linhas("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1").at(0));
+    ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas)(p);
+  });
+  Importa(1, teste::cfe::Cupom(7, "20240315", "", "900004019"));
+  EXPECT_EQ(wVisto,
+            (std::vector<std::string>{
+                "antes 7 40",
+                "outra troca: recusada Troca global recusada: nas saídas da sessão da importação só o equipamento SAT é "
+                "trocado. | 7 40",
+                "equipamento sem cadastro: recusada Troca global recusada: equipamento SAT 99 não cadastrado na empresa. | 7 40",
+                "1: Troca realizada com sucesso! 1 | 7 41", "2: Troca realizada com sucesso! 1 | 7 41", "gravadas 0"}));
+  EXPECT_TRUE(FRetidas.empty()) << ::testing::PrintToString(FRetidas);
+  // Company 2's same coupon, from equipment 41 (the coupons of an issuer: its own CNPJ).
+  TPackagesUtil::RemoveTela("TfrImportacaoSpedTreeView");
+  TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView",
+                              ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &FRetidas));
+  auto wCupom = teste::cfe::Cupom(7, "20240315", "", "900000010");
+  wCupom.Emitente = "11222333000181";
+  Importa(2, wCupom);
+  ASSERT_EQ(Saidas(1).size(), 1u);
+  EXPECT_EQ(Saidas(1), Saidas(2));
+  EXPECT_EQ(Saidas(1).at(0).substr(0, 8), "7 59 41 ");
+  EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+  const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
 }  // namespace TrocaGlobalSaidaTest_
