@@ -255,10 +255,19 @@ const TImportacaoMovProPadrao::TProdutoRegistro* TImportacaoMovProPadrao::Produt
   if (prProduto <= 0 || !FProdutoMgr) return nullptr;
   const std::pair<int, int> k{prEmpresa, prProduto};
   if (auto it = FProdutosRegistro.find(k); it != FProdutosRegistro.end()) return &it->second;
+  // The code as the registry writes it (the text of the number) is found by the key; only when
+  // that misses is the code compared as a number, which reads every product of the company (a
+  // code kept with leading zeros or blanks).
   TTextoSQL w("SELECT P.BDCODPROD, P.BDNCMPROD, P.BDCODTIPI FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
-  w << prEmpresa << " AND P.BDCODPROD = " << prProduto;
+  w << prEmpresa << " AND P.BDCODPROD = ";
+  TTextoSQL wPorNumero = w;
+  w.Literal(std::to_string(prProduto));
   FProdutoMgr->CommandText(w.Texto());
-  if (FProdutoMgr->IsEmpty()) return nullptr;
+  if (FProdutoMgr->IsEmpty()) {
+    wPorNumero << prProduto;
+    FProdutoMgr->CommandText(wPorNumero.Texto());
+    if (FProdutoMgr->IsEmpty()) return nullptr;
+  }
   const TProdutoRegistro r{TDAOFactory::CampoInteiro(FProdutoMgr, "BDNCMPROD"_dao),
                            TDAOFactory::CampoInteiro(FProdutoMgr, "BDCODTIPI"_dao)};
   return &FProdutosRegistro.emplace(k, r).first->second;
