@@ -255,19 +255,25 @@ const TImportacaoMovProPadrao::TProdutoRegistro* TImportacaoMovProPadrao::Produt
   if (prProduto <= 0 || !FProdutoMgr) return nullptr;
   const std::pair<int, int> k{prEmpresa, prProduto};
   if (auto it = FProdutosRegistro.find(k); it != FProdutosRegistro.end()) return &it->second;
-  // The code as the registry writes it (the text of the number) is found by the key; only when
-  // that misses is the code compared as a number, which reads every product of the company (a
-  // code kept with leading zeros or blanks).
-  TTextoSQL w("SELECT P.BDCODPROD, P.BDNCMPROD, P.BDCODTIPI FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
-  w << prEmpresa << " AND P.BDCODPROD = ";
-  TTextoSQL wPorNumero = w;
-  w.Literal(std::to_string(prProduto));
-  FProdutoMgr->CommandText(w.Texto());
-  if (FProdutoMgr->IsEmpty()) {
-    wPorNumero << prProduto;
-    FProdutoMgr->CommandText(wPorNumero.Texto());
-    if (FProdutoMgr->IsEmpty()) return nullptr;
+  // The code as the registry writes it (the text of the number) is found by the key, in a query
+  // prepared once for every line; only when that misses is the code compared as a number, which
+  // reads every product of the company (a code kept with leading zeros or blanks).
+  const auto wLinhas = FProdutoMgr->Conexao().ConsultaRepetida(
+      "SELECT P.BDNCMPROD, P.BDCODTIPI FROM TCADPRO_VINC P WHERE P.BDCODEMP = ? AND P.BDCODPROD = ?",
+      {Variant(prEmpresa), Variant(std::to_string(prProduto))});
+  if (!wLinhas.empty()) {
+    // Read as a column of the product query is read: empty is 0.
+    auto wInteiro = [](const Variant& v) {
+      const std::string* t = v.TextPtr();
+      return v.IsNull() || (t && Trim(*t).empty()) ? 0 : v.AsInteger();
+    };
+    const TProdutoRegistro r{wInteiro(wLinhas[0][0]), wInteiro(wLinhas[0][1])};
+    return &FProdutosRegistro.emplace(k, r).first->second;
   }
+  TTextoSQL w("SELECT P.BDCODPROD, P.BDNCMPROD, P.BDCODTIPI FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
+  w << prEmpresa << " AND P.BDCODPROD = " << prProduto;
+  FProdutoMgr->CommandText(w.Texto());
+  if (FProdutoMgr->IsEmpty()) return nullptr;
   const TProdutoRegistro r{TDAOFactory::CampoInteiro(FProdutoMgr, "BDNCMPROD"_dao),
                            TDAOFactory::CampoInteiro(FProdutoMgr, "BDCODTIPI"_dao)};
   return &FProdutosRegistro.emplace(k, r).first->second;
