@@ -300,6 +300,8 @@ TEST_F(ImportacaoLinhasProduto, ThePlanFiltersTakeEachCompanysRegistryAndAProduc
   wRegistra(3, 10, "22021000", 0);
   // A code kept with leading zeros is the product of its number, as the numeric comparison finds it.
   wRegistra(3, 12, "30049099", 0, "0012");
+  // A code that is no number: it is no line's product, and asking for another product does not fail on it.
+  wRegistra(1, 99, "39269090", 0, "ABC-1");
   const struct {
     const char* Caso;
     int Emp, Produto;
