@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,6 +66,7 @@ class MesmoCupomCFeSpedComando : public teste::TPastaTeste {
 protected:
   teste::TBancoTeste FCFe, FSped;
 
+  // The company of the coupons' issuer, with its EFD settings.
   void Empresa(teste::TBancoTeste& prBanco) {
     std::string s;
     teste::InstalaConfiguracoesPadraoApuracao(prBanco.Conexao());
@@ -106,17 +105,18 @@ TEST_F(MesmoCupomCFeSpedComando, TheSameCouponsByTheirXmlAndByTheirEFDStoreTheSa
   EXPECT_NE(s.find("documentos importados: 2; "), std::string::npos) << s;
   Confere(FCFe, "CF-e");
   const TRetrato wCFe = Retrato(FCFe.Conexao());
-  EXPECT_EQ(teste::ExecutaEscrita(FCFe, "apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
   const auto wArq = FPasta / "efd.txt";
-  ASSERT_EQ(teste::ExecutaEscrita(FCFe, "exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 "
-                                        "--saida " + teste::EmAspasShell(wArq.string()),
+  const std::string wEfd = teste::EfdIcmsIpiDoMesComando(FCFe, 1, "2024-03-01", "2024-03-31", wArq, s);
+  ASSERT_FALSE(wEfd.empty()) << s;
+  // The same coupons again store nothing and change no row.
+  const TRetrato wExportado = Retrato(FCFe.Conexao());
+  ASSERT_EQ(teste::ExecutaEscrita(FCFe, "importar cfe-sat --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                                            teste::EmAspasShell(wPasta.string()),
                                   s),
             0)
       << s;
-  std::ifstream f(wArq, std::ios::binary);
-  std::stringstream t;
-  t << f.rdbuf();
-  const std::string wEfd = t.str();
+  EXPECT_NE(s.find("documentos importados: 0; "), std::string::npos) << s;
+  EXPECT_EQ(teste::Diferencas(wExportado, Retrato(FCFe.Conexao()), {}, "segunda", "primeira"), std::vector<std::string>{});
   EXPECT_EQ(teste::ProblemasEstruturaEfd(wEfd), std::vector<std::string>{}) << wEfd;
   EXPECT_NE(wEfd.find("|C800|"), std::string::npos) << wEfd;
   EXPECT_NE(wEfd.find("|C850|"), std::string::npos) << wEfd;
