@@ -353,6 +353,7 @@ int main(int argc, char** argv) {
       p->SetDataFim(EncodeDate(2024, 3, 31));
       p->SetArquivo(wArquivo);
       wPicoProprio = bench::ZeraPico() && wPicoProprio;
+      const auto wOperacoesAntesPro = bench::OperacoesPorTabela(wCon);
       const double wHeapAntesPro = bench::HeapMB();
       wHeap = std::make_unique<bench::TPicoHeap>();
       const auto t3 = std::chrono::steady_clock::now();
@@ -361,6 +362,7 @@ int main(int argc, char** argv) {
       wHeapsPro.push_back(wHeap->Para() - wHeapAntesPro);
       wHeap.reset();
       wPicosPro.push_back(bench::PicoDesdeZeroMB());
+      bench::ImprimeOperacoes("linhas de produto", wOperacoesAntesPro, bench::OperacoesPorTabela(wCon));
       const long long wProGravados = wCon.ValorSQL(wContaPro).AsInt64Def() - wProAntes;
       if (p->GetLinhasLidas() != wPro || wProGravados != wPro)
         throw Exception("linhas de produto: lidas " + std::to_string(p->GetLinhasLidas()) + ", gravadas " +

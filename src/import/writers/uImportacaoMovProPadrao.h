@@ -370,9 +370,10 @@ public:
   struct TProdutoRegistro {
     int NCM = 0, CodTipi = 0;
   };
-  // The registry's row of a company's product through the product query: asked once per writer
-  // and kept; nullptr (and asked again at the next line) when the registry has no such product,
-  // which the run may register before a later line.
+  // The registry's row of a company's product: asked by its key once per writer and kept; nullptr
+  // (and asked again at the next line) when the registry has no such product, which the run may
+  // register before a later line. A code the registry keeps in another form than the text of its
+  // number is taken by its number; a code that is no number is no product of a line.
   const TProdutoRegistro* ProdutoRegistro(int prEmpresa, int prProduto);
   // Finds the SPED document, withholding and deduction managers of the header for the action plans.
   virtual void AplicaAcoes();
@@ -567,6 +568,9 @@ protected:
   std::vector<TDAOFactory*> FCabecalhosAgregados;  // headers holding the own C100/D100 manager
   TSQLMGR* FCacheNCM = nullptr;
   std::map<std::pair<int, int>, TProdutoRegistro> FProdutosRegistro;  // (company, product) found
+  // Per company, read at its first product the key misses: the registry's codes written in another
+  // form than the text of their number (leading zeros, blanks, a sign), by that number.
+  std::map<int, std::map<long long, TProdutoRegistro>> FProdutosOutraForma;
 
   // Values of the line (markers in InicializaVariaveis).
   TOrigemProduto FOrigemProduto = topNenhum;

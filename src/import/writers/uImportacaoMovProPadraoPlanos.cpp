@@ -53,6 +53,22 @@ T* SoImportados(T* d) {
   }
   return d;
 }
+// The number a registry code stands for, as the database compares a code with a number (blanks
+// around it, a sign, leading zeros); 0 when it is no number or above the largest product code.
+long long NumeroDoCodigoProduto(const std::string& prCodigo) {
+  size_t i = prCodigo.find_first_not_of(" \t");
+  const size_t f = prCodigo.find_last_not_of(" \t");
+  if (i == std::string::npos) return 0;
+  if (prCodigo[i] == '+') ++i;
+  if (i > f) return 0;
+  long long n = 0;
+  for (; i <= f; ++i) {
+    if (prCodigo[i] < '0' || prCodigo[i] > '9') return 0;
+    n = n * 10 + (prCodigo[i] - '0');
+    if (n > 2147483647LL) return 0;
+  }
+  return n;
+}
 }  // namespace uImportacaoMovProPadraoPlanos_
 
 using namespace uImportacaoMovProPadraoPlanos_;
@@ -255,13 +271,36 @@ const TImportacaoMovProPadrao::TProdutoRegistro* TImportacaoMovProPadrao::Produt
   if (prProduto <= 0 || !FProdutoMgr) return nullptr;
   const std::pair<int, int> k{prEmpresa, prProduto};
   if (auto it = FProdutosRegistro.find(k); it != FProdutosRegistro.end()) return &it->second;
-  TTextoSQL w("SELECT P.BDCODPROD, P.BDNCMPROD, P.BDCODTIPI FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
-  w << prEmpresa << " AND P.BDCODPROD = " << prProduto;
-  FProdutoMgr->CommandText(w.Texto());
-  if (FProdutoMgr->IsEmpty()) return nullptr;
-  const TProdutoRegistro r{TDAOFactory::CampoInteiro(FProdutoMgr, "BDNCMPROD"_dao),
-                           TDAOFactory::CampoInteiro(FProdutoMgr, "BDCODTIPI"_dao)};
-  return &FProdutosRegistro.emplace(k, r).first->second;
+  // The code as the registry writes it (the text of the number) is found by the key, in a query
+  // prepared once for every line.
+  TConexaoBanco& C = FProdutoMgr->Conexao();
+  // Read as a column of the product query is read: empty is 0.
+  auto wInteiro = [](const Variant& v) {
+    const std::string* t = v.TextPtr();
+    return v.IsNull() || (t && Trim(*t).empty()) ? 0 : v.AsInteger();
+  };
+  const auto wLinhas =
+      C.ConsultaRepetida("SELECT P.BDNCMPROD, P.BDCODTIPI FROM TCADPRO_VINC P WHERE P.BDCODEMP = ? AND P.BDCODPROD = ?",
+                         {Variant(prEmpresa), Variant(std::to_string(prProduto))});
+  if (!wLinhas.empty())
+    return &FProdutosRegistro.emplace(k, TProdutoRegistro{wInteiro(wLinhas[0][0]), wInteiro(wLinhas[0][1])})
+                .first->second;
+  // A miss: the company's codes written in another form, read once (the first of a number kept).
+  auto wOutra = FProdutosOutraForma.find(prEmpresa);
+  if (wOutra == FProdutosOutraForma.end()) {
+    wOutra = FProdutosOutraForma.emplace(prEmpresa, std::map<long long, TProdutoRegistro>()).first;
+    TTextoSQL w("SELECT P.BDCODPROD, P.BDNCMPROD, P.BDCODTIPI FROM TCADPRO_VINC P WHERE P.BDCODEMP = ");
+    w << prEmpresa;
+    for (const auto& l : C.ConsultaSQL(w.Texto())) {
+      const std::string wCodigo = l[0].AsStringDef();
+      const long long n = NumeroDoCodigoProduto(wCodigo);
+      if (n > 0 && wCodigo != std::to_string(n))
+        wOutra->second.emplace(n, TProdutoRegistro{wInteiro(l[1]), wInteiro(l[2])});
+    }
+  }
+  const auto it = wOutra->second.find(prProduto);
+  if (it == wOutra->second.end()) return nullptr;
+  return &FProdutosRegistro.emplace(k, it->second).first->second;
 }
 
 void TImportacaoMovProPadrao::CarregarNCMs(TSQLMGR*& prCache) {

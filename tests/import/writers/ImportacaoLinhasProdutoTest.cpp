@@ -284,12 +284,12 @@ TEST_F(ImportacaoLinhasProduto, EachLineTakesOnlyItsOwnValuesInEveryRunAndCompan
 
 TEST_F(ImportacaoLinhasProduto, ThePlanFiltersTakeEachCompanysRegistryAndAProductRegisteredDuringTheRun) {
   // Products as the registry screen stores them: the same code in two companies, of other NCMs.
-  auto wRegistra = [&](int prEmp, int prProduto, const char* prNCM, int prTipi) {
+  auto wRegistra = [&](int prEmp, int prProduto, const char* prNCM, int prTipi, std::string prCodigo = {}) {
     auto* v = TCADPRO_VINCMGR::CreateMgr(FDono.get(), true);
     v->CommandText("select * from TCADPRO_VINC where 1 = 0");
     v->Append();
     v->FieldByName("BDCODEMP").SetAsInteger(prEmp);
-    v->FieldByName("BDCODPROD").SetAsString(std::to_string(prProduto));
+    v->FieldByName("BDCODPROD").SetAsString(prCodigo.empty() ? std::to_string(prProduto) : prCodigo);
     v->FieldByName("BDCODSAIDA").SetAsString("P" + std::to_string(prProduto));
     v->FieldByName("BDDESCPROD").SetAsString("Produto " + std::to_string(prProduto));
     v->FieldByName("BDNCMPROD").SetAsString(prNCM);
@@ -298,6 +298,10 @@ TEST_F(ImportacaoLinhasProduto, ThePlanFiltersTakeEachCompanysRegistryAndAProduc
   };
   wRegistra(1, 10, "84713012", 2);
   wRegistra(3, 10, "22021000", 0);
+  // A code kept with leading zeros is the product of its number, as the numeric comparison finds it.
+  wRegistra(3, 12, "30049099", 0, "0012");
+  // A code that is no number: it is no line's product, and asking for another product does not fail on it.
+  wRegistra(1, 99, "39269090", 0, "ABC-1");
   const struct {
     const char* Caso;
     int Emp, Produto;
@@ -310,6 +314,7 @@ TEST_F(ImportacaoLinhasProduto, ThePlanFiltersTakeEachCompanysRegistryAndAProduc
       {"the same product once the run registered it", 1, 11, true, 9021000, 0},
       {"company 1's product again", 1, 10, false, 84713012, 2},
       {"company 3's again", 3, 10, false, 22021000, 0},
+      {"a code kept with leading zeros", 3, 12, false, 30049099, 0},
   };
   NovaExecucao();
   std::map<int, int> wChaves;
@@ -334,7 +339,7 @@ TEST_F(ImportacaoLinhasProduto, ThePlanFiltersTakeEachCompanysRegistryAndAProduc
   Confirma();
   EXPECT_EQ(Linhas("select BDCODEMP, BDCODPROD, BDVLRITEM from OKA_EMP_TMOVPROENT order by BDCODEMP, BDORDEMPRO"),
             (std::vector<std::string>{"1|10|1234,56", "1|11|1234,56", "1|11|1234,56", "1|10|1234,56",
-                                      "3|10|1234,56", "3|10|1234,56"}));
+                                      "3|10|1234,56", "3|10|1234,56", "3|12|1234,56"}));
 }
 
 TEST_F(ImportacaoLinhasProduto, TheResetKeepsTheDocumentsValuesAndLeavesTheExchangeMode) {

@@ -1,0 +1,135 @@
+// The same CF-e SAT coupons stored by both roads a user has: their XML read by "escrita importar
+// cfe-sat" into one database, and the EFD ICMS/IPI file the program exports of them (C800, C850)
+// read by "escrita importar sped" into a fresh database holding the same company. Every column of
+// every table the imports write is compared row by row; the only differences are those listed in
+// cDiferencasPorVia, each with the reason the two sources cannot agree. Ledger and orphan checks
+// after each import.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "import/other/CFeSatTeste.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "support/BancoTeste.h"
+#include "support/ConferenciaLivros.h"
+#include "support/EstruturaEfd.h"
+#include "support/OrfaosDocumentos.h"
+#include "support/RetratoBanco.h"
+
+namespace escrita {
+namespace MesmoCupomCFeSpedComandoTest_ {
+
+using teste::Retrato;
+using teste::TDiferencaPorVia;
+using teste::TRetrato;
+
+// The columns that may differ by road, each with the reason its two sources cannot agree.
+const TDiferencaPorVia cDiferencasPorVia[] = {
+    // The import-kind tags: what brought the row in (the CF-e road leaves the exit's empty).
+    {"OKA_EMP_TMOVSAI", "BDCODTIPO", true, "kind of import that brought the exit in"},
+    {"OKA_EMP_TMOVSAI", "BDTIPOLANINCLU", true, "kind of import of the exit's inclusion, as BDCODTIPO"},
+    {"TTERCEIRO", "BDCODTIPO", false, "kind of import that registered the participant"},
+    // The file's assessment: its obligation (E116) and revenue code are read with it; a coupon has none.
+    {"OKA_EMP_TAJUICMSE116", nullptr, false, "the obligation of the file's assessment, read from its E116"},
+    {"TCODREC", nullptr, false, "the revenue code of the file's E116"},
+    // The EFD carries a coupon's sums by situation, CFOP and rate (C850), not its items.
+    {"OKA_EMP_TC850SAI", nullptr, false, "the C850 rows the SPED road keeps; the CF-e road has the items instead"},
+    {"OKA_EMP_TMOVPROSAI", nullptr, false, "the coupon's items: the C800 has no item lines"},
+    {"OKA_EMP_TMOVPROSAIIMPORI", nullptr, false, "the tax values of the coupon's items as read: the C800 has no items"},
+    {"TCADPRO_VINC", nullptr, false, "the items' products: the file declares no product of a C800"},
+    {"TUNIDADEMEDIDA", nullptr, false, "the items' units: the file declares no unit of a C800"},
+    {"OKA_EMP_TMOVSAIITENS", "BDDESCONTO", true, "C850 has no discount: the C800's is the exit's (BDDESCONTONOTA agrees)"},
+    {"OKA_EMP_TMOVSAIITENS", "BDVLRPIS", true, "C850 has no PIS: the C800's total is the exit's (BDVLRTOTPIS agrees)"},
+    {"OKA_EMP_TMOVSAIITENS", "BDVLRCOFINS", true, "C850 has no COFINS: the C800's total is the exit's (BDVLRTOTCOFINS agrees)"},
+    {"OKA_EMP_TMOVSAIITENS", "BDALIQST", true, "C850 has no ST: the CF-e writer stores 0"},
+    {"OKA_EMP_TMOVSAIITENS", "BDBASEST", true, "C850 has no ST: the CF-e writer stores 0"},
+    {"OKA_EMP_TMOVSAIITENS", "BDVLRST", true, "C850 has no ST: the CF-e writer stores 0"},
+    {"OKA_EMP_TMOVSAIITENS", "BDVLRFCP", true, "C850 has no FCP: the CF-e writer stores 0"},
+    {"OKA_EMP_TMOVSAIITENS", "BDOUTROSIMP", true, "C850 has no other taxes: the CF-e writer stores 0"},
+    // One item line per nature holds one ICMS rate: with lines of 18 % and 7 % under 5102, the CF-e
+    // road keeps its first product line's, the SPED road its last C850's.
+    {"OKA_EMP_TMOVSAIITENS", "BDALIQICMS", false, "one rate for an item line of a nature sold at two rates"},
+    // From 2023 the C800 goes without the recipient's document: the export leaves it empty.
+    {"OKA_EMP_TMOVSAI", "BDCNPJDESTCFE", true, "the C800 of 2023 on carries no recipient's CNPJ or CPF"},
+    // The coupon's other charges (vOutro): the CF-e road keeps them in the exit's total and in its
+    // product line's value, so the export writes them in the C800's VL_MERC and VL_OUT_DA as 0.
+    {"OKA_EMP_TMOVSAI", "BDVLRTOTOUT", false, "the other charges the exported C800 gives inside its merchandise"},
+    // The device's first day: the run's first day by the CF-e road, its first coupon's by the SPED road.
+    {"OKA_BASE_TEQUIPASAT", "BDDATAINIOBRI", false, "the device's first day, which neither source carries"},
+};
+
+class MesmoCupomCFeSpedComando : public teste::TPastaTeste {
+protected:
+  teste::TBancoTeste FCFe, FSped;
+
+  // The company of the coupons' issuer, with its EFD settings.
+  void Empresa(teste::TBancoTeste& prBanco) {
+    std::string s;
+    teste::InstalaConfiguracoesPadraoApuracao(prBanco.Conexao());
+    ASSERT_EQ(teste::ExecutaEscrita(prBanco, std::string("empresa criar --codigo 1 --nome Mercado --cnpj ") +
+                                                 teste::cfe::cCNPJEmit + " --uf SP --municipio 3550308",
+                                    s),
+              0)
+        << s;
+    prBanco.Conexao().ExecSQL("UPDATE TEMPRESAS SET BDCODCONFICMSSPED = 1 WHERE BDCODEMP = 1");
+    ASSERT_EQ(teste::ExecutaEscrita(
+                  prBanco, std::string("empresa sped-icms-ipi --codigo 1 --desde 202301") + teste::cOpcoesObrigacoes, s),
+              0)
+        << s;
+  }
+  void Confere(teste::TBancoTeste& prBanco, const std::string& prOnde) {
+    EXPECT_TRUE(teste::LivrosConferem(prBanco.Conexao())) << prOnde;
+    EXPECT_TRUE(teste::VinculosTemDono(prBanco.Conexao())) << prOnde;
+    const auto o = teste::OrfaosDocumentos(prBanco.Conexao());
+    EXPECT_TRUE(o.empty()) << prOnde << "\n" << teste::DescreveOrfaos(o);
+  }
+};
+
+TEST_F(MesmoCupomCFeSpedComando, TheSameCouponsByTheirXmlAndByTheirEFDStoreTheSameColumns) {
+  Empresa(FCFe);
+  ASSERT_FALSE(HasFailure());
+  // Two coupons of March from one device: one without recipient, one to a consumer's CPF.
+  const auto wPasta = FPasta / "cupons";
+  Grava(wPasta / "a.xml", teste::cfe::XmlCupom(teste::cfe::Cupom(321, "20240312")));
+  Grava(wPasta / "b.xml", teste::cfe::XmlCupom(teste::cfe::Cupom(322, "20240313", "52998224725")));
+  std::string s;
+  ASSERT_EQ(teste::ExecutaEscrita(FCFe, "importar cfe-sat --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                                            teste::EmAspasShell(wPasta.string()),
+                                  s),
+            0)
+      << s;
+  EXPECT_NE(s.find("documentos importados: 2; "), std::string::npos) << s;
+  Confere(FCFe, "CF-e");
+  const TRetrato wCFe = Retrato(FCFe.Conexao());
+  const auto wArq = FPasta / "efd.txt";
+  const std::string wEfd = teste::EfdIcmsIpiDoMesComando(FCFe, 1, "2024-03-01", "2024-03-31", wArq, s);
+  ASSERT_FALSE(wEfd.empty()) << s;
+  // The same coupons again store nothing and change no row.
+  const TRetrato wExportado = Retrato(FCFe.Conexao());
+  ASSERT_EQ(teste::ExecutaEscrita(FCFe, "importar cfe-sat --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                                            teste::EmAspasShell(wPasta.string()),
+                                  s),
+            0)
+      << s;
+  EXPECT_NE(s.find("documentos importados: 0; "), std::string::npos) << s;
+  EXPECT_EQ(teste::Diferencas(wExportado, Retrato(FCFe.Conexao()), {}, "segunda", "primeira"), std::vector<std::string>{});
+  EXPECT_EQ(teste::ProblemasEstruturaEfd(wEfd), std::vector<std::string>{}) << wEfd;
+  EXPECT_NE(wEfd.find("|C800|"), std::string::npos) << wEfd;
+  EXPECT_NE(wEfd.find("|C850|"), std::string::npos) << wEfd;
+  Empresa(FSped);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_EQ(teste::ExecutaEscrita(FSped, "importar sped --empresa 1 " + teste::EmAspasShell(wArq.string()), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 2; "), std::string::npos) << s;
+  Confere(FSped, "SPED");
+  const auto wDiferencas = teste::Diferencas(wCFe, Retrato(FSped.Conexao()), cDiferencasPorVia, "SPED", "CF-e");
+  std::string wTexto;
+  for (const auto& d : wDiferencas) wTexto += d + "\n";
+  EXPECT_TRUE(wDiferencas.empty()) << wTexto << wEfd;
+}
+
+}  // namespace MesmoCupomCFeSpedComandoTest_
+}  // namespace escrita
