@@ -1102,7 +1102,7 @@ TEST_F(ContribuicoesDocumentos, AccountsOf0500ComeOutInTheTextOrderOfTheirOrdina
 }
 
 // The calls of the two block procedures, recorded by stand-ins with their signatures put in the
-// copy of the database: a company's row calls each once with its own code; an SCP's row calls the
+// copy of the database (the block C one is selected, and hands over no line): a company's row calls each once with its own code; an SCP's row calls the
 // block C one once with the SCP's code, and the block D one twice, first for the code its documents
 // are attributed to without a partner (the SCP's other companies) and then with that code as the
 // partner, both under the SCP's code and the run's file; the same calls on a second run.
@@ -1126,9 +1126,16 @@ TEST_F(ContribuicoesDocumentos, AnSCPsRowCallsTheBlockDProcedureTwiceAndTheBlock
   db.ExecSQL("create table CHAMADAS_ENSAIO (BDSEQ integer, BDBLOCO char(1), BDE integer, BDPARC integer, BDSCP integer,"
              " BDS varchar(5), BDA varchar(30))");
   db.ExecSQL("create or alter procedure SP_EXPORTA_BLOCOC_CONTRIBUICOES (E integer, P integer, I date, F date,"
-             " A varchar(30), S varchar(5), X varchar(5), SCP integer, B varchar(5)) as begin"
+             " A varchar(30), S varchar(5), X varchar(5), SCP integer, B varchar(5))"
+             " returns (BDSEQ integer, BDREG varchar(4), BDCODEMP integer, BDFAMILIA varchar(4), N1 bigint, N2 bigint,"
+             " N3 bigint, N4 bigint, N5 bigint, N6 bigint, N7 bigint, T1 varchar(255), T2 varchar(60), T3 varchar(60),"
+             " T4 varchar(20), D1 date, D2 date, Q1 numeric(18, 5), V1 numeric(18, 4), V2 numeric(18, 4),"
+             " V3 numeric(18, 4), V4 numeric(18, 4), V5 numeric(18, 4), V6 numeric(18, 4), V7 numeric(18, 4),"
+             " V8 numeric(18, 4), V9 numeric(18, 4), V10 numeric(18, 4), V11 numeric(18, 4), V12 numeric(18, 4),"
+             " V13 numeric(18, 4), V14 numeric(18, 4), V15 numeric(18, 4), V16 numeric(18, 4), V17 numeric(18, 4))"
+             " as begin"
              " insert into CHAMADAS_ENSAIO values (next value for SEQ_CHAMADAS_ENSAIO, 'C', :E, null, :SCP, :S, :A);"
-             " end");
+             " if (1 = 0) then suspend; end");
   db.ExecSQL("create or alter procedure SP_EXPORTA_BLOCOD_CONTRIBUICOES (E integer, P integer, I date, F date,"
              " A varchar(30), S varchar(5), PARC integer, X varchar(5), SCP integer) as begin"
              " insert into CHAMADAS_ENSAIO values (next value for SEQ_CHAMADAS_ENSAIO, 'D', :E, :PARC, :SCP, :S, :A);"
