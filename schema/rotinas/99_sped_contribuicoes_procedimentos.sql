@@ -322,8 +322,10 @@ BEGIN
         DO
         BEGIN
           WSEQ = WSEQ + 1;
-          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCHAVE, BDCODINFCOM, BDORDEMINFCOM)
-          VALUES (:A, :WSEQ, 'C110', :WDONO, 'C100', :WCHAVE, :WCODINF, :WORDEMINF);
+          -- (the text is named by its ordinal: its code is a text of the layout, which the numeric code
+          -- column of the run's rows cannot hold)
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCHAVE, BDORDEMINFCOM)
+          VALUES (:A, :WSEQ, 'C110', :WDONO, 'C100', :WCHAVE, :WORDEMINF);
           -- (the text as a field: a stored text may be longer than the column that hands it over)
           BDSEQ = WSEQ; BDREG = 'C110'; BDCODEMP = WDONO; BDFAMILIA = 'C100';
           T1 = SPED_TEXTO(WTXT); T2 = WCODINF;
