@@ -611,9 +611,16 @@ END^
 -- SCP is the SCP's. Arguments: company, referential chart, first and last day, the run's
 -- identifier, whether SCPs are filed apart, the SCP partner (the company whose documents an SCP's
 -- second call reads, 0 otherwise: the first call then reads the SCP's other companies), the ICMS
--- exclusion option and the SCP exported (0 for a company).
+-- exclusion option and the SCP exported (0 for a company). The procedure is selected: each D300
+-- keeps its row in TEXPORTACAO_SPED, without text, and is handed over as its values (N1 model, T1
+-- series, T2 subseries, B1 first and B2 last number, N2 CFOP, D1 day, V1 value, V2 discount, T3 the
+-- PIS situation, V3..V5 its base, rate and value, T4 the COFINS situation, V6..V8 COFINS's); the
+-- export writes the text.
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOD_CONTRIBUICOES (E INTEGER, P INTEGER, I DATE, F DATE, A VARCHAR(30),
                                                           S VARCHAR(5), PARC INTEGER, X VARCHAR(5), SCP INTEGER)
+RETURNS (BDSEQ INTEGER, BDCODEMP INTEGER, N1 INTEGER, N2 INTEGER, B1 BIGINT, B2 BIGINT, T1 VARCHAR(5), T2 VARCHAR(5),
+         T3 VARCHAR(2), T4 VARCHAR(2), D1 DATE, V1 NUMERIC(18, 4), V2 NUMERIC(18, 4), V3 NUMERIC(18, 4),
+         V4 NUMERIC(18, 4), V5 NUMERIC(18, 4), V6 NUMERIC(18, 4), V7 NUMERIC(18, 4), V8 NUMERIC(18, 4))
 AS
   DECLARE VARIABLE WSEQ INTEGER;
   DECLARE VARIABLE WCRIT INTEGER;
@@ -637,7 +644,6 @@ AS
   DECLARE VARIABLE G_BCCOF NUMERIC(18, 4);
   DECLARE VARIABLE G_ALIQCOF NUMERIC(18, 4);
   DECLARE VARIABLE G_COF NUMERIC(18, 4);
-  DECLARE VARIABLE WLINHA VARCHAR(4000);
 BEGIN
   SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED T WHERE T.BDID = :A INTO :WSEQ;
   RDB$SET_CONTEXT('USER_SESSION', 'W_ANOMES', EXTRACT(YEAR FROM I) * 100 + EXTRACT(MONTH FROM I));
@@ -674,17 +680,13 @@ BEGIN
                :G_ALIQPIS, :G_PIS, :G_CSTCOF, :G_BCCOF, :G_ALIQCOF, :G_COF
     DO
     BEGIN
-      WLINHA = '|D300|' || LPAD(G_MOD, 2, '0') || '|' || SPED_TEXTO(G_SER) || '|' || SPED_TEXTO(G_SUB) || '|' ||
-               COALESCE(G_INI, '') || '|' || COALESCE(G_FIM, '') || '|' || COALESCE(G_CFOP, '') || '|' || SPED_DATA(G_DATA) ||
-               '|' || REPLACE(CAST(G_DOC AS NUMERIC(18, 2)) || '|' || CAST(G_DESC AS NUMERIC(18, 2)), '.', ',') || '|' ||
-               G_CSTPIS || '|' ||
-               REPLACE(CAST(G_BCPIS AS NUMERIC(18, 2)) || '|' || CAST(G_ALIQPIS AS NUMERIC(18, 4)) || '|' ||
-                       CAST(G_PIS AS NUMERIC(18, 2)), '.', ',') || '|' || G_CSTCOF || '|' ||
-               REPLACE(CAST(G_BCCOF AS NUMERIC(18, 2)) || '|' || CAST(G_ALIQCOF AS NUMERIC(18, 4)) || '|' ||
-                       CAST(G_COF AS NUMERIC(18, 2)), '.', ',') || '||';
       WSEQ = WSEQ + 1;
-      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCODNAT)
-      VALUES (:A, :WSEQ, 'D300', :WLINHA, :WDONO, 'D300', NULL);
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCODNAT)
+      VALUES (:A, :WSEQ, 'D300', :WDONO, 'D300', NULL);
+      BDSEQ = WSEQ; BDCODEMP = WDONO; N1 = G_MOD; T1 = G_SER; T2 = G_SUB; B1 = G_INI; B2 = G_FIM; N2 = G_CFOP;
+      D1 = G_DATA; V1 = G_DOC; V2 = G_DESC; T3 = G_CSTPIS; V3 = G_BCPIS; V4 = G_ALIQPIS; V5 = G_PIS; T4 = G_CSTCOF;
+      V6 = G_BCCOF; V7 = G_ALIQCOF; V8 = G_COF;
+      SUSPEND;
     END
   END
 END^

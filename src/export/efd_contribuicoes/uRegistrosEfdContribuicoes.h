@@ -147,6 +147,13 @@ inline constexpr TCampoRegistro cCamposD350[] = {
     N("CST_COFINS", 2),   V("VL_BC_COFINS"), Aliquota("ALIQ_COFINS"), V("QUANT_BC_COFINS", 0, 3),
     Aliquota("ALIQ_COFINS_QUANT"), V("VL_COFINS"), C("COD_CTA", 255)};
 inline constexpr TRegistro cD350{"D350", cCamposD350};
+// The passenger tickets of a day summed by model, series, CFOP, situations and rates.
+inline constexpr TCampoRegistro cCamposD300[] = {
+    C("COD_MOD", 2),      C("SER", 4),           N("SUB", 3),          N("NUM_DOC_INI", 6), N("NUM_DOC_FIN", 6),
+    N("CFOP", 4),         D("DT_REF"),           V("VL_DOC"),          V("VL_DESC"),        N("CST_PIS", 2),
+    V("VL_BC_PIS"),       Aliquota("ALIQ_PIS"),  V("VL_PIS"),          N("CST_COFINS", 2),  V("VL_BC_COFINS"),
+    Aliquota("ALIQ_COFINS"), V("VL_COFINS"),     C("COD_CTA", 255)};
+inline constexpr TRegistro cD300{"D300", cCamposD300};
 // CHV_DOCe from April 2025.
 inline constexpr TCampoRegistro cCamposD500[] = {
     C("IND_OPER", 1), C("IND_EMIT", 1),   C("COD_PART", 60), C("COD_MOD", 2),   C("COD_SIT", 2),

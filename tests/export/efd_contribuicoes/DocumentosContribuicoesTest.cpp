@@ -1168,7 +1168,7 @@ TEST_F(ContribuicoesDocumentos, ComplementaryTextImportOperationAndCancelledNumb
 }
 
 // The calls of the two block procedures, recorded by stand-ins with their signatures put in the
-// copy of the database (the block C one is selected, and hands over no line): a company's row calls each once with its own code; an SCP's row calls the
+// copy of the database (both are selected, and hand over no line): a company's row calls each once with its own code; an SCP's row calls the
 // block C one once with the SCP's code, and the block D one twice, first for the code its documents
 // are attributed to without a partner (the SCP's other companies) and then with that code as the
 // partner, both under the SCP's code and the run's file; the same calls on a second run.
@@ -1203,9 +1203,13 @@ TEST_F(ContribuicoesDocumentos, AnSCPsRowCallsTheBlockDProcedureTwiceAndTheBlock
              " insert into CHAMADAS_ENSAIO values (next value for SEQ_CHAMADAS_ENSAIO, 'C', :E, null, :SCP, :S, :A);"
              " if (1 = 0) then suspend; end");
   db.ExecSQL("create or alter procedure SP_EXPORTA_BLOCOD_CONTRIBUICOES (E integer, P integer, I date, F date,"
-             " A varchar(30), S varchar(5), PARC integer, X varchar(5), SCP integer) as begin"
+             " A varchar(30), S varchar(5), PARC integer, X varchar(5), SCP integer)"
+             " returns (BDSEQ integer, BDCODEMP integer, N1 integer, N2 integer, B1 bigint, B2 bigint, T1 varchar(5),"
+             " T2 varchar(5), T3 varchar(2), T4 varchar(2), D1 date, V1 numeric(18, 4), V2 numeric(18, 4),"
+             " V3 numeric(18, 4), V4 numeric(18, 4), V5 numeric(18, 4), V6 numeric(18, 4), V7 numeric(18, 4),"
+             " V8 numeric(18, 4)) as begin"
              " insert into CHAMADAS_ENSAIO values (next value for SEQ_CHAMADAS_ENSAIO, 'D', :E, :PARC, :SCP, :S, :A);"
-             " end");
+             " if (1 = 0) then suspend; end");
   for (int wVez = 0; wVez < 2; ++wVez) {
     SCOPED_TRACE(wVez);
     db.ExecSQL("delete from CHAMADAS_ENSAIO");
