@@ -312,24 +312,6 @@ BEGIN
   BDCODEXP = COALESCE(BDCODEXP, '');
 END^
 
--- One C190 line of a block C document (the document's amounts of one CST, CFOP and rate) and the
--- observation it names.
-CREATE OR ALTER PROCEDURE SP_EXPORTA_C_C190 (CST VARCHAR(3), CFOP INTEGER, ALIQ NUMERIC(18, 4), OPR NUMERIC(18, 4),
-                                            BC NUMERIC(18, 4), ICMS NUMERIC(18, 4), BCST NUMERIC(18, 4),
-                                            ST NUMERIC(18, 4), RED NUMERIC(18, 4), IPI NUMERIC(18, 4), OBS INTEGER)
-RETURNS (WLINHA VARCHAR(4000), WCODOBS INTEGER)
-AS
-  DECLARE VARIABLE WOBSEXP VARCHAR(60);
-BEGIN
-  EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
-  WLINHA = '|C190|' || CST || '|' || COALESCE(CFOP, '') || '|' ||
-           REPLACE(CAST(COALESCE(ALIQ, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(OPR, 0) AS NUMERIC(18, 2)) || '|' ||
-                   CAST(COALESCE(BC, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(ICMS, 0) AS NUMERIC(18, 2)) || '|' ||
-                   CAST(COALESCE(BCST, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(ST, 0) AS NUMERIC(18, 2)) || '|' ||
-                   CAST(COALESCE(RED, 0) AS NUMERIC(18, 2)) || '|' || CAST(COALESCE(IPI, 0) AS NUMERIC(18, 2)), '.', ',') ||
-           '|' || WOBSEXP || '|';
-END^
-
 -- The block procedures write each value as SPED_VALOR would, and the texts of each product line as
 -- SPED_TEXTO would, in place (a function call per field was most of the time of a large period).
 -- Block C: the C100 family, then the C350 family under profile A. Arguments: company, first and last day, referential plan, validate
@@ -339,8 +321,15 @@ END^
 -- row has, or the header's freight mode, as it stands; outside the layout's codes, 9).
 -- A C170 row has no BDLINHA: its fields come in the columns after BDCODSAIDA (item number, item code,
 -- description, quantity rounded to five places, unit, the line's amounts as stored, the CST texts,
--- the item's nature); the others have their line in BDLINHA (at most a few hundred characters: a
--- C100 is the longest; a wider column made every row of a large period much longer to hand over).
+-- the item's nature). Nor do a C100 and a C190: their values come in N1..N6, T1..T3, D1, D2 and
+-- V1..V16, and the export writes their text. C100: N1 direction, N2 issuer (0 the company), N3
+-- model, N4 situation, N5 payment and N6 freight indicators (the layout's codes), T1 access key, T2
+-- number, T3 series, D1 issue and D2 entry or exit date, V1..V16 the amounts in the order of the line
+-- (a cancelled, denied or unused number: N1..N4 and T1..T3 only); the participant in BDCODTER.
+-- C190: T3 the CST text, N1 CFOP, V1 rate, V2 operation value, V3 and V4 ICMS base and value, V5 and
+-- V6 ST base and value, V7 reduction, V8 IPI, T1 the observation's code as written. The others have
+-- their line in BDLINHA (at most a few hundred characters; a wider column made every row of a large
+-- period much longer to hand over).
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30),
                                              S VARCHAR(5), G INTEGER, O INTEGER, C VARCHAR(5))
 RETURNS (BDSEQ INTEGER, BDREG VARCHAR(4), BDLINHA VARCHAR(1000), BDCODTER INTEGER, BDCODOBS INTEGER,
@@ -351,7 +340,12 @@ RETURNS (BDSEQ INTEGER, BDREG VARCHAR(4), BDLINHA VARCHAR(1000), BDCODTER INTEGE
          L_ALIQST NUMERIC(18, 4), L_ST NUMERIC(18, 4), K_IPITXT VARCHAR(2), L_BCIPI NUMERIC(18, 4),
          L_ALIQIPI NUMERIC(18, 4), L_IPI NUMERIC(18, 4), K_PISTXT VARCHAR(2), L_BCPIS NUMERIC(18, 4),
          L_ALIQPIS NUMERIC(18, 4), L_PIS NUMERIC(18, 4), K_COFTXT VARCHAR(2), L_BCCOF NUMERIC(18, 4),
-         L_ALIQCOF NUMERIC(18, 4), L_COF NUMERIC(18, 4), L_ABAT NUMERIC(18, 4))
+         L_ALIQCOF NUMERIC(18, 4), L_COF NUMERIC(18, 4), L_ABAT NUMERIC(18, 4), N1 INTEGER, N2 INTEGER, N3 INTEGER,
+         N4 INTEGER, N5 INTEGER, N6 INTEGER, T1 VARCHAR(60), T2 VARCHAR(20), T3 VARCHAR(5), D1 DATE, D2 DATE,
+         V1 NUMERIC(18, 4), V2 NUMERIC(18, 4), V3 NUMERIC(18, 4), V4 NUMERIC(18, 4), V5 NUMERIC(18, 4),
+         V6 NUMERIC(18, 4), V7 NUMERIC(18, 4), V8 NUMERIC(18, 4), V9 NUMERIC(18, 4), V10 NUMERIC(18, 4),
+         V11 NUMERIC(18, 4), V12 NUMERIC(18, 4), V13 NUMERIC(18, 4), V14 NUMERIC(18, 4), V15 NUMERIC(18, 4),
+         V16 NUMERIC(18, 4))
 AS
   DECLARE VARIABLE WCODSAIDA VARCHAR(60);
   DECLARE VARIABLE WSEQ INTEGER = 0;
@@ -532,14 +526,12 @@ BEGIN
     IF (WSIT IN (2, 3, 4, 5)) THEN
     BEGIN
       -- Cancelled, denied or unused numbers: identification only, no child register.
-      WLINHA = '|C100|' || WDIR || '|' || IIF(WPROPRIA, '0', '1') || '||' || LPAD(WMODELO, 2, '0') || '|' ||
-               LPAD(WSIT, 2, '0') || '|' || SPED_TEXTO(WSERIE) || '|' || SPED_TEXTO(WNUMERO) || '|' ||
-               SPED_TEXTO(WCHAVENFE) || '|||||||||||||||||||||';
       WSEQ = WSEQ + 1;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCHAVE)
       VALUES (:A, :WSEQ, 'C100', :WCHAVE);
-      BDSEQ = WSEQ; BDREG = 'C100'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
+      BDSEQ = WSEQ; BDREG = 'C100'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
       BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+      N1 = WDIR; N2 = IIF(WPROPRIA, 0, 1); N3 = WMODELO; N4 = WSIT; T1 = WCHAVENFE; T2 = WNUMERO; T3 = WSERIE;
       SUSPEND;
     END
     ELSE
@@ -766,33 +758,16 @@ BEGIN
       IF (WQTDLINHAS = 0 AND COALESCE(WPIS, 0) = 0 AND WDOCPIS IS NOT NULL) THEN WPIS = WDOCPIS;
       IF (WQTDLINHAS = 0 AND COALESCE(WCOF, 0) = 0 AND WDOCCOF IS NOT NULL) THEN WCOF = WDOCCOF;
       IF (COALESCE(WVLDESCNOTA, 0) <> 0) THEN WVLDESC = WVLDESCNOTA;
-      WLINHA = '|C100|' || WDIR || '|' || IIF(WPROPRIA, '0', '1') || '|' || COALESCE(WCODTER, '') || '|' ||
-               LPAD(WMODELO, 2, '0') || '|' || LPAD(WSIT, 2, '0') || '|' || TRIM(SUBSTRING(REPLACE(COALESCE(WSERIE, ''), '|', '') FROM 1 FOR 255)) || '|' ||
-               TRIM(SUBSTRING(REPLACE(COALESCE(WNUMERO, ''), '|', '') FROM 1 FOR 255)) || '|' || TRIM(SUBSTRING(REPLACE(COALESCE(WCHAVENFE, ''), '|', '') FROM 1 FOR 255)) || '|' ||
-               IIF(WDTDOC IS NULL, '', LPAD(EXTRACT(DAY FROM WDTDOC), 2, '0') || LPAD(EXTRACT(MONTH FROM WDTDOC), 2, '0') || EXTRACT(YEAR FROM WDTDOC)) || '|' ||
-               IIF(WDTES IS NULL, '', LPAD(EXTRACT(DAY FROM WDTES), 2, '0') || LPAD(EXTRACT(MONTH FROM WDTES), 2, '0') || EXTRACT(YEAR FROM WDTES)) || '|' ||
-               REPLACE(CAST(COALESCE(WVLDOC, 0) AS NUMERIC(18, 2)) || '|' ||
-                       IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 2) || '|' ||
-                       CAST(COALESCE(WVLDESC, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WVLABAT, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WVLMERC, 0) AS NUMERIC(18, 2)) || '|' ||
-                       IIF(WINDFRT IN (0, 1, 2, 3, 4), WINDFRT, 9) || '|' ||
-                       CAST(COALESCE(WVLFRT, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WVLSEG, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WVLOUT, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WBC, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WICMS, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WBCST, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WST, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WIPI, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WPIS, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WCOF, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WVLPISST, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WVLCOFST, 0) AS NUMERIC(18, 2)), '.', ',') || '|';
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODTER, BDCHAVE)
       VALUES (:A, :WSEQC100, 'C100', :WCODTER, :WCHAVE);
-      BDSEQ = WSEQC100; BDREG = 'C100'; BDLINHA = WLINHA; BDCODTER = WCODTER; BDCODOBS = NULL; BDCODNAT = NULL;
+      BDSEQ = WSEQC100; BDREG = 'C100'; BDLINHA = NULL; BDCODTER = WCODTER; BDCODOBS = NULL; BDCODNAT = NULL;
       BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+      -- (the payment and freight indicators as the layout codes them)
+      N1 = WDIR; N2 = IIF(WPROPRIA, 0, 1); N3 = WMODELO; N4 = WSIT; N5 = IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 2);
+      N6 = IIF(WINDFRT IN (0, 1, 2, 3, 4), WINDFRT, 9); T1 = WCHAVENFE; T2 = WNUMERO; T3 = WSERIE; D1 = WDTDOC;
+      D2 = WDTES; V1 = WVLDOC; V2 = WVLDESC; V3 = WVLABAT; V4 = WVLMERC; V5 = WVLFRT; V6 = WVLSEG; V7 = WVLOUT;
+      V8 = WBC; V9 = WICMS; V10 = WBCST; V11 = WST; V12 = WIPI; V13 = WPIS; V14 = WCOF; V15 = WVLPISST;
+      V16 = WVLCOFST;
       SUSPEND;
 
       -- C190: the document's amounts by CST, CFOP and rate, in the text order of that key.
@@ -803,14 +778,19 @@ BEGIN
         -- with the withheld amounts the issuer added to the note.
         IF (WRETIDO > 0) THEN
           U_OPR = U_OPR + COALESCE((SELECT SUM(S.BDVALOR) FROM SP_EXPORTA_C_RETIDO_SOMADO(:E, :WDIR, :WCHAVE, :WRETIDO) S), 0);
+        G_CST = U_CST; G_CFOP = U_CFOP; G_ALIQ = U_ALIQ; G_OPR = U_OPR; G_BC = U_BC; G_ICMS = U_ICMS;
+        G_BCST = U_BCST; G_ST = U_ST; G_RED = U_RED; G_IPI = U_IPI; G_OBS = U_OBS;
         WSEQ = WSEQ + 1;
-        EXECUTE PROCEDURE SP_EXPORTA_C_C190(:U_CST, :U_CFOP, :U_ALIQ, :U_OPR, :U_BC, :U_ICMS, :U_BCST, :U_ST, :U_RED,
-                                            :U_IPI, :U_OBS)
-        RETURNING_VALUES :WLINHA, :WCODOBS;
+        WCODOBS = NULL;
+        WOBSEXP = '';
+        IF (G_OBS IS NOT NULL) THEN
+          EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
         INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
         VALUES (:A, :WSEQ, 'C190', :WCODOBS, :WCHAVE);
-        BDSEQ = WSEQ; BDREG = 'C190'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
+        BDSEQ = WSEQ; BDREG = 'C190'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
         BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+        T3 = G_CST; N1 = G_CFOP; V1 = G_ALIQ; V2 = G_OPR; V3 = G_BC; V4 = G_ICMS; V5 = G_BCST; V6 = G_ST; V7 = G_RED;
+        V8 = G_IPI; T1 = WOBSEXP;
         SUSPEND;
       END
       ELSE IF (WQTDLINHAS > 0) THEN
@@ -839,13 +819,16 @@ BEGIN
         DO
         BEGIN
           WSEQ = WSEQ + 1;
-          EXECUTE PROCEDURE SP_EXPORTA_C_C190(:G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST,
-                                              :G_RED, :G_IPI, :G_OBS)
-          RETURNING_VALUES :WLINHA, :WCODOBS;
+          WCODOBS = NULL;
+          WOBSEXP = '';
+          IF (G_OBS IS NOT NULL) THEN
+            EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
           VALUES (:A, :WSEQ, 'C190', :WCODOBS, :WCHAVE);
-          BDSEQ = WSEQ; BDREG = 'C190'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
+          BDSEQ = WSEQ; BDREG = 'C190'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
           BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+          T3 = G_CST; N1 = G_CFOP; V1 = G_ALIQ; V2 = G_OPR; V3 = G_BC; V4 = G_ICMS; V5 = G_BCST; V6 = G_ST; V7 = G_RED;
+          V8 = G_IPI; T1 = WOBSEXP;
           SUSPEND;
         END
       ELSE
@@ -860,13 +843,16 @@ BEGIN
         DO
         BEGIN
           WSEQ = WSEQ + 1;
-          EXECUTE PROCEDURE SP_EXPORTA_C_C190(:G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_BCST, :G_ST,
-                                              :G_RED, :G_IPI, :G_OBS)
-          RETURNING_VALUES :WLINHA, :WCODOBS;
+          WCODOBS = NULL;
+          WOBSEXP = '';
+          IF (G_OBS IS NOT NULL) THEN
+            EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
           VALUES (:A, :WSEQ, 'C190', :WCODOBS, :WCHAVE);
-          BDSEQ = WSEQ; BDREG = 'C190'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
+          BDSEQ = WSEQ; BDREG = 'C190'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
           BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+          T3 = G_CST; N1 = G_CFOP; V1 = G_ALIQ; V2 = G_OPR; V3 = G_BC; V4 = G_ICMS; V5 = G_BCST; V6 = G_ST; V7 = G_RED;
+          V8 = G_IPI; T1 = WOBSEXP;
           SUSPEND;
         END
     END

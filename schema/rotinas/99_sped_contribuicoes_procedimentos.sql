@@ -11,13 +11,29 @@
 -- branches, or an SCP's companies) the C100 of each note of models 01, 04, 55 and 65 of the period
 -- (entries by their entry date, exits by their issue date) with its C110 (complementary texts),
 -- C111 (the processes that cite it, FN_PROCESSO_CITA), C120 (import operations of an entry),
--- C170 (one per product line; notes of model 01, 04 and 55) and C175 (an NFC-e's sums by CFOP, CST and rates), one TEXPORTACAO_SPED row a line, numbered in
--- file order, with the establishment, the family 'C100' and the codes the line names (and the
+-- C170 (one per product line; notes of model 01, 04 and 55) and C175 (an NFC-e's sums by CFOP, CST
+-- and rates); then the CF-e SAT sold, family 'C800': C860 per equipment and day, C870 per item,
+-- CFOP, situations and rates. Each line is numbered in file order and keeps one TEXPORTACAO_SPED
+-- row, without text, with the establishment, its family and the codes the line names (and the
 -- company whose registries they cite when an SCP's lines are kept by another, BDCODEMPPRO; a C170's
--- row has no text: it names its product line, BDMOVIMENTO, BDORDEM and BDORDEMPRO, and the account
--- the line writes, BDCONTALINHA, and the export writes the line from the product line's values); then the
--- CF-e SAT sold, family 'C800': C860 per equipment and day, C870 per item, CFOP, situations and
--- rates. Electricity
+-- row names its product line, BDMOVIMENTO, BDORDEM and BDORDEMPRO, and the account the line writes,
+-- BDCONTALINHA). The procedure is selected: it hands over each line as its values, in its own
+-- columns per register, and the export writes the text:
+--   C100: N1 direction, N2 issuer, N3 participant (none for an NFC-e), N4 model, N5 situation,
+--         N6 payment and N7 freight indicators (the layout's codes), T1 access key, T2 series,
+--         T3 number, D1 issue and D2 entry or exit date, V1..V16 the amounts in the order of the line
+--         (a cancelled, denied or unused number: N1, N2, N4, N5 and T1..T3 only). A C100 comes after
+--         the lines of its document whose amounts it sums, numbered before them.
+--   C110: T2 code, T1 text (as a field already); C111: T2 process, N1 origin; C120: N1 document
+--         type, T2 number, V1 PIS and V2 COFINS paid, T4 drawback act.
+--   C170: N1 ICMS, N4 IPI, N5 PIS and N6 COFINS situation codes, N2 the item's nature, N3 the nature
+--         declared in 0400, T1 item code, T2 unit, T3 account, T4 physical movement, Q1 quantity to
+--         five places, V1..V17 value, discount, ICMS base, rate and value, ST base, rate and value,
+--         IPI base, rate and value, PIS base, rate and value, COFINS base, rate and value.
+--   C175 and C870: N1 CFOP, T2 PIS and T4 COFINS situations (as written), V1 value, V2 discount,
+--         V3..V5 PIS base, rate and value, V6..V8 COFINS's; C870 also T1 item code and T3 account.
+--   C860: T2 equipment, D1 day, N1 first and N2 last number.
+-- Electricity
 -- bought on an NF-e with PIS and COFINS on its product lines is a C500 of the writer, not a C100.
 -- The documents are the ones the export's document views give (VW_EXP_SPED_CONTRIBUICOES_ENT/_SAI):
 -- nothing unless the company keeps its documents one by one (criterion 3); no entries under an
@@ -64,6 +80,12 @@ END^
 
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC_CONTRIBUICOES (E INTEGER, P INTEGER, I DATE, F DATE, A VARCHAR(30),
                                                           S VARCHAR(5), X VARCHAR(5), SCP INTEGER, B VARCHAR(5))
+RETURNS (BDSEQ INTEGER, BDREG VARCHAR(4), BDCODEMP INTEGER, BDFAMILIA VARCHAR(4), N1 BIGINT, N2 BIGINT, N3 BIGINT,
+         N4 BIGINT, N5 BIGINT, N6 BIGINT, N7 BIGINT, T1 VARCHAR(255), T2 VARCHAR(60), T3 VARCHAR(60), T4 VARCHAR(20),
+         D1 DATE, D2 DATE, Q1 NUMERIC(18, 5), V1 NUMERIC(18, 4), V2 NUMERIC(18, 4), V3 NUMERIC(18, 4),
+         V4 NUMERIC(18, 4), V5 NUMERIC(18, 4), V6 NUMERIC(18, 4), V7 NUMERIC(18, 4), V8 NUMERIC(18, 4),
+         V9 NUMERIC(18, 4), V10 NUMERIC(18, 4), V11 NUMERIC(18, 4), V12 NUMERIC(18, 4), V13 NUMERIC(18, 4),
+         V14 NUMERIC(18, 4), V15 NUMERIC(18, 4), V16 NUMERIC(18, 4), V17 NUMERIC(18, 4))
 AS
   DECLARE VARIABLE WSEQ INTEGER;
   DECLARE VARIABLE WPROC VARCHAR(60);
@@ -113,7 +135,6 @@ AS
   DECLARE VARIABLE WIPI NUMERIC(18, 4);
   DECLARE VARIABLE WPIS NUMERIC(18, 4);
   DECLARE VARIABLE WCOF NUMERIC(18, 4);
-  DECLARE VARIABLE WLINHA VARCHAR(4000);
   DECLARE VARIABLE WCODINF VARCHAR(6);
   DECLARE VARIABLE WORDEMINF INTEGER;
   DECLARE VARIABLE WTXT VARCHAR(4000);
@@ -161,6 +182,22 @@ AS
   DECLARE VARIABLE K_TPLA VARCHAR(60);
   DECLARE VARIABLE K_PLA INTEGER;
   DECLARE VARIABLE K_CTALON VARCHAR(60);
+  DECLARE VARIABLE L_QTD NUMERIC(18, 5);
+  DECLARE VARIABLE L_MOVFIS VARCHAR(5);
+  DECLARE VARIABLE L_CSTICMS INTEGER;
+  DECLARE VARIABLE L_CFOP INTEGER;
+  DECLARE VARIABLE L_ALIQ NUMERIC(18, 4);
+  DECLARE VARIABLE L_ALIQST NUMERIC(18, 4);
+  DECLARE VARIABLE L_CSTIPI INTEGER;
+  DECLARE VARIABLE L_BCIPI NUMERIC(18, 4);
+  DECLARE VARIABLE L_ALIQIPI NUMERIC(18, 4);
+  DECLARE VARIABLE L_CSTPIS INTEGER;
+  DECLARE VARIABLE L_BCPIS NUMERIC(18, 4);
+  DECLARE VARIABLE L_ALIQPIS NUMERIC(18, 4);
+  DECLARE VARIABLE L_CSTCOF INTEGER;
+  DECLARE VARIABLE L_BCCOF NUMERIC(18, 4);
+  DECLARE VARIABLE L_ALIQCOF NUMERIC(18, 4);
+  DECLARE VARIABLE L_UNID VARCHAR(60);
 BEGIN
   SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED T WHERE T.BDID = :A INTO :WSEQ;
   SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED_INCO T WHERE T.BDID = :A INTO :WSEQINCO;
@@ -252,12 +289,12 @@ BEGIN
     IF (WSIT IN (2, 3, 4, 5)) THEN
     BEGIN
       -- Cancelled, denied or unused numbers: identification only, no child register.
-      WLINHA = '|C100|' || WDIR || '|' || IIF(WEMITENTE = 0, '0', '1') || '||' || LPAD(WMODELO, 2, '0') || '|' ||
-               LPAD(WSIT, 2, '0') || '|' || SPED_TEXTO(WSERIE) || '|' || SPED_TEXTO(WNUMERO) || '|' ||
-               SPED_TEXTO(WCHAVENFE) || '|||||||||||||||||||||';
       WSEQ = WSEQ + 1;
-      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCHAVE, BDCODEMPPRO)
-      VALUES (:A, :WSEQ, 'C100', :WLINHA, :WDONO, 'C100', :WCHAVE, :WEMPPRO);
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCHAVE, BDCODEMPPRO)
+      VALUES (:A, :WSEQ, 'C100', :WDONO, 'C100', :WCHAVE, :WEMPPRO);
+      BDSEQ = WSEQ; BDREG = 'C100'; BDCODEMP = WDONO; BDFAMILIA = 'C100';
+      N1 = WDIR; N2 = WEMITENTE; N4 = WMODELO; N5 = WSIT; T1 = WCHAVENFE; T2 = WSERIE; T3 = WNUMERO;
+      SUSPEND;
     END
     ELSE
     BEGIN
@@ -285,10 +322,14 @@ BEGIN
         DO
         BEGIN
           WSEQ = WSEQ + 1;
-          WLINHA = '|C110|' || SPED_TEXTO(WCODINF) || '|' || SPED_TEXTO(WTXT) || '|';
-          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCHAVE, BDCODINFCOM,
-                                        BDORDEMINFCOM)
-          VALUES (:A, :WSEQ, 'C110', :WLINHA, :WDONO, 'C100', :WCHAVE, :WCODINF, :WORDEMINF);
+          -- (the text is named by its ordinal: its code is a text of the layout, which the numeric code
+          -- column of the run's rows cannot hold)
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCHAVE, BDORDEMINFCOM)
+          VALUES (:A, :WSEQ, 'C110', :WDONO, 'C100', :WCHAVE, :WORDEMINF);
+          -- (the text as a field: a stored text may be longer than the column that hands it over)
+          BDSEQ = WSEQ; BDREG = 'C110'; BDCODEMP = WDONO; BDFAMILIA = 'C100';
+          T1 = SPED_TEXTO(WTXT); T2 = WCODINF;
+          SUSPEND;
         END
       -- C111: the processes in force that cite the document, each once.
       IF (WMODELO <> 65) THEN
@@ -302,9 +343,11 @@ BEGIN
         DO
         BEGIN
           WSEQ = WSEQ + 1;
-          WLINHA = '|C111|' || SPED_TEXTO(WPROC) || '|' || COALESCE(WINDPROC, '') || '|';
-          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCHAVE)
-          VALUES (:A, :WSEQ, 'C111', :WLINHA, :WDONO, 'C100', :WCHAVE);
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCHAVE)
+          VALUES (:A, :WSEQ, 'C111', :WDONO, 'C100', :WCHAVE);
+          BDSEQ = WSEQ; BDREG = 'C111'; BDCODEMP = WDONO; BDFAMILIA = 'C100';
+          T2 = WPROC; N1 = WINDPROC;
+          SUSPEND;
         END
       -- C120: the import operations of an entry.
       IF (WDIR = 0 AND WMODELO <> 65) THEN
@@ -314,10 +357,11 @@ BEGIN
         DO
         BEGIN
           WSEQ = WSEQ + 1;
-          WLINHA = '|C120|' || COALESCE(WCDIMP, 0) || '|' || SPED_TEXTO(WNDIMP) || '|' || SPED_VALOR(WPISIMP, 2) || '|' ||
-                   SPED_VALOR(WCOFIMP, 2) || '|' || SPED_TEXTO(WDRAW) || '|';
-          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCHAVE)
-          VALUES (:A, :WSEQ, 'C120', :WLINHA, :WDONO, 'C100', :WCHAVE);
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCHAVE)
+          VALUES (:A, :WSEQ, 'C120', :WDONO, 'C100', :WCHAVE);
+          BDSEQ = WSEQ; BDREG = 'C120'; BDCODEMP = WDONO; BDFAMILIA = 'C100';
+          N1 = COALESCE(WCDIMP, 0); T2 = WNDIMP; T4 = WDRAW; V1 = WPISIMP; V2 = WCOFIMP;
+          SUSPEND;
         END
       WQTD = 0;
       WVLMERC = 0;
@@ -331,30 +375,47 @@ BEGIN
       WCOF = 0;
       -- The product lines of the items that go to the file, in the order of item and line, read by the
       -- document's key. A C170 is kept by its product line (direction, item and line) with the codes it
-      -- names and its account: the export reads the line's values by that key and writes its text.
+      -- names and its account, and handed over as the line's values (the product's exit code and unit
+      -- as the registry of the company that keeps the document has them): the export writes its text.
       W_ITEM = NULL;
       FOR SELECT P.BDORDEM, P.BDORDEMPRO, P.BDCODPROD, P.BDVLRITEM, P.BDVLRDESC, P.BDBCICMS, P.BDVLRICMS,
                  P.BDBCST, P.BDVLRST, P.BDVLRIPI, P.BDVLRPIS, P.BDVLRCOFINS, P.BDCODCTA, P.BDCODTPLA,
-                 P.BDCODPLAPADRAO, IIF(N.BDCODNAT IS NULL, NULL, I.BDCODNAT)
+                 P.BDCODPLAPADRAO, IIF(N.BDCODNAT IS NULL, NULL, I.BDCODNAT),
+                 CAST(CAST(P.BDQTDITEM AS NUMERIC(18, 6)) AS NUMERIC(18, 5)), P.BDMOVFISICO,
+                 COALESCE(P.BDCODCSTICMS, I.BDCODCSTICMS), I.BDCODNAT, P.BDALIQICMS, P.BDALIQST, P.BDCODCSTIPI,
+                 P.BDBCIPI, P.BDALIQIPI, P.BDCODCSTPIS, P.BDBCPIS, P.BDALIQPIS, P.BDCODCSTCOF, P.BDBCCOFINS,
+                 P.BDALIQCOFINS, COALESCE(NULLIF(TRIM(V.BDCODSAIDA), ''), CAST(P.BDCODPROD AS VARCHAR(60))),
+                 UPPER(TRIM(U.BDAPEUNIMED))
             FROM OKA_EMP_TMOVPROENT P
             LEFT JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM
             LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = I.BDCODNAT
+            LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = P.BDCODEMP AND V.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60))
+            LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
            WHERE :WDIR = 0 AND P.BDCODEMP = :WEST AND P.BDCHAVE = :WCHAVE
              AND (I.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
              AND (NOT :WPORSCP OR SP_EXPORTA_C_DONO_ITEM(:WEST, 0, :WCHAVE, P.BDORDEM) = :WDONO)
           UNION ALL
           SELECT P.BDORDEM, P.BDORDEMPRO, P.BDCODPROD, P.BDVLRITEM, P.BDVLRDESC, P.BDBCICMS, P.BDVLRICMS,
                  P.BDBCST, P.BDVLRST, P.BDVLRIPI, P.BDVLRPIS, P.BDVLRCOFINS, P.BDCODCTA, P.BDCODTPLA,
-                 P.BDCODPLAPADRAO, IIF(N.BDCODNAT IS NULL, NULL, I.BDCODNAT)
+                 P.BDCODPLAPADRAO, IIF(N.BDCODNAT IS NULL, NULL, I.BDCODNAT),
+                 CAST(CAST(P.BDQTDITEM AS NUMERIC(18, 6)) AS NUMERIC(18, 5)), P.BDMOVFISICO,
+                 COALESCE(P.BDCODCSTICMS, I.BDCODCSTICMS), I.BDCODNAT, P.BDALIQICMS, P.BDALIQST, P.BDCODCSTIPI,
+                 P.BDBCIPI, P.BDALIQIPI, P.BDCODCSTPIS, P.BDBCPIS, P.BDALIQPIS, P.BDCODCSTCOF, P.BDBCCOFINS,
+                 P.BDALIQCOFINS, COALESCE(NULLIF(TRIM(V.BDCODSAIDA), ''), CAST(P.BDCODPROD AS VARCHAR(60))),
+                 UPPER(TRIM(U.BDAPEUNIMED))
             FROM OKA_EMP_TMOVPROSAI P
             LEFT JOIN OKA_EMP_TMOVSAIITENS I ON I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM
             LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = I.BDCODNAT
+            LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = P.BDCODEMP AND V.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60))
+            LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
            WHERE :WDIR = 1 AND P.BDCODEMP = :WEST AND P.BDCHAVE = :WCHAVE
              AND (I.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
              AND (NOT :WPORSCP OR SP_EXPORTA_C_DONO_ITEM(:WEST, 1, :WCHAVE, P.BDORDEM) = :WDONO)
            ORDER BY 1, 2
             INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_VLITEM, :L_VLDESC, :L_BC, :L_ICMS, :L_BCST, :L_ST, :L_IPI, :L_PIS,
-                 :L_COF, :L_CTA, :L_TPLA, :L_PLA, :WCODNAT
+                 :L_COF, :L_CTA, :L_TPLA, :L_PLA, :WCODNAT, :L_QTD, :L_MOVFIS, :L_CSTICMS, :L_CFOP, :L_ALIQ,
+                 :L_ALIQST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_CSTPIS, :L_BCPIS, :L_ALIQPIS, :L_CSTCOF, :L_BCCOF,
+                 :L_ALIQCOF, :WCODITEM, :L_UNID
       DO
       BEGIN
         WQTD = WQTD + 1;
@@ -421,6 +482,13 @@ BEGIN
                                         BDORDEMPRO, BDCONTALINHA)
           VALUES (:A, :WSEQ, 'C170', :WDONO, 'C100', :L_PROD, :WCODNAT, :WCHAVE, :L_TPLA, :L_PLA, :L_ANO, :L_CTALON,
                   :WEMPPRO, :WDIR, :L_ORDEM, :L_ORDEMPRO, :G_CTA);
+          BDSEQ = WSEQ; BDREG = 'C170'; BDCODEMP = WDONO; BDFAMILIA = 'C100';
+          N1 = L_CSTICMS; N2 = L_CFOP; N3 = WCODNAT; N4 = L_CSTIPI; N5 = L_CSTPIS; N6 = L_CSTCOF;
+          T1 = WCODITEM; T2 = L_UNID; T3 = G_CTA; T4 = L_MOVFIS; Q1 = L_QTD;
+          V1 = L_VLITEM; V2 = L_VLDESC; V3 = L_BC; V4 = L_ALIQ; V5 = L_ICMS; V6 = L_BCST; V7 = L_ALIQST; V8 = L_ST;
+          V9 = L_BCIPI; V10 = L_ALIQIPI; V11 = L_IPI; V12 = L_BCPIS; V13 = L_ALIQPIS; V14 = L_PIS; V15 = L_BCCOF;
+          V16 = L_ALIQCOF; V17 = L_COF;
+          SUSPEND;
         END
       END
       -- C175: an NFC-e's product lines summed by CFOP, CSTs and rates.
@@ -439,16 +507,13 @@ BEGIN
                    :G_COF
         DO
         BEGIN
-          WLINHA = '|C175|' || COALESCE(G_CFOP, '') || '|' ||
-                   REPLACE(CAST(G_OPR AS NUMERIC(18, 2)) || '|' || CAST(G_DESC AS NUMERIC(18, 2)), '.', ',') || '|' ||
-                   G_CSTPIS || '|' ||
-                   REPLACE(CAST(G_BCPIS AS NUMERIC(18, 2)) || '|' || CAST(G_ALIQPIS AS NUMERIC(18, 4)) || '|||' ||
-                           CAST(G_PIS AS NUMERIC(18, 2)), '.', ',') || '|' || G_CSTCOF || '|' ||
-                   REPLACE(CAST(G_BCCOF AS NUMERIC(18, 2)) || '|' || CAST(G_ALIQCOF AS NUMERIC(18, 4)) || '|||' ||
-                           CAST(G_COF AS NUMERIC(18, 2)), '.', ',') || '|||';
           WSEQ = WSEQ + 1;
-          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCHAVE)
-          VALUES (:A, :WSEQ, 'C175', :WLINHA, :WDONO, 'C100', :WCHAVE);
+          INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCHAVE)
+          VALUES (:A, :WSEQ, 'C175', :WDONO, 'C100', :WCHAVE);
+          BDSEQ = WSEQ; BDREG = 'C175'; BDCODEMP = WDONO; BDFAMILIA = 'C100';
+          N1 = G_CFOP; T2 = G_CSTPIS; T4 = G_CSTCOF; V1 = G_OPR; V2 = G_DESC; V3 = G_BCPIS; V4 = G_ALIQPIS; V5 = G_PIS;
+          V6 = G_BCCOF; V7 = G_ALIQCOF; V8 = G_COF;
+          SUSPEND;
         END
       -- A document without product lines: the amounts of its items.
       IF (WQTD = 0) THEN
@@ -460,28 +525,16 @@ BEGIN
           INTO :WVLMERC, :WBC, :WICMS, :WBCST, :WST, :WIPI, :WPIS, :WCOF;
       IF (COALESCE(WVLDESCNOTA, 0) <> 0) THEN WVLDESC = WVLDESCNOTA;
       -- An NFC-e names no participant (its consumer is not declared in 0150).
-      WLINHA = '|C100|' || WDIR || '|' || IIF(WEMITENTE = 0, '0', '1') || '|' ||
-               IIF(WMODELO = 65, '', COALESCE(WCODTER, '')) || '|' ||
-               LPAD(WMODELO, 2, '0') || '|' || LPAD(WSIT, 2, '0') || '|' || SPED_TEXTO(WSERIE) || '|' ||
-               SPED_TEXTO(WNUMERO) || '|' || SPED_TEXTO(WCHAVENFE) || '|' || SPED_DATA(WDTDOC) || '|' ||
-               SPED_DATA(WDTES) || '|' ||
-               REPLACE(CAST(COALESCE(WVLDOC, 0) AS NUMERIC(18, 2)) || '|' ||
-                       IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 9) || '|' ||
-                       CAST(COALESCE(WVLDESC, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WVLABAT, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WVLMERC, 0) AS NUMERIC(18, 2)) || '|' ||
-                       DECODE(WINDFRT, 0, 0, 1, 1, 2, 2, 3, 0, 4, 1, 9) || '|' ||
-                       CAST(COALESCE(WVLFRT, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WVLSEG, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WVLOUT, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(WBC AS NUMERIC(18, 2)) || '|' || CAST(WICMS AS NUMERIC(18, 2)) || '|' ||
-                       CAST(WBCST AS NUMERIC(18, 2)) || '|' || CAST(WST AS NUMERIC(18, 2)) || '|' ||
-                       CAST(WIPI AS NUMERIC(18, 2)) || '|' || CAST(WPIS AS NUMERIC(18, 2)) || '|' ||
-                       CAST(WCOF AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WVLPISST, 0) AS NUMERIC(18, 2)) || '|' ||
-                       CAST(COALESCE(WVLCOFST, 0) AS NUMERIC(18, 2)), '.', ',') || '|';
-      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCODTER, BDCHAVE, BDCODEMPPRO)
-      VALUES (:A, :WSEQC100, 'C100', :WLINHA, :WDONO, 'C100', IIF(:WMODELO = 65, NULL, :WCODTER), :WCHAVE, :WEMPPRO);
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCODTER, BDCHAVE, BDCODEMPPRO)
+      VALUES (:A, :WSEQC100, 'C100', :WDONO, 'C100', IIF(:WMODELO = 65, NULL, :WCODTER), :WCHAVE, :WEMPPRO);
+      -- (the payment and freight indicators as the layout codes them)
+      BDSEQ = WSEQC100; BDREG = 'C100'; BDCODEMP = WDONO; BDFAMILIA = 'C100';
+      N1 = WDIR; N2 = WEMITENTE; N3 = IIF(WMODELO = 65, NULL, WCODTER); N4 = WMODELO; N5 = WSIT;
+      N6 = IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 9); N7 = DECODE(WINDFRT, 0, 0, 1, 1, 2, 2, 3, 0, 4, 1, 9);
+      T1 = WCHAVENFE; T2 = WSERIE; T3 = WNUMERO; D1 = WDTDOC; D2 = WDTES;
+      V1 = WVLDOC; V2 = WVLDESC; V3 = WVLABAT; V4 = WVLMERC; V5 = WVLFRT; V6 = WVLSEG; V7 = WVLOUT; V8 = WBC;
+      V9 = WICMS; V10 = WBCST; V11 = WST; V12 = WIPI; V13 = WPIS; V14 = WCOF; V15 = WVLPISST; V16 = WVLCOFST;
+      SUSPEND;
     END
   END
   -- The CF-e SAT (model 59) sold, family 'C800': per equipment and day of issue a C860 with the first
@@ -506,10 +559,11 @@ BEGIN
   DO
   BEGIN
     WSEQ = WSEQ + 1;
-    WLINHA = '|C860|59|' || SPED_TEXTO(S_SAT) || '|' || SPED_DATA(WDTDOC) || '|' || COALESCE(S_INI, '') || '|' ||
-             COALESCE(S_FIM, '') || '|';
-    INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCODEMPPRO)
-    VALUES (:A, :WSEQ, 'C860', :WLINHA, :WDONO, 'C800', :WEMPPRO);
+    INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCODEMPPRO)
+    VALUES (:A, :WSEQ, 'C860', :WDONO, 'C800', :WEMPPRO);
+    BDSEQ = WSEQ; BDREG = 'C860'; BDCODEMP = WDONO; BDFAMILIA = 'C800';
+    T2 = S_SAT; D1 = WDTDOC; N1 = S_INI; N2 = S_FIM;
+    SUSPEND;
     FOR SELECT P.BDCODPROD, COALESCE(NULLIF(TRIM(V.BDCODSAIDA), ''), CAST(P.BDCODPROD AS VARCHAR(60))),
                IIF(N.BDCODNAT IS NULL, NULL, J.BDCODNAT), J.BDCODNAT / 1000, SUM(COALESCE(P.BDVLRITEM, 0)),
                SUM(COALESCE(P.BDVLRDESC, 0)), SPED_CST_PIS(P.BDCODCSTPIS), SUM(COALESCE(P.BDBCPIS, 0)),
@@ -535,18 +589,14 @@ BEGIN
     BEGIN
       L_ANO = IIF(L_TPLA IS NULL, NULL, EXTRACT(YEAR FROM WDTDOC));
       G_CTA = IIF(WCONTACONTAB, COALESCE(L_CTA, L_TPLA), L_CTALON);
-      WLINHA = '|C870|' || COALESCE(WCODITEM, '') || '|' || COALESCE(G_CFOP, '') || '|' ||
-               REPLACE(CAST(G_OPR AS NUMERIC(18, 2)) || '|' || CAST(G_DESC AS NUMERIC(18, 2)), '.', ',') || '|' ||
-               G_CSTPIS || '|' ||
-               REPLACE(CAST(G_BCPIS AS NUMERIC(18, 2)) || '|' || CAST(G_ALIQPIS AS NUMERIC(18, 4)) || '|' ||
-                       CAST(G_PIS AS NUMERIC(18, 2)), '.', ',') || '|' || G_CSTCOF || '|' ||
-               REPLACE(CAST(G_BCCOF AS NUMERIC(18, 2)) || '|' || CAST(G_ALIQCOF AS NUMERIC(18, 4)) || '|' ||
-                       CAST(G_COF AS NUMERIC(18, 2)), '.', ',') || '|' || SPED_TEXTO(G_CTA) || '|';
       WSEQ = WSEQ + 1;
-      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCODPROD, BDCODNAT, BDCREDITO,
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCODPROD, BDCODNAT, BDCREDITO,
                                     BDCODPLAPADRAO, BDANOCREDITO, BDCTALON, BDCODEMPPRO)
-      VALUES (:A, :WSEQ, 'C870', :WLINHA, :WDONO, 'C800', :L_PROD, :WCODNAT, :L_TPLA, :L_PLA, :L_ANO, :L_CTALON,
-              :WEMPPRO);
+      VALUES (:A, :WSEQ, 'C870', :WDONO, 'C800', :L_PROD, :WCODNAT, :L_TPLA, :L_PLA, :L_ANO, :L_CTALON, :WEMPPRO);
+      BDSEQ = WSEQ; BDREG = 'C870'; BDCODEMP = WDONO; BDFAMILIA = 'C800';
+      T1 = WCODITEM; N1 = G_CFOP; T2 = G_CSTPIS; T3 = G_CTA; T4 = G_CSTCOF; V1 = G_OPR; V2 = G_DESC; V3 = G_BCPIS;
+      V4 = G_ALIQPIS; V5 = G_PIS; V6 = G_BCCOF; V7 = G_ALIQCOF; V8 = G_COF;
+      SUSPEND;
     END
   END
   END
@@ -561,9 +611,16 @@ END^
 -- SCP is the SCP's. Arguments: company, referential chart, first and last day, the run's
 -- identifier, whether SCPs are filed apart, the SCP partner (the company whose documents an SCP's
 -- second call reads, 0 otherwise: the first call then reads the SCP's other companies), the ICMS
--- exclusion option and the SCP exported (0 for a company).
+-- exclusion option and the SCP exported (0 for a company). The procedure is selected: each D300
+-- keeps its row in TEXPORTACAO_SPED, without text, and is handed over as its values (N1 model, T1
+-- series, T2 subseries, B1 first and B2 last number, N2 CFOP, D1 day, V1 value, V2 discount, T3 the
+-- PIS situation, V3..V5 its base, rate and value, T4 the COFINS situation, V6..V8 COFINS's); the
+-- export writes the text.
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOD_CONTRIBUICOES (E INTEGER, P INTEGER, I DATE, F DATE, A VARCHAR(30),
                                                           S VARCHAR(5), PARC INTEGER, X VARCHAR(5), SCP INTEGER)
+RETURNS (BDSEQ INTEGER, BDCODEMP INTEGER, N1 INTEGER, N2 INTEGER, B1 BIGINT, B2 BIGINT, T1 VARCHAR(5), T2 VARCHAR(5),
+         T3 VARCHAR(2), T4 VARCHAR(2), D1 DATE, V1 NUMERIC(18, 4), V2 NUMERIC(18, 4), V3 NUMERIC(18, 4),
+         V4 NUMERIC(18, 4), V5 NUMERIC(18, 4), V6 NUMERIC(18, 4), V7 NUMERIC(18, 4), V8 NUMERIC(18, 4))
 AS
   DECLARE VARIABLE WSEQ INTEGER;
   DECLARE VARIABLE WCRIT INTEGER;
@@ -587,7 +644,6 @@ AS
   DECLARE VARIABLE G_BCCOF NUMERIC(18, 4);
   DECLARE VARIABLE G_ALIQCOF NUMERIC(18, 4);
   DECLARE VARIABLE G_COF NUMERIC(18, 4);
-  DECLARE VARIABLE WLINHA VARCHAR(4000);
 BEGIN
   SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED T WHERE T.BDID = :A INTO :WSEQ;
   RDB$SET_CONTEXT('USER_SESSION', 'W_ANOMES', EXTRACT(YEAR FROM I) * 100 + EXTRACT(MONTH FROM I));
@@ -624,17 +680,13 @@ BEGIN
                :G_ALIQPIS, :G_PIS, :G_CSTCOF, :G_BCCOF, :G_ALIQCOF, :G_COF
     DO
     BEGIN
-      WLINHA = '|D300|' || LPAD(G_MOD, 2, '0') || '|' || SPED_TEXTO(G_SER) || '|' || SPED_TEXTO(G_SUB) || '|' ||
-               COALESCE(G_INI, '') || '|' || COALESCE(G_FIM, '') || '|' || COALESCE(G_CFOP, '') || '|' || SPED_DATA(G_DATA) ||
-               '|' || REPLACE(CAST(G_DOC AS NUMERIC(18, 2)) || '|' || CAST(G_DESC AS NUMERIC(18, 2)), '.', ',') || '|' ||
-               G_CSTPIS || '|' ||
-               REPLACE(CAST(G_BCPIS AS NUMERIC(18, 2)) || '|' || CAST(G_ALIQPIS AS NUMERIC(18, 4)) || '|' ||
-                       CAST(G_PIS AS NUMERIC(18, 2)), '.', ',') || '|' || G_CSTCOF || '|' ||
-               REPLACE(CAST(G_BCCOF AS NUMERIC(18, 2)) || '|' || CAST(G_ALIQCOF AS NUMERIC(18, 4)) || '|' ||
-                       CAST(G_COF AS NUMERIC(18, 2)), '.', ',') || '||';
       WSEQ = WSEQ + 1;
-      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA, BDCODEMP, BDFAMILIA, BDCODNAT)
-      VALUES (:A, :WSEQ, 'D300', :WLINHA, :WDONO, 'D300', NULL);
+      INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCODNAT)
+      VALUES (:A, :WSEQ, 'D300', :WDONO, 'D300', NULL);
+      BDSEQ = WSEQ; BDCODEMP = WDONO; N1 = G_MOD; T1 = G_SER; T2 = G_SUB; B1 = G_INI; B2 = G_FIM; N2 = G_CFOP;
+      D1 = G_DATA; V1 = G_DOC; V2 = G_DESC; T3 = G_CSTPIS; V3 = G_BCPIS; V4 = G_ALIQPIS; V5 = G_PIS; T4 = G_CSTCOF;
+      V6 = G_BCCOF; V7 = G_ALIQCOF; V8 = G_COF;
+      SUSPEND;
     END
   END
 END^

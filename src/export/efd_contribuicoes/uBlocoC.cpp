@@ -105,29 +105,101 @@ void Processos(TDAOFactory& d, int prEmp, int prChave, TListaObjetos& prLista) {
 std::string TextoDe(const Variant& prValor) { return prValor.IsNull() ? std::string() : prValor.AsString(); }
 
 
-// The C170 of a product line from a row of TBlocoC::GetRegExternal's query (its columns in the order
-// of that select list), numbered prNumItem in its document; prCst(kind, code) gives the text of a
-// situation code (kind 0 ICMS, 1 IPI, 2 PIS and COFINS; empty for null). The quantity comes rounded
-// to five places; the item's nature is its CFOP; the account is trimmed.
+// The columns of a row of the block C procedure (TBlocoC::LeLinhasProcedimento's select list): the
+// line's number, register, establishment and family, then the values of its fields, which each
+// register reads from its own columns (ints N1..N7, texts T1..T4, dates D1 and D2, the quantity Q1,
+// amounts and rates V1..V17).
+enum : int { cColReg = 1, cColEmp = 2, cColFamilia = 3 };
+inline const Variant& N(const std::vector<Variant>& v, int k) { return v[3 + k]; }
+inline const Variant& T(const std::vector<Variant>& v, int k) { return v[10 + k]; }
+inline const Variant& Dt(const std::vector<Variant>& v, int k) { return v[14 + k]; }
+inline const Variant& Q1(const std::vector<Variant>& v) { return v[17]; }
+inline const Variant& V(const std::vector<Variant>& v, int k) { return v[17 + k]; }
+
+// A value of four decimal places as its field writes it (null as zero).
+inline arquivo::TValorCampo Q(const Variant& prValor) { return arquivo::TValorCampo::QuatroCasas(prValor); }
+// An integer column; empty for null.
+inline arquivo::TValorCampo InteiroOuVazio(const Variant& prValor) {
+  return prValor.IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(prValor.AsInt64()));
+}
+// A date column; empty for null.
+inline arquivo::TValorCampo DataOuVazia(const Variant& prValor) {
+  return prValor.IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(prValor.AsDateTime());
+}
+// A stored text as a field: pipes out, its first 255 characters, trimmed.
+inline arquivo::TValorCampo TextoCampo(const Variant& prValor) { return arquivo::Texto(TextoDe(prValor)); }
+// A code padded with zeros on the left to two digits, or cut to its first two (the model and the
+// situation of a document).
+std::string DoisDigitos(const Variant& prValor) {
+  std::string w = std::to_string(prValor.AsInt64());
+  if (w.size() < 2) w.insert(0, 2 - w.size(), '0');
+  return w.substr(0, 2);
+}
+
+// The C100 of a document: a cancelled, denied or unused number (situation 02 to 05) has only its
+// identification; the others the amounts the procedure summed, the payment and freight indicators
+// already in the layout's codes. An NFC-e names no participant.
+std::string LinhaC100(const std::vector<Variant>& v) {
+  const long long wSit = N(v, 5).AsInt64();
+  const bool wSoIdentificacao = wSit >= 2 && wSit <= 5;
+  std::vector<arquivo::TValorCampo> w{InteiroOuVazio(N(v, 1)), N(v, 2).AsInt64() == 0 ? "0" : "1",
+                                      wSoIdentificacao ? arquivo::TValorCampo() : InteiroOuVazio(N(v, 3)),
+                                      DoisDigitos(N(v, 4)), DoisDigitos(N(v, 5)), TextoCampo(T(v, 2)),
+                                      TextoCampo(T(v, 3)), TextoCampo(T(v, 1))};
+  if (wSoIdentificacao) {
+    w.resize(registros::cC100.Campos.size());
+  } else {
+    w.insert(w.end(), {DataOuVazia(Dt(v, 1)), DataOuVazia(Dt(v, 2)), Q(V(v, 1)), InteiroOuVazio(N(v, 6)), Q(V(v, 2)), Q(V(v, 3)),
+                       Q(V(v, 4)), InteiroOuVazio(N(v, 7))});
+    for (int k = 5; k <= 16; ++k) w.push_back(Q(V(v, k)));
+  }
+  return arquivo::Linha(registros::cC100, std::span<const arquivo::TValorCampo>(w));
+}
+
+// The C170 of a product line, numbered prNumItem in its document; prCst(kind, code) gives the text of
+// a situation code (kind 0 ICMS, 1 IPI, 2 PIS and COFINS; empty for null). The quantity comes
+// rounded to five places; the item's nature is its CFOP; the account is trimmed.
 template <class TCst>
 std::string LinhaC170(const std::vector<Variant>& v, int prNumItem, TCst&& prCst) {
   // (the database compares texts without their trailing blanks)
-  std::string wMov = v[6].IsNull() ? std::string("TRUE") : v[6].AsString();
+  std::string wMov = T(v, 4).IsNull() ? std::string("TRUE") : T(v, 4).AsString();
   wMov.erase(wMov.find_last_not_of(' ') + 1);
-  const std::string wConta = Trim(TextoDe(v[30]));
-  const auto Q = &arquivo::TValorCampo::QuatroCasas;
+  const std::string wConta = Trim(TextoDe(T(v, 3)));
+  const Variant& wQtd = Q1(v);
   // PIS and COFINS: CST, base, rate, the quantity base and rate left empty, value.
   const arquivo::TValorCampo wValores[] = {
-      static_cast<long long>(prNumItem), TextoDe(v[28]), {},
-      arquivo::TValorCampo::Escalado(v[3].IsNull() ? 0 : std::llround(v[3].AsFloat() * 100000.0), 5), TextoDe(v[29]),
-      Q(v[4]), Q(v[5]), UpperCase(wMov) == "FALSE" ? "1" : "0", prCst(0, v[7]),
-      v[8].IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(v[8].AsInt64() / 1000)),
-      TextoDe(v[9]), Q(v[10]), Q(v[11]), Q(v[12]), Q(v[13]), Q(v[14]), Q(v[15]), {}, prCst(1, v[16]), {},
-      Q(v[17]), Q(v[18]), Q(v[19]),
-      prCst(2, v[20]), Q(v[21]), Q(v[22]), {}, {}, Q(v[23]),
-      prCst(2, v[24]), Q(v[25]), Q(v[26]), {}, {}, Q(v[27]),
+      static_cast<long long>(prNumItem), TextoDe(T(v, 1)), {},
+      arquivo::TValorCampo::Escalado(wQtd.IsNull() ? 0 : std::llround(wQtd.AsFloat() * 100000.0), 5), TextoDe(T(v, 2)),
+      Q(V(v, 1)), Q(V(v, 2)), UpperCase(wMov) == "FALSE" ? "1" : "0", prCst(0, N(v, 1)),
+      N(v, 2).IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(N(v, 2).AsInt64() / 1000)),
+      TextoDe(N(v, 3)), Q(V(v, 3)), Q(V(v, 4)), Q(V(v, 5)), Q(V(v, 6)), Q(V(v, 7)), Q(V(v, 8)), {}, prCst(1, N(v, 4)), {},
+      Q(V(v, 9)), Q(V(v, 10)), Q(V(v, 11)),
+      prCst(2, N(v, 5)), Q(V(v, 12)), Q(V(v, 13)), {}, {}, Q(V(v, 14)),
+      prCst(2, N(v, 6)), Q(V(v, 15)), Q(V(v, 16)), {}, {}, Q(V(v, 17)),
       wConta};
   return arquivo::Linha(registros::cC170, std::span<const arquivo::TValorCampo>(wValores));
+}
+
+// The other lines of the procedure, each from its own columns; empty for a register it does not hand
+// over.
+std::string LinhaDoProcedimento(const std::string& prReg, const std::vector<Variant>& v) {
+  if (prReg == "C100") return LinhaC100(v);
+  if (prReg == "C110") return arquivo::Linha(registros::cC110, {TextoCampo(T(v, 2)), TextoDe(T(v, 1))});
+  if (prReg == "C111") return arquivo::Linha(registros::cC111, {TextoCampo(T(v, 2)), InteiroOuVazio(N(v, 1))});
+  if (prReg == "C120")
+    return arquivo::Linha(registros::cC120,
+                          {InteiroOuVazio(N(v, 1)), TextoCampo(T(v, 2)), Q(V(v, 1)), Q(V(v, 2)), TextoCampo(T(v, 4))});
+  if (prReg == "C175")
+    return arquivo::Linha(registros::cC175, {InteiroOuVazio(N(v, 1)), Q(V(v, 1)), Q(V(v, 2)), TextoDe(T(v, 2)), Q(V(v, 3)),
+                                             Q(V(v, 4)), {}, {}, Q(V(v, 5)), TextoDe(T(v, 4)), Q(V(v, 6)), Q(V(v, 7)),
+                                             {}, {}, Q(V(v, 8)), {}, {}});
+  if (prReg == "C860")
+    return arquivo::Linha(registros::cC860, {"59", TextoCampo(T(v, 2)), DataOuVazia(Dt(v, 1)), InteiroOuVazio(N(v, 1)), InteiroOuVazio(N(v, 2))});
+  if (prReg == "C870")
+    return arquivo::Linha(registros::cC870, {TextoDe(T(v, 1)), InteiroOuVazio(N(v, 1)), Q(V(v, 1)), Q(V(v, 2)), TextoDe(T(v, 2)),
+                                             Q(V(v, 3)), Q(V(v, 4)), Q(V(v, 5)), TextoDe(T(v, 4)), Q(V(v, 6)),
+                                             Q(V(v, 7)), Q(V(v, 8)), TextoCampo(T(v, 3))});
+  return {};
 }
 
 }  // namespace uBlocoC_
@@ -149,6 +221,7 @@ void TBlocoC::SetDadosBlocoPrincipal(TStringListWriter& prListaPrincipal) {
 
 void TBlocoC::LimpaColecao() {
   FLinhasDisco.reset();
+  FGuardadas.clear();
   FBlocoC_RegC010 = std::make_unique<TListaObjetos>();
   FCNPJUnico.clear();
   FEmpresa = FChave = 0;
@@ -931,53 +1004,35 @@ void TBlocoC::GetRegC010() {
   }
 }
 
-void TBlocoC::GetRegExternal(int prCodEmp, const std::string& prBloco) {
+// The lines of one establishment and family, on disk in pages of the file's code page while the
+// file's lines are kept on disk, else in memory.
+struct TBlocoC::TLinhasGuardadas {
+  std::unique_ptr<TStringListWriter> Pagina;
+  std::unique_ptr<TLinhasEmDisco> Disco;
+  std::vector<std::string> Memoria;
+};
+
+TBlocoC::TLinhasGuardadas& TBlocoC::Guardadas(int prCodEmp, const std::string& prBloco) {
+  auto& g = FGuardadas[{prCodEmp, prBloco}];
+  if (!g) g = std::make_unique<TLinhasGuardadas>();
+  return *g;
+}
+
+void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& prSQL) {
   namespace n = uBlocoC_;
-  const std::string wId = IdExecucao();
-  if (wId.empty()) return;
-  TSQLMGRDoPool q;
-  TConexaoBanco& wCon = q->Conexao();
-  // The procedure's lines of the establishment and family, in their order, read by one query: a C170
-  // comes with its product line's values (by the line's key, the product's exit code and unit as the
-  // registry of the company that keeps the document has them) and is written here; the others as the
-  // procedure wrote them. The lines go to disk in slices: a slice is held at a time.
-  constexpr int cPorDescarga = 5000;
-  TTextoSQL w(
-      "select t.BDSEQ, t.BDREG, t.BDLINHA,"
-      " cast(cast(coalesce(pe.BDQTDITEM, ps.BDQTDITEM) as numeric(18, 6)) as numeric(18, 5)),"
-      " coalesce(pe.BDVLRITEM, ps.BDVLRITEM), coalesce(pe.BDVLRDESC, ps.BDVLRDESC),"
-      " coalesce(pe.BDMOVFISICO, ps.BDMOVFISICO),"
-      " coalesce(pe.BDCODCSTICMS, ie.BDCODCSTICMS, ps.BDCODCSTICMS, si.BDCODCSTICMS),"
-      " coalesce(ie.BDCODNAT, si.BDCODNAT), t.BDCODNAT,"
-      " coalesce(pe.BDBCICMS, ps.BDBCICMS), coalesce(pe.BDALIQICMS, ps.BDALIQICMS),"
-      " coalesce(pe.BDVLRICMS, ps.BDVLRICMS), coalesce(pe.BDBCST, ps.BDBCST), coalesce(pe.BDALIQST, ps.BDALIQST),"
-      " coalesce(pe.BDVLRST, ps.BDVLRST), coalesce(pe.BDCODCSTIPI, ps.BDCODCSTIPI), coalesce(pe.BDBCIPI, ps.BDBCIPI),"
-      " coalesce(pe.BDALIQIPI, ps.BDALIQIPI), coalesce(pe.BDVLRIPI, ps.BDVLRIPI),"
-      " coalesce(pe.BDCODCSTPIS, ps.BDCODCSTPIS), coalesce(pe.BDBCPIS, ps.BDBCPIS),"
-      " coalesce(pe.BDALIQPIS, ps.BDALIQPIS), coalesce(pe.BDVLRPIS, ps.BDVLRPIS),"
-      " coalesce(pe.BDCODCSTCOF, ps.BDCODCSTCOF), coalesce(pe.BDBCCOFINS, ps.BDBCCOFINS),"
-      " coalesce(pe.BDALIQCOFINS, ps.BDALIQCOFINS), coalesce(pe.BDVLRCOFINS, ps.BDVLRCOFINS),"
-      " coalesce(nullif(trim(v.BDCODSAIDA), ''), cast(t.BDCODPROD as varchar(60))), upper(trim(u.BDAPEUNIMED)),"
-      " t.BDCONTALINHA"
-      " from TEXPORTACAO_SPED t"
-      " left join OKA_EMP_TMOVPROENT pe on (t.BDREG = 'C170' and t.BDMOVIMENTO = 0 and pe.BDCODEMP ="
-      " coalesce(t.BDCODEMPPRO, t.BDCODEMP) and pe.BDCHAVE = t.BDCHAVE and pe.BDORDEM = t.BDORDEM and pe.BDORDEMPRO ="
-      " t.BDORDEMPRO)"
-      " left join OKA_EMP_TMOVENTITENS ie on (ie.BDCODEMP = pe.BDCODEMP and ie.BDCHAVE = pe.BDCHAVE and ie.BDORDEM ="
-      " pe.BDORDEM)"
-      " left join OKA_EMP_TMOVPROSAI ps on (t.BDREG = 'C170' and t.BDMOVIMENTO = 1 and ps.BDCODEMP ="
-      " coalesce(t.BDCODEMPPRO, t.BDCODEMP) and ps.BDCHAVE = t.BDCHAVE and ps.BDORDEM = t.BDORDEM and ps.BDORDEMPRO ="
-      " t.BDORDEMPRO)"
-      " left join OKA_EMP_TMOVSAIITENS si on (si.BDCODEMP = ps.BDCODEMP and si.BDCHAVE = ps.BDCHAVE and si.BDORDEM ="
-      " ps.BDORDEM)"
-      " left join TCADPRO_VINC v on (t.BDREG = 'C170' and v.BDCODEMP = coalesce(t.BDCODEMPPRO, t.BDCODEMP) and"
-      " v.BDCODPROD = cast(t.BDCODPROD as varchar(60)))"
-      " left join TUNIDADEMEDIDA u on (u.BDCODUNIMED = v.BDCODUNIMED)"
-      " where t.BDID = ");
-  w.Literal(wId);
-  w << " and t.BDCODEMP = " << prCodEmp << " and t.BDFAMILIA = ";
-  w.Literal(prBloco);
-  w << " order by t.BDSEQ";
+  FGuardadas.clear();
+  constexpr int cPorPagina = 5000;
+  auto Guarda = [&](TLinhasGuardadas& g, std::string&& prLinha) {
+    if (!FArquivoEmDisco) {
+      g.Memoria.push_back(std::move(prLinha));
+      return;
+    }
+    if (!g.Pagina) g.Pagina = std::make_unique<TStringListWriter>(nullptr, FListaBlocoPrinc->Encoding());
+    g.Pagina->Add(prLinha);
+    if (g.Pagina->Count() < cPorPagina) return;
+    if (!g.Disco) g.Disco = std::make_unique<TLinhasEmDisco>();
+    g.Disco->Acrescenta(*g.Pagina);
+  };
   // The texts of the situation codes, each looked up once (a period's lines repeat a few).
   std::map<std::pair<int, int64_t>, std::string> wCst;
   auto Cst = [&](int prTipo, const Variant& prCodigo) -> const std::string& {
@@ -987,29 +1042,49 @@ void TBlocoC::GetRegExternal(int prCodEmp, const std::string& prBloco) {
     auto i = wCst.find(wChave);
     if (i == wCst.end()) {
       static const char* const cFuncao[] = {"SPED_CST_ICMS", "SPED_CST_IPI", "SPED_CST_PIS"};
-      const Variant t = wCon.ValorSQL(std::string("select ") + cFuncao[prTipo] + "(" +
-                                      std::to_string(wChave.second) + ") from RDB$DATABASE");
+      const Variant t = prConexao.ValorSQL(std::string("select ") + cFuncao[prTipo] + "(" +
+                                           std::to_string(wChave.second) + ") from RDB$DATABASE");
       i = wCst.emplace(wChave, t.IsNull() ? std::string() : t.AsString()).first;
     }
     return i->second;
   };
-  int wNumItem = 0, wPendentes = 0;
-  auto Descarrega = [&] {
-    if (!FArquivoEmDisco) return;
+  // The lines of the document under way, waiting for its C100.
+  std::vector<std::pair<TLinhasGuardadas*, std::string>> wDocumento;
+  int wNumItem = 0;
+  prConexao.PercorreSQL(prSQL, [&](const std::vector<Variant>& v) {
+    const std::string wReg = Trim(n::TextoDe(v[n::cColReg]));
+    TLinhasGuardadas& g = Guardadas(v[n::cColEmp].AsInteger(), Trim(n::TextoDe(v[n::cColFamilia])));
+    if (wReg == "C170") {
+      wDocumento.emplace_back(&g, n::LinhaC170(v, ++wNumItem, Cst));
+    } else if (wReg == "C100") {
+      Guarda(g, n::LinhaC100(v));
+      for (auto& [wGuardadas, wLinha] : wDocumento) Guarda(*wGuardadas, std::move(wLinha));
+      wDocumento.clear();
+      wNumItem = 0;
+    } else if (wReg == "C110" || wReg == "C111" || wReg == "C120" || wReg == "C175") {
+      wDocumento.emplace_back(&g, n::LinhaDoProcedimento(wReg, v));
+    } else {
+      Guarda(g, n::LinhaDoProcedimento(wReg, v));
+    }
+  });
+  // (a document's lines always end with its C100; any left keep their order)
+  for (auto& [wGuardadas, wLinha] : wDocumento) Guarda(*wGuardadas, std::move(wLinha));
+}
+
+void TBlocoC::GetRegExternal(int prCodEmp, const std::string& prBloco) {
+  auto i = FGuardadas.find({prCodEmp, prBloco});
+  if (i == FGuardadas.end()) return;
+  TLinhasGuardadas& g = *i->second;
+  if (FArquivoEmDisco) {
+    // The writer's lines so far go to disk first, then the procedure's, in their order.
     if (!FLinhasDisco) FLinhasDisco = std::make_unique<TLinhasEmDisco>();
     FLinhasDisco->Acrescenta(*FListaBlocoPrinc);
-    wPendentes = 0;
-  };
-  wCon.PercorreSQL(w.Texto(), [&](const std::vector<Variant>& v) {
-    const std::string wReg = Trim(n::TextoDe(v[1]));
-    if (wReg == "C100") wNumItem = 0;
-    if (wReg == "C170" && v[2].IsNull())
-      FListaBlocoPrinc->Add(n::LinhaC170(v, ++wNumItem, Cst));
-    else
-      FListaBlocoPrinc->Add(n::TextoDe(v[2]));
-    if (++wPendentes >= cPorDescarga) Descarrega();
-  });
-  Descarrega();
+    if (g.Disco) FLinhasDisco->Acrescenta(*g.Disco);
+    if (g.Pagina) FLinhasDisco->Acrescenta(*g.Pagina);
+  } else {
+    for (const std::string& wLinha : g.Memoria) FListaBlocoPrinc->Add(wLinha);
+  }
+  FGuardadas.erase(i);
 }
 
 }  // namespace escrita::contribuicoes

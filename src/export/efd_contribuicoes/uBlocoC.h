@@ -1,12 +1,15 @@
 #pragma once
 // The writer of goods, consumer and utility documents (block C) of the EFD Contribuições file.
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "export/efd_contribuicoes/uBlocoPadrao.h"
 
 namespace escrita {
+class TConexaoBanco;
 class TLinhasEmDisco;
 }
 
@@ -69,9 +72,14 @@ public:
   // for an establishment the database procedure wrote for, its goods documents (after C010) and its
   // CF-e SAT (after the other groups).
   void GetRegC010();
-  // Appends the lines the procedure left for the establishment in the family ("C100", "C800"), in
-  // their order: a C170, which the procedure keeps by its product line, written from that line's
-  // values, the others as they stand; they are counted from the procedure's rows by the driver.
+  // Selects prSQL, the run's block C procedure, on prConexao, and writes each line it hands over
+  // from its values (register, establishment, family and the values of the line's fields); the
+  // lines are kept, per establishment and family in the procedure's order, until GetRegExternal
+  // appends them (on disk while the file's lines are). A C100 comes after the lines whose amounts it
+  // sums, numbered before them: a document's lines wait for it, one document at a time.
+  void LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& prSQL);
+  // Appends the lines LeLinhasProcedimento kept for the establishment in the family ("C100",
+  // "C800"), in their order; they are counted from the procedure's rows by the driver.
   void GetRegExternal(int prCodEmp, const std::string& prBloco);
   const TListaObjetos& GetBlocoC_RegC010() const { return *FBlocoC_RegC010; }
   // The block 1 writer this block feeds (not owned).
@@ -87,7 +95,12 @@ private:
   void GetRegC600(const TBlocoC_RegC010& prEstab);
   void ConfereChave(TDAOFactory& prDao, const std::string& prTipo, const std::string& prChave);
 
+  struct TLinhasGuardadas;
+  TLinhasGuardadas& Guardadas(int prCodEmp, const std::string& prBloco);
+
   TComponent* FBloco1 = nullptr;  // not owned
+  // The procedure's lines by establishment and family, until written.
+  std::map<std::pair<int, std::string>, std::unique_ptr<TLinhasGuardadas>> FGuardadas;
   TLinhasEmDisco* FArquivoEmDisco = nullptr;  // not owned
   std::unique_ptr<TLinhasEmDisco> FLinhasDisco;  // the writer's lines moved to disk, in order
   std::unique_ptr<TListaObjetos> FBlocoC_RegC010;

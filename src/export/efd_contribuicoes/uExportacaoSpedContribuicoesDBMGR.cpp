@@ -18,6 +18,7 @@
 #include "export/efd_contribuicoes/uBlocoD.h"
 #include "export/efd_contribuicoes/uRegistrosBlocoC.h"
 #include "export/efd_contribuicoes/uRegistrosBlocoD.h"
+#include "export/efd_contribuicoes/uRegistrosEfdContribuicoes.h"
 #include "export/efd_contribuicoes/uBlocoF.h"
 #include "export/efd_contribuicoes/uBlocoI.h"
 #include "export/efd_contribuicoes/uBlocoM.h"
@@ -704,7 +705,11 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoCExternalFile(TDAOFactory& p
   if (!FExternalFile->FExportado) {
     TDaoAgregado* wAgr = FBloco->DaoAgregado();
     const bool wSCP = uExportacaoSpedContribuicoesDBMGR_::ETrue(prSelecao, "BDISSCP");
-    TTextoSQL w("EXECUTE PROCEDURE SP_EXPORTA_BLOCOC_CONTRIBUICOES(");
+    // The procedure numbers and sums the lines and keeps their rows in TEXPORTACAO_SPED; it hands
+    // each line over as its values, in one pass over the period, and block C writes its text.
+    TTextoSQL w("SELECT BDSEQ, BDREG, BDCODEMP, BDFAMILIA, N1, N2, N3, N4, N5, N6, N7, T1, T2, T3, T4, D1, D2, Q1,"
+                " V1, V2, V3, V4, V5, V6, V7, V8, V9, V10, V11, V12, V13, V14, V15, V16, V17"
+                " FROM SP_EXPORTA_BLOCOC_CONTRIBUICOES(");
     w << FEmpAtu << ", ";
     TField* wPlano = wAgr->FDAOEmpresa && wAgr->FDAOEmpresa->SearchKey("BDCODEMP", {Variant(FEmpAtu)})
                          ? wAgr->FDAOEmpresa->FindField("BDCODPLAPADRAOREF")
@@ -720,7 +725,7 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoCExternalFile(TDAOFactory& p
     w.Literal(Marcado(FckEXBCPISCOF) ? "TRUE" : "FALSE") << ")";
     TSQLMGRDoPool q;
     ++FEscritasExecucao;
-    q->CommandText(w.Texto(), eaExecute);
+    FBloco->BlocoC()->LeLinhasProcedimento(q->Conexao(), w.Texto());
     FExternalFile->FExportado = true;
     SetRegC010ExternalFile(wSCP);
   }
@@ -740,8 +745,10 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoDExternalFile(TDAOFactory& p
   const bool wTemPlano = wPlano && !wPlano->IsNull();
   const int wCodPlano = wTemPlano ? wPlano->AsInteger() : 0;
   const int wEmpSCP = prSelecao.FN("BDCODEMPSCP").AsInteger();
+  FLinhasD300.clear();
   auto Chama = [&](int prEmpresa, int prParceiro, int prSCP) {
-    TTextoSQL w("EXECUTE PROCEDURE SP_EXPORTA_BLOCOD_CONTRIBUICOES(");
+    TTextoSQL w("SELECT BDSEQ, BDCODEMP, N1, N2, B1, B2, T1, T2, T3, T4, D1, V1, V2, V3, V4, V5, V6, V7, V8"
+                " FROM SP_EXPORTA_BLOCOD_CONTRIBUICOES(");
     w << prEmpresa << ", ";
     if (wTemPlano) w << wCodPlano;
     else w << "NULL";
@@ -754,7 +761,22 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoDExternalFile(TDAOFactory& p
     w.Literal(Marcado(FckExclusaoICMS) ? "TRUE" : "FALSE") << ", " << prSCP << ")";
     TSQLMGRDoPool q;
     ++FEscritasExecucao;
-    q->CommandText(w.Texto(), eaExecute);
+    // Each D300 comes as its values, in the procedure's order, and is written here.
+    q->Conexao().PercorreSQL(w.Texto(), [&](const std::vector<Variant>& v) {
+      namespace a = arquivo;
+      const auto Q = &a::TValorCampo::QuatroCasas;
+      auto Numero = [](const Variant& prValor) {
+        return prValor.IsNull() ? a::TValorCampo() : a::TValorCampo(static_cast<long long>(prValor.AsInt64()));
+      };
+      std::string wModelo = std::to_string(v[2].AsInt64());
+      if (wModelo.size() < 2) wModelo.insert(0, 2 - wModelo.size(), '0');
+      const auto Texto = [](const Variant& prValor) { return prValor.IsNull() ? std::string() : prValor.AsString(); };
+      FLinhasD300[v[1].AsInteger()].push_back(a::Linha(
+          registros::cD300,
+          {wModelo.substr(0, 2), a::Texto(Texto(v[6])), a::Texto(Texto(v[7])), Numero(v[4]), Numero(v[5]), Numero(v[3]),
+           v[10].IsNull() ? a::TValorCampo() : a::TValorCampo(v[10].AsDateTime()), Q(v[11]), Q(v[12]), Texto(v[8]),
+           Q(v[13]), Q(v[14]), Q(v[15]), Texto(v[9]), Q(v[16]), Q(v[17]), Q(v[18]), {}}));
+    });
   };
   if (wSCP) {
     Chama(wEmpSCP, 0, FEmpAtu);
@@ -771,17 +793,23 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoDExternalFile(TDAOFactory& p
 // declares (the company that keeps its documents), as its C010.
 void TExportacaoSpedContribuicoesDBMGR::SetRegD010ExternalFile(bool prSCP) {
   TSQLMGRDoPool q;
-  TTextoSQL w("select t.BDCODEMP, e.BDCNPJEMP, t.BDLINHA from TEXPORTACAO_SPED t join TEMPRESAS e on (e.BDCODEMP ="
+  TTextoSQL w("select t.BDCODEMP, e.BDCNPJEMP from TEXPORTACAO_SPED t join TEMPRESAS e on (e.BDCODEMP ="
               " t.BDCODEMP) where t.BDID = ");
   w.Literal(FExternalFile->FNomeArquivo);
   w << " and t.BDFAMILIA = 'D300' order by t.BDSEQ";
   q->CommandText(w.Texto());
+  // (the rows of an establishment in their order are its lines as the procedure handed them over)
+  std::map<int, size_t> wProxima;
   for (q->First(); !q->Eof(); q->Next()) {
     const int wEst = q->FN("BDCODEMP").AsInteger();
+    const std::vector<std::string>& wLinhas = FLinhasD300[wEst];
+    const size_t k = wProxima[wEst]++;
+    if (k >= wLinhas.size()) continue;
     TLista0140* w0140 = FBloco->Bloco0()->GetIndice0140(wEst);
     const std::string wCnpj = prSCP && w0140 ? w0140->CNPJ : q->FN("BDCNPJEMP").AsString();
-    FBloco->BlocoD()->GetIndiceD010(wCnpj, wEst)->Linhas_D300.push_back(q->FN("BDLINHA").AsString());
+    FBloco->BlocoD()->GetIndiceD010(wCnpj, wEst)->Linhas_D300.push_back(wLinhas[k]);
   }
+  FLinhasD300.clear();
 }
 
 // The establishments of the procedure's goods documents. A line names the company whose registries

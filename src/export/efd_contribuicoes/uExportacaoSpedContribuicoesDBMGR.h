@@ -5,6 +5,7 @@
 // one file per company (written whole under a temporary name, or not at all). The run's problems
 // are gathered in one list shown at the end; an exception stops the run, keeping the files saved.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,6 +169,9 @@ private:
   int FEscritasExecucao = 0;
   struct TCodigosLidos;
   std::shared_ptr<TCodigosLidos> FCodigosLidos;
+  // The D300 lines the block D procedure handed over, by establishment in its order, until
+  // SetRegD010ExternalFile files them.
+  std::map<int, std::vector<std::string>> FLinhasD300;
   bool FCancelado = false;
   std::vector<std::string> FArquivosGravados;
 };

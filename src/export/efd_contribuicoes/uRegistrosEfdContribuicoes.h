@@ -147,6 +147,13 @@ inline constexpr TCampoRegistro cCamposD350[] = {
     N("CST_COFINS", 2),   V("VL_BC_COFINS"), Aliquota("ALIQ_COFINS"), V("QUANT_BC_COFINS", 0, 3),
     Aliquota("ALIQ_COFINS_QUANT"), V("VL_COFINS"), C("COD_CTA", 255)};
 inline constexpr TRegistro cD350{"D350", cCamposD350};
+// The passenger tickets of a day summed by model, series, CFOP, situations and rates.
+inline constexpr TCampoRegistro cCamposD300[] = {
+    C("COD_MOD", 2),      C("SER", 4),           N("SUB", 3),          N("NUM_DOC_INI", 6), N("NUM_DOC_FIN", 6),
+    N("CFOP", 4),         D("DT_REF"),           V("VL_DOC"),          V("VL_DESC"),        N("CST_PIS", 2),
+    V("VL_BC_PIS"),       Aliquota("ALIQ_PIS"),  V("VL_PIS"),          N("CST_COFINS", 2),  V("VL_BC_COFINS"),
+    Aliquota("ALIQ_COFINS"), V("VL_COFINS"),     C("COD_CTA", 255)};
+inline constexpr TRegistro cD300{"D300", cCamposD300};
 // CHV_DOCe from April 2025.
 inline constexpr TCampoRegistro cCamposD500[] = {
     C("IND_OPER", 1), C("IND_EMIT", 1),   C("COD_PART", 60), C("COD_MOD", 2),   C("COD_SIT", 2),
@@ -174,11 +181,41 @@ inline constexpr TRegistro cD601{"D601", cCamposTributoConsolidacaoComunicacao};
 inline constexpr TRegistro cD605{"D605", cCamposTributoConsolidacaoComunicacao};
 inline constexpr TRegistro cD609{"D609", cCamposProcesso};
 
-// ---- block C: goods and utility documents (the notes and their items come written by the
-// database's procedure)
+// ---- block C: goods and utility documents (the notes, their items and the CF-e SAT sums are
+// written here from the values the database's block C procedure hands over)
 
-// The item of a goods document, built in the program from the values the block C procedure gives
-// with it (the document's other lines come written by the procedure).
+inline constexpr TCampoRegistro cCamposC100[] = {
+    C("IND_OPER", 1),    C("IND_EMIT", 1),   C("COD_PART", 60),      C("COD_MOD", 2),     C("COD_SIT", 2),
+    C("SER", 3),         N("NUM_DOC", 9),    N("CHV_NFE", 44),       D("DT_DOC"),         D("DT_E_S"),
+    V("VL_DOC"),         C("IND_PGTO", 1),   V("VL_DESC"),           V("VL_ABAT_NT"),     V("VL_MERC"),
+    C("IND_FRT", 1),     V("VL_FRT"),        V("VL_SEG"),            V("VL_OUT_DA"),      V("VL_BC_ICMS"),
+    V("VL_ICMS"),        V("VL_BC_ICMS_ST"), V("VL_ICMS_ST"),        V("VL_IPI"),         V("VL_PIS"),
+    V("VL_COFINS"),      V("VL_PIS_ST"),     V("VL_COFINS_ST")};
+inline constexpr TRegistro cC100{"C100", cCamposC100};
+inline constexpr TCampoRegistro cCamposC110[] = {C("COD_INF", 6), C("TXT_COMPL")};
+inline constexpr TRegistro cC110{"C110", cCamposC110};
+inline constexpr TRegistro cC111{"C111", cCamposProcesso};
+inline constexpr TCampoRegistro cCamposC120[] = {C("COD_DOC_IMP", 1), C("NUM_DOC_IMP", 10), V("VL_PIS_IMP"),
+                                                 V("VL_COFINS_IMP"), C("NUM_ACDRAW", 20)};
+inline constexpr TRegistro cC120{"C120", cCamposC120};
+// An NFC-e's product lines summed by CFOP, situations and rates.
+inline constexpr TCampoRegistro cCamposC175[] = {
+    N("CFOP", 4),          V("VL_OPR"),           V("VL_DESC"),            N("CST_PIS", 2),
+    V("VL_BC_PIS"),        Aliquota("ALIQ_PIS"),  V("QUANT_BC_PIS", 0, 3), Aliquota("ALIQ_PIS_QUANT"),
+    V("VL_PIS"),           N("CST_COFINS", 2),    V("VL_BC_COFINS"),       Aliquota("ALIQ_COFINS"),
+    V("QUANT_BC_COFINS", 0, 3), Aliquota("ALIQ_COFINS_QUANT"), V("VL_COFINS"), C("COD_CTA", 255),
+    C("INFO_COMPL")};
+inline constexpr TRegistro cC175{"C175", cCamposC175};
+// The CF-e SAT of an equipment and day (C860) and their items summed (C870).
+inline constexpr TCampoRegistro cCamposC860[] = {C("COD_MOD", 2), C("NR_SAT", 9), D("DT_DOC"), N("DOC_INI", 6),
+                                                 N("DOC_FIM", 6)};
+inline constexpr TRegistro cC860{"C860", cCamposC860};
+inline constexpr TCampoRegistro cCamposC870[] = {
+    C("COD_ITEM", 60), N("CFOP", 4),      V("VL_ITEM"),     V("VL_DESC"),      N("CST_PIS", 2),
+    V("VL_BC_PIS"),    Aliquota("ALIQ_PIS"), V("VL_PIS"),   N("CST_COFINS", 2), V("VL_BC_COFINS"),
+    Aliquota("ALIQ_COFINS"), V("VL_COFINS"), C("COD_CTA", 255)};
+inline constexpr TRegistro cC870{"C870", cCamposC870};
+// The item of a goods document.
 inline constexpr TCampoRegistro cCamposC170[] = {
     N("NUM_ITEM", 3),      C("COD_ITEM", 60),     C("DESCR_COMPL"),      V("QTD", 0, 5),
     C("UNID", 6),          V("VL_ITEM"),          V("VL_DESC"),          N("IND_MOV", 1),

@@ -103,6 +103,60 @@ std::string LinhaC170(const std::vector<Variant>& v, size_t prPrimeira, bool prA
   return prAbatimento ? arquivo::Linha(r, w) : arquivo::Linha(r.Primeiros(r.Campos.size() - 1), w.first(w.size() - 1));
 }
 
+// The values of a C100 or a C190 from the block C procedure (columns from prPrimeira on, in the order
+// of its select list: N1..N6, T1..T3, D1, D2, V1..V16).
+struct TValoresDocumento {
+  const std::vector<Variant>& v;
+  size_t Primeira;
+  const Variant& N(int k) const { return v[Primeira + k - 1]; }
+  const Variant& T(int k) const { return v[Primeira + 5 + k]; }
+  const Variant& D(int k) const { return v[Primeira + 8 + k]; }
+  const Variant& V(int k) const { return v[Primeira + 10 + k]; }
+};
+
+arquivo::TValorCampo Inteiro(const Variant& prValor) {
+  return prValor.IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(prValor.AsInt64()));
+}
+arquivo::TValorCampo DataDe(const Variant& prValor) {
+  return prValor.IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(prValor.AsDateTime());
+}
+// A code padded with zeros on the left to two digits, or cut to its first two (model, situation).
+std::string DoisDigitos(const Variant& prValor) {
+  std::string w = std::to_string(prValor.AsInt64());
+  if (w.size() < 2) w.insert(0, 2 - w.size(), '0');
+  return w.substr(0, 2);
+}
+
+// The C100 of a document with the participant's code as the procedure gives it (the file's
+// participant-code mode rewrites it where the line is added): a cancelled, denied or unused number
+// (situation 02 to 05) has only its identification; the others the amounts the procedure summed.
+std::string LinhaC100(const std::vector<Variant>& prLinha, size_t prPrimeira, const Variant& prCodTer) {
+  const TValoresDocumento d{prLinha, prPrimeira};
+  const auto Q = &arquivo::TValorCampo::QuatroCasas;
+  const long long wSit = d.N(4).AsInt64();
+  const bool wSoIdentificacao = wSit >= 2 && wSit <= 5;
+  std::vector<arquivo::TValorCampo> w{Inteiro(d.N(1)), d.N(2).AsInt64() == 0 ? "0" : "1",
+                                      wSoIdentificacao ? arquivo::TValorCampo() : Inteiro(prCodTer),
+                                      DoisDigitos(d.N(3)), DoisDigitos(d.N(4)), arquivo::Texto(Texto(d.T(3))),
+                                      arquivo::Texto(Texto(d.T(2))), arquivo::Texto(Texto(d.T(1)))};
+  if (wSoIdentificacao) {
+    w.resize(efd_icms_ipi::cC100.Campos.size());
+  } else {
+    w.insert(w.end(), {DataDe(d.D(1)), DataDe(d.D(2)), Q(d.V(1)), Inteiro(d.N(5)), Q(d.V(2)), Q(d.V(3)), Q(d.V(4)),
+                       Inteiro(d.N(6))});
+    for (int k = 5; k <= 16; ++k) w.push_back(Q(d.V(k)));
+  }
+  return arquivo::Linha(efd_icms_ipi::cC100, std::span<const arquivo::TValorCampo>(w));
+}
+
+// The C190 of one CST, CFOP and rate of a document, with the observation's code as written.
+std::string LinhaC190(const std::vector<Variant>& prLinha, size_t prPrimeira) {
+  const TValoresDocumento d{prLinha, prPrimeira};
+  const auto Q = &arquivo::TValorCampo::QuatroCasas;
+  return arquivo::Linha(efd_icms_ipi::cC190, {Texto(d.T(3)), Inteiro(d.N(1)), Q(d.V(1)), Q(d.V(2)), Q(d.V(3)),
+                                              Q(d.V(4)), Q(d.V(5)), Q(d.V(6)), Q(d.V(7)), Q(d.V(8)), Texto(d.T(1))});
+}
+
 }  // namespace uExportacaoSpedDBMGR_
 
 using namespace uExportacaoSpedDBMGR_;
@@ -608,7 +662,8 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
         w << "SELECT BDSEQ, BDREG, BDLINHA, BDCODTER, BDCODOBS, BDCODNAT, BDCODPROD, BDPRODSER, BDCODFATCON, "
              "BDCODSAIDA, WNUMITEM, WCODITEM, WDESCR, L_QTD, WUNID, L_VLITEM, L_VLDESC, L_MOVFIS, K_CSTTXT, L_NAT, "
              "WCODNAT, L_BC, L_ALIQ, L_ICMS, L_BCST, L_ALIQST, L_ST, K_IPITXT, L_BCIPI, L_ALIQIPI, L_IPI, K_PISTXT, "
-             "L_BCPIS, L_ALIQPIS, L_PIS, K_COFTXT, L_BCCOF, L_ALIQCOF, L_COF, L_ABAT FROM SP_EXPORTA_BLOCOC(";
+             "L_BCPIS, L_ALIQPIS, L_PIS, K_COFTXT, L_BCCOF, L_ALIQCOF, L_COF, L_ABAT, N1, N2, N3, N4, N5, N6, T1, T2, "
+             "T3, D1, D2, V1, V2, V3, V4, V5, V6, V7, V8, V9, V10, V11, V12, V13, V14, V15, V16 FROM SP_EXPORTA_BLOCOC(";
         ArgumentosBlocoC(w, prCodPlaPadraoRef);
         w << (FContexto == ceSegregacaoConsultaLancamentos ? 0 : 1) << ", ";
         w.Literal(wC170 ? "TRUE" : "FALSE") << ")";
@@ -616,7 +671,13 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
       [&](const std::vector<Variant>& v) {
         const int wSeq = v[0].AsInteger();
         TLinha l{Texto(v[1]), Texto(v[2]), v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
-        if (v[2].IsNull() && Trim(l.Reg) == "C170") l.Texto = LinhaC170(v, 10, wAbatimento);
+        if (v[2].IsNull()) {
+          // (the values of a C100 and a C190 come after the C170's)
+          const std::string wReg = Trim(l.Reg);
+          if (wReg == "C170") l.Texto = LinhaC170(v, 10, wAbatimento);
+          else if (wReg == "C100") l.Texto = LinhaC100(v, 40, l.CodTer);
+          else if (wReg == "C190") l.Texto = LinhaC190(v, 40);
+        }
         if (wSeq != wProxima) {
           wEsperando.emplace(wSeq, std::move(l));
           return;

@@ -152,7 +152,20 @@ inline constexpr TCampoRegistro cCamposB470[] = {
     V("VL_BC_ISS_RT"), V("VL_ISS"),   V("VL_ISS_RT"),   V("VL_DED"),     V("VL_ISS_REC"), V("VL_ISS_ST"), V("VL_ISS_FIL")};
 inline constexpr TRegistro cB470{"B470", cCamposB470};
 
-// ---- block C: items of a document
+// ---- block C: goods documents, their items and analytic totals
+
+inline constexpr TCampoRegistro cCamposC100[] = {
+    C("IND_OPER", 1),    C("IND_EMIT", 1),   C("COD_PART", 60),      C("COD_MOD", 2),     C("COD_SIT", 2),
+    C("SER", 3),         N("NUM_DOC", 9),    N("CHV_NFE", 44),       D("DT_DOC"),         D("DT_E_S"),
+    V("VL_DOC"),         C("IND_PGTO", 1),   V("VL_DESC"),           V("VL_ABAT_NT"),     V("VL_MERC"),
+    C("IND_FRT", 1),     V("VL_FRT"),        V("VL_SEG"),            V("VL_OUT_DA"),      V("VL_BC_ICMS"),
+    V("VL_ICMS"),        V("VL_BC_ICMS_ST"), V("VL_ICMS_ST"),        V("VL_IPI"),         V("VL_PIS"),
+    V("VL_COFINS"),      V("VL_PIS_ST"),     V("VL_COFINS_ST")};
+inline constexpr TRegistro cC100{"C100", cCamposC100};
+inline constexpr TCampoRegistro cCamposC190[] = {
+    N("CST_ICMS", 3),  N("CFOP", 4),       V("ALIQ_ICMS", 6), V("VL_OPR"),     V("VL_BC_ICMS"), V("VL_ICMS"),
+    V("VL_BC_ICMS_ST"), V("VL_ICMS_ST"),   V("VL_RED_BC"),    V("VL_IPI"),     C("COD_OBS", 6)};
+inline constexpr TRegistro cC190{"C190", cCamposC190};
 
 // VL_ABAT_NT from 2019.
 inline constexpr TCampoRegistro cCamposC170[] = {

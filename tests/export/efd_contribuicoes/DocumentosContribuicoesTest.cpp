@@ -1101,8 +1101,74 @@ TEST_F(ContribuicoesDocumentos, AccountsOf0500ComeOutInTheTextOrderOfTheirOrdina
   ConfereLivros();
 }
 
+// The lines of a goods document besides its items come out whole, as the layout writes them: an
+// entry's complementary text (C110: the text's pipes taken out, its first 255 characters), its import
+// operation (C120: the amounts paid to two places, rounded half away from zero) and a cancelled exit,
+// which keeps its identification only (a C100 whose fields after the access key are empty, with no
+// child); each counted in block 9, and the same file on a second run.
+TEST_F(ContribuicoesDocumentos, ComplementaryTextImportOperationAndCancelledNumberKeepTheirLines) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
+  auto wEnt = TCenarioLivros::DocumentoPadrao();
+  wEnt.Modelo = 55;
+  wEnt.Serie = "2";
+  wEnt.ChaveNFe = "35240311444777000161550020000047111000047113";
+  wEnt.Participante = TCenarioLivros::cParticipante;
+  c.Grava(wEnt);
+  Produtos(false, wEnt.Chave, {{1, 1, 20, 50, 50, "16.50", "76.00"}});
+  auto wCancelada = TCenarioLivros::SaidaPadrao();
+  wCancelada.Modelo = 55;
+  wCancelada.Serie = "1";
+  wCancelada.Situacao = 2;
+  wCancelada.ChaveNFe = "35240311222333000181550010000000251000000253";
+  c.Grava(wCancelada);
+  auto& db = FBanco.Conexao();
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', 'Caneta', 91)");
+  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  const std::string wTexto = "Devolucao parcial | ref. NF 123 " + std::string(240, 'x');
+  db.ExecSQL("insert into OKA_BASE_TCADINFCOM (BDORDEMINFCOM, BDCODEMP, BDCODINFCOM, BDDESCINFCOM) values "
+             "(901, 7, 'IC1', 'Mercadoria devolvida')");
+  db.ExecSQL("insert into OKA_EMP_TMOVENTINFCOM (BDCODEMP, BDCHAVE, BDORDEMIC, BDORDEMINFCOM, BDDESCCOMPIC) values (7, " +
+             std::to_string(wEnt.Chave) + ", 1, 901, '" + wTexto + "')");
+  db.ExecSQL("insert into OKA_EMP_TMOVENTOPIMP (BDCODEMP, BDCHAVE, BDORDEMOPIMP, BDCODDOCIMP, BDNUMDOCIMP, BDVLRPAGOPIS,"
+             " BDVLRPAGOCOFINS, BDNUMDRAW) values (7, " + std::to_string(wEnt.Chave) +
+             ", 1, 0, 'DI-24/0012345-6', 12.3456, 56.7849, '20240001234')");
+  ConfereLivros();
+  Parametros(7, 3, 2);
+  // (the text without its pipe, 31 characters before the x's, cut at 255)
+  const std::vector<std::string> cEsperadas{
+      "|C110|IC1|Devolucao parcial  ref. NF 123 " + std::string(224, 'x') + "|",
+      "|C120|0|DI-24/0012345-6|12,35|56,78|20240001234|",
+      "|C100|1|0||55|02|1|25|35240311222333000181550010000000251000000253|||||||||||||||||||||"};
+  std::string wPrimeiro;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+    std::vector<std::string> wLinhas, wRegs;
+    for (const std::string& l : BlocoC(wArquivo)) {
+      const std::string wReg = teste::CamposEfd(l)[1];
+      if (wReg == "C110" || wReg == "C120" || (wReg == "C100" && teste::CamposEfd(l)[6] == "02")) wLinhas.push_back(l);
+      if (wReg.rfind("C1", 0) == 0) wRegs.push_back(wReg);
+    }
+    EXPECT_EQ(wLinhas, cEsperadas) << wArquivo;
+    // The entry's C100 first, then its children in the layout's order; the cancelled exit alone.
+    EXPECT_EQ(wRegs, (std::vector<std::string>{"C100", "C110", "C120", "C170", "C100"})) << wArquivo;
+    for (const char* wContagem : {"|9900|C100|2|", "|9900|C110|1|", "|9900|C120|1|", "|9900|C170|1|"})
+      EXPECT_NE(wArquivo.find(wContagem), std::string::npos) << wContagem;
+    if (wVez == 0) wPrimeiro = wArquivo;
+    else EXPECT_EQ(wArquivo, wPrimeiro);
+  }
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  ConfereLivros();
+}
+
 // The calls of the two block procedures, recorded by stand-ins with their signatures put in the
-// copy of the database: a company's row calls each once with its own code; an SCP's row calls the
+// copy of the database (both are selected, and hand over no line): a company's row calls each once with its own code; an SCP's row calls the
 // block C one once with the SCP's code, and the block D one twice, first for the code its documents
 // are attributed to without a partner (the SCP's other companies) and then with that code as the
 // partner, both under the SCP's code and the run's file; the same calls on a second run.
@@ -1126,13 +1192,24 @@ TEST_F(ContribuicoesDocumentos, AnSCPsRowCallsTheBlockDProcedureTwiceAndTheBlock
   db.ExecSQL("create table CHAMADAS_ENSAIO (BDSEQ integer, BDBLOCO char(1), BDE integer, BDPARC integer, BDSCP integer,"
              " BDS varchar(5), BDA varchar(30))");
   db.ExecSQL("create or alter procedure SP_EXPORTA_BLOCOC_CONTRIBUICOES (E integer, P integer, I date, F date,"
-             " A varchar(30), S varchar(5), X varchar(5), SCP integer, B varchar(5)) as begin"
+             " A varchar(30), S varchar(5), X varchar(5), SCP integer, B varchar(5))"
+             " returns (BDSEQ integer, BDREG varchar(4), BDCODEMP integer, BDFAMILIA varchar(4), N1 bigint, N2 bigint,"
+             " N3 bigint, N4 bigint, N5 bigint, N6 bigint, N7 bigint, T1 varchar(255), T2 varchar(60), T3 varchar(60),"
+             " T4 varchar(20), D1 date, D2 date, Q1 numeric(18, 5), V1 numeric(18, 4), V2 numeric(18, 4),"
+             " V3 numeric(18, 4), V4 numeric(18, 4), V5 numeric(18, 4), V6 numeric(18, 4), V7 numeric(18, 4),"
+             " V8 numeric(18, 4), V9 numeric(18, 4), V10 numeric(18, 4), V11 numeric(18, 4), V12 numeric(18, 4),"
+             " V13 numeric(18, 4), V14 numeric(18, 4), V15 numeric(18, 4), V16 numeric(18, 4), V17 numeric(18, 4))"
+             " as begin"
              " insert into CHAMADAS_ENSAIO values (next value for SEQ_CHAMADAS_ENSAIO, 'C', :E, null, :SCP, :S, :A);"
-             " end");
+             " if (1 = 0) then suspend; end");
   db.ExecSQL("create or alter procedure SP_EXPORTA_BLOCOD_CONTRIBUICOES (E integer, P integer, I date, F date,"
-             " A varchar(30), S varchar(5), PARC integer, X varchar(5), SCP integer) as begin"
+             " A varchar(30), S varchar(5), PARC integer, X varchar(5), SCP integer)"
+             " returns (BDSEQ integer, BDCODEMP integer, N1 integer, N2 integer, B1 bigint, B2 bigint, T1 varchar(5),"
+             " T2 varchar(5), T3 varchar(2), T4 varchar(2), D1 date, V1 numeric(18, 4), V2 numeric(18, 4),"
+             " V3 numeric(18, 4), V4 numeric(18, 4), V5 numeric(18, 4), V6 numeric(18, 4), V7 numeric(18, 4),"
+             " V8 numeric(18, 4)) as begin"
              " insert into CHAMADAS_ENSAIO values (next value for SEQ_CHAMADAS_ENSAIO, 'D', :E, :PARC, :SCP, :S, :A);"
-             " end");
+             " if (1 = 0) then suspend; end");
   for (int wVez = 0; wVez < 2; ++wVez) {
     SCOPED_TRACE(wVez);
     db.ExecSQL("delete from CHAMADAS_ENSAIO");
