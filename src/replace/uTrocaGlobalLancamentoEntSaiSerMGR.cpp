@@ -9,6 +9,7 @@
 
 #include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/accounting/uProcessoRecontabilizaItemLancamentoServico.h"
+#include "entries/headers/InterpretaObservacao.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
@@ -61,6 +62,32 @@ bool CanceladaTroca(int prSituacao) {
   for (int c : TVerificaoNotasCanceladas::GetCodCanceladas())
     if (c == prSituacao) return true;
   return false;
+}
+
+// The markers of an observation template filled from the item's own columns.
+struct TMarcadorColuna {
+  const char* Marcador;
+  const char* Coluna;
+};
+constexpr TMarcadorColuna cMarcadoresMercadoria[] = {
+    {"VLRCONTAB", "BDVLRCONTAB"}, {"BASEICMS", "BDBASEICMS"},     {"VLRICMS", "BDVLRICMS"},
+    {"ISENTASICMS", "BDISENTASICMS"}, {"OUTRASICMS", "BDOUTRASICMS"}, {"BASEIPI", "BDBASEIPI"},
+    {"VLRIPI", "BDVLRIPI"},       {"ISENTASIPI", "BDISENTASIPI"}, {"OUTRASIPI", "BDOUTRASIPI"},
+    {"BASEST", "BDBASEST"},       {"VLRST", "BDVLRST"},           {"REDBC", "BDREDBCICMS"},
+    {"OUTROSIMP", "BDOUTROSIMP"}};
+constexpr TMarcadorColuna cMarcadoresEntrada[] = {{"ICMSRET", "BDICMSRETENT"}};
+constexpr TMarcadorColuna cMarcadoresServico[] = {
+    {"VLRCONTAB", "BDVLRCONTAB"}, {"BASEISS", "BDBCISSSER"}, {"VLRISS", "BDVLRISSSER"},
+    {"ISENTASISS", "BDISENTASISSSER"}, {"OUTRASISS", "BDOUTRASISSSER"}, {"BASEIR", "BDBCIRSER"},
+    {"VLRIR", "BDVLRIRSER"}};
+
+// The item columns of the kind's markers.
+std::vector<TMarcadorColuna> MarcadoresItem(TTipoLancamentoYKTroca prTipo) {
+  if (prTipo == tltServicoEmitido || prTipo == tltServicoRecebido)
+    return {std::begin(cMarcadoresServico), std::end(cMarcadoresServico)};
+  std::vector<TMarcadorColuna> r(std::begin(cMarcadoresMercadoria), std::end(cMarcadoresMercadoria));
+  if (prTipo == tltEntrada) r.insert(r.end(), std::begin(cMarcadoresEntrada), std::end(cMarcadoresEntrada));
+  return r;
 }
 
 }  // namespace uTrocaGlobalLancamentoEntSaiSerMGR_
@@ -449,12 +476,6 @@ bool TTrocaGlobalLancamentoEntSaiSerMGR::TextoObservacao(const std::string& prCo
     return false;
   }
   prTexto = r[0][0].AsStringDef();
-  // A template's markers are filled item by item from each entry's values, which this run does not do.
-  if (prTexto.find('*') != std::string::npos) {
-    SetInconsistencias("Observação " + prCodigo + " é um modelo (texto com *), que a troca global não preenche.",
-                       " Escolha uma observação sem *.");
-    return false;
-  }
   return true;
 }
 
@@ -468,8 +489,65 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptObservacao() {
   wOnde += RestricaoLancamento("item.bdchave", tcaNenhum, false);
   const std::string wNat = GetCondicoesSQLCFOP("item", true);
   if (!wNat.empty()) wOnde += " AND " + wNat;
-  FScriptUpdate.push_back("update " + GetTabelaItens() + " item set item.BDCODOBS = " + GetIntNull(wPara) +
-                          ", item.BDOBSERVACAO = " + LiteralTroca(wTexto) + " where " + wOnde);
+  if (!TInterpretaObservacaoMGR::EModelo(wTexto)) {
+    FScriptUpdate.push_back("update " + GetTabelaItens() + " item set item.BDCODOBS = " + GetIntNull(wPara) +
+                            ", item.BDOBSERVACAO = " + LiteralTroca(TInterpretaObservacaoMGR::Corta(wTexto)) +
+                            " where " + wOnde);
+    return;
+  }
+  ScriptObservacaoModelo(wPara, wTexto, wOnde);
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptObservacaoModelo(const std::string& prPara, const std::string& prModelo,
+                                                                const std::string& prOnde) {
+  // Each item gets the template filled with its own values and its entry's: one statement per item.
+  const bool wServico = FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido;
+  const std::string wItens = GetTabelaItens(), s = GetSufixo();
+  auto wPorItem = [](const std::string& prTabela, const std::string& prAlias) {
+    return " left join " + prTabela + " " + prAlias + " on " + prAlias + ".BDCODEMP = item.BDCODEMP and " + prAlias +
+           ".BDCHAVE = item.BDCHAVE and " + prAlias + ".BDORDEM = item.BDORDEM";
+  };
+  auto wSoma = [](const std::string& prColuna, const std::string& prTabela) {
+    return "(select sum(x." + prColuna + ") from " + prTabela +
+           " x where x.BDCODEMP = item.BDCODEMP and x.BDCHAVE = item.BDCHAVE and x.BDORDEM = item.BDORDEM)";
+  };
+  // Marker and the expression of its amount: the item's columns, the withholdings of the entry,
+  // and what the kind keeps per item elsewhere.
+  std::vector<std::pair<std::string, std::string>> wValores;
+  for (const TMarcadorColuna& m : MarcadoresItem(FTipoLancamento))
+    wValores.emplace_back(m.Marcador, std::string("item.") + m.Coluna);
+  wValores.insert(wValores.end(), {{"PISRET", "ret.BDVLRPIS"}, {"COFINSRET", "ret.BDVLRCOFINS"}, {"CSLLRET", "ret.BDVLRCSOCIAL"}});
+  std::string wJuncoes = " left join OKA_EMP_TMOV" + s + "RET ret on ret.BDCODEMP = item.BDCODEMP and ret.BDCHAVE = item.BDCHAVE";
+  if (wServico) {
+    wValores.insert(wValores.end(), {{"INSSRET", "ded.BDRETINSS"}, {"ISSRET", "ret.BDISSRET"}});
+    wJuncoes += " left join OKA_EMP_TMOVSERDED ded on ded.BDCODEMP = item.BDCODEMP and ded.BDCHAVE = item.BDCHAVE";
+  } else {
+    wValores.insert(wValores.end(), {{"SUBSTITUTO", "sp.BDIMPSUBSTITUTO"}, {"SUBSTITUIDO", "sp.BDIMPSUBSTITUIDO"}});
+    wJuncoes += wPorItem("OKA_EMP_TMOV" + s + "IMPRETSP", "sp");
+    if (FTipoLancamento == tltEntrada) {
+      wValores.insert(wValores.end(), {{"DIFALIQ", wSoma("BDVLRDIFENTALIQ", "OKA_EMP_TMOVENTDIFALIQ")},
+                                       {"CREDDCIP", "dcip.BDVALORCRED"},
+                                       {"ANTECIPADO", wSoma("BDVALOR", "OKA_EMP_TMOVENTANTIMP")}});
+      wJuncoes += wPorItem("OKA_EMP_TMOVENTDCIP", "dcip");
+    }
+  }
+  std::string wSelect = "select item.BDCHAVE, item.BDORDEM, lanc." + GetCampoNumDocIni();
+  for (const auto& [wMarcador, wExpressao] : wValores)
+    wSelect += ", cast(coalesce(" + wExpressao + ", 0) as numeric(18, 4))";
+  wSelect += " from " + wItens + " item join " + GetTabelaMovimento() +
+             " lanc on lanc.BDCODEMP = item.BDCODEMP and lanc.BDCHAVE = item.BDCHAVE" + wJuncoes + " where " + prOnde +
+             " order by item.BDCHAVE, item.BDORDEM";
+  TInterpretaObservacaoMGR wInterpretador(this);
+  for (const auto& l : Conexao().ConsultaSQL(wSelect)) {
+    wInterpretador.Limpa();
+    wInterpretador.SetTexto("NUMDOC", Trim(l[2].AsStringDef()));
+    for (std::size_t i = 0; i < wValores.size(); ++i) wInterpretador.SetValor(wValores[i].first, l[3 + i].AsCurrency());
+    FScriptUpdate.push_back("update " + wItens + " item set item.BDCODOBS = " + GetIntNull(prPara) +
+                            ", item.BDOBSERVACAO = " + LiteralTroca(wInterpretador.GetObservacao(prModelo)) +
+                            " where item.BDCODEMP = " + std::to_string(FEmpresa) +
+                            " and item.BDCHAVE = " + std::to_string(l[0].AsInt64Def()) +
+                            " and item.BDORDEM = " + std::to_string(l[1].AsInt64Def()));
+  }
 }
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptEmpreendimento() {
@@ -667,8 +745,18 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AplicaTrocaDao(TDAOFactory& prMovimento
         prItens->FN("BDCODOBS").Clear();
       else
         prItens->FN("BDCODOBS").SetAsInteger(wPara);
+      // A template is filled from the item's and its header's columns (the batch holds no other table).
+      std::string wTexto = FTextoObservacao;
+      if (TInterpretaObservacaoMGR::EModelo(wTexto)) {
+        TInterpretaObservacaoMGR wInterpretador(this);
+        if (TField* f = prMovimento.FindField(GetCampoNumDocIni())) wInterpretador.SetTexto("NUMDOC", Trim(f->AsString()));
+        for (const TMarcadorColuna& m : MarcadoresItem(FTipoLancamento))
+          if (TField* f = prItens->FindField(m.Coluna))
+            wInterpretador.SetValor(m.Marcador, f->IsNull() ? Currency() : f->AsCurrency());
+        wTexto = wInterpretador.GetObservacao(wTexto);
+      }
       for (const char* c : {"BDOBSERVACAO", "BDNOMEOBS"})
-        if (TField* f = prItens->FindField(c)) f->SetAsString(FTextoObservacao);
+        if (TField* f = prItens->FindField(c)) f->SetAsString(TInterpretaObservacaoMGR::Corta(wTexto));
       if (TField* f = prItens->FindField("BDALTCODOBS")) f->SetAsInteger(0);
       prItens->Post();
     }

@@ -57,7 +57,8 @@ public:
   // stands for entries without one, an empty para takes it away).
   TParTroca FEmpreendimento;
   // The registered observation of the items (observation codes; an empty de stands for items
-  // without one): the items get its code and its text. A template (a text with "*") is refused.
+  // without one): the items get its code and its text; a template (a text with "*") is filled item
+  // by item with the item's and its entry's values (markers in entries/headers/InterpretaObservacao.h).
   TParTroca FObservacao;
 
   std::string GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo, const std::string& prAlias,
@@ -125,8 +126,10 @@ private:
   void ScriptDeducoes();
   void ScriptEmpreendimento();
   void ScriptObservacao();
+  // One statement per item of prOnde (alias item), each with the template filled by its values.
+  void ScriptObservacaoModelo(const std::string& prPara, const std::string& prModelo, const std::string& prOnde);
   // The text of registered observation prCodigo (none: empty); false, with its line, when it is not
-  // registered or is a template.
+  // registered.
   bool TextoObservacao(const std::string& prCodigo, std::string& prTexto);
   std::string FTextoObservacao;  // the para observation's text, in an import batch
   // The deduction rows (alias m) that withhold INSS from a company participant.

@@ -105,11 +105,11 @@ TEST_F(TrocaGlobalImportacao, LinhasDaRevisaoTrocadasAntesDaConfirmacao) {
 }
 
 // The registered observation given to the staged items that have none: the stored items then hold
-// its code and text, as the same entry saved with them; a template (text with "*") refuses the
-// replace and the batch is confirmed as it was.
+// its code and text, as the same entry saved with them; a template (text with "*") is filled with
+// each staged item's accounting value and its header's document number.
 TEST_F(TrocaGlobalImportacao, ObservacaoDosItensDaRevisao) {
   FBanco.Conexao().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (21, 'Mercadoria para revenda')");
-  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (22, 'Nota * do fornecedor')");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (22, 'Nota *NUMDOC* do fornecedor, item de *VLRCONTAB*')");
   const std::string cItens = "select BDCHAVE, BDORDEM, BDCODOBS, BDOBSERVACAO from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 "
                              "order by 1, 2";
   auto d = TCenarioLivros::DocumentoPadrao();
@@ -130,9 +130,11 @@ TEST_F(TrocaGlobalImportacao, ObservacaoDosItensDaRevisao) {
     FCenario->SetNaRevisao(nullptr);
     const std::string k = std::to_string(d.Chave);
     if (std::string(wPara) == "22") {
-      EXPECT_FALSE(wOk);
-      EXPECT_NE(wMensagem.find("Observação 22 é um modelo"), std::string::npos) << wMensagem;
-      EXPECT_EQ(Linhas(cItens), (std::vector<std::string>{k + " 1 - -", k + " 2 - -"}));
+      // A template is filled from each staged item and its header.
+      EXPECT_TRUE(wOk) << wMensagem;
+      EXPECT_EQ(Linhas(cItens), (std::vector<std::string>{k + " 1 22 Nota 4711 do fornecedor, item de 1.000,00",
+                                                           k + " 2 22 Nota 4711 do fornecedor, item de 500,00"}));
+      ConfereLivros();
       FCenario->Exclui(d);
       continue;
     }

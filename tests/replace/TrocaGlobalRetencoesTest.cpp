@@ -986,11 +986,10 @@ TEST_F(TrocaGlobalRetencoes, EmpreendimentoDosLancamentosComoGravadosComEle) {
 }
 
 // The registered observation of the items: from none to 21 the items get its code and text, twice;
-// back to none they lose both; an observation not registered, or a template (a text with "*"), is
-// refused and changes nothing. The entry then equals one saved with observation 21 on its items.
+// back to none they lose both; an observation not registered is refused and changes nothing. The
+// entry then equals one saved with observation 21 on its items.
 TEST_F(TrocaGlobalRetencoes, ObservacaoDosItensComoGravadosComEla) {
   Con().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (21, 'Mercadoria para revenda')");
-  Con().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (22, 'Nota * do fornecedor')");
   auto a = TCenarioLivros::DocumentoPadrao();
   FCenario->Grava(a);
   const auto wOutra = OutraEmpresa(a);
@@ -999,10 +998,9 @@ TEST_F(TrocaGlobalRetencoes, ObservacaoDosItensComoGravadosComEla) {
   const auto wItens = Linhas(cItens);
   ASSERT_EQ(wItens.size(), 2 * a.Itens.size());
   const auto wAntes = FCenario->Lancamentos();
-  for (const char* wPara : {"22", "30"}) {
-    SCOPED_TRACE(wPara);
+  {
     auto* t = Troca(tltEntrada);
-    t->FObservacao = {"", wPara};
+    t->FObservacao = {"", "30"};
     EXPECT_FALSE(t->Execute());
     EXPECT_EQ(Linhas(cItens), wItens);
     ConfereLivros();
@@ -1041,6 +1039,84 @@ TEST_F(TrocaGlobalRetencoes, ObservacaoDosItensComoGravadosComEla) {
   EXPECT_EQ(Linhas(cItens), wTrocados);
   EXPECT_EQ(FCenario->Lancamentos(), wLancamentos);
   ConfereLivros();
+}
+
+// An observation template (a text with "*") fills each item with its own values and its entry's:
+// the document number, the item's amounts, the service's ISS and IR and the INSS withheld from the
+// note; a marker the kind has no value for stays as typed. Over an incoming entry, an exit and a
+// service taken (with ISS, IR and INSS), each twice; the other company keeps its items; the postings
+// do not move. Each entry then equals the same entry saved with the filled texts on its items. A
+// plain text longer than the items' column is cut to it, as it is saved.
+TEST_F(TrocaGlobalRetencoes, ObservacaoModeloPreenchidaItemAItem) {
+  const std::string cModelo = "NF *NUMDOC* item *VLRCONTAB* ICMS *VLRICMS* ISS *VLRISS* IR *VLRIR* INSS *INSSRET* *X*";
+  Con().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (23, '" + cModelo + "')");
+  const std::string cLonga(620, 'x');
+  Con().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (24, '" + cLonga + "')");
+  auto wServico = TCenarioLivros::ServicoTomadoPadrao();
+  wServico.INSS = "110";
+  wServico.Itens[0].ISS = "50";
+  wServico.Itens[0].IR = "15";
+  struct TCaso {
+    TDocumentoCenario Doc;
+    TTipoLancamentoYKTroca Tipo;
+    const char* Itens;
+    std::vector<std::string> Textos;
+  };
+  const std::vector<TCaso> cCasos = {
+      {TCenarioLivros::DocumentoPadrao(), tltEntrada, "OKA_EMP_TMOVENTITENS",
+       {"NF 4711 item 1.000,00 ICMS 0,00 ISS *VLRISS* IR *VLRIR* INSS *INSSRET* *X*",
+        "NF 4711 item 500,00 ICMS 0,00 ISS *VLRISS* IR *VLRIR* INSS *INSSRET* *X*"}},
+      {TCenarioLivros::SaidaPadrao(), tltSaida, "OKA_EMP_TMOVSAIITENS",
+       {"NF 25 item 1.000,00 ICMS 0,00 ISS *VLRISS* IR *VLRIR* INSS *INSSRET* *X*",
+        "NF 25 item 500,00 ICMS 0,00 ISS *VLRISS* IR *VLRIR* INSS *INSSRET* *X*"}},
+      {wServico, tltServicoRecebido, "OKA_EMP_TMOVSERITENS",
+       {"NF 35 item 1.000,00 ICMS *VLRICMS* ISS 50,00 IR 15,00 INSS 110,00 *X*",
+        "NF 35 item 500,00 ICMS *VLRICMS* ISS 0,00 IR 0,00 INSS 110,00 *X*"}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Itens);
+    FCenario->Grava(c.Doc);
+    const auto wOutra = OutraEmpresa(c.Doc);
+    const std::string cItens = std::string("select BDCODEMP, BDORDEM, BDCODOBS, BDOBSERVACAO from ") + c.Itens +
+                               " where BDCODEMP in (7, 9) order by 1, BDCHAVE, 2";
+    const auto wItens = Linhas(cItens);
+    ASSERT_EQ(wItens.size(), 2 * c.Doc.Itens.size());
+    const auto wAntes = FCenario->Lancamentos();
+    std::vector<std::string> wEsperado;
+    for (size_t i = 0; i < c.Doc.Itens.size(); ++i)
+      wEsperado.push_back("7 " + std::to_string(c.Doc.Itens[i].Ordem) + " 23 " + c.Textos[i]);
+    for (size_t i = c.Doc.Itens.size(); i < wItens.size(); ++i) wEsperado.push_back(wItens[i]);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      auto* t = Troca(c.Tipo);
+      t->FObservacao = {"", "23"};
+      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+      // The second run finds no item without an observation: nothing is written.
+      EXPECT_EQ(Linhas(cItens), wEsperado);
+      EXPECT_EQ(FCenario->Lancamentos(), wAntes);
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+      ConfereLivros();
+    }
+    const auto wTrocados = Linhas(cItens);
+    FCenario->Exclui(c.Doc);
+    auto b = c.Doc;
+    for (size_t i = 0; i < b.Itens.size(); ++i) {
+      b.Itens[i].CodObs = 23;
+      b.Itens[i].Observacao = c.Textos[i].c_str();
+    }
+    FCenario->Grava(b);
+    EXPECT_EQ(Linhas(cItens), wTrocados);
+    EXPECT_EQ(FCenario->Lancamentos(), wAntes);
+    ConfereLivros();
+    // A plain text over the column's width: cut to it.
+    auto* t = Troca(c.Tipo);
+    t->FObservacao = {"23", "24"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(std::string("select distinct BDCODOBS, BDOBSERVACAO from ") + c.Itens + " where BDCODEMP = 7 and BDCHAVE = " +
+                     std::to_string(c.Doc.Chave)),
+              std::vector<std::string>{"24 " + cLonga.substr(0, 500)});
+    ConfereLivros();
+  }
 }
 
 }  // namespace TrocaGlobalRetencoesTest_
