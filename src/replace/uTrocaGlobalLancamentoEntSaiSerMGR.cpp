@@ -3,6 +3,7 @@
 
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -12,11 +13,13 @@
 #include "entries/headers/InterpretaObservacao.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -465,6 +468,142 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AddScriptUpdate() {
   if (FEmpreendimento.Pedido() && CodigoTroca(FEmpreendimento.De) != CodigoTroca(FEmpreendimento.Para))
     ScriptEmpreendimento();
   if (FObservacao.Pedido() && CodigoTroca(FObservacao.De) != CodigoTroca(FObservacao.Para)) ScriptObservacao();
+  if (PedeAjustesDevolucao()) ScriptAjustesDevolucao();
+}
+
+// ---- PIS/COFINS adjustments of returns (M220/M620) -------------------------------------------------
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::PedeAjustesDevolucao() const {
+  if (FTipoLancamento != tltEntrada || GetHugeFileForTpIntegracao()) return false;
+  auto wCredita = [](const std::string& prCST) {
+    const std::string n = CodigoTroca(prCST);
+    return n == "50" || n == "98";
+  };
+  if (FCSTPIS.Pedido() && CodigoTroca(FCSTPIS.De) != CodigoTroca(FCSTPIS.Para) &&
+      (wCredita(FCSTPIS.De) || wCredita(FCSTPIS.Para)))
+    return true;
+  const std::string wPara = CodigoTroca(FCFOP.Para), wDe = CodigoTroca(FCFOP.De), wFiltro = CodigoTroca(FCODNAT);
+  return !wPara.empty() && ((!wDe.empty() && wDe != wPara) || (wDe.empty() && !wFiltro.empty() && wFiltro != wPara));
+}
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::NaturezaDevolucao(int prCodNat) {
+  static constexpr int cCFOPsDevolucao[] = {1201, 2201, 1202, 2202, 1203, 2203, 1204, 2204, 1410,
+                                            1411, 2410, 2411, 1414, 1415, 2414, 2415, 1949, 2949};
+  const int wCFOP = prCodNat >= 1000000 ? prCodNat / 1000 : prCodNat;
+  return std::find(std::begin(cCFOPsDevolucao), std::end(cCFOPsDevolucao), wCFOP) != std::end(cCFOPsDevolucao);
+}
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::DevolucaoComCredito(int prCodNat) {
+  if (prCodNat <= 0 || !NaturezaDevolucao(prCodNat)) return false;
+  if (FCreditoDevolucao < 0) {
+    // The company's contributions parameters at the run's reference: cumulative incidence with credit
+    // on returns.
+    TComponent wDono(nullptr);
+    TSQLMGR* q = TSQLMGR::CreateMgr(&wDono);
+    q->SetCompentencia(GetReferenciaTroca());
+    q->CommandText("select BDINCTRIB+1 as BDCONFINCTRIB, BDCREDITODEV from VW_INT_SPEDPISCOFINS_REF where BDCODEMP = " +
+                       std::to_string(FEmpresa),
+                   eaOpen);
+    FCreditoDevolucao = !q->IsEmpty() && TDAOFactory::CampoInteiro(q, "BDCONFINCTRIB") == 2 &&
+                                !q->FN("BDCREDITODEV").IsNull() && q->FN("BDCREDITODEV").AsBoolean()
+                            ? 1
+                            : 0;
+  }
+  if (FCreditoDevolucao == 0) return false;
+  const auto r = Conexao().ConsultaSQL("select BDDEVOL from OKA_BASE_TNATOP where BDCODNAT = " + std::to_string(prCodNat));
+  return !r.empty() && !r[0][0].IsNull() && UpperCase(Trim(r[0][0].AsStringDef())) == "TRUE";
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptAjustesDevolucao() {
+  FCreditoDevolucao = -1;
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wDeCST = CodigoTroca(FCSTPIS.De), wParaCST = CodigoTroca(FCSTPIS.Para);
+  const bool wParaCredita = FCSTPIS.Pedido() && (wParaCST == "50" || wParaCST == "98");
+  const int wParaNat = NumeroIntTroca(FCFOP.Para);
+  const bool wParaDevolucao = !CodigoTroca(FCFOP.Para).empty() && DevolucaoComCredito(wParaNat);
+  // The product lines of the selected entries with PIS and COFINS, of the de nature and PIS CST when
+  // given, grouped per entry, CST, rates, item nature, series and participant.
+  std::string q =
+      "select D.CHAVE, D.DATA, D.DOC, D.CST, D.ALIQPIS, D.ALIQCOF, sum(D.PIS), sum(D.COF), D.NAT, D.SERIE, D.NOME from "
+      "(select MOV.BDCHAVE CHAVE, MOV.BDDATAENTRADAENT DATA, MOV.BDNUMDOCINI DOC, cast(cst.BDCSTPIS as integer) CST, "
+      "P.BDALIQPIS ALIQPIS, P.BDALIQCOFINS ALIQCOF, P.BDVLRPIS PIS, P.BDVLRCOFINS COF, ITENS.BDCODNAT NAT, MOV.BDSERIE "
+      "SERIE, coalesce(TR.BDNOMETER, TER.BDNOMETER) NOME from OKA_EMP_TMOVPROENT P join OKA_EMP_TMOVENTITENS ITENS on "
+      "ITENS.BDCODEMP = P.BDCODEMP and ITENS.BDCHAVE = P.BDCHAVE and ITENS.BDORDEM = P.BDORDEM join OKA_EMP_TMOVENT MOV "
+      "on MOV.BDCODEMP = P.BDCODEMP and MOV.BDCHAVE = P.BDCHAVE left join OKA_BASE_TTABCSTPIS cst on cst.BDCODCSTPIS = "
+      "P.BDCODCSTPIS left join TTERCEIRO TER on TER.BDCODTER = MOV.BDCODTER left join TTERCEIRO_REF TR on TR.BDCODTER = "
+      "MOV.BDCODTER and TR.BDREFEMP = (select first 1 X.BDREFEMP from TTERCEIRO_REF X where X.BDCODTER = MOV.BDCODTER "
+      "and X.BDREFEMP <= extract(year from MOV.BDDATAENTRADAENT) * 100 + extract(month from MOV.BDDATAENTRADAENT) order "
+      "by X.BDREFEMP desc) where P.BDCODEMP = " +
+      e + " and " + GetWhereChaveBetween("P", "BDCHAVE", true) + GetCondicoesSQLCabecalho(tcaCFOP, "MOV", false) +
+      " and P.BDVLRPIS > 0 and P.BDVLRCOFINS > 0";
+  if (!CodigoTroca(FCFOP.De).empty()) q += " and ITENS.BDCODNAT = " + NumeroTroca(FCFOP.De);
+  if (!wDeCST.empty()) q += " and P.BDCODCSTPIS = " + std::to_string(CodigoCST(true, FCSTPIS.De));
+  q += ") D group by D.CHAVE, D.DATA, D.DOC, D.CST, D.ALIQPIS, D.ALIQCOF, D.NAT, D.SERIE, D.NOME order by 1, 4, 5, 9";
+  struct TLinha {
+    long long Chave;
+    int Referencia, CST, Natureza, CodSocial;
+    TDateTime Data;
+    std::string Documento, Serie, Participante;
+    Currency AliqPIS, AliqCOFINS, PIS, COFINS;
+  };
+  const Currency c065 = Currency::Parse("0,65");
+  std::vector<TLinha> wLinhas;
+  for (const auto& l : Conexao().ConsultaSQL(q)) {
+    auto m = [](const Variant& v) { return v.IsNull() ? Currency() : v.AsCurrency(); };
+    int a = 0, ms = 0, d = 0;
+    DecodeDate(l[1].AsDateTime(), a, ms, d);
+    TLinha x{l[0].AsInt64Def(), a * 100 + ms, l[3].IsNull() ? -1 : static_cast<int>(l[3].AsInt64Def()),
+             static_cast<int>(l[8].AsInt64Def()), 0, l[1].AsDateTime(), Trim(l[2].AsStringDef()), Trim(l[9].AsStringDef()),
+             Trim(l[10].AsStringDef()), m(l[4]), m(l[5]), m(l[6]), m(l[7])};
+    x.CodSocial = x.CST == 50 || x.CST == 98 ? (x.AliqPIS == c065 ? 7 : 8) : 0;
+    if (x.CodSocial == 0 && !wParaCredita) continue;
+    wLinhas.push_back(x);
+  }
+  // The entries' adjustments of a return go with their links (the link's trigger deletes the
+  // adjustment), once per entry.
+  std::vector<long long> wApagadas;
+  for (const TLinha& x : wLinhas) {
+    if (!DevolucaoComCredito(x.Natureza) || std::find(wApagadas.begin(), wApagadas.end(), x.Chave) != wApagadas.end())
+      continue;
+    wApagadas.push_back(x.Chave);
+    FScriptUpdate.push_back("DELETE FROM TOL_OKA_EMP_TAJUENTAPUPCM220620 V where V.BDCODEMP = " + e + " and " +
+                            GetWhereChaveBetween("V", "BDCHAVE", true) + " V.BDCHAVE = " + std::to_string(x.Chave));
+  }
+  if (!wParaCredita && !wParaDevolucao) return;
+  std::vector<const TLinha*> wAjustes;
+  for (TLinha& x : wLinhas) {
+    if (wParaCredita) x.CodSocial = x.AliqPIS == c065 ? 7 : 8;
+    if (x.CodSocial != 0 && (DevolucaoComCredito(x.Natureza) || wParaDevolucao)) wAjustes.push_back(&x);
+  }
+  if (wAjustes.empty()) return;
+  // One block of server keys for the run's adjustments (a key taken is not given back when the
+  // script fails).
+  TYKMetodosClient wCliente(&Conexao());
+  int wChave = wCliente.GetChave_OKA_EMP_TAJUAPUPCM220620(FEmpresa, 0, static_cast<int>(wAjustes.size())) -
+               static_cast<int>(wAjustes.size());
+  for (const TLinha* p : wAjustes) {
+    const TLinha& x = *p;
+    ++wChave;
+    auto wDecimal = [](Currency v) { return v.ToString('.'); };
+    std::string wData;
+    {
+      TTextoSQL t;
+      t.Data(x.Data);
+      wData = t.Texto();
+    }
+    const std::string wDescricao = "Empresa " + e + " - Ajuste referente nota de devolução NF-e " + x.Documento +
+                                   " série " + x.Serie + " - " + x.Participante;
+    FScriptUpdate.push_back(
+        "insert into OKA_EMP_TAJUAPUPCM220620 (BDCODEMP, BDCHAVE, BDCODAJUEFDC, BDCODCSOCIAL, BDREFERENCIA, BDALIQPIS, "
+        "BDALIQCOFINS, BDTIPOAJUSTE, BDNUMERODOC, BDDATAREF, BDDESCRICAO, BDVLRAJUPIS, BDVLRAJUCOFINS, BDCODTIPO) values (" +
+        e + ", " + std::to_string(wChave) + ", 6, " + std::to_string(x.CodSocial) + ", " + std::to_string(x.Referencia) +
+        ", " + wDecimal(x.AliqPIS) + ", " + wDecimal(x.AliqCOFINS) + ", 0, " + LiteralTroca(x.Documento) + ", " + wData +
+        ", " + LiteralTroca(TInterpretaObservacaoMGR::Corta(wDescricao)) + ", " + wDecimal(x.PIS) + ", " +
+        wDecimal(x.COFINS) + ", 145)");
+    FScriptUpdate.push_back("insert into TOL_OKA_EMP_TAJUENTAPUPCM220620 (BDCODEMP, BDCHAVE, BDCHAVEM220620, "
+                            "BDREFERENCIA) values (" + e + ", " + std::to_string(x.Chave) + ", " +
+                            std::to_string(wChave) + ", " + std::to_string(x.Referencia) + ")");
+  }
 }
 
 bool TTrocaGlobalLancamentoEntSaiSerMGR::TextoObservacao(const std::string& prCodigo, std::string& prTexto) {

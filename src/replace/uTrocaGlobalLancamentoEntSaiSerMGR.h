@@ -132,6 +132,18 @@ private:
   // registered.
   bool TextoObservacao(const std::string& prCodigo, std::string& prTexto);
   std::string FTextoObservacao;  // the para observation's text, in an import batch
+  // The PIS/COFINS adjustments of returns of incoming entries (M220/M620): asked when the PIS CST
+  // moves from or to 50 or 98, or when the nature is replaced. The product lines with PIS and COFINS
+  // of the selected entries (of the de nature and CST when given), per entry, CST, rates and nature:
+  // the adjustments of an entry of a return nature go; when the para CST gives credit, or the para
+  // nature is a return, each group of a return nature gets an adjustment (code 6, origin 145) of its
+  // PIS and COFINS, with its link. A return nature counts only in a company of cumulative incidence
+  // with credit on returns, and only when its registry marks it as a return.
+  bool PedeAjustesDevolucao() const;
+  void ScriptAjustesDevolucao();
+  static bool NaturezaDevolucao(int prCodNat);
+  bool DevolucaoComCredito(int prCodNat);
+  int FCreditoDevolucao = -1;  // the company's setting, read once a run (-1: not read)
   // The deduction rows (alias m) that withhold INSS from a company participant.
   std::string GetWhereReinf() const;
   void ScriptPagamento();
