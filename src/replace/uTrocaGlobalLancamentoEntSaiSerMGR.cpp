@@ -146,6 +146,8 @@ std::string TTrocaGlobalLancamentoEntSaiSerMGR::GetCondicoesSQLCabecalho(TTipoCa
     w = GetCondicaoAnd(w, p + "BDCODSITNF = " + NumeroTroca(v));
     if (!FTrocouSituacao) FTrocouSituacao = prTipoCampo == tcaSituacao;
   }
+  if (!prIgnoraProdutos)
+    if (const std::string c = GetCondicoesSQLCentroCusto(prAlias, false); !c.empty()) w = GetCondicaoAnd(w, c);
   return w;
 }
 
@@ -342,6 +344,8 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptNatureza() {
   std::string w = "update " + GetTabelaItens() + " I set I.BDCODNAT = " + wPara + " where " +
                   GetCondCampoInt("I.BDCODNAT", FCFOP.De) + " and I.BDCODEMP = " + e + " and " +
                   GetWhereChaveBetween("I", "BDCHAVE", true) + RestricaoLancamento("I.BDCHAVE", tcaCFOP, true);
+  // Only the items of the cost-centre filter.
+  if (const std::string c = GetCondicoesSQLCentroCusto("I", true); !c.empty()) w += " and " + c;
   FScriptUpdate.push_back(w);
   if (EmpresaSimplesNacional()) MontaScriptSN(false);
   // A nature of the 5929 and 6929 groups: the regular entries become extemporaneous documents (8).
@@ -774,6 +778,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptSCP() {
   }
   std::string wRestricao = RestricaoLancamento("I.BDCHAVE", tcaNenhum, false);
   if (!wLimite.empty()) wRestricao.insert(wRestricao.size() - 1, wLimite);
+  if (const std::string c = GetCondicoesSQLCentroCusto("I", true); !c.empty()) wRestricao += " AND " + c;
   FScriptUpdate.push_back("update " + GetTabelaItens() + " I set " + wSet + " where " +
                           GetCondCampoInt("I.BDCODSCP", CodigoTroca(FSCP.De)) + " AND (I.BDCODEMP = " +
                           std::to_string(FEmpresa) + ") AND " + GetWhereChaveBetween("I", "BDCHAVE", true) + wRestricao);

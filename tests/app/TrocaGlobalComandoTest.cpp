@@ -633,6 +633,18 @@ TEST_F(TrocaGlobalComando, ObservacaoModeloPreenchidaComOsValoresDeCadaItem) {
     EXPECT_EQ(Linhas(cLancamentos), wLancamentos);
     ConfereLivros("observação-modelo");
   }
+  // The imported items have no cost-centre line: only the filter without them reaches them.
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas ";
+  EXPECT_EQ(Escrita(b + "--filtro-centro-custo com --observacao " + wCodigo[0] + ":", s), 0) << s;
+  EXPECT_EQ(Linhas(cItens), wEsperado);
+  EXPECT_EQ(Escrita(b + "--filtro-centro-custo sem --observacao " + wCodigo[0] + ":", s), 0) << s;
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTITENS where BDCODOBS is not null"), std::vector<std::string>{"0"});
+  ConfereLivros("filtro de centro de custo");
+  for (const char* a : {"--tipo entradas --filtro-centro-custo x1", "--tipo demais-documentos-aqui --filtro-centro-custo sem",
+                        "--tipo reducao-z --filtro-centro-custo com"}) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(Escrita(std::string("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 ") + a, s), 2) << s;
+  }
 }
 
 }  // namespace TrocaGlobalComandoTest_

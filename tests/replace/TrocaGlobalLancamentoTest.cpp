@@ -515,6 +515,80 @@ TEST_F(TrocaGlobalLancamento, PlanoDeCentrosDeCustoAutomaticoNaNaturezaTrocada) 
   }
 }
 
+// The cost-centre filter: entry 4711 has the lines the company's automatic plan gives its nature,
+// entry 4712 none. Without cost centres only 4712 is replaced; with a type none of its lines has,
+// nothing; with the lines' type, or with any, only 4711 (the header statements and the items'
+// nature alike). Each run twice; the other company untouched.
+TEST_F(TrocaGlobalLancamento, FiltroDeCentroDeCustoSoOsLancamentosComOuSemLinhas) {
+  Con().ExecSQL("update TEMPRESAS_REF set BDCODCENTROS = 5 where BDCODEMP = 7");
+  Con().ExecSQL("insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDCODPLANOCCAUTO) values (7, 202401, 3)");
+  Con().ExecSQL("insert into OKA_BASE_TPLANOCCAUTOMATICO (BDCODPLANOCCAUTO, BDCODCENTRO) values (3, 5)");
+  Con().ExecSQL("insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) values (5, 71, 'COMPRAS', 1)");
+  Con().ExecSQL("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDMOVENTFIL, BDCODNATFIL) values "
+                "(3, 1, 'TRUE', " + std::to_string(cCompraST.Codigo) + ")");
+  Con().ExecSQL("insert into OKA_BASE_TPLANOACOESCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDORDEM, BDCODCENTRO, BDCODTPCC, "
+                "BDPERCENT, BDLANCACONFORMEMOV, BDLANCADEB, BDLANCACRED) values (3, 1, 1, 5, 71, 100, 'TRUE', 'FALSE', "
+                "'FALSE')");
+  const auto a = TCenarioLivros::DocumentoPadrao();
+  auto b = a;
+  b.Chave = 16;
+  b.Numero = "4712";
+  const auto wOutra = OutraEmpresa(a);
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  {
+    auto* t = Troca(tltEntrada);
+    t->FNUMDOCINI = t->FNUMDOCFIM = "4711";
+    t->FCFOP = {std::to_string(TCenarioLivros::cNatureza), std::to_string(cCompraST.Codigo)};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  }
+  ASSERT_EQ(Linhas("select BDCHAVE, BDORDEM, BDCODTPCC from OKA_EMP_TMOVCCENT where BDCODEMP = 7 order by 1, 2"),
+            (std::vector<std::string>{"15 1 71", "15 2 71"}));
+  const std::string cEspecies = "select BDNUMDOCINI, coalesce(BDESPECIE, '') from OKA_EMP_TMOVENT where BDCODEMP = 7 "
+                                "order by 1";
+  struct TCaso {
+    int CentroCustos;
+    const char* Tipo;
+    TParTroca Especie;
+    std::vector<std::string> Esperado;
+  };
+  const std::vector<TCaso> cCasos = {{0, "", {"", "S0"}, {"4711 ", "4712 S0"}},
+                                     {1, "72", {"", "S2"}, {"4711 ", "4712 S0"}},
+                                     {1, "71", {"", "S1"}, {"4711 S1", "4712 S0"}},
+                                     {1, "", {"S1", "S4"}, {"4711 S4", "4712 S0"}}};
+  for (const TCaso& c : cCasos) {
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(std::to_string(c.CentroCustos) + " " + c.Tipo + " " + c.Especie.Para + " " + std::to_string(wVez));
+      auto* t = Troca(tltEntrada);
+      t->FCentroCustos = c.CentroCustos;
+      t->FCODTPCC = c.Tipo;
+      t->FEspecie = c.Especie;
+      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+      EXPECT_EQ(Linhas(cEspecies), c.Esperado);
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+      ConfereLivros();
+    }
+  }
+  // The items' nature: without cost centres, only 4712's items.
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca(tltEntrada);
+    t->FCentroCustos = 0;
+    t->FCFOP = {std::to_string(TCenarioLivros::cNatureza), std::to_string(cDevolucao.Codigo)};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas("select h.BDNUMDOCINI, i.BDORDEM, i.BDCODNAT from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on "
+                     "h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = 7 order by 1, 2"),
+              (std::vector<std::string>{"4711 1 " + std::to_string(cCompraST.Codigo), "4711 2 " + std::to_string(cCompraST.Codigo),
+                                        "4712 1 " + std::to_string(cDevolucao.Codigo),
+                                        "4712 2 " + std::to_string(cDevolucao.Codigo)}));
+    // 4711, left out, keeps its lines and is asked nothing about them.
+    EXPECT_EQ(Linhas("select BDCHAVE, BDORDEM, BDCODTPCC from OKA_EMP_TMOVCCENT where BDCODEMP = 7 order by 1, 2"),
+              (std::vector<std::string>{"15 1 71", "15 2 71"}));
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    ConfereLivros();
+  }
+}
+
 // A nature of the 5929 group makes the regular exits extemporaneous (8); another situation stays.
 TEST_F(TrocaGlobalLancamento, Natureza5929DaSituacao8SoAsRegulares) {
   auto a = TCenarioLivros::SaidaPadrao();
