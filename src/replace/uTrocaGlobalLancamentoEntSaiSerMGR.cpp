@@ -1005,12 +1005,19 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AposScript() {
 
 std::string TTrocaGlobalLancamentoEntSaiSerMGR::SemRateio(const std::string& prEmpresa, const std::string& prChave,
                                                          const std::string& prOrdem) const {
-  const std::string k = GetSufixo();
-  std::string w;
+  return "not exists (select 1 from TMP_OKA_EMP_TMOVRAT" + GetSufixo() + " r where r.BDCODEMP = " + prEmpresa +
+         " and r.BDCHAVE = " + prChave + " and r.BDORDEM = " + prOrdem + ")";
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::PreencheItensRateados() {
+  const std::string k = GetSufixo(), e = std::to_string(FEmpresa);
+  TConexaoBanco& c = Conexao();
+  c.ExecSQL("delete from TMP_OKA_EMP_TMOVRAT" + k);
+  std::string wOrigem;
   for (const std::string t : {"OKA_EMP_TMOVRAT", "OKA_EMP_TMOVRATCC"})
-    w += std::string(w.empty() ? "" : " and ") + "not exists (select 1 from " + t + k + " r where r.BDCODEMP = " +
-         prEmpresa + " and r.BDCHAVE = " + prChave + " and r.BDORDEM = " + prOrdem + ")";
-  return w;
+    wOrigem += std::string(wOrigem.empty() ? "" : " union ") + "select r.BDCODEMP, r.BDCHAVE, r.BDORDEM from " + t + k +
+               " r join TMP_OKA_EMP_TMOVTROCA t on (t.BDCODEMP = r.BDCODEMP and t.BDCHAVE = r.BDCHAVE) where r.BDCODEMP = " + e;
+  c.ExecSQL("insert into TMP_OKA_EMP_TMOVRAT" + k + " (BDCODEMP, BDCHAVE, BDORDEM) " + wOrigem);
 }
 
 std::vector<std::string> TTrocaGlobalLancamentoEntSaiSerMGR::DelecoesVinculos() const {
@@ -1051,6 +1058,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::RecontabilizaEntSai() {
   wEmpresa->SetValor(FEmpresa);
   wEmpresa->ExecutaSearch();
   const int wSessao = GetSessaoHugeFile();
+  PreencheItensRateados();
   std::vector<std::string> wScript;
   TContabilizacaoTemp::GetInsertsLancamentosTEMP(wScript, k, this, wSessao, wEmpresa);
   // The copies of apportioned items are not posted again (their postings stay, see DelecoesVinculos).

@@ -153,8 +153,10 @@ private:
   // The deletions of the links (and so of the postings) of the run's entries.
   std::vector<std::string> DelecoesVinculos() const;
   // The item (columns prEmpresa, prChave, prOrdem) has no apportionment line, of accounts or of
-  // cost centres.
+  // cost centres: it is not among the run's apportioned items (TMP_OKA_EMP_TMOVRAT + the kind).
   std::string SemRateio(const std::string& prEmpresa, const std::string& prChave, const std::string& prOrdem) const;
+  // The items with apportionment lines of the selected entries, into TMP_OKA_EMP_TMOVRAT + the kind.
+  void PreencheItensRateados();
 
   // Replaced-value tracking of the filters, cleared at every run.
   bool FTrocouCFOP = false;
