@@ -111,6 +111,13 @@ protected:
     return w;
   }
 
+  // The scenario's global-replace verb over prDoc, with the pairs prPares sets.
+  bool TrocaGlobal(const TDocumentoCenario& prDoc, const TCenarioLivros::TParesTrocaGlobal& prPares) {
+    const bool r = FCenario->TrocaGlobal(prDoc, prPares);
+    EXPECT_TRUE(r) << ::testing::PrintToString(FCenario->Mensagens());
+    return r;
+  }
+
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(Con()));
     const auto o = teste::OrfaosDocumentos(Con());
@@ -179,10 +186,10 @@ TEST_F(TrocaGlobalLancamento, NaturezaTrocadaDaOsLancamentosDeUmaGravacaoComANov
                                                      : "OKA_EMP_TMOVSERITENS";
     for (int wVez = 1; wVez <= 2; ++wVez) {
       SCOPED_TRACE(wVez);
-      auto* t = Troca(c.Tipo);
-      t->FCFOP = {std::to_string(c.De), std::to_string(c.Para)};
-      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
-      EXPECT_EQ(t->GetMensagem(), "Troca realizada com sucesso!");
+      ASSERT_TRUE(TrocaGlobal(c.Doc, [&](TTrocaGlobalLancamentoEntSaiSerMGR& t) {
+        t.FCFOP = {std::to_string(c.De), std::to_string(c.Para)};
+      }));
+      EXPECT_EQ(FCenario->MensagemTroca(), "Troca realizada com sucesso!");
       EXPECT_EQ(Linhas("select BDORDEM, BDCODNAT from " + wTabela + " where BDCODEMP = 7 and BDCHAVE = " +
                        std::to_string(c.Doc.Chave) + " order by 1"),
                 (std::vector<std::string>{"1 " + std::to_string(c.Para), "2 " + std::to_string(c.Para)}));
@@ -256,20 +263,32 @@ TEST_F(TrocaGlobalLancamento, ReceitaDoINSSTrocadaDaOsLancamentosDeUmaGravacaoCo
 // para told); one of the same group writes no history.
 TEST_F(TrocaGlobalLancamento, NaturezaDeOutroGrupoDeixaHistorico) {
   const auto d = TCenarioLivros::DocumentoPadrao();
+  const auto wOutra = OutraEmpresa(d);
   FCenario->Grava(d);
-  auto* t = Troca(tltEntrada);
-  t->FCFOP = {std::to_string(TCenarioLivros::cNatureza), std::to_string(cCompraST.Codigo)};
-  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
-  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7"), std::vector<std::string>{"0"});
-  t->FCFOP = {std::to_string(cCompraST.Codigo), std::to_string(cDevolucao.Codigo)};
-  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
-  EXPECT_EQ(Linhas("select BDCHAVE, BDCODTIPO, BDCODSTATUSLAN, BDCODJUS, BDJUSTIFICATIVA from OKA_EMP_TMOVENTSTATUS "
-                   "where BDCODEMP = 7"),
-            std::vector<std::string>{"15 131 3 4 Troca global: natureza de operação alterada para outro grupo de CFOP "
-                                     "(de: \"1403000\" para: \"2102000\")."});
-  EXPECT_EQ(Linhas("select BDCODSTATUSLAN, BDCODTIPO from OKA_EMP_TMOVENT where BDCODEMP = 7"),
-            std::vector<std::string>{"3 131"});
-  ConfereLivros();
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_TRUE(TrocaGlobal(d, [](TTrocaGlobalLancamentoEntSaiSerMGR& t) {
+      t.FCFOP = {std::to_string(TCenarioLivros::cNatureza), std::to_string(cCompraST.Codigo)};
+    }));
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7"), std::vector<std::string>{"0"});
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    ConfereLivros();
+  }
+  // The second run finds no item of the de nature: no second history row.
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_TRUE(TrocaGlobal(d, [](TTrocaGlobalLancamentoEntSaiSerMGR& t) {
+      t.FCFOP = {std::to_string(cCompraST.Codigo), std::to_string(cDevolucao.Codigo)};
+    }));
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODTIPO, BDCODSTATUSLAN, BDCODJUS, BDJUSTIFICATIVA from OKA_EMP_TMOVENTSTATUS "
+                     "where BDCODEMP = 7"),
+              std::vector<std::string>{"15 131 3 4 Troca global: natureza de operação alterada para outro grupo de CFOP "
+                                       "(de: \"1403000\" para: \"2102000\")."});
+    EXPECT_EQ(Linhas("select BDCODSTATUSLAN, BDCODTIPO from OKA_EMP_TMOVENT where BDCODEMP = 7"),
+              std::vector<std::string>{"3 131"});
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    ConfereLivros();
+  }
 }
 
 // The filter follows the values replaced earlier in the run: with the series filter 1 and series 1
@@ -282,28 +301,34 @@ TEST_F(TrocaGlobalLancamento, FiltroSegueOsValoresJaTrocados) {
   auto b = TCenarioLivros::SaidaPadrao();
   b.Chave = a.Chave + 1;
   b.Serie = "2";
+  const auto wOutra = OutraEmpresa(a);
   FCenario->Grava(a);
   FCenario->Grava(b);
   const std::string cLeitura = "select BDCHAVE, BDSERIE, BDESPECIE from OKA_EMP_TMOVSAI where BDCODEMP = 7 order by 1";
   const auto wAntes = Linhas(cLeitura);
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
-    auto* t = Troca(tltSaida);
-    t->FSERIE = "1";
-    t->FSerie = {"1", "2"};
-    t->FEspecie = {"", "NFE"};  // saved without species
-    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
-    EXPECT_EQ(t->GetQtdSelecionados(), wVez == 1 ? 1 : 0);
+    ASSERT_TRUE(TrocaGlobal(a, [&](TTrocaGlobalLancamentoEntSaiSerMGR& t) {
+      t.FSERIE = "1";
+      t.FSerie = {"1", "2"};
+      t.FEspecie = {"", "NFE"};  // saved without species
+    }));
+    EXPECT_EQ(FCenario->SelecionadosTroca(), wVez == 1 ? 1 : 0);
     EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{std::to_string(a.Chave) + " 2 NFE", wAntes[1]}));
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
     ConfereLivros();
   }
-  auto* t = Troca(tltSaida);
-  t->FCODNAT = std::to_string(TCenarioLivros::cNaturezaSaida);
-  t->FCFOP = {std::to_string(TCenarioLivros::cNaturezaSaida), std::to_string(cVendaST.Codigo)};
-  t->FEspecie = {"NFE", "NF"};
-  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
-  EXPECT_EQ(Linhas(cLeitura)[0], std::to_string(a.Chave) + " 2 NF");
-  ConfereLivros();
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_TRUE(TrocaGlobal(a, [](TTrocaGlobalLancamentoEntSaiSerMGR& t) {
+      t.FCODNAT = std::to_string(TCenarioLivros::cNaturezaSaida);
+      t.FCFOP = {std::to_string(TCenarioLivros::cNaturezaSaida), std::to_string(cVendaST.Codigo)};
+      t.FEspecie = {"NFE", "NF"};
+    }));
+    EXPECT_EQ(Linhas(cLeitura)[0], std::to_string(a.Chave) + " 2 NF");
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    ConfereLivros();
+  }
 }
 
 // A product put in place with no de product: each item without a product line gets one of quantity 1
@@ -595,14 +620,19 @@ TEST_F(TrocaGlobalLancamento, Natureza5929DaSituacao8SoAsRegulares) {
   auto b = TCenarioLivros::SaidaPadrao();
   b.Chave = a.Chave + 1;
   b.Situacao = 6;
+  const auto wOutra = OutraEmpresa(a);
   FCenario->Grava(a);
   FCenario->Grava(b);
-  auto* t = Troca(tltSaida);
-  t->FCFOP = {std::to_string(TCenarioLivros::cNaturezaSaida), std::to_string(cOutraSaida.Codigo)};
-  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
-  EXPECT_EQ(Linhas("select BDCHAVE, BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 7 order by 1"),
-            (std::vector<std::string>{std::to_string(a.Chave) + " 8", std::to_string(b.Chave) + " 6"}));
-  ConfereLivros();
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_TRUE(TrocaGlobal(a, [](TTrocaGlobalLancamentoEntSaiSerMGR& t) {
+      t.FCFOP = {std::to_string(TCenarioLivros::cNaturezaSaida), std::to_string(cOutraSaida.Codigo)};
+    }));
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 7 order by 1"),
+              (std::vector<std::string>{std::to_string(a.Chave) + " 8", std::to_string(b.Chave) + " 6"}));
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    ConfereLivros();
+  }
 }
 
 // A statement refused by the database (a trigger) leaves every row as it was, postings included,

@@ -1088,9 +1088,8 @@ TEST_F(TrocaGlobalRetencoes, ObservacaoModeloPreenchidaItemAItem) {
     for (size_t i = c.Doc.Itens.size(); i < wItens.size(); ++i) wEsperado.push_back(wItens[i]);
     for (int wVez = 1; wVez <= 2; ++wVez) {
       SCOPED_TRACE(wVez);
-      auto* t = Troca(c.Tipo);
-      t->FObservacao = {"", "23"};
-      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+      ASSERT_TRUE(FCenario->TrocaGlobal(c.Doc, [](TTrocaGlobalLancamentoEntSaiSerMGR& t) { t.FObservacao = {"", "23"}; }))
+          << ::testing::PrintToString(FCenario->Mensagens());
       // The second run finds no item without an observation: nothing is written.
       EXPECT_EQ(Linhas(cItens), wEsperado);
       EXPECT_EQ(FCenario->Lancamentos(), wAntes);
