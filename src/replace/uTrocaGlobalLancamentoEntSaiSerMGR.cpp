@@ -376,9 +376,46 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptSituacao() {
 }
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptParticipante() {
+  // The settlements' complements are read while the entries still have the de participant.
+  MontaScriptContabParcelas();
   FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set MOV.BDCODTER = " + NumeroTroca(FParticipante.Para) +
                           " where " + GetCondCampoInt("MOV.BDCODTER", FParticipante.De) + " and " +
                           GetCondicoesSQLCabecalho(tcaParticipante, "MOV", false));
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::MontaScriptContabParcelas() {
+  const std::string e = std::to_string(FEmpresa), wPara = NumeroTroca(FParticipante.Para), k = GetSufixo();
+  // The names replaced: those of the de participant(s) of the selected entries, newest first.
+  std::vector<std::string> wVelhos;
+  for (const auto& l : Conexao().ConsultaSQL(
+           "select distinct TER.BDNOMETER from TTERCEIRO TER where TER.BDCODTER in (select MOV.BDCODTER from " +
+           GetTabelaMovimento() + " MOV join TMP_OKA_EMP_TMOVTROCA T on (T.BDCODEMP = MOV.BDCODEMP and T.BDCHAVE = "
+           "MOV.BDCHAVE) where MOV.BDCODEMP = " + e + " and " + GetCondCampoInt("MOV.BDCODTER", FParticipante.De) +
+           ") and TER.BDCODTER <> " + wPara)) {
+    const std::string n = Trim(l[0].AsStringDef());
+    if (!n.empty()) wVelhos.push_back(n);
+  }
+  if (wVelhos.empty()) return;
+  const auto wNome = Conexao().ConsultaSQL("select BDNOMETER from TTERCEIRO where BDCODTER = " + wPara);
+  const std::string wNovo = wNome.empty() ? std::string() : Trim(wNome[0][0].AsStringDef());
+  if (wNovo.empty()) return;
+  // The postings of the settlements of the selected entries that hold de, through the run's table of
+  // selected entries (any number of them).
+  // The postings live in the books of the link's accounting company.
+  for (const auto& l : Conexao().ConsultaSQL(
+           "select VLAN.BDCODEMP, VLAN.BDCHAVE, VLAN.BDCOMPL from TOL_OKA_EMP_TMOV" + k + "PARPGTO A join "
+           "TMP_OKA_EMP_TMOVTROCA T on (T.BDCODEMP = A.BDCODEMP and T.BDCHAVE = A.BDCHAVELAN) join " +
+           GetTabelaMovimento() + " MOV on (MOV.BDCODEMP = T.BDCODEMP and MOV.BDCHAVE = T.BDCHAVE) join "
+           "QNAB_EMPRESAS_TLAN VLAN on (VLAN.BDCODEMP = coalesce(A.BDCODEMPNAB, A.BDCODEMP) and VLAN.BDCHAVE = A.BDCHAVE) "
+           "where A.BDCODEMP = " + e + " and " + GetCondCampoInt("MOV.BDCODTER", FParticipante.De))) {
+    const std::string wAntes = l[2].AsStringDef();
+    std::string wDepois = wAntes;
+    for (const std::string& v : wVelhos) wDepois = TrocaPalavraTroca(wDepois, v, wNovo);
+    if (wDepois == wAntes) continue;
+    FScriptUpdate.push_back("update QNAB_EMPRESAS_TLAN T set T.BDCOMPL = " +
+                            LiteralTroca(TInterpretaObservacaoMGR::Corta(wDepois, 250)) + " where T.BDCODEMP = " +
+                            std::to_string(l[0].AsInt64Def()) + " and T.BDCHAVE = " + std::to_string(l[1].AsInt64Def()));
+  }
 }
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptCST(bool prPIS) {

@@ -119,6 +119,9 @@ private:
   void ScriptCampoTexto(const char* prColuna, const TParTroca& prPar, TTipoCampoAlterandoTroca prTipo);
   void ScriptSituacao();
   void ScriptParticipante();
+  // The complements of the settlements' postings of the selected entries of the de participant:
+  // its name, where it stands as a whole word, becomes the para participant's.
+  void MontaScriptContabParcelas();
   void ScriptCST(bool prPIS);
   void ScriptProduto();
   void ScriptSCP();

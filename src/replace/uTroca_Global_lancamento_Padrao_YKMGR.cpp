@@ -4,6 +4,7 @@
 #include "replace/uTroca_Global_lancamento_Padrao_YKMGR.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "entries/headers/uOKA_EMP_TF100STATUS.h"
 #include "entries/headers/uOKA_EMP_TMOVENTSTATUS.h"
@@ -236,6 +237,25 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoData(const std::strin
 }
 
 // ---- codes
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::TrocaPalavraTroca(const std::string& prTexto,
+                                                                   const std::string& prVelho,
+                                                                   const std::string& prNovo) {
+  if (prVelho.empty()) return prTexto;
+  auto wLetra = [](unsigned char c) { return std::isalnum(c) || c >= 0x80; };
+  std::string w;
+  size_t i = 0;
+  while (i < prTexto.size()) {
+    const size_t p = prTexto.find(prVelho, i);
+    if (p == std::string::npos) break;
+    const size_t f = p + prVelho.size();
+    const bool wInteira = (p == 0 || !wLetra(static_cast<unsigned char>(prTexto[p - 1]))) &&
+                          (f >= prTexto.size() || !wLetra(static_cast<unsigned char>(prTexto[f])));
+    w += wInteira ? prTexto.substr(i, p - i) + prNovo : prTexto.substr(i, f - i);
+    i = f;
+  }
+  return w + prTexto.substr(i);
+}
 
 int TTroca_Global_lancamento_Padrao_YKMGR::CodigoCST(bool prPIS, const std::string& prNumero) {
   const std::string n = uTroca_Global_lancamento_Padrao_YKMGR_::NumeroDriver(prNumero);

@@ -181,6 +181,9 @@ public:
   static std::string CodigoTroca(const std::string& prTexto);
   // The text as an SQL literal.
   static std::string LiteralTroca(const std::string& prTexto);
+  // prTexto with every whole-word occurrence of prVelho (not inside a longer word) replaced by prNovo
+  // (a participant's name in a posting's complement).
+  static std::string TrocaPalavraTroca(const std::string& prTexto, const std::string& prVelho, const std::string& prNovo);
   // The column equals de, or, with de empty, the column is 0 or null; in parentheses.
   static std::string GetCondCampoInt(const std::string& prColuna, const std::string& prDe);
   // Upper of the column equals the quoted, upper-cased de; with de empty also a null column.

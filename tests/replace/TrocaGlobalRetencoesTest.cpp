@@ -1118,5 +1118,55 @@ TEST_F(TrocaGlobalRetencoes, ObservacaoModeloPreenchidaItemAItem) {
   }
 }
 
+// The participant of more than 3,000 entries replaced in one run: the settled entry's settlement
+// postings name the new participant in their complement where they named the old one; every entry
+// gets the new participant; the other company keeps its own. The 3,100 entries beside the scenario's
+// are stored in one statement, as the benchmark stores its period (a user's screen would take too
+// long here), with items of the scenario's nature.
+TEST_F(TrocaGlobalRetencoes, ParticipanteDeMaisDeTresMilLancamentos) {
+  Con().ExecSQL("update OKA_BASE_TNATOP set BDLANCPARCELAMENTO = 'TRUE' where BDCODNAT = " +
+                std::to_string(TCenarioLivros::cNatureza));
+  RegistraListaPagamento(85, "NATPLAN(" + std::to_string(TCenarioLivros::cNatureza) + ")", 2102);
+  RegistraListaPagamento(86, "BANCO", 1105);
+  // The settlements' complement names the participant, as the plan's screen keeps it.
+  Con().ExecSQL("update TCONF_CONTAS_ONLINE set BDCOMPHISTPGTO = 'Pagamento a *NOMEPART' where BDCHAVE in (85, 86)");
+  Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Distribuidora Nova', "
+                "'44.555.666/0001-62')");
+  auto a = TCenarioLivros::DocumentoPadrao();
+  a.CondPgto = 1;
+  a.Participante = TCenarioLivros::cParticipante;
+  const auto wOutra = OutraEmpresa(a);
+  FCenario->Grava(a);
+  DigitaParcela(TCenarioLivros::cEmpresa, a.Chave);
+  Liquida(TCenarioLivros::cEmpresa, {a.Chave}, false);
+  Con().ExecSQL("execute block as declare i integer = 1; begin while (i <= 3100) do begin "
+                "insert into OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAENTRADAENT, BDDATAEMISSAO, BDCONDPGTO, "
+                "BDCODSITNF, BDVALORNOTA, BDCODTER) values (7, 1000 + :i, 1000 + :i, date '2024-03-10', date '2024-03-10', "
+                "0, 0, 100, 45); "
+                "insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (7, 1000 + :i, "
+                "1, " + std::to_string(TCenarioLivros::cNatureza) + ", 100); i = i + 1; end end");
+  const std::string cComplementos = "select L.BDCOMPL from QNAB_EMPRESAS_TLAN L where L.BDCODEMP = 7 and L.BDCHAVE in "
+                                    "(select A.BDCHAVE from TOL_OKA_EMP_TMOVENTPARPGTO A where A.BDCODEMP = 7 and "
+                                    "A.BDCHAVELAN = " + std::to_string(a.Chave) + ") order by 1";
+  const std::string cComplementosLivros = StringReplace(cComplementos, "L.BDCODEMP = 7", "L.BDCODEMP = 8", {});
+  const auto wAntes = Linhas(cComplementosLivros);
+  ASSERT_EQ(wAntes, (std::vector<std::string>{"Pagamento a Fornecedor", "Pagamento a Fornecedor"}));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_TRUE(FCenario->TrocaGlobal(a, [](TTrocaGlobalLancamentoEntSaiSerMGR& t) { t.FParticipante = {"45", "46"}; }))
+        << ::testing::PrintToString(FCenario->Mensagens());
+    EXPECT_EQ(Linhas("select BDCODTER, count(*) from OKA_EMP_TMOVENT where BDCODEMP = 7 group by 1"),
+              std::vector<std::string>{"46 3101"});
+    std::vector<std::string> wEsperado;
+    for (std::string l : wAntes) {
+      for (size_t p; (p = l.find("Fornecedor")) != std::string::npos;) l.replace(p, 10, "Distribuidora Nova");
+      wEsperado.push_back(l);
+    }
+    EXPECT_EQ(Linhas(cComplementosLivros), wEsperado);
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    ConfereLivros();
+  }
+}
+
 }  // namespace TrocaGlobalRetencoesTest_
 }  // namespace escrita
