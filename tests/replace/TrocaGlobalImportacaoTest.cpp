@@ -63,12 +63,14 @@ std::vector<std::string> Duas(const std::vector<std::string>& prLinhas) {
   return w;
 }
 
-// A series typed in another case than the de series is replaced; the nature of the staged items is
-// replaced (its accounts added at once, so the import posts them); the stored entry then holds what
-// the same entry saved with the new values holds.
+// A series and a species typed in another case than the de ones are replaced; the nature of the
+// staged items is replaced (its accounts added at once, so the import posts them); each item without
+// a product line gets one of the para product (quantity 1, its value); the stored entry then holds
+// what the same entry saved with the new values holds.
 TEST_F(TrocaGlobalImportacao, LinhasDaRevisaoTrocadasAntesDaConfirmacao) {
   auto d = TCenarioLivros::DocumentoPadrao();
   d.Serie = "a";
+  d.Especie = "NFe";
   std::string wMensagem;
   int wSelecionados = -1;
   FCenario->SetNaRevisao([&](TDAOFactory* prMovimento) {
@@ -77,6 +79,8 @@ TEST_F(TrocaGlobalImportacao, LinhasDaRevisaoTrocadasAntesDaConfirmacao) {
     t->SetDataIni(EncodeDate(2024, 3, 1));
     t->SetDataFim(EncodeDate(2024, 3, 31));
     t->FSerie = {"A", "2"};
+    t->FEspecie = {"nfe", "NF"};
+    t->FProduto = {"", "77"};
     t->FCFOP = {std::to_string(TCenarioLivros::cNatureza), "1403000"};
     ASSERT_TRUE(t->ExecuteImportacao(prMovimento));
     wMensagem = t->GetMensagem();
@@ -89,8 +93,12 @@ TEST_F(TrocaGlobalImportacao, LinhasDaRevisaoTrocadasAntesDaConfirmacao) {
   EXPECT_EQ(FCenario->Mensagens(), std::vector<std::string>{});
   EXPECT_EQ(wMensagem, "Troca realizada com sucesso!");
   EXPECT_EQ(wSelecionados, 1);
-  EXPECT_EQ(Linhas("select BDCHAVE, BDSERIE, BDCODTIPO from OKA_EMP_TMOVENT where BDCODEMP = 7"),
-            std::vector<std::string>{std::to_string(d.Chave) + " 2 131"});
+  EXPECT_EQ(Linhas("select BDCHAVE, BDSERIE, BDESPECIE, BDCODTIPO from OKA_EMP_TMOVENT where BDCODEMP = 7"),
+            std::vector<std::string>{std::to_string(d.Chave) + " 2 NF 131"});
+  EXPECT_EQ(Linhas("select BDORDEM, BDCODPROD, cast(cast(BDQTDITEM as numeric(15,2)) as varchar(20)), "
+                   "cast(cast(BDVLRITEM as numeric(15,2)) as varchar(20)) from OKA_EMP_TMOVPROENT where BDCODEMP = 7 "
+                   "order by 1"),
+            (std::vector<std::string>{"1 77 1.00 1000.00", "2 77 1.00 500.00"}));
   EXPECT_EQ(Linhas("select BDORDEM, BDCODNAT from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 order by 1"),
             (std::vector<std::string>{"1 1403000", "2 1403000"}));
   ConfereLivros();
@@ -98,6 +106,7 @@ TEST_F(TrocaGlobalImportacao, LinhasDaRevisaoTrocadasAntesDaConfirmacao) {
   auto wNovo = d;
   wNovo.Chave += 1;
   wNovo.Serie = "2";
+  wNovo.Especie = "NF";
   for (auto& i : wNovo.Itens) i.Natureza = 1403000;
   FCenario->Grava(wNovo);
   EXPECT_EQ(FCenario->Lancamentos(), Duas(wImportado));
