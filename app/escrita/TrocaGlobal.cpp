@@ -339,6 +339,10 @@ struct TParesDemais {
   TParTroca IndicadorObra, CNO, TipoServicoINSS, IncidenciaCPRB, Empreendimento, Observacao;
   int ParticipantePJPF = 0;
   std::string FiltroIndOper, FiltroProduto, FiltroNCM;
+  // The cost-centre filter of entries and services: -1 none, 0 without cost centres, 1 with (of
+  // type FiltroTipoCC when given).
+  int FiltroCentroCusto = -1;
+  std::string FiltroTipoCC;
   bool Deducoes() const {
     for (const TParTroca* p : {&IndicadorObra, &CNO, &TipoServicoINSS, &IncidenciaCPRB, &Empreendimento, &Observacao})
       if (p->Pedido()) return true;
@@ -379,6 +383,18 @@ TParesDemais LeParesDemais(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
     if (f->find_first_not_of("0123456789") != std::string::npos)
       throw EUsoComando("Filtro de demais documentos inválido: \"" + *f + "\" (só dígitos).");
   const bool wDemais = prTipo == tltDemDocOpAqui || prTipo == tltDemDocOpRec;
+  if (const std::string c = LowerCase(Texto(prOpcoes, "--filtro-centro-custo", 9)); !c.empty()) {
+    if (c == "sem")
+      w.FiltroCentroCusto = 0;
+    else if (c == "com")
+      w.FiltroCentroCusto = 1;
+    else if (c.find_first_not_of("0123456789") == std::string::npos) {
+      w.FiltroCentroCusto = 1;
+      w.FiltroTipoCC = c;
+    } else
+      throw EUsoComando("Valor de --filtro-centro-custo inválido: \"" + prOpcoes.at("--filtro-centro-custo") +
+                        "\" (sem, com ou o tipo de centro de custo).");
+  }
   TParesDemais wSemSCP = w;
   // The readings' lines and the items of entries and services have an SCP too.
   if (prTipo == tltReducaoZ || prTipo == tltEntrada || prTipo == tltSaida || prTipo == tltServicoEmitido ||
@@ -395,6 +411,8 @@ TParesDemais LeParesDemais(const TValoresOpcoes& prOpcoes, TTipoLancamentoYKTroc
   }
   // Goods entries have the credit-base nature of their notes.
   if (prTipo == tltEntrada || prTipo == tltSaida) wSemSCP.NatBCCred = {};
+  if (!wLancamentos && w.FiltroCentroCusto >= 0)
+    throw EUsoComando("O filtro de centro de custo é só de entradas, saídas e serviços.");
   if (!wLancamentos && !wDemais && w.Deducoes())
     throw EUsoComando("As trocas de deduções do INSS, empreendimento e observação são só de entradas, saídas e "
                       "serviços.");
@@ -787,6 +805,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
     t->FObservacao = wDemaisPares.Observacao;
     t->FCODPRODFiltro = wDemaisPares.FiltroProduto;
     t->FNCMPRODFiltro = wDemaisPares.FiltroNCM;
+    t->FCentroCustos = wDemaisPares.FiltroCentroCusto;
+    t->FCODTPCC = wDemaisPares.FiltroTipoCC;
       r = t;
     }
     r->SetEmpresa(wEmp);
@@ -917,7 +937,8 @@ TComando ComandoTrocaGlobal() {
            {"--tipo-servico-inss", "Deduções do INSS retido de pessoa jurídica: tipo de serviço DE:PARA (PARA vazio: nenhum)"},
            {"--incidencia-cprb", "Deduções do INSS retido de pessoa jurídica: incidência da CPRB DE:PARA (0 ou 1; 2 ou vazio: nenhuma)"},
            {"--empreendimento", "Empreendimento dos lançamentos DE:PARA (DE vazio: os sem empreendimento; PARA vazio: nenhum)"},
-           {"--observacao", "Observação cadastrada dos itens DE:PARA (DE vazio: os itens sem observação; PARA vazio: nenhuma; uma observação-modelo, com *, é recusada)"},
+           {"--observacao", "Observação cadastrada dos itens DE:PARA (DE vazio: os itens sem observação; PARA vazio: nenhuma; uma observação-modelo, com *, é preenchida item a item)"},
+           {"--filtro-centro-custo", "Lançamentos e serviços: sem (só os itens sem centro de custo), com (só os que têm) ou o tipo de centro de custo que têm"},
            {"--participante-tipo", "Demais documentos: com --participante, todos (o DE), pj ou pf (todos os documentos de pessoa jurídica ou física)"},
            {"--filtro-indicador-operacao", "Demais documentos: só os deste tipo de operação"},
            {"--filtro-produto", "Linhas de produto (e demais documentos): só as deste produto"},

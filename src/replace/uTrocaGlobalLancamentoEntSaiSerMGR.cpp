@@ -3,19 +3,23 @@
 
 #include "replace/uTrocaGlobalLancamentoEntSaiSerMGR.h"
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <utility>
 
 #include "entries/accounting/uContabilizacaoTemp.h"
 #include "entries/accounting/uProcessoRecontabilizaItemLancamentoServico.h"
+#include "entries/headers/InterpretaObservacao.h"
 #include "entries/items/uLancamentoItemPadraoDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
+#include "platform/enlace/servidor/MetodosClient.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/VerificaoNotasCanceladas.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContabilizacaoMGR.h"
+#include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -61,6 +65,32 @@ bool CanceladaTroca(int prSituacao) {
   for (int c : TVerificaoNotasCanceladas::GetCodCanceladas())
     if (c == prSituacao) return true;
   return false;
+}
+
+// The markers of an observation template filled from the item's own columns.
+struct TMarcadorColuna {
+  const char* Marcador;
+  const char* Coluna;
+};
+constexpr TMarcadorColuna cMarcadoresMercadoria[] = {
+    {"VLRCONTAB", "BDVLRCONTAB"}, {"BASEICMS", "BDBASEICMS"},     {"VLRICMS", "BDVLRICMS"},
+    {"ISENTASICMS", "BDISENTASICMS"}, {"OUTRASICMS", "BDOUTRASICMS"}, {"BASEIPI", "BDBASEIPI"},
+    {"VLRIPI", "BDVLRIPI"},       {"ISENTASIPI", "BDISENTASIPI"}, {"OUTRASIPI", "BDOUTRASIPI"},
+    {"BASEST", "BDBASEST"},       {"VLRST", "BDVLRST"},           {"REDBC", "BDREDBCICMS"},
+    {"OUTROSIMP", "BDOUTROSIMP"}};
+constexpr TMarcadorColuna cMarcadoresEntrada[] = {{"ICMSRET", "BDICMSRETENT"}};
+constexpr TMarcadorColuna cMarcadoresServico[] = {
+    {"VLRCONTAB", "BDVLRCONTAB"}, {"BASEISS", "BDBCISSSER"}, {"VLRISS", "BDVLRISSSER"},
+    {"ISENTASISS", "BDISENTASISSSER"}, {"OUTRASISS", "BDOUTRASISSSER"}, {"BASEIR", "BDBCIRSER"},
+    {"VLRIR", "BDVLRIRSER"}};
+
+// The item columns of the kind's markers.
+std::vector<TMarcadorColuna> MarcadoresItem(TTipoLancamentoYKTroca prTipo) {
+  if (prTipo == tltServicoEmitido || prTipo == tltServicoRecebido)
+    return {std::begin(cMarcadoresServico), std::end(cMarcadoresServico)};
+  std::vector<TMarcadorColuna> r(std::begin(cMarcadoresMercadoria), std::end(cMarcadoresMercadoria));
+  if (prTipo == tltEntrada) r.insert(r.end(), std::begin(cMarcadoresEntrada), std::end(cMarcadoresEntrada));
+  return r;
 }
 
 }  // namespace uTrocaGlobalLancamentoEntSaiSerMGR_
@@ -116,6 +146,8 @@ std::string TTrocaGlobalLancamentoEntSaiSerMGR::GetCondicoesSQLCabecalho(TTipoCa
     w = GetCondicaoAnd(w, p + "BDCODSITNF = " + NumeroTroca(v));
     if (!FTrocouSituacao) FTrocouSituacao = prTipoCampo == tcaSituacao;
   }
+  if (!prIgnoraProdutos)
+    if (const std::string c = GetCondicoesSQLCentroCusto(prAlias, false); !c.empty()) w = GetCondicaoAnd(w, c);
   return w;
 }
 
@@ -312,6 +344,8 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptNatureza() {
   std::string w = "update " + GetTabelaItens() + " I set I.BDCODNAT = " + wPara + " where " +
                   GetCondCampoInt("I.BDCODNAT", FCFOP.De) + " and I.BDCODEMP = " + e + " and " +
                   GetWhereChaveBetween("I", "BDCHAVE", true) + RestricaoLancamento("I.BDCHAVE", tcaCFOP, true);
+  // Only the items of the cost-centre filter.
+  if (const std::string c = GetCondicoesSQLCentroCusto("I", true); !c.empty()) w += " and " + c;
   FScriptUpdate.push_back(w);
   if (EmpresaSimplesNacional()) MontaScriptSN(false);
   // A nature of the 5929 and 6929 groups: the regular entries become extemporaneous documents (8).
@@ -342,9 +376,46 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptSituacao() {
 }
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptParticipante() {
+  // The settlements' complements are read while the entries still have the de participant.
+  MontaScriptContabParcelas();
   FScriptUpdate.push_back("update " + GetTabelaMovimento() + " MOV set MOV.BDCODTER = " + NumeroTroca(FParticipante.Para) +
                           " where " + GetCondCampoInt("MOV.BDCODTER", FParticipante.De) + " and " +
                           GetCondicoesSQLCabecalho(tcaParticipante, "MOV", false));
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::MontaScriptContabParcelas() {
+  const std::string e = std::to_string(FEmpresa), wPara = NumeroTroca(FParticipante.Para), k = GetSufixo();
+  // The names replaced: those of the de participant(s) of the selected entries, newest first.
+  std::vector<std::string> wVelhos;
+  for (const auto& l : Conexao().ConsultaSQL(
+           "select distinct TER.BDNOMETER from TTERCEIRO TER where TER.BDCODTER in (select MOV.BDCODTER from " +
+           GetTabelaMovimento() + " MOV join TMP_OKA_EMP_TMOVTROCA T on (T.BDCODEMP = MOV.BDCODEMP and T.BDCHAVE = "
+           "MOV.BDCHAVE) where MOV.BDCODEMP = " + e + " and " + GetCondCampoInt("MOV.BDCODTER", FParticipante.De) +
+           ") and TER.BDCODTER <> " + wPara)) {
+    const std::string n = Trim(l[0].AsStringDef());
+    if (!n.empty()) wVelhos.push_back(n);
+  }
+  if (wVelhos.empty()) return;
+  const auto wNome = Conexao().ConsultaSQL("select BDNOMETER from TTERCEIRO where BDCODTER = " + wPara);
+  const std::string wNovo = wNome.empty() ? std::string() : Trim(wNome[0][0].AsStringDef());
+  if (wNovo.empty()) return;
+  // The postings of the settlements of the selected entries that hold de, through the run's table of
+  // selected entries (any number of them).
+  // The postings live in the books of the link's accounting company.
+  for (const auto& l : Conexao().ConsultaSQL(
+           "select VLAN.BDCODEMP, VLAN.BDCHAVE, VLAN.BDCOMPL from TOL_OKA_EMP_TMOV" + k + "PARPGTO A join "
+           "TMP_OKA_EMP_TMOVTROCA T on (T.BDCODEMP = A.BDCODEMP and T.BDCHAVE = A.BDCHAVELAN) join " +
+           GetTabelaMovimento() + " MOV on (MOV.BDCODEMP = T.BDCODEMP and MOV.BDCHAVE = T.BDCHAVE) join "
+           "QNAB_EMPRESAS_TLAN VLAN on (VLAN.BDCODEMP = coalesce(A.BDCODEMPNAB, A.BDCODEMP) and VLAN.BDCHAVE = A.BDCHAVE) "
+           "where A.BDCODEMP = " + e + " and " + GetCondCampoInt("MOV.BDCODTER", FParticipante.De))) {
+    const std::string wAntes = l[2].AsStringDef();
+    std::string wDepois = wAntes;
+    for (const std::string& v : wVelhos) wDepois = TrocaPalavraTroca(wDepois, v, wNovo);
+    if (wDepois == wAntes) continue;
+    FScriptUpdate.push_back("update QNAB_EMPRESAS_TLAN T set T.BDCOMPL = " +
+                            LiteralTroca(TInterpretaObservacaoMGR::Corta(wDepois, 250)) + " where T.BDCODEMP = " +
+                            std::to_string(l[0].AsInt64Def()) + " and T.BDCHAVE = " + std::to_string(l[1].AsInt64Def()));
+  }
 }
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptCST(bool prPIS) {
@@ -438,6 +509,142 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AddScriptUpdate() {
   if (FEmpreendimento.Pedido() && CodigoTroca(FEmpreendimento.De) != CodigoTroca(FEmpreendimento.Para))
     ScriptEmpreendimento();
   if (FObservacao.Pedido() && CodigoTroca(FObservacao.De) != CodigoTroca(FObservacao.Para)) ScriptObservacao();
+  if (PedeAjustesDevolucao()) ScriptAjustesDevolucao();
+}
+
+// ---- PIS/COFINS adjustments of returns (M220/M620) -------------------------------------------------
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::PedeAjustesDevolucao() const {
+  if (FTipoLancamento != tltEntrada || GetHugeFileForTpIntegracao()) return false;
+  auto wCredita = [](const std::string& prCST) {
+    const std::string n = CodigoTroca(prCST);
+    return n == "50" || n == "98";
+  };
+  if (FCSTPIS.Pedido() && CodigoTroca(FCSTPIS.De) != CodigoTroca(FCSTPIS.Para) &&
+      (wCredita(FCSTPIS.De) || wCredita(FCSTPIS.Para)))
+    return true;
+  const std::string wPara = CodigoTroca(FCFOP.Para), wDe = CodigoTroca(FCFOP.De), wFiltro = CodigoTroca(FCODNAT);
+  return !wPara.empty() && ((!wDe.empty() && wDe != wPara) || (wDe.empty() && !wFiltro.empty() && wFiltro != wPara));
+}
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::NaturezaDevolucao(int prCodNat) {
+  static constexpr int cCFOPsDevolucao[] = {1201, 2201, 1202, 2202, 1203, 2203, 1204, 2204, 1410,
+                                            1411, 2410, 2411, 1414, 1415, 2414, 2415, 1949, 2949};
+  const int wCFOP = prCodNat >= 1000000 ? prCodNat / 1000 : prCodNat;
+  return std::find(std::begin(cCFOPsDevolucao), std::end(cCFOPsDevolucao), wCFOP) != std::end(cCFOPsDevolucao);
+}
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::DevolucaoComCredito(int prCodNat) {
+  if (prCodNat <= 0 || !NaturezaDevolucao(prCodNat)) return false;
+  if (FCreditoDevolucao < 0) {
+    // The company's contributions parameters at the run's reference: cumulative incidence with credit
+    // on returns.
+    TComponent wDono(nullptr);
+    TSQLMGR* q = TSQLMGR::CreateMgr(&wDono);
+    q->SetCompentencia(GetReferenciaTroca());
+    q->CommandText("select BDINCTRIB+1 as BDCONFINCTRIB, BDCREDITODEV from VW_INT_SPEDPISCOFINS_REF where BDCODEMP = " +
+                       std::to_string(FEmpresa),
+                   eaOpen);
+    FCreditoDevolucao = !q->IsEmpty() && TDAOFactory::CampoInteiro(q, "BDCONFINCTRIB") == 2 &&
+                                !q->FN("BDCREDITODEV").IsNull() && q->FN("BDCREDITODEV").AsBoolean()
+                            ? 1
+                            : 0;
+  }
+  if (FCreditoDevolucao == 0) return false;
+  const auto r = Conexao().ConsultaSQL("select BDDEVOL from OKA_BASE_TNATOP where BDCODNAT = " + std::to_string(prCodNat));
+  return !r.empty() && !r[0][0].IsNull() && UpperCase(Trim(r[0][0].AsStringDef())) == "TRUE";
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptAjustesDevolucao() {
+  FCreditoDevolucao = -1;
+  const std::string e = std::to_string(FEmpresa);
+  const std::string wDeCST = CodigoTroca(FCSTPIS.De), wParaCST = CodigoTroca(FCSTPIS.Para);
+  const bool wParaCredita = FCSTPIS.Pedido() && (wParaCST == "50" || wParaCST == "98");
+  const int wParaNat = NumeroIntTroca(FCFOP.Para);
+  const bool wParaDevolucao = !CodigoTroca(FCFOP.Para).empty() && DevolucaoComCredito(wParaNat);
+  // The product lines of the selected entries with PIS and COFINS, of the de nature and PIS CST when
+  // given, grouped per entry, CST, rates, item nature, series and participant.
+  std::string q =
+      "select D.CHAVE, D.DATA, D.DOC, D.CST, D.ALIQPIS, D.ALIQCOF, sum(D.PIS), sum(D.COF), D.NAT, D.SERIE, D.NOME from "
+      "(select MOV.BDCHAVE CHAVE, MOV.BDDATAENTRADAENT DATA, MOV.BDNUMDOCINI DOC, cast(cst.BDCSTPIS as integer) CST, "
+      "P.BDALIQPIS ALIQPIS, P.BDALIQCOFINS ALIQCOF, P.BDVLRPIS PIS, P.BDVLRCOFINS COF, ITENS.BDCODNAT NAT, MOV.BDSERIE "
+      "SERIE, coalesce(TR.BDNOMETER, TER.BDNOMETER) NOME from OKA_EMP_TMOVPROENT P join OKA_EMP_TMOVENTITENS ITENS on "
+      "ITENS.BDCODEMP = P.BDCODEMP and ITENS.BDCHAVE = P.BDCHAVE and ITENS.BDORDEM = P.BDORDEM join OKA_EMP_TMOVENT MOV "
+      "on MOV.BDCODEMP = P.BDCODEMP and MOV.BDCHAVE = P.BDCHAVE left join OKA_BASE_TTABCSTPIS cst on cst.BDCODCSTPIS = "
+      "P.BDCODCSTPIS left join TTERCEIRO TER on TER.BDCODTER = MOV.BDCODTER left join TTERCEIRO_REF TR on TR.BDCODTER = "
+      "MOV.BDCODTER and TR.BDREFEMP = (select first 1 X.BDREFEMP from TTERCEIRO_REF X where X.BDCODTER = MOV.BDCODTER "
+      "and X.BDREFEMP <= extract(year from MOV.BDDATAENTRADAENT) * 100 + extract(month from MOV.BDDATAENTRADAENT) order "
+      "by X.BDREFEMP desc) where P.BDCODEMP = " +
+      e + " and " + GetWhereChaveBetween("P", "BDCHAVE", true) + GetCondicoesSQLCabecalho(tcaCFOP, "MOV", false) +
+      " and P.BDVLRPIS > 0 and P.BDVLRCOFINS > 0";
+  if (!CodigoTroca(FCFOP.De).empty()) q += " and ITENS.BDCODNAT = " + NumeroTroca(FCFOP.De);
+  if (!wDeCST.empty()) q += " and P.BDCODCSTPIS = " + std::to_string(CodigoCST(true, FCSTPIS.De));
+  q += ") D group by D.CHAVE, D.DATA, D.DOC, D.CST, D.ALIQPIS, D.ALIQCOF, D.NAT, D.SERIE, D.NOME order by 1, 4, 5, 9";
+  struct TLinha {
+    long long Chave;
+    int Referencia, CST, Natureza, CodSocial;
+    TDateTime Data;
+    std::string Documento, Serie, Participante;
+    Currency AliqPIS, AliqCOFINS, PIS, COFINS;
+  };
+  const Currency c065 = Currency::Parse("0,65");
+  std::vector<TLinha> wLinhas;
+  for (const auto& l : Conexao().ConsultaSQL(q)) {
+    auto m = [](const Variant& v) { return v.IsNull() ? Currency() : v.AsCurrency(); };
+    int a = 0, ms = 0, d = 0;
+    DecodeDate(l[1].AsDateTime(), a, ms, d);
+    TLinha x{l[0].AsInt64Def(), a * 100 + ms, l[3].IsNull() ? -1 : static_cast<int>(l[3].AsInt64Def()),
+             static_cast<int>(l[8].AsInt64Def()), 0, l[1].AsDateTime(), Trim(l[2].AsStringDef()), Trim(l[9].AsStringDef()),
+             Trim(l[10].AsStringDef()), m(l[4]), m(l[5]), m(l[6]), m(l[7])};
+    x.CodSocial = x.CST == 50 || x.CST == 98 ? (x.AliqPIS == c065 ? 7 : 8) : 0;
+    if (x.CodSocial == 0 && !wParaCredita) continue;
+    wLinhas.push_back(x);
+  }
+  // The entries' adjustments of a return go with their links (the link's trigger deletes the
+  // adjustment), once per entry.
+  std::vector<long long> wApagadas;
+  for (const TLinha& x : wLinhas) {
+    if (!DevolucaoComCredito(x.Natureza) || std::find(wApagadas.begin(), wApagadas.end(), x.Chave) != wApagadas.end())
+      continue;
+    wApagadas.push_back(x.Chave);
+    FScriptUpdate.push_back("DELETE FROM TOL_OKA_EMP_TAJUENTAPUPCM220620 V where V.BDCODEMP = " + e + " and " +
+                            GetWhereChaveBetween("V", "BDCHAVE", true) + " V.BDCHAVE = " + std::to_string(x.Chave));
+  }
+  if (!wParaCredita && !wParaDevolucao) return;
+  std::vector<const TLinha*> wAjustes;
+  for (TLinha& x : wLinhas) {
+    if (wParaCredita) x.CodSocial = x.AliqPIS == c065 ? 7 : 8;
+    if (x.CodSocial != 0 && (DevolucaoComCredito(x.Natureza) || wParaDevolucao)) wAjustes.push_back(&x);
+  }
+  if (wAjustes.empty()) return;
+  // One block of server keys for the run's adjustments (a key taken is not given back when the
+  // script fails).
+  TYKMetodosClient wCliente(&Conexao());
+  int wChave = wCliente.GetChave_OKA_EMP_TAJUAPUPCM220620(FEmpresa, 0, static_cast<int>(wAjustes.size())) -
+               static_cast<int>(wAjustes.size());
+  for (const TLinha* p : wAjustes) {
+    const TLinha& x = *p;
+    ++wChave;
+    auto wDecimal = [](Currency v) { return v.ToString('.'); };
+    std::string wData;
+    {
+      TTextoSQL t;
+      t.Data(x.Data);
+      wData = t.Texto();
+    }
+    const std::string wDescricao = "Empresa " + e + " - Ajuste referente nota de devolução NF-e " + x.Documento +
+                                   " série " + x.Serie + " - " + x.Participante;
+    FScriptUpdate.push_back(
+        "insert into OKA_EMP_TAJUAPUPCM220620 (BDCODEMP, BDCHAVE, BDCODAJUEFDC, BDCODCSOCIAL, BDREFERENCIA, BDALIQPIS, "
+        "BDALIQCOFINS, BDTIPOAJUSTE, BDNUMERODOC, BDDATAREF, BDDESCRICAO, BDVLRAJUPIS, BDVLRAJUCOFINS, BDCODTIPO) values (" +
+        e + ", " + std::to_string(wChave) + ", 6, " + std::to_string(x.CodSocial) + ", " + std::to_string(x.Referencia) +
+        ", " + wDecimal(x.AliqPIS) + ", " + wDecimal(x.AliqCOFINS) + ", 0, " + LiteralTroca(x.Documento) + ", " + wData +
+        ", " + LiteralTroca(TInterpretaObservacaoMGR::Corta(wDescricao)) + ", " + wDecimal(x.PIS) + ", " +
+        wDecimal(x.COFINS) + ", 145)");
+    FScriptUpdate.push_back("insert into TOL_OKA_EMP_TAJUENTAPUPCM220620 (BDCODEMP, BDCHAVE, BDCHAVEM220620, "
+                            "BDREFERENCIA) values (" + e + ", " + std::to_string(x.Chave) + ", " +
+                            std::to_string(wChave) + ", " + std::to_string(x.Referencia) + ")");
+  }
 }
 
 bool TTrocaGlobalLancamentoEntSaiSerMGR::TextoObservacao(const std::string& prCodigo, std::string& prTexto) {
@@ -449,12 +656,6 @@ bool TTrocaGlobalLancamentoEntSaiSerMGR::TextoObservacao(const std::string& prCo
     return false;
   }
   prTexto = r[0][0].AsStringDef();
-  // A template's markers are filled item by item from each entry's values, which this run does not do.
-  if (prTexto.find('*') != std::string::npos) {
-    SetInconsistencias("Observação " + prCodigo + " é um modelo (texto com *), que a troca global não preenche.",
-                       " Escolha uma observação sem *.");
-    return false;
-  }
   return true;
 }
 
@@ -468,8 +669,65 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptObservacao() {
   wOnde += RestricaoLancamento("item.bdchave", tcaNenhum, false);
   const std::string wNat = GetCondicoesSQLCFOP("item", true);
   if (!wNat.empty()) wOnde += " AND " + wNat;
-  FScriptUpdate.push_back("update " + GetTabelaItens() + " item set item.BDCODOBS = " + GetIntNull(wPara) +
-                          ", item.BDOBSERVACAO = " + LiteralTroca(wTexto) + " where " + wOnde);
+  if (!TInterpretaObservacaoMGR::EModelo(wTexto)) {
+    FScriptUpdate.push_back("update " + GetTabelaItens() + " item set item.BDCODOBS = " + GetIntNull(wPara) +
+                            ", item.BDOBSERVACAO = " + LiteralTroca(TInterpretaObservacaoMGR::Corta(wTexto)) +
+                            " where " + wOnde);
+    return;
+  }
+  ScriptObservacaoModelo(wPara, wTexto, wOnde);
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptObservacaoModelo(const std::string& prPara, const std::string& prModelo,
+                                                                const std::string& prOnde) {
+  // Each item gets the template filled with its own values and its entry's: one statement per item.
+  const bool wServico = FTipoLancamento == tltServicoEmitido || FTipoLancamento == tltServicoRecebido;
+  const std::string wItens = GetTabelaItens(), s = GetSufixo();
+  auto wPorItem = [](const std::string& prTabela, const std::string& prAlias) {
+    return " left join " + prTabela + " " + prAlias + " on " + prAlias + ".BDCODEMP = item.BDCODEMP and " + prAlias +
+           ".BDCHAVE = item.BDCHAVE and " + prAlias + ".BDORDEM = item.BDORDEM";
+  };
+  auto wSoma = [](const std::string& prColuna, const std::string& prTabela) {
+    return "(select sum(x." + prColuna + ") from " + prTabela +
+           " x where x.BDCODEMP = item.BDCODEMP and x.BDCHAVE = item.BDCHAVE and x.BDORDEM = item.BDORDEM)";
+  };
+  // Marker and the expression of its amount: the item's columns, the withholdings of the entry,
+  // and what the kind keeps per item elsewhere.
+  std::vector<std::pair<std::string, std::string>> wValores;
+  for (const TMarcadorColuna& m : MarcadoresItem(FTipoLancamento))
+    wValores.emplace_back(m.Marcador, std::string("item.") + m.Coluna);
+  wValores.insert(wValores.end(), {{"PISRET", "ret.BDVLRPIS"}, {"COFINSRET", "ret.BDVLRCOFINS"}, {"CSLLRET", "ret.BDVLRCSOCIAL"}});
+  std::string wJuncoes = " left join OKA_EMP_TMOV" + s + "RET ret on ret.BDCODEMP = item.BDCODEMP and ret.BDCHAVE = item.BDCHAVE";
+  if (wServico) {
+    wValores.insert(wValores.end(), {{"INSSRET", "ded.BDRETINSS"}, {"ISSRET", "ret.BDISSRET"}});
+    wJuncoes += " left join OKA_EMP_TMOVSERDED ded on ded.BDCODEMP = item.BDCODEMP and ded.BDCHAVE = item.BDCHAVE";
+  } else {
+    wValores.insert(wValores.end(), {{"SUBSTITUTO", "sp.BDIMPSUBSTITUTO"}, {"SUBSTITUIDO", "sp.BDIMPSUBSTITUIDO"}});
+    wJuncoes += wPorItem("OKA_EMP_TMOV" + s + "IMPRETSP", "sp");
+    if (FTipoLancamento == tltEntrada) {
+      wValores.insert(wValores.end(), {{"DIFALIQ", wSoma("BDVLRDIFENTALIQ", "OKA_EMP_TMOVENTDIFALIQ")},
+                                       {"CREDDCIP", "dcip.BDVALORCRED"},
+                                       {"ANTECIPADO", wSoma("BDVALOR", "OKA_EMP_TMOVENTANTIMP")}});
+      wJuncoes += wPorItem("OKA_EMP_TMOVENTDCIP", "dcip");
+    }
+  }
+  std::string wSelect = "select item.BDCHAVE, item.BDORDEM, lanc." + GetCampoNumDocIni();
+  for (const auto& [wMarcador, wExpressao] : wValores)
+    wSelect += ", cast(coalesce(" + wExpressao + ", 0) as numeric(18, 4))";
+  wSelect += " from " + wItens + " item join " + GetTabelaMovimento() +
+             " lanc on lanc.BDCODEMP = item.BDCODEMP and lanc.BDCHAVE = item.BDCHAVE" + wJuncoes + " where " + prOnde +
+             " order by item.BDCHAVE, item.BDORDEM";
+  TInterpretaObservacaoMGR wInterpretador(this);
+  for (const auto& l : Conexao().ConsultaSQL(wSelect)) {
+    wInterpretador.Limpa();
+    wInterpretador.SetTexto("NUMDOC", Trim(l[2].AsStringDef()));
+    for (std::size_t i = 0; i < wValores.size(); ++i) wInterpretador.SetValor(wValores[i].first, l[3 + i].AsCurrency());
+    FScriptUpdate.push_back("update " + wItens + " item set item.BDCODOBS = " + GetIntNull(prPara) +
+                            ", item.BDOBSERVACAO = " + LiteralTroca(wInterpretador.GetObservacao(prModelo)) +
+                            " where item.BDCODEMP = " + std::to_string(FEmpresa) +
+                            " and item.BDCHAVE = " + std::to_string(l[0].AsInt64Def()) +
+                            " and item.BDORDEM = " + std::to_string(l[1].AsInt64Def()));
+  }
 }
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptEmpreendimento() {
@@ -557,6 +815,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::ScriptSCP() {
   }
   std::string wRestricao = RestricaoLancamento("I.BDCHAVE", tcaNenhum, false);
   if (!wLimite.empty()) wRestricao.insert(wRestricao.size() - 1, wLimite);
+  if (const std::string c = GetCondicoesSQLCentroCusto("I", true); !c.empty()) wRestricao += " AND " + c;
   FScriptUpdate.push_back("update " + GetTabelaItens() + " I set " + wSet + " where " +
                           GetCondCampoInt("I.BDCODSCP", CodigoTroca(FSCP.De)) + " AND (I.BDCODEMP = " +
                           std::to_string(FEmpresa) + ") AND " + GetWhereChaveBetween("I", "BDCHAVE", true) + wRestricao);
@@ -668,8 +927,18 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AplicaTrocaDao(TDAOFactory& prMovimento
         prItens->FN("BDCODOBS").Clear();
       else
         prItens->FN("BDCODOBS").SetAsInteger(wPara);
+      // A template is filled from the item's and its header's columns (the batch holds no other table).
+      std::string wTexto = FTextoObservacao;
+      if (TInterpretaObservacaoMGR::EModelo(wTexto)) {
+        TInterpretaObservacaoMGR wInterpretador(this);
+        if (TField* f = prMovimento.FindField(GetCampoNumDocIni())) wInterpretador.SetTexto("NUMDOC", Trim(f->AsString()));
+        for (const TMarcadorColuna& m : MarcadoresItem(FTipoLancamento))
+          if (TField* f = prItens->FindField(m.Coluna))
+            wInterpretador.SetValor(m.Marcador, f->IsNull() ? Currency() : f->AsCurrency());
+        wTexto = wInterpretador.GetObservacao(wTexto);
+      }
       for (const char* c : {"BDOBSERVACAO", "BDNOMEOBS"})
-        if (TField* f = prItens->FindField(c)) f->SetAsString(FTextoObservacao);
+        if (TField* f = prItens->FindField(c)) f->SetAsString(TInterpretaObservacaoMGR::Corta(wTexto));
       if (TField* f = prItens->FindField("BDALTCODOBS")) f->SetAsInteger(0);
       prItens->Post();
     }
@@ -789,12 +1058,19 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::AposScript() {
 
 std::string TTrocaGlobalLancamentoEntSaiSerMGR::SemRateio(const std::string& prEmpresa, const std::string& prChave,
                                                          const std::string& prOrdem) const {
-  const std::string k = GetSufixo();
-  std::string w;
+  return "not exists (select 1 from TMP_OKA_EMP_TMOVRAT" + GetSufixo() + " r where r.BDCODEMP = " + prEmpresa +
+         " and r.BDCHAVE = " + prChave + " and r.BDORDEM = " + prOrdem + ")";
+}
+
+void TTrocaGlobalLancamentoEntSaiSerMGR::PreencheItensRateados() {
+  const std::string k = GetSufixo(), e = std::to_string(FEmpresa);
+  TConexaoBanco& c = Conexao();
+  c.ExecSQL("delete from TMP_OKA_EMP_TMOVRAT" + k);
+  std::string wOrigem;
   for (const std::string t : {"OKA_EMP_TMOVRAT", "OKA_EMP_TMOVRATCC"})
-    w += std::string(w.empty() ? "" : " and ") + "not exists (select 1 from " + t + k + " r where r.BDCODEMP = " +
-         prEmpresa + " and r.BDCHAVE = " + prChave + " and r.BDORDEM = " + prOrdem + ")";
-  return w;
+    wOrigem += std::string(wOrigem.empty() ? "" : " union ") + "select r.BDCODEMP, r.BDCHAVE, r.BDORDEM from " + t + k +
+               " r join TMP_OKA_EMP_TMOVTROCA t on (t.BDCODEMP = r.BDCODEMP and t.BDCHAVE = r.BDCHAVE) where r.BDCODEMP = " + e;
+  c.ExecSQL("insert into TMP_OKA_EMP_TMOVRAT" + k + " (BDCODEMP, BDCHAVE, BDORDEM) " + wOrigem);
 }
 
 std::vector<std::string> TTrocaGlobalLancamentoEntSaiSerMGR::DelecoesVinculos() const {
@@ -835,6 +1111,7 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::RecontabilizaEntSai() {
   wEmpresa->SetValor(FEmpresa);
   wEmpresa->ExecutaSearch();
   const int wSessao = GetSessaoHugeFile();
+  PreencheItensRateados();
   std::vector<std::string> wScript;
   TContabilizacaoTemp::GetInsertsLancamentosTEMP(wScript, k, this, wSessao, wEmpresa);
   // The copies of apportioned items are not posted again (their postings stay, see DelecoesVinculos).

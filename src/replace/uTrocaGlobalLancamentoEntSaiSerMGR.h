@@ -57,7 +57,8 @@ public:
   // stands for entries without one, an empty para takes it away).
   TParTroca FEmpreendimento;
   // The registered observation of the items (observation codes; an empty de stands for items
-  // without one): the items get its code and its text. A template (a text with "*") is refused.
+  // without one): the items get its code and its text; a template (a text with "*") is filled item
+  // by item with the item's and its entry's values (markers in entries/headers/InterpretaObservacao.h).
   TParTroca FObservacao;
 
   std::string GetCondicoesSQLCabecalho(TTipoCampoAlterandoTroca prTipoCampo, const std::string& prAlias,
@@ -127,6 +128,9 @@ private:
   void ScriptCampoTexto(const char* prColuna, const TParTroca& prPar, TTipoCampoAlterandoTroca prTipo);
   void ScriptSituacao();
   void ScriptParticipante();
+  // The complements of the settlements' postings of the selected entries of the de participant:
+  // its name, where it stands as a whole word, becomes the para participant's.
+  void MontaScriptContabParcelas();
   void ScriptCST(bool prPIS);
   void ScriptProduto();
   void ScriptSCP();
@@ -134,10 +138,24 @@ private:
   void ScriptDeducoes();
   void ScriptEmpreendimento();
   void ScriptObservacao();
+  // One statement per item of prOnde (alias item), each with the template filled by its values.
+  void ScriptObservacaoModelo(const std::string& prPara, const std::string& prModelo, const std::string& prOnde);
   // The text of registered observation prCodigo (none: empty); false, with its line, when it is not
-  // registered or is a template.
+  // registered.
   bool TextoObservacao(const std::string& prCodigo, std::string& prTexto);
   std::string FTextoObservacao;  // the para observation's text, in an import batch
+  // The PIS/COFINS adjustments of returns of incoming entries (M220/M620): asked when the PIS CST
+  // moves from or to 50 or 98, or when the nature is replaced. The product lines with PIS and COFINS
+  // of the selected entries (of the de nature and CST when given), per entry, CST, rates and nature:
+  // the adjustments of an entry of a return nature go; when the para CST gives credit, or the para
+  // nature is a return, each group of a return nature gets an adjustment (code 6, origin 145) of its
+  // PIS and COFINS, with its link. A return nature counts only in a company of cumulative incidence
+  // with credit on returns, and only when its registry marks it as a return.
+  bool PedeAjustesDevolucao() const;
+  void ScriptAjustesDevolucao();
+  static bool NaturezaDevolucao(int prCodNat);
+  bool DevolucaoComCredito(int prCodNat);
+  int FCreditoDevolucao = -1;  // the company's setting, read once a run (-1: not read)
   // The deduction rows (alias m) that withhold INSS from a company participant.
   std::string GetWhereReinf() const;
   void ScriptPagamento();
@@ -147,8 +165,10 @@ private:
   // The deletions of the links (and so of the postings) of the run's entries.
   std::vector<std::string> DelecoesVinculos() const;
   // The item (columns prEmpresa, prChave, prOrdem) has no apportionment line, of accounts or of
-  // cost centres.
+  // cost centres: it is not among the run's apportioned items (TMP_OKA_EMP_TMOVRAT + the kind).
   std::string SemRateio(const std::string& prEmpresa, const std::string& prChave, const std::string& prOrdem) const;
+  // The items with apportionment lines of the selected entries, into TMP_OKA_EMP_TMOVRAT + the kind.
+  void PreencheItensRateados();
 
   // Replaced-value tracking of the filters, cleared at every run.
   bool FTrocouCFOP = false;

@@ -4,6 +4,7 @@
 #include "replace/uTroca_Global_lancamento_Padrao_YKMGR.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "entries/headers/uOKA_EMP_TF100STATUS.h"
 #include "entries/headers/uOKA_EMP_TMOVENTSTATUS.h"
@@ -237,6 +238,25 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCampoData(const std::strin
 
 // ---- codes
 
+std::string TTroca_Global_lancamento_Padrao_YKMGR::TrocaPalavraTroca(const std::string& prTexto,
+                                                                   const std::string& prVelho,
+                                                                   const std::string& prNovo) {
+  if (prVelho.empty()) return prTexto;
+  auto wLetra = [](unsigned char c) { return std::isalnum(c) || c >= 0x80; };
+  std::string w;
+  size_t i = 0;
+  while (i < prTexto.size()) {
+    const size_t p = prTexto.find(prVelho, i);
+    if (p == std::string::npos) break;
+    const size_t f = p + prVelho.size();
+    const bool wInteira = (p == 0 || !wLetra(static_cast<unsigned char>(prTexto[p - 1]))) &&
+                          (f >= prTexto.size() || !wLetra(static_cast<unsigned char>(prTexto[f])));
+    w += wInteira ? prTexto.substr(i, p - i) + prNovo : prTexto.substr(i, f - i);
+    i = f;
+  }
+  return w + prTexto.substr(i);
+}
+
 int TTroca_Global_lancamento_Padrao_YKMGR::CodigoCST(bool prPIS, const std::string& prNumero) {
   const std::string n = uTroca_Global_lancamento_Padrao_YKMGR_::NumeroDriver(prNumero);
   const std::string wTabela = prPIS ? "OKA_BASE_TTABCSTPIS" : "OKA_BASE_TTABCSTCOF";
@@ -382,7 +402,9 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCabecalho(TTip
 std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicaoProduto(const std::string& prAlias) const {
   using namespace uTroca_Global_lancamento_Padrao_YKMGR_;
   const std::string wProduto = Trim(FCODPRODFiltro), wNCM = Trim(FNCMPRODFiltro);
-  if (wProduto.empty() && wNCM.empty()) return {};
+  const std::string wCentroCusto = GetCondicoesSQLCentroCusto(prAlias, true);
+  if (wProduto.empty() && wNCM.empty())
+    return wCentroCusto.empty() ? std::string() : " and (" + wCentroCusto + ")";
   if (!wNCM.empty() && (wNCM.size() != 8 || SoNumeros(wNCM) != wNCM))
     throw Exception("Troca global recusada: NCM \"" + wNCM + "\" do filtro não tem 8 dígitos.");
   const std::string p = prAlias + ".";
@@ -394,7 +416,23 @@ std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicaoProduto(const std:
   if (!wNCM.empty())
     w = GetCondicaoAnd(w, "CAST(" + p + "BDCODPROD AS VARCHAR(60)) IN (SELECT TRIM(v.BDCODPROD) FROM TCADPRO_VINC v "
                           "WHERE v.BDCODEMP = " + std::to_string(FEmpresa) + " AND TRIM(v.BDNCMPROD) = " + Literal(wNCM) + ")");
+  if (!wCentroCusto.empty()) w = GetCondicaoAnd(w, wCentroCusto);
   return " and (" + w + ")";
+}
+
+std::string TTroca_Global_lancamento_Padrao_YKMGR::GetCondicoesSQLCentroCusto(const std::string& prAlias,
+                                                                             bool prItem) const {
+  if (FCentroCustos < 0 || GetDemaisDocumentos() || FTipoLancamento == tltReducaoZ) return {};
+  const std::string a = (prAlias.empty() ? (prItem ? GetTabelaItens() : GetTabelaMovimento()) : prAlias) + ".";
+  const std::string wTabela = FTipoLancamento == tltEntrada ? "oka_emp_tmovccent"
+                              : FTipoLancamento == tltSaida ? "oka_emp_tmovccsai"
+                                                            : "oka_emp_tmovccser";
+  std::string w = std::string(FCentroCustos == 0 ? "NOT " : "") + "EXISTS (SELECT BDCHAVE BDCODTPCC FROM " + wTabela +
+                  " CC WHERE CC.BDCODEMP = " + std::to_string(FEmpresa) + " AND CC.BDCHAVE = " + a + "BDCHAVE";
+  if (prItem) w += " AND CC.BDORDEM = " + a + "BDORDEM";
+  const std::string wTipo = uTroca_Global_lancamento_Padrao_YKMGR_::NumeroDriver(FCODTPCC);
+  if (FCentroCustos > 0 && !Trim(FCODTPCC).empty()) w += " AND CC.BDCODTPCC = " + wTipo;
+  return w + ")";
 }
 
 bool TTroca_Global_lancamento_Padrao_YKMGR::GetFiltroProduto(const std::string& prProduto) {
@@ -518,8 +556,13 @@ void TTroca_Global_lancamento_Padrao_YKMGR::BeforeExecute() {
   for (const char* t : {"delete from TMP_OKA_EMP_TMOVTROCA", "delete from TMP_OKA_EMP_TMOVTROCA_ONLINE",
                         "delete from TMP_OKA_EMP_TMOVTROCA_CFOP", "delete from TMP_OKA_EMP_TMOVTROCA_CONDPGTO"})
     c.ExecSQL(t);
+  // The entries the cost-centre filter leaves out are not selected either: neither posted again nor
+  // given the automatic plan's lines.
+  std::string wSelecao = GetCondicoesSQLCabecalho(tcaNenhum, "MOV", true);
+  if (const std::string cc = GetCondicoesSQLCentroCusto("MOV", false); !cc.empty())
+    wSelecao = GetCondicaoAnd(wSelecao, cc);
   c.ExecSQL("insert into TMP_OKA_EMP_TMOVTROCA (BDCODEMP, BDCHAVE) select MOV.BDCODEMP, MOV.BDCHAVE from " +
-            GetTabelaMovimento() + " MOV where " + GetCondicoesSQLCabecalho(tcaNenhum, "MOV", true));
+            GetTabelaMovimento() + " MOV where " + wSelecao);
   const auto r = c.ConsultaSQL("select count(*), min(BDCHAVE), max(BDCHAVE) from TMP_OKA_EMP_TMOVTROCA where BDCODEMP = " +
                                std::to_string(FEmpresa));
   FQtdSelecionados = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());

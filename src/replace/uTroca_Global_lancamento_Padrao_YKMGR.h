@@ -83,6 +83,10 @@ public:
   // The product and NCM filters of the product lines (empty: none): the statements over product
   // lines reach only the lines of that product, or of the company's products of that NCM.
   std::string FCODPRODFiltro, FNCMPRODFiltro;
+  // The cost-centre filter: -1 none; 0 only what has no cost-centre line; 1 only what has one (of
+  // type FCODTPCC when given).
+  int FCentroCustos = -1;
+  std::string FCODTPCC;
   // ---- withholding family (codes; an empty de stands for rows without a code) ----
   // The withholding nature and the receipt codes of the PIS, COFINS, CSLL and INSS withheld.
   TParTroca FNaturezaRetencao, FReceitaPIS, FReceitaCOFINS, FReceitaCSLL, FReceitaINSS;
@@ -177,6 +181,9 @@ public:
   static std::string CodigoTroca(const std::string& prTexto);
   // The text as an SQL literal.
   static std::string LiteralTroca(const std::string& prTexto);
+  // prTexto with every whole-word occurrence of prVelho (not inside a longer word) replaced by prNovo
+  // (a participant's name in a posting's complement).
+  static std::string TrocaPalavraTroca(const std::string& prTexto, const std::string& prVelho, const std::string& prNovo);
   // The column equals de, or, with de empty, the column is 0 or null; in parentheses.
   static std::string GetCondCampoInt(const std::string& prColuna, const std::string& prDe);
   // Upper of the column equals the quoted, upper-cased de; with de empty also a null column.
@@ -191,9 +198,13 @@ public:
   // followed by " and " when asked; empty when no key was selected.
   std::string GetWhereChaveBetween(const std::string& prAlias, const std::string& prColuna, bool prAndNoFim) const;
 
-  // The product and NCM filters over the product lines of alias prAlias, as " and (...)"; empty
-  // without them. A product filter that is no code, or an NCM that is not of 8 digits, refuses the run.
+  // The product, NCM and cost-centre filters over the product lines of alias prAlias, as
+  // " and (...)"; empty without them. A product filter that is no code, or an NCM that is not of 8
+  // digits, refuses the run.
   std::string GetCondicaoProduto(const std::string& prAlias) const;
+  // The cost-centre filter over the kind's cost-centre lines: of the item (prItem: correlated on key
+  // and order) or of the entry, alias prAlias (empty: the item or header table); empty without it.
+  std::string GetCondicoesSQLCentroCusto(const std::string& prAlias, bool prItem) const;
   // Whether a product line of product prProduto (and, with the NCM filter, whose product has that NCM
   // in the company's registry) passes the product and NCM filters.
   bool GetFiltroProduto(const std::string& prProduto);

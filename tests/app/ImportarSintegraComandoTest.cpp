@@ -815,6 +815,41 @@ TEST_F(ImportarSintegraReducoes, PerCfopLinesTakeTheParticipantAndObservationGiv
   }
 }
 
+// An observation template given to the readings' per-CFOP lines is filled with each line's reading:
+// its reduction counter, coupons and final grand total, and the line's ST value; a marker of the
+// entries has no value here and stays. The second run stores the same texts.
+TEST_F(ImportarSintegraReducoes, AnObservationTemplateOfThePerCfopLinesIsFilledWithTheirReading) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FDestino), "");
+  Naturezas(FDestino);
+  std::string s;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_EQ(ImportaEm(FDestino, FArquivo, s,
+                        "--natureza-60 5102 --natureza-st-60 5405 --sem-inventario --observacao-60 " +
+                            teste::EmAspasShell("Z *CRZ* cupons *CUPOMINI* a *CUPOMFIM* GT *GTFINAL* ST *VLRST* *NUMDOC*") +
+                            " "),
+              0)
+        << s;
+    const auto wLinhas = teste::LinhasComoTexto(
+        FDestino.Conexao(),
+        "select z.BDPOSCRZ, z.BDNUMCUPINI, z.BDNUMCUPFIN, cast(round(z.BDVALGTFINAL, 0) as bigint), "
+        "cast(coalesce(v.BDVLRST, 0) as numeric(18,2)), v.BDOBSERVACAO from OKA_EMP_TREDZVARCFOP v join OKA_EMP_TREDZ z "
+        "on z.BDCODEMP = v.BDCODEMP and z.BDCHAVE = v.BDCHAVE where v.BDCODEMP = 1 order by z.BDDATAREDZ, v.BDORDEMVARCFOP");
+    ASSERT_FALSE(wLinhas.empty());
+    for (const std::string& l : wLinhas) {
+      std::vector<std::string> c;
+      for (size_t a = 0, b; a <= l.size(); a = b + 1) {
+        b = l.find('|', a);
+        if (b == std::string::npos) b = l.size();
+        c.push_back(l.substr(a, b - a));
+      }
+      ASSERT_EQ(c.size(), 6u) << l;
+      EXPECT_EQ(c[5], "Z " + c[0] + " cupons " + c[1] + " a " + c[2] + " GT " + c[3] + " ST " + c[4] + " *NUMDOC*") << l;
+    }
+    ConfereLivros(FDestino);
+  }
+}
+
 // The company's automatic cost-centre plan, applied by the command at the end of the run to the
 // readings' per-CFOP lines, gives the stored lines their cost centres (each line's adding up to it);
 // a second run stores them once, in place of the first's; another company with a plan of its own

@@ -624,5 +624,90 @@ TEST_F(TrocaGlobalComando, MoedaDeducoesEEmpreendimentoDasEntradas) {
   }
 }
 
+// An observation template registered by "importar cad-observacoes" and given to the items of the
+// imported NF-e notes: each item gets it filled with its note's number and its own ICMS, IPI and ST
+// amounts and accounting value, written as the books show them. The second run finds no item
+// without an observation and changes nothing; the other company's notes keep theirs; the postings
+// do not move.
+TEST_F(TrocaGlobalComando, ObservacaoModeloPreenchidaComOsValoresDeCadaItem) {
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  std::string s;
+  Notas(FPasta / "um", cEmpresa, "5102");
+  Notas(FPasta / "dois", cOutra, "5102");
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "um").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell((FPasta / "dois").string()), s), 0) << s;
+  const std::string wObs =
+      GravaLinhas("obs.txt", {"M1,NF *NUMDOC* valor *VLRCONTAB* ICMS *BASEICMS*/*VLRICMS* IPI *VLRIPI* ST *VLRST* *ISSRET*,0"});
+  ASSERT_EQ(Escrita("importar cad-observacoes --empresa 1 " + teste::EmAspasShell(wObs), s), 0) << s;
+  const auto wCodigo = Linhas("select BDCODOBS from OKA_BASE_TOBSERVACAO where BDCODEMP = 1 and BDCODEXP = 'M1'");
+  ASSERT_EQ(wCodigo.size(), 1u);
+  // An amount of the item as the template writes it: "1230,00" -> "1.230,00".
+  auto wReais = [](std::string v) {
+    const size_t p = v.find(',');
+    std::string wInteiro = v.substr(0, p), r;
+    for (size_t i = 0; i < wInteiro.size(); ++i) {
+      if (i > 0 && (wInteiro.size() - i) % 3 == 0) r += '.';
+      r += wInteiro[i];
+    }
+    return r + "," + v.substr(p + 1);
+  };
+  const std::string cValores = "select h.BDNUMDOCINI, i.BDORDEM, cast(coalesce(i.BDVLRCONTAB, 0) as numeric(18,2)), "
+                               "cast(coalesce(i.BDBASEICMS, 0) as numeric(18,2)), cast(coalesce(i.BDVLRICMS, 0) as "
+                               "numeric(18,2)), "
+                               "cast(coalesce(i.BDVLRIPI, 0) as numeric(18,2)), cast(coalesce(i.BDVLRST, 0) as "
+                               "numeric(18,2)) from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on (h.BDCODEMP = "
+                               "i.BDCODEMP and h.BDCHAVE = i.BDCHAVE) where i.BDCODEMP = 1 order by 1, 2";
+  std::vector<std::string> wEsperado;
+  bool wTemST = false;
+  for (const std::string& l : Linhas(cValores)) {
+    std::vector<std::string> c;
+    for (size_t a = 0, b; a <= l.size(); a = b + 1) {
+      b = l.find('|', a);
+      if (b == std::string::npos) b = l.size();
+      c.push_back(l.substr(a, b - a));
+    }
+    ASSERT_EQ(c.size(), 7u) << l;
+    wTemST = wTemST || c[6] != "0.00";
+    wEsperado.push_back("1|" + c[0] + "|" + c[1] + "|" + wCodigo[0] + "|NF " + c[0] + " valor " + wReais(c[2]) +
+                        " ICMS " + wReais(c[3]) + "/" + wReais(c[4]) + " IPI " + wReais(c[5]) + " ST " + wReais(c[6]) +
+                        " *ISSRET*");
+  }
+  ASSERT_FALSE(wEsperado.empty());
+  EXPECT_TRUE(wTemST) << "uma das notas tem ICMS-ST";
+  const std::string cItens = "select i.BDCODEMP, h.BDNUMDOCINI, i.BDORDEM, i.BDCODOBS, i.BDOBSERVACAO from "
+                             "OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on (h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = "
+                             "i.BDCHAVE) order by 1, 2, 3";
+  const auto wAntes = Linhas(cItens);
+  ASSERT_EQ(wAntes.size(), 2 * wEsperado.size());
+  for (size_t i = wEsperado.size(); i < wAntes.size(); ++i) wEsperado.push_back(wAntes[i]);
+  const std::string cLancamentos = "select BDCODEMP, BDDEBITO, BDCREDITO, cast(BDVALOR as numeric(18,2)) from "
+                                   "QNAB_EMPRESAS_TLAN order by 1, 2, 3, 4";
+  const auto wLancamentos = Linhas(cLancamentos);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas --observacao :" +
+                          wCodigo[0],
+                      s),
+              0)
+        << s;
+    EXPECT_NE(s.find("Troca realizada com sucesso!"), std::string::npos) << s;
+    EXPECT_EQ(Linhas(cItens), wEsperado);
+    EXPECT_EQ(Linhas(cLancamentos), wLancamentos);
+    ConfereLivros("observação-modelo");
+  }
+  // The imported items have no cost-centre line: only the filter without them reaches them.
+  const std::string b = "troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo entradas ";
+  EXPECT_EQ(Escrita(b + "--filtro-centro-custo com --observacao " + wCodigo[0] + ":", s), 0) << s;
+  EXPECT_EQ(Linhas(cItens), wEsperado);
+  EXPECT_EQ(Escrita(b + "--filtro-centro-custo sem --observacao " + wCodigo[0] + ":", s), 0) << s;
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTITENS where BDCODOBS is not null"), std::vector<std::string>{"0"});
+  ConfereLivros("filtro de centro de custo");
+  for (const char* a : {"--tipo entradas --filtro-centro-custo x1", "--tipo demais-documentos-aqui --filtro-centro-custo sem",
+                        "--tipo reducao-z --filtro-centro-custo com"}) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(Escrita(std::string("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 ") + a, s), 2) << s;
+  }
+}
+
 }  // namespace TrocaGlobalComandoTest_
 }  // namespace escrita

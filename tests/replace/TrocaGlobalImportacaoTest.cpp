@@ -73,12 +73,14 @@ std::vector<std::string> Duas(const std::vector<std::string>& prLinhas) {
   return w;
 }
 
-// A series typed in another case than the de series is replaced; the nature of the staged items is
-// replaced (its accounts added at once, so the import posts them); the stored entry then holds what
-// the same entry saved with the new values holds.
+// A series and a species typed in another case than the de ones are replaced; the nature of the
+// staged items is replaced (its accounts added at once, so the import posts them); each item without
+// a product line gets one of the para product (quantity 1, its value); the stored entry then holds
+// what the same entry saved with the new values holds.
 TEST_F(TrocaGlobalImportacao, LinhasDaRevisaoTrocadasAntesDaConfirmacao) {
   auto d = TCenarioLivros::DocumentoPadrao();
   d.Serie = "a";
+  d.Especie = "NFe";
   std::string wMensagem;
   int wSelecionados = -1;
   FCenario->SetNaRevisao([&](TDAOFactory* prMovimento) {
@@ -87,6 +89,8 @@ TEST_F(TrocaGlobalImportacao, LinhasDaRevisaoTrocadasAntesDaConfirmacao) {
     t->SetDataIni(EncodeDate(2024, 3, 1));
     t->SetDataFim(EncodeDate(2024, 3, 31));
     t->FSerie = {"A", "2"};
+    t->FEspecie = {"nfe", "NF"};
+    t->FProduto = {"", "77"};
     t->FCFOP = {std::to_string(TCenarioLivros::cNatureza), "1403000"};
     ASSERT_TRUE(t->ExecuteImportacao(prMovimento));
     wMensagem = t->GetMensagem();
@@ -99,8 +103,12 @@ TEST_F(TrocaGlobalImportacao, LinhasDaRevisaoTrocadasAntesDaConfirmacao) {
   EXPECT_EQ(FCenario->Mensagens(), std::vector<std::string>{});
   EXPECT_EQ(wMensagem, "Troca realizada com sucesso!");
   EXPECT_EQ(wSelecionados, 1);
-  EXPECT_EQ(Linhas("select BDCHAVE, BDSERIE, BDCODTIPO from OKA_EMP_TMOVENT where BDCODEMP = 7"),
-            std::vector<std::string>{std::to_string(d.Chave) + " 2 131"});
+  EXPECT_EQ(Linhas("select BDCHAVE, BDSERIE, BDESPECIE, BDCODTIPO from OKA_EMP_TMOVENT where BDCODEMP = 7"),
+            std::vector<std::string>{std::to_string(d.Chave) + " 2 NF 131"});
+  EXPECT_EQ(Linhas("select BDORDEM, BDCODPROD, cast(cast(BDQTDITEM as numeric(15,2)) as varchar(20)), "
+                   "cast(cast(BDVLRITEM as numeric(15,2)) as varchar(20)) from OKA_EMP_TMOVPROENT where BDCODEMP = 7 "
+                   "order by 1"),
+            (std::vector<std::string>{"1 77 1.00 1000.00", "2 77 1.00 500.00"}));
   EXPECT_EQ(Linhas("select BDORDEM, BDCODNAT from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 order by 1"),
             (std::vector<std::string>{"1 1403000", "2 1403000"}));
   ConfereLivros();
@@ -108,6 +116,7 @@ TEST_F(TrocaGlobalImportacao, LinhasDaRevisaoTrocadasAntesDaConfirmacao) {
   auto wNovo = d;
   wNovo.Chave += 1;
   wNovo.Serie = "2";
+  wNovo.Especie = "NF";
   for (auto& i : wNovo.Itens) i.Natureza = 1403000;
   FCenario->Grava(wNovo);
   EXPECT_EQ(FCenario->Lancamentos(), Duas(wImportado));
@@ -115,11 +124,11 @@ TEST_F(TrocaGlobalImportacao, LinhasDaRevisaoTrocadasAntesDaConfirmacao) {
 }
 
 // The registered observation given to the staged items that have none: the stored items then hold
-// its code and text, as the same entry saved with them; a template (text with "*") refuses the
-// replace and the batch is confirmed as it was.
+// its code and text, as the same entry saved with them; a template (text with "*") is filled with
+// each staged item's accounting value and its header's document number.
 TEST_F(TrocaGlobalImportacao, ObservacaoDosItensDaRevisao) {
   FBanco.Conexao().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (21, 'Mercadoria para revenda')");
-  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (22, 'Nota * do fornecedor')");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (22, 'Nota *NUMDOC* do fornecedor, item de *VLRCONTAB*')");
   const std::string cItens = "select BDCHAVE, BDORDEM, BDCODOBS, BDOBSERVACAO from OKA_EMP_TMOVENTITENS where BDCODEMP = 7 "
                              "order by 1, 2";
   auto d = TCenarioLivros::DocumentoPadrao();
@@ -140,9 +149,11 @@ TEST_F(TrocaGlobalImportacao, ObservacaoDosItensDaRevisao) {
     FCenario->SetNaRevisao(nullptr);
     const std::string k = std::to_string(d.Chave);
     if (std::string(wPara) == "22") {
-      EXPECT_FALSE(wOk);
-      EXPECT_NE(wMensagem.find("Observação 22 é um modelo"), std::string::npos) << wMensagem;
-      EXPECT_EQ(Linhas(cItens), (std::vector<std::string>{k + " 1 - -", k + " 2 - -"}));
+      // A template is filled from each staged item and its header.
+      EXPECT_TRUE(wOk) << wMensagem;
+      EXPECT_EQ(Linhas(cItens), (std::vector<std::string>{k + " 1 22 Nota 4711 do fornecedor, item de 1.000,00",
+                                                           k + " 2 22 Nota 4711 do fornecedor, item de 500,00"}));
+      ConfereLivros();
       FCenario->Exclui(d);
       continue;
     }

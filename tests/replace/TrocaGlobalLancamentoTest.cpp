@@ -111,6 +111,13 @@ protected:
     return w;
   }
 
+  // The scenario's global-replace verb over prDoc, with the pairs prPares sets.
+  bool TrocaGlobal(const TDocumentoCenario& prDoc, const TCenarioLivros::TParesTrocaGlobal& prPares) {
+    const bool r = FCenario->TrocaGlobal(prDoc, prPares);
+    EXPECT_TRUE(r) << ::testing::PrintToString(FCenario->Mensagens());
+    return r;
+  }
+
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(Con()));
     const auto o = teste::OrfaosDocumentos(Con());
@@ -179,10 +186,10 @@ TEST_F(TrocaGlobalLancamento, NaturezaTrocadaDaOsLancamentosDeUmaGravacaoComANov
                                                      : "OKA_EMP_TMOVSERITENS";
     for (int wVez = 1; wVez <= 2; ++wVez) {
       SCOPED_TRACE(wVez);
-      auto* t = Troca(c.Tipo);
-      t->FCFOP = {std::to_string(c.De), std::to_string(c.Para)};
-      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
-      EXPECT_EQ(t->GetMensagem(), "Troca realizada com sucesso!");
+      ASSERT_TRUE(TrocaGlobal(c.Doc, [&](TTrocaGlobalLancamentoEntSaiSerMGR& t) {
+        t.FCFOP = {std::to_string(c.De), std::to_string(c.Para)};
+      }));
+      EXPECT_EQ(FCenario->MensagemTroca(), "Troca realizada com sucesso!");
       EXPECT_EQ(Linhas("select BDORDEM, BDCODNAT from " + wTabela + " where BDCODEMP = 7 and BDCHAVE = " +
                        std::to_string(c.Doc.Chave) + " order by 1"),
                 (std::vector<std::string>{"1 " + std::to_string(c.Para), "2 " + std::to_string(c.Para)}));
@@ -256,20 +263,32 @@ TEST_F(TrocaGlobalLancamento, ReceitaDoINSSTrocadaDaOsLancamentosDeUmaGravacaoCo
 // para told); one of the same group writes no history.
 TEST_F(TrocaGlobalLancamento, NaturezaDeOutroGrupoDeixaHistorico) {
   const auto d = TCenarioLivros::DocumentoPadrao();
+  const auto wOutra = OutraEmpresa(d);
   FCenario->Grava(d);
-  auto* t = Troca(tltEntrada);
-  t->FCFOP = {std::to_string(TCenarioLivros::cNatureza), std::to_string(cCompraST.Codigo)};
-  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
-  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7"), std::vector<std::string>{"0"});
-  t->FCFOP = {std::to_string(cCompraST.Codigo), std::to_string(cDevolucao.Codigo)};
-  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
-  EXPECT_EQ(Linhas("select BDCHAVE, BDCODTIPO, BDCODSTATUSLAN, BDCODJUS, BDJUSTIFICATIVA from OKA_EMP_TMOVENTSTATUS "
-                   "where BDCODEMP = 7"),
-            std::vector<std::string>{"15 131 3 4 Troca global: natureza de operação alterada para outro grupo de CFOP "
-                                     "(de: \"1403000\" para: \"2102000\")."});
-  EXPECT_EQ(Linhas("select BDCODSTATUSLAN, BDCODTIPO from OKA_EMP_TMOVENT where BDCODEMP = 7"),
-            std::vector<std::string>{"3 131"});
-  ConfereLivros();
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_TRUE(TrocaGlobal(d, [](TTrocaGlobalLancamentoEntSaiSerMGR& t) {
+      t.FCFOP = {std::to_string(TCenarioLivros::cNatureza), std::to_string(cCompraST.Codigo)};
+    }));
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7"), std::vector<std::string>{"0"});
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    ConfereLivros();
+  }
+  // The second run finds no item of the de nature: no second history row.
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_TRUE(TrocaGlobal(d, [](TTrocaGlobalLancamentoEntSaiSerMGR& t) {
+      t.FCFOP = {std::to_string(cCompraST.Codigo), std::to_string(cDevolucao.Codigo)};
+    }));
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODTIPO, BDCODSTATUSLAN, BDCODJUS, BDJUSTIFICATIVA from OKA_EMP_TMOVENTSTATUS "
+                     "where BDCODEMP = 7"),
+              std::vector<std::string>{"15 131 3 4 Troca global: natureza de operação alterada para outro grupo de CFOP "
+                                       "(de: \"1403000\" para: \"2102000\")."});
+    EXPECT_EQ(Linhas("select BDCODSTATUSLAN, BDCODTIPO from OKA_EMP_TMOVENT where BDCODEMP = 7"),
+              std::vector<std::string>{"3 131"});
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    ConfereLivros();
+  }
 }
 
 // The filter follows the values replaced earlier in the run: with the series filter 1 and series 1
@@ -282,28 +301,34 @@ TEST_F(TrocaGlobalLancamento, FiltroSegueOsValoresJaTrocados) {
   auto b = TCenarioLivros::SaidaPadrao();
   b.Chave = a.Chave + 1;
   b.Serie = "2";
+  const auto wOutra = OutraEmpresa(a);
   FCenario->Grava(a);
   FCenario->Grava(b);
   const std::string cLeitura = "select BDCHAVE, BDSERIE, BDESPECIE from OKA_EMP_TMOVSAI where BDCODEMP = 7 order by 1";
   const auto wAntes = Linhas(cLeitura);
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
-    auto* t = Troca(tltSaida);
-    t->FSERIE = "1";
-    t->FSerie = {"1", "2"};
-    t->FEspecie = {"", "NFE"};  // saved without species
-    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
-    EXPECT_EQ(t->GetQtdSelecionados(), wVez == 1 ? 1 : 0);
+    ASSERT_TRUE(TrocaGlobal(a, [&](TTrocaGlobalLancamentoEntSaiSerMGR& t) {
+      t.FSERIE = "1";
+      t.FSerie = {"1", "2"};
+      t.FEspecie = {"", "NFE"};  // saved without species
+    }));
+    EXPECT_EQ(FCenario->SelecionadosTroca(), wVez == 1 ? 1 : 0);
     EXPECT_EQ(Linhas(cLeitura), (std::vector<std::string>{std::to_string(a.Chave) + " 2 NFE", wAntes[1]}));
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
     ConfereLivros();
   }
-  auto* t = Troca(tltSaida);
-  t->FCODNAT = std::to_string(TCenarioLivros::cNaturezaSaida);
-  t->FCFOP = {std::to_string(TCenarioLivros::cNaturezaSaida), std::to_string(cVendaST.Codigo)};
-  t->FEspecie = {"NFE", "NF"};
-  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
-  EXPECT_EQ(Linhas(cLeitura)[0], std::to_string(a.Chave) + " 2 NF");
-  ConfereLivros();
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_TRUE(TrocaGlobal(a, [](TTrocaGlobalLancamentoEntSaiSerMGR& t) {
+      t.FCODNAT = std::to_string(TCenarioLivros::cNaturezaSaida);
+      t.FCFOP = {std::to_string(TCenarioLivros::cNaturezaSaida), std::to_string(cVendaST.Codigo)};
+      t.FEspecie = {"NFE", "NF"};
+    }));
+    EXPECT_EQ(Linhas(cLeitura)[0], std::to_string(a.Chave) + " 2 NF");
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    ConfereLivros();
+  }
 }
 
 // A product put in place with no de product: each item without a product line gets one of quantity 1
@@ -515,20 +540,99 @@ TEST_F(TrocaGlobalLancamento, PlanoDeCentrosDeCustoAutomaticoNaNaturezaTrocada) 
   }
 }
 
+// The cost-centre filter: entry 4711 has the lines the company's automatic plan gives its nature,
+// entry 4712 none. Without cost centres only 4712 is replaced; with a type none of its lines has,
+// nothing; with the lines' type, or with any, only 4711 (the header statements and the items'
+// nature alike). Each run twice; the other company untouched.
+TEST_F(TrocaGlobalLancamento, FiltroDeCentroDeCustoSoOsLancamentosComOuSemLinhas) {
+  Con().ExecSQL("update TEMPRESAS_REF set BDCODCENTROS = 5 where BDCODEMP = 7");
+  Con().ExecSQL("insert into OKA_BASE_TEMPPARINTEG (BDCODEMP, BDREFEMP, BDCODPLANOCCAUTO) values (7, 202401, 3)");
+  Con().ExecSQL("insert into OKA_BASE_TPLANOCCAUTOMATICO (BDCODPLANOCCAUTO, BDCODCENTRO) values (3, 5)");
+  Con().ExecSQL("insert into CENTROS_TPCC (BDCODCENTRO, BDCODTPCC, BDNOMCTA, BDTIPCTA) values (5, 71, 'COMPRAS', 1)");
+  Con().ExecSQL("insert into OKA_BASE_TPLANOFILTROSCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDMOVENTFIL, BDCODNATFIL) values "
+                "(3, 1, 'TRUE', " + std::to_string(cCompraST.Codigo) + ")");
+  Con().ExecSQL("insert into OKA_BASE_TPLANOACOESCCAUTO (BDCODPLANOCCAUTO, BDCHAVE, BDORDEM, BDCODCENTRO, BDCODTPCC, "
+                "BDPERCENT, BDLANCACONFORMEMOV, BDLANCADEB, BDLANCACRED) values (3, 1, 1, 5, 71, 100, 'TRUE', 'FALSE', "
+                "'FALSE')");
+  const auto a = TCenarioLivros::DocumentoPadrao();
+  auto b = a;
+  b.Chave = 16;
+  b.Numero = "4712";
+  const auto wOutra = OutraEmpresa(a);
+  FCenario->Grava(a);
+  FCenario->Grava(b);
+  {
+    auto* t = Troca(tltEntrada);
+    t->FNUMDOCINI = t->FNUMDOCFIM = "4711";
+    t->FCFOP = {std::to_string(TCenarioLivros::cNatureza), std::to_string(cCompraST.Codigo)};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+  }
+  ASSERT_EQ(Linhas("select BDCHAVE, BDORDEM, BDCODTPCC from OKA_EMP_TMOVCCENT where BDCODEMP = 7 order by 1, 2"),
+            (std::vector<std::string>{"15 1 71", "15 2 71"}));
+  const std::string cEspecies = "select BDNUMDOCINI, coalesce(BDESPECIE, '') from OKA_EMP_TMOVENT where BDCODEMP = 7 "
+                                "order by 1";
+  struct TCaso {
+    int CentroCustos;
+    const char* Tipo;
+    TParTroca Especie;
+    std::vector<std::string> Esperado;
+  };
+  const std::vector<TCaso> cCasos = {{0, "", {"", "S0"}, {"4711 ", "4712 S0"}},
+                                     {1, "72", {"", "S2"}, {"4711 ", "4712 S0"}},
+                                     {1, "71", {"", "S1"}, {"4711 S1", "4712 S0"}},
+                                     {1, "", {"S1", "S4"}, {"4711 S4", "4712 S0"}}};
+  for (const TCaso& c : cCasos) {
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(std::to_string(c.CentroCustos) + " " + c.Tipo + " " + c.Especie.Para + " " + std::to_string(wVez));
+      auto* t = Troca(tltEntrada);
+      t->FCentroCustos = c.CentroCustos;
+      t->FCODTPCC = c.Tipo;
+      t->FEspecie = c.Especie;
+      ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+      EXPECT_EQ(Linhas(cEspecies), c.Esperado);
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+      ConfereLivros();
+    }
+  }
+  // The items' nature: without cost centres, only 4712's items.
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = Troca(tltEntrada);
+    t->FCentroCustos = 0;
+    t->FCFOP = {std::to_string(TCenarioLivros::cNatureza), std::to_string(cDevolucao.Codigo)};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas("select h.BDNUMDOCINI, i.BDORDEM, i.BDCODNAT from OKA_EMP_TMOVENTITENS i join OKA_EMP_TMOVENT h on "
+                     "h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where i.BDCODEMP = 7 order by 1, 2"),
+              (std::vector<std::string>{"4711 1 " + std::to_string(cCompraST.Codigo), "4711 2 " + std::to_string(cCompraST.Codigo),
+                                        "4712 1 " + std::to_string(cDevolucao.Codigo),
+                                        "4712 2 " + std::to_string(cDevolucao.Codigo)}));
+    // 4711, left out, keeps its lines and is asked nothing about them.
+    EXPECT_EQ(Linhas("select BDCHAVE, BDORDEM, BDCODTPCC from OKA_EMP_TMOVCCENT where BDCODEMP = 7 order by 1, 2"),
+              (std::vector<std::string>{"15 1 71", "15 2 71"}));
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    ConfereLivros();
+  }
+}
+
 // A nature of the 5929 group makes the regular exits extemporaneous (8); another situation stays.
 TEST_F(TrocaGlobalLancamento, Natureza5929DaSituacao8SoAsRegulares) {
   auto a = TCenarioLivros::SaidaPadrao();
   auto b = TCenarioLivros::SaidaPadrao();
   b.Chave = a.Chave + 1;
   b.Situacao = 6;
+  const auto wOutra = OutraEmpresa(a);
   FCenario->Grava(a);
   FCenario->Grava(b);
-  auto* t = Troca(tltSaida);
-  t->FCFOP = {std::to_string(TCenarioLivros::cNaturezaSaida), std::to_string(cOutraSaida.Codigo)};
-  ASSERT_TRUE(t->Execute()) << t->GetMensagem();
-  EXPECT_EQ(Linhas("select BDCHAVE, BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 7 order by 1"),
-            (std::vector<std::string>{std::to_string(a.Chave) + " 8", std::to_string(b.Chave) + " 6"}));
-  ConfereLivros();
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_TRUE(TrocaGlobal(a, [](TTrocaGlobalLancamentoEntSaiSerMGR& t) {
+      t.FCFOP = {std::to_string(TCenarioLivros::cNaturezaSaida), std::to_string(cOutraSaida.Codigo)};
+    }));
+    EXPECT_EQ(Linhas("select BDCHAVE, BDCODSITNF from OKA_EMP_TMOVSAI where BDCODEMP = 7 order by 1"),
+              (std::vector<std::string>{std::to_string(a.Chave) + " 8", std::to_string(b.Chave) + " 6"}));
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    ConfereLivros();
+  }
 }
 
 // A statement refused by the database (a trigger) leaves every row as it was, postings included,

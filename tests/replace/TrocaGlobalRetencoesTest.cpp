@@ -986,11 +986,10 @@ TEST_F(TrocaGlobalRetencoes, EmpreendimentoDosLancamentosComoGravadosComEle) {
 }
 
 // The registered observation of the items: from none to 21 the items get its code and text, twice;
-// back to none they lose both; an observation not registered, or a template (a text with "*"), is
-// refused and changes nothing. The entry then equals one saved with observation 21 on its items.
+// back to none they lose both; an observation not registered is refused and changes nothing. The
+// entry then equals one saved with observation 21 on its items.
 TEST_F(TrocaGlobalRetencoes, ObservacaoDosItensComoGravadosComEla) {
   Con().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (21, 'Mercadoria para revenda')");
-  Con().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (22, 'Nota * do fornecedor')");
   auto a = TCenarioLivros::DocumentoPadrao();
   FCenario->Grava(a);
   const auto wOutra = OutraEmpresa(a);
@@ -999,10 +998,9 @@ TEST_F(TrocaGlobalRetencoes, ObservacaoDosItensComoGravadosComEla) {
   const auto wItens = Linhas(cItens);
   ASSERT_EQ(wItens.size(), 2 * a.Itens.size());
   const auto wAntes = FCenario->Lancamentos();
-  for (const char* wPara : {"22", "30"}) {
-    SCOPED_TRACE(wPara);
+  {
     auto* t = Troca(tltEntrada);
-    t->FObservacao = {"", wPara};
+    t->FObservacao = {"", "30"};
     EXPECT_FALSE(t->Execute());
     EXPECT_EQ(Linhas(cItens), wItens);
     ConfereLivros();
@@ -1041,6 +1039,133 @@ TEST_F(TrocaGlobalRetencoes, ObservacaoDosItensComoGravadosComEla) {
   EXPECT_EQ(Linhas(cItens), wTrocados);
   EXPECT_EQ(FCenario->Lancamentos(), wLancamentos);
   ConfereLivros();
+}
+
+// An observation template (a text with "*") fills each item with its own values and its entry's:
+// the document number, the item's amounts, the service's ISS and IR and the INSS withheld from the
+// note; a marker the kind has no value for stays as typed. Over an incoming entry, an exit and a
+// service taken (with ISS, IR and INSS), each twice; the other company keeps its items; the postings
+// do not move. Each entry then equals the same entry saved with the filled texts on its items. A
+// plain text longer than the items' column is cut to it, as it is saved.
+TEST_F(TrocaGlobalRetencoes, ObservacaoModeloPreenchidaItemAItem) {
+  const std::string cModelo = "NF *NUMDOC* item *VLRCONTAB* ICMS *VLRICMS* ISS *VLRISS* IR *VLRIR* INSS *INSSRET* *X*";
+  Con().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (23, '" + cModelo + "')");
+  const std::string cLonga(620, 'x');
+  Con().ExecSQL("insert into OKA_BASE_TOBSERVACAO (BDCODOBS, BDNOMEOBS) values (24, '" + cLonga + "')");
+  auto wServico = TCenarioLivros::ServicoTomadoPadrao();
+  wServico.INSS = "110";
+  wServico.Itens[0].ISS = "50";
+  wServico.Itens[0].IR = "15";
+  struct TCaso {
+    TDocumentoCenario Doc;
+    TTipoLancamentoYKTroca Tipo;
+    const char* Itens;
+    std::vector<std::string> Textos;
+  };
+  const std::vector<TCaso> cCasos = {
+      {TCenarioLivros::DocumentoPadrao(), tltEntrada, "OKA_EMP_TMOVENTITENS",
+       {"NF 4711 item 1.000,00 ICMS 0,00 ISS *VLRISS* IR *VLRIR* INSS *INSSRET* *X*",
+        "NF 4711 item 500,00 ICMS 0,00 ISS *VLRISS* IR *VLRIR* INSS *INSSRET* *X*"}},
+      {TCenarioLivros::SaidaPadrao(), tltSaida, "OKA_EMP_TMOVSAIITENS",
+       {"NF 25 item 1.000,00 ICMS 0,00 ISS *VLRISS* IR *VLRIR* INSS *INSSRET* *X*",
+        "NF 25 item 500,00 ICMS 0,00 ISS *VLRISS* IR *VLRIR* INSS *INSSRET* *X*"}},
+      {wServico, tltServicoRecebido, "OKA_EMP_TMOVSERITENS",
+       {"NF 35 item 1.000,00 ICMS *VLRICMS* ISS 50,00 IR 15,00 INSS 110,00 *X*",
+        "NF 35 item 500,00 ICMS *VLRICMS* ISS 0,00 IR 0,00 INSS 110,00 *X*"}},
+  };
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Itens);
+    FCenario->Grava(c.Doc);
+    const auto wOutra = OutraEmpresa(c.Doc);
+    const std::string cItens = std::string("select BDCODEMP, BDORDEM, BDCODOBS, BDOBSERVACAO from ") + c.Itens +
+                               " where BDCODEMP in (7, 9) order by 1, BDCHAVE, 2";
+    const auto wItens = Linhas(cItens);
+    ASSERT_EQ(wItens.size(), 2 * c.Doc.Itens.size());
+    const auto wAntes = FCenario->Lancamentos();
+    std::vector<std::string> wEsperado;
+    for (size_t i = 0; i < c.Doc.Itens.size(); ++i)
+      wEsperado.push_back("7 " + std::to_string(c.Doc.Itens[i].Ordem) + " 23 " + c.Textos[i]);
+    for (size_t i = c.Doc.Itens.size(); i < wItens.size(); ++i) wEsperado.push_back(wItens[i]);
+    for (int wVez = 1; wVez <= 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      ASSERT_TRUE(FCenario->TrocaGlobal(c.Doc, [](TTrocaGlobalLancamentoEntSaiSerMGR& t) { t.FObservacao = {"", "23"}; }))
+          << ::testing::PrintToString(FCenario->Mensagens());
+      // The second run finds no item without an observation: nothing is written.
+      EXPECT_EQ(Linhas(cItens), wEsperado);
+      EXPECT_EQ(FCenario->Lancamentos(), wAntes);
+      EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+      ConfereLivros();
+    }
+    const auto wTrocados = Linhas(cItens);
+    FCenario->Exclui(c.Doc);
+    auto b = c.Doc;
+    for (size_t i = 0; i < b.Itens.size(); ++i) {
+      b.Itens[i].CodObs = 23;
+      b.Itens[i].Observacao = c.Textos[i].c_str();
+    }
+    FCenario->Grava(b);
+    EXPECT_EQ(Linhas(cItens), wTrocados);
+    EXPECT_EQ(FCenario->Lancamentos(), wAntes);
+    ConfereLivros();
+    // A plain text over the column's width: cut to it.
+    auto* t = Troca(c.Tipo);
+    t->FObservacao = {"23", "24"};
+    ASSERT_TRUE(t->Execute()) << t->GetMensagem();
+    EXPECT_EQ(Linhas(std::string("select distinct BDCODOBS, BDOBSERVACAO from ") + c.Itens + " where BDCODEMP = 7 and BDCHAVE = " +
+                     std::to_string(c.Doc.Chave)),
+              std::vector<std::string>{"24 " + cLonga.substr(0, 500)});
+    ConfereLivros();
+  }
+}
+
+// The participant of more than 3,000 entries replaced in one run: the settled entry's settlement
+// postings name the new participant in their complement where they named the old one; every entry
+// gets the new participant; the other company keeps its own. The 3,100 entries beside the scenario's
+// are stored in one statement, as the benchmark stores its period (a user's screen would take too
+// long here), with items of the scenario's nature.
+TEST_F(TrocaGlobalRetencoes, ParticipanteDeMaisDeTresMilLancamentos) {
+  Con().ExecSQL("update OKA_BASE_TNATOP set BDLANCPARCELAMENTO = 'TRUE' where BDCODNAT = " +
+                std::to_string(TCenarioLivros::cNatureza));
+  RegistraListaPagamento(85, "NATPLAN(" + std::to_string(TCenarioLivros::cNatureza) + ")", 2102);
+  RegistraListaPagamento(86, "BANCO", 1105);
+  // The settlements' complement names the participant, as the plan's screen keeps it.
+  Con().ExecSQL("update TCONF_CONTAS_ONLINE set BDCOMPHISTPGTO = 'Pagamento a *NOMEPART' where BDCHAVE in (85, 86)");
+  Con().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Distribuidora Nova', "
+                "'44.555.666/0001-62')");
+  auto a = TCenarioLivros::DocumentoPadrao();
+  a.CondPgto = 1;
+  a.Participante = TCenarioLivros::cParticipante;
+  const auto wOutra = OutraEmpresa(a);
+  FCenario->Grava(a);
+  DigitaParcela(TCenarioLivros::cEmpresa, a.Chave);
+  Liquida(TCenarioLivros::cEmpresa, {a.Chave}, false);
+  Con().ExecSQL("execute block as declare i integer = 1; begin while (i <= 3100) do begin "
+                "insert into OKA_EMP_TMOVENT (BDCODEMP, BDCHAVE, BDNUMDOCINI, BDDATAENTRADAENT, BDDATAEMISSAO, BDCONDPGTO, "
+                "BDCODSITNF, BDVALORNOTA, BDCODTER) values (7, 1000 + :i, 1000 + :i, date '2024-03-10', date '2024-03-10', "
+                "0, 0, 100, 45); "
+                "insert into OKA_EMP_TMOVENTITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT, BDVLRCONTAB) values (7, 1000 + :i, "
+                "1, " + std::to_string(TCenarioLivros::cNatureza) + ", 100); i = i + 1; end end");
+  const std::string cComplementos = "select L.BDCOMPL from QNAB_EMPRESAS_TLAN L where L.BDCODEMP = 7 and L.BDCHAVE in "
+                                    "(select A.BDCHAVE from TOL_OKA_EMP_TMOVENTPARPGTO A where A.BDCODEMP = 7 and "
+                                    "A.BDCHAVELAN = " + std::to_string(a.Chave) + ") order by 1";
+  const std::string cComplementosLivros = StringReplace(cComplementos, "L.BDCODEMP = 7", "L.BDCODEMP = 8", {});
+  const auto wAntes = Linhas(cComplementosLivros);
+  ASSERT_EQ(wAntes, (std::vector<std::string>{"Pagamento a Fornecedor", "Pagamento a Fornecedor"}));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_TRUE(FCenario->TrocaGlobal(a, [](TTrocaGlobalLancamentoEntSaiSerMGR& t) { t.FParticipante = {"45", "46"}; }))
+        << ::testing::PrintToString(FCenario->Mensagens());
+    EXPECT_EQ(Linhas("select BDCODTER, count(*) from OKA_EMP_TMOVENT where BDCODEMP = 7 group by 1"),
+              std::vector<std::string>{"46 3101"});
+    std::vector<std::string> wEsperado;
+    for (std::string l : wAntes) {
+      for (size_t p; (p = l.find("Fornecedor")) != std::string::npos;) l.replace(p, 10, "Distribuidora Nova");
+      wEsperado.push_back(l);
+    }
+    EXPECT_EQ(Linhas(cComplementosLivros), wEsperado);
+    EXPECT_EQ(EstadoOutraEmpresa(), wOutra);
+    ConfereLivros();
+  }
 }
 
 }  // namespace TrocaGlobalRetencoesTest_

@@ -27,6 +27,7 @@ class TComponent;
 class TUtilImportacao_Padrao_Treeview;
 class TDAOFactory;
 class TConexaoBanco;
+class TTrocaGlobalLancamentoEntSaiSerMGR;
 }  // namespace escrita
 
 namespace escrita::teste {
@@ -191,6 +192,14 @@ public:
   void Cancela(const TDocumentoCenario& prDoc);
   // The stored entry deleted on the screen.
   void Exclui(const TDocumentoCenario& prDoc);
+  // Global replace: the manager the replace command runs for the document's kind (incoming,
+  // outgoing, service taken or rendered) over the document's month of the company, with the pairs
+  // and filters prPares sets; the run's problems in Mensagens(), its closing line in MensagemTroca(),
+  // the count of entries it selected in SelecionadosTroca().
+  // Answers whether the run went through. Defined in CenarioLivrosTrocaGlobal.cpp, of the library the replace's tests link
+  // (escrita_teste_cenario_troca): the scenario's own library stays below the replace.
+  using TParesTrocaGlobal = std::function<void(TTrocaGlobalLancamentoEntSaiSerMGR&)>;
+  bool TrocaGlobal(const TDocumentoCenario& prDoc, const TParesTrocaGlobal& prPares);
 
   // ---- Reading ----------------------------------------------------------------------------------
   // Every posting as "books debit credit value", sorted (the same postings by every path).
@@ -199,6 +208,8 @@ public:
   int Transacoes() const;
   // Problems the last verb reported (inconsistency lists), one line each.
   const std::vector<std::string>& Mensagens() const { return FMensagens; }
+  const std::string& MensagemTroca() const { return FMensagemTroca; }
+  int SelecionadosTroca() const { return FSelecionadosTroca; }
 
   // The review a bulk exit confirmed by the review runs in (by default the module's own): an import
   // gives its own review, which keys the session as that import does.
@@ -215,6 +226,8 @@ private:
   void ImportaEntradaEmLote(const TDocumentoCenario& prDoc, bool prSubstitui, bool prPelaRevisao);
   std::unique_ptr<TComponent> FDono;
   std::vector<std::string> FMensagens;
+  std::string FMensagemTroca;
+  int FSelecionadosTroca = 0;
   bool FPlanoE115 = false;
   TCriaRevisao FCriaRevisaoSaidas;
   TNaRevisao FNaRevisao;

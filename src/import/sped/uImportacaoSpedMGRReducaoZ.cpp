@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "core/uTCADPRO_VINCDBMGR.h"
+#include "entries/headers/InterpretaObservacao.h"
 #include "entries/sped/uImportacaoLancamento1250.h"
 #include "import/sped/uImportacaoSpedMGR.h"
 #include "import/writers/uImportacaoRedZ60I.h"
@@ -437,13 +438,19 @@ void TImportacaoSpedMGR::SetAjusteDadosReducaoZ() {
   TConexaoBanco& c = TConexaoBanco::Atual();
   // Machines of the database and machines new to it are numbered apart: a new machine's session
   // order may equal a stored machine's order.
-  TTextoSQL q("SELECT BDCHAVE, BDORDEMMAQ, BDALTORDEMMAQ, BDDATAREDZ, BDNUMCOO, BDNRMAQ, BDPOSCRZ, BDVALGTINI FROM ");
+  TTextoSQL q("SELECT BDCHAVE, BDORDEMMAQ, BDALTORDEMMAQ, BDDATAREDZ, BDNUMCOO, BDNRMAQ, BDPOSCRZ, BDVALGTINI, "
+              "BDVALGTFINAL, BDVALVENBRU FROM ");
   q.Identificador(z->GetTableName()) << " WHERE BDSESSAO = " << s << " AND BDCODEMP = " << FCodEmp
                                      << " ORDER BY BDALTORDEMMAQ, BDORDEMMAQ, BDDATAREDZ, BDPOSCRO, BDPOSCRZ";
   const auto wLeituras = c.ConsultaSQL(q.Texto());
   const bool wDesassistida = FTipoImportacaoAutomatica != tiaNenhum || TAmbiente::GetDesassistido();
   const int sm = FOKA_BASE_TCADMAQMRCDAO ? FOKA_BASE_TCADMAQMRCDAO->GetSessaoImp() : 0;
   int wOrdemAnt = -1, wAltAnt = -1, wProximo = 0;
+  // An observation template of the cash-register options is filled line by line once the reading's
+  // coupons are known.
+  const std::string wModelo = Trim(GetEditStringText(FEditOBSERVACAOMRC));
+  TDAOFactory* wLinhas = z->GetOKA_EMP_TREDZVARCFOP();
+  const bool wPreencheModelo = TInterpretaObservacaoMGR::EModelo(wModelo) && wLinhas && wLinhas->GetSessaoImp() > 0;
   for (const auto& l : wLeituras) {
     const int wChave = static_cast<int>(l[0].AsInt64Def());
     const int wOrdem = static_cast<int>(l[1].AsInt64Def());
@@ -492,6 +499,22 @@ void TImportacaoSpedMGR::SetAjusteDadosReducaoZ() {
                                        << " WHERE BDSESSAO = " << s << " AND BDCODEMP = " << FCodEmp
                                        << " AND BDCHAVE = " << wChave;
     c.ExecSQL(u.Texto());
+    if (wPreencheModelo) {
+      auto wMoeda = [](const Variant& v) { return v.IsNull() ? Currency() : v.AsCurrency(); };
+      TTextoSQL ql("SELECT BDORDEMVARCFOP, BDVLRST FROM ");
+      ql.Identificador(wLinhas->GetTableName()) << " WHERE BDSESSAO = " << wLinhas->GetSessaoImp()
+                                                << " AND BDCODEMP = " << FCodEmp << " AND BDCHAVE = " << wChave;
+      for (const auto& v : c.ConsultaSQL(ql.Texto())) {
+        const std::string wTexto = TImportacaoRedZVARCFOP::ObservacaoDaLeitura(
+            wModelo, wMoeda(v[1]), wMoeda(l[8]), wMoeda(l[9]), wProximo, wCOO, l[6].IsNull() ? 0 : l[6].AsInt64Def());
+        TTextoSQL ul("UPDATE ");
+        ul.Identificador(wLinhas->GetTableName()) << " SET BDOBSERVACAO = ";
+        ul.Literal(wTexto);
+        ul << " WHERE BDSESSAO = " << wLinhas->GetSessaoImp() << " AND BDCODEMP = " << FCodEmp
+           << " AND BDCHAVE = " << wChave << " AND BDORDEMVARCFOP = " << v[0].AsInt64Def();
+        c.ExecSQL(ul.Texto());
+      }
+    }
     wProximo = wCOO + 1;
   }
 }

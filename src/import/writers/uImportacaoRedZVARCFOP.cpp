@@ -1,6 +1,7 @@
 #include "import/writers/uImportacaoRedZVARCFOP.h"
 
 #include "entries/accounting/uOKA_BASE_TPLANOACOESCCAUTO.h"
+#include "entries/headers/InterpretaObservacao.h"
 #include "entries/headers/Observacao.h"
 #include "import/writers/uImportacaoRedZC425.h"
 #include "import/writers/uImportacaoRegistroPadrao.h"
@@ -187,10 +188,36 @@ void TImportacaoRedZVARCFOP::SetRegistro() {
   TextoVC(d, "BDAPELIDOTER", FApelidoTer);
   TextoVC(d, "BDCGCTER", FCGCTer);
   TextoVC(d, "BDNOMCIDPART", FNomCidTer);
-  TextoVC(d, "BDOBSERVACAO", FObservacao);
+  TextoVC(d, "BDOBSERVACAO",
+          FModObsNoFinal || !TInterpretaObservacaoMGR::EModelo(FObservacao) ? FObservacao : InterpretaObservacao(FObservacao));
   AplicaAcoes();
   Balanceia();
   d.Post();
+}
+
+std::string TImportacaoRedZVARCFOP::InterpretaObservacao(const std::string& prModelo) {
+  TDAOFactory& d = DAO();
+  TDAOFactory& z = *FDAORedZ;
+  auto wMoeda = [](TDAOFactory& prDAO, const char* prCampo) {
+    TField* f = prDAO.FindField(prCampo);
+    return f && !f->IsNull() ? f->AsCurrency() : Currency();
+  };
+  return ObservacaoDaLeitura(prModelo, wMoeda(d, "BDVLRST"), wMoeda(z, "BDVALGTFINAL"), wMoeda(z, "BDVALVENBRU"),
+                             InteiroVC(z, "BDNUMCUPINI"), InteiroVC(z, "BDNUMCUPFIN"), InteiroVC(z, "BDPOSCRZ"));
+}
+
+std::string TImportacaoRedZVARCFOP::ObservacaoDaLeitura(const std::string& prModelo, Currency prVlrST,
+                                                        Currency prGTFinal, Currency prVendaBruta, long long prCupomIni,
+                                                        long long prCupomFim, long long prCRZ) {
+  auto wInteiro = [](Currency v) { return RoundCurrency(v, 0).Raw() / Currency::cScale; };
+  TInterpretaObservacaoMGR w;
+  w.SetValor("VLRST", prVlrST);
+  w.SetInteiro("GTINICIAL", wInteiro(prGTFinal) - wInteiro(prVendaBruta));
+  w.SetInteiro("GTFINAL", wInteiro(prGTFinal));
+  w.SetInteiro("CUPOMINI", prCupomIni);
+  w.SetInteiro("CUPOMFIM", prCupomFim);
+  w.SetInteiro("CRZ", prCRZ);
+  return w.GetObservacao(prModelo);
 }
 
 void TImportacaoRedZVARCFOP::SetRegistroAcumulaValores(Currency prVlrContab, Currency prOutras, Currency prIsentas,

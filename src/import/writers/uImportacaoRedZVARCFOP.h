@@ -106,7 +106,19 @@ public:
   void SetNomCidTer_Lay(const std::string& v) { FNomCidTer = v; }
   void SetCSTICMS_Lay(const std::string& v) { FCSTICMS = v; }
   void SetALIQICMSFiltro(Currency v) { FAliqFiltro = v; }
+  // On: the observation is stored as given, a template too (the importer fills it once the
+  // reading's coupons and grand totals are known).
   void SetModObsNoFinal(bool v) { FModObsNoFinal = v; }
+
+  // The observation template filled with the values of the by-CFOP line and the reading the header
+  // manager stands on (markers in entries/headers/InterpretaObservacao.h).
+  std::string InterpretaObservacao(const std::string& prModelo);
+  // The same from the values themselves: the line's ST value, the reading's final grand total and
+  // gross sales (the initial grand total is their difference, each rounded to a whole number), its
+  // first and last coupons and its reduction counter.
+  static std::string ObservacaoDaLeitura(const std::string& prModelo, Currency prVlrST, Currency prGTFinal,
+                                         Currency prVendaBruta, long long prCupomIni, long long prCupomFim,
+                                         long long prCRZ);
 
   // The automatic cost-centre plan of the by-CFOP line the header's by-CFOP manager stands on
   // (movement 21), written through the cost-centre import writer; the plan manager given is used,

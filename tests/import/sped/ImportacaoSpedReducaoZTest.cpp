@@ -448,6 +448,34 @@ TEST_F(ImportacaoSpedReducaoZ, AnUnattendedRunStartsNewMachinesAtOneAndKeepsEach
   ConfereLivros();
 }
 
+// An observation template of the cash-register options is filled line by line once the coupons of
+// each reading are numbered: its reduction counter, first and last coupon, grand totals (the initial
+// one is the final less the gross sales, each rounded half to even) and the line's ST value; a marker
+// without a value stays.
+// The second run replaces the readings with the same texts.
+TEST_F(ImportacaoSpedReducaoZ, AnObservationTemplateOfTheOptionsIsFilledWithEachReadingsValues) {
+  const std::string wArq = Grava(Arquivo("12345678000195", "01032024", "31032024",
+                                         {"|C400|2D|ECF-IF|SERIE-N|3|", "|C405|05032024|1|7|25|10300,00|300,00|",
+                                          "|C420|I1|300,00|||", "|C490|040|5102|0|300,00|0|0||",
+                                          "|C405|06032024|1|8|40|10450,50|150,50|", "|C420|I1|150,50|||",
+                                          "|C490|040|5102|0|150,50|0|0||"}));
+  TEdit wObs(nullptr);
+  wObs.SetText("Z *CRZ* cupons *CUPOMINI* a *CUPOMFIM* GT *GTINICIAL*/*GTFINAL* ST *VLRST* *NUMDOC*");
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    TImportacaoSpedSemTela w(1, wArq);
+    w.SetAntesDeLer([&](TImportacaoSpedMGR& i) { i.SetEditOBSERVACAOMRC(&wObs); });
+    const TResultadoSpedSemTela r = teste::ExecutaSpedDesassistida(w);
+    EXPECT_TRUE(r.FRetidas.empty()) << r.FRetidas.front();
+    EXPECT_EQ(Linhas("SELECT CAST(Z.BDDATAREDZ AS VARCHAR(10)), V.BDOBSERVACAO FROM OKA_EMP_TREDZVARCFOP V JOIN "
+                     "OKA_EMP_TREDZ Z ON Z.BDCODEMP = V.BDCODEMP AND Z.BDCHAVE = V.BDCHAVE WHERE V.BDCODEMP = 1 "
+                     "ORDER BY 1"),
+              (std::vector<std::string>{"2024-03-05|Z 7 cupons 1 a 25 GT 10000/10300 ST 0,00 *NUMDOC*",
+                                        "2024-03-06|Z 8 cupons 26 a 40 GT 10300/10450 ST 0,00 *NUMDOC*"}));
+    ConfereLivros();
+  }
+}
+
 // A run that fails (a reading with an impossible date) stores nothing and leaves nothing staged:
 // the readings go with their coupons, items and ST complements.
 TEST_F(ImportacaoSpedReducaoZ, AFailedRunLeavesNoReadingNorComplementStaged) {

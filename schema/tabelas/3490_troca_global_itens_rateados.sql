@@ -1,0 +1,6 @@
+-- The items with apportionment lines (of accounts or of cost centres) of the entries a global
+-- replace selects: connection-private work tables, filled by the run before it posts the entries
+-- again (an apportioned item of an incoming or outgoing entry keeps the postings of its lines).
+-- @temporaria OKA_EMP_TMOVRATENT
+-- @temporaria OKA_EMP_TMOVRATSAI
+-- @temporaria OKA_EMP_TMOVRATSER
