@@ -3,7 +3,7 @@
 // COFINS of their C500 and D500 rows and the credit-base nature of the notes change in the session
 // tables only (nothing stored before the confirmation; a second run changes nothing more), the
 // pairs the session cannot take are refused with their line, the company's entry stored before the
-// run and the other company's keep their rows; the confirmed entries hold what the other company's
+// run and the other company's, whose keys the staged entries share, keep their rows; the confirmed entries hold what the other company's
 // same notes with CST 50 hold.
 
 #include <gtest/gtest.h>
@@ -164,6 +164,12 @@ TEST_F(TrocaGlobalEntradaSessao, NotasDeEnergiaEComunicacaoDaSessaoAntesDaConfir
   std::vector<std::string> wVisto;
   Importa(1, wNotas(cEmpresa, 500), [&](int prSessao) {
     for (const auto& l : Notas(1, prSessao)) wVisto.push_back("antes " + l);
+    // The staged entries' provisional keys are those of stored entries: the company's own note, and
+    // the other company's.
+    for (const auto& l : Linhas("select h.BDCHAVE, (select list(g.BDCODEMP) from OKA_EMP_TMOVENT g where g.BDCHAVE = "
+                                "h.BDCHAVE) from TMP_OKA_EMP_TMOVENT_TEMP h where h.BDSESSAO = " +
+                                std::to_string(prSessao) + " order by 1"))
+      wVisto.push_back("chave guardada por " + l);
     auto wTroca = [&] {
       auto* t = TTrocaGlobalEntradaMGR::CreateMgr(FDono.get());
       t->SetEmpresa(1);
@@ -205,6 +211,7 @@ TEST_F(TrocaGlobalEntradaSessao, NotasDeEnergiaEComunicacaoDaSessaoAntesDaConfir
   const std::vector<std::string> cDepois = {"depois C500|500|66|50|50|13|25,58|25,58",
                                             "depois D500|510|62|50|50|13|19,8|19,8"};
   EXPECT_EQ(wVisto, (std::vector<std::string>{"antes C500|500|66|1|1|-|25,58|25,58", "antes D500|510|62|1|1|-|19,8|19,8",
+                                              "chave guardada por 1|1", "chave guardada por 2|2",
                                               "data de entrada: recusada Troca global recusada: " + cRecusa,
                                               "CST ICMS: recusada Troca global recusada: " + cRecusa,
                                               "CST sem cadastro: recusada CST do PIS 77 não cadastrado.",
