@@ -1,10 +1,11 @@
 // Incoming electricity (NF3e) and communication (NFCom) notes of an unattended NF-e run, staged in
 // the entries' import session, replaced in the review before it confirms them: the CSTs of PIS and
-// COFINS of their C500 and D500 rows and the credit-base nature of the notes change in the session
-// tables only (nothing stored before the confirmation; a second run changes nothing more), the
-// pairs the session cannot take are refused with their line, the company's entry stored before the
-// run and the other company's, whose keys the staged entries share, keep their rows; the confirmed entries hold what the other company's
-// same notes with CST 50 hold.
+// COFINS of their C500 and D500 rows, the credit-base nature of the notes and the type 2134 of the
+// product lines change in the session tables only (nothing stored before the confirmation; a
+// second run changes nothing more), the pairs the session cannot take are refused with their line,
+// the company's entry stored before the run and the other company's, whose keys the staged entries
+// share, keep their rows; the confirmed entries hold what the other company's same notes with CST
+// 50 hold.
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,16 @@ protected:
         w.push_back(l);
     return w;
   }
+  // The type 2134 of the product lines of the company's entries (prSessao: of that session's staged
+  // ones), by document number and line.
+  std::vector<std::string> Tipos2134(int prEmp, int prSessao = 0) {
+    const std::string s = prSessao > 0 ? "TMP_" : "", f = prSessao > 0 ? "_TEMP" : "";
+    return Linhas("select h.BDNUMDOCINI, p.BDORDEM, p.BDTIPO2134 from " + s + "OKA_EMP_TMOVPROENT" + f + " p join " + s +
+                  "OKA_EMP_TMOVENT" + f + " h on h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE" +
+                  (prSessao > 0 ? " and p.BDSESSAO = h.BDSESSAO and h.BDSESSAO = " + std::to_string(prSessao)
+                                : std::string()) +
+                  " where p.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 2");
+  }
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     EXPECT_TRUE(teste::VinculosTemDono(FBanco.Conexao()));
@@ -160,10 +171,12 @@ TEST_F(TrocaGlobalEntradaSessao, NotasDeEnergiaEComunicacaoDaSessaoAntesDaConfir
   ConfereLivros();
   const auto wGuardadas1 = Notas(1), wGuardadas2 = Notas(2);
   ASSERT_EQ(wGuardadas1.size(), 1u) << ::testing::PrintToString(wGuardadas1);
+  const auto wTipos1 = Tipos2134(1);
 
   std::vector<std::string> wVisto;
   Importa(1, wNotas(cEmpresa, 500), [&](int prSessao) {
     for (const auto& l : Notas(1, prSessao)) wVisto.push_back("antes " + l);
+    for (const auto& l : Tipos2134(1, prSessao)) wVisto.push_back("antes 2134 " + l);
     // The staged entries' provisional keys are those of stored entries: the company's own note, and
     // the other company's.
     for (const auto& l : Linhas("select h.BDCHAVE, (select list(g.BDCODEMP) from OKA_EMP_TMOVENT g where g.BDCHAVE = "
@@ -180,6 +193,7 @@ TEST_F(TrocaGlobalEntradaSessao, NotasDeEnergiaEComunicacaoDaSessaoAntesDaConfir
       t->FCSTPISD100 = {"01", "50"};
       t->FCSTCOFINSD100 = {"01", "50"};
       t->FNaturezaBCNotas = {"", "13"};
+      t->FTipo2134 = {"", "2"};
       return t;
     };
     const struct {
@@ -201,27 +215,32 @@ TEST_F(TrocaGlobalEntradaSessao, NotasDeEnergiaEComunicacaoDaSessaoAntesDaConfir
       wVisto.push_back(std::to_string(wVez) + ": " + (wOk ? "" : "recusada ") + t->GetMensagem() + " " +
                        std::to_string(t->GetQtdSelecionados()));
       for (const auto& l : Notas(1, prSessao)) wVisto.push_back("depois " + l);
+      for (const auto& l : Tipos2134(1, prSessao)) wVisto.push_back("depois 2134 " + l);
     }
     wVisto.push_back("guardadas " + Linhas("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1").at(0));
     EXPECT_EQ(Notas(1), wGuardadas1);
     EXPECT_EQ(Notas(2), wGuardadas2);
+    EXPECT_EQ(Tipos2134(1), wTipos1);
   });
   const std::string cRecusa = "essa troca não se aplica aos lançamentos de entrada da sessão da importação; troque-os "
                               "depois de confirmada a importação.";
   const std::vector<std::string> cDepois = {"depois C500|500|66|50|50|13|25,58|25,58",
-                                            "depois D500|510|62|50|50|13|19,8|19,8"};
-  EXPECT_EQ(wVisto, (std::vector<std::string>{"antes C500|500|66|1|1|-|25,58|25,58", "antes D500|510|62|1|1|-|19,8|19,8",
+                                            "depois D500|510|62|50|50|13|19,8|19,8", "depois 2134 500|1|2",
+                                            "depois 2134 500|1|2", "depois 2134 510|1|2"};
+  EXPECT_EQ(wVisto, (std::vector<std::string>{"antes C500|500|66|1|1|-|25,58|25,58", "antes D500|510|62|1|1|-|19,8|19,8", "antes 2134 500|1|-",
+                                              "antes 2134 500|1|-", "antes 2134 510|1|-",
                                               "chave guardada por 1|1", "chave guardada por 2|2",
                                               "data de entrada: recusada Troca global recusada: " + cRecusa,
                                               "CST ICMS: recusada Troca global recusada: " + cRecusa,
                                               "CST sem cadastro: recusada CST do PIS 77 não cadastrado.",
-                                              "1: Troca realizada com sucesso! 2", cDepois[0], cDepois[1],
-                                              "2: Troca realizada com sucesso! 2", cDepois[0], cDepois[1],
+                                              "1: Troca realizada com sucesso! 2", cDepois[0], cDepois[1], cDepois[2], cDepois[3], cDepois[4],
+                                              "2: Troca realizada com sucesso! 2", cDepois[0], cDepois[1], cDepois[2], cDepois[3], cDepois[4],
                                               "guardadas 1"}));
   ConfereLivros();
   // Confirmed: the stored note as it was, the new ones as the session held them.
   EXPECT_EQ(Notas(1), (std::vector<std::string>{wGuardadas1[0], "C500|500|66|50|50|13|25,58|25,58",
                                                  "D500|510|62|50|50|13|19,8|19,8"}));
+  EXPECT_EQ(Tipos2134(1), (std::vector<std::string>{"400|1|-", "500|1|2", "500|1|2", "510|1|2"}));
   // The other company's same notes with CST 50.
   std::vector<std::string> wOutras;
   for (const auto& n : wNotas(cOutra, 500)) wOutras.push_back(ComCST50(n));
