@@ -28,6 +28,13 @@ std::string LiteralFUNDAP(const std::string& prIndice) {
   return Trim(prIndice) == "0" ? std::string("'TRUE'") : std::string("'FALSE'");
 }
 
+// The type 2134 a side stands for (below 1, or no number: 0).
+int Indice2134(const std::string& prTexto) {
+  const std::string d = SoNumeros(Trim(prTexto));
+  const int i = d.empty() || d != Trim(prTexto) ? -1 : std::stoi(d.substr(0, 9));
+  return i < 1 ? 0 : i;
+}
+
 }  // namespace uTrocaGlobalEntradaMGR_
 
 using namespace uTrocaGlobalEntradaMGR_;
@@ -123,6 +130,43 @@ void TTrocaGlobalEntradaMGR::ScriptMercadorias() {
   }
 }
 
+bool TTrocaGlobalEntradaMGR::ExecuteSessaoImportacao(int prSessao) {
+  if (!IniciaSessao(prSessao, "lançamentos de entrada")) return false;
+  if (PedeTrocaForaDaSessao() || !FDataEntradaPara.IsEmpty() || FDadosES.FFUNDAP.Pedido()) {
+    FMensagem = "Troca global recusada: essa troca não se aplica aos lançamentos de entrada da sessão da importação; "
+                "troque-os depois de confirmada a importação.";
+    return false;
+  }
+  try {
+    ScriptComplementosSessao(prSessao);
+    const std::string C500 = TabelaSessao("OKA_EMP_TC500ENT");
+    for (const bool wPIS : {true, false}) {
+      const TParTroca& wPar = wPIS ? FCSTPISNF : FCSTCOFINSNF;
+      if (!wPar.Pedido()) continue;
+      const char* c = wPIS ? "BDCODCSTPIS" : "BDCODCSTCOF";
+      FScriptUpdate.push_back(
+          "update " + C500 + " CPL set CPL." + c + " = " +
+          (Trim(wPar.Para).empty() ? std::string(" NULL ") : std::to_string(CodigoCST(wPIS, wPar.Para))) + " where " +
+          GetCondCampoInt(std::string("CPL.") + c, Trim(wPar.De).empty() ? std::string() : std::to_string(CodigoCST(wPIS, wPar.De))) +
+          " and " + RestricaoSessao(prSessao, "CPL"));
+    }
+    if (FTipo2134.Pedido()) {
+      if (!Trim(FTipo2134.Para).empty() && SoNumeros(Trim(FTipo2134.Para)) != Trim(FTipo2134.Para))
+        throw Exception("Troca global recusada: tipo 2134 \"" + Trim(FTipo2134.Para) + "\" não é um número.");
+      const int wDe = Indice2134(FTipo2134.De);
+      FScriptUpdate.push_back("update " + TabelaSessao(GetTabelaMovimentoProd()) + " prod set prod.BDTIPO2134 = " +
+                              std::to_string(Indice2134(FTipo2134.Para)) + " where " +
+                              GetCondCampoInt("prod.BDTIPO2134", wDe == 0 ? std::string() : std::to_string(wDe)) +
+                              " and " + RestricaoSessao(prSessao, "prod"));
+    }
+  } catch (const Exception& e) {
+    FScriptUpdate.clear();
+    FMensagem = e.Message();
+    return false;
+  }
+  return ExecutaScriptSessao(prSessao);
+}
+
 void TTrocaGlobalEntradaMGR::ScriptC500(const char* prColuna, const std::string& prDe, const std::string& prPara,
                                         const std::string& prOnde) {
   const std::string wColuna = prColuna;
@@ -145,12 +189,6 @@ void TTrocaGlobalEntradaMGR::ScriptC500(const char* prColuna, const std::string&
 
 namespace uTrocaGlobalEntradaMGR_ {
 
-// The type 2134 a side stands for (below 1, or no number: 0).
-int Indice2134(const std::string& prTexto) {
-  const std::string d = SoNumeros(Trim(prTexto));
-  const int i = d.empty() || d != Trim(prTexto) ? -1 : std::stoi(d.substr(0, 9));
-  return i < 1 ? 0 : i;
-}
 
 // The company's columns the differential needs.
 struct TEmpresaDifAliq {

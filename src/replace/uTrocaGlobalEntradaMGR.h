@@ -51,6 +51,17 @@ public:
   void SetImportacaoDifAliqPR(TImportacaoDifAliqPR* prDifAliqPR) { FImportacaoDifAliqPR = prDifAliqPR; }
   void SetImportacao_TreeView(TUtilImportacao_Padrao_Treeview* prRevisao) { FImportacao_TreeView = prRevisao; }
 
+  // ---- import session ----
+  // The run over the incoming entries an import staged in session prSessao (TMP_OKA_EMP_TMOVENT_TEMP
+  // and its children), before the import's confirmation writes them: the CST of PIS and COFINS of
+  // the C500, those of the notes (D100, D500), the credit-base nature and the account of the notes
+  // (D100, D500, C500) and the type 2134 of the product lines, of the session's entries of the
+  // company and period, in the session tables only (a stored entry with the key of a staged one is
+  // never reached; no complement row is made). Any other pair (the entry date and FUNDAP among
+  // them) is refused with its line. Answers whether the run went through ("Troca realizada com
+  // sucesso!" in GetMensagem).
+  bool ExecuteSessaoImportacao(int prSessao);
+
 protected:
   void AlteraProdutos(TDAOFactory& prMovimento, TDAOFactory& prProdutos) override;
   void AjustaDiferencialAliquota(TDAOFactory& prMovimento, TDAOFactory& prItens) override;

@@ -180,7 +180,7 @@ void TTrocaGlobalLancamentoEntSaiMGR::ScriptOpInterna() {
 }
 
 std::string TTrocaGlobalLancamentoEntSaiMGR::ScriptConta(const std::string& prTabela, const std::string& prAlias,
-                                                        const TParTroca& prPar) {
+                                                        const TParTroca& prPar, const std::string& prRestricao) {
   if (Trim(prPar.Para).empty()) throw Exception("Troca global recusada: informe a conta que substitui a atual.");
   const std::string wPara = NumeroExigido(prPar.Para, "conta");
   const int wPlano = PlanoContasEmpresa();
@@ -192,9 +192,50 @@ std::string TTrocaGlobalLancamentoEntSaiMGR::ScriptConta(const std::string& prTa
                               ? "(" + GetCondCampoInt(c + "BDCODTPLA", std::string()) + " and " + c + "BDCODPLAPADRAO is null)"
                               : "(" + GetCondCampoInt(c + "BDCODTPLA", NumeroExigido(prPar.De, "conta")) + " and " + c +
                                     "BDCODPLAPADRAO = " + p + ")";
-  return "update " + prTabela + " " + prAlias + " set " + c + "BDCODTPLA = " + wPara + ", " + c + "BDCODPLAPADRAO = " + p +
-         " where " + wDe + " and " + c + "BDCODEMP = " + std::to_string(FEmpresa) + " and " +
-         GetWhereChaveBetween(prAlias, "BDCHAVE", true) + RestricaoLancamento(c + "BDCHAVE", tcaNenhum, false);
+  const std::string wSet = "update " + prTabela + " " + prAlias + " set " + c + "BDCODTPLA = " + wPara + ", " + c +
+                           "BDCODPLAPADRAO = " + p + " where " + wDe + " and ";
+  if (!prRestricao.empty()) return wSet + prRestricao;
+  return wSet + c + "BDCODEMP = " + std::to_string(FEmpresa) + " and " + GetWhereChaveBetween(prAlias, "BDCHAVE", true) +
+         RestricaoLancamento(c + "BDCHAVE", tcaNenhum, false);
+}
+
+// ---- import session
+
+bool TTrocaGlobalLancamentoEntSaiMGR::PedeTrocaForaDaSessao() const {
+  return AlgumPedido({&FModeloPar, &FEmitente, &FConsuFinal, &FOpInterna, &FFreteNFe, &FFreteCTe, &FNaturezaFrete,
+                      &FCSTICMSItem, &FCSTICMSProduto, &FCSTIPIProduto, &FMovFisico, &FBeneficioFiscal,
+                      &FContaProduto});
+}
+
+void TTrocaGlobalLancamentoEntSaiMGR::ScriptComplementosSessao(int prSessao) {
+  const std::string D100 = TabelaSessao(GetTabelaMovimentoD100()), D500 = TabelaSessao(GetTabelaMovimentoD500()),
+                    C500 = TabelaSessao(GetTabelaMovimentoC500());
+  auto wComplemento = [&](const std::string& prTabela, const std::string& prColuna, const std::string& prPara,
+                          const std::string& prDe) {
+    FScriptUpdate.push_back("update " + prTabela + " CPL set CPL." + prColuna + " = " + prPara + " where " +
+                            GetCondCampoInt("CPL." + prColuna, prDe) + " and " + RestricaoSessao(prSessao, "CPL"));
+  };
+  for (const bool wPIS : {true, false}) {
+    const TParTroca& wPar = wPIS ? FCSTPISD100 : FCSTCOFINSD100;
+    if (!wPar.Pedido()) continue;
+    const std::string wPara = Trim(wPar.Para).empty() ? std::string(" NULL ") : std::to_string(CodigoCST(wPIS, wPar.Para));
+    const std::string wDe = Trim(wPar.De).empty() ? std::string() : std::to_string(CodigoCST(wPIS, wPar.De));
+    for (const std::string& t : {D100, D500}) wComplemento(t, wPIS ? "BDCODCSTPIS" : "BDCODCSTCOF", wPara, wDe);
+  }
+  if (FNaturezaBCNotas.Pedido()) {
+    const std::string wDe = Trim(FNaturezaBCNotas.De).empty()
+                                ? std::string()
+                                : NumeroExigido(FNaturezaBCNotas.De, "natureza da base de crédito");
+    const std::string wPara = Trim(FNaturezaBCNotas.Para).empty()
+                                  ? std::string(" NULL ")
+                                  : NumeroExigido(FNaturezaBCNotas.Para, "natureza da base de crédito");
+    wComplemento(D100, CampoCodNaturezaBC(), wPara, wDe);
+    if (FTipoLancamento == tltEntrada)
+      for (const std::string& t : {D500, C500}) wComplemento(t, "BDCODNATBC", wPara, wDe);
+  }
+  if (FContaD100.Pedido())
+    for (const std::string& t : {D100, D500, C500})
+      FScriptUpdate.push_back(ScriptConta(t, "CPL", FContaD100, RestricaoSessao(prSessao, "CPL")));
 }
 
 void TTrocaGlobalLancamentoEntSaiMGR::IncluiRegistroC100_D100(const std::string& prTabela, const char* prModelos,

@@ -121,8 +121,22 @@ protected:
   // the digits typed.
   int CodigoCSTLote(bool prPIS, const std::string& prNumero);
 
-  // The account statement of a complement or product-line table prTabela (alias prAlias).
-  std::string ScriptConta(const std::string& prTabela, const std::string& prAlias, const TParTroca& prPar);
+  // The account statement of a complement or product-line table prTabela (alias prAlias); with
+  // prRestricao, over its rows of that restriction instead of the selected entries'.
+  std::string ScriptConta(const std::string& prTabela, const std::string& prAlias, const TParTroca& prPar,
+                          const std::string& prRestricao = {});
+
+  // ---- import session ----
+  // Whether a goods pair the session run does not take is asked (the header's model, issuer,
+  // final consumer and internal operation, the freights, the CST ICMS, CST IPI, account, physical
+  // movement and benefit of items and product lines: their status, derived rows and postings belong
+  // to the stored entries).
+  bool PedeTrocaForaDaSessao() const;
+  // The statements of the notes' complement pairs over session prSessao: the CST of PIS and COFINS
+  // of the D100 and D500, the credit-base nature of the D100 (and, for incoming entries, of the D500
+  // and C500) and the account of the notes in the D100, D500 and C500, of the rows the session's
+  // entries carry (no complement row is made; the consumer notes' C300/C350 are never staged).
+  void ScriptComplementosSessao(int prSessao);
 
 private:
   void ScriptModelo();

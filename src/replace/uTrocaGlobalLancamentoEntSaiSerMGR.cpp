@@ -1033,6 +1033,102 @@ bool TTrocaGlobalLancamentoEntSaiSerMGR::ExecuteImportacao(TDAOFactory* prMovime
 
 // ---- regeneration
 
+// ---- import session
+
+std::string TTrocaGlobalLancamentoEntSaiSerMGR::TabelaSessao(const std::string& prTabela) {
+  return TDAOFactory::NomeTabelaSessao(prTabela);
+}
+
+std::string TTrocaGlobalLancamentoEntSaiSerMGR::CondicaoCabecalhoSessao(int prSessao, const std::string& prAlias) {
+  const std::string p = prAlias + ".";
+  const std::string e = std::to_string(FEmpresa);
+  std::string w = "(" + p + "BDSESSAO = " + std::to_string(prSessao) + ") AND (" + p + "BDCODEMP = " + e + ")";
+  const std::string d = GetCampoData(prAlias);
+  for (const auto& [wData, wOp] : {std::pair<const TDateTime*, const char*>{&FDataIni, " >= "},
+                                   std::pair<const TDateTime*, const char*>{&FDataFim, " <= "}})
+    if (!wData->IsEmpty()) {
+      TTextoSQL t;
+      t.Data(*wData);
+      w += " AND (" + d + wOp + t.Texto() + ")";
+    }
+  if (FTipoLancamento == tltServicoEmitido) w += " AND (COALESCE(" + p + "BDTIPLAN, 0) = 0)";
+  if (FTipoLancamento == tltServicoRecebido) w += " AND (" + p + "BDTIPLAN = 1)";
+  if (FCODTERFiltro > 0) w += " AND (" + p + "BDCODTER = " + std::to_string(FCODTERFiltro) + ")";
+  if (!Trim(FCODNAT).empty())
+    w += " AND (" + p + "BDCHAVE IN (SELECT X.BDCHAVE FROM " + TabelaSessao(GetTabelaItens()) + " X WHERE X.BDSESSAO = " +
+         std::to_string(prSessao) + " AND X.BDCODEMP = " + e + " AND X.BDCODNAT = " + NumeroTroca(FCODNAT) + "))";
+  return w;
+}
+
+std::string TTrocaGlobalLancamentoEntSaiSerMGR::RestricaoSessao(int prSessao, const std::string& prAlias) {
+  const std::string p = prAlias + ".";
+  return "(" + p + "BDSESSAO = " + std::to_string(prSessao) + ") AND (" + p + "BDCODEMP = " + std::to_string(FEmpresa) +
+         ") AND (" + p + "BDCHAVE IN (SELECT H.BDCHAVE FROM " + TabelaSessao(GetTabelaMovimento()) + " H WHERE " +
+         CondicaoCabecalhoSessao(prSessao, "H") + "))";
+}
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::AlgumPedido(std::initializer_list<const TParTroca*> prPares) {
+  for (const TParTroca* p : prPares)
+    if (p->Pedido()) return true;
+  return false;
+}
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::IniciaSessao(int prSessao, const std::string& prDocumentos) {
+  FScriptUpdate.clear();
+  FMensagem.clear();
+  FQtdSelecionados = 0;
+  if (FEmpresa <= 0) throw Exception("Empresa não informada para a troca global.");
+  if (prSessao <= 0) {
+    FMensagem = "Troca global recusada: informe a sessão da importação dos " + prDocumentos + ".";
+    return false;
+  }
+  // The filters the session run does not apply refuse it rather than reach more entries than asked.
+  if (!Trim(FNUMDOCINI).empty() || !Trim(FNUMDOCFIM).empty() || !FDocumentosIniciais.empty() ||
+      !FParticipantesLista.empty() || FVlrIgualA > Currency() || FVlrMenorQue > Currency() ||
+      FVlrMaiorQue > Currency() || FPagamentoFiltro >= 0 || !Trim(FESPECIE).empty() || !Trim(FSERIE).empty() ||
+      !Trim(FSUBSERIE).empty() || FCheckSerie || FCheckSUBSERIE || FCODSITNFFiltro >= 0 ||
+      !Trim(FCODPRODFiltro).empty() || !Trim(FNCMPRODFiltro).empty()) {
+    FMensagem = "Troca global recusada: na sessão da importação só se filtra por empresa, período, participante e "
+                "natureza.";
+    return false;
+  }
+  // The pairs every kind has that the session run does not take (their status, postings and
+  // installments belong to the stored entries).
+  if (AlgumPedido({&FCFOP, &FSituacao, &FParticipante, &FPagamento, &FNaturezaRetencao, &FReceitaPIS, &FReceitaCOFINS,
+                   &FReceitaCSLL, &FReceitaINSS, &FNatRendPIS, &FNatRendCOFINS, &FNatRendCSLL, &FNatRendIRRF,
+                   &FImovelPR, &FContaBancariaPR, &FEspecie, &FSerie, &FSubSerie, &FCSTPIS, &FCSTCOFINS, &FProduto,
+                   &FSCP, &FMoeda, &FIndicadorObra, &FCNO, &FTipoServicoINSS, &FIncidenciaCPRB, &FEmpreendimento,
+                   &FObservacao}) ||
+      FLancamentoPRDe != FLancamentoPRPara || FTipoMovPRDe != FTipoMovPRPara) {
+    FMensagem = "Troca global recusada: essa troca não se aplica aos " + prDocumentos +
+                " da sessão da importação; troque-os depois de confirmada a importação.";
+    return false;
+  }
+  return true;
+}
+
+bool TTrocaGlobalLancamentoEntSaiSerMGR::ExecutaScriptSessao(int prSessao) {
+  const auto r = Conexao().ConsultaSQL("SELECT COUNT(*) FROM " + TabelaSessao(GetTabelaMovimento()) + " H WHERE " +
+                                       CondicaoCabecalhoSessao(prSessao, "H"));
+  FQtdSelecionados = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
+  if (FQtdSelecionados == 0) {
+    FScriptUpdate.clear();
+    FMensagem = "Nenhum lançamento encontrado para a troca.";
+    return true;
+  }
+  if (FScriptUpdate.empty()) {
+    FMensagem = "Nenhuma troca pedida.";
+    return false;
+  }
+  const std::string wErro = Executa_Script(FScriptUpdate);
+  if (!wErro.empty()) {
+    FMensagem = "Erro ao executar troca!\rErro: " + wErro;
+    return false;
+  }
+  FMensagem = "Troca realizada com sucesso!";
+  return true;
+}
+
 void TTrocaGlobalLancamentoEntSaiSerMGR::AposScript() {
   if (PodeAplicarPlanoCCAuto()) AplicaPlanoCCAutoBanco();
   if (!DeveRecontabilizar()) return;

@@ -5,6 +5,7 @@
 // COFINS, payment condition) with their status history, and the regeneration of the accounting of
 // the entries whose postings depend on what was replaced, in the run's transaction.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,27 @@ protected:
   virtual void SetDadosAuxiliaresEstaduais() {}
   // Whether the company is of the Simples Nacional (enrolment 1 or 2) at the run's reference.
   bool EmpresaSimplesNacional();
+
+  // ---- import session: the entries an import staged ("TMP_" + table + "_TEMP", keyed by BDSESSAO),
+  // replaced before the import's confirmation writes them. Only session tables are named: a stored
+  // entry that shares a key with a staged one is never reached; no status, posting or hold (the
+  // confirmation writes and posts what the session holds).
+  // The session table of a stored table.
+  static std::string TabelaSessao(const std::string& prTabela);
+  // The staged headers of session prSessao of the company, period and kind, under the participant
+  // and nature filters, over the header session table's alias prAlias.
+  std::string CondicaoCabecalhoSessao(int prSessao, const std::string& prAlias);
+  // The rows of a session table (alias prAlias) of session prSessao whose entry is one of those
+  // headers.
+  std::string RestricaoSessao(int prSessao, const std::string& prAlias);
+  // Starts a session run: the script and counts cleared; false, with the refusal in FMensagem, for no
+  // session or a filter the session run does not take.
+  bool IniciaSessao(int prSessao, const std::string& prDocumentos);
+  // The statements of FScriptUpdate run over the session, once its staged headers are counted (none:
+  // nothing runs); answers whether the run went through, its message in FMensagem.
+  bool ExecutaScriptSessao(int prSessao);
+  // The first of prPares that is asked (its line refuses the session run), or none.
+  static bool AlgumPedido(std::initializer_list<const TParTroca*> prPares);
 
   // The replacements applied to the current header row of a batch (in edit state) and its items.
   virtual void AplicaTrocaDao(TDAOFactory& prMovimento, TDAOFactory* prItens);

@@ -20,12 +20,25 @@ namespace escrita {
 
 namespace uTrocaGlobalServicoMGR_ {
 
-// The empty ISS rows of the entries of the restriction that have none, once in the script.
-void LinhasISSFaltantes(std::vector<std::string>& prScript, const std::string& prTabela, const std::string& prRestricao) {
-  const std::string w = "INSERT INTO " + prTabela + " (BDCODEMP, BDCHAVE) SELECT BDCODEMP, BDCHAVE from (SELECT "
-                        "mov.BDCODEMP, mov.BDCHAVE from OKA_EMP_TMOVSER mov left outer join " + prTabela +
-                        " iss on (iss.BDCODEMP = mov.BDCODEMP and iss.BDCHAVE = mov.BDCHAVE) where iss.BDCODEMP is null) "
-                        "where " + prRestricao;
+// The empty ISS rows of the entries of the restriction that have none, once in the script. With
+// prSessao the rows go to the session table beside the session's staged entries, and the
+// restriction is over their alias X.
+void LinhasISSFaltantes(std::vector<std::string>& prScript, const std::string& prTabela, const std::string& prRestricao,
+                        int prSessao = 0) {
+  std::string w;
+  if (prSessao > 0) {
+    const std::string t = TDAOFactory::NomeTabelaSessao(prTabela);
+    w = "INSERT INTO " + t + " (BDSESSAO, BDCODEMP, BDCHAVE) SELECT X.BDSESSAO, X.BDCODEMP, X.BDCHAVE from (SELECT "
+        "mov.BDSESSAO, mov.BDCODEMP, mov.BDCHAVE from " + TDAOFactory::NomeTabelaSessao("OKA_EMP_TMOVSER") +
+        " mov left outer join " + t + " iss on (iss.BDSESSAO = mov.BDSESSAO and iss.BDCODEMP = mov.BDCODEMP and "
+        "iss.BDCHAVE = mov.BDCHAVE) where mov.BDSESSAO = " + std::to_string(prSessao) + " and iss.BDCODEMP is null) X "
+        "where " + prRestricao;
+  } else {
+    w = "INSERT INTO " + prTabela + " (BDCODEMP, BDCHAVE) SELECT BDCODEMP, BDCHAVE from (SELECT "
+        "mov.BDCODEMP, mov.BDCHAVE from OKA_EMP_TMOVSER mov left outer join " + prTabela +
+        " iss on (iss.BDCODEMP = mov.BDCODEMP and iss.BDCHAVE = mov.BDCHAVE) where iss.BDCODEMP is null) "
+        "where " + prRestricao;
+  }
   if (std::find(prScript.begin(), prScript.end(), w) == prScript.end()) prScript.push_back(w);
 }
 
@@ -45,11 +58,14 @@ std::string ParaExigido(const TParTroca& prPar, const char* prCampo) {
 
 using namespace uTrocaGlobalServicoMGR_;
 
-void TTrocaISSBeloHorizonte::AddScriptUpdate(std::vector<std::string>& prScript, const std::string& prRestricao) const {
+void TTrocaISSBeloHorizonte::AddScriptUpdate(std::vector<std::string>& prScript, const std::string& prRestricao,
+                                             int prSessao) const {
   const std::string t = "OKA_EMP_TMOVSERBHISS";
+  const std::string wTabela = prSessao > 0 ? TDAOFactory::NomeTabelaSessao(t) + " X" : t;
   auto wUpdate = [&](const std::string& prColuna, const std::string& prValor, const std::string& prTeste) {
-    LinhasISSFaltantes(prScript, t, prRestricao);
-    prScript.push_back("UPDATE " + t + " SET " + prColuna + " = " + prValor + " where " + prTeste + " AND " + prRestricao);
+    LinhasISSFaltantes(prScript, t, prRestricao, prSessao);
+    prScript.push_back("UPDATE " + wTabela + " SET " + prColuna + " = " + prValor + " where " + prTeste + " AND " +
+                       prRestricao);
   };
   auto wLookup = [&](const char* prColuna, const TParTroca& prPar) {
     if (!prPar.Pedido()) return;
@@ -447,6 +463,68 @@ void TTrocaGlobalServicoMGR::ScriptServicos() {
   if (FISSBeloHorizonte) FISSBeloHorizonte->AddScriptUpdate(FScriptUpdate, wISS);
   if (FISSContagem) FISSContagem->AddScriptUpdate(FScriptUpdate, wISS);
   if (FISSRecife) FISSRecife->AddScriptUpdate(FScriptUpdate, wISS);
+}
+
+// ---- import session
+
+bool TTrocaGlobalServicoMGR::ExecuteSessaoImportacao(int prSessao) {
+  if (!IniciaSessao(prSessao, "serviços")) return false;
+  // Contagem's and Recife's data are not staged by any import (the confirmation copies none).
+  if ((FISSContagem && FISSContagem->CODTPREC.Pedido()) || (FISSRecife && FISSRecife->CODTPTRIB.Pedido())) {
+    FMensagem = "Troca global recusada: os dados do ISS de Contagem e de Recife não vêm na sessão da importação; "
+                "troque-os depois de confirmada a importação.";
+    return false;
+  }
+  // The Simples Nacional bases of the staged items follow the file's activity: the session keeps them.
+  if (FAtividade.Pedido() && EmpresaSimplesNacional()) {
+    FMensagem = "Troca global recusada: empresa do Simples Nacional; troque a atividade municipal depois de confirmada "
+                "a importação.";
+    return false;
+  }
+  const int s = prSessao;
+  const std::string H = TabelaSessao(GetTabelaMovimento()), I = TabelaSessao(GetTabelaItens()),
+                    P = TabelaSessao(GetTabelaMovimentoProd());
+  auto wDe = [](const TParTroca& prPar, const char* prCampo) {
+    return Trim(prPar.De).empty() ? std::string() : NumeroExigido(prPar.De, prCampo);
+  };
+  try {
+    if (FCidade.Pedido())
+      FScriptUpdate.push_back("UPDATE " + H + " MOV SET MOV.BDCODCID = " + NumeroExigido(FCidade.Para, "cidade") +
+                              " WHERE " + GetCondCampoInt("MOV.BDCODCID", wDe(FCidade, "cidade")) + " AND " +
+                              CondicaoCabecalhoSessao(s, "MOV"));
+    if (FAtividade.Pedido()) {
+      const std::string d = SoNumeros(Trim(FAtividade.Para));
+      if (!d.empty() && d == Trim(FAtividade.Para) && std::stoll(d.substr(0, 18)) > 0)
+        FScriptUpdate.push_back("UPDATE " + I + " i SET BDCODATVM = " + NumeroExigido(FAtividade.Para, "atividade municipal") +
+                                " WHERE " + GetCondCampoInt("i.BDCODATVM", wDe(FAtividade, "atividade municipal")) +
+                                " AND " + RestricaoSessao(s, "i"));
+    }
+    if (FCodRecIR.Pedido())
+      FScriptUpdate.push_back("UPDATE " + I + " i SET BDCODREC = " + NumeroExigido(FCodRecIR.Para, "código de receita do IR") +
+                              " WHERE " + GetCondCampoInt("i.BDCODREC", wDe(FCodRecIR, "código de receita do IR")) +
+                              " AND " + RestricaoSessao(s, "i"));
+    if (FModeloPar.Pedido()) {
+      const bool wDeVazio = Trim(FModeloPar.De).empty();
+      const std::string wPara = Trim(FModeloPar.Para).empty() ? std::string("NULL") : NumeroExigido(FModeloPar.Para, "modelo");
+      FScriptUpdate.push_back("UPDATE " + H + " MOV SET MOV.BDMODELO = " + wPara + " WHERE " +
+                              (wDeVazio ? std::string("(MOV.BDMODELO IS NULL)")
+                                        : "(MOV.BDMODELO = " + NumeroExigido(FModeloPar.De, "modelo") + ")") +
+                              " AND " + CondicaoCabecalhoSessao(s, "MOV"));
+    }
+    if (FOrigemCredito.Pedido()) {
+      const std::string wPara = Trim(FOrigemCredito.Para).empty() ? std::string("Null")
+                                                                  : NumeroExigido(FOrigemCredito.Para, "origem do crédito");
+      FScriptUpdate.push_back("UPDATE " + P + " p SET BDIND_ORIG_CRED = " + wPara + " WHERE " +
+                              GetCondCampoInt("p.BDIND_ORIG_CRED", wDe(FOrigemCredito, "origem do crédito")) + " AND " +
+                              RestricaoSessao(s, "p"));
+    }
+    if (FISSBeloHorizonte) FISSBeloHorizonte->AddScriptUpdate(FScriptUpdate, RestricaoSessao(s, "X"), s);
+  } catch (const Exception& e) {
+    FScriptUpdate.clear();
+    FMensagem = e.Message();
+    return false;
+  }
+  return ExecutaScriptSessao(s);
 }
 
 }  // namespace escrita

@@ -18,7 +18,9 @@ namespace escrita {
 class TTrocaISSBeloHorizonte {
 public:
   TParTroca CODTPNE, CODMOD, CODEXISSQN, CODREGESPT, TipoRecISSQN, CODTER, CODCID, CODMOTCAN;
-  void AddScriptUpdate(std::vector<std::string>& prScript, const std::string& prRestricao) const;
+  // Appends the statements over the entries of prRestricao; with prSessao, over the rows of that
+  // import session (its session table, aliased X in prRestricao).
+  void AddScriptUpdate(std::vector<std::string>& prScript, const std::string& prRestricao, int prSessao = 0) const;
 };
 
 // Contagem's receipt type (OKA_EMP_TMOVSERDEISS.BDCODTPREC), an index; de 0 stands for none.
@@ -57,6 +59,16 @@ public:
   TTrocaISSBeloHorizonte& InicializaISSBeloHorizonte();
   TTrocaISSContagem& InicializaISSContagem();
   TTrocaISSRecife& InicializaISSRecife();
+
+  // ---- import session ----
+  // The run over the service entries an import staged in session prSessao (TMP_OKA_EMP_TMOVSER_TEMP
+  // and its children), before the import's confirmation writes them: the city, model, municipal
+  // activity (not for a Simples Nacional company), IR revenue code, origin of credit and Belo
+  // Horizonte's ISS data of the session's entries of the company, period and kind, in the session
+  // tables only (a stored entry with the key of a staged one is never reached). Any other pair, and
+  // Contagem's and Recife's data (no import stages them), is refused with its line. Answers whether
+  // the run went through ("Troca realizada com sucesso!" in GetMensagem).
+  bool ExecuteSessaoImportacao(int prSessao);
 
 protected:
   void AddScriptUpdate() override;
