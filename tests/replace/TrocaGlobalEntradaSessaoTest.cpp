@@ -36,8 +36,8 @@ using namespace escrita;
 
 namespace TrocaGlobalEntradaSessaoTest_ {
 
-const char* const cEmpresa = "11222333000181";  // company 1
-const char* const cOutra = "44555666000262";    // company 2
+const char* const cCnpjEmpresa = "11222333000181";  // company 1
+const char* const cCnpjOutra = "44555666000262";    // company 2
 const char* const cDistribuidora = "12345678000438";
 
 using teste::NotaEnergia;
@@ -72,7 +72,7 @@ protected:
     FPasta = mkdtemp(wModelo);
     TPackagesUtil::RemoveTodasTelas();
     SQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
-    for (const auto& [e, c] : {std::pair{1, cEmpresa}, std::pair{2, cOutra}})
+    for (const auto& [e, c] : {std::pair{1, cCnpjEmpresa}, std::pair{2, cCnpjOutra}})
       SQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODCID, BDCODUF) VALUES (" + std::to_string(e) +
           ", 'Empresa', '" + c + "', 3550308, 26)");
     for (int e : {1, 2})
@@ -166,15 +166,15 @@ TEST_F(TrocaGlobalEntradaSessao, NotasDeEnergiaEComunicacaoDaSessaoAntesDaConfir
                                     NotaEnergia("62", cDistribuidora, prDest, prNumero + 10, {cLinhas[0]})};
   };
   // Stored before the run: an electricity note of the company, and the other company's notes.
-  Importa(1, {NotaEnergia("66", cDistribuidora, cEmpresa, 400, {cLinhas[1]})});
-  Importa(2, {NotaEnergia("66", cDistribuidora, cOutra, 401, {cLinhas[0]})});
+  Importa(1, {NotaEnergia("66", cDistribuidora, cCnpjEmpresa, 400, {cLinhas[1]})});
+  Importa(2, {NotaEnergia("66", cDistribuidora, cCnpjOutra, 401, {cLinhas[0]})});
   ConfereLivros();
   const auto wGuardadas1 = Notas(1), wGuardadas2 = Notas(2);
   ASSERT_EQ(wGuardadas1.size(), 1u) << ::testing::PrintToString(wGuardadas1);
   const auto wTipos1 = Tipos2134(1);
 
   std::vector<std::string> wVisto;
-  Importa(1, wNotas(cEmpresa, 500), [&](int prSessao) {
+  Importa(1, wNotas(cCnpjEmpresa, 500), [&](int prSessao) {
     for (const auto& l : Notas(1, prSessao)) wVisto.push_back("antes " + l);
     for (const auto& l : Tipos2134(1, prSessao)) wVisto.push_back("antes 2134 " + l);
     // The staged entries' provisional keys are those of stored entries: the company's own note, and
@@ -243,7 +243,7 @@ TEST_F(TrocaGlobalEntradaSessao, NotasDeEnergiaEComunicacaoDaSessaoAntesDaConfir
   EXPECT_EQ(Tipos2134(1), (std::vector<std::string>{"400|1|-", "500|1|2", "500|1|2", "510|1|2"}));
   // The other company's same notes with CST 50.
   std::vector<std::string> wOutras;
-  for (const auto& n : wNotas(cOutra, 500)) wOutras.push_back(ComCST50(n));
+  for (const auto& n : wNotas(cCnpjOutra, 500)) wOutras.push_back(ComCST50(n));
   Importa(2, wOutras);
   ConfereLivros();
   auto wDoArquivo = [&](int prEmp) {
