@@ -25,8 +25,8 @@ public:
   TLinhasLidasSintegra(const TLinhasLidasSintegra&) = delete;
   TLinhasLidasSintegra& operator=(const TLinhasLidasSintegra&) = delete;
 
-  // Opens prArquivo and finds its lines (the last blank ones left out, a line's CR LF or LF not
-  // part of it); throws when the file cannot be read.
+  // Opens prArquivo and finds its lines (the last blank ones left out, each without its CR LF or
+  // LF); throws when the file cannot be read.
   void Abre(const std::string& prArquivo);
   // Lets the file and every place go (no line after it).
   void Fecha();
