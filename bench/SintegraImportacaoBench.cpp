@@ -9,8 +9,8 @@
 // against the rows per second the import stored, their ratio, a digest of the rows stored and the
 // peak memory; then the same for a file ten times larger in another company, and how much the peak
 // grew: in all, and as the program's heap per line added, beside the file's own bytes per line (the
-// import holds the file's lines for the whole run, so that it can go back to them; that much grows
-// with the file by design).
+// import reads the lines from the file whenever it goes back to them, holding only where each one
+// starts).
 // Each run's peak is its own (the system's high-water mark is brought down before each import, so
 // that the small run's floor does not count in the large run's peak), told apart as the program's
 // heap at its peak and the database engine's memory from its monitoring tables: what it holds at
@@ -248,14 +248,14 @@ int main(int argc, char** argv) {
     std::printf("memória: de %lld para %lld linhas o pico do heap do programa cresceu %.1f MB e o máximo do motor do "
                 "banco %.1f MB\n",
                 wLidasRodada[0], wLidasRodada[1], wHeaps[1] - wHeaps[0], wMotor[1] - wMotor[0]);
-    // What the larger file adds, a line at a time: the heap beside the file's own text, which the
-    // import keeps as its lines until the end.
+    // What the larger file adds, a line at a time: the heap beside the file's own text (the import
+    // reads each line from the file when it comes to it, so none of that text need stay).
     const double wMaisLinhas = static_cast<double>(wLidasRodada[1] - wLidasRodada[0]);
     const double wHeapPorLinha = wMaisLinhas > 0 ? (wHeaps[1] - wHeaps[0]) * 1048576.0 / wMaisLinhas : 0.0;
     const double wArquivoPorLinha =
         wMaisLinhas > 0 ? static_cast<double>(wBytesRodada[1] - wBytesRodada[0]) / wMaisLinhas : 0.0;
     std::printf("memória: o pico cresceu %.1f MB de %lld para %lld linhas; o heap do programa, %.0f bytes por linha a "
-                "mais, dos quais o texto do arquivo (guardado por toda a importação) tem %.0f bytes por linha\n",
+                "mais (o texto do arquivo tem %.0f bytes por linha)\n",
                 wPicos[1] - wPicos[0], wLidasRodada[0], wLidasRodada[1], wHeapPorLinha, wArquivoPorLinha);
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();

@@ -304,14 +304,19 @@ void TImportacaoLancamentoSaida::SetCidade() {
   TConexaoBanco& c = FDAOLancPadrao->Conexao();
   int wCid = 0;
   if (FCodCidadeLay >= 1) {
-    // The city whose code, federal code or IBGE code (in that order) is the number.
+    // The city whose code, federal code or IBGE code (in that order) is the number; a number found
+    // once is not looked up again in the run (one not found is, as the run may register it).
+    const auto wAchada = FCidadesPorNumero.find(FCodCidadeLay);
+    if (wAchada != FCidadesPorNumero.end()) wCid = wAchada->second;
     for (const char* wCampo : {"BDCODCID", "BDCODFED", "BDCODIBGE"}) {
+      if (wAchada != FCidadesPorNumero.end()) break;
       TTextoSQL w("SELECT FIRST 1 BDCODCID FROM TCIDADE WHERE ");
       w.Identificador(wCampo);
       w << " = " << FCodCidadeLay << " ORDER BY BDCODCID";
       const Variant v = c.ValorSQL(w.Texto());
       if (!v.IsNull()) {
         wCid = static_cast<int>(v.AsInt64Def());
+        if (wCid > 0) FCidadesPorNumero[FCodCidadeLay] = wCid;
         break;
       }
     }

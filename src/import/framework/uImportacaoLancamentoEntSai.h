@@ -140,6 +140,9 @@ private:
            FVLRTOTCOFINSSTLay = Currency(-1), FVLRTOTOUTLay = Currency(-1);
   Currency FRetINSS = Currency(-1);
   std::map<int, int> FListaCidadesParticipantes;
+  // The registered city each number of SetCodCidadeLay was found as (code, federal or IBGE code),
+  // read once per run: a city is not removed while documents are imported.
+  std::map<int, int> FCidadesPorNumero;
   Currency FVALORNOTALay = Currency(-1);
 };
 

@@ -402,7 +402,17 @@ void TImportacaoLancamentoPadrao::SetDadosTerceiros() {
       FDAOTerceiroNaBase = TTERCEIROMGR::CreateMgr(this, false);
       FDAOTerceiroNaBase->SetCompentencia(ReferenciaData(FDataEmissaoLay));
     }
-    if (FCodTerLay > 0 || wTemCNPJ) {
+    const auto wVisto = FCodTerLay > 0 ? FTerceirosNaBase.end() : FTerceirosNaBase.find(FCNPJTerLay);
+    if (wVisto != FTerceirosNaBase.end()) {
+      wAchou = true;
+      const TTerceiroNaBase& r = wVisto->second;
+      FCodTer = r.Codigo;
+      FNomeTer = r.Nome;
+      FCNPJTer = r.CNPJ;
+      FCodPaisTer = r.Pais;
+      FUFTer = SiglaUFCidade(r.Cidade);
+      if (r.Cidade > 0) FCodCid = r.Cidade;
+    } else if (FCodTerLay > 0 || wTemCNPJ) {
       // The file's document reaches the statement only as a quoted literal.
       TTextoSQL w("select * from VW_TTERCEIRO where ");
       if (FCodTerLay > 0) {
@@ -448,6 +458,7 @@ void TImportacaoLancamentoPadrao::SetDadosTerceiros() {
         const int wCid = TDAOFactory::CampoInteiro(t, "BDCODCID"_dao);
         FUFTer = SiglaUFCidade(wCid);
         if (wCid > 0) FCodCid = wCid;
+        if (FCodTerLay <= 0) FTerceirosNaBase[FCNPJTerLay] = {FCodTer, FCodPaisTer, wCid, FNomeTer, FCNPJTer};
       }
     }
   } else if (FAltCodTerLay == -1 && wTemCNPJ) {

@@ -293,6 +293,13 @@ protected:
   std::string FDocumentoNaBase;
   std::vector<int> FCodigosDocumentoNaBase;
   bool FDocumentoNaBaseLido = false;
+  // What a note takes of the registered participant each document was found as, read once per run
+  // (a document not found is looked up again: the run may register it).
+  struct TTerceiroNaBase {
+    int Codigo = 0, Pais = 0, Cidade = 0;
+    std::string Nome, CNPJ;
+  };
+  std::map<std::string, TTerceiroNaBase> FTerceirosNaBase;
   TPlano_PagamentoMGR* FDAOPlanoPagamento = nullptr;
   bool FPlanoAcoesProprio = false;
   int FDAOIntEmpCodEmp = -1, FDAOIntEmpRef = -1;

@@ -418,23 +418,20 @@ bool TXMLImportNFe::ExisteNotaSemChave(const std::string& prChave, bool prSaida)
   const std::string k = TChaveNFE::SemSinais(prChave);
   if (k.size() != 44) return false;
   const std::string wEmitente = k.substr(6, 14);
-  TTextoSQL q("SELECT FIRST 1 1 FROM ");
-  if (prSaida)
-    q << "OKA_EMP_TMOVSAI";
-  else
-    q << "OKA_EMP_TMOVENT";
-  q << " L LEFT JOIN TTERCEIRO T ON T.BDCODTER = L.BDCODTER WHERE L.BDCODEMP = " << FCodEmp
-    << " AND COALESCE(TRIM(L.BDCHAVENFE), '') = '' AND L.BDMODELO = " << std::stoi(k.substr(20, 2))
-    << " AND L.BDNUMDOCINI = ";
-  q.Literal(std::to_string(std::stoll(k.substr(25, 9))));
-  q << " AND COALESCE(TRIM(L.BDSERIE), '') = ";
-  q.Literal(std::to_string(std::stoi(k.substr(22, 3))));
+  // Asked for every note of a run: prepared once, with the note's values as parameters.
+  std::string wSQL = std::string("SELECT FIRST 1 1 FROM ") + (prSaida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT") +
+                     " L LEFT JOIN TTERCEIRO T ON T.BDCODTER = L.BDCODTER WHERE L.BDCODEMP = ? AND "
+                     "COALESCE(TRIM(L.BDCHAVENFE), '') = '' AND L.BDMODELO = ? AND L.BDNUMDOCINI = ? AND "
+                     "COALESCE(TRIM(L.BDSERIE), '') = ?";
+  std::vector<Variant> wValores{Variant(FCodEmp), Variant(std::stoi(k.substr(20, 2))),
+                                Variant(std::to_string(std::stoll(k.substr(25, 9)))),
+                                Variant(std::to_string(std::stoi(k.substr(22, 3))))};
   // The issuer: the company for its own notes, else the participant.
   if (wEmitente != FCNPJEmpresa) {
-    q << " AND T.BDCGCTER = ";
-    q.Literal(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wEmitente));
+    wSQL += " AND T.BDCGCTER = ?";
+    wValores.emplace_back(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wEmitente));
   }
-  return !TConexaoBanco::Atual().ConsultaSQL(q.Texto()).empty();
+  return !TConexaoBanco::Atual().ConsultaRepetida(wSQL, wValores).empty();
 }
 
 std::vector<std::string> TXMLImportNFe::GetDadosNotasCanceladas() {

@@ -346,29 +346,9 @@ void TImportacaoSintegraMgr::Aviso(const std::string& prMensagem) {
 // ---- The file --------------------------------------------------------------------------------------
 
 void TImportacaoSintegraMgr::LeArquivo() {
-  FLinhas.clear();
   FQtdLinhas = 0;
-  const std::string wArquivo = GetArquivo();
-  std::ifstream f(wArquivo, std::ios::binary | std::ios::ate);
-  if (!f) throw Exception("Arquivo não encontrado: " + wArquivo + ".");
-  // The bytes once, then the text once (the bytes go first): the file is held as its lines only.
-  std::string wBytes(static_cast<size_t>(std::max<std::streamoff>(f.tellg(), 0)), '\0');
-  f.seekg(0);
-  f.read(wBytes.data(), static_cast<std::streamsize>(wBytes.size()));
-  wBytes.resize(static_cast<size_t>(std::max<std::streamsize>(f.gcount(), 0)));
-  // UTF-8 when the bytes are valid UTF-8, else WIN1252.
-  std::string wTexto = DecodeText(wBytes, teAuto);
-  std::string().swap(wBytes);
-  FLinhas.reserve(static_cast<size_t>(std::count(wTexto.begin(), wTexto.end(), '\n')) + 1);
-  for (size_t i = 0; i < wTexto.size();) {
-    size_t j = wTexto.find('\n', i);
-    if (j == std::string::npos) j = wTexto.size();
-    std::string l = wTexto.substr(i, j - i);
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    FLinhas.push_back(std::move(l));
-    i = j + 1;
-  }
-  while (!FLinhas.empty() && Trim(FLinhas.back()).empty()) FLinhas.pop_back();
+  // The lines' places only: each line is read from the file when the run comes to it.
+  FLinhas.Abre(GetArquivo());
   FQtdLinhas = static_cast<int>(FLinhas.size());
 }
 
@@ -379,7 +359,8 @@ void TImportacaoSintegraMgr::LiberaLeitura() {
     T().swap(c);
   };
   wLibera(FListaRegistro50);
-  wLibera(FLinhas);
+  wLibera(FListaRegistro50Texto);
+  FLinhas.Fecha();
   wLibera(FLinhaLida);
   wLibera(FLinhas5153DaNota);
   wLibera(FUltima50DaNota);
@@ -530,10 +511,10 @@ void TImportacaoSintegraMgr::ConfereLinhas() {
               " que o registro 90 não declara.");
   }
   // The refused lines and every line of their notes left out: nothing of those notes is read.
-  for (size_t i : wLinhasRecusadas) FLinhas[i].clear();
+  for (size_t i : wLinhasRecusadas) FLinhas.Limpa(i);
   if (!wRecusadas.empty())
-    for (std::string& l : FLinhas)
-      if (!l.empty() && wRecusadas.count(Nota(l, Tipo(l), nullptr))) l.clear();
+    for (size_t i = 0; i < FLinhas.size(); ++i)
+      if (const std::string l = FLinhas[i]; !l.empty() && wRecusadas.count(Nota(l, Tipo(l), nullptr))) FLinhas.Limpa(i);
 }
 
 // ---- The managers of a run ------------------------------------------------------------------------
@@ -819,6 +800,7 @@ void TImportacaoSintegraMgr::Execute() {
   FNotasAbertas.clear();
   FRCLanSai = FPacotesSaidasEnviados = 0;
   FListaRegistro50.clear();
+  FListaRegistro50Texto.clear();
   FNotasRegistro50.clear();
   FNotasRegistro76.clear();
   // Both running numbers of the inventory start at 0 each run (keys and links of one run).
@@ -1355,8 +1337,24 @@ int TImportacaoSintegraMgr::SetDadosLancamento(const TNota& r, bool prEntrada) {
   return wDAO->FieldByName("BDCHAVE").AsInteger();
 }
 
+bool TImportacaoSintegraMgr::Registro50Importado(const std::string& prLinha) const {
+  if (FListaRegistro50Texto.count(prLinha)) return true;
+  const auto it = FListaRegistro50.find(std::hash<std::string>()(prLinha));
+  if (it == FListaRegistro50.end()) return false;
+  return std::any_of(it->second.begin(), it->second.end(),
+                     [&](int i) { return FLinhas[static_cast<size_t>(i)] == prLinha; });
+}
+
+void TImportacaoSintegraMgr::MarcaRegistro50(const std::string& prLinha) {
+  // The line the run stands on is found again in the file; another is kept as its text.
+  if (FIndice >= 0 && FLinhas[static_cast<size_t>(FIndice)] == prLinha)
+    FListaRegistro50[std::hash<std::string>()(prLinha)].push_back(FIndice);
+  else
+    FListaRegistro50Texto.insert(prLinha);
+}
+
 void TImportacaoSintegraMgr::SetRegistro50(const std::string& prLinha) {
-  if (FListaRegistro50.count(prLinha)) return;
+  if (Registro50Importado(prLinha)) return;
   const std::string wCFOP = GetCampoTXT(prLinha, 52, 55);
   const bool wEntrada = !Saida(wCFOP);
   if (!GetCheckBoxChecked(wEntrada ? FEditckEntrada : FEditckSaida)) return;
@@ -1399,7 +1397,7 @@ int TImportacaoSintegraMgr::SetCabecalhoNota(const TNota& r, bool prEntrada, con
 }
 
 void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int prChave, bool prEntrada) {
-  FListaRegistro50.insert(prLinha);
+  MarcaRegistro50(prLinha);
   const int wNat = Natureza(GetCampoTXT(prLinha, 52, 55));
   const std::string wModelo = prLinha.size() >= 42 ? prLinha.substr(40, 2) : GetCampoTXT(prLinha, 41, 42);
   const int wNum = Inteiro(GetCampoTXT(prLinha, 46, 51));
@@ -2367,19 +2365,12 @@ void TImportacaoSintegraMgr::EstagiaRegistro54() {
     while (wFim < n && Tipo(FLinhas[static_cast<size_t>(wFim)]) == 54) ++wFim;
     FProdutosAux.reserve(FProdutosAux.size() + static_cast<size_t>(wFim - FIndice));
   }
-  // A line staged, only its type is read again (the loop passes over the run by it): the rest of it
-  // is let go, so that the file's product lines are held once, as rows.
-  auto wLibera = [this](int prIndice) {
-    std::string wTipo("54");
-    FLinhas[static_cast<size_t>(prIndice)].swap(wTipo);
-  };
   for (; FIndice < n; ++FIndice) {
     const std::string& l = FLinhas[static_cast<size_t>(FIndice)];
     // A line refused with its note is left empty: the run goes on past it.
     if (l.empty()) continue;
     if (Trim(l).empty() || Tipo(l) != 54) break;
     EstagiaLinha54(l, wOrdemPro);
-    wLibera(FIndice);
   }
   FProdutoGravado.assign(FProdutosAux.size(), false);
   for (size_t i = 0; i < FProdutosAux.size(); ++i) {

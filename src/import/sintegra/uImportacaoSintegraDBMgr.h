@@ -19,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "import/sintegra/uLinhasLidasSintegra.h"
 #include "platform/kvt/dao/Importacao_EmpresaDataIniFim_Torvane_MGR.h"
 #include "platform/rtl/Currency.h"
 
@@ -420,7 +421,8 @@ private:
   bool FCarregou61 = false;
   std::string FCNPJTer_Reg61, FIETer_Reg61, FUFTer_Reg61;
 
-  std::vector<std::string> FLinhas;
+  // The file's lines, read from it when asked for (only their places are held).
+  TLinhasLidasSintegra FLinhas;
   int FIndice = 0, FTipoRegistro = 0, FIndicePri50 = 0;
   bool FPularReg50_53 = true, FCarregouProdutosAux = false;
   std::vector<TProdutoSintegra> FProdutosAux;
@@ -468,8 +470,12 @@ private:
   // The Simples Nacional bases of the session's exits and readings (a company that opts for it).
   bool EmpresaOptanteSimples();
   void CriaLancamentosSimplesNacional();
-  // The register 50 lines already imported: views of the file's lines, which live as long as them.
-  std::unordered_set<std::string_view> FListaRegistro50;
+  // The register 50 lines already imported, by the hash of their text: the lines of the file they
+  // are (compared again as the file gives them), and the text of any other.
+  std::unordered_map<size_t, std::vector<int>> FListaRegistro50;
+  std::unordered_set<std::string> FListaRegistro50Texto;
+  bool Registro50Importado(const std::string& prLinha) const;
+  void MarcaRegistro50(const std::string& prLinha);
   std::unordered_set<std::string> FNotasGravadas;
   // The company's stored notes dated inside the run's period, by direction ("E"/"S"), model,
   // series, number, date and document, read once a run at the first note (NotaGravada).

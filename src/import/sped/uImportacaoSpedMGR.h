@@ -570,6 +570,9 @@ public:
   std::map<std::string, std::string> FParticipantesImportados, FParticipantesImportadosIE;
   // The city (national code, COD_MUN) of each participant code of the file's 0150 lines.
   std::map<std::string, int> FParticipantesImportadosMun;
+  // The registered city of each national code those lines named, once found (a city is not removed
+  // while a file is imported; one not found yet is looked up again, as the run may register it).
+  std::map<int, int> FCidadesPorCodigoMun;
   std::map<std::string, int> FListaNCM, FListaCodEx;
   // The registry code each file code of the pass was staged (or found) under.
   std::map<std::string, int> FCodigosParticipantesArquivo;

@@ -235,8 +235,9 @@ void TImportacaoSpedMGR::SetDadosLancamento(bool prValidaExtemporanea) {
     } else if (auto m = FParticipantesImportadosMun.find(r->FCodTerLay); m != FParticipantesImportadosMun.end() && m->second > 0) {
       // An exit is of the city its participant's 0150 names, as its note gives it (a city this run
       // registers with the participant among them).
-      if (const int wCid = TCidadeMGR::GetCodigoCidade(TConexaoBanco::Atual(), m->second, "", ""); wCid > 0)
-        FImportacaoLancamentoSaida->SetCodCidadeLay(wCid);
+      int& wCid = FCidadesPorCodigoMun[m->second];
+      if (wCid <= 0) wCid = TCidadeMGR::GetCodigoCidade(TConexaoBanco::Atual(), m->second, "", "");
+      if (wCid > 0) FImportacaoLancamentoSaida->SetCodCidadeLay(wCid);
     }
   }
   w->SetRegistro(false, false);

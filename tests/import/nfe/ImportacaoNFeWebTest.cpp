@@ -451,6 +451,30 @@ TEST_F(ImportacaoNFeWeb, ANoteByKeyGivesTheRowsOfItsFileAndASecondRunAddsNothing
   ConfereLivros();
 }
 
+// An entry stored without its access key (typed, or read from a file that has none) is the note of
+// a file with its model, series and number from the same issuer: that file adds nothing; another
+// number, or the same number of another issuer, is imported.
+TEST_F(ImportacaoNFeWeb, AnEntryStoredWithoutItsKeyIsFoundByModelSeriesNumberAndIssuer) {
+  ImportaXML(1, {NotaDeCompra(cEmpresa, 501)});
+  ASSERT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), 1);
+  FBanco.Conexao().ExecSQL("update OKA_EMP_TMOVENT set BDCHAVENFE = null where BDCODEMP = 1");
+  TNota wOutroEmitente = NotaDeCompra(cEmpresa, 501);
+  wOutroEmitente.Emit = cOutra;
+  const struct {
+    const char* Caso;
+    TNota Nota;
+    long long Entradas;
+  } cCasos[] = {{"the same note", NotaDeCompra(cEmpresa, 501), 1},
+                {"another number", NotaDeCompra(cEmpresa, 502), 2},
+                {"the same number of another issuer", wOutroEmitente, 3},
+                {"the same note once more", NotaDeCompra(cEmpresa, 501), 3}};
+  for (const auto& c : cCasos) {
+    ImportaXML(1, {c.Nota});
+    EXPECT_EQ(Conta("OKA_EMP_TMOVENT where BDCODEMP = 1"), c.Entradas) << c.Caso;
+  }
+  ConfereLivros();
+}
+
 // An export to a buyer abroad, known by its foreign id only: by key (twice) and from its file in
 // another company, the exit names the same participant, registered once without a document in
 // the state "EX"; the exits' rows are the same by either path.

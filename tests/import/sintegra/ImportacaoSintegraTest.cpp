@@ -5,6 +5,7 @@
 // 54, a failing line and an empty run.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,6 +36,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
+#include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -204,9 +206,15 @@ protected:
   // Runs the import of the lines for company 12 in March 2024 with every option on except those
   // switched off.
   void Importa(const std::vector<std::string>& prLinhas, bool prProdutos = true, bool prEntradas = true) {
+    std::string wTexto;
+    for (const auto& l : prLinhas) wTexto += l + "\r\n";
+    ImportaTexto(wTexto, prProdutos, prEntradas);
+  }
+  // The same with the file's bytes as given (its encoding and line breaks).
+  void ImportaTexto(const std::string& prBytes, bool prProdutos = true, bool prEntradas = true) {
     const std::string a = (FPasta / "sintegra.txt").string();
     std::ofstream f(a, std::ios::binary);
-    for (const auto& l : prLinhas) f << l << "\r\n";
+    f << prBytes;
     f.close();
     FTela = std::make_unique<TComponent>(nullptr);
     FImp = TImportacaoSintegraMgr::CreateMgr(FTela.get());
@@ -1280,6 +1288,102 @@ TEST_F(ImportacaoSintegra, ProductRegistryOfRegister75AndTheItemTypeOfItsProduct
   FCadastro = false;
   Importa({Reg10(cEmpresa), n.Texto(), p.Texto(), cReg90});
   EXPECT_TRUE(FImp->GetProdutoDAO()->IsEmpty());
+}
+
+// The lines of a file as the import reads them, whatever its encoding and line breaks: the file is
+// read again from disk line by line, through the few blocks kept of it.
+TEST(LinhasLidasSintegra, TheLinesAreThoseOfTheDecodedFileWhateverItsEncodingAndLineBreaks) {
+  const struct {
+    const char* Caso;
+    std::string Bytes;
+    std::vector<std::string> Linhas;
+  } cCasos[] = {
+      {"CR LF", "10A\r\n50B\r\n", {"10A", "50B"}},
+      {"LF, no break at the end", "10A\n50B", {"10A", "50B"}},
+      {"a blank line inside stays, blank lines at the end go", "10A\n\n50B\r\n\r\n  \r\n", {"10A", "", "50B"}},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" "75A\xC3\xA7\xC3\xBA\n90", {"75A\xC3\xA7\xC3\xBA", "90"}},
+      {"Windows-1252", "75A\xC7\xDA\r\n90\r\n", {"75A\xC3\x87\xC3\x9A", "90"}},
+      {"UTF-8 but for one line further down", "75\xC3\xA7\n75\xE7\n", {"75\xC3\x83\xC2\xA7", "75\xC3\xA7"}},
+      {"UTF-16 with its mark", std::string("\xFF\xFE" "1\0" "0\0\r\0\n\0" "9\0" "0\0", 14), {"10", "90"}},
+      {"empty", "", {}},
+      {"only blank lines", "\r\n \r\n", {}},
+  };
+  const auto wArquivo = std::filesystem::temp_directory_path() / ("linhas-sintegra-" + std::to_string(::getpid()) + ".txt");
+  for (const auto& c : cCasos) {
+    std::ofstream(wArquivo, std::ios::binary) << c.Bytes;
+    TLinhasLidasSintegra l;
+    l.Abre(wArquivo.string());
+    std::vector<std::string> wLidas(l.begin(), l.end());
+    EXPECT_EQ(wLidas, c.Linhas) << c.Caso;
+  }
+  // A file many blocks long read out of order gives each line as written; a line left out reads
+  // empty; a file changed after it was opened is refused, named, at the next block read.
+  std::vector<std::string> wEscritas;
+  {
+    std::ofstream o(wArquivo, std::ios::binary);
+    for (int i = 0; i < 30000; ++i) {
+      wEscritas.push_back("54" + std::to_string(1000000 + i) + std::string(117, i % 2 ? 'X' : 'Y'));
+      o << wEscritas.back() << "\r\n";
+    }
+  }
+  TLinhasLidasSintegra l;
+  l.Abre(wArquivo.string());
+  ASSERT_EQ(l.size(), wEscritas.size());
+  for (size_t k = 0; k < wEscritas.size(); ++k) {
+    const size_t i = (k * 7919) % wEscritas.size();
+    ASSERT_EQ(l[i], wEscritas[i]) << i;
+    ASSERT_EQ(l[wEscritas.size() - 1 - i], wEscritas[wEscritas.size() - 1 - i]);
+  }
+  l.Limpa(5);
+  EXPECT_EQ(l[5], "");
+  EXPECT_EQ(l[6], wEscritas[6]);
+  TLinhasLidasSintegra m;
+  m.Abre(wArquivo.string());
+  EXPECT_EQ(m[0], wEscritas[0]);
+  std::ofstream(wArquivo, std::ios::binary | std::ios::app) << "90\r\n";
+  try {
+    (void)m[wEscritas.size() / 2];
+    ADD_FAILURE() << "a changed file was read";
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()), "O arquivo " + wArquivo.string() + " foi alterado durante a importação: importe-o de novo.");
+  }
+  std::filesystem::remove(wArquivo);
+}
+
+// The same notes and products written in Windows-1252 with CR LF and in UTF-8 with its mark, LF and
+// blank lines at the end stage the same rows, the accented description as the registry keeps it.
+TEST_F(ImportacaoSintegra, AFileInWindows1252OrInUTF8StagesTheSameRows) {
+  TLinha50 n;
+  TLinha54 l54;
+  TLinha75 p;
+  std::string w75 = p.Texto();
+  // "AÇÚCAR CRISTAL" in the 53 characters of the description (positions 41 to 93).
+  w75.replace(40, 53, "A\xC3\x87\xC3\x9A" "CAR CRISTAL" + std::string(39, ' '));
+  const std::vector<std::string> wLinhas{Reg10(cEmpresa), n.Texto(), l54.Texto(), w75, cReg90};
+  std::string wUtf8 = "\xEF\xBB\xBF", wWin;
+  for (const auto& l : wLinhas) {
+    wUtf8 += l + "\n";
+    wWin += Utf8ToWin1252(l) + "\r\n";
+  }
+  wUtf8 += "\n\n";
+  std::vector<std::vector<std::string>> wProdutos;
+  std::vector<std::vector<std::string>> wLinhas54;
+  for (const std::string& b : {wWin, wUtf8}) {
+    ImportaTexto(b);
+    ASSERT_TRUE(FRevisao) << UltimoDialogo();
+    EXPECT_EQ(FImp->GetLinhasLidas(), 5);
+    wProdutos.push_back(Produtos(FImp->GetProdutoDAO()));
+    std::vector<std::string> w;
+    for (const TProdutoSintegra& r : FImp->GetProdutosAux())
+      w.push_back(std::string(r.CNPJ) + "|" + std::to_string(r.NumDoc) + "|" + std::to_string(r.Ordem) + "|" +
+                  r.Vlr.ToString('.') + "|" + std::string(r.CodProdArq));
+    wLinhas54.push_back(w);
+  }
+  ASSERT_EQ(wProdutos[0].size(), 1u);
+  EXPECT_EQ(wProdutos[0][0].rfind("123|A\xC3\x87\xC3\x9A" "CAR CRISTAL|", 0), 0u) << wProdutos[0][0];
+  EXPECT_EQ(wProdutos[1], wProdutos[0]);
+  ASSERT_EQ(wLinhas54[0].size(), 1u);
+  EXPECT_EQ(wLinhas54[1], wLinhas54[0]);
 }
 
 TEST_F(ImportacaoSintegra, ConfirmedInventoryAndProductsAreStoredOnceAndCheck) {
