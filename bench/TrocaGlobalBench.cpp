@@ -268,6 +268,71 @@ void DemaisELeituras(TConexaoBanco& c, int prLancamentos) {
             "update OKA_EMP_TREDZC490 set BDCODNAT = 5102000 where (BDCODEMP = 2) and BDCODNAT = 5405000" + wLeituras});
     Compara("troca do CFOP das reduções Z (linhas, itens do ECF e C490)", wTroca, wPiso, prLancamentos);
   }
+  // The same readings in a Simples Nacional company (commerce), their two lines of 5405 each with
+  // two bases: 5405 to 5102 rebuilds one base row per line and leaves every reading pending once.
+  {
+    c.ExecSQL("update TEMPRESAS set BDCODENQFED = 1, BDCOMERCIO = 'TRUE' where BDCODEMP = 2");
+    for (const char* t : {"OKA_EMP_TREDZVARCFOP", "OKA_EMP_TREDZC490", "OKA_EMP_TITEMDOCECF"})
+      c.ExecSQL(std::string("update ") + t + " set BDCODNAT = 5405000 where BDCODEMP = 2");
+    for (const char* n : {"5102000", "5405000"})
+      c.ExecSQL(std::string("update or insert into OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDNAOLEVARSN) values (") +
+                n + ", '" + std::string(n).substr(0, 4) + "', 'FALSE') matching (BDCODNAT)");
+    for (const char* n : {"5102000", "5405000"})
+      c.ExecSQL(std::string("insert into OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, "
+                            "BDCODCONFSN, BDCODBASESN, BDPREPONDERANTE) values (1, ") + n + ", 1, 2, 8, 'TRUE')");
+    c.ExecSQL("insert into OKA_EMP_TREDZSN (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, BDVLRBASE, BDCODNAT) "
+              "select v.BDCODEMP, v.BDCHAVE, v.BDORDEMVARCFOP, k.n, v.BDVLRCONTAB / 2, v.BDCODNAT from "
+              "OKA_EMP_TREDZVARCFOP v cross join (select 1 n from rdb$database union all select 2 from rdb$database) k "
+              "where v.BDCODEMP = 2");
+    TComponent wDono(nullptr);
+    auto* t = TTrocaGlobalReducaoZMGR::CreateMgr(&wDono);
+    t->FCFOP = {"5405000", "5102000"};
+    const TMedidaRun wTroca = TrocaEmpresa2(*t, c);
+    ConfereContagem(c, "select count(*) from OKA_EMP_TREDZVARCFOP where BDCODEMP = 2 and BDCODNAT = 5102000",
+                    2LL * prLancamentos, "linhas de 5102");
+    ConfereContagem(c, "select count(*) from OKA_EMP_TREDZSN where BDCODEMP = 2 and BDORDEMSNREDZ = 1 and BDCODBASESN = "
+                       "8 and BDCODNAT = 5102000", 2LL * prLancamentos, "bases do Simples Nacional");
+    ConfereContagem(c, "select count(*) from OKA_EMP_TREDZSN where BDCODEMP = 2", 2LL * prLancamentos,
+                    "bases do Simples Nacional");
+    ConfereContagem(c, "select count(*) from OKA_EMP_TREDZSTATUS where BDCODEMP = 2 and BDCODJUS = 5", prLancamentos,
+                    "leituras pendentes");
+    ConfereContagem(c, "select count(distinct BDCHAVE) from OKA_EMP_TREDZSTATUS where BDCODEMP = 2 and BDCODJUS = 5",
+                    prLancamentos, "leituras pendentes");
+    // The floor takes them back to 5405 by the same statements: the lines listed with their bases,
+    // their bases gone, the CFOP of the lines, items and analytical rows, one base row per line and
+    // one pending row per reading (each listed as of several bases, as the replace found them).
+    const std::string wLeituras = " and BDCHAVE in (select MOV.BDCHAVE from OKA_EMP_TREDZ MOV where MOV.BDCODEMP = 2 and "
+                                  "MOV.BDDATAREDZ " + wPeriodo + ")";
+    const TMedidaRun wPiso = Piso(
+        c, {"delete from TMP_OKA_EMP_TMOVTROCA_SN",
+            "insert into TMP_OKA_EMP_TMOVTROCA_SN (BDCODEMP, BDCHAVE, BDORDEM, BDVLRBASE, BDQTDBASES) select ITENS.BDCODEMP, "
+            "ITENS.BDCHAVE, ITENS.BDORDEMVARCFOP, coalesce(sum(SN.BDVLRBASE), coalesce(ITENS.BDVLRCONTAB, 0)), "
+            "count(SN.BDCHAVE) + 1 from OKA_EMP_TREDZVARCFOP ITENS left join OKA_EMP_TREDZSN SN on (SN.BDCODEMP = "
+            "ITENS.BDCODEMP and SN.BDCHAVE = ITENS.BDCHAVE and SN.BDORDEMVARCFOP = ITENS.BDORDEMVARCFOP) where "
+            "ITENS.BDCODEMP = 2 and ITENS.BDCODNAT = 5102000 and ITENS." + wLeituras.substr(5) + " group by ITENS.BDCODEMP, ITENS.BDCHAVE, "
+            "ITENS.BDORDEMVARCFOP, ITENS.BDVLRCONTAB",
+            "delete from OKA_EMP_TREDZSN SN where SN.BDCODEMP = 2 and exists (select 1 from TMP_OKA_EMP_TMOVTROCA_SN t "
+            "where t.BDCODEMP = SN.BDCODEMP and t.BDCHAVE = SN.BDCHAVE and t.BDORDEM = SN.BDORDEMVARCFOP)",
+            "update OKA_EMP_TREDZVARCFOP set BDCODNAT = 5405000 where (BDCODEMP = 2) and BDCODNAT = 5102000" + wLeituras,
+            "update OKA_EMP_TITEMDOCECF set BDCODNAT = 5405000 where (BDCODEMP = 2) and BDCODNAT = 5102000" + wLeituras,
+            "update OKA_EMP_TREDZC490 set BDCODNAT = 5405000 where (BDCODEMP = 2) and BDCODNAT = 5102000" + wLeituras,
+            "insert into OKA_EMP_TREDZSN (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, BDCODBASESN, BDVLRBASE, "
+            "BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODPLANOCONFSN, BDCODTIPOIMPPIS, BDCODTIPOIMPCOFINS, "
+            "BDCODTIPOIMPCSLL, BDCODTIPOIMPICMS, BDCODTIPOIMPINSSCPP, BDCODTIPOIMPIRPJ, BDCODTIPOIMPIPI, BDCODTIPOIMPISS) "
+            "select t.BDCODEMP, t.BDCHAVE, t.BDORDEM, 1, 8, iif(t.BDVLRBASE > 0, t.BDVLRBASE, 0), 5405000, 1, 2, 1, 0, 0, "
+            "0, 0, 0, 0, 0, 0 from TMP_OKA_EMP_TMOVTROCA_SN t",
+            "insert into OKA_EMP_TREDZSTATUS (BDCODEMP, BDCHAVE, BDORDEMSTATUS, BDCODTIPO, BDCODSTATUSLAN, "
+            "BDJUSTIFICATIVA, BDDATASTATUS, BDHORA, BDCODJUS) select s.BDCODEMP, s.BDCHAVE, (select coalesce(max("
+            "x.BDORDEMSTATUS), 0) + 1 from OKA_EMP_TREDZSTATUS x where x.BDCODEMP = s.BDCODEMP and x.BDCHAVE = "
+            "s.BDCHAVE), 131, 2, 'Troca global 5.102-000 para 5.405-000', current_date, current_time, 5 from (select "
+            "distinct t.BDCODEMP, t.BDCHAVE from TMP_OKA_EMP_TMOVTROCA_SN t where t.BDQTDBASES > 1) s"});
+    ConfereContagem(c, "select count(*) from OKA_EMP_TREDZSN where BDCODEMP = 2 and BDCODNAT = 5405000",
+                    2LL * prLancamentos, "bases do piso");
+    ConfereContagem(c, "select count(*) from OKA_EMP_TREDZSTATUS where BDCODEMP = 2 and BDCODJUS = 5",
+                    2LL * prLancamentos, "leituras pendentes do piso");
+    Compara("troca do CFOP das reduções Z do Simples Nacional (duas linhas de duas bases por leitura)", wTroca, wPiso,
+            prLancamentos);
+  }
 }
 
 }  // namespace

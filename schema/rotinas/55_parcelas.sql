@@ -45,6 +45,9 @@ AS
   DECLARE wBrutoI NUMERIC(18,4);
   DECLARE wPerc DOUBLE PRECISION;
   DECLARE wData VARCHAR(63);
+  DECLARE wValorCol VARCHAR(63);
+  DECLARE wDocCol VARCHAR(63);
+  DECLARE wDataEmissao VARCHAR(63);
   DECLARE wAuto VARCHAR(5);
   DECLARE wPla INTEGER;
   DECLARE wQtd INTEGER;
@@ -60,6 +63,7 @@ AS
   DECLARE wDias INTEGER;
   DECLARE i INTEGER;
 BEGIN
+  wValorCol = 'BDVALORNOTA'; wDocCol = 'BDNUMDOCINI'; wDataEmissao = 'BDDATAEMISSAO';
   IF (PTIPO = 'ENT') THEN
   BEGIN
     wCab = 'TMP_OKA_EMP_TMOVENT_TEMP'; wPar = 'TMP_OKA_EMP_TMOVENTPAR_TEMP'; wData = 'BDDATAENTRADAENT';
@@ -78,7 +82,11 @@ BEGIN
   ELSE IF (PTIPO = 'DEM') THEN
   BEGIN
     -- physical name of TMP_OKA_EMP_TMOVDEMAISDOC_F100_TEMP
-    wCab = 'TMP_OKA_EMP_TMOVDEMDOCF100_TEMP'; wPar = 'TMP_OKA_EMP_TMOVF100PAR_TEMP'; wData = 'BDDATAEMISSAO';
+    -- The other documents keep the operation's value and date; their installments carry no duplicata
+    -- (as those generated for the documents held in memory). Their withholdings are never staged
+    -- (the session's commit refuses a staged document with withholdings).
+    wCab = 'TMP_OKA_EMP_TMOVDEMDOCF100_TEMP'; wPar = 'TMP_OKA_EMP_TMOVF100PAR_TEMP'; wData = 'BDDT_OPER';
+    wValorCol = 'BDVL_OPER'; wDocCol = 'CAST(NULL AS VARCHAR(60))'; wDataEmissao = 'BDDT_OPER';
   END
   ELSE
     EXIT;
@@ -105,12 +113,13 @@ BEGIN
     EXCEPTION E_PARCELAS_AUT 'Plano de pagamento ' || wPla || ' sem dias de vencimento nem intervalo: ' ||
       'parcelas automáticas não geradas.';
 
-  FOR EXECUTE STATEMENT 'SELECT BDCHAVE, BDVALORNOTA, COALESCE(' || wData || ', BDDATAEMISSAO), BDNUMDOCINI FROM ' ||
+  FOR EXECUTE STATEMENT 'SELECT BDCHAVE, ' || wValorCol || ', COALESCE(' || wData || ', ' || wDataEmissao || '), ' ||
+      wDocCol || ' FROM ' ||
       wCab || ' WHERE BDSESSAO = ' || PSESSAO || ' AND BDCODEMP = ' || PCODEMP || ' AND BDCONDPGTO = 1'
       INTO :wChave, :wValor, :wBase, :wDoc
   DO
   BEGIN
-    -- Withholdings staged with the entry (other documents have no staged withholdings).
+    -- Withholdings staged with the entry (none for other documents).
     rPIS = 0; rCOF = 0; rCSLL = 0; rIR = 0; rISS = 0;
     IF (wRet IS NOT NULL) THEN
       EXECUTE STATEMENT ('SELECT COALESCE(SUM(BDVLRPIS), 0), COALESCE(SUM(BDVLRCOFINS), 0), COALESCE(SUM(BDVLRCSOCIAL), 0), '

@@ -153,9 +153,11 @@ void TTrocaGlobalReducaoZMGR::AddScriptUpdate() {
       // stored data) come after the CFOP statements.
       const std::vector<std::string> wAntes = FScriptUpdate;
       FScriptUpdate.clear();
-      ScriptSN();
+      std::vector<std::string> wListagem;
+      ScriptSN(wListagem);
       const std::vector<std::string> wSN = FScriptUpdate;
       FScriptUpdate = wAntes;
+      FScriptUpdate.insert(FScriptUpdate.end(), wListagem.begin(), wListagem.end());
       FScriptUpdate.push_back("delete from " + GetOKA_EMP_TREDZSN() + " SN where SN.BDCODEMP = " + e +
                               " and exists (select 1 from " + GetOKA_EMP_TREDZVARCFOP() + " ITENS where ITENS.BDCODEMP = "
                               "SN.BDCODEMP and ITENS.BDCHAVE = SN.BDCHAVE and ITENS.BDORDEMVARCFOP = SN.BDORDEMVARCFOP "
@@ -246,7 +248,7 @@ void TTrocaGlobalReducaoZMGR::ScriptSCP() {
                           (wCFOP.empty() ? std::string() : " AND (BDCODNAT = " + wCFOP + ")") + FiltroLinhas(""));
 }
 
-void TTrocaGlobalReducaoZMGR::ScriptSN() {
+void TTrocaGlobalReducaoZMGR::ScriptSN(std::vector<std::string>& prListagem) {
   TConexaoBanco& c = Conexao();
   const std::string e = std::to_string(FEmpresa);
   const std::string wPara = CodigoTroca(FCFOP.Para);
@@ -264,29 +266,31 @@ void TTrocaGlobalReducaoZMGR::ScriptSN() {
     return;
   }
   auto wInt = [&](size_t i, const char* prSemValor) { return wConf.Inteiro(i, prSemValor); };
-  // One row per line of the CFOP de: its earlier bases summed, or its accounting value.
+  // The lines of the CFOP de with their earlier bases summed (or their accounting value) and how
+  // many they had, listed before the bases go; then one row per listed line and one pending mark
+  // (justification 5) per reading with a line that had several bases.
   const std::string wDe = CodigoTroca(FCFOP.De);
-  const auto wLinhas = c.ConsultaSQL(
-      "select ITENS.BDCHAVE, ITENS.BDORDEMVARCFOP, coalesce(sum(SN.BDVLRBASE), coalesce(ITENS.BDVLRCONTAB, 0)), "
-      "count(SN.BDCHAVE) from " + GetOKA_EMP_TREDZVARCFOP() + " ITENS left join " + GetOKA_EMP_TREDZSN() +
+  prListagem.push_back("delete from TMP_OKA_EMP_TMOVTROCA_SN");
+  prListagem.push_back(
+      "insert into TMP_OKA_EMP_TMOVTROCA_SN (BDCODEMP, BDCHAVE, BDORDEM, BDVLRBASE, BDQTDBASES) select "
+      "ITENS.BDCODEMP, ITENS.BDCHAVE, ITENS.BDORDEMVARCFOP, coalesce(sum(SN.BDVLRBASE), coalesce(ITENS.BDVLRCONTAB, "
+      "0)), count(SN.BDCHAVE) from " + GetOKA_EMP_TREDZVARCFOP() + " ITENS left join " + GetOKA_EMP_TREDZSN() +
       " SN on (SN.BDCODEMP = ITENS.BDCODEMP and SN.BDCHAVE = ITENS.BDCHAVE and SN.BDORDEMVARCFOP = "
       "ITENS.BDORDEMVARCFOP) where ITENS.BDCODEMP = " + e + " and ITENS.BDCODNAT = " + wDe + FiltroLinhas("ITENS") +
-      " and " + Leituras("ITENS.BDCHAVE") + " group by ITENS.BDCHAVE, ITENS.BDORDEMVARCFOP, ITENS.BDVLRCONTAB "
-      "order by 1, 2");
-  for (const auto& l : wLinhas) {
-    const std::string k = std::to_string(l[0].AsInt64Def());
-    // A line that had several bases: its reading is left pending (justification 5).
-    if (l[3].AsInt64Def() > 1)
-      AddStatus("MOV.BDCODEMP = " + e + " AND MOV.BDCHAVE = " + k, 5, NaturezaComMascara(wDe), NaturezaComMascara(wPara));
-    FScriptUpdate.push_back(
-        "INSERT INTO " + GetOKA_EMP_TREDZSN() + " (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, BDCODBASESN, "
-        "BDVLRBASE, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODPLANOCONFSN, BDCODTIPOIMPPIS, BDCODTIPOIMPCOFINS, "
-        "BDCODTIPOIMPCSLL, BDCODTIPOIMPICMS, BDCODTIPOIMPINSSCPP, BDCODTIPOIMPIRPJ, BDCODTIPOIMPIPI, BDCODTIPOIMPISS) "
-        "VALUES (" + e + ", " + k + ", " + std::to_string(l[1].AsInt64Def()) + ", 1, " + wInt(0, "NULL") + ", " +
-        ValorBaseSN(l[2]) + ", " + wPara + ", " + wInt(1, "NULL") + ", " + wInt(2, "NULL") + ", " + wInt(3, "1") + ", " +
-        wInt(4, "0") + ", " + wInt(5, "0") + ", " + wInt(6, "0") + ", " + wInt(7, "0") + ", " + wInt(8, "0") + ", " +
-        wInt(9, "0") + ", " + wInt(10, "0") + ", " + wInt(11, "0") + ")");
-  }
+      " and " + Leituras("ITENS.BDCHAVE") + " group by ITENS.BDCODEMP, ITENS.BDCHAVE, ITENS.BDORDEMVARCFOP, "
+      "ITENS.BDVLRCONTAB");
+  AddStatus("MOV.BDCODEMP = " + e + " AND exists (select 1 from TMP_OKA_EMP_TMOVTROCA_SN t where t.BDCODEMP = "
+            "MOV.BDCODEMP and t.BDCHAVE = MOV.BDCHAVE and t.BDQTDBASES > 1)",
+            5, NaturezaComMascara(wDe), NaturezaComMascara(wPara));
+  // A base not above 0 is written as 0.
+  FScriptUpdate.push_back(
+      "INSERT INTO " + GetOKA_EMP_TREDZSN() + " (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, BDCODBASESN, "
+      "BDVLRBASE, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, BDCODPLANOCONFSN, BDCODTIPOIMPPIS, BDCODTIPOIMPCOFINS, "
+      "BDCODTIPOIMPCSLL, BDCODTIPOIMPICMS, BDCODTIPOIMPINSSCPP, BDCODTIPOIMPIRPJ, BDCODTIPOIMPIPI, BDCODTIPOIMPISS) "
+      "select t.BDCODEMP, t.BDCHAVE, t.BDORDEM, 1, " + wInt(0, "NULL") + ", iif(t.BDVLRBASE > 0, t.BDVLRBASE, 0), " +
+      wPara + ", " + wInt(1, "NULL") + ", " + wInt(2, "NULL") + ", " + wInt(3, "1") + ", " + wInt(4, "0") + ", " +
+      wInt(5, "0") + ", " + wInt(6, "0") + ", " + wInt(7, "0") + ", " + wInt(8, "0") + ", " + wInt(9, "0") + ", " +
+      wInt(10, "0") + ", " + wInt(11, "0") + " from TMP_OKA_EMP_TMOVTROCA_SN t");
 }
 
 // ---- import session

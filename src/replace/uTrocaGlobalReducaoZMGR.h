@@ -80,7 +80,9 @@ private:
   // CFOP filter and the line filters.
   std::string LinhasCondPgto(const std::string& prAlias, int prDe);
   void ScriptCFOP(const std::string& prTabela, bool prLinhas);
-  void ScriptSN();
+  // prListagem takes the statements that list the lines before their bases go (TMP_OKA_EMP_TMOVTROCA_SN);
+  // the rebuild itself goes to the script.
+  void ScriptSN(std::vector<std::string>& prListagem);
   void ScriptColuna(const std::string& prTabela, const char* prColuna, const TParTroca& prPar, bool prComCFOP,
                     bool prTexto = false);
   void ScriptSCP();

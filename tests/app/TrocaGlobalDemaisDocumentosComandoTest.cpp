@@ -28,10 +28,10 @@ std::string LinhaF100(const std::map<int, std::string>& prValores) {
 // A rent paid to participant prDocumento (nature of the credit base 05, rents of buildings): PIS and
 // COFINS of CST 50, the withheld PIS, COFINS and CSLL; prTipo the document type (none: empty).
 std::string Aluguel(const std::string& prNumero, const std::string& prDocumento, const std::string& prValor,
-                    const std::string& prTipo = {}) {
+                    const std::string& prTipo = {}, const std::string& prNatureza = "05") {
   return LinhaF100({{1, prTipo},   {2, "0"},      {3, prDocumento}, {5, "20240310"}, {6, prNumero},  {7, "V"},
                     {8, prValor},  {11, "50"},       {12, prValor},   {13, "1.65"},   {15, "50"},
-                    {16, prValor}, {17, "7.60"},     {19, "05"},          {21, "Aluguel " + prNumero},     {23, "6.50"},
+                    {16, prValor}, {17, "7.60"},     {19, prNatureza},          {21, "Aluguel " + prNumero},     {23, "6.50"},
                     {25, "30.00"}, {27, "10.00"},    {29, "3"}});
 }
 
@@ -53,6 +53,39 @@ protected:
     ASSERT_EQ(Escrita("empresa nfse --codigo 2 --participante 529.982.247-25 --nome-participante Pessoa --especie NFSE", s),
               0)
         << s;
+  }
+  // The on-line plan of both companies and the accounts of the rents' type, in cash and on credit,
+  // with those of the withholdings, as the office configures them on their screens.
+  void ContasDosAlugueis() {
+    auto& c = FBanco.Conexao();
+    for (const char* e : {"1", "2"}) {
+      c.ExecSQL(std::string("update TEMPRESAS_REF set BDCODPLAPADRAO = 3, BDCODHIST = 4 where BDCODEMP = ") + e);
+      c.ExecSQL(std::string("update or insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) "
+                            "values (") + e + ", 202401, 1) matching (BDCODEMP, BDREFERENCIA)");
+    }
+    c.ExecSQL("update or insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, "
+              "BDTIPOINTCOFINS) values (1, 0, 0, 0, 0) matching (BDCODPLANOONLINE)");
+    c.ExecSQL("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) values (7, 'Aluguel')");
+    // The row of the official table of the natures of the credit base the rents carry, as an office
+    // database holds it (the template of the command tests comes without it).
+    c.ExecSQL("update or insert into OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) values (5, "
+              "'Aluguéis de prédios', 5) matching (BDNAT_BC_CRED)");
+    int wChave = 0;
+    for (const char* o : {"AQUI", "REC"}) {
+      const std::string k = o;
+      const struct {
+        std::string Formula;
+        int Debito, Credito;
+      } cContas[] = {{"DEMDOCVOP" + k + "OPE(7)", 3101, 1101}, {"DEMDOCPOP" + k + "OPE(7)", 3101, 2101},
+                     {"DEMDOCVOP" + k + "PIS(7)", 1201, 3201},  {"DEMDOCPOP" + k + "PIS(7)", 1201, 3201},
+                     {"DEMDOCVOP" + k + "COF(7)", 1202, 3202},  {"DEMDOCPOP" + k + "COF(7)", 1202, 3202},
+                     {"DEMDOCOP" + k + "RETPIS", 0, 2161},      {"DEMDOCOP" + k + "RETCOF", 0, 2162},
+                     {"DEMDOCOP" + k + "RETCSLL", 0, 2163}};
+      for (const auto& x : cContas)
+        c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
+                  "BDCONTACREDPROV) values (" + std::to_string(++wChave) + ", 1, '" + x.Formula + "', " +
+                  std::to_string(x.Debito) + ", " + std::to_string(x.Credito) + ")");
+    }
   }
   int Participante(const std::string& prDocumento) {
     return static_cast<int>(Valor("select BDCODTER from TTERCEIRO where BDCGCTER = '" + prDocumento + "'"));
@@ -209,6 +242,60 @@ TEST_F(TrocaGlobalDemaisDocumentosComando, NaturezaDaRetencaoDasLinhasDeRetencao
   EXPECT_EQ(wRetencoes(1), wAntes);
 }
 
+// A rent imported without the nature of its credit base is listed and stored without postings (the
+// import posts only the documents its review finds nothing to say about); a replace posts it again
+// as a save does (a save posts such a document), with the postings of the same rent of nature 05:
+// the company's book after the replace holds the rent of nature 05's postings twice. The second run
+// the same; company 2, of the same file, keeps its book.
+TEST_F(TrocaGlobalDemaisDocumentosComando, DocumentoSemNaturezaDaBaseEPostadoComoNumaGravacao) {
+  std::string s;
+  ContasDosAlugueis();
+  const std::string a = GravaLinhas("demais.txt", {Aluguel("401", "12.345.678/0001-95", "1500.00", "7"),
+                                                   Aluguel("402", "12.345.678/0001-95", "1500.00", "7", "")});
+  for (const char* e : {"1", "2"}) {
+    Escrita(std::string("importar demais-documentos --inicio 2024-03-01 --fim 2024-03-31 --empresa ") + e + " " +
+                teste::EmAspasShell(a),
+            s);
+    EXPECT_NE(s.find("Natureza da base de crédito obrigatória"), std::string::npos) << s;
+  }
+  ASSERT_EQ(Linhas("select BDNUMDOC, coalesce(BDNAT_BC_CRED, 0) from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = 1 "
+                   "order by 1"),
+            (std::vector<std::string>{"401|5", "402|0"}));
+  auto wLivro = [&](int prEmp) {
+    return Linhas("select l.BDDEBITO, l.BDCREDITO, cast(l.BDVALOR as numeric(18,2)) from QNAB_EMPRESAS_TLAN l where "
+                  "l.BDCODEMP = " + std::to_string(prEmp) + " order by 1, 2, 3");
+  };
+  auto wPostados = [&](int prEmp) {
+    return Linhas("select d.BDNUMDOC, count(t.BDCHAVEDEMDOC) from OKA_EMP_TMOVDEMAISDOC_F100 d left join "
+                  "TOL_OKA_EMP_TMOVDEMAISDOC t on (t.BDCODEMP = d.BDCODEMP and t.BDCHAVEDEMDOC = d.BDCHAVE) where "
+                  "d.BDCODEMP = " + std::to_string(prEmp) + " group by 1 order by 1");
+  };
+  const auto wUm = wLivro(1);
+  ASSERT_FALSE(wUm.empty());
+  const auto wPostadosAntes = wPostados(1);
+  ASSERT_EQ(wPostadosAntes.size(), 2u);
+  EXPECT_EQ(wPostadosAntes[1], "402|0");
+  std::vector<std::string> wDobrado;
+  for (const auto& l : wUm) wDobrado.insert(wDobrado.end(), {l, l});
+  const auto wOutra = wLivro(2);
+  ConfereLivros("importação");
+  const std::string wNovo = std::to_string(Participante("98.765.432/0001-98"));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo demais-documentos-aqui "
+                      "--participante " + std::to_string(Participante("12.345.678/0001-95")) + ":" + wNovo,
+                      s),
+              0)
+        << s;
+    EXPECT_EQ(wLivro(1), wDobrado);
+    const auto w = wPostados(1);
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_EQ(w[1].substr(w[1].find('|')), wPostadosAntes[0].substr(wPostadosAntes[0].find('|'))) << w[1];
+    EXPECT_EQ(wLivro(2), wOutra);
+    ConfereLivros("participante");
+  }
+}
+
 // The payment condition of the documents: company 1's rents, imported in cash, taken on credit once
 // the company generates its installments with its payment plan, hold what company 2's same file
 // imported on credit holds (condition, installments of the plan, less the withholdings the company
@@ -219,39 +306,7 @@ TEST_F(TrocaGlobalDemaisDocumentosComando, CondicaoDePagamentoComAsParcelasDoPla
   std::string s;
   const std::string a = GravaLinhas("demais.txt", {Aluguel("301", "12.345.678/0001-95", "1500.00", "7"),
                                                    Aluguel("302", "12.345.678/0001-95", "2750.40", "7")});
-  // The on-line plan of both companies and the accounts of the rents' type, in cash and on credit,
-  // with those of the withholdings, as the office configures them on their screens.
-  {
-    auto& c = FBanco.Conexao();
-    for (const char* e : {"1", "2"}) {
-      c.ExecSQL(std::string("update TEMPRESAS_REF set BDCODPLAPADRAO = 3, BDCODHIST = 4 where BDCODEMP = ") + e);
-      c.ExecSQL(std::string("update or insert into OKA_EMP_TPARLANCAMENTOS (BDCODEMP, BDREFERENCIA, BDCODPLANOONLINE) "
-                            "values (") + e + ", 202401, 1) matching (BDCODEMP, BDREFERENCIA)");
-    }
-    c.ExecSQL("update or insert into TPLANO_CONF_ONLINE (BDCODPLANOONLINE, BDTIPOINTICMS, BDTIPOINTIPI, BDTIPOINTPIS, "
-              "BDTIPOINTCOFINS) values (1, 0, 0, 0, 0) matching (BDCODPLANOONLINE)");
-    c.ExecSQL("insert into OKA_BASE_TCADTIPODEMDOC (BDCODTIPODOC, BDDESCRICAO) values (7, 'Aluguel')");
-    // The row of the official table of the natures of the credit base the rents carry, as an office
-    // database holds it (the template of the command tests comes without it).
-    c.ExecSQL("update or insert into OKA_BASE_TAB_BC_CRED (BDNAT_BC_CRED, BDDESCRICAO, BDNAT_BC_CRED_EXP) values (5, "
-              "'Aluguéis de prédios', 5) matching (BDNAT_BC_CRED)");
-    int wChave = 0;
-    for (const char* o : {"AQUI", "REC"}) {
-      const std::string k = o;
-      const struct {
-        std::string Formula;
-        int Debito, Credito;
-      } cContas[] = {{"DEMDOCVOP" + k + "OPE(7)", 3101, 1101}, {"DEMDOCPOP" + k + "OPE(7)", 3101, 2101},
-                     {"DEMDOCVOP" + k + "PIS(7)", 1201, 3201},  {"DEMDOCPOP" + k + "PIS(7)", 1201, 3201},
-                     {"DEMDOCVOP" + k + "COF(7)", 1202, 3202},  {"DEMDOCPOP" + k + "COF(7)", 1202, 3202},
-                     {"DEMDOCOP" + k + "RETPIS", 0, 2161},      {"DEMDOCOP" + k + "RETCOF", 0, 2162},
-                     {"DEMDOCOP" + k + "RETCSLL", 0, 2163}};
-      for (const auto& x : cContas)
-        c.ExecSQL("insert into TCONF_CONTAS_ONLINE (BDCHAVE, BDCODPLANOONLINE, BDFORMULA, BDCONTADEBPROV, "
-                  "BDCONTACREDPROV) values (" + std::to_string(++wChave) + ", 1, '" + x.Formula + "', " +
-                  std::to_string(x.Debito) + ", " + std::to_string(x.Credito) + ")");
-    }
-  }
+  ContasDosAlugueis();
   // The payment plan and the company's installment settings, stored as their screens store them (no
   // command sets them): two installments, at 15 and 45 days, less the PIS, COFINS and CSLL withheld.
   auto& c = FBanco.Conexao();

@@ -54,9 +54,14 @@ std::vector<std::string> Sped(const char* prCNPJ) {
 
 class TrocaGlobalReducaoZComando : public teste::TComandoTeste {
 protected:
-  void Importa(int prEmpresa, const char* prCNPJ) {
+  void Importa(int prEmpresa, const char* prCNPJ, bool prDuasAliquotas = false) {
     std::string wTexto, s;
-    for (const auto& l : Sped(prCNPJ)) wTexto += l + "\r\n";
+    for (const auto& l : Sped(prCNPJ)) {
+      wTexto += l + "\r\n";
+      // The first reading's taxed sales at a second rate: a second line of 5102 in that reading.
+      if (prDuasAliquotas && l == "|C490|000|5102|18,00|1200,00|1200,00|216,00||")
+        wTexto += "|C490|020|5102|12,00|500,00|500,00|60,00||\r\n";
+    }
     const fs::path p = FPasta / ("sped-" + std::to_string(prEmpresa) + ".txt");
     std::ofstream(p, std::ios::binary) << wTexto;
     ASSERT_EQ(Escrita("importar sped --empresa " + std::to_string(prEmpresa) + " " + teste::EmAspasShell(p.string()), s), 0)
@@ -205,6 +210,75 @@ TEST_F(TrocaGlobalReducaoZComando, BasesDoSimplesNacionalDasLinhasTrocadas) {
     EXPECT_EQ(l, "5949000|" + v + "|-|-|-|-") << l;
   }
   ConfereLivros("5949");
+}
+
+// A reading with two lines of 5102 (18 % and 12 %), each with bases typed beside the imported one,
+// and the other reading with one such line: every line taken to 5405 gets one row of its bases'
+// sum; each reading with such a line is left pending once (justification 5), the reading of two
+// lines too; the second run finds no line of 5102 and changes nothing; the other company, of the
+// same file, keeps its rows.
+TEST_F(TrocaGlobalReducaoZComando, LeituraComDuasLinhasDeVariasBasesFicaPendenteUmaVez) {
+  std::string s;
+  ASSERT_EQ(teste::DuasEmpresasComando(FBanco), "");
+  TConexaoBanco& c = FBanco.Conexao();
+  c.ExecSQL("UPDATE TEMPRESAS SET BDCODENQFED = 1, BDCOMERCIO = 'TRUE' WHERE BDCODEMP IN (1, 2)");
+  for (int n : {5102000, 5405000})
+    c.ExecSQL("INSERT INTO OKA_BASE_TNATOP (BDCODNAT, BDCLASSIFICACAO, BDNAOLEVARSN) VALUES (" + std::to_string(n) +
+              ", '" + std::to_string(n / 1000) + "', 'FALSE')");
+  for (const char* v : {"1, 5405000, 1, 1, 7, 'FALSE'", "1, 5405000, 1, 2, 8, 'TRUE'"})
+    c.ExecSQL(std::string("INSERT INTO OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+                          "BDCODBASESN, BDPREPONDERANTE) VALUES (") + v + ")");
+  ASSERT_NO_FATAL_FAILURE(Importa(1, "11222333000181", true));
+  ASSERT_NO_FATAL_FAILURE(Importa(2, "11444777000161", true));
+  ConfereLivros("importação");
+  const auto wLinhas5102 = Linhas("select BDCHAVE, BDORDEMVARCFOP from OKA_EMP_TREDZVARCFOP where BDCODEMP = 1 and "
+                                  "BDCODNAT = 5102000 order by 1, 2");
+  ASSERT_EQ(wLinhas5102.size(), 3u);
+  const std::string wDuas = wLinhas5102[0].substr(0, wLinhas5102[0].find('|'));
+  ASSERT_EQ(wLinhas5102[1].substr(0, wLinhas5102[1].find('|')), wDuas) << "a leitura de duas linhas de 5102";
+  // Two more bases on every line of 5102.
+  for (const auto& l : wLinhas5102)
+    for (const char* v : {"91, 10", "92, 5.5"})
+      c.ExecSQL("INSERT INTO OKA_EMP_TREDZSN (BDCODEMP, BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, BDVLRBASE, BDCODNAT) "
+                "VALUES (1, " + l.substr(0, l.find('|')) + ", " + l.substr(l.find('|') + 1) + ", " + v + ", 5102000)");
+  const std::string cSomas = "select v.BDCHAVE, v.BDORDEMVARCFOP, cast(coalesce(sum(sn.BDVLRBASE), 0) as numeric(18,2)) "
+                             "from OKA_EMP_TREDZVARCFOP v left join OKA_EMP_TREDZSN sn on (sn.BDCODEMP = v.BDCODEMP and "
+                             "sn.BDCHAVE = v.BDCHAVE and sn.BDORDEMVARCFOP = v.BDORDEMVARCFOP) where v.BDCODEMP = 1 and "
+                             "v.BDCODNAT = 5102000 group by 1, 2 order by 1, 2";
+  std::vector<std::string> wEsperado;
+  for (const auto& l : Linhas(cSomas)) wEsperado.push_back(l + "|5405000|8|1");
+  const std::string cSN = "select v.BDCHAVE, v.BDORDEMVARCFOP, cast(sn.BDVLRBASE as numeric(18,2)), sn.BDCODNAT, "
+                          "sn.BDCODBASESN, sn.BDORDEMSNREDZ from OKA_EMP_TREDZVARCFOP v join OKA_EMP_TREDZSN sn on "
+                          "(sn.BDCODEMP = v.BDCODEMP and sn.BDCHAVE = v.BDCHAVE and sn.BDORDEMVARCFOP = "
+                          "v.BDORDEMVARCFOP) where v.BDCODEMP = 1 and v.BDCODNAT = 5405000 and v.BDORDEMVARCFOP in ";
+  std::string wOrdens;
+  for (const auto& l : wLinhas5102) wOrdens += (wOrdens.empty() ? "(" : ", ") + l.substr(l.find('|') + 1);
+  wOrdens += ")";
+  const std::string cOutra = "select BDCHAVE, BDORDEMVARCFOP, BDORDEMSNREDZ, cast(BDVLRBASE as numeric(18,2)), BDCODNAT "
+                             "from OKA_EMP_TREDZSN where BDCODEMP = 2 order by 1, 2, 3";
+  const auto wOutra = Linhas(cOutra);
+  const std::string cPendentes = "select BDCHAVE, BDCODJUS, count(*) from OKA_EMP_TREDZSTATUS where BDCODEMP = 1 and "
+                                 "BDCODJUS = 5 group by 1, 2 order by 1";
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    EXPECT_EQ(Escrita("troca-global --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --tipo reducao-z --natureza "
+                      "5102:5405",
+                      s),
+              0)
+        << s;
+    std::vector<std::string> wSN;
+    for (const auto& l : Linhas(cSN + wOrdens + " order by 1, 2")) {
+      // Only the lines that were of 5102 (their keys and orders as listed).
+      const std::string k = l.substr(0, l.find('|', l.find('|') + 1));
+      for (const auto& o : wLinhas5102)
+        if (o == k) wSN.push_back(l);
+    }
+    EXPECT_EQ(wSN, wEsperado);
+    const std::string wOutraLeitura = wLinhas5102[2].substr(0, wLinhas5102[2].find('|'));
+    EXPECT_EQ(Linhas(cPendentes), (std::vector<std::string>{wDuas + "|5|1", wOutraLeitura + "|5|1"}));
+    EXPECT_EQ(Linhas(cOutra), wOutra);
+    ConfereLivros("5405");
+  }
 }
 
 // The product of the item totals (C425, under their rate totals too) and the CST of the analytical

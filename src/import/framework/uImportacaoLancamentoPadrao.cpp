@@ -731,7 +731,12 @@ void TImportacaoLancamentoPadrao::SetDadosParcelamentoAutomatico(
   if (ModoLote()) {
     if (prStatusProgresso) prStatusProgresso->setPrimaryStatusLabel(wTexto);
     FDAOMovPar->SetSessaoImp(d->GetSessaoImp());
-    FDAOMovPar->GerarParcelasAutomaticasHugeFile(static_cast<TTipoMovimento>(GetTipoMovimento()), prCodEmp, true);
+    // The installments of other documents are of their own kind (GetTipoMovimento knows only the
+    // entries, exits and services).
+    const TTipoMovimento wTipo = FDAOMovPar->InheritsFrom("TMovParDemDocMGR")
+                                     ? tmDemDoc
+                                     : static_cast<TTipoMovimento>(GetTipoMovimento());
+    FDAOMovPar->GerarParcelasAutomaticasHugeFile(wTipo, prCodEmp, true);
     return;
   }
   if (!prList) return;

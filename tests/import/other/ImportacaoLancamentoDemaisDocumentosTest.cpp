@@ -5,8 +5,11 @@
 // gets its own rows. Ledger and orphan checks after each run.
 
 #include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
+#include "entries/installments/uMovParDemDocDBMGR.h"
+#include "import/framework/uImportacaoDemaisDocumentos.h"
 #include "import/other/LeiautePadraoTeste.h"
 #include "import/other/uImportacaoLancamentoDemaisDocumentosMGR.h"
+#include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 
 using namespace escrita;
 
@@ -166,6 +169,90 @@ TEST_F(ImportacaoLancamentoDemaisDocumentos, CostCentreRevenueNatureActivityAndN
                    "(r.BDCODEMP = d.BDCODEMP and r.BDCHAVE = d.BDCHAVE) where d.BDCODEMP = 1 order by 1"),
             wEsperado)
       << Todas();
+  Confere();
+}
+
+// Documents on credit of a company that generates its installments: the run that holds them in
+// memory and the one that stages them in its import session (as the bulk runs stage other
+// documents, the installments made by the database for the whole session) store the same
+// installments: the operation's value in two by the company's plan, the residue on the first, due
+// at 15 and 45 days of the operation date, no duplicata (the document the file gives in cash too:
+// such a company's documents are imported on credit). The staged generation run twice writes each
+// installment once; the memory run's file again stores nothing.
+TEST_F(ImportacaoLancamentoDemaisDocumentos, StagedDocumentsOnCreditGetTheInstallmentsOfThoseHeldInMemory) {
+  SQL("INSERT INTO TPLANO_PAGAMENTO (BDCODIGOPLA, BDQTDPARCELAS, BDNUMDIAS) VALUES (4, 2, 0)");
+  SQL("INSERT INTO TPLANO_PAGAMENTO_DIAS (BDCODIGOPLA, BDORDEM, BDDIAS) VALUES (4, 1, 15)");
+  SQL("INSERT INTO TPLANO_PAGAMENTO_DIAS (BDCODIGOPLA, BDORDEM, BDDIAS) VALUES (4, 2, 45)");
+  for (int e : {1, 2})
+    SQL("UPDATE TEMPRESAS SET BDLANCAPARCELAAUTO = 'TRUE', BDMANTERPARCELAS = 'FALSE', BDCODIGOPLA = 4 WHERE "
+        "BDCODEMP = " + std::to_string(e));
+  // Rents without withholdings (a staged document keeps none).
+  auto wSemRetencao = [](const std::string& prNumero, const std::string& prValor, const char* prPagamento) {
+    auto a = Aluguel(prNumero, prValor);
+    for (int c : {23, 24, 25, 26, 27, 28, 29, 35, 36}) a.erase(c);
+    a[7] = prPagamento;
+    return a;
+  };
+  Arquivo({LinhaDemais(wSemRetencao("91", "1000.00", "P")), LinhaDemais(wSemRetencao("92", "2500.55", "P")),
+           LinhaDemais(wSemRetencao("93", "1234.57", "V")), LinhaDemais(wSemRetencao("94", "480.00", "P"))});
+  auto wParcelas = [&](int prEmp) {
+    return Linhas("select d.BDNUMDOC, d.BDCONDPGTO, p.BDORDEMPAR, p.BDPARCELAPAR, p.BDCODIGOPLA, "
+                  "cast(p.BDDATAVENCTOPAR as varchar(10)), cast(p.BDVALORPAR as numeric(18,2)), "
+                  "cast(p.BDVALORBRUTO as numeric(18,2)), cast(p.BDVALORRETPIS as numeric(18,2)), "
+                  "p.BDDUPLICATAPAR from OKA_EMP_TMOVDEMAISDOC_F100 d left join OKA_EMP_TMOVF100PAR p on "
+                  "(p.BDCODEMP = d.BDCODEMP and p.BDCHAVE = d.BDCHAVE) where d.BDCODEMP = " +
+                  std::to_string(prEmp) + " order by 1, 3");
+  };
+  // The run held in memory, company 1.
+  EXPECT_TRUE(Executa(1)->GetConfirmado()) << Todas();
+  const auto wMemoria = wParcelas(1);
+  const std::vector<std::string> wEsperado{
+      "91|1|1|1|4|2024-03-25|500,00|500,00|0,00|-",  "91|1|2|2|4|2024-04-24|500,00|500,00|0,00|-",
+      "92|1|1|1|4|2024-03-25|1250,27|1250,27|0,00|-", "92|1|2|2|4|2024-04-24|1250,28|1250,28|0,00|-",
+      "93|1|1|1|4|2024-03-25|617,28|617,28|0,00|-",  "93|1|2|2|4|2024-04-24|617,29|617,29|0,00|-",
+      "94|1|1|1|4|2024-03-25|240,00|240,00|0,00|-",  "94|1|2|2|4|2024-04-24|240,00|240,00|0,00|-"};
+  EXPECT_EQ(wMemoria, wEsperado) << Todas();
+  Confere();
+  Executa(1);
+  EXPECT_EQ(wParcelas(1), wEsperado) << Todas();
+  Confere();
+
+  // The same documents staged for company 2 in their session, the installments generated there.
+  const auto wDocumentos = FBanco.Conexao().ConsultaSQL(
+      "select BDNUMDOC, BDIND_OPER, BDCODTER, BDDT_OPER, BDVL_OPER, BDCODCSTPIS, BDCODCSTCOF, BDCODTIPODOC, "
+      "BDCONDPGTO, BDNAT_BC_CRED, BDIND_ORIG_CRED from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = 1 order by 1");
+  ASSERT_EQ(wDocumentos.size(), 4u);
+  auto* H = TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(FDono.get(), false, true);
+  auto* P = TMovParDemDocMGR::CreateMgr(H, false, false, true);
+  H->AddAggregateDAO(P);
+  H->ConfiguraSessao(2);
+  int wChave = 1000;
+  for (const auto& r : wDocumentos) {
+    H->Append();
+    H->FN("BDCODEMP").SetAsInteger(2);
+    H->FN("BDCHAVE").SetAsInteger(++wChave);
+    const char* cColunas[] = {"BDNUMDOC", "BDIND_OPER", "BDCODTER", "BDDT_OPER", "BDVL_OPER", "BDCODCSTPIS",
+                              "BDCODCSTCOF", "BDCODTIPODOC", "BDCONDPGTO", "BDNAT_BC_CRED", "BDIND_ORIG_CRED"};
+    for (size_t i = 0; i < r.size(); ++i) H->FN(cColunas[i]).SetValue(r[i]);
+    H->Post();
+    if (wChave % 2 == 0) H->DescarregaSessao();
+  }
+  H->DescarregaSessao();
+  TImportacaoDemaisDocumentos wEscritor(FDono.get());
+  wEscritor.SetDAOLancamento(H);
+  wEscritor.SetDAOMovPar(P);
+  for (int wVez = 0; wVez < 2; ++wVez) wEscritor.SetDadosParcelamentoAutomatico(2, nullptr, nullptr, nullptr);
+  EXPECT_EQ(Linhas("select count(*) from TMP_OKA_EMP_TMOVF100PAR_TEMP where BDSESSAO = " +
+                   std::to_string(H->GetSessaoImp()) + " and BDCODEMP = 2"),
+            (std::vector<std::string>{"8"}));
+  TUtilImportacao_Padrao_Treeview wRevisao(FDono.get());
+  wRevisao.SetListaDAO({H});
+  wRevisao.SetCodEmp(2);
+  wRevisao.SetSemTela(true);
+  EXPECT_TRUE(wRevisao.ExecutaImportacao());
+  EXPECT_EQ(wParcelas(2), wMemoria);
+  EXPECT_EQ(wParcelas(1), wEsperado);
+  EXPECT_EQ(Linhas("select count(*) from TMP_OKA_EMP_TMOVF100PAR_TEMP"), (std::vector<std::string>{"0"}));
   Confere();
 }
 
