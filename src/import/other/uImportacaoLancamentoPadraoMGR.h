@@ -13,6 +13,7 @@
 //
 // Ownership: the managers and writers the concrete class creates are components of the manager.
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -68,9 +69,17 @@ public:
   void Limpa() { FLinhas.clear(); }
 
 private:
+  // Names compared without regard to the case of ASCII letters, hashed alike (looked up per value
+  // of every line, without making an upper-cased copy).
+  struct THashNome {
+    size_t operator()(const std::string& prNome) const noexcept;
+  };
+  struct TIgualNome {
+    bool operator()(const std::string& a, const std::string& b) const noexcept;
+  };
   std::vector<TCampoLinhaLancamento> FCampos;
-  // Upper-cased name -> column (names are looked up per value of every line).
-  std::unordered_map<std::string, int> FPorNome;
+  // Name -> column.
+  std::unordered_map<std::string, int, THashNome, TIgualNome> FPorNome;
   std::vector<std::vector<Variant>> FLinhas;
   std::string FIndice;
 };
@@ -254,7 +263,8 @@ protected:
   TLinhasLancamento FCdsFieldsLancamento;
   // Position (from 1) → column of the line table.
   std::vector<std::pair<int, std::string>> FListaPosicaoCampos;
-  int FLinhaAtual = -1;
+  // The line the hooks read (none outside the walk and the company check).
+  const std::vector<Variant>* FLinhaAtual = nullptr;
 
   // Managers and writers of the run (created by the concrete class).
   TDAOFactory* FLancamentoDAO = nullptr;
@@ -281,6 +291,39 @@ protected:
   std::unique_ptr<TStringList> FListaParticipantes;
 
 private:
+  // A line read: its grouping key (the grouping columns' texts, each ended by a byte below any
+  // other, so that keys order as the lists of texts do), where its text is (the file's offset, the
+  // list's index, or the row of the line table for partner runs) and its number in the file.
+  struct TLinhaLida {
+    std::string Chave;
+    long long Origem = 0;
+    int Numero = 0;
+  };
+  // Lines of text are not kept: the reading keeps each line's key and place, and the walk reads and
+  // parses each line again in its turn into FLinhaCorrente. A partner's JSON lines (each may give
+  // several rows) stay in the line table.
+  std::vector<TLinhaLida> FLidas;
+  std::vector<Variant> FLinhaCorrente;
+  bool FLinhasNaTabela = false;
+  // The grouping columns; the columns of each position of the line (from 1, at index position - 1);
+  // which columns are grouping ones; the columns marked when a line does not give them.
+  std::vector<int> FColunasChave;
+  std::vector<std::vector<int>> FColunasPorPosicao;
+  std::vector<char> FEhColunaChave;
+  std::vector<int> FColunasMarcadas;
+  int FColunaPosArquivo = -1;
+  // The last position that holds a grouping column (the key is read up to it).
+  size_t FUltimaPosicaoChave = 0;
+  // The value buffer of the line being split (kept between lines).
+  std::string FValorLido;
+  // The columns of the layout prepared once the leaf defined them (before the reading).
+  void PreparaColunas();
+  // The line of text into prLinha: every column as the line gives it (prSoChave: the grouping
+  // columns only, for the reading's key), the others empty or marked.
+  void MontaLinhaTexto(const std::string& prTexto, int prNumero, std::vector<Variant>& prLinha, bool prSoChave);
+  std::string ChaveLinha(const std::vector<Variant>& prLinha) const;
+  // The line of prLida made current for the hooks (read from the file again when it is not kept).
+  void CarregaLinha(const TLinhaLida& prLida, std::ifstream* prArquivo, long long& prPosicao, std::string& prTexto);
   void LeArquivo();
   // Whether the file is the selected company's (first line); false ends the run.
   bool VerificaMesmaEmpresa();
@@ -288,7 +331,6 @@ private:
   // The entry being written when an error stopped the walk stays out of the confirmation.
   void MarcaLancamentoInconsistente(const std::string& prMotivo);
   std::string CNPJEmpresa();
-  void LeLinhaTexto(const std::string& prLinha, int prNumero);
   void LeLinhaJSON(const std::string& prLinha, int prNumero);
   // Partner runs: the company's payment plan is found among the plans, the default participant of
   // the plan of inconsistency actions, the company city's IBGE code (read at the first line).
