@@ -452,7 +452,21 @@ void TImportacaoLancamentoPadraoMGR::PreparaColunas() {
   for (const char* m : cCamposMarcadosLayout)
     if (const int i = FCdsFieldsLancamento.Indice(m); i >= 0) FColunasMarcadas.push_back(i);
   FColunaPosArquivo = FCdsFieldsLancamento.Indice("BDPOSARQUIVO");
+  for (int g = 0; g < 9; ++g) {
+    const std::string n = std::to_string(g + 1);
+    int k = 0;
+    for (const char* c : {"BDBASEICMS_ISS", "BDALIQICMS_ISS", "BDISENTASICMS_ISS", "BDOUTRASICMS_ISS", "BDREDBCICMS_ISS",
+                          "BDBASEREDICMS_ISS", "BDVLRICMS_ISS"})
+      FColunasAliquota[g][k++] = FCdsFieldsLancamento.Indice(c + n);
+    FColunasCentro[g][0] = FCdsFieldsLancamento.Indice("BDNOMECC" + n);
+    FColunasCentro[g][1] = FCdsFieldsLancamento.Indice("BDPERCC" + n);
+  }
   FLinhaCorrente.assign(n, Variant());
+}
+
+const Variant& TImportacaoLancamentoPadraoMGR::ValorColuna(int prColuna) const {
+  static const Variant cNulo;
+  return FLinhaAtual && prColuna >= 0 ? (*FLinhaAtual)[static_cast<size_t>(prColuna)] : cNulo;
 }
 
 void TImportacaoLancamentoPadraoMGR::MontaLinhaTexto(const std::string& prTexto, int prNumero,
@@ -1141,24 +1155,23 @@ void TImportacaoLancamentoPadraoMGR::SetCamposVarAliqDAO() {
   const int wEmp = I.FieldByName("BDCODEMP").AsInteger(), wChave = I.FieldByName("BDCHAVE").AsInteger(),
             wOrdem = I.FieldByName("BDORDEM").AsInteger();
   TVarAliqICMSMGR& V = *FVarAliqICMSDAO;
-  for (int n = 1; n <= 9; ++n) {
-    const std::string g = std::to_string(n);
-    auto wValor = [&](const char* c) { return Moeda(std::string(c) + g); };
-    if (wValor("BDBASEICMS_ISS") + wValor("BDALIQICMS_ISS") + wValor("BDISENTASICMS_ISS") + wValor("BDOUTRASICMS_ISS") <=
-        Currency())
-      continue;
+  for (const auto& c : FColunasAliquota) {
+    // As Moeda reads a column: the number of the line as currency.
+    auto wValor = [&](int k) { return Currency(ValorColuna(c[k]).AsFloatDef()); };
+    enum { Base, Aliq, Isentas, Outras, RedBC, BaseRed, Vlr };
+    if (wValor(Base) + wValor(Aliq) + wValor(Isentas) + wValor(Outras) <= Currency()) continue;
     V.Append();
     V.SetCODEMP(wEmp);
     V.SetCHAVE(wChave);
     V.SetORDEM(wOrdem);
     V.SetORDEMICMS(++FOrdemVarAliq);
-    V.SetBASEICMS(wValor("BDBASEICMS_ISS").ToDouble());
-    V.SetREDBCICMS(wValor("BDREDBCICMS_ISS").ToDouble());
-    V.SetBASEREDICMS(wValor("BDBASEREDICMS_ISS").ToDouble());
-    V.SetALIQICMS(wValor("BDALIQICMS_ISS").ToDouble());
-    V.SetVLRICMS(wValor("BDVLRICMS_ISS").ToDouble());
-    V.SetISENTASICMS(wValor("BDISENTASICMS_ISS").ToDouble());
-    V.SetOUTRASICMS(wValor("BDOUTRASICMS_ISS").ToDouble());
+    V.SetBASEICMS(wValor(Base).ToDouble());
+    V.SetREDBCICMS(wValor(RedBC).ToDouble());
+    V.SetBASEREDICMS(wValor(BaseRed).ToDouble());
+    V.SetALIQICMS(wValor(Aliq).ToDouble());
+    V.SetVLRICMS(wValor(Vlr).ToDouble());
+    V.SetISENTASICMS(wValor(Isentas).ToDouble());
+    V.SetOUTRASICMS(wValor(Outras).ToDouble());
     V.Post();
   }
 }
@@ -1167,16 +1180,19 @@ void TImportacaoLancamentoPadraoMGR::SetDadosCentroDeCustos() {
   if (!FImportacaoMovCCPadrao || !FLancamentoItemDAO || FLancamentoItemDAO->IsEmpty()) return;
   TDAOFactory& I = *FLancamentoItemDAO;
   TImportacaoMovCCPadrao& C = *FImportacaoMovCCPadrao;
-  for (int n = 1; n <= 9; ++n) {
-    const std::string g = std::to_string(n);
+  const int wEmp = I.FieldByName("BDCODEMP").AsInteger(), wChave = I.FieldByName("BDCHAVE").AsInteger(),
+            wOrdem = I.FieldByName("BDORDEM").AsInteger();
+  const Currency wVlrContabil = I.FieldByName("BDVLRCONTAB").AsCurrency();
+  for (const auto& c : FColunasCentro) {
     C.InicializaVariaveis();
-    C.CODEMPLay = I.FieldByName("BDCODEMP").AsInteger();
-    C.CHAVELay = I.FieldByName("BDCHAVE").AsInteger();
-    C.ORDEMLay = I.FieldByName("BDORDEM").AsInteger();
-    const std::string wNome = Trim(Texto("BDNOMECC" + g));
+    C.CODEMPLay = wEmp;
+    C.CHAVELay = wChave;
+    C.ORDEMLay = wOrdem;
+    const Variant& wTexto = ValorColuna(c[0]);
+    const std::string wNome = wTexto.IsNull() ? std::string() : Trim(wTexto.AsString());
     C.NomeContaCC = wNome.empty() ? std::string("#") : wNome;
-    C.PERCENTUALLay = RoundCurrency(Currency(Numero("BDPERCC" + g)), 2);
-    C.VlrContabil = I.FieldByName("BDVLRCONTAB").AsCurrency();
+    C.PERCENTUALLay = RoundCurrency(Currency(ValorColuna(c[1]).AsFloatDef()), 2);
+    C.VlrContabil = wVlrContabil;
     C.SetRegistro();
   }
   // The item's lines become its rows, stored with the item.

@@ -314,6 +314,12 @@ private:
   int FColunaPosArquivo = -1;
   // The last position that holds a grouping column (the key is read up to it).
   size_t FUltimaPosicaoChave = 0;
+  // The columns of each of the nine rate groups (base, rate, exempt, other, reduction, reduced
+  // base, tax) and of the nine cost-centre pairs (name, percentage); -1: a column the leaf lacks.
+  int FColunasAliquota[9][7] = {};
+  int FColunasCentro[9][2] = {};
+  // The value of a column of the current line (Null for -1 and outside a line).
+  const Variant& ValorColuna(int prColuna) const;
   // The value buffer of the line being split (kept between lines).
   std::string FValorLido;
   // The columns of the layout prepared once the leaf defined them (before the reading).
