@@ -171,8 +171,10 @@ std::string SoDigitosLayout(const std::string& s) {
 }
 
 // A number of the file: "." or "," as the decimal separator; 0 when not a number.
-double NumeroArquivo(std::string s) {
-  s = Trim(s);
+double NumeroArquivo(const std::string& prTexto) {
+  // Most columns of a line are empty.
+  if (prTexto.empty()) return 0;
+  std::string s = Trim(prTexto);
   if (s.empty()) return 0;
   std::replace(s.begin(), s.end(), ',', '.');
   try {
@@ -418,7 +420,7 @@ void TImportacaoLancamentoPadraoMGR::PoeValor(std::vector<Variant>& prLinha, int
             break;
           }
       }
-      prLinha[prColuna] = Variant(w);
+      prLinha[prColuna] = Variant(std::move(w));
     }
   }
 }
