@@ -204,10 +204,13 @@ TDateTime DataArquivo(const std::string& prTexto) {
   return w;
 }
 
-// The values of a comma-separated line, each between double quotes (a doubled quote inside is one).
-std::vector<std::string> ValoresLinha(const std::string& l) {
-  std::vector<std::string> w;
-  std::string v;
+// Splits a comma-separated line, each value optionally between double quotes (a comma inside
+// quotes is part of the value, a doubled quote inside is one, CR and LF outside quotes are dropped):
+// prValor gets each value in turn (in the buffer prValorLido) and answers whether to go on.
+template <class F>
+void PercorreValoresLinha(const std::string& l, std::string& prValorLido, F&& prValor) {
+  std::string& v = prValorLido;
+  v.clear();
   bool wAspas = false;
   for (size_t i = 0; i < l.size(); ++i) {
     const char c = l[i];
@@ -223,13 +226,23 @@ std::vector<std::string> ValoresLinha(const std::string& l) {
     } else if (c == '"') {
       wAspas = true;
     } else if (c == ',') {
-      w.push_back(v);
+      if (!prValor(v)) return;
       v.clear();
     } else if (c != '\r' && c != '\n') {
       v += c;
     }
   }
-  w.push_back(v);
+  prValor(v);
+}
+
+// The values of a comma-separated line, each between double quotes (a doubled quote inside is one).
+std::vector<std::string> ValoresLinha(const std::string& l) {
+  std::vector<std::string> w;
+  std::string v;
+  PercorreValoresLinha(l, v, [&w](const std::string& x) {
+    w.push_back(x);
+    return true;
+  });
   return w;
 }
 
@@ -478,46 +491,18 @@ void TImportacaoLancamentoPadraoMGR::MontaLinhaTexto(const std::string& prTexto,
   for (int i : FColunasMarcadas)
     prLinha[static_cast<size_t>(i)] =
         FCdsFieldsLancamento.Campos()[static_cast<size_t>(i)].Tipo == 'I' ? Variant(-1) : Variant(std::string("#"));
-  // The values of the line, split as ValoresLinha splits it, each into the columns of its
-  // position; a short line leaves the later columns as they are.
-  std::string& v = FValorLido;
-  v.clear();
+  // The values of the line, each into the columns of its position; a short line leaves the later
+  // columns as they are, and no value is needed past the last position read (past the key's, for
+  // the key).
+  const size_t wUltima = prSoChave ? FUltimaPosicaoChave : FColunasPorPosicao.size();
   size_t wPosicao = 0;
-  auto wPoe = [&]() {
+  PercorreValoresLinha(prTexto, FValorLido, [&](const std::string& v) {
     if (wPosicao < FColunasPorPosicao.size())
       for (int i : FColunasPorPosicao[wPosicao])
         if (!prSoChave || FEhColunaChave[static_cast<size_t>(i)]) PoeValor(prLinha, i, v);
-    ++wPosicao;
-    v.clear();
-  };
-  auto Numera = [&]() {
-    if (FColunaPosArquivo >= 0) prLinha[static_cast<size_t>(FColunaPosArquivo)] = Variant(prNumero);
-  };
-  bool wAspas = false;
-  const size_t n = prTexto.size();
-  for (size_t i = 0; i < n; ++i) {
-    const char c = prTexto[i];
-    if (wAspas) {
-      if (c == '"' && i + 1 < n && prTexto[i + 1] == '"') {
-        v += '"';
-        ++i;
-      } else if (c == '"') {
-        wAspas = false;
-      } else {
-        v += c;
-      }
-    } else if (c == '"') {
-      wAspas = true;
-    } else if (c == ',') {
-      wPoe();
-      // No value is needed past the last position read (past the key's, for the key).
-      if (wPosicao >= (prSoChave ? FUltimaPosicaoChave : FColunasPorPosicao.size())) return Numera();
-    } else if (c != '\r' && c != '\n') {
-      v += c;
-    }
-  }
-  if (wPosicao < FColunasPorPosicao.size()) wPoe();
-  Numera();
+    return ++wPosicao < wUltima;
+  });
+  if (FColunaPosArquivo >= 0) prLinha[static_cast<size_t>(FColunaPosArquivo)] = Variant(prNumero);
 }
 
 std::string TImportacaoLancamentoPadraoMGR::ChaveLinha(const std::vector<Variant>& prLinha) const {

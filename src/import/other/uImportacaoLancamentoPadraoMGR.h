@@ -1,12 +1,14 @@
 #pragma once
 // The standard-layout entry import base: the run of an import of entries from a line file. Execute
 // calls the hooks in order (SetSqlAuxiliares, CriaDAONodos, SetAggregates, SetListaDAOInconsistencias,
-// SetListaDAODependentes, SetListaPosicaoCampos, DefineCdsFieldsLancamento), reads the file into the
-// line table (comma-separated values between double quotes, the value at position p into the
-// column of position p; partner runs read one JSON object per line, keyed by column name), checks
-// after the first line that the file is the company's (BDCNPJEMP), hands the table to
-// SetDaoComplementares and walks the lines in the order of the grouping columns: a new entry (header
-// step) whenever they change, an item step for every line (with its withholding row when
+// SetListaDAODependentes, SetListaPosicaoCampos, DefineCdsFieldsLancamento), reads the file
+// (comma-separated values between double quotes, the value at position p into the column of
+// position p; partner runs read one JSON object per line, keyed by column name, into the line
+// table), checks after the first line that the file is the company's (BDCNPJEMP), hands the table
+// to SetDaoComplementares and walks the lines in the order of the grouping columns. Of a line of
+// text the reading keeps only its grouping key and its place; the walk reads it again in its turn
+// (a few bytes held per line instead of its values). The walk opens a new entry (header step)
+// whenever the grouping columns change, an item step for every line (with its withholding row when
 // GerarRetencaoDAO asks, its rate-variation rows, cost centres, deduction and DMED rows); a line
 // outside the period or refused by CarregaLancamento is an invalid record, except in runs of the
 // capture service and of partners. It ends with ChamaProcessoTreeView, unless the run is read-only.

@@ -437,17 +437,23 @@ protected:
   }
 };
 
-TEST_F(ImportacaoLancamentoSaida, AnEntryWhoseWritingFailsIsNotConfirmed) {
-  Arquivo({LinhaSaida(ItemVenda("21", "10.00")), LinhaSaida(ItemVenda("22", "20.00")), LinhaSaida(ItemVenda("22", "30.00"))});
-  auto* m = new TSaidaQueFalhaNaLinha(FDono.get());
-  m->SetArquivo(FArquivo);
+// An unattended run of that import over the file: every line it tells.
+std::string ExecutaQueFalha(TComponent* prDono, const std::string& prArquivo) {
+  auto* m = new TSaidaQueFalhaNaLinha(prDono);
+  m->SetArquivo(prArquivo);
   m->SetCodEmp(1);
   m->SetDataIni(EncodeDate(2024, 3, 1));
   m->SetDataFim(EncodeDate(2024, 3, 31));
   m->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
   m->Execute();
-  std::string wTodas;
-  for (const auto& i : m->GetInconsistenciasKVT()->Itens()) wTodas += i.FMensagem + "\n";
+  std::string w;
+  for (const auto& i : m->GetInconsistenciasKVT()->Itens()) w += i.FMensagem + "\n";
+  return w;
+}
+
+TEST_F(ImportacaoLancamentoSaida, AnEntryWhoseWritingFailsIsNotConfirmed) {
+  Arquivo({LinhaSaida(ItemVenda("21", "10.00")), LinhaSaida(ItemVenda("22", "20.00")), LinhaSaida(ItemVenda("22", "30.00"))});
+  const std::string wTodas = ExecutaQueFalha(FDono.get(), FArquivo);
   EXPECT_NE(wTodas.find("Ocorreu um erro na importação, problema na linha: 3\n\n Mensagem original: falha do gravador"),
             std::string::npos)
       << wTodas;
@@ -524,15 +530,7 @@ TEST_F(ImportacaoLancamentoSaida, LinesOfAnEntryApartInTheFileMakeTheEntriesOfTh
 // An entry whose lines are apart in the file fails on its second line: the line told is the file's.
 TEST_F(ImportacaoLancamentoSaida, AFailureOnALineApartTellsItsNumberInTheFile) {
   Arquivo({LinhaSaida(ItemVenda("22", "20.00")), LinhaSaida(ItemVenda("21", "10.00")), LinhaSaida(ItemVenda("22", "30.00"))});
-  auto* m = new TSaidaQueFalhaNaLinha(FDono.get());
-  m->SetArquivo(FArquivo);
-  m->SetCodEmp(1);
-  m->SetDataIni(EncodeDate(2024, 3, 1));
-  m->SetDataFim(EncodeDate(2024, 3, 31));
-  m->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
-  m->Execute();
-  std::string wTodas;
-  for (const auto& i : m->GetInconsistenciasKVT()->Itens()) wTodas += i.FMensagem + "\n";
+  const std::string wTodas = ExecutaQueFalha(FDono.get(), FArquivo);
   EXPECT_NE(wTodas.find("Ocorreu um erro na importação, problema na linha: 3\n\n Mensagem original: falha do gravador"),
             std::string::npos)
       << wTodas;
