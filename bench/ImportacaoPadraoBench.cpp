@@ -15,11 +15,11 @@
 // importar produtos-lancamentos" does, with its own floor (the product lines it stored inserted again
 // for another company) and peak.
 //
-// With a packet of entries (fourth argument above 0), the exits are staged in their import
-// session in packets of that many entries instead of being held in memory until the review.
+// The exits are staged in their import session in packets of entries (fourth argument; 200 by
+// default, as the command stages them); with 0 they are held in memory until the review.
 //
 //   escrita_bench_importacao_padrao [linhas=5000] [banco] [linhas da segunda rodada=10 x linhas]
-//                                   [pacote de lançamentos=0]
+//                                   [pacote de lançamentos=200]
 
 #include <unistd.h>
 
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
   const long long wLinhas = argc > 1 ? std::atoll(argv[1]) : 5000;
   std::string wBanco = argc > 2 ? argv[2] : "";
   const long long wLinhasGrande = argc > 3 && std::atoll(argv[3]) > 0 ? std::atoll(argv[3]) : wLinhas * 10;
-  const int wPacote = argc > 4 ? std::atoi(argv[4]) : 0;
+  const int wPacote = argc > 4 ? std::atoi(argv[4]) : 200;
   const bool wTemporario = wBanco.empty();
   const std::string wPid = std::to_string(::getpid());
   const std::string wArquivo = (fs::temp_directory_path() / ("escrita-padrao-imp-" + wPid + ".txt")).string();

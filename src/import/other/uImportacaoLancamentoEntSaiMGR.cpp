@@ -217,30 +217,53 @@ bool TImportacaoLancamentoEntSaiMGR::LancamentoJaGravado() {
   if (!FLancamentoDAO) return false;
   const std::string wNumero = Trim(Texto("BDNUMDOCINI"));
   if (wNumero.empty()) return false;
+  // The conditions twice: written out (kept for the replacement after the confirm) and as
+  // parameters of the look-up, prepared once per set of conditions and run once per entry.
   TTextoSQL s(" L where L.BDCODEMP = ");
+  TTextoSQL p(" L where L.BDCODEMP = ?");
+  std::vector<Variant> v{Variant(FCodEmp)};
   s << FCodEmp << " and L.BDNUMDOCINI = ";
   s.Literal(wNumero);
+  p << " and L.BDNUMDOCINI = ?";
+  v.emplace_back(wNumero);
   const int wModelo = StrToIntDef(Trim(Texto("BDMODELO")), 0);
-  if (wModelo > 0) s << " and L.BDMODELO = " << wModelo;
-  if (!Trim(Texto("BDESPECIE")).empty()) {
-    s << " and L.BDESPECIE = ";
-    s.Literal(Trim(Texto("BDESPECIE")));
+  if (wModelo > 0) {
+    s << " and L.BDMODELO = " << wModelo;
+    p << " and L.BDMODELO = ?";
+    v.emplace_back(wModelo);
   }
-  if (!Trim(Texto("BDSERIE")).empty()) {
+  if (const std::string e = Trim(Texto("BDESPECIE")); !e.empty()) {
+    s << " and L.BDESPECIE = ";
+    s.Literal(e);
+    p << " and L.BDESPECIE = ?";
+    v.emplace_back(e);
+  }
+  if (const std::string e = Trim(Texto("BDSERIE")); !e.empty()) {
     s << " and L.BDSERIE = ";
-    s.Literal(Trim(Texto("BDSERIE")));
+    s.Literal(e);
+    p << " and L.BDSERIE = ?";
+    v.emplace_back(e);
   }
   const std::string wDoc = DigitosBens(Texto("BDCODTER"));
   if (JaGravadoPorParticipante() && !wDoc.empty()) {
-    s << " and exists (select 1 from TTERCEIRO T where T.BDCODTER = L.BDCODTER and "
-         "replace(replace(replace(T.BDCGCTER, '.', ''), '/', ''), '-', '') = ";
+    constexpr TTextoSQL::TTrecho wExiste(" and exists (select 1 from TTERCEIRO T where T.BDCODTER = L.BDCODTER and "
+                                         "replace(replace(replace(T.BDCGCTER, '.', ''), '/', ''), '-', '') = ");
+    s << wExiste;
     s.Literal(wDoc);
     s << ")";
+    p << wExiste << "?)";
+    v.emplace_back(wDoc);
   }
   // The stored entries (the manager's own table is the session's when the run stages them).
+  // Texts outside ASCII go written out, where the database's code page is matched as the literal
+  // writes it.
+  bool wASCII = true;
+  for (const Variant& x : v)
+    if (const std::string* t = x.TextPtr())
+      for (unsigned char c : *t) wASCII = wASCII && c < 0x80;
   TTextoSQL q("select first 1 L.BDCHAVE from ");
-  q.Identificador(FLancamentoDAO->GetTableNamePhysicist()) << s;
-  const auto r = TConexaoBanco::Atual().ConsultaSQL(q.Texto());
+  q.Identificador(FLancamentoDAO->GetTableNamePhysicist()) << (wASCII ? p : s);
+  const auto r = wASCII ? TConexaoBanco::Atual().ConsultaRepetida(q.Texto(), v) : TConexaoBanco::Atual().ConsultaSQL(q.Texto());
   if (r.empty()) return false;
   const bool wSemTela = FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
                         FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;

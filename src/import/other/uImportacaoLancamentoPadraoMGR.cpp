@@ -171,8 +171,10 @@ std::string SoDigitosLayout(const std::string& s) {
 }
 
 // A number of the file: "." or "," as the decimal separator; 0 when not a number.
-double NumeroArquivo(std::string s) {
-  s = Trim(s);
+double NumeroArquivo(const std::string& prTexto) {
+  // Most columns of a line are empty.
+  if (prTexto.empty()) return 0;
+  std::string s = Trim(prTexto);
   if (s.empty()) return 0;
   std::replace(s.begin(), s.end(), ',', '.');
   try {
@@ -202,10 +204,13 @@ TDateTime DataArquivo(const std::string& prTexto) {
   return w;
 }
 
-// The values of a comma-separated line, each between double quotes (a doubled quote inside is one).
-std::vector<std::string> ValoresLinha(const std::string& l) {
-  std::vector<std::string> w;
-  std::string v;
+// Splits a comma-separated line, each value optionally between double quotes (a comma inside
+// quotes is part of the value, a doubled quote inside is one, CR and LF outside quotes are dropped):
+// prValor gets each value in turn (in the buffer prValorLido) and answers whether to go on.
+template <class F>
+void PercorreValoresLinha(const std::string& l, std::string& prValorLido, F&& prValor) {
+  std::string& v = prValorLido;
+  v.clear();
   bool wAspas = false;
   for (size_t i = 0; i < l.size(); ++i) {
     const char c = l[i];
@@ -221,13 +226,23 @@ std::vector<std::string> ValoresLinha(const std::string& l) {
     } else if (c == '"') {
       wAspas = true;
     } else if (c == ',') {
-      w.push_back(v);
+      if (!prValor(v)) return;
       v.clear();
     } else if (c != '\r' && c != '\n') {
       v += c;
     }
   }
-  w.push_back(v);
+  prValor(v);
+}
+
+// The values of a comma-separated line, each between double quotes (a doubled quote inside is one).
+std::vector<std::string> ValoresLinha(const std::string& l) {
+  std::vector<std::string> w;
+  std::string v;
+  PercorreValoresLinha(l, v, [&w](const std::string& x) {
+    w.push_back(x);
+    return true;
+  });
   return w;
 }
 
@@ -259,14 +274,30 @@ using namespace uImportacaoLancamentoPadraoMGR_;
 
 std::vector<std::string> ValoresLinhaLeiaute(const std::string& prLinha) { return ValoresLinha(prLinha); }
 
+size_t TLinhasLancamento::THashNome::operator()(const std::string& prNome) const noexcept {
+  size_t h = 1469598103934665603ULL;
+  for (char c : prNome) h = (h ^ static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)) * 1099511628211ULL;
+  return h;
+}
+
+bool TLinhasLancamento::TIgualNome::operator()(const std::string& a, const std::string& b) const noexcept {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const char x = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 'a' + 'A') : a[i];
+    const char y = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 'a' + 'A') : b[i];
+    if (x != y) return false;
+  }
+  return true;
+}
+
 void TLinhasLancamento::AddField(const std::string& prNome, char prTipo, int prTipoBase, int prTamanho) {
   if (TemCampo(prNome)) return;
-  FPorNome.emplace(Maiusculas(prNome), static_cast<int>(FCampos.size()));
+  FPorNome.emplace(prNome, static_cast<int>(FCampos.size()));
   FCampos.push_back({prNome, prTipo, prTipoBase, prTamanho});
 }
 
 int TLinhasLancamento::Indice(const std::string& prNome) const {
-  const auto it = FPorNome.find(Maiusculas(prNome));
+  const auto it = FPorNome.find(prNome);
   return it == FPorNome.end() ? -1 : it->second;
 }
 
@@ -311,9 +342,9 @@ void TImportacaoLancamentoPadraoMGR::SetListaArquivos(const std::vector<std::pai
 
 const Variant& TImportacaoLancamentoPadraoMGR::Valor(const std::string& prCampo) const {
   static const Variant cNulo;
+  if (!FLinhaAtual) return cNulo;
   const int i = FCdsFieldsLancamento.Indice(prCampo);
-  if (i < 0 || FLinhaAtual < 0) return cNulo;
-  return FCdsFieldsLancamento.Linhas()[FLinhaAtual][i];
+  return i < 0 ? cNulo : (*FLinhaAtual)[static_cast<size_t>(i)];
 }
 
 std::string TImportacaoLancamentoPadraoMGR::Texto(const std::string& prCampo) const {
@@ -402,25 +433,98 @@ void TImportacaoLancamentoPadraoMGR::PoeValor(std::vector<Variant>& prLinha, int
             break;
           }
       }
-      prLinha[prColuna] = Variant(w);
+      prLinha[prColuna] = Variant(std::move(w));
     }
   }
 }
 
-void TImportacaoLancamentoPadraoMGR::LeLinhaTexto(const std::string& prLinha, int prNumero) {
-  const auto wValores = ValoresLinha(prLinha);
-  std::vector<Variant> wLinha(FCdsFieldsLancamento.Campos().size());
-  for (const char* m : cCamposMarcadosLayout) {
-    const int i = FCdsFieldsLancamento.Indice(m);
-    if (i >= 0) wLinha[i] = FCdsFieldsLancamento.Campos()[i].Tipo == 'I' ? Variant(-1) : Variant(std::string("#"));
+void TImportacaoLancamentoPadraoMGR::PreparaColunas() {
+  const size_t n = FCdsFieldsLancamento.Campos().size();
+  FColunasChave.clear();
+  std::string c;
+  for (char ch : FCdsFieldsLancamento.GetIndice() + ";") {
+    if (ch != ';') {
+      c += ch;
+      continue;
+    }
+    if (FCdsFieldsLancamento.Indice(c) >= 0) FColunasChave.push_back(FCdsFieldsLancamento.Indice(c));
+    c.clear();
   }
+  FEhColunaChave.assign(n, 0);
+  for (int i : FColunasChave) FEhColunaChave[static_cast<size_t>(i)] = 1;
+  FColunasPorPosicao.clear();
   for (const auto& [p, wNome] : FListaPosicaoCampos) {
     const int i = FCdsFieldsLancamento.Indice(wNome);
-    if (i >= 0 && p <= static_cast<int>(wValores.size())) PoeValor(wLinha, i, wValores[p - 1]);
+    if (i < 0) continue;
+    if (FColunasPorPosicao.size() < static_cast<size_t>(p)) FColunasPorPosicao.resize(static_cast<size_t>(p));
+    FColunasPorPosicao[static_cast<size_t>(p) - 1].push_back(i);
   }
-  const int wPos = FCdsFieldsLancamento.Indice("BDPOSARQUIVO");
-  if (wPos >= 0) wLinha[wPos] = Variant(prNumero);
-  FCdsFieldsLancamento.Linhas().push_back(std::move(wLinha));
+  FUltimaPosicaoChave = 0;
+  for (size_t k = 0; k < FColunasPorPosicao.size(); ++k)
+    for (int i : FColunasPorPosicao[k])
+      if (FEhColunaChave[static_cast<size_t>(i)]) FUltimaPosicaoChave = k + 1;
+  FColunasMarcadas.clear();
+  for (const char* m : cCamposMarcadosLayout)
+    if (const int i = FCdsFieldsLancamento.Indice(m); i >= 0) FColunasMarcadas.push_back(i);
+  FColunaPosArquivo = FCdsFieldsLancamento.Indice("BDPOSARQUIVO");
+  for (int g = 0; g < 9; ++g) {
+    const std::string n = std::to_string(g + 1);
+    int k = 0;
+    for (const char* c : {"BDBASEICMS_ISS", "BDALIQICMS_ISS", "BDISENTASICMS_ISS", "BDOUTRASICMS_ISS", "BDREDBCICMS_ISS",
+                          "BDBASEREDICMS_ISS", "BDVLRICMS_ISS"})
+      FColunasAliquota[g][k++] = FCdsFieldsLancamento.Indice(c + n);
+    FColunasCentro[g][0] = FCdsFieldsLancamento.Indice("BDNOMECC" + n);
+    FColunasCentro[g][1] = FCdsFieldsLancamento.Indice("BDPERCC" + n);
+  }
+  FLinhaCorrente.assign(n, Variant());
+}
+
+const Variant& TImportacaoLancamentoPadraoMGR::ValorColuna(int prColuna) const {
+  static const Variant cNulo;
+  return FLinhaAtual && prColuna >= 0 ? (*FLinhaAtual)[static_cast<size_t>(prColuna)] : cNulo;
+}
+
+void TImportacaoLancamentoPadraoMGR::MontaLinhaTexto(const std::string& prTexto, int prNumero,
+                                                     std::vector<Variant>& prLinha, bool prSoChave) {
+  for (Variant& v : prLinha)
+    if (!v.IsNull()) v = Variant();
+  for (int i : FColunasMarcadas)
+    prLinha[static_cast<size_t>(i)] =
+        FCdsFieldsLancamento.Campos()[static_cast<size_t>(i)].Tipo == 'I' ? Variant(-1) : Variant(std::string("#"));
+  // The values of the line, each into the columns of its position; a short line leaves the later
+  // columns as they are, and no value is needed past the last position read (past the key's, for
+  // the key).
+  const size_t wUltima = prSoChave ? FUltimaPosicaoChave : FColunasPorPosicao.size();
+  size_t wPosicao = 0;
+  PercorreValoresLinha(prTexto, FValorLido, [&](const std::string& v) {
+    if (wPosicao < FColunasPorPosicao.size())
+      for (int i : FColunasPorPosicao[wPosicao])
+        if (!prSoChave || FEhColunaChave[static_cast<size_t>(i)]) PoeValor(prLinha, i, v);
+    return ++wPosicao < wUltima;
+  });
+  if (FColunaPosArquivo >= 0) prLinha[static_cast<size_t>(FColunaPosArquivo)] = Variant(prNumero);
+}
+
+std::string TImportacaoLancamentoPadraoMGR::ChaveLinha(const std::vector<Variant>& prLinha) const {
+  std::string w;
+  for (int c : FColunasChave) {
+    const Variant& v = prLinha[static_cast<size_t>(c)];
+    if (!v.IsNull()) {
+      const std::string* p = v.TextPtr();
+      const std::string wTexto = p ? std::string() : v.AsString();
+      // Bytes 0 and 1 take two bytes, so that the end of a text (byte 0) sorts below all of them.
+      for (char ch : p ? *p : wTexto) {
+        if (ch == '\0' || ch == '\1') {
+          w += '\1';
+          w += static_cast<char>(ch + 1);
+        } else {
+          w += ch;
+        }
+      }
+    }
+    w += '\0';
+  }
+  return w;
 }
 
 void TImportacaoLancamentoPadraoMGR::LeLinhaJSON(const std::string& prLinha, int prNumero) {
@@ -629,9 +733,15 @@ std::string TImportacaoLancamentoPadraoMGR::CNPJEmpresa() {
 }
 
 bool TImportacaoLancamentoPadraoMGR::VerificaMesmaEmpresa() {
-  if (!FCdsFieldsLancamento.TemCampo("BDCNPJEMP") || FCdsFieldsLancamento.Linhas().empty()) return true;
-  const int wAnterior = FLinhaAtual;
-  FLinhaAtual = 0;
+  if (!FCdsFieldsLancamento.TemCampo("BDCNPJEMP")) return true;
+  // The first line: the table's first row (partner runs), else the line just read.
+  const std::vector<Variant>* wPrimeira = &FLinhaCorrente;
+  if (FLinhasNaTabela) {
+    if (FCdsFieldsLancamento.Linhas().empty()) return true;
+    wPrimeira = &FCdsFieldsLancamento.Linhas().front();
+  }
+  const std::vector<Variant>* wAnterior = FLinhaAtual;
+  FLinhaAtual = wPrimeira;
   const std::string wArquivo = Trim(Texto("BDCNPJEMP"));
   FLinhaAtual = wAnterior;
   const std::string wEmpresa = CNPJEmpresa();
@@ -665,21 +775,27 @@ bool TImportacaoLancamentoPadraoMGR::VerificaMesmaEmpresa() {
 
 void TImportacaoLancamentoPadraoMGR::LeArquivo() {
   FCdsFieldsLancamento.Limpa();
+  FLidas.clear();
+  FLinhasNaTabela = FIsNibo;
   FLinhasLidas = 0;
-  auto wLinha = [&](const std::string& l, int n) {
-    if (FIsNibo)
-      CarregaJson(l, n);
-    else
-      LeLinhaTexto(l, n);
-    ++FLinhasLidas;
-  };
+  PreparaColunas();
   bool wPrimeira = true;
-  auto wConfere = [&]() {
+  // A line read: a partner's rows go to the line table; of a line of text only its key and place
+  // are kept (the first line whole, for the company check). False when the check refused the file.
+  auto wLinha = [&](const std::string& l, int n, long long prOrigem) {
+    if (FLinhasNaTabela) {
+      CarregaJson(l, n);
+    } else {
+      MontaLinhaTexto(l, n, FLinhaCorrente, !wPrimeira);
+      FLidas.push_back({ChaveLinha(FLinhaCorrente), prOrigem, n});
+    }
+    ++FLinhasLidas;
     if (!wPrimeira) return true;
     wPrimeira = false;
     if (VerificaMesmaEmpresa()) return true;
     FArquivoRecusado = true;
     FCdsFieldsLancamento.Limpa();
+    FLidas.clear();
     return false;
   };
   if (FStatus) FStatus->setPrimaryStatusLabel("Extraindo dados, aguarde...");
@@ -691,8 +807,7 @@ void TImportacaoLancamentoPadraoMGR::LeArquivo() {
         break;
       }
       if (Trim(FLinhasLista[i]).empty()) continue;
-      wLinha(FLinhasLista[i], static_cast<int>(i) + 1);
-      if (!wConfere()) return;
+      if (!wLinha(FLinhasLista[i], static_cast<int>(i) + 1, static_cast<long long>(i))) return;
     }
     return;
   }
@@ -700,21 +815,46 @@ void TImportacaoLancamentoPadraoMGR::LeArquivo() {
   if (!f) throw Exception("Arquivo não encontrado: " + FArquivo);
   // The reading is the first half of the progress, by the bytes read.
   f.seekg(0, std::ios::end);
-  const double wTamanho = std::max<double>(1, static_cast<double>(f.tellg()));
+  const long long wBytes = std::max<long long>(0, static_cast<long long>(f.tellg()));
+  const double wTamanho = std::max<double>(1, static_cast<double>(wBytes));
   f.seekg(0, std::ios::beg);
   std::string l;
   int n = 0;
+  long long wPosicao = 0;
   while (std::getline(f, l)) {
     ++n;
-    if (f.tellg() > 0) Progresso(static_cast<int>(static_cast<double>(f.tellg()) * 50 / wTamanho));
+    const long long wOrigem = wPosicao;
+    wPosicao += static_cast<long long>(l.size()) + 1;
+    if (wPosicao <= wBytes) Progresso(static_cast<int>(static_cast<double>(wPosicao) * 50 / wTamanho));
     if (CancelamentoPedido()) {
       FCancelado = true;
       break;
     }
     if (Trim(l).empty()) continue;
-    wLinha(l, n);
-    if (!wConfere()) return;
+    if (!wLinha(l, n, wOrigem)) return;
   }
+}
+
+void TImportacaoLancamentoPadraoMGR::CarregaLinha(const TLinhaLida& prLida, std::ifstream* prArquivo,
+                                                  long long& prPosicao, std::string& prTexto) {
+  if (FLinhasNaTabela) {
+    FLinhaAtual = &FCdsFieldsLancamento.Linhas()[static_cast<size_t>(prLida.Origem)];
+    return;
+  }
+  if (FUsaLista) {
+    MontaLinhaTexto(FLinhasLista[static_cast<size_t>(prLida.Origem)], prLida.Numero, FLinhaCorrente, false);
+  } else {
+    // Lines in the order of the file are read on; any other is sought.
+    if (prPosicao != prLida.Origem) {
+      prArquivo->clear();
+      prArquivo->seekg(prLida.Origem);
+    }
+    if (!std::getline(*prArquivo, prTexto))
+      throw Exception("A linha " + std::to_string(prLida.Numero) + " do arquivo não pôde ser lida de novo: " + FArquivo);
+    prPosicao = prLida.Origem + static_cast<long long>(prTexto.size()) + 1;
+    MontaLinhaTexto(prTexto, prLida.Numero, FLinhaCorrente, false);
+  }
+  FLinhaAtual = &FLinhaCorrente;
 }
 
 void TImportacaoLancamentoPadraoMGR::CriaDAONodos() {
@@ -777,42 +917,36 @@ void TImportacaoLancamentoPadraoMGR::MarcaLancamentoInconsistente(const std::str
 }
 
 void TImportacaoLancamentoPadraoMGR::Percorre() {
-  auto& wLinhas = FCdsFieldsLancamento.Linhas();
-  std::vector<int> wIndices;
-  {
-    std::string c;
-    for (char ch : FCdsFieldsLancamento.GetIndice() + ";") {
-      if (ch != ';') {
-        c += ch;
-        continue;
-      }
-      if (FCdsFieldsLancamento.Indice(c) >= 0) wIndices.push_back(FCdsFieldsLancamento.Indice(c));
-      c.clear();
-    }
+  if (FLinhasNaTabela) {
+    const auto& wLinhas = FCdsFieldsLancamento.Linhas();
+    FLidas.clear();
+    FLidas.reserve(wLinhas.size());
+    for (size_t r = 0; r < wLinhas.size(); ++r) FLidas.push_back({ChaveLinha(wLinhas[r]), static_cast<long long>(r), 0});
   }
-  std::vector<int> wOrdem(wLinhas.size());
-  for (size_t i = 0; i < wOrdem.size(); ++i) wOrdem[i] = static_cast<int>(i);
-  auto wChave = [&](int l) {
-    std::vector<std::string> w;
-    for (int c : wIndices) w.push_back(wLinhas[l][c].IsNull() ? std::string() : wLinhas[l][c].AsString());
-    return w;
-  };
-  std::stable_sort(wOrdem.begin(), wOrdem.end(), [&](int a, int b) { return wChave(a) < wChave(b); });
+  std::stable_sort(FLidas.begin(), FLidas.end(),
+                   [](const TLinhaLida& a, const TLinhaLida& b) { return a.Chave < b.Chave; });
+  std::ifstream wArquivo;
+  if (!FLinhasNaTabela && !FUsaLista && !FLidas.empty()) {
+    wArquivo.open(FArquivo, std::ios::binary);
+    if (!wArquivo) throw Exception("Arquivo não encontrado: " + FArquivo);
+  }
+  long long wPosicaoArquivo = 0;
+  std::string wTexto;
   const bool wImportaInvalido = FTipoImportacaoAutomatica == tiaPulvo || (FIsNibo && !FFiltraPeriodoParceiro);
-  std::vector<std::string> wAnterior;
+  std::string wAnterior;
   bool wPrimeira = true;
   FChaveLancamento = 0;
   if (FStatus) FStatus->setPrimaryStatusLabel("Carregando lançamento, aguarde...");
   int wFeitas = 0;
   bool wJaGravado = false;
   try {
-    for (int l : wOrdem) {
-      Progresso(50 + static_cast<int>(++wFeitas * 50LL / std::max<size_t>(1, wOrdem.size())));
+    for (const TLinhaLida& wLida : FLidas) {
+      Progresso(50 + static_cast<int>(++wFeitas * 50LL / std::max<size_t>(1, FLidas.size())));
       if (CancelamentoPedido()) {
         FCancelado = true;
         break;
       }
-      FLinhaAtual = l;
+      CarregaLinha(wLida, &wArquivo, wPosicaoArquivo, wTexto);
       const TDateTime wData = Data(FCampoDataComparacao);
       const bool wNoPeriodo = wData.Value > 0 && wData.Value >= FDataIni.Value &&
                               (FDataFim.Value <= 0 || wData.Value <= FDataFim.Value);
@@ -820,8 +954,8 @@ void TImportacaoLancamentoPadraoMGR::Percorre() {
         SetInconsistenciaRegistroInvalido();
         continue;
       }
-      const auto wAtual = wChave(l);
-      const bool wMesmoCabecalho = AgrupaLinhas() && !wPrimeira && !wIndices.empty() && wAtual == wAnterior;
+      const std::string& wAtual = wLida.Chave;
+      const bool wMesmoCabecalho = AgrupaLinhas() && !wPrimeira && !FColunasChave.empty() && wAtual == wAnterior;
       if (!wMesmoCabecalho) wJaGravado = LancamentoJaGravado();
       if (wJaGravado) {
         wPrimeira = false;
@@ -856,7 +990,9 @@ void TImportacaoLancamentoPadraoMGR::Percorre() {
       FCancelado = true;
     }
   }
-  FLinhaAtual = -1;
+  FLinhaAtual = nullptr;
+  FLidas.clear();
+  FLidas.shrink_to_fit();
 }
 
 // ---- writing hooks
@@ -1006,24 +1142,23 @@ void TImportacaoLancamentoPadraoMGR::SetCamposVarAliqDAO() {
   const int wEmp = I.FieldByName("BDCODEMP").AsInteger(), wChave = I.FieldByName("BDCHAVE").AsInteger(),
             wOrdem = I.FieldByName("BDORDEM").AsInteger();
   TVarAliqICMSMGR& V = *FVarAliqICMSDAO;
-  for (int n = 1; n <= 9; ++n) {
-    const std::string g = std::to_string(n);
-    auto wValor = [&](const char* c) { return Moeda(std::string(c) + g); };
-    if (wValor("BDBASEICMS_ISS") + wValor("BDALIQICMS_ISS") + wValor("BDISENTASICMS_ISS") + wValor("BDOUTRASICMS_ISS") <=
-        Currency())
-      continue;
+  for (const auto& c : FColunasAliquota) {
+    // As Moeda reads a column: the number of the line as currency.
+    auto wValor = [&](int k) { return Currency(ValorColuna(c[k]).AsFloatDef()); };
+    enum { Base, Aliq, Isentas, Outras, RedBC, BaseRed, Vlr };
+    if (wValor(Base) + wValor(Aliq) + wValor(Isentas) + wValor(Outras) <= Currency()) continue;
     V.Append();
     V.SetCODEMP(wEmp);
     V.SetCHAVE(wChave);
     V.SetORDEM(wOrdem);
     V.SetORDEMICMS(++FOrdemVarAliq);
-    V.SetBASEICMS(wValor("BDBASEICMS_ISS").ToDouble());
-    V.SetREDBCICMS(wValor("BDREDBCICMS_ISS").ToDouble());
-    V.SetBASEREDICMS(wValor("BDBASEREDICMS_ISS").ToDouble());
-    V.SetALIQICMS(wValor("BDALIQICMS_ISS").ToDouble());
-    V.SetVLRICMS(wValor("BDVLRICMS_ISS").ToDouble());
-    V.SetISENTASICMS(wValor("BDISENTASICMS_ISS").ToDouble());
-    V.SetOUTRASICMS(wValor("BDOUTRASICMS_ISS").ToDouble());
+    V.SetBASEICMS(wValor(Base).ToDouble());
+    V.SetREDBCICMS(wValor(RedBC).ToDouble());
+    V.SetBASEREDICMS(wValor(BaseRed).ToDouble());
+    V.SetALIQICMS(wValor(Aliq).ToDouble());
+    V.SetVLRICMS(wValor(Vlr).ToDouble());
+    V.SetISENTASICMS(wValor(Isentas).ToDouble());
+    V.SetOUTRASICMS(wValor(Outras).ToDouble());
     V.Post();
   }
 }
@@ -1032,16 +1167,19 @@ void TImportacaoLancamentoPadraoMGR::SetDadosCentroDeCustos() {
   if (!FImportacaoMovCCPadrao || !FLancamentoItemDAO || FLancamentoItemDAO->IsEmpty()) return;
   TDAOFactory& I = *FLancamentoItemDAO;
   TImportacaoMovCCPadrao& C = *FImportacaoMovCCPadrao;
-  for (int n = 1; n <= 9; ++n) {
-    const std::string g = std::to_string(n);
+  const int wEmp = I.FieldByName("BDCODEMP").AsInteger(), wChave = I.FieldByName("BDCHAVE").AsInteger(),
+            wOrdem = I.FieldByName("BDORDEM").AsInteger();
+  const Currency wVlrContabil = I.FieldByName("BDVLRCONTAB").AsCurrency();
+  for (const auto& c : FColunasCentro) {
     C.InicializaVariaveis();
-    C.CODEMPLay = I.FieldByName("BDCODEMP").AsInteger();
-    C.CHAVELay = I.FieldByName("BDCHAVE").AsInteger();
-    C.ORDEMLay = I.FieldByName("BDORDEM").AsInteger();
-    const std::string wNome = Trim(Texto("BDNOMECC" + g));
+    C.CODEMPLay = wEmp;
+    C.CHAVELay = wChave;
+    C.ORDEMLay = wOrdem;
+    const Variant& wTexto = ValorColuna(c[0]);
+    const std::string wNome = wTexto.IsNull() ? std::string() : Trim(wTexto.AsString());
     C.NomeContaCC = wNome.empty() ? std::string("#") : wNome;
-    C.PERCENTUALLay = RoundCurrency(Currency(Numero("BDPERCC" + g)), 2);
-    C.VlrContabil = I.FieldByName("BDVLRCONTAB").AsCurrency();
+    C.PERCENTUALLay = RoundCurrency(Currency(ValorColuna(c[1]).AsFloatDef()), 2);
+    C.VlrContabil = wVlrContabil;
     C.SetRegistro();
   }
   // The item's lines become its rows, stored with the item.

@@ -1,18 +1,21 @@
 #pragma once
 // The standard-layout entry import base: the run of an import of entries from a line file. Execute
 // calls the hooks in order (SetSqlAuxiliares, CriaDAONodos, SetAggregates, SetListaDAOInconsistencias,
-// SetListaDAODependentes, SetListaPosicaoCampos, DefineCdsFieldsLancamento), reads the file into the
-// line table (comma-separated values between double quotes, the value at position p into the
-// column of position p; partner runs read one JSON object per line, keyed by column name), checks
-// after the first line that the file is the company's (BDCNPJEMP), hands the table to
-// SetDaoComplementares and walks the lines in the order of the grouping columns: a new entry (header
-// step) whenever they change, an item step for every line (with its withholding row when
+// SetListaDAODependentes, SetListaPosicaoCampos, DefineCdsFieldsLancamento), reads the file
+// (comma-separated values between double quotes, the value at position p into the column of
+// position p; partner runs read one JSON object per line, keyed by column name, into the line
+// table), checks after the first line that the file is the company's (BDCNPJEMP), hands the table
+// to SetDaoComplementares and walks the lines in the order of the grouping columns. Of a line of
+// text the reading keeps only its grouping key and its place; the walk reads it again in its turn
+// (a few bytes held per line instead of its values). The walk opens a new entry (header step)
+// whenever the grouping columns change, an item step for every line (with its withholding row when
 // GerarRetencaoDAO asks, its rate-variation rows, cost centres, deduction and DMED rows); a line
 // outside the period or refused by CarregaLancamento is an invalid record, except in runs of the
 // capture service and of partners. It ends with ChamaProcessoTreeView, unless the run is read-only.
 //
 // Ownership: the managers and writers the concrete class creates are components of the manager.
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -68,9 +71,17 @@ public:
   void Limpa() { FLinhas.clear(); }
 
 private:
+  // Names compared without regard to the case of ASCII letters, hashed alike (looked up per value
+  // of every line, without making an upper-cased copy).
+  struct THashNome {
+    size_t operator()(const std::string& prNome) const noexcept;
+  };
+  struct TIgualNome {
+    bool operator()(const std::string& a, const std::string& b) const noexcept;
+  };
   std::vector<TCampoLinhaLancamento> FCampos;
-  // Upper-cased name -> column (names are looked up per value of every line).
-  std::unordered_map<std::string, int> FPorNome;
+  // Name -> column.
+  std::unordered_map<std::string, int, THashNome, TIgualNome> FPorNome;
   std::vector<std::vector<Variant>> FLinhas;
   std::string FIndice;
 };
@@ -254,7 +265,8 @@ protected:
   TLinhasLancamento FCdsFieldsLancamento;
   // Position (from 1) → column of the line table.
   std::vector<std::pair<int, std::string>> FListaPosicaoCampos;
-  int FLinhaAtual = -1;
+  // The line the hooks read (none outside the walk and the company check).
+  const std::vector<Variant>* FLinhaAtual = nullptr;
 
   // Managers and writers of the run (created by the concrete class).
   TDAOFactory* FLancamentoDAO = nullptr;
@@ -281,6 +293,45 @@ protected:
   std::unique_ptr<TStringList> FListaParticipantes;
 
 private:
+  // A line read: its grouping key (the grouping columns' texts, each ended by a byte below any
+  // other, so that keys order as the lists of texts do), where its text is (the file's offset, the
+  // list's index, or the row of the line table for partner runs) and its number in the file.
+  struct TLinhaLida {
+    std::string Chave;
+    long long Origem = 0;
+    int Numero = 0;
+  };
+  // Lines of text are not kept: the reading keeps each line's key and place, and the walk reads and
+  // parses each line again in its turn into FLinhaCorrente. A partner's JSON lines (each may give
+  // several rows) stay in the line table.
+  std::vector<TLinhaLida> FLidas;
+  std::vector<Variant> FLinhaCorrente;
+  bool FLinhasNaTabela = false;
+  // The grouping columns; the columns of each position of the line (from 1, at index position - 1);
+  // which columns are grouping ones; the columns marked when a line does not give them.
+  std::vector<int> FColunasChave;
+  std::vector<std::vector<int>> FColunasPorPosicao;
+  std::vector<char> FEhColunaChave;
+  std::vector<int> FColunasMarcadas;
+  int FColunaPosArquivo = -1;
+  // The last position that holds a grouping column (the key is read up to it).
+  size_t FUltimaPosicaoChave = 0;
+  // The columns of each of the nine rate groups (base, rate, exempt, other, reduction, reduced
+  // base, tax) and of the nine cost-centre pairs (name, percentage); -1: a column the leaf lacks.
+  int FColunasAliquota[9][7] = {};
+  int FColunasCentro[9][2] = {};
+  // The value of a column of the current line (Null for -1 and outside a line).
+  const Variant& ValorColuna(int prColuna) const;
+  // The value buffer of the line being split (kept between lines).
+  std::string FValorLido;
+  // The columns of the layout prepared once the leaf defined them (before the reading).
+  void PreparaColunas();
+  // The line of text into prLinha: every column as the line gives it (prSoChave: the grouping
+  // columns only, for the reading's key), the others empty or marked.
+  void MontaLinhaTexto(const std::string& prTexto, int prNumero, std::vector<Variant>& prLinha, bool prSoChave);
+  std::string ChaveLinha(const std::vector<Variant>& prLinha) const;
+  // The line of prLida made current for the hooks (read from the file again when it is not kept).
+  void CarregaLinha(const TLinhaLida& prLida, std::ifstream* prArquivo, long long& prPosicao, std::string& prTexto);
   void LeArquivo();
   // Whether the file is the selected company's (first line); false ends the run.
   bool VerificaMesmaEmpresa();
@@ -288,7 +339,6 @@ private:
   // The entry being written when an error stopped the walk stays out of the confirmation.
   void MarcaLancamentoInconsistente(const std::string& prMotivo);
   std::string CNPJEmpresa();
-  void LeLinhaTexto(const std::string& prLinha, int prNumero);
   void LeLinhaJSON(const std::string& prLinha, int prNumero);
   // Partner runs: the company's payment plan is found among the plans, the default participant of
   // the plan of inconsistency actions, the company city's IBGE code (read at the first line).

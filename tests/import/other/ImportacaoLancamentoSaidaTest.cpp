@@ -437,17 +437,100 @@ protected:
   }
 };
 
-TEST_F(ImportacaoLancamentoSaida, AnEntryWhoseWritingFailsIsNotConfirmed) {
-  Arquivo({LinhaSaida(ItemVenda("21", "10.00")), LinhaSaida(ItemVenda("22", "20.00")), LinhaSaida(ItemVenda("22", "30.00"))});
-  auto* m = new TSaidaQueFalhaNaLinha(FDono.get());
-  m->SetArquivo(FArquivo);
+// An unattended run of that import over the file: every line it tells.
+std::string ExecutaQueFalha(TComponent* prDono, const std::string& prArquivo) {
+  auto* m = new TSaidaQueFalhaNaLinha(prDono);
+  m->SetArquivo(prArquivo);
   m->SetCodEmp(1);
   m->SetDataIni(EncodeDate(2024, 3, 1));
   m->SetDataFim(EncodeDate(2024, 3, 31));
   m->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
   m->Execute();
+  std::string w;
+  for (const auto& i : m->GetInconsistenciasKVT()->Itens()) w += i.FMensagem + "\n";
+  return w;
+}
+
+TEST_F(ImportacaoLancamentoSaida, AnEntryWhoseWritingFailsIsNotConfirmed) {
+  Arquivo({LinhaSaida(ItemVenda("21", "10.00")), LinhaSaida(ItemVenda("22", "20.00")), LinhaSaida(ItemVenda("22", "30.00"))});
+  const std::string wTodas = ExecutaQueFalha(FDono.get(), FArquivo);
+  EXPECT_NE(wTodas.find("Ocorreu um erro na importação, problema na linha: 3\n\n Mensagem original: falha do gravador"),
+            std::string::npos)
+      << wTodas;
+  EXPECT_EQ(Linhas("select BDNUMDOCINI from OKA_EMP_TMOVSAI"), std::vector<std::string>{"21"});
+  Confere();
+}
+
+// The lines of an entry need not stand together: lines of entries mixed through the file, blank
+// lines, lines ended by CR LF or by LF alone and a last line without an end make the entries of the
+// same lines written entry by entry, each entry's items in the order of the file; so do the same
+// lines handed as a list. A line outside the period is told with its own number.
+TEST_F(ImportacaoLancamentoSaida, LinesOfAnEntryApartInTheFileMakeTheEntriesOfTheLinesTogether) {
+  auto a1 = ItemVenda("201", "1000.00");
+  auto a2 = ItemVenda("201", "2000.00");
+  a2[9] = "5353";
+  auto b1 = ItemVenda("202", "1500.25");
+  auto b2 = ItemVenda("202", "10.10");
+  b2[2] = "98.765.432/0001-98";  // another participant: still the entry of the number
+  b2[9] = "5353";
+  const std::string c = LinhaSaida(ItemVenda("203", "1.00"));
+  const std::string d = LinhaSaida(ItemVenda("204", "3.00", "55", "20240405"));
+  const std::vector<std::string> wMisturadas{LinhaSaida(b1), "", LinhaSaida(a1), c, LinhaSaida(b2), d, LinhaSaida(a2)};
+  {
+    std::ofstream f(FArquivo, std::ios::binary | std::ios::trunc);
+    f << wMisturadas[0] << "\r\n" << wMisturadas[1] << "\r\n" << wMisturadas[2] << "\r\n" << wMisturadas[3] << "\n"
+      << wMisturadas[4] << "\r\n" << wMisturadas[5] << "\n" << wMisturadas[6];
+  }
+  const std::string wItens =
+      "select s.BDNUMDOCINI, s.BDCODTER, s.BDVALORNOTA, i.BDORDEM, i.BDCODNAT, i.BDVLRCONTAB, i.BDBASEICMS from "
+      "OKA_EMP_TMOVSAIITENS i join OKA_EMP_TMOVSAI s on s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE order by 1, 4";
+  const std::vector<std::string> wEsperadas{"201|45|3000,00|1|5102000|1000,00|1000,00", "201|45|3000,00|2|5353000|2000,00|2000,00",
+                                            "202|45|1510,35|1|5102000|1500,25|1500,25", "202|45|1510,35|2|5353000|10,10|10,10",
+                                            "203|45|1,00|1|5102000|1,00|1,00"};
+  auto* m = Executa(1);
+  EXPECT_TRUE(m->GetConfirmado()) << Todas();
+  EXPECT_EQ(m->GetLinhasLidas(), 6);
+  EXPECT_EQ(m->GetLancamentosGerados(), 3);
+  EXPECT_EQ(FMensagens, std::vector<std::string>{
+                            "Lançamento - Documento 204, Data emissão 05/04/2024: Fora do período informado no filtro."});
+  EXPECT_EQ(Linhas(wItens), wEsperadas);
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TC100SAI"), std::vector<std::string>{"3"});
+  Confere();
+
+  // The same lines written entry by entry: each stored entry replaced by an equal one.
+  Arquivo({LinhaSaida(a1), LinhaSaida(a2), LinhaSaida(b1), LinhaSaida(b2), c, d});
+  m = Executa(1);
+  EXPECT_EQ(m->GetLancamentosGerados(), 3) << Todas();
+  EXPECT_EQ(Linhas(wItens), wEsperadas);
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSAI"), std::vector<std::string>{"3"});
+  Confere();
+
+  // The mixed lines as a list (the blank one among them): the same entries again.
+  auto* l = TImportacaoLancamentoSaidaMGR::CreateMgr(FDono.get());
+  std::vector<std::pair<std::string, int>> wLista;
+  for (const auto& x : wMisturadas) wLista.push_back({x, 0});
+  l->SetListaArquivos(wLista);
+  l->SetCodEmp(1);
+  l->SetDataIni(EncodeDate(2024, 3, 1));
+  l->SetDataFim(EncodeDate(2024, 3, 31));
+  l->SetTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+  l->Execute();
   std::string wTodas;
-  for (const auto& i : m->GetInconsistenciasKVT()->Itens()) wTodas += i.FMensagem + "\n";
+  for (const auto& i : l->GetInconsistenciasKVT()->Itens()) wTodas += i.FMensagem + "\n";
+  EXPECT_EQ(l->GetLinhasLidas(), 6) << wTodas;
+  EXPECT_EQ(l->GetLancamentosGerados(), 3) << wTodas;
+  EXPECT_NE(wTodas.find("Lançamento - Documento 204, Data emissão 05/04/2024: Fora do período informado no filtro."),
+            std::string::npos)
+      << wTodas;
+  EXPECT_EQ(Linhas(wItens), wEsperadas);
+  EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSAI"), std::vector<std::string>{"3"});
+  Confere();
+}
+
+// An entry whose lines are apart in the file fails on its second line: the line told is the file's.
+TEST_F(ImportacaoLancamentoSaida, AFailureOnALineApartTellsItsNumberInTheFile) {
+  Arquivo({LinhaSaida(ItemVenda("22", "20.00")), LinhaSaida(ItemVenda("21", "10.00")), LinhaSaida(ItemVenda("22", "30.00"))});
+  const std::string wTodas = ExecutaQueFalha(FDono.get(), FArquivo);
   EXPECT_NE(wTodas.find("Ocorreu um erro na importação, problema na linha: 3\n\n Mensagem original: falha do gravador"),
             std::string::npos)
       << wTodas;
