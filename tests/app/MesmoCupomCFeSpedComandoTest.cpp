@@ -29,7 +29,8 @@ using teste::TRetrato;
 
 // The columns that may differ by road, each with the reason its two sources cannot agree.
 const TDiferencaPorVia cDiferencasPorVia[] = {
-    // The import-kind tags: what brought the row in (the CF-e road leaves the exit's empty).
+    // The import-kind tags: what brought the row in (the CF-e import has no code of its own for its
+    // exits and leaves them empty; the SPED file's code would take the item lines' cost-centre plans away).
     {"OKA_EMP_TMOVSAI", "BDCODTIPO", true, "kind of import that brought the exit in"},
     {"OKA_EMP_TMOVSAI", "BDTIPOLANINCLU", true, "kind of import of the exit's inclusion, as BDCODTIPO"},
     {"TTERCEIRO", "BDCODTIPO", false, "kind of import that registered the participant"},
@@ -55,7 +56,8 @@ const TDiferencaPorVia cDiferencasPorVia[] = {
     {"OKA_EMP_TMOVSAIITENS", "BDALIQICMS", false, "the first rate of an item line of a nature sold at two rates"},
     // From 2023 the C800 goes without the recipient's document: the export leaves it empty.
     {"OKA_EMP_TMOVSAI", "BDCNPJDESTCFE", true, "the C800 of 2023 on carries no recipient's CNPJ or CPF"},
-    // The device's first day: the run's first day by the CF-e road, its first coupon's by the SPED road.
+    // The device's first day, which neither source carries: the first day of its first coupon's month
+    // by the CF-e road, that coupon's date by the SPED road.
     {"OKA_BASE_TEQUIPASAT", "BDDATAINIOBRI", false, "the device's first day, which neither source carries"},
 };
 
