@@ -29,7 +29,8 @@ using teste::TRetrato;
 
 // The columns that may differ by road, each with the reason its two sources cannot agree.
 const TDiferencaPorVia cDiferencasPorVia[] = {
-    // The import-kind tags: what brought the row in (the CF-e road leaves the exit's empty).
+    // The import-kind tags: what brought the row in (the CF-e import has no code of its own for its
+    // exits and leaves them empty; the SPED file's code would take the item lines' cost-centre plans away).
     {"OKA_EMP_TMOVSAI", "BDCODTIPO", true, "kind of import that brought the exit in"},
     {"OKA_EMP_TMOVSAI", "BDTIPOLANINCLU", true, "kind of import of the exit's inclusion, as BDCODTIPO"},
     {"TTERCEIRO", "BDCODTIPO", false, "kind of import that registered the participant"},
@@ -50,15 +51,13 @@ const TDiferencaPorVia cDiferencasPorVia[] = {
     {"OKA_EMP_TMOVSAIITENS", "BDVLRST", true, "C850 has no ST: the CF-e writer stores 0"},
     {"OKA_EMP_TMOVSAIITENS", "BDVLRFCP", true, "C850 has no FCP: the CF-e writer stores 0"},
     {"OKA_EMP_TMOVSAIITENS", "BDOUTROSIMP", true, "C850 has no other taxes: the CF-e writer stores 0"},
-    // One item line per nature holds one ICMS rate: with lines of 18 % and 7 % under 5102, the CF-e
-    // road keeps its first product line's, the SPED road its last C850's.
-    {"OKA_EMP_TMOVSAIITENS", "BDALIQICMS", false, "one rate for an item line of a nature sold at two rates"},
+    // One item line per nature holds one ICMS rate, its first source line's: the CF-e road's first
+    // product line of 5102 is at 18 %, while the exported C850 rows of 5102 come by rate (7 % first).
+    {"OKA_EMP_TMOVSAIITENS", "BDALIQICMS", false, "the first rate of an item line of a nature sold at two rates"},
     // From 2023 the C800 goes without the recipient's document: the export leaves it empty.
     {"OKA_EMP_TMOVSAI", "BDCNPJDESTCFE", true, "the C800 of 2023 on carries no recipient's CNPJ or CPF"},
-    // The coupon's other charges (vOutro): the CF-e road keeps them in the exit's total and in its
-    // product line's value, so the export writes them in the C800's VL_MERC and VL_OUT_DA as 0.
-    {"OKA_EMP_TMOVSAI", "BDVLRTOTOUT", false, "the other charges the exported C800 gives inside its merchandise"},
-    // The device's first day: the run's first day by the CF-e road, its first coupon's by the SPED road.
+    // The device's first day, which neither source carries: the first day of its first coupon's month
+    // by the CF-e road, that coupon's date by the SPED road.
     {"OKA_BASE_TEQUIPASAT", "BDDATAINIOBRI", false, "the device's first day, which neither source carries"},
 };
 
@@ -120,6 +119,21 @@ TEST_F(MesmoCupomCFeSpedComando, TheSameCouponsByTheirXmlAndByTheirEFDStoreTheSa
   EXPECT_EQ(teste::ProblemasEstruturaEfd(wEfd), std::vector<std::string>{}) << wEfd;
   EXPECT_NE(wEfd.find("|C800|"), std::string::npos) << wEfd;
   EXPECT_NE(wEfd.find("|C850|"), std::string::npos) << wEfd;
+  // The C800 carries the coupon's own amounts: VL_DESC (12), VL_MERC (13, the sum of vProd) and
+  // VL_OUT_DA (14, vOutro) apart, which give its VL_CFE (6); the C850 of the beans' rate holds
+  // their merchandise with their other charge.
+  int wC800 = 0;
+  std::vector<std::string> wC850a7;
+  for (const auto& l : teste::LinhasEfd(wEfd)) {
+    const auto f = teste::CamposEfd(l);
+    if (f.size() > 14 && f[1] == "C800") {
+      ++wC800;
+      EXPECT_EQ(f[6] + " " + f[12] + " " + f[13] + " " + f[14], "2249,00 12,50 2258,50 3,00") << l;
+    }
+    if (f.size() > 5 && f[1] == "C850" && f[3] == "5102" && f[4] == "7,00") wC850a7.push_back(f[5]);
+  }
+  EXPECT_EQ(wC800, 2) << wEfd;
+  EXPECT_EQ(wC850a7, (std::vector<std::string>{"1003,00", "1003,00"})) << wEfd;
   Empresa(FSped);
   ASSERT_FALSE(HasFailure());
   ASSERT_EQ(teste::ExecutaEscrita(FSped, "importar sped --empresa 1 " + teste::EmAspasShell(wArq.string()), s), 0) << s;

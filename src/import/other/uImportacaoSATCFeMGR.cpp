@@ -629,7 +629,11 @@ void TImportacaoSATCFeMGR::SetDadosItens(const TCFE& prCFe, int prChave) {
     P->SetCodProdArqLay(t->Produto);
     if (wProduto > 0) P->SetCodProdLay(wProduto);
     P->SetQtdItemLay(t->Quantidade * z);
-    P->SetVlrItemLay(MoedaCFe((t->VL_Mercadoria + t->VL_Acrescimos) * z));
+    // The merchandise and the item's other charges (vOutro and its share of the surcharge) apart,
+    // as a note's product line keeps them: the line's accounting value is their sum less the
+    // discount, and the EFD's C800 gives each in its own field.
+    P->SetVlrItemLay(MoedaCFe(t->VL_Mercadoria * z));
+    P->SetVlrDespAcessoriaLay(MoedaCFe(t->VL_Acrescimos * z));
     P->SetVlrDescLay(MoedaCFe(t->VL_Desconto * z));
     P->SetCSTICMSLay(TiraTodosSinais(t->ICMS_CST));
     P->SetBCICMSLay(MoedaCFe(t->ICMS_Base * z));

@@ -154,6 +154,13 @@ TEST_F(ImportacaoSATCFe, CouponsOfThePeriodAreStoredWithTheirItemsAndDevice) {
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROSAI p join OKA_EMP_TMOVSAI s on s.BDCODEMP = p.BDCODEMP and "
                   "s.BDCHAVE = p.BDCHAVE where s.BDNUMDOCINI = 101"),
             4);
+  // Each product line keeps its merchandise, its other charges (the beans' vOutro of 3.00) and its
+  // discount apart, as a note's line does; the item lines above total them less the discount.
+  EXPECT_EQ(Linhas("select p.BDVLRITEM, p.BDVLRDESPACESSORIA, p.BDVLRDESC from OKA_EMP_TMOVPROSAI p join OKA_EMP_TMOVSAI s "
+                   "on s.BDCODEMP = p.BDCODEMP and s.BDCHAVE = p.BDCHAVE where s.BDNUMDOCINI = 101 order by 1"),
+            (std::vector<std::string>{"7,50|0,00|0,00", "51,00|0,00|0,00", "1000,00|3,00|0,00", "1200,00|0,00|12,50"}));
+  EXPECT_EQ(Linhas("select BDVLRTOTOUT from OKA_EMP_TMOVSAI where BDCODEMP = 1 order by BDNUMDOCINI"),
+            (std::vector<std::string>{"3,00", "3,00"}));
   EXPECT_EQ(Linhas("select BDNRSERIE, BDNRCAIXA, BDDATAINIOBRI from OKA_BASE_TEQUIPASAT where BDCODEMP = 1"),
             (std::vector<std::string>{"900004019|1|01/03/2024"}));
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI s join OKA_BASE_TEQUIPASAT e on e.BDCODEMP = s.BDCODEMP and "
@@ -230,7 +237,9 @@ TEST_F(ImportacaoSATCFe, AnItemOfQuantityZeroMakesAComplementaryCoupon) {
             std::vector<std::string>{"6|0,00|0,00|0,00"})
       << Todas();
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAIITENS where BDCODEMP = 1 and BDVLRCONTAB <> 0"), 0);
-  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROSAI where BDCODEMP = 1 and BDVLRITEM <> 0"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVPROSAI where BDCODEMP = 1 and (BDVLRITEM <> 0 or "
+                  "BDVLRDESPACESSORIA <> 0)"),
+            0);
   ASSERT_EQ(FMensagens.size(), 1u) << Todas();
   EXPECT_NE(FMensagens[0].find(", documento: 301 - Cupom fiscal eletrônico complementar."), std::string::npos);
   EXPECT_EQ(FItens[0].FCategoria, ciNaoMostrar);
