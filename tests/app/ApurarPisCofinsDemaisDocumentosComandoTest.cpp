@@ -89,15 +89,15 @@ const std::vector<std::string> cDocumentos2 = {
 // (169,8266), all discounted from the credit of type 101.
 const std::vector<std::string> cCreditos1 = {
     "|M100|101|0|4093,69|1,6500|||67,55|0,00|0,00|0,00|67,55|1|36,87|30,68|",
-    "|M105|04|53|3000,00|0,00|3000,00|1748,02||0,00||",
-    "|M105|05|50|2345,67|0,00|2345,67|2345,67||0,00||",
+    "|M105|04|53|3000,00|0,00|3000,00|1748,02||0,000||",
+    "|M105|05|50|2345,67|0,00|2345,67|2345,67||0,000||",
     "|M100|201|0|1251,98|1,6500|||20,66|0,00|0,00|0,00|20,66|1|0,00|20,66|",
-    "|M105|04|53|3000,00|0,00|3000,00|1251,98||0,00||",
+    "|M105|04|53|3000,00|0,00|3000,00|1251,98||0,000||",
     "|M500|101|0|4093,69|7,6000|||311,12|0,00|0,00|0,00|311,12|1|169,83|141,29|",
-    "|M505|04|53|3000,00|0,00|3000,00|1748,02||0,00||",
-    "|M505|05|50|2345,67|0,00|2345,67|2345,67||0,00||",
+    "|M505|04|53|3000,00|0,00|3000,00|1748,02||0,000||",
+    "|M505|05|50|2345,67|0,00|2345,67|2345,67||0,000||",
     "|M500|201|0|1251,98|7,6000|||95,15|0,00|0,00|0,00|95,15|1|0,00|95,15|",
-    "|M505|04|53|3000,00|0,00|3000,00|1251,98||0,00||"};
+    "|M505|04|53|3000,00|0,00|3000,00|1251,98||0,000||"};
 const std::vector<std::string> cReceitas1 = {
     "|M210|01|2234,56|2234,56|0,00|0,00|2234,56|1,6500|0,000||36,87|0,00|0,00|0,00|0,00|36,87|",
     "|M400|06|1600,45|||",
@@ -304,14 +304,63 @@ TEST_F(ApurarPisCofinsDemaisDocumentos, TheMonthsOtherDocumentsAreCreditsAndReve
   Apura();
   const std::string a = Exporta(1, "efd1-depois");
   EXPECT_EQ(Registros(a, {"|M105|"}),
-            (std::vector<std::string>{"|M105|04|53|3000,00|0,00|3000,00|1748,02||0,00||",
-                                      "|M105|13|50|2345,67|0,00|2345,67|2345,67||0,00|Outras opera\xE7\xF5"
+            (std::vector<std::string>{"|M105|04|53|3000,00|0,00|3000,00|1748,02||0,000||",
+                                      "|M105|13|50|2345,67|0,00|2345,67|2345,67||0,000|Outras opera\xE7\xF5"
                                       "es com direito a cr\xE9" "dito|",
-                                      "|M105|04|53|3000,00|0,00|3000,00|1251,98||0,00||"}))
+                                      "|M105|04|53|3000,00|0,00|3000,00|1251,98||0,000||"}))
       << Junta(Registros(a, {"|M105|"}));
   // Block F says the same of the document.
   for (const auto& l : Registros(a, {"|F100|0|"}))
     if (Campo(l, 19).rfind("Aluguel do", 0) == 0) EXPECT_EQ(Campo(l, 15), "13") << l;
+}
+
+// Acquisitions with credit whose value columns come empty (the office's file gives the base and the
+// rates only), one of them from a supplier the registry does not know yet: each one is an F100 of
+// block F, and the credit bases of M105/M505 are those F100 carry, nature by nature; a second run
+// the same file.
+TEST_F(ApurarPisCofinsDemaisDocumentos, AcquisitionsWithoutTheirValuesOrAKnownSupplierStayInBlockFWithTheirCredit) {
+  ASSERT_NO_FATAL_FAILURE(CriaBanco("novo.fdb"));
+  ASSERT_NO_FATAL_FAILURE(Empresas());
+  auto Aquisicao = [](const char* prCnpj, const char* prNumero, const char* prValor, const char* prNat,
+                      const char* prDescricao) {
+    return Documento({{2, "0"}, {3, prCnpj}, {5, "20240312"}, {6, prNumero}, {7, "V"}, {8, prValor}, {11, "50"},
+                      {12, prValor}, {13, "1.65"}, {15, "50"}, {16, prValor}, {17, "7.60"}, {19, prNat},
+                      {21, prDescricao}});
+  };
+  const std::string a = GravaLinhas("f100-aquisicoes.txt",
+                                    {Aquisicao("12.345.678/0001-95", "801", "1500.00", "5", "Aluguel da loja"),
+                                     Aquisicao("11.444.777/0001-61", "802", "2750.35", "3", "Manutenção de máquinas")});
+  std::string s;
+  ASSERT_EQ(Escrita("importar demais-documentos --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                        teste::EmAspasShell(a),
+                    s),
+            0)
+      << s;
+  ConfereLivros("importar demais-documentos");
+  std::string wPrimeiro;
+  for (int wVez : {1, 2}) {
+    SCOPED_TRACE("vez " + std::to_string(wVez));
+    Apura();
+    const std::string f = Exporta(1, "efd-aquisicoes-" + std::to_string(wVez));
+    const auto wF100 = Registros(f, {"|F100|0|"});
+    ASSERT_EQ(wF100.size(), 2u) << Junta(Registros(f, {"|F100|", "|M105|"}));
+    std::map<std::string, std::string> wBasePorNatureza;
+    for (const auto& l : wF100) {
+      EXPECT_EQ(Campo(l, 7), "50") << l;
+      wBasePorNatureza[Campo(l, 15)] = Campo(l, 8);
+    }
+    EXPECT_EQ(wBasePorNatureza, (std::map<std::string, std::string>{{"03", "2750,35"}, {"05", "1500,00"}}));
+    for (const char* r : {"|M105|", "|M505|"}) {
+      std::map<std::string, std::string> wM105;
+      for (const auto& l : Registros(f, {r}))
+        if (Campo(l, 3) == "50") wM105[Campo(l, 2)] = Campo(l, 7);
+      EXPECT_EQ(wM105, wBasePorNatureza) << Junta(Registros(f, {r}));
+    }
+    if (wVez == 1)
+      wPrimeiro = f;
+    else
+      EXPECT_EQ(f, wPrimeiro);
+  }
 }
 
 }  // namespace ApurarPisCofinsDemaisDocumentosComandoTest_

@@ -128,9 +128,9 @@ std::vector<TNota> NotasDoMes(const char* prEmpresa) {
 const std::vector<std::string> cBlocoM{
     "|M001|0|",
     "|M100|101|0|2600,00|1,6500|||42,90|0,00|0,00|0,00|42,90|1|25,41|17,49|",
-    "|M105|01|50|2100,00|0,00|2100,00|2100,00||0,00||",
-    "|M105|02|50|400,00|0,00|400,00|400,00||0,00||",
-    "|M105|12|50|100,00|0,00|100,00|100,00||0,00||",
+    "|M105|01|50|2100,00|0,00|2100,00|2100,00||0,000||",
+    "|M105|02|50|400,00|0,00|400,00|400,00||0,000||",
+    "|M105|12|50|100,00|0,00|100,00|100,00||0,000||",
     "|M200|25,41|25,41|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
     "|M210|01|1500,00|1540,00|0,00|0,00|1540,00|1,6500|0,000||25,41|0,00|0,00|0,00|0,00|25,41|",
     "|M400|04|150,00|||",
@@ -138,9 +138,9 @@ const std::vector<std::string> cBlocoM{
     "|M400|06|300,00|||",
     "|M410|101|300,00|||",
     "|M500|101|0|2600,00|7,6000|||197,60|0,00|0,00|0,00|197,60|1|117,04|80,56|",
-    "|M505|01|50|2100,00|0,00|2100,00|2100,00||0,00||",
-    "|M505|02|50|400,00|0,00|400,00|400,00||0,00||",
-    "|M505|12|50|100,00|0,00|100,00|100,00||0,00||",
+    "|M505|01|50|2100,00|0,00|2100,00|2100,00||0,000||",
+    "|M505|02|50|400,00|0,00|400,00|400,00||0,000||",
+    "|M505|12|50|100,00|0,00|100,00|100,00||0,000||",
     "|M600|117,04|117,04|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
     "|M610|01|1500,00|1540,00|0,00|0,00|1540,00|7,6000|0,000||117,04|0,00|0,00|0,00|0,00|117,04|",
     "|M800|04|150,00|||",
@@ -185,6 +185,30 @@ TEST_F(ApurarPisCofinsDocumentos, NotesImportedAssessedAndExportedKeepTheLayoutR
                      "117,04)."),
               std::string::npos)
         << s;
+
+    // Exported so, the file would carry M410/M810 without NAT_REC, which the validator rejects: the
+    // export refuses the month, names each product with the command that gives it its nature, and
+    // writes no file (a second run alike).
+    for (int wVez : {1, 2}) {
+      SCOPED_TRACE("recusa " + std::to_string(wVez));
+      const fs::path wRecusa = FPasta / ("recusa" + e);
+      fs::create_directories(wRecusa);
+      EXPECT_EQ(Escrita("exportar efd-contribuicoes --empresa " + e + wPeriodo + " --pasta " +
+                            teste::EmAspasShell(wRecusa.string()),
+                        s),
+                1)
+          << s;
+      for (const auto& [wCST, wProduto] : {std::pair{"06", "P2"}, std::pair{"04", "P3"}})
+        EXPECT_NE(s.find("EFD Contribuições da empresa " + e + ", 03/2024: receita sem contribuição (CST " + wCST +
+                         ") sem natureza da receita, que os registros M410/M810 exigem, no produto " + wProduto +
+                         "; informe-a com \"escrita produtos alterar --empresa " + e + " --codigo " + wProduto +
+                         " --natureza-receita NNN\", apure o mês de novo e exporte; nenhum arquivo gravado."),
+                  std::string::npos)
+            << s;
+      EXPECT_NE(s.find("EFD Contribuições 03/2024: 0 arquivo(s) gravado(s) de 1 empresa(s)."), std::string::npos) << s;
+      EXPECT_TRUE(fs::is_empty(wRecusa)) << s;
+      ConfereLivros();
+    }
 
     // The natures given to the products of those lines (P2 zero-rated, P3 single-phase) by command;
     // assessed again, imported again and assessed once more: the same block M each time.

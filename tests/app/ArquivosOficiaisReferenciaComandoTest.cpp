@@ -258,6 +258,13 @@ protected:
     ASSERT_NO_FATAL_FAILURE(Executa("importar demais-documentos --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
                                     teste::EmAspasShell((FPasta / "f100.txt").string())));
     ConfereLivros("importações");
+    // The natures of revenue of the zero-rated (CST 06) and exempt (CST 07) sales, as the office's
+    // registry has them, given to their products by command: M410/M810 require one.
+    for (const char* s : {"(901, 104, '06')", "(902, 101, '07')"})
+      FBanco.Conexao().ExecSQL(std::string("update or insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) "
+                                           "values ") + s + " matching (BDCODNATREC)");
+    ASSERT_NO_FATAL_FAILURE(Executa("produtos alterar --empresa 1 --codigo P2 --natureza-receita 104"));
+    ASSERT_NO_FATAL_FAILURE(Executa("produtos alterar --empresa 1 --codigo P3 --natureza-receita 101"));
     ASSERT_NO_FATAL_FAILURE(Executa("apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31"));
   }
 };

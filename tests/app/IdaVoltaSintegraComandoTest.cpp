@@ -102,13 +102,14 @@ struct TLinha54 {
   int Aliq;
 };
 std::string Linha54(const TLinha54& r) {
+  // The product's code is text (kind X): left-aligned, blank-filled.
   return "54" + r.CNPJ + N(r.Modelo, 2) + X(r.Serie, 3) + N(r.Numero, 6) + N(r.CFOP, 4) + X(r.CST, 3) +
-         N(r.Item, 3) + N(r.Produto, 14) + N(r.Qtd, 11) + N(r.Valor, 12) + N(r.Desc, 12) + N(r.Base, 12) +
-         N(r.BaseST, 12) + N(r.IPI, 12) + N(r.Aliq, 4);
+         N(r.Item, 3) + X(std::to_string(r.Produto), 14) + N(r.Qtd, 11) + N(r.Valor, 12) + N(r.Desc, 12) +
+         N(r.Base, 12) + N(r.BaseST, 12) + N(r.IPI, 12) + N(r.Aliq, 4);
 }
 std::string Linha75(long long prProduto, const std::string& prNCM, const std::string& prDescricao) {
-  return "75" + std::string("20240301") + "20240331" + N(prProduto, 14) + X(prNCM, 8) + X(prDescricao, 53) +
-         X("UN", 6) + N(0, 5) + N(1800, 4) + N(0, 5) + N(0, 13);
+  return "75" + std::string("20240301") + "20240331" + X(std::to_string(prProduto), 14) + X(prNCM, 8) +
+         X(prDescricao, 53) + X("UN", 6) + N(0, 5) + N(1800, 4) + N(0, 5) + N(0, 13);
 }
 
 // Company 1's March as an office receives it from another system: an entry of two rates on one

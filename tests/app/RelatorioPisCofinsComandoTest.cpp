@@ -84,6 +84,19 @@ std::vector<std::string> LinhasNota(TDAOFactory* prDados, const std::string& prN
 
 class RelatorioPisCofins : public TPisCofinsComando {
 protected:
+  // The natures of revenue of the month's products without contribution (M410/M810 require one), as
+  // the office's registry has them (a new database comes without them), given by command: product
+  // code and the registry's row (key, nature, CST).
+  void NaturezasDaReceita(const std::vector<std::pair<std::string, std::string>>& prProdutos) {
+    std::string s;
+    for (const auto& [wProduto, wLinha] : prProdutos) {
+      FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) values " +
+                               wLinha + " matching (BDCODNATREC)");
+      const std::string wNatureza = wLinha.substr(wLinha.find(", ") + 2, 3);
+      ASSERT_EQ(Escrita("produtos alterar --empresa 1 --codigo " + wProduto + " --natureza-receita " + wNatureza, s), 0)
+          << s;
+    }
+  }
   const std::string cPeriodo = " --inicio 2024-03-01 --fim 2024-03-31";
 
   // The month of company prEmp: with prNotas its NF-e (two sales, a purchase) and a rent; always its
@@ -178,6 +191,7 @@ TEST_F(RelatorioPisCofins, TotalsByCSTEqualBlockMAndTheStoredLinesAndASecondRunW
   for (const TGrupo& g : cGrupos) ASSERT_NO_FATAL_FAILURE(Estabelecimentos(g));
   ASSERT_NO_FATAL_FAILURE(Mes(cGrupos[0], true));
   ASSERT_NO_FATAL_FAILURE(Mes(cGrupos[1], false));
+  ASSERT_NO_FATAL_FAILURE(NaturezasDaReceita({{"P2", "(901, 104, '06')"}, {"P3", "(902, 201, '04')"}}));
   Apura(1, "2024-03-01", "2024-03-31");
   std::string s;
   const std::string wArquivo = Exporta(1, "2024-03-01", "2024-03-31", s);
@@ -622,6 +636,7 @@ TEST_F(RelatorioPisCofins, ReadingsByTheirItemTotalsEqualBlockM) {
   std::ofstream(f, std::ios::binary) << wTexto;
   ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(f.string()), s), 0) << s;
   ConfereLivros();
+  ASSERT_NO_FATAL_FAILURE(NaturezasDaReceita({{"P3", "(902, 201, '04')"}}));
   Apura(1, "2024-03-01", "2024-03-31");
   const std::string wArquivo = Exporta(1, "2024-03-01", "2024-03-31", s);
   std::string wAnterior;

@@ -703,8 +703,9 @@ void TBlocoF::GetRegF100(TBlocoF_RegF010& e, bool prIs0900) {
   namespace n = uBlocoF_;
   auto* w0 = dynamic_cast<TBloco0*>(FBloco0);
   for (int i = 0; i < e.Reg_F100.Count(); ++i) {
+    // Every document read is written, an acquisition without a registered participant too (COD_PART
+    // is optional in F100): the assessment takes its credit, so M105/M505 detail its base.
     auto& r = *e.Reg_F100.Objeto<TBlocoF_RegF100>(i);
-    if (r.IND_OPER == 0 && r.COD_PART == 0) continue;
     if (prIs0900 && w0 && (r.IND_OPER == 1 || r.IND_OPER == 2) && n::CST0900(r.CST_COFINS))
       w0->FValorRecBrutaBlocoF += r.VL_OPER;
     AddLinha(registros::cF100,

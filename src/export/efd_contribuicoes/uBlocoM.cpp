@@ -60,6 +60,7 @@ void TBlocoM::DestroyCollection() {
 void TBlocoM::LimpaColecao() {
   TBlocoMemory::LimpaColecao();
   FApuracaoArmazenada = false;
+  FReceitasSemNatureza.clear();
 }
 
 // ---- framing -------------------------------------------------------------------------------------

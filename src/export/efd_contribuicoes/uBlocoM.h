@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "export/efd_contribuicoes/uBlocoMemory.h"
 #include "export/efd_contribuicoes/uListaObjetos.h"
@@ -57,6 +58,11 @@ public:
   void GetSetM300_M700(TTipoReg prTipoReg, bool prRetificadora);
   void GetSetM400_M800(TTipoReg prTipoReg, bool prRetificadora);
 
+  // The stored path's revenue lines without contribution that carry no nature of revenue (M410/M810
+  // require one): one line per product (or document) with the command that gives it one. A file
+  // with any is not written.
+  const std::vector<std::string>& ReceitasSemNatureza() const { return FReceitasSemNatureza; }
+
   const TListaObjetos& ListaM205() const { return *FListaM205; }
   const TListaObjetos& ListaM400() const { return *FListaM400; }
   const TListaObjetos& ListaM605() const { return *FListaM605; }
@@ -69,12 +75,16 @@ private:
                         Currency prValorRegistro, bool prPIS);
   void GetRegM205_605(TListaObjetos& prLista, bool prPIS);
   void GetRegM400_800(TListaObjetos& prLista, bool prPIS);
+  // The products (or documents) of the stored lines without nature of revenue of the CST prCST, into
+  // FReceitasSemNatureza.
+  void AnotaReceitaSemNatureza(const std::string& prCST, bool prRetificadora);
   // The run is told that no guide of the tax was found (its M205 / M605 are not written).
   void InformaGuiasAusentes(bool prPIS);
 
   std::unique_ptr<TListaObjetos> FListaM205, FListaM400, FListaM605, FListaM800;
   // Set by the stored path: its M200/M600 are the stored ones, no zero line is added.
   bool FApuracaoArmazenada = false;
+  std::vector<std::string> FReceitasSemNatureza;
 };
 
 }  // namespace escrita::contribuicoes

@@ -102,6 +102,7 @@ void Condicoes(TTextoSQL& w, int prQuadro, const TBlocoMemory& prBloco, bool prR
 
 void TBlocoM::ExportaRegistrosBlocoM(bool prRetificadora) {
   FApuracaoArmazenada = true;
+  FReceitasSemNatureza.clear();
   for (TTipoReg t : {trPIS, trCofins}) {
     GetSetM100_M500(t, prRetificadora);
     GetSetM200_M600(t, prRetificadora);
@@ -638,10 +639,62 @@ void TBlocoM::GetSetM400_M800(TTipoReg prTipoReg, bool prRetificadora) {
       std::string wNat = Txt(l, "BDCODNATRECEXP");
       if (!wNat.empty() && wNat.size() < 3 && std::all_of(wNat.begin(), wNat.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
         wNat = PadLeft(wNat, 3, '0');
+      if (wNat.empty()) AnotaReceitaSemNatureza(Txt(g, wPIS ? "BDCSTPIS" : "BDCSTCOF"), prRetificadora);
       AddLinha(r410, {wNat, Cur(l, "BDVL_REC"), Conta(l), Txt(l, "BDDESC_COMPL")});
       GuardaConta(*this, l, r410.Codigo, wPlanoRef);
     }
   }
+}
+
+void TBlocoM::AnotaReceitaSemNatureza(const std::string& prCST, bool prRetificadora) {
+  const std::string wMes = FormatDateTime("mm/yyyy", GetDataIniBloco());
+  const int wIni = DateToRef(GetDataIniBloco()), wFim = DateToRef(GetDataFimBloco());
+  auto Anota = [&](const std::string& prLinha) {
+    if (std::find(FReceitasSemNatureza.begin(), FReceitasSemNatureza.end(), prLinha) == FReceitasSemNatureza.end())
+      FReceitasSemNatureza.push_back(prLinha);
+  };
+  // The lines the assessment found without nature (its inconsistency 11, of PIS or COFINS alike):
+  // the exit lines' and other documents' products, as "produtos alterar" finds them.
+  TTextoSQL w("select distinct a.BDCODEMP, a.BDCODTP, a.BDCHAVE, coalesce(nullif(trim(v.BDCODSAIDA), ''),"
+              " v.BDCODPROD) BDPRODUTO, tp.BDDESCRICAO BDTIPO from OKA_INCON_BLOCOM a"
+              " left join TTIPOLAN_BLOCOM tp on (tp.BDCODTP = a.BDCODTP)"
+              " left join OKA_EMP_TMOVPROSAI p on (a.BDCODTP = 2 and p.BDCODEMP = a.BDCODEMP and p.BDCHAVE ="
+              " a.BDCHAVE and p.BDORDEM = a.BDORDEM and p.BDORDEMPRO = a.BDORDEMPRO)"
+              " left join OKA_EMP_TMOVDEMAISDOC_F100 d on (a.BDCODTP = 5 and d.BDCODEMP = a.BDCODEMP and d.BDCHAVE ="
+              " a.BDCHAVE)"
+              " left join TCADPRO_VINC v on (v.BDCODEMP = a.BDCODEMP and v.BDCODPROD = cast(coalesce(p.BDCODPROD,"
+              " d.BDCODPROD) as varchar(60)))"
+              " where a.BDCODINC = 11 and a.BDCODBLOCOM in ('M410', 'M810') and a.BDREFERENCIA between ");
+  w << wIni << " and " << wFim;
+  if (!GetFilterEmp().empty()) {
+    w << " and ";
+    TFiltroEmpresas::Empresas(GetFilterEmp()).Escreve(w, "a");
+  }
+  w << " and a.BDRETIFICADORA = " << (prRetificadora ? 1 : 0) << " and a.BDREPLACES = ";
+  w.Literal(prCST);
+  w << " order by 1, 4, 2, 3";
+  const std::vector<TLinha> L = Le(w);
+  for (const TLinha& l : L) {
+    const std::string wEmp = Txt(l, "BDCODEMP"), wProduto = Txt(l, "BDPRODUTO");
+    const std::string wInicio = "EFD Contribuições da empresa " + wEmp + ", " + wMes + ": receita sem contribuição (CST " +
+                                prCST + ") sem natureza da receita, que os registros M410/M810 exigem";
+    if (!wProduto.empty())
+      Anota(wInicio + ", no produto " + wProduto + "; informe-a com \"escrita produtos alterar --empresa " + wEmp +
+            " --codigo " + wProduto + " --natureza-receita NNN\", apure o mês de novo e exporte; nenhum arquivo gravado.");
+    else if (Int(l, "BDCODTP") == 5)
+      Anota(wInicio + ", no demais documento de chave " + Txt(l, "BDCHAVE") +
+            ", sem produto; informe-a com \"escrita troca-global --empresa " + wEmp +
+            " --tipo demais-documentos-recebidos --natureza-receita :NATUREZA\", apure o mês de novo e exporte; nenhum "
+            "arquivo gravado.");
+    else
+      Anota(wInicio + ", num lançamento de " + Txt(l, "BDTIPO") + " (chave " + Txt(l, "BDCHAVE") +
+            ") sem produto no cadastro; informe-a no produto ou no lançamento, apure o mês de novo e exporte; nenhum "
+            "arquivo gravado.");
+  }
+  if (L.empty())
+    Anota("EFD Contribuições, " + wMes + ": a apuração do bloco M tem receita sem contribuição (CST " + prCST +
+          ") sem natureza da receita, que os registros M410/M810 exigem; informe-a nos produtos dos documentos com "
+          "\"escrita produtos alterar --natureza-receita NNN\", apure o mês de novo e exporte; nenhum arquivo gravado.");
 }
 
 }  // namespace escrita::contribuicoes

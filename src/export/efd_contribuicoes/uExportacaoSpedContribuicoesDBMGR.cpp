@@ -567,7 +567,11 @@ bool TExportacaoSpedContribuicoesDBMGR::ExportaEmpresa(TDAOFactory& prSelecao, i
   // Stage 24: the file, written whole under a temporary name or not at all.
   Rotulo("Salvando arquivo, aguarde ...", 12);
   FStatus->ProcessMessages();
-  if (wArquivo.Count() + wLinhasDisco.Count() > 0) {
+  // A revenue without contribution and without nature of revenue would be an M410/M810 the validator
+  // rejects: the file is not written, and the list names each product with the command that mends it.
+  const std::vector<std::string>& wSemNatureza = FBloco->BlocoM()->ReceitasSemNatureza();
+  for (const std::string& l : wSemNatureza) FInconsistencia->Add_Erro(l);
+  if (wSemNatureza.empty() && wArquivo.Count() + wLinhasDisco.Count() > 0) {
     FileName = GetNomeArquivo(".txt");
     // The save check first (the folder exists); then the lines, those on disk first, written whole
     // or not at all.

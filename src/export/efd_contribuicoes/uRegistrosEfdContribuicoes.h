@@ -379,10 +379,10 @@ inline constexpr TCampoRegistro cCamposCredito[] = {
     V("VL_CRED_DISP"),  N("IND_DESC_CRED", 1), V("VL_CRED_DESC"), V("SLD_CRED")};
 inline constexpr TRegistro cM100{"M100", cCamposCredito};
 inline constexpr TRegistro cM500{"M500", cCamposCredito};
-// The detail of a credit's base (M105, M505). The quantities are written with two decimals.
+// The detail of a credit's base (M105, M505); the quantities with the layout's three decimals.
 inline constexpr TCampoRegistro cCamposBaseCredito[] = {
     C("NAT_BC_CRED", 2), N("CST", 2),      V("VL_BC_TOT"),    V("VL_BC_CUM"),    V("VL_BC_NC"),
-    V("VL_BC"),          V("QUANT_BC_TOT"), V("QUANT_BC"),    C("DESC_CRED", 60)};
+    V("VL_BC"),          V("QUANT_BC_TOT", 0, 3), V("QUANT_BC", 0, 3), C("DESC_CRED", 60)};
 inline constexpr TRegistro cM105{"M105", cCamposBaseCredito};
 inline constexpr TRegistro cM505{"M505", cCamposBaseCredito};
 // An adjustment of a credit or of a contribution (M110, M510, M220, M620).

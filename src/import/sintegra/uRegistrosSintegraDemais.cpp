@@ -101,10 +101,10 @@ void TRegistros::GetREG74() {
     const Currency wQtd = TDAOFactory::CampoMoeda(v, "BDQTDINV");
     const Currency wTotal = ArredondaKVT(wQtd * TDAOFactory::CampoMoeda(v, "BDVLRUNITINV"), 2);
     const std::string wUF = Trim(v->CampoTexto("BDSIGLAUF"));
-    // The product's code zero-filled on the left, as register 75 describes it.
+    // The product's code as text (left-aligned, blank-filled), as register 75 writes it.
     Adiciona(FLista74, sintegra::cReg74,
              {UltimoDiaRef(v->CampoInteiro("BDREFINV")),
-              TCampoSintegra::Numerico(fGetCodigoProduto(v->CampoInteiro("BDCODPROD"), 14), 14), wQtd, wTotal,
+              fGetCodigoProduto(v->CampoInteiro("BDCODPROD"), 14), wQtd, wTotal,
               Posse(v->CampoInteiro("BDCODPOSSE")), SoNumeros(Trim(v->CampoTexto("BDCGCTER"))),
               TString_KVT::GetTiraTodosSinais(Trim(v->CampoTexto("BDIETER"))), wUF, arquivo::fixo::TValor()});
     // Goods of the informant in its own power have no holder to name.
@@ -116,7 +116,8 @@ void TRegistros::GetREG74() {
 
 void TRegistros::GetREG75(TDAOFactory* prDaoPro, TDAOFactory* prDao88, int prTamProd) {
   const int wCodProd = prDaoPro->CampoInteiro("BDCODPROD");
-  const std::string wCodigo = TCampoSintegra::Numerico(fGetCodigoProduto(wCodProd, prTamProd), prTamProd);
+  // The code as text, as the registers that name the product write it (the layout's kind X).
+  const std::string wCodigo = fGetCodigoProduto(wCodProd, prTamProd);
   // Once per code, whatever its case.
   if (!F75Add->Marca(UpperCase(wCodigo))) return;
   TCadProMGR* wCad = FDaoSQL->GetCadProDAO();
@@ -134,8 +135,7 @@ void TRegistros::GetREG75(TDAOFactory* prDaoPro, TDAOFactory* prDao88, int prTam
     AddInconsistencia("Registro 75 - Produto: " + std::to_string(wCodProd) +
                       " - Não encontrado no cadastro de produtos da empresa!");
   }
-  std::string wCampoCodigo = wCodigo;
-  if (prTamProd < 14) wCampoCodigo = TCampoSintegra::Texto(wCodigo, 14);
+  const std::string wCampoCodigo = TCampoSintegra::Texto(wCodigo, 14);
   // The NCM's digits zero-filled on the left (blanks without one); no rates, reduction or ST base.
   Adiciona(FLista75, sintegra::cReg75,
            {FRefAtu * 100 + 1, UltimoDiaRef(FRefAtu), wCampoCodigo, wNCM.empty() ? wNCM : TCampoSintegra::Numerico(wNCM, 8),
@@ -182,7 +182,7 @@ void TRegistros::GetREG86MovExp(int prCodEmp, int prChave, int prChaveLan, const
              {prNUMREGISTRO, prDATAREGISTRO, SoNumeros(Trim(n->CampoTexto("BDCGCTER"))),
               TString_KVT::GetTiraTodosSinais(Trim(n->CampoTexto("BDIETER"))), TCampoSintegra::UF(wUF, true),
               Texto(n, "BDNUMDOCINI"), TDAOFactory::CampoData(n, "BDDATAEMISSAOLAN"), Texto(n, "BDMODELOSTR"),
-              Texto(n, "BDSERIELAN"), TCampoSintegra::Numerico(fGetCodigoProduto(n->CampoInteiro("BDCODPROD"), 14), 14),
+              Texto(n, "BDSERIELAN"), fGetCodigoProduto(n->CampoInteiro("BDCODPROD"), 14),
               wQtd, wUnitario, wValor, Trim(prRELACIONAMENTO), arquivo::fixo::TValor()});
     if (wUF.empty()) AddInconsistencia("Participante: " + n->CampoTexto("BDCODTER") + ". UF não cadastrada!");
   }
@@ -197,7 +197,7 @@ void TRegistros::GetREG88E(TDAOFactory* prDao, TDAOFactory* prDao88) {
   Adiciona(Flista88E, sintegra::cReg88E,
            {SoNumeros(Trim(TDAOFactory::CampoTexto(e, "BDCNPJEMP"))),
             TString_KVT::GetTiraTodosSinais(Trim(TDAOFactory::CampoTexto(e, "BDIEEMP"))),
-            TCampoSintegra::Numerico(fGetCodigoProduto(prDao->CampoInteiro("BDCODPROD"), 14), 14), arquivo::fixo::TValor()});
+            fGetCodigoProduto(prDao->CampoInteiro("BDCODPROD"), 14), arquivo::fixo::TValor()});
 }
 
 void TRegistros::GetREG88M() {

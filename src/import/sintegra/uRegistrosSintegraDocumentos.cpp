@@ -504,11 +504,11 @@ bool TRegistros::GetREG54(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactory
     if (wForaDoIPI && wIPI == Currency()) wIPI = ValorDoc(prDaoPro, "BDVLRORIGINALIPI");
     // Quantity of three decimals in 52-62 and value in 63-74, as the layout
     // places them.
-    // The product's code zero-filled on the left, as register 75 describes it.
+    // The product's code as text (left-aligned, blank-filled), as register 75 writes it.
     Adiciona(FLista54, sintegra::cReg54,
              {CnpjDe(prDaoPro, "BDSIGLAUFTER"), TextoDoc(prDaoPro, "BDMODELOSTR"), TextoDoc(prDaoPro, "BDSERIE"), wNum,
               wCFOP, wTextoCST, wOrdemPro,
-              TCampoSintegra::Numerico(fGetCodigoProduto(prDaoPro->CampoInteiro("BDCODPROD"), 14), 14),
+              fGetCodigoProduto(prDaoPro->CampoInteiro("BDCODPROD"), 14),
               ValorDoc(prDaoPro, "BDQTDITEM"), ValorDoc(prDaoPro, "BDVLRITEM"), ValorDoc(prDaoPro, "BDVLRDESC"),
               ValorDoc(prDaoPro, "BDBCICMS"), ValorDoc(prDaoPro, "BDBCST"), wIPI, ValorDoc(prDaoPro, "BDALIQICMS")});
     wTotalDespAcessorio += ValorDoc(prDaoPro, "BDVLRDESPACESSORIA");
@@ -654,13 +654,13 @@ void TRegistros::GetREG77(TDAOFactory* prDao) {
   for (; !t->Eof() && t->CampoInteiro("BDCODEMP") == FEmpAtu && t->CampoInteiro("BDREFLAN") == FRefAtu &&
          t->CampoInteiro("BDCHAVE") == FChave;
        t->Next()) {
-    // The service's code zero-filled on the left, as register 75 describes it; the rate in whole
-    // percent.
+    // The service's code as text (left-aligned, blank-filled), as register 75 writes it; the rate in
+    // whole percent.
     Adiciona(FLista77, sintegra::cReg77,
              {CnpjDoc(prDao->CampoTexto("BDCGCTER")), TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"),
               TextoDoc(prDao, "BDSUBSERIE"), TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"),
               (t->CampoInteiro("BDTIPORECEITA") + 1) % 10, t->CampoInteiro("BDORDEMTEL"),
-              TCampoSintegra::Numerico(fGetCodigoProduto(t->CampoInteiro("BDCODPROD"), 11), 11),
+              fGetCodigoProduto(t->CampoInteiro("BDCODPROD"), 11),
               ValorDoc(t, "BDQUANTIDADE"), ValorDoc(t, "BDVLRSER"), ValorDoc(t, "BDVLRDESC"), ValorDoc(t, "BDBASEICMS"),
               static_cast<long long>(t->CampoMoeda("BDALIQICMS").ToDouble()), CnpjDoc(t->CampoTexto("BDCNPJDESTINO")),
               TextoDoc(t, "BDCODTERMINAL")});
@@ -710,7 +710,7 @@ void TRegistros::GetREG86() {
              {TextoDoc(x, "BDNUMREGISTRO"), DataDe(x, "BDDATAREGISTRO"), CnpjDoc(s->CampoTexto("BDCGCTER")),
               InscricaoDoc(s->CampoTexto("BDIETER")), UFDoc(wUF), TextoDoc(s, "BDNUMDOCINI"), DataDe(s, "BDDATA"),
               TextoDoc(s, "BDMODELOSTR"), TextoDoc(s, "BDSERIE"),
-              TCampoSintegra::Numerico(fGetCodigoProduto(p->CampoInteiro("BDCODPROD"), 14), 14), wQtd, wUnitario, wValor,
+              fGetCodigoProduto(p->CampoInteiro("BDCODPROD"), 14), wQtd, wUnitario, wValor,
               x->CampoInteiro("BDRELACIONAMENTO"), arquivo::fixo::TValor()});
     if (wUF.empty()) AddInconsistencia("Participante: " + s->CampoTexto("BDCODTER") + ". UF não cadastrada!");
     GetREG75(p, nullptr, 14);
@@ -725,7 +725,7 @@ void TRegistros::GetREG88C(TDAOFactory* prDao, TDAOFactory* prDaoPro, TDAOFactor
   Adiciona(Flista88C, sintegra::cReg88C,
            {CnpjDoc(prDao->CampoTexto("BDCGCTER")), TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"),
             TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"), prDaoPro->CampoInteiro("BDORDEMPRO"),
-            TCampoSintegra::Numerico(fGetCodigoProduto(prDaoPro->CampoInteiro("BDCODPROD"), 14), 14),
+            fGetCodigoProduto(prDaoPro->CampoInteiro("BDCODPROD"), 14),
             ValorDoc(prDaoPro, "BDQTDITEM"), ValorDoc(prDaoPro, "BDBCST"), ValorDoc(prDaoPro, "BDICMSSTREPDED"),
             ValorDoc(prDaoPro, "BDICMSSTCOMP"), ValorDoc(prDaoPro, "BDBASECALCRET"), ValorDoc(prDaoPro, "BDPARIMPRET"),
             arquivo::fixo::TValor()});

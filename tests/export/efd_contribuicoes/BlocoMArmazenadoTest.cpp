@@ -191,9 +191,9 @@ TEST_F(BlocoMArmazenado, CreditosM100PorAliquotaEPorQuantidade) {
   EXPECT_TRUE(Tem(l, "|M100|101|0|0,00|1,6500|||16,50|1,00|0,00|0,00|17,50|0|17,50|0,00|")) << l.size();
   // By quantity: no rate, the quantity base with three decimals, M105 matched at 0,4500.
   EXPECT_TRUE(Tem(l, "|M100|105|0|0,00||100,000|0,4500|45,00|0,00|0,00|0,00|45,00|1|0,00|45,00|"));
-  EXPECT_TRUE(Tem(l, "|M105|01|50|0,00|0,00|0,00|0,00|100,00|100,00||"));
+  EXPECT_TRUE(Tem(l, "|M105|01|50|0,00|0,00|0,00|0,00|100,000|100,000||"));
   // Credit type 101 has no total quantity; nature 13 its fixed description.
-  EXPECT_TRUE(Tem(l, "|M105|13|50|1000,00|0,00|1000,00|1000,00||0,00|Outras operações com direito a crédito|"));
+  EXPECT_TRUE(Tem(l, "|M105|13|50|1000,00|0,00|1000,00|1000,00||0,000|Outras operações com direito a crédito|"));
   EXPECT_TRUE(Tem(l, "|M110|1|1,00|01|77|Crédito extemporâneo|20032024|"));
   EXPECT_TRUE(Tem(l, "|M115|1,00|50|60,61|1,6500|10022024|Nota 77|44||"));
   // Block M opens with the PIS credits and has one M200 per tax (the stored ones).

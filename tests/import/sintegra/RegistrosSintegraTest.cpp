@@ -287,7 +287,7 @@ TEST_F(RegistrosSintegra, ExportDataGiveRegister85OncePerExitWithItsLinesAndAPro
   // Product 77 is not in the registry: blank description, NCM and unit, and a message.
   bool w77 = false;
   for (const auto& l : Registro(w, "75"))
-    if (CampoSintegra(l, 19, 32) == "00000000000077") {
+    if (CampoSintegra(l, 19, 32) == "77            ") {  // the code as text: left-aligned, blank-filled
       w77 = true;
       EXPECT_EQ(CampoSintegra(l, 33, 99), std::string(67, ' '));
     }
@@ -378,7 +378,7 @@ TEST_F(RegistrosSintegra, TheExportOperationsPairGoesIntoEveryFileWithState29And
       std::vector<std::string> w86;
       for (const auto& l : Registro(w, "86"))
         w86.push_back(CampoSintegra(l, 3, 14) + ":" + CampoSintegra(l, 53, 58) + ":" + CampoSintegra(l, 72, 121));
-      EXPECT_EQ(w86, (std::vector<std::string>{"240312345678:000025:00000000000002" + std::string("00000004000") +
+      EXPECT_EQ(w86, (std::vector<std::string>{"240312345678:000025:2             " + std::string("00000004000") +
                                                "000000000250" + "000000001000" + "1"}))
           << a << "\n" << w;
     }
@@ -436,11 +436,11 @@ TEST_F(RegistrosSintegra, CommunicationNotesGive76And77OnceAndTheServiceCodeIn75
   // service item once, its code in 75.
   EXPECT_EQ(Campos(w, "76", 51, 51), (std::vector<std::string>{"1"})) << w;
   ASSERT_EQ(Registro(w, "77").size(), 1u) << w;
-  EXPECT_EQ(CampoSintegra(Registro(w, "77")[0], 41, 64), "000000000020000000001500");
+  EXPECT_EQ(CampoSintegra(Registro(w, "77")[0], 41, 64), "2          0000000001500");
   EXPECT_EQ(CampoSintegra(Registro(w, "77")[0], 101, 102), "25");
   bool w75 = false;
   for (const auto& l : Registro(w, "75"))
-    if (CampoSintegra(l, 19, 32) == "00000000002   ") w75 = true;
+    if (CampoSintegra(l, 19, 32) == "2             ") w75 = true;
   EXPECT_TRUE(w75) << w;
   // The transport exit without freight payer, of situation 6.
   EXPECT_EQ(Campos(w, "70", 125, 126), (std::vector<std::string>{"0N"})) << w;
@@ -489,14 +489,14 @@ TEST_F(RegistrosSintegra, AProductOfThreeLinesAndTheInventoryIsDescribedOnceAFil
   const std::string wMarco = Bytes(Caminho("CONV0007202403.TXT")), wAbril = Bytes(Caminho("CONV0007202404.TXT"));
   EXPECT_EQ(Registro(wMarco, "54").size(), 3u) << wMarco;
   EXPECT_EQ(Campos(wMarco, "74", 3, 50),
-            (std::vector<std::string>{"20231231" + std::string("00000000000002") + "0000000002500" + "0000000000800"}));
+            (std::vector<std::string>{"20231231" + std::string("2             ") + "0000000002500" + "0000000000800"}));
   EXPECT_EQ(Campos(wMarco, "75", 3, 32),
-            (std::vector<std::string>{"20240301" + std::string("20240331") + "00000000000002"}))
+            (std::vector<std::string>{"20240301" + std::string("20240331") + "2             "}))
       << wMarco;
   // The next month's file: the inventory again, the product described again with its dates.
   EXPECT_EQ(Registro(wAbril, "74").size(), 1u) << wAbril;
   EXPECT_EQ(Campos(wAbril, "75", 3, 32),
-            (std::vector<std::string>{"20240401" + std::string("20240430") + "00000000000002"}))
+            (std::vector<std::string>{"20240401" + std::string("20240430") + "2             "}))
       << wAbril;
   EXPECT_EQ(Campos(wMarco, "75", 33, 99), (std::vector<std::string>{"22021000" + std::string("Água mineral com gás") +
                                                                     std::string(33, ' ') + "UN    "}));

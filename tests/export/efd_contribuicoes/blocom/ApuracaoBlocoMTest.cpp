@@ -320,11 +320,11 @@ TEST_F(ApuracaoBlocoM, CommonCreditsAreApportionedByTheMonthsRevenue) {
                                 "|M100|201|0|266,66|1,6500|||4,40|0,00|0,00|0,00|4,40|1|0,00|4,40|"}))
       << Junta(l);
   EXPECT_EQ(wCom("|M105|"), (std::vector<std::string>{
-                                "|M105|01|53|333,33|66,67|266,66|200,00||0,00||",
-                                "|M105|01|56|1000,00|200,00|800,00|600,00||0,00||",
-                                "|M105|01|60|100,00|0,00|100,00|100,00||0,00||",
-                                "|M105|01|53|333,33|66,67|266,66|66,66||0,00||",
-                                "|M105|01|56|1000,00|200,00|800,00|200,00||0,00||"}))
+                                "|M105|01|53|333,33|66,67|266,66|200,00||0,000||",
+                                "|M105|01|56|1000,00|200,00|800,00|600,00||0,000||",
+                                "|M105|01|60|100,00|0,00|100,00|100,00||0,000||",
+                                "|M105|01|53|333,33|66,67|266,66|66,66||0,000||",
+                                "|M105|01|56|1000,00|200,00|800,00|200,00||0,000||"}))
       << Junta(l);
   EXPECT_EQ(teste::ProblemasRegrasBlocoM(Junta(l)), std::vector<std::string>{});
 
@@ -333,9 +333,9 @@ TEST_F(ApuracaoBlocoM, CommonCreditsAreApportionedByTheMonthsRevenue) {
   C().ExecSQL("update OKA_INT_TSPED_PIS_COFINS set BDRBNCUMTRIBMI = '1000' where BDCODEMP = 7");
   EXPECT_EQ(Apura({7}, 202403), std::vector<std::string>{});
   l = Exporta(7);
-  EXPECT_EQ(wCom("|M105|"), (std::vector<std::string>{"|M105|01|53|333,33|0,00|333,33|333,33||0,00||",
-                                                       "|M105|01|56|1000,00|0,00|1000,00|1000,00||0,00||",
-                                                       "|M105|01|60|100,00|0,00|100,00|100,00||0,00||"}))
+  EXPECT_EQ(wCom("|M105|"), (std::vector<std::string>{"|M105|01|53|333,33|0,00|333,33|333,33||0,000||",
+                                                       "|M105|01|56|1000,00|0,00|1000,00|1000,00||0,000||",
+                                                       "|M105|01|60|100,00|0,00|100,00|100,00||0,000||"}))
       << Junta(l);
   EXPECT_EQ(teste::ProblemasRegrasBlocoM(Junta(l)), std::vector<std::string>{});
 
