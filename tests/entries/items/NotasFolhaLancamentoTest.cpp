@@ -640,6 +640,19 @@ TEST_F(NotasFolha, ExitSavedBefore202301GetsItsInssNoteAndTheBulkCommitKeepsOne)
     EXPECT_EQ(Vinculos("TOL_OKA_EMP_TSAIINSS", 7), (std::vector<std::string>{wChave + "|25"}));
     Confere("imported again and confirmed");
   }
+  // The INSS taken off and the exit imported again in bulk: its note and link go; then, without INSS
+  // and without a link, the commit writes nothing for it.
+  SQL("update OKA_EMP_TMOVSAIDED set BDRETINSS = 0 where BDCODEMP = 7 and BDCHAVE = 25");
+  for (int i = 0; i < 2; ++i) {
+    const int wFim = static_cast<int>(Valor("select gen_id(GEN_CHAVE_HDWF_EMP_TNOTASFISCAIS, 1) from rdb$database"));
+    TEscopoTransacao t(Con());
+    SQL("insert into TMP_COMMIT_IMP_SAIDA (BDSESSAO, BDCODEMP, BDCHAVESESSAO, BDCHAVE) values (94, 7, -25, 25)");
+    SQL("execute procedure SP_LANCA_INTEGRACAO_FOLHA(94, 0, " + std::to_string(wFim) + ")");
+    t.Commit();
+    EXPECT_TRUE(Linhas(wNota).empty()) << i;
+    EXPECT_TRUE(Vinculos("TOL_OKA_EMP_TSAIINSS", 7).empty()) << i;
+    Confere("bulk commit without INSS");
+  }
   SQL("delete from OKA_EMP_TMOVSAIITENS where BDCODEMP = 7 and BDCHAVE = 25");
   SQL("delete from OKA_EMP_TMOVSAI where BDCODEMP = 7 and BDCHAVE = 25");
   EXPECT_TRUE(Linhas(wNota).empty());
