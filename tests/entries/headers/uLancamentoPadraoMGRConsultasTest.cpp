@@ -142,10 +142,12 @@ TEST_F(CabecalhoFolha, WithoutLinkRowsBothChecksAllowAndKeepTheFlags) {
 }
 
 TEST_F(CabecalhoFolha, OtherKindsAnswerTrueWithoutAQuery) {
-  // The link tables are gone: a query would fail. The procedure that names one of them in its SQL
-  // is emptied first, so that the table can go.
+  // The link tables are gone: a query would fail. The procedures that name one of them in their SQL
+  // are emptied first, so that the tables can go.
   SQL("CREATE OR ALTER PROCEDURE SP_GRAVAR_NFCONT_INSS_ENT_SER (PSESSAO INTEGER, PCHAVE INTEGER, PTIPLAN VARCHAR(3)) "
       "AS BEGIN END");
+  SQL("CREATE OR ALTER PROCEDURE SP_LANCA_INTEGRACAO_FOLHA (PSESSAO INTEGER, PSESSAOTER INTEGER, PCHAVE INTEGER, "
+      "PFUNRURAL BOOLEAN = FALSE) AS BEGIN END");
   SQL("DROP TABLE TOL_OKA_EMP_TENTINSSCONT");
   SQL("DROP TABLE TOL_OKA_EMP_TSAIINSS");
   SQL("DROP TABLE TOL_OKA_EMP_TSERINSS");
