@@ -1453,6 +1453,44 @@ TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalDeixamOLancamentoPendenteUma
   }
 }
 
+// The Simples Nacional bases of an incoming entry of a company of the Simples Nacional whose first
+// item is replaced to a nature with one configuration: that item gets one row with the sum of its two;
+// the other item of the entry (another nature) and the entry outside the period keep theirs, as
+// they were. Twice: nothing more.
+TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalSoDosItensTrocadosDoPeriodo) {
+  auto x = TCenarioLivros::DocumentoPadrao();
+  x.Itens[1].Natureza = cDevolucao.Codigo;
+  auto y = TCenarioLivros::DocumentoPadrao();
+  y.Chave = x.Chave + 1;
+  y.Data = EncodeDate(2024, 4, 5);
+  FCenario->Grava(x);
+  FCenario->Grava(y);
+  Con().ExecSQL("update TEMPRESAS set BDCODENQFED = 1, BDCOMERCIO = 'TRUE' where BDCODEMP = 7");
+  Con().ExecSQL("insert into OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+                "BDCODBASESN, BDPREPONDERANTE) values (1, " + std::to_string(cCompraST.Codigo) + ", 1, 2, 8, 'TRUE')");
+  const std::string kx = std::to_string(x.Chave), ky = std::to_string(y.Chave);
+  for (const auto& [k, o, n] : {std::tuple{x.Chave, 1, TCenarioLivros::cNatureza}, std::tuple{x.Chave, 2, cDevolucao.Codigo},
+                                std::tuple{y.Chave, 1, TCenarioLivros::cNatureza}})
+    for (const auto& [sn, v] : {std::pair{1, 100}, std::pair{2, 50}}) {
+      TTextoSQL w("insert into OKA_EMP_TMOVENTSN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, BDVLRBASE, BDCODNAT, "
+                  "BDCODATIVSIMPNAC, BDCODCONFSN, BDCODPLANOCONFSN) values (7, ");
+      w << k << ", " << o << ", " << sn << ", 7, " << v << ", " << n << ", 1, 1, 1)";
+      Con().ExecSQL(w.Texto());
+    }
+  const std::string n = std::to_string(TCenarioLivros::cNatureza), d = std::to_string(cDevolucao.Codigo);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = TrocaMercadorias(tltEntrada);
+    t->FCFOP = {n, std::to_string(cCompraST.Codigo)};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Linhas("select BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, cast(BDVLRBASE as numeric(18,2)), BDCODNAT from "
+                     "OKA_EMP_TMOVENTSN where BDCODEMP = 7 order by 1, 2, 3"),
+              (std::vector<std::string>{kx + " 1 1 8 150 " + std::to_string(cCompraST.Codigo), kx + " 2 1 7 100 " + d,
+                                        kx + " 2 2 7 50 " + d, ky + " 1 1 7 100 " + n, ky + " 1 2 7 50 " + n}));
+    ConfereLivros();
+  }
+}
+
 // The D100 account from none, company with SPED configuration: the outgoing transport document with
 // product lines gets a complement row and the account (with the company's chart); the one without
 // product lines and the NF-e get no row. The product-line account the same way.
