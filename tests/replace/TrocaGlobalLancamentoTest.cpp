@@ -1322,6 +1322,63 @@ TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalDosServicosDeAtividadeTrocad
   EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSERITENS where BDCODATVM = 902"), std::vector<std::string>{"0"});
 }
 
+// Simples Nacional bases of issued services whose municipal activity is replaced (901 -> 902), company
+// of the Simples Nacional with annex III in city 9422, each activity with its own configuration (base
+// 10) and the annex's withholding one (base 11): the entry with ISS withheld takes a withholding
+// base, the other one the new activity's own configuration, each item with the value of its base;
+// twice the same.
+TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalDaAtividadeTrocadaComISSRetido) {
+  Con().ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) select 9422, 'Campinas', BDCODUF, 3509502 "
+                "from TUF where BDSIGLAUF = 'SP'");
+  Con().ExecSQL("update TEMPRESAS set BDCODENQFED = 1, BDSERVICO = 'TRUE', BDANEXOIII_2018 = 'TRUE', BDCODCID = 9422 "
+                "where BDCODEMP = 7");
+  for (const char* a : {"901, 'Consultoria'", "902, 'Treinamento'"})
+    Con().ExecSQL(std::string("insert into TATVMUNICIPAL (BDCODATVM, BDDESCATVM) values (") + a + ")");
+  for (const char* c : {"901, 3, 1, 10, 'TRUE'", "901, 3, 2, 11, 'FALSE'", "902, 3, 1, 10, 'TRUE'", "902, 3, 2, 11, 'FALSE'"})
+    Con().ExecSQL(std::string("insert into OKA_BASE_TCONFATVMSN (BDCODPLANOCONFSN, BDCODCID, BDCODATVM, "
+                              "BDCODATIVSIMPNAC, BDCODCONFATVMSN, BDCODBASESN, BDPREPONDERANTE) values (1, 9422, ") +
+                  c + ")");
+  auto a = TCenarioLivros::ServicoPrestadoPadrao();
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Numero = "46";
+  b.Itens[1].Valor = "1234.50";
+  for (const auto& d : {a, b}) FCenario->Grava(d);
+  const std::string ka = std::to_string(a.Chave), kb = std::to_string(b.Chave);
+  auto Servico = [&](const char* prDe, const char* prPara) {
+    auto* t = TTrocaGlobalServicoMGR::CreateMgr(&FDono, tltServicoEmitido);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(EncodeDate(2024, 3, 1));
+    t->SetDataFim(EncodeDate(2024, 3, 31));
+    t->FAtividade = {prDe, prPara};
+    return t;
+  };
+  {
+    auto* t = Servico("", "901");
+    t->FCidade = {"", "9422"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+  }
+  Con().ExecSQL("insert into OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDISSRET) values (7, " + ka + ", 50)");
+  const std::string cSN = "select BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, cast(BDVLRBASE as varchar(20)), "
+                          "BDCODATIVSIMPNAC, BDCODCONFATVMSN, BDCODATVM from OKA_EMP_TMOVSERSN where BDCODEMP = 7 "
+                          "order by 1, 2, 3";
+  ASSERT_EQ(Linhas(cSN), (std::vector<std::string>{ka + " 1 1 10 1000.0000 3 1 901", ka + " 2 1 10 500.0000 3 1 901",
+                                                    kb + " 1 1 10 1000.0000 3 1 901", kb + " 2 1 10 1234.5000 3 1 901"}));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_TRUE(Servico("901", "902")->Execute());
+    EXPECT_EQ(Linhas("select BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, cast(BDVLRBASE as varchar(20)) from "
+                     "OKA_EMP_TMOVSERSN where BDCODEMP = 7 and BDCHAVE = " + ka + " order by 1, 2, 3"),
+              (std::vector<std::string>{ka + " 1 1 11 1000.0000", ka + " 2 1 11 500.0000"}));
+    EXPECT_EQ(Linhas(cSN).size(), 4u);
+    EXPECT_EQ(Linhas("select BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, cast(BDVLRBASE as varchar(20)), BDCODATIVSIMPNAC, "
+                     "BDCODCONFATVMSN, BDCODATVM from OKA_EMP_TMOVSERSN where BDCODEMP = 7 and BDCHAVE = " + kb +
+                     " order by 1, 2, 3"),
+              (std::vector<std::string>{kb + " 1 1 10 1000.0000 3 1 902", kb + " 2 1 10 1234.5000 3 1 902"}));
+    ConfereLivros();
+  }
+}
+
 // Simples Nacional bases of issued services whose nature is replaced (5933 -> 5949), company of the
 // Simples Nacional with annex III in city 9422, items of municipal activity 901 and the bases of
 // that activity (key 1, base 10): the entry with ISS withheld takes the activity's withholding
