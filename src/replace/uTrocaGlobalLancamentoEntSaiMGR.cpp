@@ -434,13 +434,23 @@ void TTrocaGlobalLancamentoEntSaiMGR::DeleteLancamentoAuxiliares(const std::stri
   }
   const std::string wDe = DigitosMercadoria(FCFOP.De).empty() ? std::string("0") : DigitosMercadoria(FCFOP.De);
   const std::string wNat = GetCondicoesSQLCFOP("LAN", false);
-  FScriptUpdate.push_back("delete from " + wTabela + " LAN where LAN.BDCODEMP = " + e + " and " +
-                          GetWhereChaveBetween("LAN", "BDCHAVE", true) +
-                          "exists (select 1 from " + GetTabelaItens() + " ITENS join " + GetTabelaMovimento() +
-                          " AUX on (AUX.BDCODEMP = ITENS.BDCODEMP and AUX.BDCHAVE = ITENS.BDCHAVE) where "
-                          "ITENS.BDCODEMP = LAN.BDCODEMP and ITENS.BDCHAVE = LAN.BDCHAVE and ITENS.BDORDEM = LAN.BDORDEM "
-                          "and ITENS.BDCODNAT = " + wDe + " and " + GetCondicoesSQLCabecalho(tcaNenhum, "AUX", false) +
-                          ")" + (wNat.empty() ? std::string() : " and " + wNat));
+  // The rows of the items of the de nature, entry by entry.
+  FScriptUpdate.push_back(PorLancamentoDaNatureza(
+      wDe, tcaNenhum,
+      "delete from " + wTabela + " LAN where LAN.BDCODEMP = " + e + " and LAN.BDCHAVE = :k and exists (select 1 from " +
+          GetTabelaItens() + " ITENS where ITENS.BDCODEMP = LAN.BDCODEMP and ITENS.BDCHAVE = LAN.BDCHAVE and "
+          "ITENS.BDORDEM = LAN.BDORDEM and ITENS.BDCODNAT = " + wDe + ")" + (wNat.empty() ? std::string() : " and " + wNat)));
+}
+
+std::string TTrocaGlobalLancamentoEntSaiMGR::PorLancamentoDaNatureza(const std::string& prDe,
+                                                                    TTipoCampoAlterandoTroca prTipoCampo,
+                                                                    const std::string& prComando) {
+  const std::string e = std::to_string(FEmpresa);
+  return "execute block as declare k integer; begin for select AUX.BDCHAVE from " + GetTabelaMovimento() +
+         " AUX where AUX.BDCODEMP = " + e + " and " + GetWhereChaveBetween("AUX", "BDCHAVE", true) +
+         "exists (select 1 from " + GetTabelaItens() + " ITENS where ITENS.BDCODEMP = AUX.BDCODEMP and ITENS.BDCHAVE = "
+         "AUX.BDCHAVE and ITENS.BDCODNAT = " + prDe + ") and " + GetCondicoesSQLCabecalho(prTipoCampo, "AUX", false) +
+         " into :k do " + prComando + "; end";
 }
 
 std::string TTrocaGlobalLancamentoEntSaiMGR::GetTabelaSN() const {
@@ -460,23 +470,23 @@ void TTrocaGlobalLancamentoEntSaiMGR::DeleteSN(bool prATVM) {
   // bases (or their accounting value) and how many they had: what the rebuild writes after the
   // items' update.
   FBasesSNListadas = EmpresaSimplesNacional();
+  // The bases of the item, read by its key (no sort of the joined rows).
+  const std::string wDoItem =
+      "sn.BDCODEMP = ITENS.BDCODEMP and sn.BDCHAVE = ITENS.BDCHAVE and sn.BDORDEM = ITENS.BDORDEM";
   if (FBasesSNListadas) FScriptUpdate.push_back("delete from TMP_OKA_EMP_TMOVTROCA_SN");
   if (FBasesSNListadas) FScriptUpdate.push_back(
       "insert into TMP_OKA_EMP_TMOVTROCA_SN (BDCODEMP, BDCHAVE, BDORDEM, BDVLRBASE, BDQTDBASES) select ITENS.BDCODEMP, "
-      "ITENS.BDCHAVE, ITENS.BDORDEM, coalesce(sum(sn.BDVLRBASE), ITENS.BDVLRCONTAB), count(sn.BDCHAVE) from " +
+      "ITENS.BDCHAVE, ITENS.BDORDEM, coalesce((select sum(sn.BDVLRBASE) from " + wTabela + " sn where " + wDoItem +
+      "), ITENS.BDVLRCONTAB), (select count(*) from " + wTabela + " sn where " + wDoItem + ") from " +
       GetTabelaMovimento() + " AUX join " + GetTabelaItens() + " ITENS on (ITENS.BDCODEMP = AUX.BDCODEMP and "
-      "ITENS.BDCHAVE = AUX.BDCHAVE) left join " + wTabela + " sn on (sn.BDCODEMP = ITENS.BDCODEMP and sn.BDCHAVE = "
-      "ITENS.BDCHAVE and sn.BDORDEM = ITENS.BDORDEM) where AUX.BDCODEMP = " + e + " and " +
+      "ITENS.BDCHAVE = AUX.BDCHAVE) where AUX.BDCODEMP = " + e + " and " +
       GetWhereChaveBetween("AUX", "BDCHAVE", true) + "ITENS.BDCODNAT = " + wDe + " and " +
-      GetCondicoesSQLCabecalho(tcaCFOP, "AUX", false) +
-      " group by ITENS.BDCODEMP, ITENS.BDCHAVE, ITENS.BDORDEM, ITENS.BDVLRCONTAB");
-  FScriptUpdate.push_back("delete from " + wTabela + " sn where sn.BDCODEMP = " + e + " and " +
-                          GetWhereChaveBetween("sn", "BDCHAVE", true) + "sn.BDCHAVE in (select ITENS.BDCHAVE from " +
-                          GetTabelaItens() + " ITENS join " + GetTabelaMovimento() +
-                          " AUX on (AUX.BDCODEMP = ITENS.BDCODEMP and AUX.BDCHAVE = ITENS.BDCHAVE) where "
-                          "ITENS.BDCODEMP = " + e + " and ITENS.BDCODNAT = " + wDe + " and " +
-                          GetCondicoesSQLCabecalho(tcaNenhum, "AUX", false) + ")" +
-                          (wNat.empty() ? std::string() : " and " + wNat));
+      GetCondicoesSQLCabecalho(tcaCFOP, "AUX", false));
+  // The bases of the entries with an item of the de nature, entry by entry.
+  FScriptUpdate.push_back(PorLancamentoDaNatureza(wDe, tcaNenhum,
+                                                  "delete from " + wTabela + " sn where sn.BDCODEMP = " + e +
+                                                      " and sn.BDCHAVE = :k" +
+                                                      (wNat.empty() ? std::string() : " and " + wNat)));
 }
 
 void TTrocaGlobalLancamentoEntSaiMGR::MontaScriptSN(bool prATVM) {

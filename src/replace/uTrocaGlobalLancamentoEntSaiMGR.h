@@ -106,6 +106,11 @@ protected:
   void SetDadosAuxiliaresEstaduais() override;
   // The Simples Nacional table of the kind.
   std::string GetTabelaSN() const;
+  // A block that runs prComando (which reads the entry's key as :k) once for each entry of the run's
+  // filter (prTipoCampo as at this step) with an item of nature prDe: the filter is read once per
+  // entry, not once per row of the table prComando changes.
+  std::string PorLancamentoDaNatureza(const std::string& prDe, TTipoCampoAlterandoTroca prTipoCampo,
+                                      const std::string& prComando);
   // The statements of this class's pairs (after the inherited ones); raises on a pair without a
   // value to write.
   virtual void ScriptMercadorias();

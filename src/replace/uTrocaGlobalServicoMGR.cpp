@@ -322,68 +322,87 @@ void TTrocaGlobalServicoMGR::MontaScriptSN(bool prATVM) {
       wLista_.emplace(Chave({r.Atividade, r.Cidade, r.AtividadeMunicipal, 0, r.Base, wPlano}), r);
     }
   }
-  // The items of the filtered entries that are not cancelled (before the script: the old values and
-  // the old bases), with the plan of the company.
+  // The plan of the company.
   const auto wPl = c.ConsultaSQL(
       "select coalesce((select first 1 f.BDCODPLANOCONFSN from VW_OKA_BASE_TEMPPARFED f where f.BDCODEMP = " + e +
       " and f.BDREFEMP <= " + wRef + " order by f.BDREFEMP desc), (select first 1 pl.BDCODPLANOCONFSN from "
       "OKA_BASE_TPLANOCONFSN pl where upper(pl.BDPLANOPADRAO) = 'TRUE' order by 1), 1) from RDB$DATABASE");
   const int64_t wPlanoItem = wPl.empty() ? 1 : Int(wPl[0][0]);
-  const auto wItens = c.ConsultaSQL(
-      "select AUX.BDCODEMP, AUX.BDCHAVE, ITENS.BDORDEM, ITENS.BDCODATVM, ITENS.BDCODNAT, sn.BDCODATIVSIMPNAC, "
-      "AUX.BDCODCID, ret.BDISSRET, coalesce(sum(sn.BDVLRBASE), ITENS.BDVLRCONTAB), count(AUX.BDCHAVE), "
-      "count(sn.BDCHAVESN) from " + GetTabelaMovimento() + " AUX join " + GetTabelaItens() +
-      " ITENS on (ITENS.BDCODEMP = AUX.BDCODEMP and ITENS.BDCHAVE = AUX.BDCHAVE) left join OKA_EMP_TMOVSERRET ret on "
-      "(ret.BDCODEMP = AUX.BDCODEMP and ret.BDCHAVE = AUX.BDCHAVE) left join OKA_EMP_TMOVSERSN sn on (sn.BDCODEMP = "
-      "ITENS.BDCODEMP and sn.BDCHAVE = ITENS.BDCHAVE and sn.BDORDEM = ITENS.BDORDEM) where " +
-      GetWhereChaveBetween("AUX", "BDCHAVE", true) + wFiltro + " and " +
-      TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("AUX") + ItensDoFiltroSN(prATVM, "ITENS") +
-      " group by 1, 2, 3, 4, 5, 6, 7, 8, ITENS.BDVLRCONTAB order by 2, 3");
   const std::string wDeTexto = Trim(prATVM ? FAtividade.De : FCFOP.De);
   const std::string wParaTexto = Trim(prATVM ? FAtividade.Para : FCFOP.Para);
   const int64_t wATVMPara = std::stoll(wParaATVM);
   const int64_t wNatPara = wParaNat.empty() ? 0 : std::stoll(wParaNat);
+  // The configuration of an item: by the activity of its bases (prComAtividade: it has one), the
+  // entry's city, its municipal activity and nature, and ISS withheld.
+  auto wConfiguracao = [&](bool prComAtividade, int64_t wAtividade, int64_t wCidadeLanc, int64_t wATVMItem,
+                           int64_t wNatItem, bool prRetido) -> const TConfSNServico* {
+    auto wAcha = [&](const std::string& k) -> const TConfSNServico* {
+      auto it = wLista_.find(k);
+      return it == wLista_.end() ? nullptr : &it->second;
+    };
+    // ISS withheld: the withholding configuration of the annex, the entry's city and the activity.
+    if (prRetido && prComAtividade) {
+      const std::string wRet = BaseRetencaoAnexoSN(std::to_string(wAtividade));
+      if (!wRet.empty())
+        if (const TConfSNServico* w = wAcha(Chave({wAtividade, wCidadeLanc, wATVMItem, 0, std::stoll(wRet), wPlanoItem})))
+          return w;
+    }
+    const int64_t m = wATVMPara > 0 ? wATVMPara : wATVMItem;
+    const int64_t n = wNatPara > 0 ? wNatPara : wNatItem;
+    const TConfSNServico* wConf = nullptr;
+    if (wAtividade > 0) {
+      wConf = wAcha(Chave({wAtividade, wCidade, m, 0, wPlanoItem}));
+      if (!wConf) wConf = wAcha(Chave({wAtividade, 0, 0, n, wPlanoItem}));
+    } else if (wAtividade == 0) {
+      std::vector<int64_t> wAnexos;
+      for (char a : {'3', '4', '5'})
+        if (wAtividades.find(a) != std::string::npos) wAnexos.push_back(a - '0');
+      for (int64_t x : wAnexos)
+        if (!wConf) wConf = wAcha(Chave({x, wCidade, m, 0, wPlanoItem}));
+      for (int64_t x : wAnexos)
+        if (!wConf) wConf = wAcha(Chave({x, 0, 0, n, wPlanoItem}));
+    }
+    return wConf;
+  };
+  auto wSemConfiguracao = [&] {
+    SetInconsistencias(std::string(prATVM ? "Base do simples nacional não cadastrada para atividade municipal: "
+                                          : "Base do simples nacional não cadastrada para natureza: ") +
+                           wParaTexto + ")",
+                       std::string());
+  };
+  // The items of the filtered entries that are not cancelled (before the script: the old values and
+  // the old bases), with the plan of the company.
+  const std::string wDosItens =
+      " from " + GetTabelaMovimento() + " AUX join " + GetTabelaItens() +
+      " ITENS on (ITENS.BDCODEMP = AUX.BDCODEMP and ITENS.BDCHAVE = AUX.BDCHAVE) left join OKA_EMP_TMOVSERRET ret on "
+      "(ret.BDCODEMP = AUX.BDCODEMP and ret.BDCHAVE = AUX.BDCHAVE) left join OKA_EMP_TMOVSERSN sn on (sn.BDCODEMP = "
+      "ITENS.BDCODEMP and sn.BDCHAVE = ITENS.BDCHAVE and sn.BDORDEM = ITENS.BDORDEM) where " +
+      GetWhereChaveBetween("AUX", "BDCHAVE", true) + wFiltro + " and " +
+      TVerificaoNotasCanceladas::GetSQLDiferenteCancelada("AUX") + ItensDoFiltroSN(prATVM, "ITENS");
+  if (prATVM) {
+    MontaScriptSNAtividade(wDosItens, wDeTexto, wParaTexto, wPlanoItem, [&](const std::vector<Variant>& l) {
+      const TConfSNServico* w = wConfiguracao(Int(l[0]) != 0, Int(l[0]), Int(l[1]), Int(l[2]), Int(l[3]), Int(l[4]) != 0);
+      if (!w) wSemConfiguracao();
+      return w ? std::vector<int64_t>{w->Base, w->Imposto, w->TipoImposto, w->Natureza, w->Atividade, w->OrdemCFOP,
+                                      w->Cidade, w->OrdemATVM, w->AtividadeMunicipal}
+               : std::vector<int64_t>{};
+    });
+    return;
+  }
+  const auto wItens = c.ConsultaSQL(
+      "select AUX.BDCODEMP, AUX.BDCHAVE, ITENS.BDORDEM, ITENS.BDCODATVM, ITENS.BDCODNAT, sn.BDCODATIVSIMPNAC, "
+      "AUX.BDCODCID, ret.BDISSRET, coalesce(sum(sn.BDVLRBASE), ITENS.BDVLRCONTAB), count(AUX.BDCHAVE), "
+      "count(sn.BDCHAVESN)" + wDosItens + " group by 1, 2, 3, 4, 5, 6, 7, 8, ITENS.BDVLRCONTAB order by 2, 3");
   // The entries with an item without a base, or with several, are left pending, once each.
   std::vector<int64_t> wSemBase, wVariasBases;
   for (const auto& l : wItens) {
-    const int64_t wChave = Int(l[1]), wOrdem = Int(l[2]), wATVMItem = Int(l[3]), wNatItem = Int(l[4]);
-    const int64_t wAtividade = l[5].IsNull() ? 0 : Int(l[5]);
-    const int64_t wCidadeLanc = Int(l[6]);
+    const int64_t wChave = Int(l[1]), wOrdem = Int(l[2]);
     const Variant& wValor = l[8];
-    const TConfSNServico* wConf = nullptr;
-    // ISS withheld: the withholding configuration of the annex, the entry's city and the activity.
-    if (!l[7].IsNull() && l[7].AsCurrency() > Currency() && !l[5].IsNull()) {
-      const std::string wRet = BaseRetencaoAnexoSN(std::to_string(wAtividade));
-      if (!wRet.empty()) {
-        auto it = wLista_.find(Chave({wAtividade, wCidadeLanc, wATVMItem, 0, std::stoll(wRet), wPlanoItem}));
-        if (it != wLista_.end()) wConf = &it->second;
-      }
-    }
+    const TConfSNServico* wConf =
+        wConfiguracao(!l[5].IsNull(), l[5].IsNull() ? 0 : Int(l[5]), Int(l[6]), Int(l[3]), Int(l[4]),
+                      !l[7].IsNull() && l[7].AsCurrency() > Currency());
     if (!wConf) {
-      const int64_t m = wATVMPara > 0 ? wATVMPara : wATVMItem;
-      const int64_t n = wNatPara > 0 ? wNatPara : wNatItem;
-      auto wAcha = [&](const std::string& k) -> const TConfSNServico* {
-        auto it = wLista_.find(k);
-        return it == wLista_.end() ? nullptr : &it->second;
-      };
-      if (wAtividade > 0) {
-        wConf = wAcha(Chave({wAtividade, wCidade, m, 0, wPlanoItem}));
-        if (!wConf) wConf = wAcha(Chave({wAtividade, 0, 0, n, wPlanoItem}));
-      } else if (wAtividade == 0) {
-        std::vector<int64_t> wAnexos;
-        for (char a : {'3', '4', '5'})
-          if (wAtividades.find(a) != std::string::npos) wAnexos.push_back(a - '0');
-        for (int64_t x : wAnexos)
-          if (!wConf) wConf = wAcha(Chave({x, wCidade, m, 0, wPlanoItem}));
-        for (int64_t x : wAnexos)
-          if (!wConf) wConf = wAcha(Chave({x, 0, 0, n, wPlanoItem}));
-      }
-    }
-    if (!wConf) {
-      SetInconsistencias(std::string(prATVM ? "Base do simples nacional não cadastrada para atividade municipal: "
-                                            : "Base do simples nacional não cadastrada para natureza: ") +
-                             wParaTexto + ")",
-                         std::string());
+      wSemConfiguracao();
       return;
     }
     const std::string k = std::to_string(wChave);
@@ -401,6 +420,58 @@ void TTrocaGlobalServicoMGR::MontaScriptSN(bool prATVM) {
   if (GetHugeFileForTpIntegracao()) return;
   for (const std::string& w : CondicoesDasChaves(FEmpresa, wSemBase)) AddStatus(w, 20, wDeTexto, wParaTexto);
   for (const std::string& w : CondicoesDasChaves(FEmpresa, wVariasBases)) AddStatus(w, 5, wDeTexto, wParaTexto);
+}
+
+void TTrocaGlobalServicoMGR::MontaScriptSNAtividade(
+    const std::string& prDosItens, const std::string& prDe, const std::string& prPara, int64_t prPlano,
+    const std::function<std::vector<int64_t>(const std::vector<Variant>&)>& prConfiguracao) {
+  using namespace uTrocaGlobalServicoMGR_;
+  TConexaoBanco& c = Conexao();
+  const std::string e = std::to_string(FEmpresa);
+  // The items listed now, before the script deletes their bases: one row per item and activity of
+  // its bases (none read as 0).
+  c.ExecSQL("delete from TMP_OKA_EMP_TMOVTROCA_SNSER");
+  c.ExecSQL("insert into TMP_OKA_EMP_TMOVTROCA_SNSER (BDCODEMP, BDCHAVE, BDORDEM, BDCODATIVSIMPNAC, BDCODCID, BDCODATVM, "
+            "BDCODNAT, BDRETIDO, BDVLRBASE, BDQTDLINHAS, BDQTDBASES) select AUX.BDCODEMP, AUX.BDCHAVE, ITENS.BDORDEM, "
+            "coalesce(sn.BDCODATIVSIMPNAC, 0), coalesce(AUX.BDCODCID, 0), coalesce(ITENS.BDCODATVM, 0), "
+            "coalesce(ITENS.BDCODNAT, 0), iif(coalesce(ret.BDISSRET, 0) > 0, 1, 0), coalesce(sum(sn.BDVLRBASE), "
+            "ITENS.BDVLRCONTAB), count(AUX.BDCHAVE), count(sn.BDCHAVESN)" + prDosItens +
+            " group by 1, 2, 3, 4, 5, 6, 7, 8, ITENS.BDVLRCONTAB");
+  // One statement per configuration found: its items get one row (key 1) each; a base not above 0
+  // is written as 0.
+  const auto wGrupos = c.ConsultaSQL("select distinct BDCODATIVSIMPNAC, BDCODCID, BDCODATVM, BDCODNAT, BDRETIDO from "
+                                     "TMP_OKA_EMP_TMOVTROCA_SNSER order by 1, 2, 3, 4, 5");
+  static const char* const cColunas[] = {"BDCODBASESN", "BDCODIMPOSTO", "BDCODTIPOIMPOSTO", "BDCODNAT",
+                                         "BDCODATIVSIMPNAC", "BDCODCONFSN", "BDCODCID", "BDCODCONFATVMSN", "BDCODATVM"};
+  for (const auto& g : wGrupos) {
+    const std::vector<int64_t> wConf = prConfiguracao(g);
+    if (wConf.empty()) return;
+    std::string wSet = "d.BDVLRBASE = s.BDVLRBASE, d.BDCODPLANOCONFSN = " + IntNull(prPlano), wNomes, wValores;
+    for (size_t i = 0; i < wConf.size(); ++i) {
+      wSet += std::string(", d.") + cColunas[i] + " = " + IntNull(wConf[i]);
+      wNomes += std::string(", ") + cColunas[i];
+      wValores += ", " + IntNull(wConf[i]);
+    }
+    std::string wGrupo;
+    const char* const cGrupo[] = {"BDCODATIVSIMPNAC", "BDCODCID", "BDCODATVM", "BDCODNAT", "BDRETIDO"};
+    for (size_t i = 0; i < 5; ++i)
+      wGrupo += std::string(i == 0 ? "" : " and ") + "t." + cGrupo[i] + " = " + std::to_string(Int(g[i]));
+    FScriptUpdate.push_back("merge into OKA_EMP_TMOVSERSN d using (select t.BDCODEMP, t.BDCHAVE, t.BDORDEM, "
+                            "iif(t.BDVLRBASE > 0, t.BDVLRBASE, 0) BDVLRBASE from TMP_OKA_EMP_TMOVTROCA_SNSER t where " +
+                            wGrupo + ") s on (d.BDCODEMP = s.BDCODEMP and d.BDCHAVE = s.BDCHAVE and d.BDORDEM = "
+                            "s.BDORDEM and d.BDCHAVESN = 1) when matched then update set " + wSet +
+                            " when not matched then insert (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDVLRBASE, "
+                            "BDCODPLANOCONFSN" + wNomes + ") values (s.BDCODEMP, s.BDCHAVE, s.BDORDEM, 1, s.BDVLRBASE, " +
+                            IntNull(prPlano) + wValores + ")");
+  }
+  if (GetHugeFileForTpIntegracao()) return;
+  // The entries with an item without a base, or with several, are left pending, once each.
+  for (const auto& [wJustificativa, wCondicao] :
+       {std::pair{20, std::string("t.BDQTDBASES = 0")}, std::pair{5, std::string("t.BDQTDLINHAS > 1")}})
+    if (!c.ConsultaSQL("select first 1 1 from TMP_OKA_EMP_TMOVTROCA_SNSER t where " + wCondicao).empty())
+      AddStatus("MOV.BDCODEMP = " + e + " AND exists (select 1 from TMP_OKA_EMP_TMOVTROCA_SNSER t where t.BDCODEMP = "
+                "MOV.BDCODEMP and t.BDCHAVE = MOV.BDCHAVE and " + wCondicao + ")",
+                wJustificativa, prDe, prPara);
 }
 
 

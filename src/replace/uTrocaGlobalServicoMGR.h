@@ -5,6 +5,8 @@
 // Contagem and Recife (one row per entry in a table of the city's; entries without one get an empty
 // row before the first update that needs it).
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +84,13 @@ private:
   // refuses the run with its line.
   void DeleteSN(bool prATVM) override;
   void MontaScriptSN(bool prATVM) override;
+  // An activity replacement writes the bases set-wise: the items (the text after the select list,
+  // prDosItens) are listed in a session table before the script, and each configuration
+  // (prConfiguracao of a row of activity of the bases, city, municipal activity, nature and ISS
+  // withheld: its values, empty when there is none) gets one statement for all its items.
+  void MontaScriptSNAtividade(const std::string& prDosItens, const std::string& prDe, const std::string& prPara,
+                              int64_t prPlano,
+                              const std::function<std::vector<int64_t>(const std::vector<Variant>&)>& prConfiguracao);
   // With prATVM, the condition on the items of the de activity over the item alias prAlias.
   std::string ItensDoFiltroSN(bool prATVM, const std::string& prAlias);
   std::unique_ptr<TTrocaISSBeloHorizonte> FISSBeloHorizonte;

@@ -1322,6 +1322,63 @@ TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalDosServicosDeAtividadeTrocad
   EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSERITENS where BDCODATVM = 902"), std::vector<std::string>{"0"});
 }
 
+// Simples Nacional bases of issued services whose municipal activity is replaced (901 -> 902), company
+// of the Simples Nacional with annex III in city 9422, each activity with its own configuration (base
+// 10) and the annex's withholding one (base 11): the entry with ISS withheld takes a withholding
+// base, the other one the new activity's own configuration, each item with the value of its base;
+// twice the same.
+TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalDaAtividadeTrocadaComISSRetido) {
+  Con().ExecSQL("insert into TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) select 9422, 'Campinas', BDCODUF, 3509502 "
+                "from TUF where BDSIGLAUF = 'SP'");
+  Con().ExecSQL("update TEMPRESAS set BDCODENQFED = 1, BDSERVICO = 'TRUE', BDANEXOIII_2018 = 'TRUE', BDCODCID = 9422 "
+                "where BDCODEMP = 7");
+  for (const char* a : {"901, 'Consultoria'", "902, 'Treinamento'"})
+    Con().ExecSQL(std::string("insert into TATVMUNICIPAL (BDCODATVM, BDDESCATVM) values (") + a + ")");
+  for (const char* c : {"901, 3, 1, 10, 'TRUE'", "901, 3, 2, 11, 'FALSE'", "902, 3, 1, 10, 'TRUE'", "902, 3, 2, 11, 'FALSE'"})
+    Con().ExecSQL(std::string("insert into OKA_BASE_TCONFATVMSN (BDCODPLANOCONFSN, BDCODCID, BDCODATVM, "
+                              "BDCODATIVSIMPNAC, BDCODCONFATVMSN, BDCODBASESN, BDPREPONDERANTE) values (1, 9422, ") +
+                  c + ")");
+  auto a = TCenarioLivros::ServicoPrestadoPadrao();
+  auto b = a;
+  b.Chave = a.Chave + 1;
+  b.Numero = "46";
+  b.Itens[1].Valor = "1234.50";
+  for (const auto& d : {a, b}) FCenario->Grava(d);
+  const std::string ka = std::to_string(a.Chave), kb = std::to_string(b.Chave);
+  auto Servico = [&](const char* prDe, const char* prPara) {
+    auto* t = TTrocaGlobalServicoMGR::CreateMgr(&FDono, tltServicoEmitido);
+    t->SetEmpresa(TCenarioLivros::cEmpresa);
+    t->SetDataIni(EncodeDate(2024, 3, 1));
+    t->SetDataFim(EncodeDate(2024, 3, 31));
+    t->FAtividade = {prDe, prPara};
+    return t;
+  };
+  {
+    auto* t = Servico("", "901");
+    t->FCidade = {"", "9422"};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+  }
+  Con().ExecSQL("insert into OKA_EMP_TMOVSERRET (BDCODEMP, BDCHAVE, BDISSRET) values (7, " + ka + ", 50)");
+  const std::string cSN = "select BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, cast(BDVLRBASE as varchar(20)), "
+                          "BDCODATIVSIMPNAC, BDCODCONFATVMSN, BDCODATVM from OKA_EMP_TMOVSERSN where BDCODEMP = 7 "
+                          "order by 1, 2, 3";
+  ASSERT_EQ(Linhas(cSN), (std::vector<std::string>{ka + " 1 1 10 1000.0000 3 1 901", ka + " 2 1 10 500.0000 3 1 901",
+                                                    kb + " 1 1 10 1000.0000 3 1 901", kb + " 2 1 10 1234.5000 3 1 901"}));
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    ASSERT_TRUE(Servico("901", "902")->Execute());
+    EXPECT_EQ(Linhas("select BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, cast(BDVLRBASE as varchar(20)) from "
+                     "OKA_EMP_TMOVSERSN where BDCODEMP = 7 and BDCHAVE = " + ka + " order by 1, 2, 3"),
+              (std::vector<std::string>{ka + " 1 1 11 1000.0000", ka + " 2 1 11 500.0000"}));
+    EXPECT_EQ(Linhas(cSN).size(), 4u);
+    EXPECT_EQ(Linhas("select BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, cast(BDVLRBASE as varchar(20)), BDCODATIVSIMPNAC, "
+                     "BDCODCONFATVMSN, BDCODATVM from OKA_EMP_TMOVSERSN where BDCODEMP = 7 and BDCHAVE = " + kb +
+                     " order by 1, 2, 3"),
+              (std::vector<std::string>{kb + " 1 1 10 1000.0000 3 1 902", kb + " 2 1 10 1234.5000 3 1 902"}));
+    ConfereLivros();
+  }
+}
+
 // Simples Nacional bases of issued services whose nature is replaced (5933 -> 5949), company of the
 // Simples Nacional with annex III in city 9422, items of municipal activity 901 and the bases of
 // that activity (key 1, base 10): the entry with ISS withheld takes the activity's withholding
@@ -1449,6 +1506,44 @@ TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalDeixamOLancamentoPendenteUma
                                         ky + " 2 1 8 500 5405000"}));
     EXPECT_EQ(Linhas("select BDCHAVE, BDCODJUS from OKA_EMP_TMOVSAISTATUS where BDCODEMP = 7 order by 1, 2"),
               std::vector<std::string>{kx + " 5"});
+    ConfereLivros();
+  }
+}
+
+// The Simples Nacional bases of an incoming entry of a company of the Simples Nacional whose first
+// item is replaced to a nature with one configuration: that item gets one row with the sum of its two;
+// the other item of the entry (another nature) and the entry outside the period keep theirs, as
+// they were. Twice: nothing more.
+TEST_F(TrocaGlobalLancamento, BasesDoSimplesNacionalSoDosItensTrocadosDoPeriodo) {
+  auto x = TCenarioLivros::DocumentoPadrao();
+  x.Itens[1].Natureza = cDevolucao.Codigo;
+  auto y = TCenarioLivros::DocumentoPadrao();
+  y.Chave = x.Chave + 1;
+  y.Data = EncodeDate(2024, 4, 5);
+  FCenario->Grava(x);
+  FCenario->Grava(y);
+  Con().ExecSQL("update TEMPRESAS set BDCODENQFED = 1, BDCOMERCIO = 'TRUE' where BDCODEMP = 7");
+  Con().ExecSQL("insert into OKA_BASE_TNATOPCONFSN (BDCODPLANOCONFSN, BDCODNAT, BDCODATIVSIMPNAC, BDCODCONFSN, "
+                "BDCODBASESN, BDPREPONDERANTE) values (1, " + std::to_string(cCompraST.Codigo) + ", 1, 2, 8, 'TRUE')");
+  const std::string kx = std::to_string(x.Chave), ky = std::to_string(y.Chave);
+  for (const auto& [k, o, n] : {std::tuple{x.Chave, 1, TCenarioLivros::cNatureza}, std::tuple{x.Chave, 2, cDevolucao.Codigo},
+                                std::tuple{y.Chave, 1, TCenarioLivros::cNatureza}})
+    for (const auto& [sn, v] : {std::pair{1, 100}, std::pair{2, 50}}) {
+      TTextoSQL w("insert into OKA_EMP_TMOVENTSN (BDCODEMP, BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, BDVLRBASE, BDCODNAT, "
+                  "BDCODATIVSIMPNAC, BDCODCONFSN, BDCODPLANOCONFSN) values (7, ");
+      w << k << ", " << o << ", " << sn << ", 7, " << v << ", " << n << ", 1, 1, 1)";
+      Con().ExecSQL(w.Texto());
+    }
+  const std::string n = std::to_string(TCenarioLivros::cNatureza), d = std::to_string(cDevolucao.Codigo);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    auto* t = TrocaMercadorias(tltEntrada);
+    t->FCFOP = {n, std::to_string(cCompraST.Codigo)};
+    ASSERT_TRUE(t->Execute()) << Problemas(t);
+    EXPECT_EQ(Linhas("select BDCHAVE, BDORDEM, BDCHAVESN, BDCODBASESN, cast(BDVLRBASE as numeric(18,2)), BDCODNAT from "
+                     "OKA_EMP_TMOVENTSN where BDCODEMP = 7 order by 1, 2, 3"),
+              (std::vector<std::string>{kx + " 1 1 8 150 " + std::to_string(cCompraST.Codigo), kx + " 2 1 7 100 " + d,
+                                        kx + " 2 2 7 50 " + d, ky + " 1 1 7 100 " + n, ky + " 1 2 7 50 " + n}));
     ConfereLivros();
   }
 }
