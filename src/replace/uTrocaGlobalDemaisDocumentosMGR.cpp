@@ -574,24 +574,7 @@ bool TTrocaGlobalDemaisDocumentosMGR::ExecuteSessaoImportacao(int prSessao) {
     FMensagem = x.Message();
     return false;
   }
-  const auto r = Conexao().ConsultaSQL("select count(*) from " + t + " where " + wOnde);
-  FQtdSelecionados = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
-  if (FQtdSelecionados == 0) {
-    FScriptUpdate.clear();
-    FMensagem = "Nenhum lançamento encontrado para a troca.";
-    return true;
-  }
-  if (FScriptUpdate.empty()) {
-    FMensagem = "Nenhuma troca pedida.";
-    return false;
-  }
-  const std::string wErro = Executa_Script(FScriptUpdate);
-  if (!wErro.empty()) {
-    FMensagem = "Erro ao executar troca!\rErro: " + wErro;
-    return false;
-  }
-  FMensagem = "Troca realizada com sucesso!";
-  return true;
+  return ConcluiSessao("select count(*) from " + t + " where " + wOnde);
 }
 
 // ---- installments

@@ -1108,25 +1108,8 @@ bool TTrocaGlobalLancamentoEntSaiSerMGR::IniciaSessao(int prSessao, const std::s
 }
 
 bool TTrocaGlobalLancamentoEntSaiSerMGR::ExecutaScriptSessao(int prSessao) {
-  const auto r = Conexao().ConsultaSQL("SELECT COUNT(*) FROM " + TabelaSessao(GetTabelaMovimento()) + " H WHERE " +
-                                       CondicaoCabecalhoSessao(prSessao, "H"));
-  FQtdSelecionados = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
-  if (FQtdSelecionados == 0) {
-    FScriptUpdate.clear();
-    FMensagem = "Nenhum lançamento encontrado para a troca.";
-    return true;
-  }
-  if (FScriptUpdate.empty()) {
-    FMensagem = "Nenhuma troca pedida.";
-    return false;
-  }
-  const std::string wErro = Executa_Script(FScriptUpdate);
-  if (!wErro.empty()) {
-    FMensagem = "Erro ao executar troca!\rErro: " + wErro;
-    return false;
-  }
-  FMensagem = "Troca realizada com sucesso!";
-  return true;
+  return ConcluiSessao("SELECT COUNT(*) FROM " + TabelaSessao(GetTabelaMovimento()) + " H WHERE " +
+                       CondicaoCabecalhoSessao(prSessao, "H"));
 }
 
 void TTrocaGlobalLancamentoEntSaiSerMGR::AposScript() {

@@ -378,17 +378,7 @@ bool TTrocaGlobalReducaoZMGR::ExecuteSessaoImportacao(int prSessao) {
     FMensagem = x.Message();
     return false;
   }
-  if (FScriptUpdate.empty()) {
-    FMensagem = "Nenhuma troca pedida.";
-    return false;
-  }
-  const std::string wErro = Executa_Script(FScriptUpdate);
-  if (!wErro.empty()) {
-    FMensagem = "Erro ao executar troca!\rErro: " + wErro;
-    return false;
-  }
-  FMensagem = "Troca realizada com sucesso!";
-  return true;
+  return ConcluiSessao(std::string());
 }
 
 // ---- regeneration

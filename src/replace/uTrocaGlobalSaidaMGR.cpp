@@ -283,21 +283,9 @@ bool TTrocaGlobalSaidaMGR::ExecuteSessaoImportacao(int prSessao) {
     wFiltro += " AND BDDATAEMISSAO <= " + f.Texto();
   }
   if (const std::string q = CodigoTroca(FEquipamentoSAT); !q.empty()) wFiltro += " AND BDCODEQUIPSAT = " + q;
-  const auto r = c.ConsultaSQL("select count(*) from TMP_OKA_EMP_TMOVSAI_TEMP where " + wFiltro);
-  FQtdSelecionados = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
-  if (FQtdSelecionados == 0) {
-    FMensagem = "Nenhum lançamento encontrado para a troca.";
-    return true;
-  }
   FScriptUpdate.push_back("UPDATE TMP_OKA_EMP_TMOVSAI_TEMP SET BDCODEQUIPSAT = " + wPara + " WHERE " +
                           GetCondCampoInt("BDCODEQUIPSAT", wDe) + " AND " + wFiltro);
-  const std::string wErro = Executa_Script(FScriptUpdate);
-  if (!wErro.empty()) {
-    FMensagem = "Erro ao executar troca!\rErro: " + wErro;
-    return false;
-  }
-  FMensagem = "Troca realizada com sucesso!";
-  return true;
+  return ConcluiSessao("select count(*) from TMP_OKA_EMP_TMOVSAI_TEMP where " + wFiltro);
 }
 
 // ---- the tax totals

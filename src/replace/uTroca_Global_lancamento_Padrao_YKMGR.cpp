@@ -285,6 +285,29 @@ int TTroca_Global_lancamento_Padrao_YKMGR::PlanoContasEmpresa() {
   return r.empty() || r[0][0].IsNull() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
 }
 
+bool TTroca_Global_lancamento_Padrao_YKMGR::ConcluiSessao(const std::string& prContagem) {
+  if (!prContagem.empty()) {
+    const auto r = Conexao().ConsultaSQL(prContagem);
+    FQtdSelecionados = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
+    if (FQtdSelecionados == 0) {
+      FScriptUpdate.clear();
+      FMensagem = "Nenhum lançamento encontrado para a troca.";
+      return true;
+    }
+  }
+  if (FScriptUpdate.empty()) {
+    FMensagem = "Nenhuma troca pedida.";
+    return false;
+  }
+  const std::string wErro = Executa_Script(FScriptUpdate);
+  if (!wErro.empty()) {
+    FMensagem = "Erro ao executar troca!\rErro: " + wErro;
+    return false;
+  }
+  FMensagem = "Troca realizada com sucesso!";
+  return true;
+}
+
 bool TTroca_Global_lancamento_Padrao_YKMGR::GetReferenciaSCP(const std::string& prSCP, int& prRef, TDateTime& prFim) {
   const std::string n = uTroca_Global_lancamento_Padrao_YKMGR_::NumeroDriver(prSCP);
   const auto r = Conexao().ConsultaSQL("select first 1 BDREFEMP, BDDATAFINAL from TEMPRESAS_SCP where BDCODEMP = " +

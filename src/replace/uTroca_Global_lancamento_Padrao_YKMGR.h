@@ -231,6 +231,10 @@ protected:
   // Tells whether a question may go on: "&Sim" answers true, "&Não" aborts the run. With the
   // process confirmation asked, "&Sim" still needs it.
   bool Pergunta(const std::string& prMensagem);
+  // The end of a run over an import session: the entries it selects counted by prContagem (a
+  // "select count(*)" text; empty when nothing is counted), then FScriptUpdate run in one
+  // transaction, and the run's line in FMensagem. False when nothing was asked or the script failed.
+  bool ConcluiSessao(const std::string& prContagem);
 
   // The company's chart of accounts in the run's period (0: none).
   int PlanoContasEmpresa();
