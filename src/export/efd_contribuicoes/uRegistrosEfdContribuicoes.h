@@ -5,6 +5,7 @@
 // Registers that share a form share one field list.
 
 #include "core/uLinhaArquivoOficial.h"
+#include "export/sped_fiscal/uRegistrosEfdIcmsIpi.h"
 
 namespace escrita::contribuicoes::registros {
 
@@ -184,14 +185,8 @@ inline constexpr TRegistro cD609{"D609", cCamposProcesso};
 // ---- block C: goods and utility documents (the notes, their items and the CF-e SAT sums are
 // written here from the values the database's block C procedure hands over)
 
-inline constexpr TCampoRegistro cCamposC100[] = {
-    C("IND_OPER", 1),    C("IND_EMIT", 1),   C("COD_PART", 60),      C("COD_MOD", 2),     C("COD_SIT", 2),
-    C("SER", 3),         N("NUM_DOC", 9),    N("CHV_NFE", 44),       D("DT_DOC"),         D("DT_E_S"),
-    V("VL_DOC"),         C("IND_PGTO", 1),   V("VL_DESC"),           V("VL_ABAT_NT"),     V("VL_MERC"),
-    C("IND_FRT", 1),     V("VL_FRT"),        V("VL_SEG"),            V("VL_OUT_DA"),      V("VL_BC_ICMS"),
-    V("VL_ICMS"),        V("VL_BC_ICMS_ST"), V("VL_ICMS_ST"),        V("VL_IPI"),         V("VL_PIS"),
-    V("VL_COFINS"),      V("VL_PIS_ST"),     V("VL_COFINS_ST")};
-inline constexpr TRegistro cC100{"C100", cCamposC100};
+// The note is the same register in both EFD files: its fields are the EFD ICMS/IPI's.
+inline constexpr TRegistro cC100{"C100", efd_icms_ipi::cCamposC100};
 inline constexpr TCampoRegistro cCamposC110[] = {C("COD_INF", 6), C("TXT_COMPL")};
 inline constexpr TRegistro cC110{"C110", cCamposC110};
 inline constexpr TRegistro cC111{"C111", cCamposProcesso};
