@@ -50,6 +50,23 @@ TEST_F(ImportarCFeSatComando, CouponsAreStoredCancellationsAppliedAndASecondRunA
             (std::vector<std::string>{"5102000|2198,00", "5405000|51,00"}));
   // Its cancellation, read before it (the file names sort it first), cancels the exit as written.
   EXPECT_EQ(Valor("select count(*) from OKA_BASE_TEQUIPASAT where BDCODEMP = 1"), 1);
+  // The item line of 5102 sells the rice at 18 % and the beans at 7 % (and the exempt lettuce): rate 0
+  // on the line, one row per rate under it, to the cent; the line's ICMS is theirs.
+  const std::string cLinha5102 =
+      "select i.BDALIQICMS, i.BDBASEICMS, i.BDVLRICMS, i.BDISENTASICMS from OKA_EMP_TMOVSAIITENS i join OKA_EMP_TMOVSAI s "
+      "on s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE where s.BDNUMDOCINI = 11 and i.BDCODNAT = 5102000";
+  const std::string cTaxas5102 =
+      "select v.BDORDEMICMS, v.BDALIQICMS, v.BDBASEICMS, v.BDVLRICMS, v.BDISENTASICMS, v.BDOUTRASICMS from "
+      "OKA_EMP_TMOVSAIVARALIQ v join OKA_EMP_TMOVSAI s on s.BDCODEMP = v.BDCODEMP and s.BDCHAVE = v.BDCHAVE "
+      "where s.BDNUMDOCINI = 11 order by 1";
+  // The lettuce's exempt amount, which no rate takes, is a row of rate 0 reduced by 100.
+  const std::vector<std::string> cTaxasEsperadas{"1|18|1187,5|213,75|0|-", "2|7|1003|70,21|0|-", "3|0|7,5|-|7,5|-"};
+  EXPECT_EQ(Linhas(cLinha5102), (std::vector<std::string>{"0,00|2190,50|283,96|7,50"}));
+  EXPECT_EQ(Linhas(cTaxas5102), cTaxasEsperadas);
+  // Every coupon written keeps its three rows, and only the line of 5102 has any.
+  EXPECT_EQ(Linhas("select count(*), count(distinct BDCHAVE), min(BDORDEM), max(BDORDEM) from OKA_EMP_TMOVSAIVARALIQ "
+                   "where BDCODEMP = 1"),
+            (std::vector<std::string>{"9|3|1|1"}));
   ConfereLivros("primeira importação");
 
   // The same files again: nothing new.
@@ -57,6 +74,8 @@ TEST_F(ImportarCFeSatComando, CouponsAreStoredCancellationsAppliedAndASecondRunA
   EXPECT_EQ(Escrita("importar cfe-sat " + wArgs, s), 0) << s;
   EXPECT_NE(s.find("documentos importados: 0; "), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 3);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAIVARALIQ where BDCODEMP = 1"), 9);
+  EXPECT_EQ(Linhas(cTaxas5102), cTaxasEsperadas);
   ConfereLivros("segunda importação");
 
   // A later cancellation of a stored coupon: the exit is cancelled.
@@ -76,6 +95,7 @@ TEST_F(ImportarCFeSatComando, CouponsAreStoredCancellationsAppliedAndASecondRunA
             1) << s;
   EXPECT_NE(s.find("CNPJ incorreto"), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 2"), 0);
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAIVARALIQ where BDCODEMP <> 1"), 0);
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1"), 3);
   ConfereLivros("outra empresa");
 

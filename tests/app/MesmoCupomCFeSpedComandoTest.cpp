@@ -51,9 +51,11 @@ const TDiferencaPorVia cDiferencasPorVia[] = {
     {"OKA_EMP_TMOVSAIITENS", "BDVLRST", true, "C850 has no ST: the CF-e writer stores 0"},
     {"OKA_EMP_TMOVSAIITENS", "BDVLRFCP", true, "C850 has no FCP: the CF-e writer stores 0"},
     {"OKA_EMP_TMOVSAIITENS", "BDOUTROSIMP", true, "C850 has no other taxes: the CF-e writer stores 0"},
-    // One item line per nature holds one ICMS rate, its first source line's: the CF-e road's first
-    // product line of 5102 is at 18 %, while the exported C850 rows of 5102 come by rate (7 % first).
-    {"OKA_EMP_TMOVSAIITENS", "BDALIQICMS", false, "the first rate of an item line of a nature sold at two rates"},
+    // An item line of a nature sold at two rates: the CF-e road keeps rate 0 on it and one row per rate
+    // under it, as the NF-e import does; the SPED road keeps the first C850's rate (the rows of 5102
+    // come by rate, 7 % first) and writes no rows by rate.
+    {"OKA_EMP_TMOVSAIITENS", "BDALIQICMS", false, "an item line of a nature sold at two rates: rate 0 by the CF-e road, the first C850's by the SPED road"},
+    {"OKA_EMP_TMOVSAIVARALIQ", nullptr, false, "the rows by rate of an item line of a nature sold at two rates, which only the CF-e road writes"},
     // From 2023 the C800 goes without the recipient's document: the export leaves it empty.
     {"OKA_EMP_TMOVSAI", "BDCNPJDESTCFE", true, "the C800 of 2023 on carries no recipient's CNPJ or CPF"},
     // The device's first day, which neither source carries: the first day of its first coupon's month

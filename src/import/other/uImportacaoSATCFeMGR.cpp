@@ -15,6 +15,7 @@
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
+#include "entries/items/uVarAliqICMS.h"
 #include "import/framework/uImportacaoItemLancamentoSaida.h"
 #include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -203,6 +204,13 @@ void TImportacaoSATCFeMGR::CriaDAONodos() {
   FOKA_EMP_TMOVPROSAIDAO =
       dynamic_cast<TOKA_EMP_TMOVPROPADRAOMGR*>(FLancamentoItemSaidaDAO->GetDaoAgregado("TOKA_EMP_TMOVPROSAIMGR"));
   if (FOKA_EMP_TMOVPROSAIDAO) FOKA_EMP_TMOVPROSAIDAO->CommandText(TOKA_EMP_TMOVPROSAIMGR::GetSQLImportacaoSessao());
+  // An item line whose products of one nature carry several ICMS rates keeps one row per rate,
+  // staged with its coupon and copied by the exits' commit.
+  {
+    auto* V = TOKA_EMP_TMOVSAIVARALIQMGR::CreateMgr(FLancamentoItemSaidaDAO, false, true, true);
+    FLancamentoItemSaidaDAO->AddAggregateDAO(V);
+    V->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEM");
+  }
   TDAOFactory::SetSessaoImpDescendentes(FLancamentoSaidaDAO, FLancamentoSaidaDAO->GetSessaoImp());
 
   // The exits the server's step cancels (never written by the review) and voids.
@@ -661,6 +669,8 @@ void TImportacaoSATCFeMGR::SetDadosItens(const TCFE& prCFe, int prChave) {
     P->SetUmAUm(true);
     P->SetRegistro(true, true, false);
   }
+  // The coupon's item lines of several rates: rate 0 on the line, its rows by rate under it.
+  FImportacaoItemLancSaida->SetVarAliquotaICMS();
 }
 
 const TProduto* TImportacaoSATCFeMGR::ObjetoProdutoCFe(const std::string& prCodigo) const {

@@ -36,6 +36,12 @@ protected:
     return Linhas("SELECT I.BDCODNAT, I.BDCODCSTICMS, I.BDALIQICMS, I.BDVLRCONTAB, I.BDBASEICMS, I.BDVLRICMS "
                   "FROM OKA_EMP_TMOVSAIITENS I WHERE I.BDCODEMP = " + std::to_string(prEmp) + " ORDER BY 1, 2, 3, 4");
   }
+  std::vector<std::string> TaxasItens(int prEmp) {
+    return Linhas("SELECT I.BDCODNAT, V.BDORDEMICMS, V.BDALIQICMS, V.BDBASEICMS, V.BDVLRICMS, V.BDISENTASICMS "
+                  "FROM OKA_EMP_TMOVSAIVARALIQ V JOIN OKA_EMP_TMOVSAIITENS I ON (I.BDCODEMP = V.BDCODEMP AND "
+                  "I.BDCHAVE = V.BDCHAVE AND I.BDORDEM = V.BDORDEM) WHERE V.BDCODEMP = " + std::to_string(prEmp) +
+                  " ORDER BY 1, 2");
+  }
 };
 
 TEST_F(MesmoCupomCFeSped, TheCouponByItsXmlAndByTheSpedFileIsTheSameExit) {
@@ -69,7 +75,14 @@ TEST_F(MesmoCupomCFeSped, TheCouponByItsXmlAndByTheSpedFileIsTheSameExit) {
   teste::ExecutaSpedAssistida(*w);
   ASSERT_EQ(Saida(1).size(), 1u);
   EXPECT_EQ(Saida(1), Saida(4));
-  EXPECT_EQ(Itens(1), Itens(4));
+  // The line of 5102 sells at 18 % and at 7 %: the CF-e road keeps rate 0 on it and its rows by rate
+  // (the lettuce's exempt amount in a row of rate 0), the SPED road the first C850's rate and no rows;
+  // every other column agrees.
+  EXPECT_EQ(Itens(1), (std::vector<std::string>{"5102000|5|0|2198|2190,5|283,96", "5405000|9|0|51|0|0"}));
+  EXPECT_EQ(Itens(4), (std::vector<std::string>{"5102000|5|18|2198|2190,5|283,96", "5405000|9|0|51|0|0"}));
+  EXPECT_EQ(TaxasItens(1), (std::vector<std::string>{"5102000|1|18|1187,5|213,75|0", "5102000|2|7|1003|70,21|0",
+                                                     "5102000|3|0|7,5|null|7,5"}));
+  EXPECT_EQ(TaxasItens(4), std::vector<std::string>{});
   ConfereLivros();
 }
 
