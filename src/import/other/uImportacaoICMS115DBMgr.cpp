@@ -545,10 +545,17 @@ void TImportacaoICMS115DBMGR::LeDocumentos() {
   if (FStatus) FStatus->setPrimaryStatusLabel("Importando lançamentos : 0 de: " + IntToStr(wTotal));
   for (const std::string& wDoc : FOrdemDocumentos) {
     FChaveLancAnt = 0;
+    // A second master of the document edits the exit its first one wrote: that exit is still new
+    // to the company, and its items are written (the item writer leaves the items of an existing
+    // exit alone).
+    bool wPrimeiro = true, wExistia = false;
     for (const TPosicaoLinha& p : FMestresDocumento[wDoc]) {
       SetDadosMestre(wLinha(p));
       GravaLancamentos(false);
+      if (wPrimeiro) wExistia = FLancamentoSaidaDao->GetExisteLancamento();
+      wPrimeiro = false;
     }
+    FLancamentoSaidaDao->SetExisteLancamento(wExistia);
     if (auto n = FListaNotas.find(wDoc); n != FListaNotas.end())
       if (auto i = FItensDocumento.find(wDoc); i != FItensDocumento.end())
         for (const TPosicaoLinha& p : i->second) {
