@@ -84,7 +84,7 @@ public:
   void SetChamarThreeview(bool prChamar) { FChamarThreeview = prChamar; }
   // The caller's status frame (not owned).
   void SetProgressBar(TfrStatusProcesso* prStatus) { FStatusChamador = prStatus; }
-  // Packet size of the entries, participants, products and item lines (0: the managers').
+  // Documents staged in the session at a time, each with its items and rows (0: 200).
   void SetPacote(int prPacote) { FPacote = prPacote; }
 
   // ---- the run ----
