@@ -14,11 +14,13 @@
 // per note, the notes of 100 registered participants, CFOP 5307 and 5303, ICMS at 25 %, imported
 // into a third company as "escrita importar convenio115" does and confirmed the same way. Its floor:
 // the set's files read again line by line and the rows the import stored in the company's tables
-// inserted again for a fourth company, as above.
+// inserted again for a fourth company, as above. The Convênio's own peak memory is printed as well
+// (the kernel's peak started again before it), with its growth over the memory in use at its start.
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +49,23 @@ double ResidenteMB() {
   struct rusage wUso {};
   getrusage(RUSAGE_SELF, &wUso);
   return wUso.ru_maxrss / 1024.0;
+}
+
+// The kernel's peak resident memory of the process (VmHWM), in MB; -1 when not known.
+double PicoAtualMB() {
+  std::ifstream f("/proc/self/status");
+  for (std::string l; std::getline(f, l);)
+    if (l.rfind("VmHWM:", 0) == 0) return std::atof(l.c_str() + 6) / 1024.0;
+  return -1;
+}
+
+// Starts the peak resident memory again from the current one, so that the peak read after a part
+// is that part's own and not an earlier part's; false when the kernel does not allow it.
+bool ZeraPico() {
+  std::ofstream f("/proc/self/clear_refs");
+  f << "5";
+  f.flush();
+  return static_cast<bool>(f);
 }
 
 double Segundos(std::chrono::steady_clock::time_point t0) {
@@ -230,6 +249,9 @@ int main(int argc, char** argv) {
     const auto wLinhasAntesC = bench::LinhasPorTabela(wCon, 3);
     const auto wOperacoesAntesC = bench::OperacoesPorTabela(wCon);
     const double wPicoAntesC = ResidenteMB();
+    // The Convênio's own peak: the kernel's peak started again from the memory in use now.
+    const bool wPicoProprio = ZeraPico();
+    const double wInicioC = PicoAtualMB();
     TPackagesUtil::RegistraTela("TfrImportacaoSpedTreeView",
                                 ManipuladorConfirmacaoSemTela("TUtilImportacao_Sped_Treeview", &wRetidos));
     const auto tc = std::chrono::steady_clock::now();
@@ -251,9 +273,13 @@ int main(int argc, char** argv) {
     if (wNotasGravadas != wNotas)
       throw Exception("importadas " + std::to_string(wNotasGravadas) + " de " + std::to_string(wNotas) + " notas do Convênio");
     const double wTaxaC = wItensConvenio / (sc > 0 ? sc : 1e-9);
+    if (wPicoProprio && wInicioC > 0)
+      std::printf("convênio: pico de memória da importação %.1f MB (%.1f MB em uso no início; crescimento %.1f MB)\n",
+                  PicoAtualMB(), wInicioC, PicoAtualMB() - wInicioC);
     std::printf("convênio: %d itens em %d notas em %.2f s (%.0f itens/s, %.0f notas/s); memória residente (pico) %.1f MB "
                 "(%.1f MB antes)\n",
-                wItensConvenio, wNotas, sc, wTaxaC, wNotas / (sc > 0 ? sc : 1e-9), ResidenteMB(), wPicoAntesC);
+                wItensConvenio, wNotas, sc, wTaxaC, wNotas / (sc > 0 ? sc : 1e-9), std::max(ResidenteMB(), wPicoAntesC),
+                wPicoAntesC);
     const auto wTabelasC = bench::TabelasQueCresceram(wCon, wLinhasAntesC, bench::LinhasPorTabela(wCon, 3));
     std::printf("resumo das linhas gravadas do convênio (%zu tabelas): %016llx\n", wTabelasC.size(),
                 bench::ResumoTabelas(wCon, 3, wTabelasC));

@@ -52,6 +52,8 @@ namespace uImportacaoICMS115DBMgr_ {
 constexpr const char* cTelaRevisaoICMS115 = "TfrImportacaoSpedTreeView";
 constexpr int cTipoICMS115 = 136;
 constexpr int cPacoteICMS115 = 500;
+// Documents staged at a time, each with its masters, items, product lines and SPED rows.
+constexpr int cDocumentosPacoteICMS115 = 200;
 
 // The staged manager with its staged children, at any depth (the manager first), and the C510/D510
 // rows of the product lines.
@@ -368,6 +370,10 @@ void TImportacaoICMS115DBMGR::Execute() {
   FNotasGravadasLidas = false;
   FLinhasLidas = 0;
   FChaveItemAnt = 0;
+  FArquivosIndice.clear();
+  FOrdemDocumentos.clear();
+  FMestresDocumento.clear();
+  FItensDocumento.clear();
   TImportacao_EmpresaDataIniFim_Torvane_MGR::Execute();
   if (TSQLMGR::TemArquivamentoPeriodo({FCodEmp}, FDataIni, FDataFim)) return;
   if (FPasta.empty() && !FArquivo.FFileList.empty()) FPasta = std::filesystem::path(FArquivo.FFileList.front()).parent_path().string();
@@ -388,6 +394,11 @@ void TImportacaoICMS115DBMGR::Execute() {
       LeArquivo(a, static_cast<char>(toupper(static_cast<unsigned char>(wAntesPonto.back()))));
       if (FCancelado) break;
     }
+    if (!FCancelado) LeDocumentos();
+    FArquivosIndice.clear();
+    FOrdemDocumentos.clear();
+    FMestresDocumento.clear();
+    FItensDocumento.clear();
     if (!FCancelado) {
       GravaParticipantes(true);
       GravaLancamentos(true);
@@ -462,10 +473,14 @@ void TImportacaoICMS115DBMGR::LeArquivo(const std::string& prArquivo, char prTip
   const char* wRotulo = prTipo == 'D' ? "Importando dados cadastrais : " : prTipo == 'I' ? "Importando itens : "
                                                                                         : "Importando dados mestres : ";
   if (FStatus) FStatus->setPrimaryStatusLabel(std::string(wRotulo) + "0 de: " + IntToStr(wTotal));
-  FChaveLancAnt = 0;
+  const int wArquivo = static_cast<int>(FArquivosIndice.size());
+  if (prTipo == 'M' || prTipo == 'I') FArquivosIndice.push_back(prArquivo);
   int wContador = 0;
+  long long wPosicao = 0;
   std::string l;
   while (std::getline(f, l)) {
+    const long long wInicio = wPosicao;
+    wPosicao += static_cast<long long>(l.size()) + (f.eof() ? 0 : 1);
     if (!l.empty() && l.back() == '\r') l.pop_back();
     ++wContador;
     ++FLinhasLidas;
@@ -486,16 +501,84 @@ void TImportacaoICMS115DBMGR::LeArquivo(const std::string& prArquivo, char prTip
       SetDadosCadastrais(l);
       GravaParticipantes(false);
     } else if (prTipo == 'M') {
-      SetDadosMestre(l);
-      GravaLancamentos(false);
+      auto [it, wNovo] = FMestresDocumento.try_emplace(ChaveMestre(l));
+      if (wNovo) FOrdemDocumentos.push_back(it->first);
+      it->second.push_back({wArquivo, wInicio});
     } else if (prTipo == 'I') {
-      const std::string wChave = Campo(l, 27, 2) + "/" + Campo(l, 25, 2) + "/" + Campo(l, 21, 4) + "|" +
-                                 Trim(Campo(l, 29, 2)) + "|" + Trim(Campo(l, 31, 3)) + "|" + Campo(l, 34, 9);
-      auto it = FListaNotas.find(wChave);
-      if (it == FListaNotas.end()) continue;
-      GravaItens(false, it->second.FChaveLanc);
-      SetDadosItens(l, it->second);
-      ++FRcItem;
+      FItensDocumento[ChaveItem(l)].push_back({wArquivo, wInicio});
+    }
+  }
+}
+
+std::string TImportacaoICMS115DBMGR::ChaveMestre(const std::string& prLinha) const {
+  return FormatDateTime("dd/mm/yyyy", Data(Campo(prLinha, 82, 8))) + "|" + Trim(Campo(prLinha, 90, 2)) + "|" +
+         Trim(Campo(prLinha, 92, 3)) + "|" + Campo(prLinha, 95, 9);
+}
+
+std::string TImportacaoICMS115DBMGR::ChaveItem(const std::string& prLinha) const {
+  return Campo(prLinha, 27, 2) + "/" + Campo(prLinha, 25, 2) + "/" + Campo(prLinha, 21, 4) + "|" +
+         Trim(Campo(prLinha, 29, 2)) + "|" + Trim(Campo(prLinha, 31, 3)) + "|" + Campo(prLinha, 34, 9);
+}
+
+// Each document in the order of its first master: all its masters (two billed terminals of one
+// document are one exit), then its items in the order of the item files. A packet of documents is
+// sent to the session once its last document's items are written, so no item misses its header
+// and the run holds one packet at a time.
+void TImportacaoICMS115DBMGR::LeDocumentos() {
+  std::vector<std::ifstream> wArquivos(FArquivosIndice.size());
+  std::string l;
+  auto wLinha = [&](const TPosicaoLinha& p) -> const std::string& {
+    std::ifstream& f = wArquivos[p.FArquivo];
+    if (!f.is_open()) f.open(FArquivosIndice[p.FArquivo], std::ios::binary);
+    f.clear();
+    f.seekg(p.FPosicao);
+    l.clear();
+    if (!f || !std::getline(f, l))
+      throw Exception("Não foi possível ler o arquivo \"" +
+                      std::filesystem::path(FArquivosIndice[p.FArquivo]).filename().string() + "\".");
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    return l;
+  };
+  const int wTotal = static_cast<int>(FOrdemDocumentos.size());
+  const int wPacote = PacoteDocumentos();
+  int wNoPacote = 0, wContador = 0;
+  if (FStatus) FStatus->setPrimaryStatusLabel("Importando lançamentos : 0 de: " + IntToStr(wTotal));
+  for (const std::string& wDoc : FOrdemDocumentos) {
+    FChaveLancAnt = 0;
+    // A second master of the document edits the exit its first one wrote: that exit is still new
+    // to the company, and its items are written (the item writer leaves the items of an existing
+    // exit alone).
+    bool wPrimeiro = true, wExistia = false;
+    for (const TPosicaoLinha& p : FMestresDocumento[wDoc]) {
+      SetDadosMestre(wLinha(p));
+      GravaLancamentos(false);
+      if (wPrimeiro) wExistia = FLancamentoSaidaDao->GetExisteLancamento();
+      wPrimeiro = false;
+    }
+    FLancamentoSaidaDao->SetExisteLancamento(wExistia);
+    if (auto n = FListaNotas.find(wDoc); n != FListaNotas.end())
+      if (auto i = FItensDocumento.find(wDoc); i != FItensDocumento.end())
+        for (const TPosicaoLinha& p : i->second) {
+          SetDadosItens(wLinha(p), n->second);
+          ++FRcItem;
+        }
+    FMestresDocumento.erase(wDoc);
+    FItensDocumento.erase(wDoc);
+    if (++wNoPacote >= wPacote) {
+      GravaLancamentos(true);
+      FListaNotas.clear();
+      wNoPacote = 0;
+    }
+    if (++wContador % 100 == 0) {
+      if (Cancelado()) {
+        FCancelado = true;
+        return;
+      }
+      if (FStatus) {
+        FStatus->setPrimaryStatusLabel("Importando lançamentos : " + IntToStr(wContador) + " de: " + IntToStr(wTotal));
+        if (wTotal > 0) FStatus->setPrimaryStatusProgress((wContador + 1) * 100 / wTotal);
+        FStatus->ProcessMessages();
+      }
     }
   }
 }
@@ -657,8 +740,7 @@ void TImportacaoICMS115DBMGR::SetDadosMestre(const std::string& prLinha) {
   }
   FChaveLancAnt = wChave;
 
-  const std::string wChaveDoc = FormatDateTime("dd/mm/yyyy", wEmissao) + "|" + wModelo + "|" + wSerie + "|" + wNumero;
-  TLancSaida& n = FListaNotas[wChaveDoc];
+  TLancSaida& n = FListaNotas[ChaveMestre(prLinha)];
   n.FChaveLanc = wChave;
   n.FCodTer = w->GetCODTER_Lay();
   n.FAltCodTer = w->GetAltCodTerLay();
@@ -835,9 +917,11 @@ void TImportacaoICMS115DBMGR::GravaParticipantes(bool prForca) {
   if (prForca || FRcParticipante >= Pacote(FParticipanteDAO)) FRcParticipante = 0;
 }
 
+int TImportacaoICMS115DBMGR::PacoteDocumentos() const { return FPacote > 0 ? FPacote : cDocumentosPacoteICMS115; }
+
 void TImportacaoICMS115DBMGR::GravaLancamentos(bool prForca) {
   // The item writer needs the header of its document in memory: exits are sent to the session with
-  // their items, once every item file was read.
+  // their items, a packet of documents at a time (LeDocumentos).
   if (!prForca) return;
   TDAOFactory::SetSessaoImpDescendentes(FLancamentoSaidaDao, FLancamentoSaidaDao->GetSessaoImp());
   EnviaArvoreICMS115(FLancamentoSaidaDao);

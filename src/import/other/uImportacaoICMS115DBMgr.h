@@ -4,9 +4,12 @@
 // month is a control file ("C"), a registry file ("D", one consumer or subscriber a line), a master
 // file ("M", one document a line) and an item file ("I", one document item a line), fixed-width
 // text of 8 bits a character. The files of the chosen folder whose reference month lies in the
-// period are read in the order C, D, M, I: the registry lines become participants, each master an
-// exit staged in the exits' session with its C500 (model 6) or D500 and D530 rows (21, 22), each
-// item of a listed document a product line with its item line and its C510 or D510 row. A master
+// period are read in the order C, D, M, I: the registry lines become participants; the master and
+// item files are first indexed (each document's lines by their position in the file), then each
+// master becomes an exit with its C500 (model 6) or D500 and D530 rows (21, 22), and each item of a
+// listed document a product line with its item line and its C510 or D510 row. Documents are
+// written in the master file's order, each with all its masters and items, and staged in the exits'
+// session in packets of documents, so the run holds one packet's rows at a time. A master
 // of situation "S" or "R" cancels its document (zero values with ZERANFCANCELADA). Before the
 // review, exits without participant take their document's, a Simples Nacional optant gets the bases
 // of its exits; unattended runs hand the session to the review utility without a screen.
@@ -81,7 +84,7 @@ public:
   void SetChamarThreeview(bool prChamar) { FChamarThreeview = prChamar; }
   // The caller's status frame (not owned).
   void SetProgressBar(TfrStatusProcesso* prStatus) { FStatusChamador = prStatus; }
-  // Packet size of the entries, participants, products and item lines (0: the managers').
+  // Documents staged in the session at a time, each with its items and rows (0: 200).
   void SetPacote(int prPacote) { FPacote = prPacote; }
 
   // ---- the run ----
@@ -120,7 +123,15 @@ protected:
 private:
   void Libera();
   void FiltraArquivos(std::vector<std::string>& prArquivos);
+  // A registry file is written as it is read; a master or item file is indexed (each document's
+  // lines by their position), its documents written later by LeDocumentos.
   void LeArquivo(const std::string& prArquivo, char prTipo);
+  // The indexed documents written in packets, each with its masters and items.
+  void LeDocumentos();
+  int PacoteDocumentos() const;
+  // The document a master or an item line belongs to (issue date, model, series, number).
+  std::string ChaveMestre(const std::string& prLinha) const;
+  std::string ChaveItem(const std::string& prLinha) const;
   void SetDadosCadastrais(const std::string& prLinha);
   void SetDadosMestre(const std::string& prLinha);
   void SetDadosItens(const std::string& prLinha, TLancSaida& prDocumento);
@@ -148,7 +159,16 @@ private:
   int FRcLancamento = 0, FRcItem = 0, FRcParticipante = 0, FRcProduto = 0;
   int FLinhasLidas = 0;
   std::vector<std::string> FArquivosLidos;
+  // The documents of the current packet.
   std::map<std::string, TLancSaida> FListaNotas;
+  // The index of the master and item files: a line is its file (in FArquivosIndice) and offset.
+  struct TPosicaoLinha {
+    int FArquivo = 0;
+    long long FPosicao = 0;
+  };
+  std::vector<std::string> FArquivosIndice;
+  std::vector<std::string> FOrdemDocumentos;
+  std::unordered_map<std::string, std::vector<TPosicaoLinha>> FMestresDocumento, FItensDocumento;
   std::set<std::string> FListaTerceiro;
   // The run's products: file code → registry code (0 when the registry gave none).
   std::map<std::string, int> FListaProdutos;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/uYKTypes.h"
@@ -235,6 +236,56 @@ TEST_F(ImportacaoICMS115, TwoMastersOfOneDocumentAreOneExitWithTwoTerminals) {
   EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), "select BDORDEMTF from OKA_EMP_TD530SAI where BDCODEMP = 1 order by 1"),
             (std::vector<std::string>{"1", "2"}));
   Confere();
+}
+
+// Documents are staged in packets, each with all its masters and items: a second master of a
+// document further down the file, and items of several documents interleaved in the item file
+// (the deduction of document 11 after an item of document 12), give the same rows with packets of
+// one document and of the whole set, each deduction on its own document's last line.
+TEST_F(ImportacaoICMS115, InterleavedMastersAndItemsGiveTheSameRowsWhateverThePacket) {
+  Grava(Nome2017("2403", 'D'), {Cadastro(cCNPJCliente, "Cliente"), Cadastro("000" + cCPF, "Maria Souza")});
+  Grava(Nome2017("2403", 'M'), {Mestre(cCNPJCliente, "Cliente", 11, 12000), Mestre("000" + cCPF, "Maria Souza", 12, 5000),
+                                Mestre(cCNPJCliente, "Cliente", 11, 12000), Mestre(cCNPJCliente, "Cliente", 13, 3000)});
+  Grava(Nome2017("2403", 'I'), {Item(13, "5307", "BL100", 3000), Item(11, "5307", "BL100", 10000),
+                                Item(12, "5303", "TV200", 5000), Item(11, "5307", "BL100", -500),
+                                Item(11, "5303", "TV200", 2500)});
+  auto wRetrato = [&](int prEmp) {
+    const std::string E = std::to_string(prEmp);
+    std::vector<std::string> w;
+    for (const std::string& q :
+         {"select S.BDNUMDOCINI, S.BDVALORNOTA, S.BDDESCONTONOTA, S.BDCODSITNF, T.BDCGCTER from OKA_EMP_TMOVSAI S "
+          "join TTERCEIRO T on T.BDCODTER = S.BDCODTER where S.BDCODEMP = " + E + " order by 1",
+          "select S.BDNUMDOCINI, I.BDCODNAT, I.BDVLRCONTAB, I.BDDESCONTO from OKA_EMP_TMOVSAIITENS I join "
+          "OKA_EMP_TMOVSAI S on S.BDCODEMP = I.BDCODEMP and S.BDCHAVE = I.BDCHAVE where I.BDCODEMP = " + E +
+              " order by 1, 2",
+          "select S.BDNUMDOCINI, I.BDCODNAT, P.BDVLRITEM, P.BDVLRDESC from OKA_EMP_TMOVPROSAI P join OKA_EMP_TMOVSAI S "
+          "on S.BDCODEMP = P.BDCODEMP and S.BDCHAVE = P.BDCHAVE join OKA_EMP_TMOVSAIITENS I on I.BDCODEMP = P.BDCODEMP "
+          "and I.BDCHAVE = P.BDCHAVE and I.BDORDEM = P.BDORDEM where P.BDCODEMP = " + E + " order by 1, 2",
+          "select S.BDNUMDOCINI, T.BDORDEMTF from OKA_EMP_TD530SAI T join OKA_EMP_TMOVSAI S on S.BDCODEMP = "
+          "T.BDCODEMP and S.BDCHAVE = T.BDCHAVE where T.BDCODEMP = " + E + " order by 1, 2",
+          "select count(*) from OKA_EMP_TENETELE where BDCODEMP = " + E})
+      for (const std::string& l : teste::LinhasComoTexto(FBanco.Conexao(), q)) w.push_back(l);
+    return w;
+  };
+  std::vector<std::vector<std::string>> wRetratos;
+  for (const auto& [wEmp, wCNPJ, wPacote] : {std::tuple{1, "12.345.678/0001-95", 1}, std::tuple{2, "11.222.333/0001-81", 10000}}) {
+    SCOPED_TRACE("empresa " + std::to_string(wEmp) + ", pacote " + std::to_string(wPacote));
+    Grava(Nome2017("2403", 'C'), {wCNPJ + std::string(100, ' ')});
+    Executa(wEmp, tlTodos, wPacote);
+    wRetratos.push_back(wRetrato(wEmp));
+    const auto& w = wRetratos.back();
+    // Document 11: lines of 100.00 and 25.00, the deduction of 5.00 on the first; two terminals.
+    EXPECT_NE(std::find(w.begin(), w.end(), "11|120,00|5,00|0|33.444.555/0001-81"), w.end()) << Junta(w) << Junta(FMensagens) << Junta(FRetidas);
+    EXPECT_NE(std::find(w.begin(), w.end(), "11|5307000|95,00|5,00"), w.end()) << Junta(w);
+    EXPECT_NE(std::find(w.begin(), w.end(), "11|5303000|25,00|0,00"), w.end()) << Junta(w);
+    EXPECT_NE(std::find(w.begin(), w.end(), "12|50,00|0,00|0|529.982.247-25"), w.end()) << Junta(w);
+    EXPECT_NE(std::find(w.begin(), w.end(), "13|30,00|0,00|0|33.444.555/0001-81"), w.end()) << Junta(w);
+    EXPECT_EQ(std::count(w.begin(), w.end(), "11|1") + std::count(w.begin(), w.end(), "11|2"), 2) << Junta(w);
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = " + std::to_string(wEmp)), 3);
+    EXPECT_EQ(Valor("select count(*) from TMP_OKA_EMP_TMOVSAI_TEMP"), 0);
+    Confere();
+  }
+  EXPECT_EQ(wRetratos[0], wRetratos[1]);
 }
 
 // The client type of a 2017 master is the layout's code ("01"): D500 keeps the registry's client
