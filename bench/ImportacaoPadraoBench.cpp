@@ -226,6 +226,7 @@ int main(int argc, char** argv) {
       w->SetDataIni(EncodeDate(2024, 3, 1));
       w->SetDataFim(EncodeDate(2024, 3, 31));
       w->SetArquivo(wArquivo);
+      const auto wOperacoesAntes = bench::OperacoesPorTabela(wCon);
       wPicoProprio = bench::ZeraPico() && wPicoProprio;
       std::unique_ptr<bench::TPicoHeap> wHeap = std::make_unique<bench::TPicoHeap>();
       const auto t0 = std::chrono::steady_clock::now();
@@ -236,6 +237,7 @@ int main(int argc, char** argv) {
       wHeaps.push_back(wHeap->Para());
       wHeap.reset();
       wPicos.push_back(bench::PicoDesdeZeroMB());
+      bench::ImprimeOperacoes("lançamentos", wOperacoesAntes, bench::OperacoesPorTabela(wCon));
       if (w->GetLinhasLidas() != wLidas)
         throw Exception("lidas " + std::to_string(w->GetLinhasLidas()) + " de " + std::to_string(wLidas) + " linhas");
       const long long wGravados =

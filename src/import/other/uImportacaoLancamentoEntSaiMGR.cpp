@@ -117,6 +117,7 @@ bool TImportacaoLancamentoEntSaiMGR::NaturezaLancaDifAliq(int prNatureza) {
 void TImportacaoLancamentoEntSaiMGR::DefineCdsFieldsLancamento() {
   TImportacaoLancamentoPadraoMGR::DefineCdsFieldsLancamento();
   for (const auto& c : cColunasBens) AddField(c.Nome, c.Tipo, 0, c.Tamanho);
+  FEmpresaTemGravados = -1;
 }
 
 void TImportacaoLancamentoEntSaiMGR::CriaBloqueioLancamento(TLancamentoPadraoMGR* prCabecalho) {
@@ -217,6 +218,12 @@ bool TImportacaoLancamentoEntSaiMGR::LancamentoJaGravado() {
   if (!FLancamentoDAO) return false;
   const std::string wNumero = Trim(Texto("BDNUMDOCINI"));
   if (wNumero.empty()) return false;
+  if (FEmpresaTemGravados < 0) {
+    TTextoSQL g("select first 1 1 from ");
+    g.Identificador(FLancamentoDAO->GetTableNamePhysicist()) << " where BDCODEMP = " << FCodEmp;
+    FEmpresaTemGravados = TConexaoBanco::Atual().ValorSQL(g.Texto()).IsNull() ? 0 : 1;
+  }
+  if (FEmpresaTemGravados == 0) return false;
   // The conditions twice: written out (kept for the replacement after the confirm) and as
   // parameters of the look-up, prepared once per set of conditions and run once per entry.
   TTextoSQL s(" L where L.BDCODEMP = ");

@@ -159,6 +159,9 @@ private:
   void SubstituiGravados();
   std::vector<TSubstituicao> FSubstituicoes;
   TSubstituicao FSubstituicaoPendente;
+  // Whether the company had any stored entry of the manager's table when the run began (-1: not
+  // looked yet). The walk stores none (it stages them), so a company without any finds none per entry.
+  int FEmpresaTemGravados = -1;
   std::vector<std::pair<std::string, bool>> FAcoes;
   // Whether a nature posts a double-base differential (BDLANDIFALIQNAT), read once per run each.
   bool NaturezaLancaDifAliq(int prNatureza);
