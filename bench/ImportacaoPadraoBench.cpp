@@ -275,6 +275,7 @@ int main(int argc, char** argv) {
       d->SetDataFim(EncodeDate(2024, 3, 31));
       d->SetListaArquivos({wArquivo});
       wPicoProprio = bench::ZeraPico() && wPicoProprio;
+      const auto wOperacoesAntesDup = bench::OperacoesPorTabela(wCon);
       wHeap = std::make_unique<bench::TPicoHeap>();
       const auto t1 = std::chrono::steady_clock::now();
       d->Execute();
@@ -282,6 +283,7 @@ int main(int argc, char** argv) {
       wHeapsDup.push_back(wHeap->Para());
       wHeap.reset();
       wPicosDup.push_back(bench::PicoDesdeZeroMB());
+      bench::ImprimeOperacoes("duplicatas", wOperacoesAntesDup, bench::OperacoesPorTabela(wCon));
       wDupRodada.push_back(wDup);
       const auto wTabelasDup = bench::TabelasQueCresceram(wCon, wAntesDup, bench::LinhasPorTabela(wCon, c.Codigo));
       const long long wParcelas =
@@ -316,12 +318,14 @@ int main(int argc, char** argv) {
       // The inventory's own heap: above what the earlier imports of the round still hold.
       const double wHeapAntesInv = bench::HeapMB();
       wHeap = std::make_unique<bench::TPicoHeap>();
+      const auto wOperacoesAntesInv = bench::OperacoesPorTabela(wCon);
       const auto t2 = std::chrono::steady_clock::now();
       v->Execute();
       const double sInv = bench::Segundos(t2);
       wHeapsInv.push_back(wHeap->Para() - wHeapAntesInv);
       wHeap.reset();
       wPicosInv.push_back(bench::PicoDesdeZeroMB());
+      bench::ImprimeOperacoes("inventário", wOperacoesAntesInv, bench::OperacoesPorTabela(wCon));
       const long long wInvGravados =
           wCon.ValorSQL("select count(*) from OKA_EMP_TMOVINV where BDCODEMP = " + std::to_string(c.Codigo)).AsInt64Def();
       if (v->GetLinhasLidas() != wInv || wInvGravados != wInv)

@@ -184,6 +184,10 @@ public:
   // payments imported with it above its value. A failing row gets BDINCONPAG 1; a sound one is handed
   // to the settlement manager as imported, which is told whether the installment failed.
   void GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) override;
+  // The check of all the rows reads the period locks once, as they stand when it starts (each row
+  // answered from them by the same rule), and forgets them when it ends.
+  void GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
+  void GetFimProcessoInconsistencia(TInconsistencias_KVT* prLista) override;
   bool GetLancBloqExistente() const { return FLancBloqExistente; }
 
   // Screen controls and lent managers (plain setters and getters; never freed here).
@@ -243,6 +247,8 @@ protected:
   TDAOFactory* FDAOEmpresaEdit = nullptr;             // owned: the company read for the company edit
 
 private:
+  struct TBloqueiosChecagem;
+  std::shared_ptr<TBloqueiosChecagem> FBloqueiosChecagem;  // while the rows are checked
   Currency TotalRet(int prIndice) const;
   bool LocalizaParcela(int prCodEmp, int prChave, int prOrdem);
 };

@@ -1,6 +1,8 @@
 // Checks of imported installments before an import is confirmed, and the payments imported with
 // them.
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "entries/installments/uMovParDBMGR.h"
@@ -76,6 +78,21 @@ std::string TMovParMGR::GetMsgIncons() {
   return w + ", parcela - " + AspasParcela(InteiroParcela(*this, "BDORDEMPAR"));
 }
 
+struct TMovParMGR::TBloqueiosChecagem {
+  TBloqueioLancamento_KVT Bloqueio{nullptr};
+  TBloqueioLancamento_KVT::TLote Lote{Bloqueio};
+};
+
+void TMovParMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
+  TMovPar::GetInicioProcessoInconsistencia(prLista);
+  FBloqueiosChecagem = std::make_shared<TBloqueiosChecagem>();
+}
+
+void TMovParMGR::GetFimProcessoInconsistencia(TInconsistencias_KVT* prLista) {
+  FBloqueiosChecagem.reset();
+  TMovPar::GetFimProcessoInconsistencia(prLista);
+}
+
 void TMovParMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
   using namespace movpar_validacao;
   TMovPar::GetInconsistenciaRegistroDAO(prLista);
@@ -98,7 +115,8 @@ void TMovParMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
   TField* fDataLanc = FindField("BDDATALANC");
   if (fDataLanc && !fDataLanc->IsNull() && !Trim(fDataLanc->AsString()).empty()) {
     const TDateTime wData = fDataLanc->AsDateTime();
-    TBloqueioLancamento_KVT wBloqueio(nullptr);
+    std::optional<TBloqueioLancamento_KVT> wAvulso;
+    TBloqueioLancamento_KVT& wBloqueio = FBloqueiosChecagem ? FBloqueiosChecagem->Bloqueio : wAvulso.emplace(nullptr);
     if (wBloqueio.Execute(wEmp, GetProcessoBloqueioLanc(), -1, wData, wData)) {
       aviso(GetMsgIncons() + ": " + WP_NOMEUSUARIO() +
             ", você não tem permissão para gerar ou excluir nesse período, verifique os bloqueios de lançamentos.");

@@ -33,15 +33,16 @@ protected:
     B = TMovParPgtoEntMGR::CreateMgr(&FDono, true, true);
     P->SetMovParPgtoMGR(B);
   }
-  void Parcela(const char* prValor, bool prVencimento = true, int prChave = 10) {
+  void Parcela(const char* prValor, bool prVencimento = true, int prChave = 10, int prEmp = 1,
+               const char* prDataLanc = "10/03/2026") {
     P->Append();
-    P->FieldByName("BDCODEMP").SetAsInteger(1);
+    P->FieldByName("BDCODEMP").SetAsInteger(prEmp);
     P->FieldByName("BDCHAVE").SetAsInteger(prChave);
     P->FieldByName("BDORDEMPAR").SetAsInteger(1);
     P->FieldByName("BDVALORPAR").SetAsCurrency(Currency::Parse(prValor));
     if (prVencimento) P->FieldByName("BDDATAVENCTOPAR").SetAsDateTime(EncodeDate(2026, 4, 10));
     P->FieldByName("BDNRDOC").SetAsInteger(1234);
-    P->FieldByName("BDDATALANC").SetAsString("10/03/2026");
+    P->FieldByName("BDDATALANC").SetAsString(prDataLanc);
     P->Post();
   }
   void Pagamento(int prCod, const char* prValor, int prChave = 10) {
@@ -89,6 +90,42 @@ TEST_F(ParcelasValidacao_PVI, LockedPeriodGivesOnlyTheLockMessage) {
                                                  ", você não tem permissão para gerar ou excluir nesse período, "
                                                  "verifique os bloqueios de lançamentos."});
   EXPECT_TRUE(Marcada());
+}
+
+// The check of all the rows reads the locks once: each row still gets the answer of its own company
+// and date, and a lock set after the check is seen by the next one.
+TEST_F(ParcelasValidacao_PVI, TheWholeCheckAnswersEachRowByItsCompanyAndDate) {
+  c.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (2, 'Outra')");
+  c.ExecSQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM) "
+            "VALUES (1, 1, 3, 'frLancamentoEntrada', '2026-03-01', '2026-03-31')");
+  struct TCaso {
+    int Emp;
+    const char* Data;
+    bool Bloqueada;
+  };
+  const TCaso cCasos[] = {{1, "10/03/2026", true}, {2, "10/03/2026", false}, {1, "10/04/2026", false},
+                          {1, "31/03/2026", true}, {2, "31/03/2026", false}, {1, "28/02/2026", false}};
+  int wChave = 20;
+  for (const auto& k : cCasos) Parcela("100", true, wChave++, k.Emp, k.Data);
+  auto wPassada = [&]() {
+    FLista.Clear();
+    P->ExecutaProcessoInconsistencia(&FLista);
+    std::vector<bool> r;
+    for (P->First(); !P->Eof(); P->Next())
+      if (P->FieldByName("BDCHAVE").AsInteger() >= 20) r.push_back(Marcada());
+    return r;
+  };
+  std::vector<bool> wEsperado;
+  for (const auto& k : cCasos) wEsperado.push_back(k.Bloqueada);
+  EXPECT_EQ(wPassada(), wEsperado);
+  c.ExecSQL("INSERT INTO TBLOQUEIO_LANCAMENTO (BDCODIGO, BDCODEMP, BDSISTEMA, BDPROCESSO, BDDATAINI, BDDATAFIM) "
+            "VALUES (2, 2, 3, 'frLancamentoEntrada', '2026-03-01', '2026-03-31')");
+  for (P->First(); !P->Eof(); P->Next()) {
+    P->Edit();
+    P->FieldByName("BDINCONPAG").Clear();
+    P->Post();
+  }
+  EXPECT_EQ(wPassada(), (std::vector<bool>{true, true, false, true, true, false}));
 }
 
 TEST_F(ParcelasValidacao_PVI, StoredInstallmentUnlessReplaced) {
