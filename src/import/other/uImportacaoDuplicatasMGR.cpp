@@ -50,6 +50,70 @@ const char* const cTiposImpDup[] = {"BDCODTIPOIMPPIS",     "BDCODTIPOIMPCOFINS",
                                  "BDCODTIPOIMPICMS",    "BDCODTIPOIMPINSSCPP", "BDCODTIPOIMPIRPJ",
                                  "BDCODTIPOIMPIPI",     "BDCODTIPOIMPISS"};
 
+// The date compared without its index, where the document's number is in the condition (every kind
+// but other documents, whose table has no index by number): the number finds the document among
+// the company's (index by company and number), while a company's
+// documents of one day may be thousands, and the index by company and date, which the database
+// takes for as good where its statistics are not computed yet, would read them all for each one.
+constexpr TTextoSQL::TTrecho cDataForaDoIndice(" + 0 = ");
+
+// A look-up asked once per document: prepared once and asked again with each document's values
+// (every value a parameter); with a text outside ASCII, written out with its literals (the
+// database's code page is matched as the literal writes it).
+class TConsultaDup {
+public:
+  explicit TConsultaDup(TTextoSQL::TTrecho prTrecho) : FParametros(prTrecho), FLiterais(prTrecho) {}
+  TConsultaDup& operator<<(TTextoSQL::TTrecho prTrecho) {
+    FParametros << prTrecho;
+    FLiterais << prTrecho;
+    return *this;
+  }
+  TConsultaDup& operator<<(int prValor) {
+    FParametros << "?";
+    FLiterais << prValor;
+    FValores.emplace_back(prValor);
+    return *this;
+  }
+  TConsultaDup& operator<<(Currency prValor) {
+    FParametros << "?";
+    FLiterais << prValor;
+    FValores.emplace_back(prValor);
+    return *this;
+  }
+  TConsultaDup& Identificador(std::string_view prNome) {
+    FParametros.Identificador(prNome);
+    FLiterais.Identificador(prNome);
+    return *this;
+  }
+  TConsultaDup& Literal(const std::string& prTexto) {
+    FParametros << "?";
+    FLiterais.Literal(prTexto);
+    FValores.emplace_back(prTexto);
+    for (unsigned char c : prTexto) FASCII = FASCII && c < 0x80;
+    return *this;
+  }
+  // The date 0 is null in both forms (it equals nothing).
+  TConsultaDup& Data(TDateTime prData) {
+    FLiterais.Data(prData);
+    if (prData.Value <= 0) {
+      FParametros.Data(prData);
+      return *this;
+    }
+    FParametros << "?";
+    FValores.emplace_back(prData);
+    return *this;
+  }
+  std::vector<std::vector<Variant>> Linhas() const {
+    TConexaoBanco& c = TConexaoBanco::Atual();
+    return FASCII ? c.ConsultaRepetida(FParametros.Texto(), FValores) : c.ConsultaSQL(FLiterais.Texto());
+  }
+
+private:
+  TTextoSQL FParametros, FLiterais;
+  std::vector<Variant> FValores;
+  bool FASCII = true;
+};
+
 std::string SemAspasDup(const std::string& s) { return Trim(StringReplace(s, "\"", "", {rfReplaceAll})); }
 
 bool SoDigitosDup(const std::string& s) {
@@ -437,7 +501,7 @@ bool TImportacaoDuplicatasMGR::GetExisteParticipante(int prTipo, int& prCodTer, 
   }
   const std::string wMascara = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCNPJ);
   const bool wF100 = prTipo == 4;
-  TTextoSQL w("select first 1 T.BDCODTER, T.BDNOME from VW_TTERCEIRO_SIMPLES T where T.BDCGCTER = ");
+  TConsultaDup w("select first 1 T.BDCODTER, T.BDNOME from VW_TTERCEIRO_SIMPLES T where T.BDCGCTER = ");
   w.Literal(wMascara);
   const std::string wIE = SemAspasDup(Coluna(4));
   if (!wIE.empty() && !FNaoVerificaIEParticipante) {
@@ -466,11 +530,11 @@ bool TImportacaoDuplicatasMGR::GetExisteParticipante(int prTipo, int& prCodTer, 
   }
   if (FDtEmissao.Value > 0) {
     w << " and M.";
-    w.Identificador(k.Data) << " = ";
+    w.Identificador(k.Data) << (wF100 || FNumDocIni.empty() ? TTextoSQL::TTrecho(" = ") : cDataForaDoIndice);
     w.Data(FDtEmissao);
   }
   w << ")";
-  const auto r = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+  const auto r = w.Linhas();
   FParticipanteChave = wChave;
   FParticipanteAchou = !r.empty();
   FParticipanteCodigo = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
@@ -481,14 +545,14 @@ bool TImportacaoDuplicatasMGR::GetExisteParticipante(int prTipo, int& prCodTer, 
 }
 
 bool TImportacaoDuplicatasMGR::TerceiroIsento(const std::string& prCNPJ, int prCodTer) {
-  TTextoSQL w("select first 1 1 from VW_TTERCEIRO where BDIETER = 'ISENTO' and ");
+  TConsultaDup w("select first 1 1 from VW_TTERCEIRO where BDIETER = 'ISENTO' and ");
   if (prCodTer != 0) {
     w << "BDCODTER = " << prCodTer;
   } else {
     w << "BDCGCTER = ";
     w.Literal(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(prCNPJ));
   }
-  return !TConexaoBanco::Atual().ConsultaSQL(w.Texto()).empty();
+  return !w.Linhas().empty();
 }
 
 std::string TImportacaoDuplicatasMGR::MontaMensagemNaoVinculada(int prTipo) {
@@ -549,7 +613,7 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
                                  SameText(FEspecie, FSalvaEspecie) && FModelo == FSalvaModelo));
   if (!wMesmo) {
     // The entry lookup.
-    TTextoSQL w("select M.BDCHAVE, M.BDCONDPGTO, ");
+    TConsultaDup w("select M.BDCHAVE, M.BDCONDPGTO, ");
     if (k.Itens)
       w << "I.BDCODNAT, SN.BDCODATIVSIMPNAC, SN.BDCODBASESN, SN.BDCODPLANOCONFSN, SN.BDCODTIPOIMPPIS, "
            "SN.BDCODTIPOIMPCOFINS, SN.BDCODTIPOIMPCSLL, SN.BDCODTIPOIMPICMS, SN.BDCODTIPOIMPINSSCPP, "
@@ -565,7 +629,7 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
     }
     if (wSer && !wExterior) w << " left join VW_TTERCEIRO T on (T.BDCODTER = M.BDCODTER)";
     w << " where M.BDCODEMP = " << FCodEmp << " and M.";
-    w.Identificador(k.Data) << " = ";
+    w.Identificador(k.Data) << (wF100 ? TTextoSQL::TTrecho(" = ") : cDataForaDoIndice);
     w.Data(FDtEmissao);
     if (!wPulvo) w << " and M.BDCONDPGTO = 1";
     auto wModelo = [&]() {
@@ -639,7 +703,7 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
       }
     }
     if (k.Itens) w << " order by M.BDCODEMP, M.BDCHAVE, I.BDORDEM";
-    const auto r = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+    const auto r = w.Linhas();
     FLanc = TLancamentoAchado();
     FAchouLancamento = false;
     if (!r.empty()) {
@@ -764,12 +828,12 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
     // A payment the books hold already (same installment, date, value and settlement), not yet
     // taken by a line of this run, keeps its code: a file imported again is told as stored (or
     // replaces it, when the plan says so), never stored twice.
-    TTextoSQL q("select BDCODPGTOPAR from ");
+    TConsultaDup q("select BDCODPGTOPAR from ");
     q.Identificador(G.GetTabelas().Pagamento) << " where BDCODEMP = " << FCodEmp << " and BDCHAVE = " << wChavePgto
                                               << " and BDORDEMPAR = " << wOrdem << " and BDVALORPGTOPAR = " << wValorPgto
                                               << " and BDDATAPGTOPAR = ";
     q.Data(wDataPgto) << " order by BDCODPGTOPAR";
-    for (const auto& l : TConexaoBanco::Atual().ConsultaSQL(q.Texto())) {
+    for (const auto& l : q.Linhas()) {
       const int c = static_cast<int>(l[0].AsInt64Def());
       if (FCodigosUsados.insert({prTipo, wChavePgto, wOrdem, c}).second) {
         wCodPgto = c;
