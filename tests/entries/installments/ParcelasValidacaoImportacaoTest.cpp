@@ -45,9 +45,9 @@ protected:
     P->FieldByName("BDDATALANC").SetAsString(prDataLanc);
     P->Post();
   }
-  void Pagamento(int prCod, const char* prValor, int prChave = 10) {
+  void Pagamento(int prCod, const char* prValor, int prChave = 10, int prEmp = 1) {
     B->Append();
-    B->SetCODEMP(1);
+    B->SetCODEMP(prEmp);
     B->SetCHAVE(prChave);
     B->SetORDEMPAR(1);
     B->SetCODPGTOPAR(prCod);
@@ -156,4 +156,39 @@ TEST_F(ParcelasValidacao_PVI, PaymentsOfExactlyTheInstallmentPass) {
   EXPECT_TRUE(Verifica().empty());
   EXPECT_FALSE(B->GetLancOnLineInconsistente());
   EXPECT_FALSE(Marcada());
+}
+
+// The check of all the rows sums each installment's own payments (its company, key and order), the
+// amounts compared at two places: above its value it is told, at or below it passes.
+TEST_F(ParcelasValidacao_PVI, TheWholeCheckSumsEachInstallmentsOwnPayments) {
+  c.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (2, 'Outra')");
+  struct TCaso {
+    int Chave;
+    std::vector<std::pair<int, const char*>> Pagamentos;  // company, amount
+    bool Acima;
+  };
+  const TCaso cCasos[] = {{30, {{1, "60"}, {1, "50"}}, true},
+                          {31, {{1, "60"}, {1, "40"}}, false},
+                          {32, {{2, "500"}}, false},
+                          {33, {}, false},
+                          {34, {{1, "100.004"}}, false},
+                          {35, {{1, "100.01"}}, true}};
+  int wCodigo = 1;
+  for (const auto& k : cCasos)
+    for (const auto& [wEmp, wValor] : k.Pagamentos) Pagamento(wCodigo++, wValor, k.Chave, wEmp);
+  std::vector<std::string> wEsperadas;
+  for (const auto& k : cCasos) {
+    Parcela("100", true, k.Chave);
+    P->Edit();
+    P->FieldByName("BDNRDOC").SetAsInteger(k.Chave);
+    P->Post();
+    if (k.Acima)
+      wEsperadas.push_back("Duplicata de entrada documento - " + std::to_string(k.Chave) +
+                           ", parcela - '1': valor do pagamento superior ao valor da duplicata.");
+  }
+  FLista.Clear();
+  P->ExecutaProcessoInconsistencia(&FLista);
+  std::vector<std::string> wMensagens;
+  for (const auto& i : FLista.Itens()) wMensagens.push_back(i.FMensagem);
+  EXPECT_EQ(wMensagens, wEsperadas);
 }
