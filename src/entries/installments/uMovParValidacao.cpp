@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "entries/installments/uMovParDBMGR.h"
@@ -87,6 +88,9 @@ struct TMovParMGR::TBloqueiosChecagem {
   // one walk of their manager, at the first row of the pass that asks.
   TMovParPgtoMGR* Pagamentos = nullptr;
   std::map<std::array<int, 3>, Currency> Pagos;
+  // The stored installments (company, key, order), read from their manager at the first row that asks.
+  bool ExistentesLidas = false;
+  std::set<std::array<int, 3>> Existentes;
 };
 
 void TMovParMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
@@ -133,9 +137,19 @@ void TMovParMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
   if (!FLancBloqExistente && FDAOProvisaoExistentes && FDAOProvisaoExistentes->Active() && !FSubstituiDuplicata) {
     TMovParMGR& e = *FDAOProvisaoExistentes;
     bool wAchou = false;
-    for (e.First(); !e.Eof() && !wAchou; e.Next())
-      wAchou = InteiroParcela(e, "BDCODEMP") == wEmp && InteiroParcela(e, "BDCHAVE") == wChave &&
-               InteiroParcela(e, "BDORDEMPAR") == wOrdem;
+    if (FBloqueiosChecagem) {
+      TBloqueiosChecagem& c = *FBloqueiosChecagem;
+      if (!c.ExistentesLidas) {
+        c.ExistentesLidas = true;
+        for (e.First(); !e.Eof(); e.Next())
+          c.Existentes.insert({InteiroParcela(e, "BDCODEMP"), InteiroParcela(e, "BDCHAVE"), InteiroParcela(e, "BDORDEMPAR")});
+      }
+      wAchou = c.Existentes.count({wEmp, wChave, wOrdem}) > 0;
+    } else {
+      for (e.First(); !e.Eof() && !wAchou; e.Next())
+        wAchou = InteiroParcela(e, "BDCODEMP") == wEmp && InteiroParcela(e, "BDCHAVE") == wChave &&
+                 InteiroParcela(e, "BDORDEMPAR") == wOrdem;
+    }
     if (wAchou) {
       if (InteiroParcela(*this, "BDIDPULVO") > 0)
         aviso(GetNomeProcesso() + " existente - Caso queira substituir o lançamento que já existe no sistema fiscal "

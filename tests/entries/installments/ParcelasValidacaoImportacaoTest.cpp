@@ -34,11 +34,11 @@ protected:
     P->SetMovParPgtoMGR(B);
   }
   void Parcela(const char* prValor, bool prVencimento = true, int prChave = 10, int prEmp = 1,
-               const char* prDataLanc = "10/03/2026") {
+               const char* prDataLanc = "10/03/2026", int prOrdem = 1) {
     P->Append();
     P->FieldByName("BDCODEMP").SetAsInteger(prEmp);
     P->FieldByName("BDCHAVE").SetAsInteger(prChave);
-    P->FieldByName("BDORDEMPAR").SetAsInteger(1);
+    P->FieldByName("BDORDEMPAR").SetAsInteger(prOrdem);
     P->FieldByName("BDVALORPAR").SetAsCurrency(Currency::Parse(prValor));
     if (prVencimento) P->FieldByName("BDDATAVENCTOPAR").SetAsDateTime(EncodeDate(2026, 4, 10));
     P->FieldByName("BDNRDOC").SetAsInteger(1234);
@@ -185,6 +185,31 @@ TEST_F(ParcelasValidacao_PVI, TheWholeCheckSumsEachInstallmentsOwnPayments) {
     if (k.Acima)
       wEsperadas.push_back("Duplicata de entrada documento - " + std::to_string(k.Chave) +
                            ", parcela - '1': valor do pagamento superior ao valor da duplicata.");
+  }
+  FLista.Clear();
+  P->ExecutaProcessoInconsistencia(&FLista);
+  std::vector<std::string> wMensagens;
+  for (const auto& i : FLista.Itens()) wMensagens.push_back(i.FMensagem);
+  EXPECT_EQ(wMensagens, wEsperadas);
+}
+
+// The check of all the rows tells each row stored already by its own company, key and order.
+TEST_F(ParcelasValidacao_PVI, TheWholeCheckFindsEachStoredInstallmentByCompanyKeyAndOrder) {
+  c.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (2, 'Outra')");
+  for (const char* v : {"(1, 10, 1, 100)", "(1, 10, 2, 100)", "(2, 11, 1, 100)"})
+    c.ExecSQL(std::string("INSERT INTO OKA_EMP_TMOVENTPAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDVALORPAR) VALUES ") + v);
+  P->SetDAOProvisaoExistentes(Variant(), TTextoSQL());
+  struct TCaso {
+    int Emp, Chave, Ordem;
+    bool Gravada;
+  };
+  const TCaso cCasos[] = {{1, 10, 1, true}, {1, 10, 3, false}, {1, 11, 1, false}, {2, 11, 1, true}, {2, 10, 2, false}};
+  std::vector<std::string> wEsperadas;
+  for (const auto& k : cCasos) {
+    Parcela("100", true, k.Chave, k.Emp, "10/03/2026", k.Ordem);
+    if (k.Gravada)
+      wEsperadas.push_back("Duplicata de entrada existente: chave - '" + std::to_string(k.Chave) + "', parcela - '" +
+                           std::to_string(k.Ordem) + "'.");
   }
   FLista.Clear();
   P->ExecutaProcessoInconsistencia(&FLista);
