@@ -372,5 +372,44 @@ TEST_F(ApurarPisCofinsDemaisDocumentos, AcquisitionsWithoutTheirValuesOrAKnownSu
   }
 }
 
+// A month exported before it is assessed, with a revenue without contribution (CST 06) that has no
+// nature of revenue (a document without product): its M400/M800 would go without the M410/M810 the
+// validator requires, so no file is written and the line names the assessment to run, twice alike;
+// assessed, the export names the document to mend instead.
+TEST_F(ApurarPisCofinsDemaisDocumentos, AMonthNotAssessedWithARevenueWithoutNatureIsRefusedNamingTheAssessment) {
+  ASSERT_NO_FATAL_FAILURE(CriaBanco("novo.fdb"));
+  ASSERT_NO_FATAL_FAILURE(Empresas());
+  const std::string a = GravaLinhas(
+      "f100-sem-natureza.txt", {Operacao("1", "611", "1234.56", "01", "1.65", "7.60", "", "Aluguel de sala"),
+                                Operacao("2", "612", "1800.00", "06", "0", "0", "", "Receita à alíquota zero sem produto")});
+  std::string s;
+  ASSERT_EQ(Escrita("importar demais-documentos --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                        teste::EmAspasShell(a),
+                    s),
+            0)
+      << s;
+  ConfereLivros("importar demais-documentos");
+  const fs::path d = FPasta / "sem-apuracao";
+  fs::create_directories(d);
+  const std::string wExporta = "exportar efd-contribuicoes --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                               teste::EmAspasShell(d.string());
+  for (int wVez : {1, 2}) {
+    SCOPED_TRACE("vez " + std::to_string(wVez));
+    EXPECT_EQ(Escrita(wExporta, s), 1) << s;
+    EXPECT_NE(s.find("receita sem contribuição (CST 06) sem natureza da receita"), std::string::npos) << s;
+    EXPECT_NE(s.find("execute \"escrita apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31\""),
+              std::string::npos)
+        << s;
+    EXPECT_TRUE(fs::is_empty(d)) << s;
+    ConfereLivros("exportar efd-contribuicoes");
+  }
+  EXPECT_EQ(Escrita("apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  EXPECT_EQ(Escrita(wExporta, s), 1) << s;
+  EXPECT_NE(s.find("troca-global --empresa 1 --tipo demais-documentos-recebidos --natureza-receita"),
+            std::string::npos)
+      << s;
+  EXPECT_TRUE(fs::is_empty(d)) << s;
+}
+
 }  // namespace ApurarPisCofinsDemaisDocumentosComandoTest_
 }  // namespace escrita
