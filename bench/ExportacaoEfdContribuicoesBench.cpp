@@ -6,8 +6,8 @@
 // and after it, and at the end the peak, and a digest of the file (two builds that write the same
 // bytes print the same digest); every file is checked to hold one C170 per product line and no run
 // row is left behind. The floors of each run (bench::PisoLinhasEfd): A, one streamed SELECT of the
-// month's product lines with their note, item, product and unit, joined and cast as the export's
-// procedures do, each line built as a C170 and written to a file; C, the same plus the narrow row the
+// month's product lines with their note (the month's notes by the date index, then their lines by
+// key), item, product and unit, joined and cast as the export's procedures do, each line built as a C170 and written to a file; C, the same plus the narrow row the
 // export keeps of each line. The floor's seconds over the export's for the same month are printed as
 // the ratios, by the clock and by processor seconds.
 //
@@ -143,7 +143,12 @@ TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
 }
 
 // The floors of a month's export (bench::PisoLinhasEfd): the month's product lines read with the
-// export's joins, the product registry by its text code as the procedures cast it.
+// export's joins, the product registry by its text code as the procedures cast it. The month's notes
+// come first, by the date index, and then their items and lines by their keys, as the export's
+// document walk reads them (items and lines outer-joined to the note, which keeps that order; the
+// inner join to the product drops a note without lines, so the rows are those of inner joins). With
+// inner joins the optimizer started from all of the company's product lines (their key's prefix) and
+// filtered the date on each line's note: every run read the lines of both months.
 bench::TPisoEfd Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
   const std::string wMes = "2024-" + std::string(prMes < 10 ? "0" : "") + std::to_string(prMes);
   const std::string wSQL =
@@ -151,8 +156,8 @@ bench::TPisoEfd Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
       "I.BDCODNAT, P.BDBCICMS, P.BDALIQICMS, P.BDVLRICMS, P.BDCODCSTPIS, P.BDBCPIS, P.BDALIQPIS, P.BDVLRPIS, "
       "P.BDCODCSTCOF, P.BDBCCOFINS, P.BDALIQCOFINS, P.BDVLRCOFINS, H.BDCHAVE, P.BDCODPROD, I.BDCODNAT "
       "FROM OKA_EMP_TMOVENT H "
-      "JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE "
-      "JOIN OKA_EMP_TMOVPROENT P ON P.BDCODEMP = I.BDCODEMP AND P.BDCHAVE = I.BDCHAVE AND P.BDORDEM = I.BDORDEM "
+      "LEFT JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE "
+      "LEFT JOIN OKA_EMP_TMOVPROENT P ON P.BDCODEMP = I.BDCODEMP AND P.BDCHAVE = I.BDCHAVE AND P.BDORDEM = I.BDORDEM "
       "JOIN TCADPRO_VINC C ON C.BDCODEMP = P.BDCODEMP AND C.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60)) "
       "LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = C.BDCODUNIMED "
       "WHERE H.BDCODEMP = 1 AND H.BDDATAENTRADAENT BETWEEN DATE '" + wMes + "-01' AND DATEADD(-1 DAY TO DATEADD(1 MONTH TO DATE '" +
