@@ -218,6 +218,7 @@ protected:
     f.close();
     FTela = std::make_unique<TComponent>(nullptr);
     FImp = TImportacaoSintegraMgr::CreateMgr(FTela.get());
+    FImp->SetGuardaProdutos(true);
     FImp->SetCodEmp(12);
     TDateTime i, fim;
     TryEncodeDate(2024, 3, 1, i);
