@@ -648,6 +648,10 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
     w->SetDescPais("Brasil");
     w->SetDAOAcoesTroca(FDAOAcoesTroca);
     w->SetInconsistencias(FInconsistencias);
+    // Staged under the keys their confirm will most likely give them (the block after the last key
+    // the server handed out), so that the confirm moves no row; numbered from 1, a company with
+    // notes stored already had every staged row of the run moved through the map of keys.
+    w->SetChavesPrevistas(true);
   };
   FImportacaoLancamentoEntrada = new TImportacaoLancamentoEntrada(this);
   wCabecalho(FImportacaoLancamentoEntrada, FLancamentoEntradaDAO, FMovParEnt);
