@@ -207,44 +207,61 @@ TDateTime DataArquivo(const std::string& prTexto) {
 }
 
 // Splits a comma-separated line, each value optionally between double quotes (a comma inside
-// quotes is part of the value, a doubled quote inside is one, CR and LF outside quotes are dropped):
-// prValor gets each value in turn (in the buffer prValorLido) and answers whether to go on.
-template <class F>
-void PercorreValoresLinha(const std::string& l, std::string& prValorLido, F&& prValor) {
-  std::string& v = prValorLido;
-  v.clear();
+// quotes is part of the value, a doubled quote inside is one, CR and LF outside quotes are dropped)
+// up to position prUltima: the values one after the other into prTexto, where each ends into
+// prFins (a run of plain bytes appended at a time).
+void DivideValoresLinha(const std::string& l, size_t prUltima, std::string& prTexto, std::vector<unsigned>& prFins) {
+  prTexto.clear();
+  prFins.clear();
+  if (prUltima == 0) return;
+  std::string& v = prTexto;
+  const char* p = l.data();
+  const char* const e = p + l.size();
   bool wAspas = false;
-  for (size_t i = 0; i < l.size(); ++i) {
-    const char c = l[i];
+  while (p < e) {
     if (wAspas) {
-      if (c == '"' && i + 1 < l.size() && l[i + 1] == '"') {
-        v += '"';
-        ++i;
-      } else if (c == '"') {
-        wAspas = false;
-      } else {
-        v += c;
+      const char* q = static_cast<const char*>(std::memchr(p, '"', static_cast<size_t>(e - p)));
+      if (!q) {
+        v.append(p, static_cast<size_t>(e - p));
+        break;
       }
-    } else if (c == '"') {
-      wAspas = true;
-    } else if (c == ',') {
-      if (!prValor(v)) return;
-      v.clear();
-    } else if (c != '\r' && c != '\n') {
-      v += c;
+      v.append(p, static_cast<size_t>(q - p));
+      if (q + 1 < e && q[1] == '"') {
+        v += '"';
+        p = q + 2;
+      } else {
+        wAspas = false;
+        p = q + 1;
+      }
+      continue;
     }
+    const char* q = p;
+    while (q < e && *q != '"' && *q != ',' && *q != '\r' && *q != '\n') ++q;
+    v.append(p, static_cast<size_t>(q - p));
+    if (q == e) break;
+    if (*q == '"') {
+      wAspas = true;
+    } else if (*q == ',') {
+      prFins.push_back(static_cast<unsigned>(v.size()));
+      if (prFins.size() >= prUltima) return;
+    }
+    p = q + 1;
   }
-  prValor(v);
+  prFins.push_back(static_cast<unsigned>(v.size()));
 }
 
 // The values of a comma-separated line, each between double quotes (a doubled quote inside is one).
 std::vector<std::string> ValoresLinha(const std::string& l) {
+  std::string wTexto;
+  std::vector<unsigned> wFins;
+  DivideValoresLinha(l, static_cast<size_t>(-1), wTexto, wFins);
   std::vector<std::string> w;
-  std::string v;
-  PercorreValoresLinha(l, v, [&w](const std::string& x) {
-    w.push_back(x);
-    return true;
-  });
+  w.reserve(wFins.size());
+  unsigned wInicio = 0;
+  for (unsigned f : wFins) {
+    w.emplace_back(wTexto, wInicio, f - wInicio);
+    wInicio = f;
+  }
   return w;
 }
 
@@ -518,36 +535,8 @@ void TImportacaoLancamentoPadraoMGR::ConverteColuna(int prColuna) const {
   }
 }
 
-void TImportacaoLancamentoPadraoMGR::DivideLinha(const std::string& l) {
-  // As PercorreValoresLinha splits a line, each value appended to one buffer, up to the last
-  // position read.
-  FTextoValores.clear();
-  FFimValores.clear();
-  const size_t wUltima = FColunasPorPosicao.size();
-  if (wUltima == 0) return;
-  std::string& v = FTextoValores;
-  bool wAspas = false;
-  for (size_t i = 0; i < l.size(); ++i) {
-    const char c = l[i];
-    if (wAspas) {
-      if (c == '"' && i + 1 < l.size() && l[i + 1] == '"') {
-        v += '"';
-        ++i;
-      } else if (c == '"') {
-        wAspas = false;
-      } else {
-        v += c;
-      }
-    } else if (c == '"') {
-      wAspas = true;
-    } else if (c == ',') {
-      FFimValores.push_back(static_cast<unsigned>(v.size()));
-      if (FFimValores.size() >= wUltima) return;
-    } else if (c != '\r' && c != '\n') {
-      v += c;
-    }
-  }
-  FFimValores.push_back(static_cast<unsigned>(v.size()));
+void TImportacaoLancamentoPadraoMGR::DivideLinha(const std::string& l, size_t prUltima) {
+  DivideValoresLinha(l, prUltima, FTextoValores, FFimValores);
 }
 
 void TImportacaoLancamentoPadraoMGR::MontaLinhaTexto(const std::string& prTexto, int prNumero,
@@ -565,14 +554,14 @@ void TImportacaoLancamentoPadraoMGR::MontaLinhaTexto(const std::string& prTexto,
   // The values of the line, each into the columns of its position; a short line leaves the later
   // columns as they are, and no value is needed past the last position read (past the key's, for
   // the key).
-  const size_t wUltima = prSoChave ? FUltimaPosicaoChave : FColunasPorPosicao.size();
-  size_t wPosicao = 0;
-  PercorreValoresLinha(prTexto, FValorLido, [&](const std::string& v) {
-    if (wPosicao < FColunasPorPosicao.size())
-      for (int i : FColunasPorPosicao[wPosicao])
-        if (!prSoChave || FEhColunaChave[static_cast<size_t>(i)]) PoeValor(prLinha, i, v);
-    return ++wPosicao < wUltima;
-  });
+  DivideLinha(prTexto, prSoChave ? FUltimaPosicaoChave : FColunasPorPosicao.size());
+  for (size_t k = 0; k < FFimValores.size() && k < FColunasPorPosicao.size(); ++k)
+    for (int i : FColunasPorPosicao[k])
+      if (!prSoChave || FEhColunaChave[static_cast<size_t>(i)]) {
+        const unsigned wInicio = k == 0 ? 0u : FFimValores[k - 1];
+        FValorColuna.assign(FTextoValores, wInicio, FFimValores[k] - wInicio);
+        PoeValor(prLinha, i, FValorColuna);
+      }
   if (FColunaPosArquivo >= 0) prLinha[static_cast<size_t>(FColunaPosArquivo)] = Variant(prNumero);
 }
 
@@ -919,7 +908,7 @@ void TImportacaoLancamentoPadraoMGR::CarregaLinha(const TLinhaLida& prLida, std:
       MontaLinhaTexto(prLinha, prLida.Numero, FLinhaCorrente, false);
       return;
     }
-    DivideLinha(prLinha);
+    DivideLinha(prLinha, FColunasPorPosicao.size());
     FNumeroAdiado = prLida.Numero;
     std::fill(FConvertida.begin(), FConvertida.end(), 0);
     FLinhaAdiada = true;
@@ -1254,17 +1243,23 @@ void TImportacaoLancamentoPadraoMGR::SetDadosCentroDeCustos() {
   if (!FImportacaoMovCCPadrao || !FLancamentoItemDAO || FLancamentoItemDAO->IsEmpty()) return;
   TDAOFactory& I = *FLancamentoItemDAO;
   TImportacaoMovCCPadrao& C = *FImportacaoMovCCPadrao;
-  const int wEmp = I.FieldByName("BDCODEMP").AsInteger(), wChave = I.FieldByName("BDCHAVE").AsInteger(),
-            wOrdem = I.FieldByName("BDORDEM").AsInteger();
-  const Currency wVlrContabil = I.FieldByName("BDVLRCONTAB").AsCurrency();
+  // The writer keeps a pair only under a plan and with an account: without a plan, or for a pair
+  // without an account, there is nothing to hand it.
+  const bool wComPlano = C.GetCodigoPlanoCentroCustos() > 0;
+  const int wEmp = wComPlano ? I.FieldByName("BDCODEMP").AsInteger() : 0,
+            wChave = wComPlano ? I.FieldByName("BDCHAVE").AsInteger() : 0,
+            wOrdem = wComPlano ? I.FieldByName("BDORDEM").AsInteger() : 0;
+  const Currency wVlrContabil = wComPlano ? I.FieldByName("BDVLRCONTAB").AsCurrency() : Currency();
   for (const auto& c : FColunasCentro) {
+    if (!wComPlano) break;
+    const Variant& wTexto = ValorColuna(c[0]);
+    const std::string wNome = wTexto.IsNull() ? std::string() : Trim(wTexto.AsString());
+    if (wNome.empty()) continue;
     C.InicializaVariaveis();
     C.CODEMPLay = wEmp;
     C.CHAVELay = wChave;
     C.ORDEMLay = wOrdem;
-    const Variant& wTexto = ValorColuna(c[0]);
-    const std::string wNome = wTexto.IsNull() ? std::string() : Trim(wTexto.AsString());
-    C.NomeContaCC = wNome.empty() ? std::string("#") : wNome;
+    C.NomeContaCC = wNome;
     C.PERCENTUALLay = RoundCurrency(Currency(ValorColuna(c[1]).AsFloatDef()), 2);
     C.VlrContabil = wVlrContabil;
     C.SetRegistro();

@@ -345,8 +345,8 @@ private:
   std::vector<char> FEhColunaMarcada;
   mutable std::string FValorColuna;
   void ConverteColuna(int prColuna) const;
-  // The values of a line split for the walk (each position's value as the line's splitting gives it).
-  void DivideLinha(const std::string& prTexto);
+  // The values of a line up to position prUltima into FTextoValores and FFimValores.
+  void DivideLinha(const std::string& prTexto, size_t prUltima);
   bool FLinhasNaTabela = false;
   // The grouping columns; the columns of each position of the line (from 1, at index position - 1);
   // which columns are grouping ones; the columns marked when a line does not give them.
@@ -361,8 +361,6 @@ private:
   // base, tax) and of the nine cost-centre pairs (name, percentage); -1: a column the leaf lacks.
   int FColunasAliquota[9][7] = {};
   int FColunasCentro[9][2] = {};
-  // The value buffer of the line being split (kept between lines).
-  std::string FValorLido;
   // The columns of the layout prepared once the leaf defined them (before the reading).
   void PreparaColunas();
   // The line of text into prLinha: every column as the line gives it (prSoChave: the grouping
