@@ -209,45 +209,43 @@ TDateTime DataArquivo(const std::string& prTexto) {
 // Splits a comma-separated line, each value optionally between double quotes (a comma inside
 // quotes is part of the value, a doubled quote inside is one, CR and LF outside quotes are dropped)
 // up to position prUltima: the values one after the other into prTexto, where each ends into
-// prFins (a run of plain bytes appended at a time).
+// prFins. The values are written straight into the buffer, which no value can outgrow.
 void DivideValoresLinha(const std::string& l, size_t prUltima, std::string& prTexto, std::vector<unsigned>& prFins) {
-  prTexto.clear();
   prFins.clear();
-  if (prUltima == 0) return;
-  std::string& v = prTexto;
-  const char* p = l.data();
-  const char* const e = p + l.size();
-  bool wAspas = false;
-  while (p < e) {
-    if (wAspas) {
-      const char* q = static_cast<const char*>(std::memchr(p, '"', static_cast<size_t>(e - p)));
-      if (!q) {
-        v.append(p, static_cast<size_t>(e - p));
-        break;
-      }
-      v.append(p, static_cast<size_t>(q - p));
-      if (q + 1 < e && q[1] == '"') {
-        v += '"';
-        p = q + 2;
-      } else {
-        wAspas = false;
-        p = q + 1;
-      }
-      continue;
-    }
-    const char* q = p;
-    while (q < e && *q != '"' && *q != ',' && *q != '\r' && *q != '\n') ++q;
-    v.append(p, static_cast<size_t>(q - p));
-    if (q == e) break;
-    if (*q == '"') {
-      wAspas = true;
-    } else if (*q == ',') {
-      prFins.push_back(static_cast<unsigned>(v.size()));
-      if (prFins.size() >= prUltima) return;
-    }
-    p = q + 1;
+  prTexto.resize(l.size());
+  if (prUltima == 0) {
+    prTexto.clear();
+    return;
   }
-  prFins.push_back(static_cast<unsigned>(v.size()));
+  char* const wInicio = prTexto.data();
+  char* o = wInicio;
+  bool wAspas = false;
+  const size_t n = l.size();
+  for (size_t i = 0; i < n; ++i) {
+    const char c = l[i];
+    if (wAspas) {
+      if (c == '"' && i + 1 < n && l[i + 1] == '"') {
+        *o++ = '"';
+        ++i;
+      } else if (c == '"') {
+        wAspas = false;
+      } else {
+        *o++ = c;
+      }
+    } else if (c == '"') {
+      wAspas = true;
+    } else if (c == ',') {
+      prFins.push_back(static_cast<unsigned>(o - wInicio));
+      if (prFins.size() >= prUltima) {
+        prTexto.resize(static_cast<size_t>(o - wInicio));
+        return;
+      }
+    } else if (c != '\r' && c != '\n') {
+      *o++ = c;
+    }
+  }
+  prFins.push_back(static_cast<unsigned>(o - wInicio));
+  prTexto.resize(static_cast<size_t>(o - wInicio));
 }
 
 // The values of a comma-separated line, each between double quotes (a doubled quote inside is one).
