@@ -66,14 +66,17 @@ void TLancamentoSaidaMGR::ChecaCabecalhosSessao(TInconsistencias_KVT* prLista) {
       m.clear();
     }
   };
+  // The header's key and its quoted text, made once per header (its lines follow it).
+  TListaPK wPK;
+  std::string wAspas;
   for (const auto& l : C.ConsultaSQL(q.Texto())) {
     const int wEmpLinha = l[0].AsInteger(), wChaveLinha = l[1].AsInteger();
-    const TListaPK wPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
-    const std::string wAspas = QuotedStr(std::to_string(wChaveLinha));
     if (wEmpLinha != wEmp || wChaveLinha != wChave) {
       wFechaCabecalho();
       wEmp = wEmpLinha;
       wChave = wChaveLinha;
+      wPK = TListaPK{{"BDCODEMP", l[0]}, {"BDCHAVE", l[1]}};
+      wAspas = QuotedStr(std::to_string(wChaveLinha));
       wRetido = FRetidosBloqueioSessao.count({wEmp, wChave}) > 0;
       if (Trim(Texto(l[2])).empty())
         prLista->Add_Atencao("Lançamento - chave " + wAspas + ": espécie não informado.", false, &wPK, ciNenhum,
