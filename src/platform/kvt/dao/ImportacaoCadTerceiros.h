@@ -125,6 +125,17 @@ private:
   std::string FNomePais;
   // The states whose municipalities this writer's participants looked at.
   TMunicipiosLidos FMunicipiosLidos;
+  // What the registry answered for this writer's participants, asked once per run (one opening of
+  // one connection): the city of a code, name and state (as given); the state of an abbreviation
+  // and of a city. Only codes found are kept: what the registry lacks is asked again.
+  struct TRespostasRegistro {
+    const TConexaoBanco* Conexao = nullptr;
+    uint64_t Abertura = 0;
+    std::map<std::tuple<int, std::string, std::string>, int> Cidades;
+    std::map<std::string, int> UFsSigla;
+    std::map<int, int> UFsCidade;
+  } FRespostas;
+  TRespostasRegistro& Respostas(const TConexaoBanco& prConexao);
 };
 
 }  // namespace escrita
