@@ -117,10 +117,12 @@ protected:
     ASSERT_EQ(Escrita("importar nfe --empresa " + e + " " + teste::EmAspasShell(p.string()), s), 0) << s;
     ConfereLivros("notas da empresa " + e);
   }
-  int Importa(int prEmp, const std::string& prArquivo, std::string& prSaida) {
-    return Escrita("importar produtos-lancamentos --empresa " + std::to_string(prEmp) +
-                       " --inicio 2024-03-01 --fim 2024-03-31 " + teste::EmAspasShell(prArquivo),
-                   prSaida);
+  // With prPonto, the run is interrupted at that checkpoint (as by a Ctrl-C).
+  int Importa(int prEmp, const std::string& prArquivo, std::string& prSaida, const std::string& prPonto = {}) {
+    return teste::ExecutaEscritaEm(FBanco.string(),
+                                   "importar produtos-lancamentos --empresa " + std::to_string(prEmp) +
+                                       " --inicio 2024-03-01 --fim 2024-03-31 " + teste::EmAspasShell(prArquivo),
+                                   prSaida, prPonto);
   }
   std::vector<std::string> Guardado(int prEmp, const char* prTabela) {
     return Linhas(std::string("select p.BDORDEM, c.BDCODSAIDA, p.BDQTDITEM, p.BDVLRITEM, p.BDVLRDESC, "
@@ -360,12 +362,7 @@ TEST_F(ImportarProdutosLancamentos, CtrlCBetweenThePacketsStoresNothing) {
   const std::string a = GravaLinhas("produtos.txt", LinhasArquivo());
   const auto wAntes = Retrato();
   std::string s;
-  EXPECT_EQ(teste::ExecutaEscritaEm(FBanco.string(),
-                             "importar produtos-lancamentos --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
-                                 teste::EmAspasShell(a),
-                             s, "confirmacao"),
-            1)
-      << s;
+  EXPECT_EQ(Importa(1, a, s, "confirmacao"), 1) << s;
   EXPECT_NE(s.find("nada foi gravado"), std::string::npos) << s;
   EXPECT_EQ(teste::DiferencasRetrato(wAntes, Retrato()), "");
   ConfereLivros("interrompida");
