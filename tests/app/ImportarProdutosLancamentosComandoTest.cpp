@@ -318,6 +318,10 @@ TEST_F(ImportarProdutosLancamentos, PacketsAndTheWholeFileStoreTheSameAndFindThe
                               {{2, "P2"}, {12, "2"}, {13, "300.00"}, {19, "5102"}, {20, "000"}, {22, "50"}, {23, "50"}})));
   wLinhas.push_back(Linha(Com(Entrada("98765432000198"),
                               {{2, "P2"}, {12, "4"}, {13, "400.00"}, {19, "1102"}, {20, "000"}})));
+  // The second line of the entry's second item, read after the first item's fifth: checked before
+  // the first item's third.
+  wLinhas.push_back(Linha(Com(Entrada("98765432000198"),
+                              {{2, "P3"}, {12, "2"}, {13, "250.00"}, {19, "1403"}, {20, "60"}})));
   const std::string a = GravaLinhas("pacotes.txt", wLinhas);
   const std::filesystem::path wMemoria = FPasta / "memoria.fdb";
   std::filesystem::copy_file(FBanco, wMemoria);

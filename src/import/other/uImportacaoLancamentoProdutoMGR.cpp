@@ -438,20 +438,15 @@ void TImportacaoLancamentoProdutoMGR::FechaGuardadas() {
   FGuardadas = nullptr;
   FTamanhoGuardadas = 0;
   for (auto& l : FGuardadasLado) std::vector<TLinhaGuardada>().swap(l);
-  for (auto& o : FOrdemProGuardada) o.clear();
 }
 
-void TImportacaoLancamentoProdutoMGR::GuardaLinha(bool prEntrada, const TItemLookup& prItem, int prLinha,
-                                                  const std::string& prTexto) {
-  // The provisional product order the line's writer gives it: one up per line of the item.
-  int& wOrdemPro = FOrdemProGuardada[prEntrada ? 0 : 1][{prItem.Chave, prItem.Ordem}];
-  wOrdemPro = wOrdemPro < 1 ? 1 : wOrdemPro + 1;
+void TImportacaoLancamentoProdutoMGR::GuardaLinha(bool prEntrada, int prLinha, const std::string& prTexto) {
   if (!prTexto.empty() && std::fwrite(prTexto.data(), 1, prTexto.size(), FGuardadas) != prTexto.size())
     throw Exception("Linha " + IntToStr(prLinha) +
                     " do arquivo de produtos: o arquivo de trabalho da importação não pôde ser gravado: nada foi "
                     "importado.");
   FGuardadasLado[prEntrada ? 0 : 1].push_back(
-      {FTamanhoGuardadas, static_cast<uint32_t>(prTexto.size()), prLinha, wOrdemPro});
+      {FTamanhoGuardadas, static_cast<uint32_t>(prTexto.size()), prLinha});
   FTamanhoGuardadas += static_cast<int64_t>(prTexto.size());
 }
 
@@ -466,10 +461,7 @@ bool TImportacaoLancamentoProdutoMGR::ConfirmaEmPacotes(TUtilImportacao_Padrao_Y
   std::string wTexto;
   for (const bool wEntrada : {true, false}) {
     std::vector<TLinhaGuardada>& wLinhas = FGuardadasLado[wEntrada ? 0 : 1];
-    // The order the review of the whole file checks its lines in: by provisional product order,
-    // the reading order among equals.
-    std::stable_sort(wLinhas.begin(), wLinhas.end(),
-                     [](const TLinhaGuardada& a, const TLinhaGuardada& b) { return a.OrdemPro < b.OrdemPro; });
+    // In the reading order, the order the review of the whole file checks them in.
     for (size_t i = 0; i < wLinhas.size(); i += static_cast<size_t>(FTamanhoPacote)) {
       const size_t wFim = std::min(wLinhas.size(), i + static_cast<size_t>(FTamanhoPacote));
       for (size_t k = i; k < wFim; ++k) {
@@ -532,7 +524,7 @@ void TImportacaoLancamentoProdutoMGR::Execute() {
       bool wEntrada = false;
       const TItemLookup* wItem =
           SetDados(FLinhasLidas, TString_KVT::Split(wTexto, ','), wPacotes ? TPasso::Verifica : TPasso::Tudo, wEntrada);
-      if (wPacotes && wItem) GuardaLinha(wEntrada, *wItem, FLinhasLidas, wTexto);
+      if (wPacotes && wItem) GuardaLinha(wEntrada, FLinhasLidas, wTexto);
       if (FStatus && wTotal > 0) FStatus->setPrimaryStatusProgress(static_cast<int>(FLinhasLidas * 100LL / wTotal));
     }
     // A run stopped by the user keeps nothing: half a file is never confirmed.

@@ -62,8 +62,7 @@ public:
   int GetLinhasLidas() const { return FLinhasLidas; }
   // An unattended run (kinds 2 and 3) with a packet size above 0 keeps no line staged while it
   // reads: each line that passes is set aside in a work file, and the review confirms the lines
-  // of each side in packets of that size, in the order the review of the whole file would check
-  // them, all in one transaction. The findings, their order and every stored column are those of
+  // of each side in packets of that size, in the reading order, all in one transaction. The findings, their order and every stored column are those of
   // the review of the whole file. 0 (the default, and always with a screen): every line staged.
   void SetTamanhoPacote(int prLinhas) { FTamanhoPacote = prLinhas; }
   int GetTamanhoPacote() const { return FTamanhoPacote; }
@@ -104,16 +103,13 @@ private:
   enum class TPasso { Tudo, Verifica, Grava };
   const TItemLookup* SetDados(int prLinha, const std::vector<std::string>& prValores, TPasso prPasso,
                               bool& prEntrada);
-  // A line set aside for the review in packets: where its text is in the work file, its number, and
-  // the order the review of the whole file checks it in (the provisional product order of its item,
-  // then the reading order).
+  // A line set aside for the review in packets: where its text is in the work file, and its number.
   struct TLinhaGuardada {
     int64_t Posicao = 0;
     uint32_t Tamanho = 0;
     int Linha = 0;
-    int OrdemPro = 0;
   };
-  void GuardaLinha(bool prEntrada, const TItemLookup& prItem, int prLinha, const std::string& prTexto);
+  void GuardaLinha(bool prEntrada, int prLinha, const std::string& prTexto);
   bool RevisaoEmPacotes() const;
   // The review of the set-aside lines, packet by packet, with the review utility prRevisao.
   bool ConfirmaEmPacotes(TUtilImportacao_Padrao_YK_Treeview* prRevisao);
@@ -141,8 +137,6 @@ private:
   std::FILE* FGuardadas = nullptr;
   int64_t FTamanhoGuardadas = 0;
   std::vector<TLinhaGuardada> FGuardadasLado[2];
-  // Provisional product order of the set-aside lines per side and item (key, item order).
-  std::map<std::pair<int, int>, int> FOrdemProGuardada[2];
   int FLinhasLidas = 0;
   bool FInterrompido = false;
   bool FConfirmado = false;
