@@ -354,6 +354,7 @@ int main(int argc, char** argv) {
       TComponent wDonoPro(nullptr);
       auto* p = TImportacaoLancamentoProdutoMGR::CreateMgr(&wDonoPro);
       p->setTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+      p->SetTamanhoPacote(wPacote);
       p->SetCodEmp(c.Codigo);
       p->SetDataIni(EncodeDate(2024, 3, 1));
       p->SetDataFim(EncodeDate(2024, 3, 31));

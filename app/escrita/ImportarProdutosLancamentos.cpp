@@ -21,6 +21,8 @@ namespace escrita::app {
 
 namespace importar_produtos_lancamentos {
 
+constexpr int cPacoteProdutos = 200;
+
 // A finding that kept a line out of the run.
 bool RecusadoProduto(const std::string& prMensagem) {
   for (const char* t : {"a linha não foi importada", "nada foi importado", "nota relacionada não encontrada"})
@@ -71,6 +73,8 @@ int Executa(const TValoresOpcoes& prOpcoes) {
       m->SetDataIni(wIni);
       m->SetDataFim(wFim);
       m->setTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+      // The lines are confirmed in packets: memory holds one packet whatever the size of the file.
+      m->SetTamanhoPacote(cPacoteProdutos);
       m->Execute();
       wLinhas += m->GetLinhasLidas();
       for (auto& i : m->GetInconsistencias()->RetiraDesde(0)) wOcorrencias->AdicionaItem(std::move(i));

@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "import/other/uImportacaoLancamentoProdutoMGR.h"
+#include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/DateTime.h"
 #include "support/ConsultaTeste.h"
 #include "support/NFeTeste.h"
 
@@ -114,10 +117,12 @@ protected:
     ASSERT_EQ(Escrita("importar nfe --empresa " + e + " " + teste::EmAspasShell(p.string()), s), 0) << s;
     ConfereLivros("notas da empresa " + e);
   }
-  int Importa(int prEmp, const std::string& prArquivo, std::string& prSaida) {
-    return Escrita("importar produtos-lancamentos --empresa " + std::to_string(prEmp) +
-                       " --inicio 2024-03-01 --fim 2024-03-31 " + teste::EmAspasShell(prArquivo),
-                   prSaida);
+  // With prPonto, the run is interrupted at that checkpoint (as by a Ctrl-C).
+  int Importa(int prEmp, const std::string& prArquivo, std::string& prSaida, const std::string& prPonto = {}) {
+    return teste::ExecutaEscritaEm(FBanco.string(),
+                                   "importar produtos-lancamentos --empresa " + std::to_string(prEmp) +
+                                       " --inicio 2024-03-01 --fim 2024-03-31 " + teste::EmAspasShell(prArquivo),
+                                   prSaida, prPonto);
   }
   std::vector<std::string> Guardado(int prEmp, const char* prTabela) {
     return Linhas(std::string("select p.BDORDEM, c.BDCODSAIDA, p.BDQTDITEM, p.BDVLRITEM, p.BDVLRDESC, "
@@ -255,6 +260,121 @@ TEST_F(ImportarProdutosLancamentos, RefusedLinesToldOneEachTheRestStored) {
                     s),
             2)
       << s;
+}
+
+// The manager run in this process on the database prBanco, without a screen, confirming in packets
+// of prPacote lines (0: every line staged before one review): its findings, in order.
+std::vector<std::string> ImportaNoProcesso(const std::filesystem::path& prBanco, int prEmp, const std::string& prArquivo,
+                                           int prPacote) {
+  TConexaoBanco c;
+  c.Conecta(prBanco.string());
+  TConexaoBanco::DefineAtual(&c);
+  std::vector<std::string> w;
+  try {
+    TComponent wDono(nullptr);
+    auto* m = TImportacaoLancamentoProdutoMGR::CreateMgr(&wDono);
+    m->SetArquivo(prArquivo);
+    m->SetCodEmp(prEmp);
+    m->SetDataIni(EncodeDate(2024, 3, 1));
+    m->SetDataFim(EncodeDate(2024, 3, 31));
+    m->setTipoImportacaoAutomatica(tiaIntegracaoArquivosCliente);
+    m->SetTamanhoPacote(prPacote);
+    TEscopoTransacao wTransacao(c);
+    m->Execute();
+    wTransacao.Commit();
+    for (const auto& i : m->GetInconsistencias()->Itens()) w.push_back(i.FMensagem);
+  } catch (...) {
+    TConexaoBanco::DefineAtual(nullptr);
+    throw;
+  }
+  TConexaoBanco::DefineAtual(nullptr);
+  return w;
+}
+
+std::string Juntas(const std::vector<std::string>& prLinhas) {
+  std::string w;
+  for (const auto& l : prLinhas) w += l + "\n";
+  return w;
+}
+
+// The lines confirmed in packets of two, out of the order they were read in (the review checks an
+// item's first lines before the second ones), and the same file staged whole before one review,
+// each on its own copy of the database: the same findings in the same order and the same database,
+// every table and column, after the first run, the same file again and another company.
+TEST_F(ImportarProdutosLancamentos, PacketsAndTheWholeFileStoreTheSameAndFindTheSame) {
+  EmpresaComNotas(1, cEmpresa);
+  EmpresaComNotas(2, cOutra);
+  std::vector<std::string> wLinhas = LinhasArquivo();
+  // Three more lines of the entry's first item (it holds two lines of the note: the file's take the
+  // orders from 3 on, in the file's order), one with a discount above its value and one with an
+  // outgoing PIS and COFINS CST; one of the sale's first item with an incoming CST; a product the
+  // company lacks.
+  wLinhas.push_back(Linha(Com(Entrada("98765432000198"),
+                              {{2, "P1"}, {12, "1"}, {13, "1000.00"}, {18, "1200.00"}, {19, "1102"}, {20, "000"}})));
+  wLinhas.push_back(Linha(Com(Saida("S", ""), {{2, "PX"}, {12, "1"}, {13, "1000.00"}, {19, "5102"}})));
+  wLinhas.push_back(Linha(Com(Entrada("98765432000198"),
+                              {{2, "P3"}, {12, "7"}, {13, "700.00"}, {19, "1102"}, {20, "000"}, {22, "01"}, {23, "01"}})));
+  wLinhas.push_back(Linha(Com(Saida("S", "98765432000198"),
+                              {{2, "P2"}, {12, "2"}, {13, "300.00"}, {19, "5102"}, {20, "000"}, {22, "50"}, {23, "50"}})));
+  wLinhas.push_back(Linha(Com(Entrada("98765432000198"),
+                              {{2, "P2"}, {12, "4"}, {13, "400.00"}, {19, "1102"}, {20, "000"}})));
+  // The second line of the entry's second item, read after the first item's fifth: checked before
+  // the first item's third.
+  wLinhas.push_back(Linha(Com(Entrada("98765432000198"),
+                              {{2, "P3"}, {12, "2"}, {13, "250.00"}, {19, "1403"}, {20, "60"}})));
+  const std::string a = GravaLinhas("pacotes.txt", wLinhas);
+  const std::filesystem::path wMemoria = FPasta / "memoria.fdb";
+  std::filesystem::copy_file(FBanco, wMemoria);
+  auto wRetrato = [](const std::filesystem::path& prBanco) {
+    TConexaoBanco c;
+    c.Conecta(prBanco.string());
+    return teste::RetratoBanco(c);
+  };
+  const struct {
+    int Empresa;
+    const char* Onde;
+    const char* Achado;  // a finding the run must have
+  } cCasos[] = {{1, "primeira importação", "O valor do desconto não pode ser maior que o valor total do produto!"},
+                {1, "o mesmo arquivo de novo", "lançamento já existente na base!"},
+                {2, "outra empresa", "O valor do desconto não pode ser maior que o valor total do produto!"}};
+  for (const auto& x : cCasos) {
+    const std::vector<std::string> wInteiro = ImportaNoProcesso(wMemoria, x.Empresa, a, 0);
+    const std::vector<std::string> wPacotes = ImportaNoProcesso(FBanco, x.Empresa, a, 2);
+    EXPECT_EQ(Juntas(wPacotes), Juntas(wInteiro)) << x.Onde;
+    EXPECT_NE(Juntas(wPacotes).find(x.Achado), std::string::npos) << x.Onde << "\n" << Juntas(wPacotes);
+    EXPECT_NE(Juntas(wPacotes).find("Linha 7 do arquivo de produtos: produto \"PX\""), std::string::npos) << x.Onde;
+    const auto wRetratoInteiro = wRetrato(wMemoria), wRetratoPacotes = wRetrato(FBanco);
+    EXPECT_EQ(teste::DiferencasRetrato(wRetratoInteiro, wRetratoPacotes), "") << x.Onde;
+    for (const char* t : {"OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVPROSAI"})
+      EXPECT_EQ(wRetratoPacotes.at(t), wRetratoInteiro.at(t)) << x.Onde << " " << t;
+    ConfereLivros(x.Onde);
+  }
+  // The entry's first item: the note's two lines, then the file's in the file's order.
+  for (const char* e : {"1", "2"})
+    EXPECT_EQ(Linhas(std::string("select p.BDORDEMPRO, p.BDVLRITEM from OKA_EMP_TMOVPROENT p join OKA_EMP_TMOVENT h on "
+                                 "(h.BDCODEMP = p.BDCODEMP and h.BDCHAVE = p.BDCHAVE) where p.BDCODEMP = ") +
+                     e + " and h.BDNUMDOCINI = '31877' and p.BDORDEM = 1 order by p.BDORDEMPRO"),
+              (std::vector<std::string>{"1|1234,56", "2|2000,00", "3|1500,00", "4|1000,00", "5|1000,00", "6|700,00",
+                                        "7|400,00"}))
+        << e;
+}
+
+// A Ctrl-C while the lines are confirmed (the incoming packet written, the outgoing not yet):
+// nothing of the run is stored and nothing is left staged.
+TEST_F(ImportarProdutosLancamentos, CtrlCBetweenThePacketsStoresNothing) {
+  EmpresaComNotas(1, cEmpresa);
+  const std::string a = GravaLinhas("produtos.txt", LinhasArquivo());
+  const auto wAntes = Retrato();
+  std::string s;
+  EXPECT_EQ(Importa(1, a, s, "confirmacao"), 1) << s;
+  EXPECT_NE(s.find("nada foi gravado"), std::string::npos) << s;
+  EXPECT_EQ(teste::DiferencasRetrato(wAntes, Retrato()), "");
+  ConfereLivros("interrompida");
+  // Run again to its end: the whole file, once.
+  EXPECT_EQ(Importa(1, a, s), 0) << s;
+  EXPECT_EQ(s, "Linhas lidas: 5; documentos importados: 5; já gravados: 0; inconsistentes: 0; recusados: 0\n");
+  EXPECT_EQ(Guardado(1, "OKA_EMP_TMOVPROENT"), cEntradasArquivo);
+  EXPECT_EQ(Guardado(1, "OKA_EMP_TMOVPROSAI"), cSaidasArquivo);
 }
 
 // Exits of the standard layout stored by "importar padrao": one of the numbers 700 to 705, one of

@@ -371,7 +371,8 @@ void TUtilImportacao_Padrao_YK_Treeview::confirmaNotasIntegracaoArquivosClientes
     }
 
   TInconsistencias_KVT* wLista = GetInconsistencias();
-  for (const TItemInconsistencia& wItem : wLista->Itens()) {
+  for (size_t wIndice = FInicioConfirmacao; wIndice < wLista->Itens().size(); ++wIndice) {
+    const TItemInconsistencia& wItem = wLista->Itens()[wIndice];
     TDocumento d;
     TRastreio r;
     std::string wChave;
@@ -531,7 +532,8 @@ void TUtilImportacao_Padrao_YK_Treeview::ConfirmarNotasTrovo() {
     if (wSpedTrovo) prArq = c.WP_NOMEARQUIVOSPED;
   };
   std::vector<TTextoSQL> wInserts;
-  for (const TItemInconsistencia& wItem : FInconsistencias_KVT->Itens()) {
+  for (size_t wIndice = FInicioConfirmacao; wIndice < FInconsistencias_KVT->Itens().size(); ++wIndice) {
+    const TItemInconsistencia& wItem = FInconsistencias_KVT->Itens()[wIndice];
     TDocumento d;
     TRastreio r;
     std::string wChave;

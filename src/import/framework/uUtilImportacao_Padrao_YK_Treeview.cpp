@@ -1,9 +1,12 @@
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "assessment/adjustments/uOKA_EMP_TAJUICMSE111DBMGR.h"
@@ -613,15 +616,22 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidorBico(TDAOFactory* prDAO
 void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidorLancamentoProduto(TDAOFactory* prDAO) {
   if (!prDAO || prDAO->IsEmpty()) return;
   const bool wEntrada = MesmaDescricao(prDAO->GetDescricaoTreeViewImportacao(), nodo::cProdutosEntrada);
-  const std::map<std::string, int> wLista = wEntrada ? TOKA_EMP_TMOVPROENTMGR::GetListaOrdemProduto(FCodEmp)
-                                                     : TOKA_EMP_TMOVPROSAIMGR::GetListaOrdemProduto(FCodEmp);
+  auto wLe = [&] {
+    return wEntrada ? TOKA_EMP_TMOVPROENTMGR::GetListaOrdemProduto(FCodEmp)
+                    : TOKA_EMP_TMOVPROSAIMGR::GetListaOrdemProduto(FCodEmp);
+  };
+  std::map<std::string, int> wPropria;
+  std::unique_ptr<std::map<std::string, int>>& wGuardada = FOrdensProduto[wEntrada ? 0 : 1];
+  if (FOrdensProdutoDaExecucao && !wGuardada) wGuardada = std::make_unique<std::map<std::string, int>>(wLe());
+  if (!FOrdensProdutoDaExecucao) wPropria = wLe();
+  std::map<std::string, int>& wLista = FOrdensProdutoDaExecucao ? *wGuardada : wPropria;
   const std::string wIndice = prDAO->GetIndexFieldNamesProperty();
   prDAO->SetIndexFieldNamesProperty("BDCODEMP;BDCHAVE;BDORDEM");
   // The rows first: a renumbered line moves in the sorted view.
   struct TLinha {
     std::vector<Variant> PK;
     std::string Item;
-    int Ordem;
+    int Emp, Chave, OrdemNF, Ordem;
     bool Marcada;
   };
   std::vector<TLinha> wLinhas;
@@ -630,7 +640,16 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidorLancamentoProduto(TDAOF
                         prDAO->FN("BDORDEMPRO").AsVariant()},
                        prDAO->FN("BDCODEMP").AsString() + "-" + prDAO->FN("BDCHAVE").AsString() + "-" +
                            prDAO->FN("BDORDEM").AsString(),
+                       Inteiro(prDAO, "BDCODEMP"), Inteiro(prDAO, "BDCHAVE"), Inteiro(prDAO, "BDORDEM"),
                        Inteiro(prDAO, "BDORDEMPRO"), !Nulo(prDAO, "BDALTERCHAVE")});
+  // An item's lines are numbered in their staged order.
+  std::stable_sort(wLinhas.begin(), wLinhas.end(), [](const TLinha& a, const TLinha& b) {
+    return std::tie(a.Emp, a.Chave, a.OrdemNF, a.Ordem) < std::tie(b.Emp, b.Chave, b.OrdemNF, b.Ordem);
+  });
+  // First every line to renumber takes a mark of its own (negative, unlike any order), then its
+  // order: an order given equal to the staged order of a line not yet renumbered would make the
+  // search find that line instead (and the item's lines end in another order).
+  std::vector<std::pair<int, int>> wNovas;  // mark, order
   std::string wAnterior;
   int wNumero = 0;
   for (const TLinha& l : wLinhas) {
@@ -641,14 +660,24 @@ void TUtilImportacao_Padrao_YK_Treeview::GetChaveServidorLancamentoProduto(TDAOF
         auto i = wLista.find(l.Item);
         wNumero = i == wLista.end() ? 1 : i->second;
       }
+      // The next review of the run goes on after this line.
+      if (FOrdensProdutoDaExecucao) wLista[l.Item] = wNumero + 1;
       if (wNumero != l.Ordem && prDAO->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDORDEMPRO", l.PK)) {
+        const int wMarca = -static_cast<int>(wNovas.size()) - 1;
         prDAO->Edit();
-        prDAO->FN("BDORDEMPRO").SetAsInteger(wNumero);
-        prDAO->FN("BDALTERCHAVE").SetAsInteger(1);
+        prDAO->FN("BDORDEMPRO").SetAsInteger(wMarca);
         prDAO->Post();
+        wNovas.emplace_back(wMarca, wNumero);
       }
     }
     wAnterior = l.Item;
+  }
+  for (const auto& [wMarca, wOrdem] : wNovas) {
+    if (!prDAO->SearchKey("BDORDEMPRO", {Variant(wMarca)})) continue;
+    prDAO->Edit();
+    prDAO->FN("BDORDEMPRO").SetAsInteger(wOrdem);
+    prDAO->FN("BDALTERCHAVE").SetAsInteger(1);
+    prDAO->Post();
   }
   prDAO->SetIndexFieldNamesProperty(wIndice);
 }

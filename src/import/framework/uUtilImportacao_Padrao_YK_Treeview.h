@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +83,17 @@ public:
   void GetChaveServidorBico(TDAOFactory* prDAO);
   // Client numbering of the product lines' order inside their item line (no import keys).
   void GetChaveServidorLancamentoProduto(TDAOFactory* prDAO);
+  // A run whose product lines are confirmed in several reviews of this object, one after the other
+  // and in one transaction: each side's next order per item is read once, in the first review, and
+  // the following reviews go on from the orders the earlier ones gave (the stored lines they wrote
+  // are not asked again).
+  void SetOrdensProdutoDaExecucao(bool prValor) {
+    FOrdensProdutoDaExecucao = prValor;
+    for (auto& o : FOrdensProduto) o.reset();
+  }
+  // The unattended confirmations record only the inconsistencies from prInicio on (those of the
+  // earlier reviews of the run were recorded by them); 0 records every one.
+  void SetInicioConfirmacao(size_t prInicio) { FInicioConfirmacao = prInicio; }
   // Payment orders of real-estate operations, one request per run of rows of an operation (its link
   // rows of postings numbered alike).
   void GetChaveServidorPagamentoImob(TDAOFactory* prDAO);
@@ -179,6 +191,11 @@ protected:
 private:
   std::vector<std::string> FInconsistenciasSemArquivo;
   bool FCopiaMarcadaPendente = false;
+  // The next product order per item ("company-key-order") of each side (incoming, outgoing), kept
+  // across the reviews of one run.
+  bool FOrdensProdutoDaExecucao = false;
+  std::unique_ptr<std::map<std::string, int>> FOrdensProduto[2];
+  size_t FInicioConfirmacao = 0;
   // Staged voided rows applied in this run (company, key), dropped from their node once committed.
   std::vector<TDAOFactory*> FNodosInutilizados;
 };

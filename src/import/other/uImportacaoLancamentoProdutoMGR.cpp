@@ -1,6 +1,7 @@
 #include "import/other/uImportacaoLancamentoProdutoMGR.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "core/uClasses_YK.h"
@@ -60,7 +61,10 @@ using namespace uImportacaoLancamentoProdutoMGR_;
 TImportacaoLancamentoProdutoMGR::TImportacaoLancamentoProdutoMGR(TComponent* prOwner)
     : TImportacao_EmpresaDataIniFim_Torvane_MGR(prOwner) {}
 
-TImportacaoLancamentoProdutoMGR::~TImportacaoLancamentoProdutoMGR() { Libera(); }
+TImportacaoLancamentoProdutoMGR::~TImportacaoLancamentoProdutoMGR() {
+  FechaGuardadas();
+  Libera();
+}
 
 TImportacaoLancamentoProdutoMGR* TImportacaoLancamentoProdutoMGR::CreateMgr(TComponent* prOwner) {
   auto* w = new TImportacaoLancamentoProdutoMGR(prOwner);
@@ -267,33 +271,35 @@ void TImportacaoLancamentoProdutoMGR::Recusa(int prLinha, const std::string& prM
                              "; a linha não foi importada.");
 }
 
-void TImportacaoLancamentoProdutoMGR::SetDados(int prLinha, const std::vector<std::string>& prValores) {
+const TImportacaoLancamentoProdutoMGR::TItemLookup* TImportacaoLancamentoProdutoMGR::SetDados(
+    int prLinha, const std::vector<std::string>& prValores, TPasso prPasso, bool& prEntrada) {
   std::vector<std::string> v;
   v.reserve(prValores.size());
   for (const auto& s : prValores) v.push_back(SemAspasProduto(s));
-  if (v.size() <= 1 && (v.empty() || v[0].empty())) return;  // an empty line
+  if (v.size() <= 1 && (v.empty() || v[0].empty())) return nullptr;  // an empty line
   if (v.size() < cColunasProduto) {
     Recusa(prLinha, IntToStr(static_cast<int>(v.size())) + " valores, o leiaute pede ao menos " +
                         IntToStr(static_cast<int>(cColunasProduto)));
-    return;
+    return nullptr;
   }
   auto col = [&](int n) -> const std::string& { return v[static_cast<size_t>(n - 1)]; };
   TDateTime wData;
   if (!DataProduto(col(7), wData))
     throw Exception("Linha " + IntToStr(prLinha) + " do arquivo de produtos: data \"" + TrechoDoCampo(col(7)) +
                     "\" não é uma data AAAAMMDD: nada foi importado.");
-  if ((FDataIni.Value > 0 && FDataIni.Value > wData.Value) || (FDataFim.Value > 0 && FDataFim.Value < wData.Value)) return;
+  if ((FDataIni.Value > 0 && FDataIni.Value > wData.Value) || (FDataFim.Value > 0 && FDataFim.Value < wData.Value)) return nullptr;
 
   const bool wEntrada = LinhaDeEntrada(col(3));
+  prEntrada = wEntrada;
   const long long wNumero = NumeroDocumento(col(6));
   if (wNumero <= 0) {
     Recusa(prLinha, MotivoCampoRecusado(lvNaoNumerico, "número do documento", col(6)));
-    return;
+    return nullptr;
   }
   const int wCodNat = NaturezaDaColuna(col(19));
   if (wCodNat <= 0) {
     Recusa(prLinha, MotivoCampoRecusado(lvNaoNumerico, "natureza de operação", col(19)));
-    return;
+    return nullptr;
   }
   // Every amount first: one that does not read keeps the line out, never taken as 0.
   struct TValor {
@@ -316,7 +322,7 @@ void TImportacaoLancamentoProdutoMGR::SetDados(int prLinha, const std::vector<st
     const TLeituraValor l = LeValorArquivo(col(x.Coluna), x.Valor);
     if (l != lvValido && l != lvVazio) {
       Recusa(prLinha, MotivoCampoRecusado(l, x.Nome, col(x.Coluna)));
-      return;
+      return nullptr;
     }
   }
   auto valor = [&](int n) {
@@ -327,13 +333,13 @@ void TImportacaoLancamentoProdutoMGR::SetDados(int prLinha, const std::vector<st
   int wCSTIPI = -1;
   if (!col(24).empty() && LeInteiroArquivo(col(24), wCSTIPI) != lvValido) {
     Recusa(prLinha, MotivoCampoRecusado(lvNaoNumerico, "CST do IPI", col(24)));
-    return;
+    return nullptr;
   }
   const std::string wCodProdArq = col(2);
   const auto wProduto = FProdutos.find(wCodProdArq);
   if (wCodProdArq.empty() || wProduto == FProdutos.end()) {
     Recusa(prLinha, "produto \"" + TrechoDoCampo(wCodProdArq) + "\" não cadastrado para a empresa " + IntToStr(FCodEmp));
-    return;
+    return nullptr;
   }
   // Column 4: a CNPJ/CPF (with or without its mask) or the participant's nickname.
   const std::string wParticipanteBruto = col(4);
@@ -352,7 +358,11 @@ void TImportacaoLancamentoProdutoMGR::SetDados(int prLinha, const std::vector<st
                         col(19) + (wParticipanteBruto.empty() ? std::string() : ", participante " + wParticipanteBruto) +
                         ") não lançada para a empresa " + IntToStr(FCodEmp) + " no período (" + DateToStr(FDataIni) +
                         " a " + DateToStr(FDataFim) + ")");
-    return;
+    return nullptr;
+  }
+  if (prPasso == TPasso::Verifica) {
+    (wEntrada ? FChavesEntrada : FChavesSaida).push_back(wItem->Chave);
+    return wItem;
   }
 
   TImportacaoMovProPadrao* W = wEntrada ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
@@ -410,9 +420,75 @@ void TImportacaoLancamentoProdutoMGR::SetDados(int prLinha, const std::vector<st
   W->SetRegistro(true, false, false);
   if (!W->GetNovaLinha()) {
     Recusa(prLinha, "a linha de produto não pôde ser gravada");
-    return;
+    return nullptr;
   }
-  (wEntrada ? FChavesEntrada : FChavesSaida).push_back(wItem->Chave);
+  if (prPasso == TPasso::Tudo) (wEntrada ? FChavesEntrada : FChavesSaida).push_back(wItem->Chave);
+  return wItem;
+}
+
+// ---- the lines set aside for the review in packets -----------------------------------------------
+
+bool TImportacaoLancamentoProdutoMGR::RevisaoEmPacotes() const {
+  return FTamanhoPacote > 0 &&
+         (FTipoImportacaoAutomatica == tiaTrovo || FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente);
+}
+
+void TImportacaoLancamentoProdutoMGR::FechaGuardadas() {
+  if (FGuardadas) std::fclose(FGuardadas);
+  FGuardadas = nullptr;
+  FTamanhoGuardadas = 0;
+  for (auto& l : FGuardadasLado) std::vector<TLinhaGuardada>().swap(l);
+}
+
+void TImportacaoLancamentoProdutoMGR::GuardaLinha(bool prEntrada, int prLinha, const std::string& prTexto) {
+  if (!prTexto.empty() && std::fwrite(prTexto.data(), 1, prTexto.size(), FGuardadas) != prTexto.size())
+    throw Exception("Linha " + IntToStr(prLinha) +
+                    " do arquivo de produtos: o arquivo de trabalho da importação não pôde ser gravado: nada foi "
+                    "importado.");
+  FGuardadasLado[prEntrada ? 0 : 1].push_back(
+      {FTamanhoGuardadas, static_cast<uint32_t>(prTexto.size()), prLinha});
+  FTamanhoGuardadas += static_cast<int64_t>(prTexto.size());
+}
+
+bool TImportacaoLancamentoProdutoMGR::ConfirmaEmPacotes(TUtilImportacao_Padrao_YK_Treeview* prRevisao) {
+  TConexaoBanco& c = TConexaoBanco::Atual();
+  // Every packet in one transaction: a failure or a Ctrl-C in any of them keeps nothing.
+  TEscopoTransacao wTransacao(c);
+  if (std::fflush(FGuardadas) != 0)
+    throw Exception("O arquivo de trabalho da importação de produtos não pôde ser gravado: nada foi importado.");
+  prRevisao->SetOrdensProdutoDaExecucao(true);
+  bool wConfirmado = true, wPrimeiro = true;
+  std::string wTexto;
+  for (const bool wEntrada : {true, false}) {
+    std::vector<TLinhaGuardada>& wLinhas = FGuardadasLado[wEntrada ? 0 : 1];
+    // In the reading order, the order the review of the whole file checks them in.
+    for (size_t i = 0; i < wLinhas.size(); i += static_cast<size_t>(FTamanhoPacote)) {
+      const size_t wFim = std::min(wLinhas.size(), i + static_cast<size_t>(FTamanhoPacote));
+      for (size_t k = i; k < wFim; ++k) {
+        const TLinhaGuardada& l = wLinhas[k];
+        wTexto.resize(l.Tamanho);
+        if (fseeko(FGuardadas, static_cast<off_t>(l.Posicao), SEEK_SET) != 0 ||
+            (l.Tamanho > 0 && std::fread(wTexto.data(), 1, l.Tamanho, FGuardadas) != l.Tamanho))
+          throw Exception("Linha " + IntToStr(l.Linha) +
+                          " do arquivo de produtos: o arquivo de trabalho da importação não pôde ser lido: nada foi "
+                          "importado.");
+        bool wLado = wEntrada;
+        SetDados(l.Linha, TString_KVT::Split(wTexto, ','), TPasso::Grava, wLado);
+      }
+      // Each review records for the unattended confirmation only what it found itself (the first
+      // also the lines refused while the file was read).
+      prRevisao->SetInicioConfirmacao(wPrimeiro ? 0 : static_cast<size_t>(FInconsistencias->Count()));
+      wPrimeiro = false;
+      wConfirmado = prRevisao->ExecutaImportacao() && wConfirmado;
+      FProdutosEntrada->pLimparDao();
+      FProdutosSaida->pLimparDao();
+    }
+    std::vector<TLinhaGuardada>().swap(wLinhas);
+  }
+  prRevisao->SetOrdensProdutoDaExecucao(false);
+  prRevisao->SetInicioConfirmacao(0);
+  wTransacao.Commit();
+  return wConfirmado;
 }
 
 // ---- the run -------------------------------------------------------------------------------------
@@ -432,7 +508,11 @@ void TImportacaoLancamentoProdutoMGR::Execute() {
   SetCriaBarra(nullptr, 3);
   if (FStatus) FStatus->setPrimaryStatusLabel("Extraindo lançamentos de produtos, aguarde...");
   const int wTotal = FSLArquivo.GetCount();
+  FechaGuardadas();
+  const bool wPacotes = RevisaoEmPacotes();
   try {
+    if (wPacotes && !(FGuardadas = std::tmpfile()))
+      throw Exception("O arquivo de trabalho da importação de produtos não pôde ser criado: nada foi importado.");
     PreparaConsulta();
     for (FSLArquivo.First(); !FSLArquivo.FEof; FSLArquivo.Next()) {
       if (Cancelado()) {
@@ -440,7 +520,11 @@ void TImportacaoLancamentoProdutoMGR::Execute() {
         break;
       }
       ++FLinhasLidas;
-      SetDados(FLinhasLidas, TString_KVT::Split(FSLArquivo.GetStr(), ','));
+      const std::string& wTexto = FSLArquivo.GetStr();
+      bool wEntrada = false;
+      const TItemLookup* wItem =
+          SetDados(FLinhasLidas, TString_KVT::Split(wTexto, ','), wPacotes ? TPasso::Verifica : TPasso::Tudo, wEntrada);
+      if (wPacotes && wItem) GuardaLinha(wEntrada, FLinhasLidas, wTexto);
       if (FStatus && wTotal > 0) FStatus->setPrimaryStatusProgress(static_cast<int>(FLinhasLidas * 100LL / wTotal));
     }
     // A run stopped by the user keeps nothing: half a file is never confirmed.
@@ -452,10 +536,12 @@ void TImportacaoLancamentoProdutoMGR::Execute() {
     }
   } catch (...) {
     SetFinalizaBarra();
+    FechaGuardadas();
     if (FProdutosEntrada) FProdutosEntrada->pLimparDao();
     if (FProdutosSaida) FProdutosSaida->pLimparDao();
     throw;
   }
+  FechaGuardadas();
   SetFinalizaBarra();
 }
 
@@ -485,7 +571,9 @@ void TImportacaoLancamentoProdutoMGR::ChamaProcessoTreeView() {
   TImportacao_EmpresaDataIniFim_Torvane_MGR::ChamaProcessoTreeView();
   if (!FProdutosEntrada || !FProdutosSaida) return;
   FListaDAO = {FProdutosEntrada, FProdutosSaida};
-  if (FProdutosEntrada->IsEmpty() && FProdutosSaida->IsEmpty()) {
+  const bool wPacotes = RevisaoEmPacotes() && FGuardadas;
+  if (wPacotes ? FGuardadasLado[0].empty() && FGuardadasLado[1].empty()
+               : FProdutosEntrada->IsEmpty() && FProdutosSaida->IsEmpty()) {
     FImportacaoVazia = true;
     if (!GetExecucaoDesassistida()) DlgInfOk("Não há dados a serem importados!");
     return;
@@ -504,7 +592,8 @@ void TImportacaoLancamentoProdutoMGR::ChamaProcessoTreeView() {
     u->SetInconsistencias(FInconsistencias);
     u->SetCodEmp(FCodEmp);
     u->SetSemTela(true);
-    FConfirmado = u->ExecutaImportacao();
+    auto* wRevisao = dynamic_cast<TUtilImportacao_Padrao_YK_Treeview*>(u);
+    FConfirmado = wPacotes && wRevisao ? ConfirmaEmPacotes(wRevisao) : u->ExecutaImportacao();
     return;
   }
   CarregaRegistrosDaosHugeFile();

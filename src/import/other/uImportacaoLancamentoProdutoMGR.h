@@ -11,6 +11,8 @@
 // Ownership: the managers and writers are components of a holder the manager frees with each new
 // run; the lists of keys are the run's.
 
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -26,6 +28,7 @@ class TOKA_EMP_TMOVPROENTMGR;
 class TOKA_EMP_TMOVPROSAIMGR;
 class TImportacaoMovProEnt;
 class TImportacaoMovProSai;
+class TUtilImportacao_Padrao_YK_Treeview;
 
 class TImportacaoLancamentoProdutoMGR : public TImportacao_EmpresaDataIniFim_Torvane_MGR {
   KVT_CLASS(TImportacaoLancamentoProdutoMGR, TImportacao_EmpresaDataIniFim_Torvane_MGR)
@@ -57,6 +60,12 @@ public:
   const std::vector<int>& GetChavesEntrada() const { return FChavesEntrada; }
   const std::vector<int>& GetChavesSaida() const { return FChavesSaida; }
   int GetLinhasLidas() const { return FLinhasLidas; }
+  // An unattended run (kinds 2 and 3) with a packet size above 0 keeps no line staged while it
+  // reads: each line that passes is set aside in a work file, and the review confirms the lines
+  // of each side in packets of that size, in the reading order, all in one transaction. The findings, their order and every stored column are those of
+  // the review of the whole file. 0 (the default, and always with a screen): every line staged.
+  void SetTamanhoPacote(int prLinhas) { FTamanhoPacote = prLinhas; }
+  int GetTamanhoPacote() const { return FTamanhoPacote; }
   // The user cancelled: nothing was kept.
   bool GetInterrompido() const { return FInterrompido; }
   // The unattended review confirmed the staged lines.
@@ -88,8 +97,23 @@ private:
   // the database's reason when the lookup fails.
   void PreparaConsulta();
   void CarregaProdutos();
-  // One line (its number prLinha).
-  void SetDados(int prLinha, const std::vector<std::string>& prValores);
+  // One line (its number prLinha): checked and staged (Tudo), only checked, its entry's key counted
+  // (Verifica), or only staged, a line already checked (Grava); the item it belongs to (with its
+  // direction in prEntrada), or nullptr when the line was refused or is out of the period.
+  enum class TPasso { Tudo, Verifica, Grava };
+  const TItemLookup* SetDados(int prLinha, const std::vector<std::string>& prValores, TPasso prPasso,
+                              bool& prEntrada);
+  // A line set aside for the review in packets: where its text is in the work file, and its number.
+  struct TLinhaGuardada {
+    int64_t Posicao = 0;
+    uint32_t Tamanho = 0;
+    int Linha = 0;
+  };
+  void GuardaLinha(bool prEntrada, int prLinha, const std::string& prTexto);
+  bool RevisaoEmPacotes() const;
+  // The review of the set-aside lines, packet by packet, with the review utility prRevisao.
+  bool ConfirmaEmPacotes(TUtilImportacao_Padrao_YK_Treeview* prRevisao);
+  void FechaGuardadas();
   void Recusa(int prLinha, const std::string& prMotivo);
   // The item the line belongs to, or nullptr.
   const TItemLookup* AtualizaChavesRegistro(bool prEntrada, const std::string& prParticipante,
@@ -108,6 +132,11 @@ private:
   // The company's product links: code of the file -> product of the registry.
   std::map<std::string, int> FProdutos;
   std::vector<int> FChavesEntrada, FChavesSaida;
+  int FTamanhoPacote = 0;
+  // The work file of the set-aside lines, and those of each side (incoming, outgoing).
+  std::FILE* FGuardadas = nullptr;
+  int64_t FTamanhoGuardadas = 0;
+  std::vector<TLinhaGuardada> FGuardadasLado[2];
   int FLinhasLidas = 0;
   bool FInterrompido = false;
   bool FConfirmado = false;
