@@ -319,9 +319,11 @@ END^
 -- the consultation of entries runs the export, and whether own-issued documents get C170.
 -- The C100 freight indicator is the code of the freight-table row its complement stores (a value no
 -- row has, or the header's freight mode, as it stands; outside the layout's codes, 9).
--- A C170 row has no BDLINHA: its fields come in the columns after BDCODSAIDA (item number, item code,
--- description, quantity rounded to five places, unit, the line's amounts as stored, the CST texts,
--- the item's nature). Nor do a C100 and a C190: their values come in N1..N6, T1..T3, D1, D2 and
+-- A C170 row has no BDLINHA: its fields come in the columns after BDCODSAIDA (item number, then item
+-- code and description left empty, quantity rounded to five places, the unit only when a conversion
+-- factor of the product gives it, the line's amounts as stored, the CST texts, the item's nature); the
+-- export reads the product's code, description, unit and exit code once per product of the run, not
+-- once per line. Nor do a C100 and a C190: their values come in N1..N6, T1..T3, D1, D2 and
 -- V1..V16, and the export writes their text. C100: N1 direction, N2 issuer (0 the company), N3
 -- model, N4 situation, N5 payment and N6 freight indicators (the layout's codes), T1 access key, T2
 -- number, T3 series, D1 issue and D2 entry or exit date, V1..V16 the amounts in the order of the line
@@ -426,7 +428,6 @@ AS
   DECLARE VARIABLE WSUBSERIE VARCHAR(5);
   DECLARE VARIABLE WCNPJCPF VARCHAR(200);
   DECLARE VARIABLE WSEQC100 INTEGER;
-  DECLARE VARIABLE WUNIDFAT VARCHAR(6);
   -- The sums of the document's C190 while all its product lines fall in one group (WUMGRUPO).
   DECLARE VARIABLE WUMGRUPO BOOLEAN = FALSE;
   DECLARE VARIABLE U_CST VARCHAR(3);
@@ -591,14 +592,9 @@ BEGIN
                    P.BDFCPRETIDO,
                    IIF(COALESCE(P.BDVLRIPI, 0) = 0 AND COALESCE(P.BDVLRITEM, 0) <= COALESCE(P.BDVLRORIGINALITEM, P.BDVLRITEM, 0),
                        COALESCE(P.BDVLRORIGINALIPI, 0), 0),
-                   CAST(IIF(COALESCE(P.BDVLRII, 0) > 0 AND :WIIDOC, P.BDVLRII, 0) AS NUMERIC(18, 4)),
-                   NULLIF(TRIM(V.BDCODSAIDA), ''), V.BDCODSAIDA,
-                   IIF(V.BDCODPROD IS NULL, '', TRIM(SUBSTRING(REPLACE(COALESCE(V.BDDESCPROD, ''), '|', '') FROM 1 FOR 255))),
-                   TRIM(U.BDAPEUNIMED)
+                   CAST(IIF(COALESCE(P.BDVLRII, 0) > 0 AND :WIIDOC, P.BDVLRII, 0) AS NUMERIC(18, 4))
               FROM OKA_EMP_TMOVPROENT P
               LEFT JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM
-              LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = :E AND V.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60))
-              LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
              WHERE :WDIR = 0 AND P.BDCODEMP = :E AND P.BDCHAVE = :WCHAVE
             UNION ALL
             SELECT P.BDORDEM, P.BDORDEMPRO, P.BDCODPROD,
@@ -610,20 +606,15 @@ BEGIN
                    P.BDFCPRETIDO,
                    IIF(COALESCE(P.BDVLRIPI, 0) = 0 AND COALESCE(P.BDVLRITEM, 0) <= COALESCE(P.BDVLRORIGINALITEM, P.BDVLRITEM, 0),
                        COALESCE(P.BDVLRORIGINALIPI, 0), 0),
-                   CAST(0 AS NUMERIC(18, 4)),
-                   NULLIF(TRIM(V.BDCODSAIDA), ''), V.BDCODSAIDA,
-                   IIF(V.BDCODPROD IS NULL, '', TRIM(SUBSTRING(REPLACE(COALESCE(V.BDDESCPROD, ''), '|', '') FROM 1 FOR 255))),
-                   TRIM(U.BDAPEUNIMED)
+                   CAST(0 AS NUMERIC(18, 4))
               FROM OKA_EMP_TMOVPROSAI P
               LEFT JOIN OKA_EMP_TMOVSAIITENS I ON I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM
-              LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = :E AND V.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60))
-              LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
              WHERE :WDIR = 1 AND P.BDCODEMP = :E AND P.BDCHAVE = :WCHAVE
              ORDER BY 1, 2
               INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_QTD, :L_VLITEM, :L_VLDESC, :L_MOVFIS, :L_CST, :L_NAT, :L_BC,
                    :L_ALIQ, :L_ICMS, :L_BCST, :L_ALIQST, :L_ST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_IPI, :L_CSTPIS,
                    :L_BCPIS, :L_ALIQPIS, :L_PIS, :L_CSTCOF, :L_BCCOF, :L_ALIQCOF, :L_COF, :L_ABAT, :L_FAT, :L_FRT,
-                   :L_SEG, :L_DESP, :L_RED, :L_OBS, :L_FCPST, :L_IPINAOREC, :L_IINOVALOR, :WCODITEM, :WCODSAIDA, :WDESCR, :WUNID
+                   :L_SEG, :L_DESP, :L_RED, :L_OBS, :L_FCPST, :L_IPINAOREC, :L_IINOVALOR
         DO
         BEGIN
           -- An entry's line of goods whose ICMS was charged before by substitution: its ST counts in
@@ -652,26 +643,21 @@ BEGIN
           WPIS = WPIS + COALESCE(L_PIS, 0);
           WCOF = WCOF + COALESCE(L_COF, 0);
           WNUMITEM = WNUMITEM + 1;
-          IF (L_PROD IS NOT NULL) THEN
-            WDESCR = COALESCE(WDESCR, '');
-          ELSE IF (WVALIDA) THEN
+          IF (L_PROD IS NULL AND WVALIDA) THEN
           BEGIN
             WSEQINCO = WSEQINCO + 1;
             INSERT INTO TEXPORTACAO_SPED_INCO (BDID, BDSEQ, BDMOVIMENTO, BDCHAVE, BDORDEM, BDORDEMAUX, BDCODINCO, BDREG)
             VALUES (:A, :WSEQINCO, :WDIR, :WCHAVE, :L_ORDEM, :L_ORDEMPRO, 2, 'C170');
           END
-          IF (WCODITEM IS NULL AND L_PROD IS NOT NULL) THEN WCODITEM = CAST(L_PROD AS VARCHAR(60));
           -- A line under a conversion factor of its product is in the factor's unit (declared with the
-          -- factor's 0220); without one, or when the factor names no unit, in the product's.
+          -- factor's 0220): given in WUNID; without one, or when the factor names no unit, WUNID is null
+          -- and the line is in the product's unit.
+          WUNID = NULL;
           IF (L_FAT IS NOT NULL AND L_PROD IS NOT NULL) THEN
-          BEGIN
-            WUNIDFAT = NULL;
-            SELECT FIRST 1 TRIM(U.BDAPEUNIMED)
+            SELECT FIRST 1 NULLIF(TRIM(U.BDAPEUNIMED), '')
               FROM TFATCONV X JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = X.BDCODUNIMED
              WHERE X.BDCODEMP = :E AND X.BDCODPROD = :L_PROD AND X.BDCODFATCON = :L_FAT
-              INTO :WUNIDFAT;
-            IF (COALESCE(WUNIDFAT, '') <> '') THEN WUNID = WUNIDFAT;
-          END
+              INTO :WUNID;
           -- The item's nature of operation, when registered (declared in 0400).
           IF (NOT K_NATOK OR L_NAT IS DISTINCT FROM K_NAT) THEN
           BEGIN
@@ -743,7 +729,7 @@ BEGIN
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODNAT, BDCODPROD, BDPRODSER, BDCODFATCON, BDCHAVE)
           VALUES (:A, :WSEQ, 'C170', :WCODNAT, :L_PROD, '0', :L_FAT, :WCHAVE);
           BDSEQ = WSEQ; BDREG = 'C170'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = WCODNAT;
-          BDCODPROD = L_PROD; BDPRODSER = '0'; BDCODFATCON = L_FAT; BDCODSAIDA = WCODSAIDA;
+          BDCODPROD = L_PROD; BDPRODSER = '0'; BDCODFATCON = L_FAT; BDCODSAIDA = NULL;
           SUSPEND;
         END
       END

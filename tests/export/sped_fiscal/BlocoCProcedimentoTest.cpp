@@ -401,7 +401,8 @@ TEST_F(BlocoCProcedimento, LineUnderAConversionFactorIsInTheFactorsUnit) {
 TEST_F(BlocoCProcedimento, LinesComeAsProducedNumberedInFileOrderEachWithItsRowWithoutText) {
   // An entry with three product lines, the second of a product registered without exit code. The
   // procedure gives its C170 lines before the C100 that sums them, the C100 numbered
-  // before them; each line leaves its row with the register and the codes and without the text.
+  // before them, each C170 with its product (the export reads the product's registry once per
+  // product); each line leaves its row with the register and the codes and without the text.
   // The file has the C100 first and the product without exit code under its own code, declared in
   // 0200.
   teste::TCenarioLivros c(FBanco.Conexao());
@@ -433,21 +434,21 @@ TEST_F(BlocoCProcedimento, LinesComeAsProducedNumberedInFileOrderEachWithItsRowW
     }
   }
   std::vector<int> wNumeros;
-  std::vector<std::string> wRegistros, wSaidas;
+  std::vector<std::string> wRegistros, wProdutos;
   wCon.StartTransaction();
-  wCon.PercorreSQL("SELECT BDSEQ, BDREG, BDCODSAIDA FROM SP_EXPORTA_BLOCOC(" + std::to_string(e) +
+  wCon.PercorreSQL("SELECT BDSEQ, BDREG, BDCODPROD FROM SP_EXPORTA_BLOCOC(" + std::to_string(e) +
                        ", DATE '2024-03-01', DATE '2024-03-31', NULL, 'False', 'RUN-TESTE', 'FALSE', 0, 1, 'FALSE')",
                    [&](const std::vector<Variant>& v) {
                      wNumeros.push_back(v[0].AsInteger());
                      wRegistros.push_back(v[1].AsString());
-                     wSaidas.push_back(v[2].IsNull() ? "(nulo)" : v[2].AsString());
+                     wProdutos.push_back(v[2].IsNull() ? "(nulo)" : v[2].AsString());
                    });
   const auto wLinhas = wCon.ConsultaSQL(
       "SELECT BDSEQ, BDREG, BDLINHA, BDCODPROD FROM TEXPORTACAO_SPED WHERE BDID = 'RUN-TESTE' ORDER BY BDSEQ");
   wCon.Rollback();
   EXPECT_EQ(wNumeros, (std::vector<int>{2, 3, 4, 1, 5}));
   EXPECT_EQ(wRegistros, (std::vector<std::string>{"C170", "C170", "C170", "C100", "C190"}));
-  EXPECT_EQ(wSaidas, (std::vector<std::string>{"P2", "(nulo)", "P2", "(nulo)", "(nulo)"}));
+  EXPECT_EQ(wProdutos, (std::vector<std::string>{"2", "7", "2", "(nulo)", "(nulo)"}));
   ASSERT_EQ(wLinhas.size(), 5u);
   std::vector<std::string> wTabela;
   for (const auto& l : wLinhas)
