@@ -22,6 +22,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
@@ -476,6 +477,65 @@ TEST_F(BlocoCProcedimento, LinesComeAsProducedNumberedInFileOrderEachWithItsRowW
   EXPECT_TRUE(teste::VinculosTemDono(wCon));
   const auto wOrfaos = teste::OrfaosDocumentos(wCon);
   EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+}
+
+TEST_F(BlocoCProcedimento, LinesOfAnEntryAndOfAnExitComeInItemAndLineOrderWhateverOrderTheyWereSaved) {
+  // An entry and an exit (model 01, the exit with C170 asked for the company's own documents), each
+  // with three product lines saved out of order through the lines' managers: each document's C170
+  // come numbered in item and line order with their products, the exit's after the entry's.
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wEntrada = teste::TCenarioLivros::DocumentoPadrao();
+  wEntrada.Modelo = 1;
+  c.Grava(wEntrada);
+  auto wSaida = teste::TCenarioLivros::SaidaPadrao();
+  wSaida.Modelo = 1;
+  c.Grava(wSaida);
+  const int e = teste::TCenarioLivros::cEmpresa;
+  Parametros(e);
+  auto& wCon = FBanco.Conexao();
+  struct TLinha {
+    int Ordem, OrdemPro, Prod;
+  };
+  const std::vector<TLinha> wLinhas{{2, 1, 4}, {1, 2, 3}, {1, 1, 2}};
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TMOVPROENTMGR::CreateMGR(&wDono, true, false, false);
+    m->CommandText("select * from OKA_EMP_TMOVPROENT where 1 = 0");
+    for (const TLinha& l : wLinhas) {
+      m->Append();
+      m->FN("BDCODEMP").SetAsInteger(e);
+      m->FN("BDCHAVE").SetAsInteger(wEntrada.Chave);
+      m->FN("BDORDEM").SetAsInteger(l.Ordem);
+      m->FN("BDORDEMPRO").SetAsInteger(l.OrdemPro);
+      m->FN("BDCODPROD").SetAsInteger(l.Prod);
+      m->FN("BDQTDITEM").SetAsFloat(1);
+      m->FN("BDVLRITEM").SetAsCurrency(Currency(100));
+      m->Post();
+    }
+    auto* s = TOKA_EMP_TMOVPROSAIMGR::CreateMGR(&wDono, true, false, false, false);
+    s->CommandText("select * from OKA_EMP_TMOVPROSAI where 1 = 0");
+    for (const TLinha& l : wLinhas) {
+      s->Append();
+      s->FN("BDCODEMP").SetAsInteger(e);
+      s->FN("BDCHAVE").SetAsInteger(wSaida.Chave);
+      s->FN("BDORDEM").SetAsInteger(l.Ordem);
+      s->FN("BDORDEMPRO").SetAsInteger(l.OrdemPro);
+      s->FN("BDCODPROD").SetAsInteger(10 + l.Prod);
+      s->FN("BDQTDITEM").SetAsFloat(1);
+      s->FN("BDVLRITEM").SetAsCurrency(Currency(100));
+      s->Post();
+    }
+  }
+  std::vector<std::string> w;
+  wCon.StartTransaction();
+  wCon.PercorreSQL("SELECT BDSEQ, BDREG, WNUMITEM, BDCODPROD FROM SP_EXPORTA_BLOCOC(" + std::to_string(e) +
+                       ", DATE '2024-03-01', DATE '2024-03-31', NULL, 'False', 'RUN-ORDEM', 'FALSE', 0, 1, 'TRUE')",
+                   [&](const std::vector<Variant>& v) {
+                     if (Trim(v[1].AsString()) == "C170")
+                       w.push_back(v[0].AsString() + " " + v[2].AsString() + " " + v[3].AsString());
+                   });
+  wCon.Rollback();
+  EXPECT_EQ(w, (std::vector<std::string>{"2 1 2", "3 2 3", "4 3 4", "7 1 12", "8 2 13", "9 3 14"}));
 }
 
 TEST_F(BlocoCProcedimento, C170FieldsAreRoundedAndCleanedAsTheLayoutWritesThem) {
