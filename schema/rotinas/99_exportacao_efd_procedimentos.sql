@@ -3,8 +3,8 @@
 -- produces, numbered in file order (BDSEQ), with the codes the line names; problems, under the
 -- validate option only, go to TEXPORTACAO_SPED_INCO against TINCONSISTENCIAS_SPED. Block C is
 -- selected from: it gives each line (its number, register, text and the codes it names) as it
--- produces it, a C170 as its values without the text (the export writes it), and its rows keep the
--- register and the codes without the text. Block C writes
+-- produces it, a C100, C101, C170 and C190 as its values without the text (the export writes it), and
+-- its rows keep the register and the codes without the text. Block C writes
 -- the C100 family of the goods documents (models 01, 04, 55 and 65) of the period, entries first,
 -- each document by date, number and key, an exit's C101 after its C100; C170 of documents the company issued only with C 'TRUE';
 -- then, under profile A, the C350 family of the company's consumer sales notes (model 02).
@@ -329,7 +329,8 @@ END^
 -- number, T3 series, D1 issue and D2 entry or exit date, V1..V16 the amounts in the order of the line
 -- (a cancelled, denied or unused number: N1..N4 and T1..T3 only); the participant in BDCODTER.
 -- C190: T3 the CST text, N1 CFOP, V1 rate, V2 operation value, V3 and V4 ICMS base and value, V5 and
--- V6 ST base and value, V7 reduction, V8 IPI, T1 the observation's code as written. The others have
+-- V6 ST base and value, V7 reduction, V8 IPI, T1 the observation's code as written. C101: V1 to V3
+-- the shares of the destination's poverty fund, the destination's and the origin's ICMS. The others have
 -- their line in BDLINHA (at most a few hundred characters; a wider column made every row of a large
 -- period much longer to hand over).
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30),
@@ -579,12 +580,11 @@ BEGIN
           (COALESCE(WFCPDEST, 0) > 0 OR COALESCE(WICMSDEST, 0) > 0 OR COALESCE(WICMSREM, 0) > 0)) THEN
       BEGIN
         WSEQ = WSEQ + 1;
-        WLINHA = '|C101|' || SPED_VALOR(WFCPDEST, 2) || '|' || SPED_VALOR(WICMSDEST, 2) || '|' ||
-                 SPED_VALOR(WICMSREM, 2) || '|';
         INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCHAVE)
         VALUES (:A, :WSEQ, 'C101', :WCHAVE);
-        BDSEQ = WSEQ; BDREG = 'C101'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
+        BDSEQ = WSEQ; BDREG = 'C101'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
         BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+        V1 = WFCPDEST; V2 = WICMSDEST; V3 = WICMSREM;
         SUSPEND;
       END
       WQTDLINHAS = 0;

@@ -134,8 +134,8 @@ std::string LinhaC170(const std::vector<Variant>& v, size_t prPrimeira, const TP
   return prAbatimento ? arquivo::Linha(r, w) : arquivo::Linha(r.Primeiros(r.Campos.size() - 1), w.first(w.size() - 1));
 }
 
-// The values of a C100 or a C190 from the block C procedure (columns from prPrimeira on, in the order
-// of its select list: N1..N6, T1..T3, D1, D2, V1..V16).
+// The values of a C100, a C101 or a C190 from the block C procedure (columns from prPrimeira on, in
+// the order of its select list: N1..N6, T1..T3, D1, D2, V1..V16).
 struct TValoresDocumento {
   const std::vector<Variant>& v;
   size_t Primeira;
@@ -186,6 +186,13 @@ std::string LinhaC190(const std::vector<Variant>& prLinha, size_t prPrimeira) {
   const auto Q = &arquivo::TValorCampo::QuatroCasas;
   return arquivo::Linha(efd_icms_ipi::cC190, {Texto(d.T(3)), Inteiro(d.N(1)), Q(d.V(1)), Q(d.V(2)), Q(d.V(3)),
                                               Q(d.V(4)), Q(d.V(5)), Q(d.V(6)), Q(d.V(7)), Q(d.V(8)), Texto(d.T(1))});
+}
+
+// The C101 of a document: the interstate shares of a sale to a final consumer outside the ICMS.
+std::string LinhaC101(const std::vector<Variant>& prLinha, size_t prPrimeira) {
+  const TValoresDocumento d{prLinha, prPrimeira};
+  const auto Q = &arquivo::TValorCampo::QuatroCasas;
+  return arquivo::Linha(efd_icms_ipi::cC101, {Q(d.V(1)), Q(d.V(2)), Q(d.V(3))});
 }
 
 }  // namespace uExportacaoSpedDBMGR_
@@ -705,7 +712,7 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
         const int wSeq = v[0].AsInteger();
         TLinha l{Texto(v[1]), Texto(v[2]), v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
         if (v[2].IsNull()) {
-          // (the values of a C100 and a C190 come after the C170's)
+          // (the values of a C100, a C101 and a C190 come after the C170's)
           const std::string wReg = Trim(l.Reg);
           if (wReg == "C170") {
             const TProdutoC170* p = nullptr;
@@ -720,6 +727,7 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
           }
           else if (wReg == "C100") l.Texto = LinhaC100(v, 40, l.CodTer);
           else if (wReg == "C190") l.Texto = LinhaC190(v, 40);
+          else if (wReg == "C101") l.Texto = LinhaC101(v, 40);
         }
         if (wSeq != wProxima) {
           wEsperando.emplace(wSeq, std::move(l));
