@@ -1259,7 +1259,8 @@ bool TImportacaoSintegraMgr::NotaGravada(const TNota& prNota, bool prEntrada) {
     q.Literal(wSerie);
     q << " AND L.BDNUMDOCINI = ";
     q.Literal(IntToStr(prNota.FNrDocIni));
-    q << " AND (L.BDDATAEMISSAO = ";
+    // The date outside the exits' index by company and date: the number's index finds the note.
+    q << " AND (L.BDDATAEMISSAO + 0 = ";
     q.Data(prNota.FDataEmissao);
     if (prEntrada) {
       q << " OR L.BDDATAENTRADAENT = ";
