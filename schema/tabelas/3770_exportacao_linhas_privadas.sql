@@ -6,11 +6,11 @@
 -- next export of either kind); as tables private to the connection their rows never reach the
 -- shared pages, and a killed run's rows go with its connection.
 --
--- A table cannot become private in place: each is dropped and made again, with the same columns,
--- key and index. In a database made before, the procedures that name them (and whatever calls those)
+-- A table cannot become private in place: each is made again, with the same columns, key and
+-- index. In a database made before, the procedures that name them (and whatever calls those)
 -- are dropped first, pass after pass until none is left to drop; the routines are all made again
--- right after the table files, as at every update. The rows dropped with the tables are leftovers
--- of killed runs only: the update cannot run while an export holds the tables.
+-- right after the table files, as at every update. With no export running, the rows the tables
+-- held are leftovers of killed runs, and go with them.
 SET TERM ^ ;
 EXECUTE BLOCK AS
   DECLARE wNome VARCHAR(63);
@@ -44,10 +44,8 @@ BEGIN
 END^
 SET TERM ; ^
 
-DROP TABLE TEXPORTACAO_SPED;
-DROP TABLE TEXPORTACAO_SPED_INCO;
-
-CREATE GLOBAL TEMPORARY TABLE TEXPORTACAO_SPED (
+-- RECREATE: an update stopped halfway through this file runs it again whole.
+RECREATE GLOBAL TEMPORARY TABLE TEXPORTACAO_SPED (
   BDID VARCHAR(30) NOT NULL,
   BDSEQ INTEGER NOT NULL,
   BDREG VARCHAR(4) NOT NULL,
@@ -82,7 +80,7 @@ CREATE GLOBAL TEMPORARY TABLE TEXPORTACAO_SPED (
 ) ON COMMIT PRESERVE ROWS;
 CREATE INDEX IX_TEXPORTACAO_SPED_FAMILIA ON TEXPORTACAO_SPED (BDID, BDCODEMP, BDFAMILIA, BDSEQ);
 
-CREATE GLOBAL TEMPORARY TABLE TEXPORTACAO_SPED_INCO (
+RECREATE GLOBAL TEMPORARY TABLE TEXPORTACAO_SPED_INCO (
   BDID VARCHAR(30) NOT NULL,
   BDSEQ INTEGER NOT NULL,
   BDMOVIMENTO INTEGER,
