@@ -10,7 +10,8 @@
 // and written to a file; C, the same plus the narrow row the export keeps of each line. The floor's
 // seconds over the export's for the same month are printed as the ratios, by the clock and by the processor
 // seconds of each (the database runs in the process: on a shared machine the second tells the work
-// apart from the waits).
+// apart from the waits). The narrow rows the export and floor C remove are collected by a reading
+// after each, out of both times (printed apart), so that no run pays for another's.
 //
 //   escrita_bench_exportacao_efd [product lines of the first month] [database file]
 //
@@ -93,6 +94,7 @@ struct TMedida {
   double Segundos = 0, Cpu = 0, MemoriaAntes = 0, MemoriaDepois = 0;
   long Linhas = 0, C170 = 0;
   unsigned long long Hash = 1469598103934665603ULL;  // FNV-1a of the file's bytes
+  double Coleta = 0;  // the reading after the run that collects its removed rows
 };
 
 TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
@@ -139,8 +141,11 @@ TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
     if (l.rfind("|C170|", 0) == 0) ++w.C170;
   }
   fs::remove(wArquivo);
+  // (this reading also collects the run's removed rows, if any are left: out of the export's time)
+  const auto t0 = std::chrono::steady_clock::now();
   if (c.ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64() != 0)
     throw Exception("Linhas da execução ficaram na tabela de exportação.");
+  w.Coleta = Segundos(t0);
   return w;
 }
 
@@ -157,7 +162,13 @@ bench::TPisoEfd Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
       "LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = C.BDCODUNIMED "
       "WHERE H.BDCODEMP = 1 AND H.BDDATAENTRADAENT BETWEEN DATE '" + wMes + "-01' AND DATEADD(-1 DAY TO DATEADD(1 MONTH TO DATE '" +
       wMes + "-01')) ORDER BY H.BDDATAENTRADAENT, H.BDCHAVE, P.BDORDEM, P.BDORDEMPRO";
-  return bench::PisoLinhasEfd(c, wSQL, prPasta / "piso.txt", [](size_t k) { return k == 4 || k >= 6; });
+  bench::TPisoEfd w = bench::PisoLinhasEfd(c, wSQL, prPasta / "piso.txt", [](size_t k) { return k == 4 || k >= 6; });
+  // The narrow rows floor C removed are collected here by a reading, out of the floor's time, and not
+  // by the next export's start (which reads the table for the rows of killed runs).
+  const auto t0 = std::chrono::steady_clock::now();
+  c.ValorSQL("select count(*) from TEXPORTACAO_SPED");
+  std::printf("  coleta das linhas estreitas removidas pelo piso C (fora do tempo do piso): %.2f s\n", Segundos(t0));
+  return w;
 }
 
 void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto) {
@@ -165,6 +176,7 @@ void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto) {
               "memória %.1f -> %.1f MB, resumo do arquivo %016llx\n",
               prTitulo, prLinhasProduto, w.Linhas, w.Segundos, w.Cpu, w.Linhas / w.Segundos, w.MemoriaAntes,
               w.MemoriaDepois, w.Hash);
+  std::printf("  coleta das linhas da execução removidas (fora do tempo da exportação): %.2f s\n", w.Coleta);
   if (w.C170 != prLinhasProduto)
     throw Exception("O arquivo tem " + std::to_string(w.C170) + " C170 para " + std::to_string(prLinhasProduto) +
                     " linhas de produto.");
