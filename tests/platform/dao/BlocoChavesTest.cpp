@@ -35,3 +35,27 @@ TEST(BlocoChaves, EachBlockIsAboveWhatWasStoredSinceThePreviousOneAndATableCreat
   EXPECT_EQ(ReservaBlocoChaves(c, "GEN_TESTE_BLOCO", wTabela, 1, 1), 302);
   EXPECT_EQ(ReservaBlocoChaves(c, "GEN_TESTE_BLOCO", wTabela, 2, 1), 5001);
 }
+
+// A stored key inside the block just reserved: the block goes just above it, the keys one step each
+// would give (none of the first step's keys above the stored one is spent), whatever its size.
+TEST(BlocoChaves, ABlockAStoredKeyFallsInGoesJustAboveIt) {
+  struct TCaso {
+    int64_t Armazenada;  // above the sequence's value
+    int64_t Quantidade;
+    int64_t Ultima;      // above the sequence's value
+  };
+  const TCaso cCasos[] = {{1, 1, 2}, {2, 4, 6}, {4, 4, 8}, {9, 4, 13}};
+  for (const TCaso& k : cCasos) {
+    teste::TBancoTeste wBanco;
+    TConexaoBanco& c = wBanco.Conexao();
+    c.ExecSQL("CREATE SEQUENCE GEN_TESTE_BLOCO");
+    c.ExecSQL("CREATE TABLE TESTE_BLOCO (BDCHAVE INTEGER NOT NULL PRIMARY KEY)");
+    const TTabelaChave wTabela{"TESTE_BLOCO", "BDCHAVE", ""};
+    const int64_t S = ReservaBlocoChaves(c, "GEN_TESTE_BLOCO", wTabela, 0, 5);
+    c.ExecSQL("INSERT INTO TESTE_BLOCO (BDCHAVE) VALUES (" + std::to_string(S + k.Armazenada) + ")");
+    EXPECT_EQ(ReservaBlocoChaves(c, "GEN_TESTE_BLOCO", wTabela, 0, k.Quantidade) - S, k.Ultima)
+        << "armazenada " << k.Armazenada << ", quantidade " << k.Quantidade;
+    // The next key follows the block.
+    EXPECT_EQ(ReservaBlocoChaves(c, "GEN_TESTE_BLOCO", wTabela, 0, 1) - S, k.Ultima + 1);
+  }
+}

@@ -69,10 +69,15 @@ int64_t ReservaBlocoChaves(TConexaoBanco& prConexao, const std::string& prSequen
     wMax.Identificador(prTabela.CampoEmpresa) << " = " << prEmpresa;
   }
   const int64_t wArmazenada = prConexao.ValorSQL(wMax.Texto()).AsInt64Def();
-  // GEN_ID reserves the whole increment for this call; the block is its top n keys, all above
-  // the highest stored key whatever other connections took in between.
-  const int64_t wIncremento = std::max<int64_t>(n, wArmazenada + n - wMaior);
-  return prConexao.GenId(prSequencia, wIncremento);
+  if (wArmazenada < wMaior - n + 1) return wMaior;
+  // The block goes just above the highest stored key, as keys taken one at a time would: its keys
+  // up to wMaior came with the step above, the rest come with this one. GEN_ID reserves the whole
+  // increment for this call; when another connection took keys between the two steps, the block is
+  // the top n keys of one more step (all above the highest stored key).
+  const int64_t wIncremento = wArmazenada + n - wMaior;
+  const int64_t wUltima = prConexao.GenId(prSequencia, wIncremento);
+  if (wIncremento >= n || wUltima == wMaior + wIncremento) return wUltima;
+  return prConexao.GenId(prSequencia, n);
 }
 
 }  // namespace escrita

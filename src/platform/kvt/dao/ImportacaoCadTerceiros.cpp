@@ -335,6 +335,26 @@ int TImportacaoCadTerceiros::CodigoUF(int prCodCid) {
   return u;
 }
 
+void TImportacaoCadTerceiros::ReservaCodigos(int prQuantidade) {
+  FReservados = TCodigosReservados();
+  if (!FDAOTerceiro || prQuantidade < 1) return;
+  TConexaoBanco& c = FDAOTerceiro->Conexao();
+  FReservados.Conexao = &c;
+  FReservados.Abertura = c.Abertura();
+  FReservados.Ultimo = ReservaBlocoChaves(c, "GEN_CHAVE_TERCEIRO", {"TTERCEIRO", "BDCODTER", ""}, 0, prQuantidade);
+  FReservados.Proximo = FReservados.Ultimo - prQuantidade + 1;
+}
+
+int TImportacaoCadTerceiros::CodigoNovo(TDAOFactory& prRegistro) {
+  const TConexaoBanco& c = prRegistro.Conexao();
+  if (FReservados.Conexao == &c && FReservados.Abertura == c.Abertura())
+    while (FReservados.Proximo <= FReservados.Ultimo) {
+      const int wCodigo = static_cast<int>(FReservados.Proximo++);
+      if (!prRegistro.SearchKey("BDCODTER", {Variant(wCodigo)})) return wCodigo;
+    }
+  return CodigoNovoParticipante(prRegistro);
+}
+
 int TImportacaoCadTerceiros::SetRegistro() {
   TDAOFactory* t = FDAOTerceiro;
   if (!t) return 0;
@@ -360,7 +380,7 @@ int TImportacaoCadTerceiros::SetRegistro() {
     const std::string wIETer = Trim(TDAOFactory::CampoTexto(t, "BDIETER"));
     if (wIE == "ISENTO" || wIETer.empty() || wIETer == wIE) return t->FieldByName("BDCODTER").AsInteger();
   }
-  const int wCodigo = CodigoNovoParticipante(*t);
+  const int wCodigo = CodigoNovo(*t);
   const int wCid = CidadeDoNome();
   const int wPais = PaisDoNome();
   // The state of the document's address, else the state of its city.

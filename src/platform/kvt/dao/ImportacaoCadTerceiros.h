@@ -105,6 +105,13 @@ public:
   int SetRegistro();
   // No document, state "EX" and a name.
   bool Estrangeiro() const;
+  // Reserves in one step of the participants' sequence the codes of the next prQuantidade
+  // participants this writer registers, for this run (one opening of the registry's connection):
+  // given out in the order they are registered, the codes one step per participant would give
+  // when no other hand takes codes meanwhile, and distinct from theirs when one does. Beyond them
+  // (or in another run) each new participant takes one step again. A code the registry holds in
+  // memory is passed over.
+  void ReservaCodigos(int prQuantidade);
 
   const std::string& GetCNPJ() const { return FCNPJ; }
   // The registration as registered: trimmed, "ISENTO" when none.
@@ -136,6 +143,13 @@ private:
     std::map<int, int> UFsCidade;
   } FRespostas;
   TRespostasRegistro& Respostas(const TConexaoBanco& prConexao);
+  // The codes ReservaCodigos reserved and not given out yet (Proximo to Ultimo).
+  struct TCodigosReservados {
+    const TConexaoBanco* Conexao = nullptr;
+    uint64_t Abertura = 0;
+    int64_t Proximo = 1, Ultimo = 0;
+  } FReservados;
+  int CodigoNovo(TDAOFactory& prRegistro);
 };
 
 }  // namespace escrita
