@@ -1946,6 +1946,7 @@ void TImportacaoSintegraMgr::IndexaTransportes() {
   FLinhas71DoTransporte.clear();
   FLinhas77DaNota.clear();
   FDocumentosAbertos.clear();
+  FCabecalhosDoDocumento.clear();
   FLinhaLida7177.assign(FLinhas.size(), false);
   for (size_t i = 0; i < FLinhas.size(); ++i) {
     const std::string& l = FLinhas[i];
@@ -1986,7 +1987,24 @@ void TImportacaoSintegraMgr::SetRegistro70(const std::string& prLinha) {
     FIndice = wIndice;
     FTipoRegistro = wTipo;
   }
+  QuebraAliquotasDocumento("70|" + wChave);
   CheckWriteLancamentoSaida(false);
+}
+
+void TImportacaoSintegraMgr::AnotaCabecalhoDocumento(const std::string& prDocumento, int prMovimento, int prChave) {
+  std::vector<std::pair<int, int>>& v = FCabecalhosDoDocumento[prDocumento];
+  const std::pair<int, int> c{prMovimento, prChave};
+  if (std::find(v.begin(), v.end(), c) == v.end()) v.push_back(c);
+}
+
+void TImportacaoSintegraMgr::QuebraAliquotasDocumento(const std::string& prDocumento) {
+  const auto it = FCabecalhosDoDocumento.find(prDocumento);
+  if (it == FCabecalhosDoDocumento.end()) return;
+  const std::vector<std::pair<int, int>> wCabecalhos = std::move(it->second);
+  FCabecalhosDoDocumento.erase(it);
+  // Nothing of the file changes the document any more: its items are broken down by rate now, each
+  // rate its own row, whatever the place of the document in the file.
+  for (const auto& [wMov, wChave] : wCabecalhos) QuebraAliquotasNota(wMov, wChave);
 }
 
 void TImportacaoSintegraMgr::SetLinhaRegistro70(const std::string& prLinha) {
@@ -2010,6 +2028,7 @@ void TImportacaoSintegraMgr::SetLinhaRegistro70(const std::string& prLinha) {
   if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
   const int wChave = SetCabecalhoNota(r, wEntrada, GetCampoTXT(prLinha, 31, 38));
   if (wChave <= 0) return;
+  AnotaCabecalhoDocumento("70|" + ChaveTransporte(prLinha), wEntrada ? 0 : 1, wChave);
   // The exit's transport complement, once a document: its freight mode.
   if (!wEntrada && GetCheckBoxChecked(FEditckCTE) && FTransporteDAO && wFrete > 0 &&
       !FTransporteDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChave)})) {
@@ -2175,6 +2194,7 @@ void TImportacaoSintegraMgr::SetRegistro76(const std::string& prLinha) {
     FIndice = wIndice;
     FTipoRegistro = wTipo;
   }
+  QuebraAliquotasDocumento("76|" + wChave);
   CheckWriteLancamentoSaida(false);
 }
 
@@ -2199,6 +2219,7 @@ void TImportacaoSintegraMgr::SetLinhasRegistro76(const std::string& prLinha) {
   if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
   const int wChave = SetCabecalhoNota(r, wEntrada, GetCampoTXT(prLinha, 52, 59));
   if (wChave <= 0) return;
+  AnotaCabecalhoDocumento("76|" + ChaveComunicacao(prLinha), wEntrada ? 0 : 1, wChave);
   if (!wEntrada) FNotasRegistro76.emplace(r.FModelo + "|" + r.FSerie + "|" + IntToStr(r.FNrDocIni), wChave);
   auto wNota = [&](const std::string& l) {
     return GetCampoTXT(l, 52, 59) + "|" + GetCampoTXT(l, 37, 46) + "|" + GetCampoTXT(l, 33, 36) + "|" + GetCampoTXT(l, 47, 50) +

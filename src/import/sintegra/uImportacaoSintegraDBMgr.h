@@ -301,6 +301,12 @@ private:
   std::unordered_map<std::string, std::vector<int>> FLinhas71DoTransporte, FLinhas77DaNota;
   std::vector<bool> FLinhaLida7177;
   std::unordered_set<std::string> FDocumentosAbertos;
+  // The headers (movement 0 entry, 1 exit; key) each open document's lines wrote: at its completion
+  // their items are broken down by ICMS rate, as a register 50 note's are, and what the writer
+  // gathered for them is let go.
+  std::unordered_map<std::string, std::vector<std::pair<int, int>>> FCabecalhosDoDocumento;
+  void AnotaCabecalhoDocumento(const std::string& prDocumento, int prMovimento, int prChave);
+  void QuebraAliquotasDocumento(const std::string& prDocumento);
   void SetRegistro70(const std::string& prLinha);
   void SetLinhaRegistro70(const std::string& prLinha);
   void SetItensRegistro70(const std::string& prLinha, int prChave, bool prEntrada);
