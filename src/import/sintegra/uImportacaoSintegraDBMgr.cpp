@@ -368,6 +368,7 @@ void TImportacaoSintegraMgr::LiberaLeitura() {
   wLibera(FNotasAbertas);
   wLibera(FListaTotais);
   wLibera(FNotasRegistro50);
+  wLibera(FNotasRegistro50Texto);
   wLibera(FNotasRegistro76);
   wLibera(FUltimaLinhaDoDocumento);
   wLibera(FLinhas71DoTransporte);
@@ -814,6 +815,7 @@ void TImportacaoSintegraMgr::Execute() {
   FListaRegistro50.clear();
   FListaRegistro50Texto.clear();
   FNotasRegistro50.clear();
+  FNotasRegistro50Texto.clear();
   FNotasRegistro76.clear();
   // Both running numbers of the inventory start at 0 each run (keys and links of one run).
   FSeqLancInventario = FOrdVincProInv = FInventarioQtdZero = 0;
@@ -1404,8 +1406,8 @@ int TImportacaoSintegraMgr::SetCabecalhoNota(const TNota& r, bool prEntrada, con
   const int wChaveLan = SetDadosLancamento(r, prEntrada);
   if (wChaveLan <= 0) return 0;
   if (wDAO->RecordCount() > wAntes) ++FNotasLidas;
-  FNotasRegistro50.emplace(ChaveNota(prEntrada, prData, r.FSerie, r.FNrDocIni, r.FCNPJ),
-                           std::make_pair(wChaveLan, TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(r.FModelo)));
+  AnotaNotaRegistro50(ChaveNota(prEntrada, prData, r.FSerie, r.FNrDocIni, r.FCNPJ), wChaveLan,
+                      TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(r.FModelo));
   return wChaveLan;
 }
 
@@ -1584,10 +1586,90 @@ std::string TImportacaoSintegraMgr::ChaveNota(bool prEntrada, const std::string&
          TiraTodosSinais(SetCNPJ_CPF(prDocumento));
 }
 
+bool TImportacaoSintegraMgr::CompactaChaveNota(const std::string& prChaveNota, TChaveNotaCompacta& prCompacta) {
+  prCompacta = TChaveNotaCompacta();
+  // Direction|date|series|number|document, as ChaveNota writes it.
+  std::string_view wCampos[5];
+  size_t wInicio = 0;
+  for (int i = 0; i < 5; ++i) {
+    const size_t wFim = i < 4 ? prChaveNota.find('|', wInicio) : prChaveNota.size();
+    if (wFim == std::string::npos) return false;
+    wCampos[i] = std::string_view(prChaveNota).substr(wInicio, wFim - wInicio);
+    wInicio = wFim + 1;
+  }
+  if (wCampos[4].find('|') != std::string_view::npos) return false;
+  if (wCampos[0] == "ENT") prCompacta.Entrada = 1;
+  else if (wCampos[0] != "SAI") return false;
+  // Digits as a number, their count beside it (leading zeros are part of the text).
+  auto wDigitos = [](std::string_view prTexto, size_t prMaximo, auto& prValor, uint8_t& prTamanho) {
+    if (prTexto.size() > prMaximo) return false;
+    uint64_t v = 0;
+    for (char c : prTexto) {
+      if (c < '0' || c > '9') return false;
+      v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    prValor = static_cast<std::decay_t<decltype(prValor)>>(v);
+    prTamanho = static_cast<uint8_t>(prTexto.size());
+    return true;
+  };
+  if (!wDigitos(wCampos[1], 9, prCompacta.Data, prCompacta.TamData) ||
+      !wDigitos(wCampos[4], 19, prCompacta.Documento, prCompacta.TamDocumento))
+    return false;
+  if (wCampos[2].size() > sizeof prCompacta.Serie) return false;
+  std::copy(wCampos[2].begin(), wCampos[2].end(), prCompacta.Serie);
+  prCompacta.TamSerie = static_cast<uint8_t>(wCampos[2].size());
+  // The number as IntToStr writes it: only a text it gives back the same packs.
+  const std::string wNumero(wCampos[3]);
+  if (wNumero.empty() || wNumero.size() > 11) return false;
+  long long n = 0;
+  try {
+    n = std::stoll(wNumero);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (n < INT32_MIN || n > INT32_MAX || std::to_string(n) != wNumero) return false;
+  prCompacta.Numero = static_cast<int32_t>(n);
+  return true;
+}
+
+size_t TImportacaoSintegraMgr::THashChaveNota::operator()(const TChaveNotaCompacta& k) const noexcept {
+  auto wMistura = [](uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ULL;
+    x ^= x >> 33;
+    return x;
+  };
+  uint32_t wSerie = 0;
+  for (size_t i = 0; i < sizeof k.Serie; ++i) wSerie = (wSerie << 8) | static_cast<unsigned char>(k.Serie[i]);
+  uint64_t h = wMistura(k.Documento ^ (static_cast<uint64_t>(k.TamDocumento) << 59));
+  h = wMistura(h ^ ((static_cast<uint64_t>(k.Data) << 32) | static_cast<uint32_t>(k.Numero)));
+  h = wMistura(h ^ ((static_cast<uint64_t>(wSerie) << 32) | (static_cast<uint64_t>(k.TamData) << 16) |
+                    (static_cast<uint64_t>(k.TamSerie) << 8) | k.Entrada));
+  return static_cast<size_t>(h);
+}
+
+void TImportacaoSintegraMgr::AnotaNotaRegistro50(const std::string& prChaveNota, int prChave, int prModelo) {
+  TChaveNotaCompacta c;
+  if (CompactaChaveNota(prChaveNota, c))
+    FNotasRegistro50.emplace(c, std::make_pair(prChave, prModelo));
+  else
+    FNotasRegistro50Texto.emplace(prChaveNota, std::make_pair(prChave, prModelo));
+}
+
 int TImportacaoSintegraMgr::ChaveNotaRegistro50(const std::string& prChaveNota, int prModelo) const {
-  const auto it = FNotasRegistro50.find(prChaveNota);
-  if (it == FNotasRegistro50.end() || (prModelo >= 0 && it->second.second != prModelo)) return 0;
-  return it->second.first;
+  const std::pair<int, int>* p = nullptr;
+  TChaveNotaCompacta c;
+  if (CompactaChaveNota(prChaveNota, c)) {
+    const auto it = FNotasRegistro50.find(c);
+    if (it != FNotasRegistro50.end()) p = &it->second;
+  } else {
+    const auto it = FNotasRegistro50Texto.find(prChaveNota);
+    if (it != FNotasRegistro50Texto.end()) p = &it->second;
+  }
+  if (!p || (prModelo >= 0 && p->second != prModelo)) return 0;
+  return p->first;
 }
 
 bool TImportacaoSintegraMgr::TemProdutosItem(int prChave, int prOrdem) const {
@@ -1947,6 +2029,7 @@ void TImportacaoSintegraMgr::IndexaTransportes() {
   FLinhas71DoTransporte.clear();
   FLinhas77DaNota.clear();
   FDocumentosAbertos.clear();
+  FCabecalhosDoDocumento.clear();
   FLinhaLida7177.assign(FLinhas.size(), false);
   for (size_t i = 0; i < FLinhas.size(); ++i) {
     const std::string& l = FLinhas[i];
@@ -1987,7 +2070,24 @@ void TImportacaoSintegraMgr::SetRegistro70(const std::string& prLinha) {
     FIndice = wIndice;
     FTipoRegistro = wTipo;
   }
+  QuebraAliquotasDocumento("70|" + wChave);
   CheckWriteLancamentoSaida(false);
+}
+
+void TImportacaoSintegraMgr::AnotaCabecalhoDocumento(const std::string& prDocumento, int prMovimento, int prChave) {
+  std::vector<std::pair<int, int>>& v = FCabecalhosDoDocumento[prDocumento];
+  const std::pair<int, int> c{prMovimento, prChave};
+  if (std::find(v.begin(), v.end(), c) == v.end()) v.push_back(c);
+}
+
+void TImportacaoSintegraMgr::QuebraAliquotasDocumento(const std::string& prDocumento) {
+  const auto it = FCabecalhosDoDocumento.find(prDocumento);
+  if (it == FCabecalhosDoDocumento.end()) return;
+  const std::vector<std::pair<int, int>> wCabecalhos = std::move(it->second);
+  FCabecalhosDoDocumento.erase(it);
+  // Nothing of the file changes the document any more: its items are broken down by rate now, each
+  // rate its own row, whatever the place of the document in the file.
+  for (const auto& [wMov, wChave] : wCabecalhos) QuebraAliquotasNota(wMov, wChave);
 }
 
 void TImportacaoSintegraMgr::SetLinhaRegistro70(const std::string& prLinha) {
@@ -2011,6 +2111,7 @@ void TImportacaoSintegraMgr::SetLinhaRegistro70(const std::string& prLinha) {
   if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
   const int wChave = SetCabecalhoNota(r, wEntrada, GetCampoTXT(prLinha, 31, 38));
   if (wChave <= 0) return;
+  AnotaCabecalhoDocumento("70|" + ChaveTransporte(prLinha), wEntrada ? 0 : 1, wChave);
   // The exit's transport complement, once a document: its freight mode.
   if (!wEntrada && GetCheckBoxChecked(FEditckCTE) && FTransporteDAO && wFrete > 0 &&
       !FTransporteDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChave)})) {
@@ -2176,6 +2277,7 @@ void TImportacaoSintegraMgr::SetRegistro76(const std::string& prLinha) {
     FIndice = wIndice;
     FTipoRegistro = wTipo;
   }
+  QuebraAliquotasDocumento("76|" + wChave);
   CheckWriteLancamentoSaida(false);
 }
 
@@ -2200,6 +2302,7 @@ void TImportacaoSintegraMgr::SetLinhasRegistro76(const std::string& prLinha) {
   if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
   const int wChave = SetCabecalhoNota(r, wEntrada, GetCampoTXT(prLinha, 52, 59));
   if (wChave <= 0) return;
+  AnotaCabecalhoDocumento("76|" + ChaveComunicacao(prLinha), wEntrada ? 0 : 1, wChave);
   if (!wEntrada) FNotasRegistro76.emplace(r.FModelo + "|" + r.FSerie + "|" + IntToStr(r.FNrDocIni), wChave);
   auto wNota = [&](const std::string& l) {
     return GetCampoTXT(l, 52, 59) + "|" + GetCampoTXT(l, 37, 46) + "|" + GetCampoTXT(l, 33, 36) + "|" + GetCampoTXT(l, 47, 50) +

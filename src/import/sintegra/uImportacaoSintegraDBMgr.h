@@ -301,6 +301,12 @@ private:
   std::unordered_map<std::string, std::vector<int>> FLinhas71DoTransporte, FLinhas77DaNota;
   std::vector<bool> FLinhaLida7177;
   std::unordered_set<std::string> FDocumentosAbertos;
+  // The headers (movement 0 entry, 1 exit; key) each open document's lines wrote: at its completion
+  // their items are broken down by ICMS rate, as a register 50 note's are, and what the writer
+  // gathered for them is let go.
+  std::unordered_map<std::string, std::vector<std::pair<int, int>>> FCabecalhosDoDocumento;
+  void AnotaCabecalhoDocumento(const std::string& prDocumento, int prMovimento, int prChave);
+  void QuebraAliquotasDocumento(const std::string& prDocumento);
   void SetRegistro70(const std::string& prLinha);
   void SetLinhaRegistro70(const std::string& prLinha);
   void SetItensRegistro70(const std::string& prLinha, int prChave, bool prEntrada);
@@ -529,8 +535,25 @@ private:
   void CarregaNotasDoPeriodo();
   // The registry's product of a file code (0: none), asked once a run.
   std::map<std::string, int> FProdutosCodigo;
-  // The notes register 50 wrote: their key (ChaveNota) to header key and model number.
-  std::map<std::string, std::pair<int, int>> FNotasRegistro50;
+  // The notes register 50 wrote: their key (ChaveNota) to header key and model number. A key is
+  // held packed in 24 bytes (the direction, the date's and the document's digits as numbers with
+  // their length, the series' bytes, the number); one that does not pack (a date or document not all
+  // digits, a series of more than four characters) is held as its text.
+  struct TChaveNotaCompacta {
+    uint64_t Documento = 0;
+    uint32_t Data = 0;
+    int32_t Numero = 0;
+    char Serie[4] = {};
+    uint8_t TamDocumento = 0, TamData = 0, TamSerie = 0, Entrada = 0;
+    bool operator==(const TChaveNotaCompacta&) const = default;
+  };
+  struct THashChaveNota {
+    size_t operator()(const TChaveNotaCompacta& prChave) const noexcept;
+  };
+  static bool CompactaChaveNota(const std::string& prChaveNota, TChaveNotaCompacta& prCompacta);
+  std::unordered_map<TChaveNotaCompacta, std::pair<int, int>, THashChaveNota> FNotasRegistro50;
+  std::map<std::string, std::pair<int, int>> FNotasRegistro50Texto;
+  void AnotaNotaRegistro50(const std::string& prChaveNota, int prChave, int prModelo);
   // The communication exits of register 76 by model, series and number (register 77 has no date).
   std::map<std::string, int> FNotasRegistro76;
   TDAOFactory* FTransporteDAO = nullptr;
