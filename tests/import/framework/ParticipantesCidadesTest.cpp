@@ -19,7 +19,7 @@ using namespace escrita;
 
 namespace ParticipantesCidadesTest_ {
 
-struct TParticipante {
+struct TParticipanteDoArquivo {
   const char* Doc;
   const char* Cidade;
   const char* UF;
@@ -28,7 +28,7 @@ struct TParticipante {
 
 // Cities by name and state (one with its accents dropped, one new to the registry, named twice in
 // two spellings), by national code alone, and a state without city.
-const TParticipante cParticipantes[] = {
+const TParticipanteDoArquivo cParticipantes[] = {
     {"11.222.333/0001-81", "SAO PAULO", "SP", 0},   {"22.333.444/0001-05", "Campinas", "SP", 0},
     {"33.444.555/0001-81", "CAMPINAS", "SP", 0},    {"44.555.666/0001-30", "SAO PAULO", "SP", 0},
     {"55.666.777/0001-75", "", "", 3304557},        {"66.777.888/0001-20", "", "RJ", 3304557},
@@ -55,7 +55,7 @@ protected:
     return e;
   }
   // Registers the participant and answers "document|city|state" of its staged row.
-  static std::string Registra(TExecucao& e, const TParticipante& p) {
+  static std::string Registra(TExecucao& e, const TParticipanteDoArquivo& p) {
     e.W->InicializaVariaveis();
     e.W->SetCNPJ(p.Doc);
     e.W->SetNome(std::string("CLIENTE ") + p.Doc);
