@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/uYKTypes.h"
@@ -476,10 +477,11 @@ public:
   bool FSemProdutoEnt = false, FSemProdutoSai = false;
   void CriaDAOIBSCBS();
   // The item order of the first line of each nature of a header, for the whole run: key the side
-  // ("ENT"/"SAI"), "|", the header key, ".", the line's bdCFOP (an own issue writes both sides of one
-  // note, whose header keys may be equal numbers).
-  std::map<std::string, int> FListaOrdensItem;
-  static std::string ChaveOrdemItem(bool prEntrada, int prChave, const std::string& prCFOP);
+  // (entry or exit), the header key and the line's bdCFOP trimmed (an own issue writes both sides of
+  // one note, whose header keys may be equal numbers).
+  using TChaveOrdemItem = std::tuple<bool, int, std::string>;
+  std::map<TChaveOrdemItem, int> FListaOrdensItem;
+  static TChaveOrdemItem ChaveOrdemItem(bool prEntrada, int prChave, const std::string& prCFOP);
   // One IBS/CBS row per row of the products dataset for the header just written, through the side's
   // IBS/CBS writer: ordered by the item order of its nature and a counter of the note's rows; a row
   // without classification code writes nothing (the counter still advances). Not for a header found

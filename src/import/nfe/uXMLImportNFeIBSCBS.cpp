@@ -19,8 +19,8 @@
 
 namespace escrita {
 
-std::string TXMLImportNFe::ChaveOrdemItem(bool prEntrada, int prChave, const std::string& prCFOP) {
-  return std::string(prEntrada ? "ENT|" : "SAI|") + std::to_string(prChave) + "." + Trim(prCFOP);
+TXMLImportNFe::TChaveOrdemItem TXMLImportNFe::ChaveOrdemItem(bool prEntrada, int prChave, const std::string& prCFOP) {
+  return {prEntrada, prChave, Trim(prCFOP)};
 }
 
 void TXMLImportNFe::CriaDAOIBSCBS() {

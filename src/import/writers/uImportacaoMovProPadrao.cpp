@@ -530,12 +530,8 @@ void TImportacaoMovProPadrao::SetDadosImpostoOriginal(bool prGravar) {
   if (FOrdemProOrigLay >= 0) R->SetORDEMPROORIGLay(FOrdemProOrigLay);
 }
 
-std::string TImportacaoMovProPadrao::ChaveOrdemMovPro(int prChave, int prOrdem) {
-  return std::to_string(prChave) + "." + std::to_string(prOrdem);
-}
-
 int TImportacaoMovProPadrao::GetOrdemMovPro(int prChave, int prOrdem) {
-  TOrdemProd& w = FListaOrdemProd[ChaveOrdemMovPro(prChave, prOrdem)];
+  TOrdemProd& w = FListaOrdemProd[{prChave, prOrdem}];
   w.Ordem = prOrdem;
   w.OrdemPro = w.OrdemPro < 1 ? 1 : w.OrdemPro + 1;
   return w.OrdemPro;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "import/framework/uImportacaoA170.h"
@@ -154,8 +155,7 @@ public:
   int GetOrdemMovPro(int prChave, int prOrdem);
   // Forgets the product orders of an item the run will not write lines to again (the item of a
   // Sintegra note written whole), so that what the run keeps does not grow with the file.
-  void EsqueceOrdemMovPro(int prChave, int prOrdem) { FListaOrdemProd.erase(ChaveOrdemMovPro(prChave, prOrdem)); }
-  static std::string ChaveOrdemMovPro(int prChave, int prOrdem);
+  void EsqueceOrdemMovPro(int prChave, int prOrdem) { FListaOrdemProd.erase({prChave, prOrdem}); }
   // The base writer never writes the ICMS CST: the side writers position their CST table.
   virtual bool GetSearchKeyTabCSTICMS() { return false; }
 
@@ -193,8 +193,6 @@ public:
   // ---- results of the last write ---------------------------------------------------------------
   int GetOrdemLay() const { return FOrdemLay; }
   int GetOrdemProLay() const { return FOrdemProLay; }
-  // The product order list: key "entry key.item order" -> orders of the item's last line.
-  const std::map<std::string, TOrdemProd>& GetListaOrdemProd() const { return FListaOrdemProd; }
   bool GetLevaICMSDesoneradoNoDesconto() const { return FLevaICMSDesoneradoNoDesconto; }
   Currency GetVLRITEMORIGINAL() const;
   static Currency VlrZ(Currency v) { return v > Currency(-1) ? v : Currency(); }
@@ -535,7 +533,7 @@ protected:
   Variant FTrocaCodProdVinc, FTrocaCodProd, FTrocaOrdVincPro;  // of the exchanged line
   int FOrdVincPro = 0, FCodEmpAnterior = 0;
   int FMetodoDifAliq = -1, FIndiceC195 = -1, FIndiceC595 = -1, FIndiceC177 = -1;
-  std::map<std::string, TOrdemProd> FListaOrdemProd;  // "key.item order" -> orders of the last line
+  std::map<std::pair<int, int>, TOrdemProd> FListaOrdemProd;  // (key, item order) -> orders of the last line
   std::unique_ptr<std::map<std::string, TOrdemProd>> FListaOrdensArq;  // lines of a SPED file
   std::unique_ptr<TImportacaoImpostoOriginal> FImpostoOriginal;
   // Plans of the company of the last line: each manager is loaded again when the company or its

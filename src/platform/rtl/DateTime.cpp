@@ -355,6 +355,17 @@ TDateTime Now() {
 TDateTime Date() { return DateOf(Now()); }
 
 std::string FormatDateTime(std::string_view prFormat, TDateTime prDateTime) {
+  // The short date is written straight (the run keys of every imported document, the lists): the
+  // same digits the pattern gives, a date outside the calendar as 00/00/0000.
+  if (prFormat == cShortDateFormat) {
+    int y, m, d;
+    DecodeDate(prDateTime, y, m, d);
+    char w[10] = {static_cast<char>('0' + d / 10), static_cast<char>('0' + d % 10), '/',
+                  static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10), '/',
+                  static_cast<char>('0' + y / 1000), static_cast<char>('0' + y / 100 % 10),
+                  static_cast<char>('0' + y / 10 % 10), static_cast<char>('0' + y % 10)};
+    return std::string(w, sizeof w);
+  }
   std::string wOut;
   AppendFormat(wOut, prFormat.empty() ? std::string_view("c") : prFormat, PartsOf(prDateTime), 0);
   return wOut;

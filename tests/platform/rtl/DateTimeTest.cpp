@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "platform/rtl/DateTime.h"
@@ -145,6 +146,33 @@ TEST(DateTime, FormatPatterns) {
   EXPECT_EQ(FormatDateTime("dddd", D(1899, 1, 1)), "domingo");
   EXPECT_EQ(FormatDateTime("hh:nn am/pm", DT(2024, 1, 1, 0, 5)), "12:05 am");
   EXPECT_EQ(DateToStr(D(2024, 12, 31)), "31/12/2024");
+}
+
+// The short date pattern is written by its own path: it must give what the general pattern reader
+// gives for the same parts (the quoted separators below take the general path), at the edges of the
+// calendar and of the rounding to the millisecond too.
+TEST(DateTime, ShortDateWrittenAsTheGeneralPatternWritesIt) {
+  const struct {
+    TDateTime FValor;
+    const char* FEsperado;
+  } cCases[] = {
+      {D(2024, 3, 5), "05/03/2024"},
+      {DT(2024, 12, 31, 23, 59, 59, 999), "31/12/2024"},
+      {TDateTime(D(2024, 12, 31).Value + 0.9999999999), "01/01/2025"},  // rounds to the next day
+      {TDateTime(), "30/12/1899"},
+      {D(1899, 12, 29), "29/12/1899"},
+      {TDateTime(-1.25), "29/12/1899"},
+      {D(1, 1, 1), "01/01/0001"},
+      {D(987, 6, 7), "07/06/0987"},
+      {D(9999, 12, 31), "31/12/9999"},
+      {TDateTime(D(9999, 12, 31).Value + 5), "00/00/0000"},  // outside the calendar
+      {TDateTime(std::numeric_limits<double>::quiet_NaN()), "00/00/0000"},
+  };
+  for (const auto& c : cCases) {
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", c.FValor), c.FEsperado) << c.FValor.Value;
+    EXPECT_EQ(FormatDateTime("dd'/'mm'/'yyyy", c.FValor), c.FEsperado) << c.FValor.Value;
+    EXPECT_EQ(DateToStr(c.FValor), c.FEsperado) << c.FValor.Value;
+  }
 }
 
 TEST(DateTime, StrToDateReadsDayMonthYear) {
