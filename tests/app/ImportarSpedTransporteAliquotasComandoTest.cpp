@@ -5,7 +5,8 @@
 // (CST 060), communication notes at 25 % and 12 %, beside documents of one rate. The items and rows
 // by rate the SPED road stores are compared, column by column, with those of the same documents read
 // by "escrita importar sintegra" (registers 70 and 76) on a database of their own; a second run
-// stores nothing more; another company's run is refused; the month exported by "escrita exportar
+// stores nothing more; another company's run is refused; a CT-e of one rate read by "escrita importar
+// cte" from its XML stores the same item; the month exported by "escrita exportar
 // efd-icms-ipi" gives the file's D190 and D590 lines back; the ledger and orphan checks after every
 // step.
 
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CTeTeste.h"
 #include "app/ComandoTeste.h"
 #include "app/SintegraTeste.h"
 #include "support/ChaveAcessoTeste.h"
@@ -57,6 +59,10 @@ std::vector<std::string> ArquivoEfd() {
       "3800,00|341,00|0,00|||3106200|3550308|",
       "|D190|000|2353|12,00|1500,00|1500,00|180,00|0,00||",
       "|D190|090|2353|7,00|2300,00|2300,00|161,00|0,00||",
+      // Entry: the carrier's CT-e of one rate, whose XML the company also keeps.
+      "|D100|0|1|TR|57|00|1||704|" + teste::cte::ChaveComando(cTransportadora, 704) + "|05032024|05032024|0||1500,00|"
+      "0,00|1|1500,00|1500,00|180,00|0,00|||3550308|3550308|",
+      "|D190|000|2353|12,00|1500,00|1500,00|180,00|0,00||",
       // Exits: CT-e 601 at 12 % and 7 %; 602 at 12 % and ICMS charged before by substitution; 603 at
       // 12 % only.
       "|D100|1|0|T1|57|00|1||601|" + ChaveCTe(cEmpresa, 601) + "|06032024|06032024|0||3800,00|0,00|1|3800,00|3800,00|"
@@ -90,6 +96,7 @@ std::vector<std::string> ArquivoSintegra() {
   std::vector<std::string> l = {Registro10(cEmpresa)};
   l.push_back(Linha70(cTransportadora, "MG", "20240304", 701, "2353", 150000, 150000, 18000, 0, 0, "1"));
   l.push_back(Linha70(cTransportadora, "MG", "20240304", 701, "2353", 230000, 230000, 16100, 0, 0, "1"));
+  l.push_back(Linha70(cTransportadora, "MG", "20240305", 704, "2353", 150000, 150000, 18000, 0, 0, "1"));
   l.push_back(Linha70(cTomador, "MG", "20240306", 601, "6353", 150000, 150000, 18000, 0, 0, "2"));
   l.push_back(Linha70(cTomador, "MG", "20240306", 601, "6353", 230000, 230000, 16100, 0, 0, "2"));
   l.push_back(Linha70(cCliente, "SP", "20240312", 602, "5353", 100000, 100000, 12000, 0, 0, "1"));
@@ -101,7 +108,7 @@ std::vector<std::string> ArquivoSintegra() {
   l.push_back(Linha76(cCliente, "22", 903, "5303", "20240320", 20000, 20000, 2400, 0, 0, 12));
   l.push_back(Linha76(cCliente, "22", 905, "5303", "20240322", 15000, 15000, 3750, 0, 0, 25));
   const long long n = static_cast<long long>(l.size()) + 1;
-  l.push_back("90" + Texto(cEmpresa, 14) + Texto("ISENTO", 14) + "70" + Numero(7, 8) + "76" + Numero(5, 8) + "99" +
+  l.push_back("90" + Texto(cEmpresa, 14) + Texto("ISENTO", 14) + "70" + Numero(8, 8) + "76" + Numero(5, 8) + "99" +
               Numero(n, 8) + std::string(65, ' ') + "1");
   return l;
 }
@@ -215,6 +222,15 @@ TEST_F(ImportarSpedTransporteAliquotas, TheSpedRoadStoresEachRateAsTheSintegraRo
   ConfereLivros("sintegra");
   const std::vector<std::string> wItensSintegra = Itens(1, false), wAliquotasSintegra = PorAliquota(1);
 
+  // The CT-e XML road, on a database of its own: a CT-e has one ICMS rate, so the one-rate CT-e 704.
+  CriaBanco("cte.fdb");
+  ASSERT_NO_FATAL_FAILURE(Empresas());
+  Grava(FPasta / "ctes" / "704.xml", teste::cte::CTeComando(cTransportadora, cEmpresa, 704, "1500.00", "12.00", "180.00"));
+  ASSERT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell((FPasta / "ctes").string()), s), 0) << s;
+  ConfereLivros("cte");
+  const std::vector<std::string> wItensXml = Itens(1);
+  EXPECT_EQ(PorAliquota(1), std::vector<std::string>{});
+
   CriaBanco("efd.fdb");
   ASSERT_NO_FATAL_FAILURE(Empresas());
   ASSERT_EQ(Escrita(ImportaSped(1), s), 0) << s;
@@ -224,10 +240,13 @@ TEST_F(ImportarSpedTransporteAliquotas, TheSpedRoadStoresEachRateAsTheSintegraRo
   // exempt|other|rows|CST.
   const std::vector<std::string> wItens = {
       "ENT|22|950|1303000|0|50000|50000|9900|0|0|2|000",        "ENT|57|701|2353000|0|380000|380000|34100|0|0|2|090",
+      "ENT|57|704|2353000|1200|150000|150000|18000|0|0|0|000",
       "SAI|22|903|5303000|0|50000|50000|9900|0|0|2|000",        "SAI|22|905|5303000|2500|15000|15000|3750|0|0|0|000",
       "SAI|57|601|6353000|0|380000|380000|34100|0|0|2|000",     "SAI|57|602|5353000|0|150000|100000|12000|50000|0|2|060",
       "SAI|57|603|6353000|1200|150000|150000|18000|0|0|0|000"};
   EXPECT_EQ(Itens(1), wItens);
+  // The same CT-e by its XML: the same item, column by column.
+  EXPECT_EQ(wItensXml, std::vector<std::string>{wItens[2]});
   const std::vector<std::string> wAliquotas = {
       "ENT|22|950|1303000|2500|30000|0|30000|7500|0|0",   "ENT|22|950|1303000|1200|20000|0|20000|2400|0|0",
       "ENT|57|701|2353000|1200|150000|0|150000|18000|0|0", "ENT|57|701|2353000|700|230000|0|230000|16100|0|0",
@@ -269,7 +288,7 @@ TEST_F(ImportarSpedTransporteAliquotas, TheSpedRoadStoresEachRateAsTheSintegraRo
     for (const std::string& l : AnaliticosDoArquivo(wArquivo))
       if (l.find("|701|") == std::string::npos && l.find("|602|") == std::string::npos) wEsperado.push_back(l);
     EXPECT_EQ(wComCST, wEsperado);
-    EXPECT_EQ(wEsperado.size(), 5u);
+    EXPECT_EQ(wEsperado.size(), 6u);
   }
 
   // Again: nothing more, the same rows.
