@@ -11,8 +11,9 @@
 -- sums of its fiscal items; the complement keeps the freight indicator as a row of the
 -- freight-indicator table (OKA_BASE_TTABINFRETE, as its screen and the imports store it), written by
 -- that row's code (a value no row has, or the header's, is written 0, 1 or 2, else 9). D101 (from
--- 2016) the rate-differential values of an exit's complement when any is not zero; D190 the items by
--- CST, CFOP and rate in the text order of that key. A cancelled, denied or unused number (situation
+-- 2016) the rate-differential values of an exit's complement when any is not zero; D190 the items
+-- (an item of several rates by its rows by rate, SP_EXPORTA_D_ITENS) by CST, CFOP and rate in the
+-- text order of that key. A cancelled, denied or unused number (situation
 -- 02 to 05) gets its identification only. Under an issued document come its stored transport
 -- registers, in the layout's order: D110 items of a transport service note with their D120 routes,
 -- D130 road-freight complements (consignee and redispatcher as participants), D160 carried loads
@@ -61,6 +62,64 @@ BEGIN
   IF (UF IS NULL) THEN RETURN '';
   SELECT FIRST 1 U.BDSIGLAUF FROM TUF U WHERE U.BDCODUF = :UF INTO :R;
   RETURN COALESCE(TRIM(R), '');
+END^
+
+-- The analytic rows of one transport document (D190) from its fiscal items: an item of one nature
+-- at several ICMS rates (rate 0 with its rows by rate, OKA_EMP_TMOVENTVARALIQ / OKA_EMP_TMOVSAIVARALIQ)
+-- gives one row a rate: its base as the operation value (the first row also takes what the item's
+-- value holds beyond the rows' bases), its reduced base and its ICMS, under the item's CST and
+-- nature; any other item gives itself.
+CREATE OR ALTER PROCEDURE SP_EXPORTA_D_ITENS (E INTEGER, DIR INTEGER, CHAVE INTEGER)
+RETURNS (BDCODCSTICMS INTEGER, BDCODNAT INTEGER, BDALIQICMS NUMERIC(18, 4), BDVLRCONTAB NUMERIC(18, 4),
+         BDBASEICMS NUMERIC(18, 4), BDVLRICMS NUMERIC(18, 4), BDCODOBS INTEGER)
+AS
+  DECLARE VARIABLE WORDEM INTEGER;
+  DECLARE VARIABLE WRESTO NUMERIC(18, 4);
+  DECLARE VARIABLE WLINHAS INTEGER;
+  DECLARE VARIABLE WBASE NUMERIC(18, 4);
+  DECLARE VARIABLE WBASERED NUMERIC(18, 4);
+  DECLARE VARIABLE WREDUCAO NUMERIC(18, 4);
+BEGIN
+  FOR SELECT I.BDORDEM, I.BDCODCSTICMS, I.BDCODNAT, I.BDALIQICMS, I.BDVLRCONTAB, I.BDBASEICMS, I.BDVLRICMS, I.BDCODOBS
+        FROM OKA_EMP_TMOVENTITENS I WHERE :DIR = 0 AND I.BDCODEMP = :E AND I.BDCHAVE = :CHAVE
+      UNION ALL
+      SELECT I.BDORDEM, I.BDCODCSTICMS, I.BDCODNAT, I.BDALIQICMS, I.BDVLRCONTAB, I.BDBASEICMS, I.BDVLRICMS, I.BDCODOBS
+        FROM OKA_EMP_TMOVSAIITENS I WHERE :DIR <> 0 AND I.BDCODEMP = :E AND I.BDCHAVE = :CHAVE
+       ORDER BY 1
+        INTO :WORDEM, :BDCODCSTICMS, :BDCODNAT, :BDALIQICMS, :BDVLRCONTAB, :BDBASEICMS, :BDVLRICMS, :BDCODOBS
+  DO
+  BEGIN
+    WLINHAS = 0;
+    IF (COALESCE(BDALIQICMS, 0) = 0) THEN
+    BEGIN
+      WRESTO = COALESCE(BDVLRCONTAB, 0);
+      IF (DIR = 0) THEN
+        SELECT COUNT(*), :WRESTO - COALESCE(SUM(V.BDBASEICMS), 0) FROM OKA_EMP_TMOVENTVARALIQ V
+         WHERE V.BDCODEMP = :E AND V.BDCHAVE = :CHAVE AND V.BDORDEM = :WORDEM INTO :WLINHAS, :WRESTO;
+      ELSE
+        SELECT COUNT(*), :WRESTO - COALESCE(SUM(V.BDBASEICMS), 0) FROM OKA_EMP_TMOVSAIVARALIQ V
+         WHERE V.BDCODEMP = :E AND V.BDCHAVE = :CHAVE AND V.BDORDEM = :WORDEM INTO :WLINHAS, :WRESTO;
+    END
+    IF (WLINHAS = 0) THEN
+      SUSPEND;
+    ELSE
+      FOR SELECT V.BDALIQICMS, V.BDBASEICMS, V.BDBASEREDICMS, V.BDREDBCICMS, V.BDVLRICMS FROM OKA_EMP_TMOVENTVARALIQ V
+           WHERE :DIR = 0 AND V.BDCODEMP = :E AND V.BDCHAVE = :CHAVE AND V.BDORDEM = :WORDEM
+          UNION ALL
+          SELECT V.BDALIQICMS, V.BDBASEICMS, V.BDBASEREDICMS, V.BDREDBCICMS, V.BDVLRICMS FROM OKA_EMP_TMOVSAIVARALIQ V
+           WHERE :DIR <> 0 AND V.BDCODEMP = :E AND V.BDCHAVE = :CHAVE AND V.BDORDEM = :WORDEM
+           ORDER BY 1 DESC
+            INTO :BDALIQICMS, :WBASE, :WBASERED, :WREDUCAO, :BDVLRICMS
+      DO
+      BEGIN
+        BDVLRCONTAB = COALESCE(WBASE, 0) + WRESTO;
+        WRESTO = 0;
+        -- The row of what the rates do not take (reduced by 100) has no base of its own.
+        BDBASEICMS = IIF(COALESCE(WREDUCAO, 0) >= 100, 0, COALESCE(WBASERED, WBASE, 0));
+        BDVLRICMS = COALESCE(BDVLRICMS, 0);
+        SUSPEND;
+      END
+  END
 END^
 
 -- Arguments: company, first and last day, referential plan, validate option, the run.
@@ -365,7 +424,7 @@ BEGIN
       -- D190: the document's items by CST, CFOP and rate.
       FOR SELECT SPED_CST_ICMS(T.BDCODCSTICMS) AS CST, T.BDCODNAT / 1000 AS CFOP, COALESCE(T.BDALIQICMS, 0) AS ALIQ,
                  SUM(T.BDVLRCONTAB), SUM(T.BDBASEICMS), SUM(T.BDVLRICMS), MIN(T.BDCODOBS)
-            FROM SP_EXPORTA_C_ITENS(:E, :WDIR, :WCHAVE) T
+            FROM SP_EXPORTA_D_ITENS(:E, :WDIR, :WCHAVE) T
            GROUP BY 1, 2, 3
            ORDER BY 1, 2, 3
             INTO :G_CST, :G_CFOP, :G_ALIQ, :G_OPR, :G_BC, :G_ICMS, :G_OBS

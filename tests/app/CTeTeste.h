@@ -16,7 +16,10 @@ inline std::string ChaveComando(const std::string& prEmit, int prNumero) {
   return ComDigitoChave("352403" + prEmit + "57" + "001" + n + "1" + "12345678");
 }
 
-inline std::string CTeComando(const std::string& prEmit, const std::string& prDest, int prNumero) {
+// prValor, prAliquota and prICMS (as the XML writes them) give another freight at another rate.
+inline std::string CTeComando(const std::string& prEmit, const std::string& prDest, int prNumero,
+                              const std::string& prValor = "80.00", const std::string& prAliquota = "12.00",
+                              const std::string& prICMS = "9.60") {
   auto parte = [](const char* t, const char* e, const std::string& d) {
     return std::string("<") + t + "><CNPJ>" + d + "</CNPJ><IE>123</IE><xNome>Parte " + d + "</xNome><" + e +
            "><xLgr>Rua A</xLgr><nro>1</nro><xBairro>Centro</xBairro><cMun>3550308</cMun><xMun>São Paulo</xMun>"
@@ -29,8 +32,9 @@ inline std::string CTeComando(const std::string& prEmit, const std::string& prDe
          "<cMunIni>3550308</cMunIni><xMunIni>São Paulo</xMunIni><UFIni>SP</UFIni><cMunFim>3550308</cMunFim>"
          "<xMunFim>São Paulo</xMunFim><UFFim>SP</UFFim><toma3><toma>3</toma></toma3></ide>" +
          parte("emit", "enderEmit", prEmit) + parte("rem", "enderReme", prEmit) + parte("dest", "enderDest", prDest) +
-         "<vPrest><vTPrest>80.00</vTPrest><vRec>80.00</vRec></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>80.00</vBC>"
-         "<pICMS>12.00</pICMS><vICMS>9.60</vICMS></ICMS00></ICMS></imp></infCte></CTe><protCTe><infProt><chCTe>" + k +
+         "<vPrest><vTPrest>" + prValor + "</vTPrest><vRec>" + prValor + "</vRec></vPrest><imp><ICMS><ICMS00><CST>00</CST>"
+         "<vBC>" + prValor + "</vBC><pICMS>" + prAliquota + "</pICMS><vICMS>" + prICMS +
+         "</vICMS></ICMS00></ICMS></imp></infCte></CTe><protCTe><infProt><chCTe>" + k +
          "</chCTe><cStat>100</cStat></infProt></protCTe></cteProc>";
 }
 

@@ -4,9 +4,9 @@
 // beside an ordinary note (50), a CT-e and a communication note of one rate, and a communication line
 // that names a rate on a zero base (an exempt service). Each document's rows by rate are compared,
 // rate by rate to the cent, with the same documents read by "escrita importar sped" from the EFD
-// file of the month (D100/D190, D500/D590) on a database of its own; a second run stores nothing
-// more; another company's run is refused and leaves the rows as they were; the ledger and orphan
-// checks after every step.
+// file of the month (D100/D190, D500/D590) on a database of its own, which stores the same rows; a
+// second run stores nothing more; another company's run is refused and leaves the rows as they were;
+// the ledger and orphan checks after every step.
 
 #include <gtest/gtest.h>
 
@@ -180,6 +180,9 @@ TEST_F(ImportarSintegraVariasAliquotas, EveryDocumentKeepsItsRowsByRateWhereverI
   ASSERT_EQ(Escrita("importar sped --empresa 1 " + teste::EmAspasShell(FEfd.string()), s), 0) << s;
   ConfereLivros("efd");
   const std::vector<std::string> wTotaisEfd = Totais(1);
+  // The EFD road keeps each document's D190/D590 lines as rows by rate too.
+  const std::vector<std::string> wPorAliquotaEfd = PorAliquotaOrdenado(1);
+  EXPECT_EQ(wPorAliquotaEfd, PorAliquotaDoArquivo(ArquivoEfd()));
 
   CriaBanco("sintegra.fdb");
   ASSERT_NO_FATAL_FAILURE(Empresas());
@@ -191,6 +194,7 @@ TEST_F(ImportarSintegraVariasAliquotas, EveryDocumentKeepsItsRowsByRateWhereverI
   const std::vector<std::string> wEsperado = PorAliquotaDoArquivo(ArquivoEfd());
   ASSERT_EQ(wEsperado.size(), 8u);
   EXPECT_EQ(PorAliquotaOrdenado(1), wEsperado);
+  EXPECT_EQ(PorAliquotaOrdenado(1), wPorAliquotaEfd);
   EXPECT_EQ(Totais(1), wTotaisEfd);
   // The month exported: one register 70 line a CT-e and CFOP with its totals.
   {

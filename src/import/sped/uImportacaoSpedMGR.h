@@ -953,6 +953,13 @@ public:
   void SetDadosD162();
   // D190: the fiscal item line of the analytic line.
   void SetDadosD190();
+  // D190 / D590 without product lines: the item line of the analytic line, its rate gathered for the
+  // document's breakdown (FechaAliquotasDocumento).
+  void GravaItemAnaliticoPorAliquota(TImportacaoItemLancamentoEntSai* prItem);
+  // After a transport or communication document's last analytic line (at the first line that is not
+  // one): its item lines of several rates keep rate 0 and one row per rate under them, as the CT-e
+  // and communication notes of the other imports are stored; a line of one rate keeps it.
+  void FechaAliquotasDocumento();
   // Start of a header line: the per-document state cleared and the import decision (period date,
   // side option, stored access key); a document not imported has side -1.
   void IniciaDocumentoUtilidade(int prIndOper, int prCodSit, TDateTime prDataPeriodo, const std::string& prChaveAcesso);
@@ -1142,6 +1149,8 @@ public:
   bool FCupomCancelado = false;
   int FRcEquipSatCfe = 0;
   bool FAliquotasCupomPendentes = false;  // C850 lines gathered rows by rate not yet broken down
+  // The item writer whose D190/D590 lines gathered rows by rate not yet broken down (none when none).
+  TImportacaoItemLancamentoEntSai* FAliquotasDocumentoPendentes = nullptr;
   class TOKA_EMP_TC300350SAIMGR* FC300350SaiDAO = nullptr;
   class TOKA_EMP_TD400SAIMGR* FD400SaiDAO = nullptr;
   class TOKA_EMP_TD411SAIMGR* FD411SaiDAO = nullptr;

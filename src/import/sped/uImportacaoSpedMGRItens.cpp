@@ -29,6 +29,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/ImportacaoFatConv.h"
+#include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -110,11 +111,26 @@ void TImportacaoSpedMGR::CriaGerenciadoresItens() {
   FLancamentoItemEntradaDAO->SetDAONaturezaOperacao(N);
   FC190EntDAO = TOKA_EMP_TC190ENTMGR::CreateMgr(FLancamentoItemEntradaDAO, true, true);
   FLancamentoItemEntradaDAO->AddAggregateDAO(FC190EntDAO);
+  // The rows by rate of a transport or communication entry's item line of one nature at several
+  // rates (D190, D590), held with the entry for the review; none stored is read under an item.
+  {
+    auto* V = TOKA_EMP_TMOVENTVARALIQMGR::CreateMgr(FLancamentoItemEntradaDAO, false, true);
+    FLancamentoItemEntradaDAO->AddAggregateDAO(V);
+    V->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEM");
+    if (!V->GetHugeFileForTpIntegracao()) {
+      TTextoSQL q("select first 0 * from ");
+      q.Identificador(V->GetTableName());
+      V->CommandText(q.Texto());
+    }
+  }
   FImportacaoItemLancamentoEntrada = Guarda(new TImportacaoItemLancamentoEntrada(this));
   FImportacaoItemLancamentoEntrada->SetDAOItem(FLancamentoItemEntradaDAO);
   FImportacaoItemLancamentoEntrada->SetDAOLancPadrao(FLancamentoEntradaDAO);
   // The item lines find the observation of their code among the run's (staged) ones.
   FImportacaoItemLancamentoEntrada->SetDAOObservacao(FObservacaoDAO);
+  // Only the D190/D590 lines gather rows by rate, each document's until its breakdown.
+  FImportacaoItemLancamentoEntrada->SetAcumulaPorAliquota(false);
+  FImportacaoItemLancamentoEntrada->SetAcumulaAteQuebra(true);
   FImportacaoMovProEnt = Guarda(new TImportacaoMovProEnt(this));
   FImportacaoMovProEnt->SetDAOMovProd(wProdutos(FLancamentoItemEntradaDAO));
   FImportacaoMovProEnt->SetImportacaoItemPadrao(FImportacaoItemLancamentoEntrada);
@@ -128,8 +144,9 @@ void TImportacaoSpedMGR::CriaGerenciadoresItens() {
     p->CommandText(TOKA_EMP_TMOVPROSAIMGR::GetSQLImportacaoSessao());
   FC190SaiDAO = TOKA_EMP_TC190SAIMGR::CreateMgr(FLancamentoItemSaidaDAO, true, true, true);
   FLancamentoItemSaidaDAO->AddAggregateDAO(FC190SaiDAO);
-  // The rows by rate of a coupon's item line of one nature sold at several rates (C850), staged
-  // with its exit and copied by the exits' commit.
+  // The rows by rate of a coupon's item line of one nature sold at several rates (C850) and of a
+  // transport or communication exit's (D190, D590), staged with its exit and copied by the exits'
+  // commit.
   {
     auto* V = TOKA_EMP_TMOVSAIVARALIQMGR::CreateMgr(FLancamentoItemSaidaDAO, false, true, true);
     FLancamentoItemSaidaDAO->AddAggregateDAO(V);
@@ -147,8 +164,8 @@ void TImportacaoSpedMGR::CriaGerenciadoresItens() {
   FImportacaoItemLancamentoSaida->SetDAOItem(FLancamentoItemSaidaDAO);
   FImportacaoItemLancamentoSaida->SetDAOLancPadrao(FLancamentoSaidaDAO);
   FImportacaoItemLancamentoSaida->SetDAOObservacao(FObservacaoDAO);
-  // Only the C850 lines gather rows by rate, each coupon's until its breakdown at the coupon's end
-  // (a C190 line keeps the rate the file gives it).
+  // Only the C850, D190 and D590 lines gather rows by rate, each document's until its breakdown at
+  // the document's end (a C190 line keeps the rate the file gives it).
   FImportacaoItemLancamentoSaida->SetAcumulaPorAliquota(false);
   FImportacaoItemLancamentoSaida->SetAcumulaAteQuebra(true);
   FImportacaoMovProSai = Guarda(new TImportacaoMovProSai(this));

@@ -231,6 +231,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresUtilidades() {
   FImportacaoC595->SetObservacaoDAO(FObservacaoDAO);
   FImportacaoC595->SetImportacaoC197(FImportacaoC597);
   FOrdemD110 = FOrdemCarTrans = wOrdemSeqD130 = 0;
+  FAliquotasDocumentoPendentes = nullptr;
   FOrdemOutObr = 0;
   FIgnoraC597 = false;
   {
@@ -517,7 +518,9 @@ void TImportacaoSpedMGR::SetDadosAnaliticoUtilidade(bool prComST) {
       f->FNOMEOBS = wTextoObs;
     }
     if (wItem) wItem->SetImportaDapi(true);
-    SetDadosItemLancamento(true);
+    // A communication note's lines gather their rates (C590 lines keep theirs as the file gives them).
+    if (!prComST && wItem) GravaItemAnaliticoPorAliquota(wItem);
+    else SetDadosItemLancamento(true);
     if (wItem) wItem->SetImportaDapi(false);
     wOrdem = f->FORDEM;
   }
@@ -1013,8 +1016,31 @@ void TImportacaoSpedMGR::SetDadosD190() {
   f->FBaseImcsOriginal = f->FBASEICMS;
   f->FIPIOriginal = Currency();
   f->FSTOriginal = Currency();
-  SetDadosItemLancamento(true);
+  if (wItem) GravaItemAnaliticoPorAliquota(wItem);
+  else SetDadosItemLancamento(true);
   if (wItem) wItem->SetImportaDapi(false);
+}
+
+void TImportacaoSpedMGR::GravaItemAnaliticoPorAliquota(TImportacaoItemLancamentoEntSai* prItem) {
+  // The lines of one nature at several rates share one item line: their rates are gathered and the
+  // document is broken down once, after its last analytic line (a later one may bring another rate).
+  if (FAliquotasDocumentoPendentes && FAliquotasDocumentoPendentes != prItem) FechaAliquotasDocumento();
+  prItem->SetAcumulaPorAliquota(true);
+  try {
+    SetDadosItemLancamento(true);
+  } catch (...) {
+    prItem->SetAcumulaPorAliquota(false);
+    throw;
+  }
+  prItem->SetAcumulaPorAliquota(false);
+  FAliquotasDocumentoPendentes = prItem;
+}
+
+void TImportacaoSpedMGR::FechaAliquotasDocumento() {
+  TImportacaoItemLancamentoEntSai* w = FAliquotasDocumentoPendentes;
+  if (!w) return;
+  FAliquotasDocumentoPendentes = nullptr;
+  w->SetVarAliquotaICMS();
 }
 
 }  // namespace escrita

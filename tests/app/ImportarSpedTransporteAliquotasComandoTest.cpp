@@ -1,0 +1,308 @@
+// "escrita importar sped" of a month whose transport (D100/D190) and communication documents
+// (D500/D590), entries and exits, come at two ICMS rates each, as a carrier's or a telephone
+// company's system writes them: the CT-e at 12 % and 7 % (bases 1.500,00 and 2.300,00), an entry CT-e
+// whose two lines also differ in CST, a CT-e whose second line is ICMS charged before by substitution
+// (CST 060), communication notes at 25 % and 12 %, beside documents of one rate. The items and rows
+// by rate the SPED road stores are compared, column by column, with those of the same documents read
+// by "escrita importar sintegra" (registers 70 and 76) on a database of their own; a second run
+// stores nothing more; another company's run is refused; a CT-e of one rate read by "escrita importar
+// cte" from its XML stores the same item; the month exported by "escrita exportar
+// efd-icms-ipi" gives the file's D190 and D590 lines back; the ledger and orphan checks after every
+// step.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CTeTeste.h"
+#include "app/ComandoTeste.h"
+#include "app/SintegraTeste.h"
+#include "support/ChaveAcessoTeste.h"
+#include "support/EstruturaEfd.h"
+
+namespace escrita {
+namespace ImportarSpedTransporteAliquotasComandoTest_ {
+
+namespace fs = std::filesystem;
+using namespace teste::sintegra;
+
+constexpr const char* cEmpresa = "11222333000181";
+// A taker of Minas Gerais (interstate freight), a customer of São Paulo, a carrier of Minas Gerais
+// and a telephone company of São Paulo, all new to the database.
+constexpr const char* cTomador = "22333444000262";
+constexpr const char* cCliente = "55666777000181";
+constexpr const char* cTransportadora = "33444555000181";
+constexpr const char* cTelefonia = "44555666000181";
+
+std::string ChaveCTe(const std::string& prCNPJ, int prNumero) {
+  return teste::ComDigitoChave("352403" + prCNPJ + "57001000000" + std::to_string(prNumero) + "112345678");
+}
+
+// The company's EFD file of March 2024.
+std::vector<std::string> ArquivoEfd() {
+  std::vector<std::string> w = {
+      "|0000|017|0|01032024|31032024|EMPRESA|" + std::string(cEmpresa) + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|T1|TRANSPORTES TOMADOR LTDA|01058|" + std::string(cTomador) + "|||3106200||RUA B|2||CENTRO|",
+      "|0150|C1|CLIENTE CORPORATIVO|01058|" + std::string(cCliente) + "|||3550308||RUA A|1||CENTRO|",
+      "|0150|TR|TRANSPORTADORA MINEIRA LTDA|01058|" + std::string(cTransportadora) + "|||3106200||RUA C|3||CENTRO|",
+      "|0150|TL|TELEFONIA PAULISTA SA|01058|" + std::string(cTelefonia) + "|||3550308||RUA D|4||CENTRO|",
+      "|0990|7|",
+      "|D001|0|",
+      // Entry: the carrier's CT-e at 12 % (CST 000) and 7 % (CST 090).
+      "|D100|0|1|TR|57|00|1||701|" + ChaveCTe(cTransportadora, 701) + "|04032024|05032024|0||3800,00|0,00|1|3800,00|"
+      "3800,00|341,00|0,00|||3106200|3550308|",
+      "|D190|000|2353|12,00|1500,00|1500,00|180,00|0,00||",
+      "|D190|090|2353|7,00|2300,00|2300,00|161,00|0,00||",
+      // Entry: the carrier's CT-e of one rate, whose XML the company also keeps.
+      "|D100|0|1|TR|57|00|1||704|" + teste::cte::ChaveComando(cTransportadora, 704) + "|05032024|05032024|0||1500,00|"
+      "0,00|1|1500,00|1500,00|180,00|0,00|||3550308|3550308|",
+      "|D190|000|2353|12,00|1500,00|1500,00|180,00|0,00||",
+      // Exits: CT-e 601 at 12 % and 7 %; 602 at 12 % and ICMS charged before by substitution; 603 at
+      // 12 % only.
+      "|D100|1|0|T1|57|00|1||601|" + ChaveCTe(cEmpresa, 601) + "|06032024|06032024|0||3800,00|0,00|1|3800,00|3800,00|"
+      "341,00|0,00|||3550308|3106200|",
+      "|D190|000|6353|12,00|1500,00|1500,00|180,00|0,00||",
+      "|D190|000|6353|7,00|2300,00|2300,00|161,00|0,00||",
+      "|D100|1|0|C1|57|00|1||602|" + ChaveCTe(cEmpresa, 602) + "|12032024|12032024|0||1500,00|0,00|0|1500,00|1000,00|"
+      "120,00|0,00|||3550308|3550308|",
+      "|D190|000|5353|12,00|1000,00|1000,00|120,00|0,00||",
+      "|D190|060|5353|0,00|500,00|0,00|0,00|0,00||",
+      "|D100|1|0|T1|57|00|1||603|" + ChaveCTe(cEmpresa, 603) + "|15032024|15032024|0||1500,00|0,00|1|1500,00|1500,00|"
+      "180,00|0,00|||3550308|3106200|",
+      "|D190|000|6353|12,00|1500,00|1500,00|180,00|0,00||",
+      // Communication: the telephone company's note bought (entry) and the company's note sold (exit),
+      // each at 25 % and 12 %; the exit 905 at 25 % only.
+      "|D500|0|1|TL|22|00|U||950|08032024|09032024|500,00|0,00|500,00|0,00|0,00|0,00|500,00|99,00||0,00|0,00||1|",
+      "|D590|000|1303|25,00|300,00|300,00|75,00|0,00|0,00|0,00||",
+      "|D590|000|1303|12,00|200,00|200,00|24,00|0,00|0,00|0,00||",
+      "|D500|1|0|C1|22|00|U||903|20032024|20032024|500,00|0,00|500,00|0,00|0,00|0,00|500,00|99,00||0,00|0,00||1|",
+      "|D590|000|5303|25,00|300,00|300,00|75,00|0,00|0,00|0,00||",
+      "|D590|000|5303|12,00|200,00|200,00|24,00|0,00|0,00|0,00||",
+      "|D500|1|0|C1|22|00|U||905|22032024|22032024|150,00|0,00|150,00|0,00|0,00|0,00|150,00|37,50||0,00|0,00||1|",
+      "|D590|000|5303|25,00|150,00|150,00|37,50|0,00|0,00|0,00||"};
+  w.push_back("|D990|" + std::to_string(w.size() - 7 + 1) + "|");
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
+// The same documents in the company's Sintegra file of the month: one line a rate.
+std::vector<std::string> ArquivoSintegra() {
+  std::vector<std::string> l = {Registro10(cEmpresa)};
+  l.push_back(Linha70(cTransportadora, "MG", "20240304", 701, "2353", 150000, 150000, 18000, 0, 0, "1"));
+  l.push_back(Linha70(cTransportadora, "MG", "20240304", 701, "2353", 230000, 230000, 16100, 0, 0, "1"));
+  l.push_back(Linha70(cTransportadora, "MG", "20240305", 704, "2353", 150000, 150000, 18000, 0, 0, "1"));
+  l.push_back(Linha70(cTomador, "MG", "20240306", 601, "6353", 150000, 150000, 18000, 0, 0, "2"));
+  l.push_back(Linha70(cTomador, "MG", "20240306", 601, "6353", 230000, 230000, 16100, 0, 0, "2"));
+  l.push_back(Linha70(cCliente, "SP", "20240312", 602, "5353", 100000, 100000, 12000, 0, 0, "1"));
+  l.push_back(Linha70(cCliente, "SP", "20240312", 602, "5353", 50000, 0, 0, 0, 50000, "1"));
+  l.push_back(Linha70(cTomador, "MG", "20240315", 603, "6353", 150000, 150000, 18000, 0, 0, "2"));
+  l.push_back(Linha76(cTelefonia, "22", 950, "1303", "20240308", 30000, 30000, 7500, 0, 0, 25));
+  l.push_back(Linha76(cTelefonia, "22", 950, "1303", "20240308", 20000, 20000, 2400, 0, 0, 12));
+  l.push_back(Linha76(cCliente, "22", 903, "5303", "20240320", 30000, 30000, 7500, 0, 0, 25));
+  l.push_back(Linha76(cCliente, "22", 903, "5303", "20240320", 20000, 20000, 2400, 0, 0, 12));
+  l.push_back(Linha76(cCliente, "22", 905, "5303", "20240322", 15000, 15000, 3750, 0, 0, 25));
+  const long long n = static_cast<long long>(l.size()) + 1;
+  l.push_back("90" + Texto(cEmpresa, 14) + Texto("ISENTO", 14) + "70" + Numero(8, 8) + "76" + Numero(5, 8) + "99" +
+              Numero(n, 8) + std::string(65, ' ') + "1");
+  return l;
+}
+
+// The file's D190 and D590 lines, each under its document (the register, side, model and number of
+// its D100 or D500), prCampos of the line's fields from its CST on (all when 0): what the export
+// must give back.
+std::vector<std::string> AnaliticosDoArquivo(const std::string& prTexto, size_t prSemCampo = 0) {
+  std::vector<std::string> w;
+  std::string wDocumento;
+  std::stringstream in(prTexto);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    std::vector<std::string> c;
+    std::stringstream t(l);
+    for (std::string f; std::getline(t, f, '|');) c.push_back(f);
+    if (c.size() < 10) continue;
+    if (c[1] == "D100" || c[1] == "D500") wDocumento = c[1] + "|" + c[2] + "|" + c[5] + "|" + c[9];
+    if (c[1] != "D190" && c[1] != "D590") continue;
+    std::string wLinha = wDocumento;
+    for (size_t k = 1; k < c.size(); ++k)
+      if (k != prSemCampo) wLinha += "|" + c[k];
+    w.push_back(wLinha);
+  }
+  std::sort(w.begin(), w.end());
+  return w;
+}
+
+class ImportarSpedTransporteAliquotas : public teste::TBancoCriadoComandoTeste {
+protected:
+  fs::path FSintegra, FEfd;
+
+  void Empresas() {
+    std::string s;
+    for (const char* a : {"empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308",
+                          "empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308"})
+      ASSERT_EQ(Escrita(a, s), 0) << s;
+  }
+  void SetUp() override {
+    TBancoCriadoComandoTeste::SetUp();
+    FSintegra = GravaLinhas("SINTEGRA.TXT", ArquivoSintegra());
+    FEfd = GravaLinhas("EFD.TXT", ArquivoEfd());
+  }
+  std::string ImportaSped(int prEmp) const {
+    return "importar sped --empresa " + std::to_string(prEmp) + " " + teste::EmAspasShell(FEfd.string());
+  }
+  // Company prEmp's items of both sides: side|model|number|CFOP|rate|value|base|ICMS|exempt|other and
+  // the count of its rows by rate (amounts in cents; a rate not given -1), then its CST when
+  // prComCST (a Sintegra line has none).
+  std::vector<std::string> Itens(int prEmp, bool prComCST = true) {
+    std::string w;
+    for (const char* l : {"ENT", "SAI"}) {
+      if (!w.empty()) w += " union all ";
+      const std::string t = l;
+      w += "select '" + t + "', h.BDMODELO, h.BDNUMDOCINI, i.BDCODNAT, "
+           "cast(coalesce(i.BDALIQICMS, -1) * 100 as bigint), cast(i.BDVLRCONTAB * 100 as bigint), "
+           "cast(i.BDBASEICMS * 100 as bigint), cast(i.BDVLRICMS * 100 as bigint), "
+           "cast(coalesce(i.BDISENTASICMS, 0) * 100 as bigint), cast(coalesce(i.BDOUTRASICMS, 0) * 100 as bigint), "
+           "(select count(*) from OKA_EMP_TMOV" + t + "VARALIQ v where v.BDCODEMP = i.BDCODEMP and v.BDCHAVE = "
+           "i.BDCHAVE and v.BDORDEM = i.BDORDEM)" + (prComCST ? ", SPED_CST_ICMS(i.BDCODCSTICMS)" : "") +
+           " from OKA_EMP_TMOV" + t + " h join OKA_EMP_TMOV" + t + "ITENS i on "
+           "i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = h.BDCHAVE where h.BDCODEMP = " + std::to_string(prEmp);
+    }
+    return Linhas(w + " order by 1, 2, 3, 4, 5");
+  }
+  // Company prEmp's rows by rate of both sides: side|model|number|CFOP|rate|base|reduction|reduced
+  // base|ICMS|exempt|other (in cents), by rate.
+  std::vector<std::string> PorAliquota(int prEmp) {
+    std::string w;
+    for (const char* l : {"ENT", "SAI"}) {
+      if (!w.empty()) w += " union all ";
+      const std::string t = l;
+      w += "select '" + t + "', h.BDMODELO, h.BDNUMDOCINI, i.BDCODNAT, cast(v.BDALIQICMS * 100 as bigint), "
+           "cast(v.BDBASEICMS * 100 as bigint), cast(coalesce(v.BDREDBCICMS, 0) * 100 as bigint), "
+           "cast(coalesce(v.BDBASEREDICMS, 0) * 100 as bigint), cast(coalesce(v.BDVLRICMS, 0) * 100 as bigint), "
+           "cast(coalesce(v.BDISENTASICMS, 0) * 100 as bigint), cast(coalesce(v.BDOUTRASICMS, 0) * 100 as bigint) "
+           "from OKA_EMP_TMOV" + t + " h join OKA_EMP_TMOV" + t + "ITENS i on i.BDCODEMP = h.BDCODEMP and i.BDCHAVE = "
+           "h.BDCHAVE join OKA_EMP_TMOV" + t + "VARALIQ v on v.BDCODEMP = i.BDCODEMP and v.BDCHAVE = i.BDCHAVE and "
+           "v.BDORDEM = i.BDORDEM where h.BDCODEMP = " + std::to_string(prEmp);
+    }
+    return Linhas(w + " order by 1, 2, 3, 4, 5 desc");
+  }
+  std::string Exporta(const std::string& prNome) {
+    std::string s;
+    EXPECT_EQ(Escrita("empresa sped-icms-ipi --codigo 1 --desde 202403" + std::string(teste::cOpcoesObrigacoes), s), 0)
+        << s;
+    EXPECT_EQ(Escrita("apurar icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+    const fs::path a = FPasta / prNome;
+    EXPECT_EQ(Escrita("exportar efd-icms-ipi --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --saida " +
+                          teste::EmAspasShell(a.string()),
+                      s),
+              0)
+        << s;
+    std::ifstream f(a, std::ios::binary);
+    std::stringstream t;
+    t << f.rdbuf();
+    return t.str();
+  }
+};
+
+TEST_F(ImportarSpedTransporteAliquotas, TheSpedRoadStoresEachRateAsTheSintegraRoadDoesAndExportsItBack) {
+  std::string s;
+  // The Sintegra road first, on a database of its own.
+  CriaBanco("sintegra.fdb");
+  ASSERT_NO_FATAL_FAILURE(Empresas());
+  ASSERT_EQ(Escrita("importar sintegra --empresa 1 --inicio 2024-03-01 --fim 31/03/2024 " +
+                        teste::EmAspasShell(FSintegra.string()),
+                    s),
+            0)
+      << s;
+  ConfereLivros("sintegra");
+  const std::vector<std::string> wItensSintegra = Itens(1, false), wAliquotasSintegra = PorAliquota(1);
+
+  // The CT-e XML road, on a database of its own: a CT-e has one ICMS rate, so the one-rate CT-e 704.
+  CriaBanco("cte.fdb");
+  ASSERT_NO_FATAL_FAILURE(Empresas());
+  Grava(FPasta / "ctes" / "704.xml", teste::cte::CTeComando(cTransportadora, cEmpresa, 704, "1500.00", "12.00", "180.00"));
+  ASSERT_EQ(Escrita("importar cte --empresa 1 " + teste::EmAspasShell((FPasta / "ctes").string()), s), 0) << s;
+  ConfereLivros("cte");
+  const std::vector<std::string> wItensXml = Itens(1);
+  EXPECT_EQ(PorAliquota(1), std::vector<std::string>{});
+
+  CriaBanco("efd.fdb");
+  ASSERT_NO_FATAL_FAILURE(Empresas());
+  ASSERT_EQ(Escrita(ImportaSped(1), s), 0) << s;
+  ConfereLivros("primeira");
+  // The documents of two rates keep rate 0 on their one item a nature and one row a rate; those of
+  // one rate keep it, without rows. Given exactly: side|model|number|CFOP|rate|value|base|ICMS|
+  // exempt|other|rows|CST.
+  const std::vector<std::string> wItens = {
+      "ENT|22|950|1303000|0|50000|50000|9900|0|0|2|000",        "ENT|57|701|2353000|0|380000|380000|34100|0|0|2|090",
+      "ENT|57|704|2353000|1200|150000|150000|18000|0|0|0|000",
+      "SAI|22|903|5303000|0|50000|50000|9900|0|0|2|000",        "SAI|22|905|5303000|2500|15000|15000|3750|0|0|0|000",
+      "SAI|57|601|6353000|0|380000|380000|34100|0|0|2|000",     "SAI|57|602|5353000|0|150000|100000|12000|50000|0|2|060",
+      "SAI|57|603|6353000|1200|150000|150000|18000|0|0|0|000"};
+  EXPECT_EQ(Itens(1), wItens);
+  // The same CT-e by its XML: the same item, column by column.
+  EXPECT_EQ(wItensXml, std::vector<std::string>{wItens[2]});
+  const std::vector<std::string> wAliquotas = {
+      "ENT|22|950|1303000|2500|30000|0|30000|7500|0|0",   "ENT|22|950|1303000|1200|20000|0|20000|2400|0|0",
+      "ENT|57|701|2353000|1200|150000|0|150000|18000|0|0", "ENT|57|701|2353000|700|230000|0|230000|16100|0|0",
+      "SAI|22|903|5303000|2500|30000|0|30000|7500|0|0",   "SAI|22|903|5303000|1200|20000|0|20000|2400|0|0",
+      "SAI|57|601|6353000|1200|150000|0|150000|18000|0|0", "SAI|57|601|6353000|700|230000|0|230000|16100|0|0",
+      "SAI|57|602|5353000|1200|100000|0|100000|12000|0|0", "SAI|57|602|5353000|0|50000|10000|0|0|50000|0"};
+  EXPECT_EQ(PorAliquota(1), wAliquotas);
+  // The Sintegra road stores the same items and rows, column by column, but for the part of CT-e 602
+  // outside the base: its line states it as "other", while the EFD line gives only CST 060 and the
+  // amount goes where the nature sends what is outside the base (exempt), as for a C190 line.
+  {
+    std::vector<std::string> wItensSemCST, wAliquotasComoSintegra = wAliquotas;
+    for (const std::string& l : Itens(1, false))
+      wItensSemCST.push_back(l == "SAI|57|602|5353000|0|150000|100000|12000|50000|0|2" ? "SAI|57|602|5353000|0|150000|100000|12000|0|50000|2" : l);
+    EXPECT_EQ(wItensSemCST, wItensSintegra);
+    wAliquotasComoSintegra.back() = "SAI|57|602|5353000|0|50000|10000|0|0|0|50000";
+    EXPECT_EQ(wAliquotasComoSintegra, wAliquotasSintegra);
+  }
+
+  // The month exported gives each document's analytic lines back as the file has them, rate by
+  // rate. The rows by rate keep no CST of their own: the lines of one document and nature at two
+  // CSTs (701, 602) come back under the item's (the last line's), so the CST is compared for the
+  // others only. An exit's D590 lines are written from its D510 product lines: the exits 903 and
+  // 905, which have none, are left out of the comparison.
+  {
+    const std::string wExportado = Exporta("EFD-1.TXT");
+    EXPECT_EQ(teste::ProblemasEstruturaEfd(wExportado), std::vector<std::string>{}) << wExportado;
+    std::string wArquivo;
+    bool wSaidaD500 = false;
+    for (const std::string& l : ArquivoEfd()) {
+      if (l.rfind("|D100|", 0) == 0 || l.rfind("|D500|", 0) == 0) wSaidaD500 = l.rfind("|D500|1|", 0) == 0;
+      if (!wSaidaD500) wArquivo += l + "\n";
+    }
+    EXPECT_EQ(AnaliticosDoArquivo(wExportado, 2), AnaliticosDoArquivo(wArquivo, 2)) << wExportado;
+    std::vector<std::string> wComCST;
+    for (const std::string& l : AnaliticosDoArquivo(wExportado))
+      if (l.find("|701|") == std::string::npos && l.find("|602|") == std::string::npos) wComCST.push_back(l);
+    std::vector<std::string> wEsperado;
+    for (const std::string& l : AnaliticosDoArquivo(wArquivo))
+      if (l.find("|701|") == std::string::npos && l.find("|602|") == std::string::npos) wEsperado.push_back(l);
+    EXPECT_EQ(wComCST, wEsperado);
+    EXPECT_EQ(wEsperado.size(), 6u);
+  }
+
+  // Again: nothing more, the same rows.
+  ASSERT_EQ(Escrita(ImportaSped(1), s), 0) << s;
+  EXPECT_EQ(Itens(1), wItens);
+  EXPECT_EQ(PorAliquota(1), wAliquotas);
+  ConfereLivros("segunda");
+
+  // Another company: refused (the file is the first one's), nothing of it stored.
+  EXPECT_EQ(Escrita(ImportaSped(2), s), 1) << s;
+  EXPECT_EQ(Itens(2), std::vector<std::string>{});
+  EXPECT_EQ(Itens(1), wItens);
+  ConfereLivros("outra empresa");
+}
+
+}  // namespace ImportarSpedTransporteAliquotasComandoTest_
+}  // namespace escrita
