@@ -19,7 +19,14 @@
 
 #include "app/ComandoTeste.h"
 #include "app/SintegraTeste.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/items/uLancamentoItemSaidaDB.h"
+#include "entries/items/uVarAliqICMS.h"
+#include "platform/kvt/dao/Conexao.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
 #include "support/ChaveAcessoTeste.h"
+#include "support/EstruturaSintegra.h"
 
 namespace escrita {
 namespace ImportarSintegraVariasAliquotasComandoTest_ {
@@ -233,6 +240,168 @@ TEST_F(ImportarSintegraVariasAliquotas, EveryDocumentKeepsItsRowsByRateWhereverI
   EXPECT_EQ(Itens(2), std::vector<std::string>{});
   EXPECT_EQ(Itens(1), wItens);
   ConfereLivros("outra empresa");
+}
+
+// A communication note typed on the exits' screen with the rows of its rates (the item carries their
+// sums, at no rate of its own): number prNumero of 2024-03-25, to participant prTer, one item of
+// nature prNat; each rate row: rate, base, ICMS (texts as typed).
+struct TAliquotaDigitada {
+  const char *Aliq, *Base, *ICMS;
+};
+void DigitaComunicacao(const std::string& prBanco, int prChave, int prNumero, int prTer, int prNat, const char* prValor,
+                       const std::vector<TAliquotaDigitada>& prAliquotas) {
+  TConexaoBanco c;
+  c.Conecta(prBanco);
+  TConexaoBanco* wAntes = TConexaoBanco::TemAtual() ? &TConexaoBanco::Atual() : nullptr;
+  TConexaoBanco::DefineAtual(&c);
+  {
+    TComponent wTela(nullptr);
+    TDateTime d;
+    TryEncodeDate(2024, 3, 25, d);
+    auto* H = TLancamentoSaidaMGR::CreateMgr(&wTela, true, false);
+    H->CommandText("select * from OKA_EMP_TMOVSAI where 1 = 0");
+    H->Append();
+    H->FN("BDCODEMP").SetAsInteger(1);
+    H->FN("BDCHAVE").SetAsInteger(prChave);
+    H->FN("BDREFLAN").SetAsInteger(202403);
+    H->FN("BDNUMDOCINI").SetAsString(std::to_string(prNumero));
+    H->FN("BDNUMDOCFIM").SetAsString(std::to_string(prNumero));
+    H->FN("BDDATAEMISSAO").SetAsDateTime(d);
+    H->FN("BDMODELO").SetAsInteger(22);
+    H->FN("BDSERIE").SetAsString("U");
+    H->FN("BDESPECIE").SetAsString("NFSC");
+    H->FN("BDEMITENTE").SetAsInteger(0);
+    H->FN("BDCODTER").SetAsInteger(prTer);
+    H->FN("BDCONDPGTO").SetAsInteger(0);
+    H->FN("BDCODSITNF").SetAsInteger(0);
+    H->FN("BDVALORNOTA").SetAsCurrency(Currency::Parse(prValor));
+    H->Post();
+    Currency wBase, wICMS;
+    for (const TAliquotaDigitada& a : prAliquotas) {
+      wBase += Currency::Parse(a.Base);
+      wICMS += Currency::Parse(a.ICMS);
+    }
+    auto* I = TLancamentoItemSaidaMGR::CreateMgr(H, true, false);
+    I->Inicializa();
+    I->SetDataLan(d);
+    I->CommandText("select * from OKA_EMP_TMOVSAIITENS where 1 = 0");
+    I->Append();
+    I->FN("BDCODEMP").SetAsInteger(1);
+    I->FN("BDCHAVE").SetAsInteger(prChave);
+    I->FN("BDORDEM").SetAsInteger(1);
+    I->FN("BDCODNAT").SetAsInteger(prNat);
+    I->FN("BDVLRCONTAB").SetAsCurrency(Currency::Parse(prValor));
+    I->FN("BDBASEICMS").SetAsCurrency(wBase);
+    I->FN("BDALIQICMS").SetAsCurrency(Currency());
+    I->FN("BDVLRICMS").SetAsCurrency(wICMS);
+    I->FN("BDISENTASICMS").SetAsCurrency(Currency::Parse(prValor) - wBase);
+    I->FN("BDOUTRASICMS").SetAsCurrency(Currency());
+    I->Post();
+    auto* V = TOKA_EMP_TMOVSAIVARALIQMGR::CreateMgr(&wTela, true, false);
+    V->CommandText("select * from OKA_EMP_TMOVSAIVARALIQ where 1 = 0");
+    int wOrdem = 0;
+    for (const TAliquotaDigitada& a : prAliquotas) {
+      V->Append();
+      V->SetCODEMP(1);
+      V->SetCHAVE(prChave);
+      V->SetORDEM(1);
+      V->SetORDEMICMS(++wOrdem);
+      V->SetALIQICMS(Currency::Parse(a.Aliq).ToDouble());
+      V->SetBASEICMS(Currency::Parse(a.Base).ToDouble());
+      V->SetBASEREDICMS(Currency::Parse(a.Base).ToDouble());
+      V->SetVLRICMS(Currency::Parse(a.ICMS).ToDouble());
+      V->Post();
+    }
+  }
+  TConexaoBanco::DefineAtual(wAntes);
+}
+
+std::vector<std::string> Registro(const std::vector<std::string>& prLinhas, const std::string& prTipo) {
+  std::vector<std::string> w;
+  for (const std::string& l : prLinhas)
+    if (l.rfind(prTipo, 0) == 0) w.push_back(l);
+  std::sort(w.begin(), w.end());
+  return w;
+}
+
+// The communication notes of the month, one stored by the import of a file and one typed with its
+// rates, exported and read back into another database: register 76 gives one line a note, CFOP and
+// rate, with that rate's base and ICMS; the rows come back as they were.
+TEST_F(ImportarSintegraVariasAliquotas, ACommunicationNoteOfTwoRatesIsExportedOneLineARateAndReadBackTheSame) {
+  std::string s;
+  CriaBanco("origem.fdb");
+  ASSERT_NO_FATAL_FAILURE(Empresas());
+  ASSERT_EQ(Escrita(Importa(1), s), 0) << s;
+  // Note 906 typed: 1.000,00 at 25 % on 600,00 and 12 % on 400,00, and 2.345,67 exempt beyond them.
+  const long long wTer = Valor("select BDCODTER from OKA_EMP_TMOVSAI where BDCODEMP = 1 and BDNUMDOCINI = 903");
+  const long long wNat =
+      Valor("select i.BDCODNAT from OKA_EMP_TMOVSAI h join OKA_EMP_TMOVSAIITENS i on i.BDCODEMP = h.BDCODEMP and "
+            "i.BDCHAVE = h.BDCHAVE where h.BDCODEMP = 1 and h.BDNUMDOCINI = 903");
+  const long long wChave = Valor("select max(BDCHAVE) from OKA_EMP_TMOVSAI") + 1;
+  DigitaComunicacao(FBanco.string(), static_cast<int>(wChave), 906, static_cast<int>(wTer), static_cast<int>(wNat),
+                    "3345,67", {{"25", "600", "150"}, {"12", "400", "48"}});
+  ConfereLivros("digitada");
+  // The communication notes' rows by rate: number|rate|base|ICMS, in cents (the exempt amount of a
+  // note typed beyond its rates stays on its item, where the import puts it on the row of a rate).
+  auto Comunicacao = [&] {
+    return Linhas("select h.BDNUMDOCINI, cast(v.BDALIQICMS * 100 as bigint), cast(v.BDBASEREDICMS * 100 as bigint), "
+                  "cast(v.BDVLRICMS * 100 as bigint) from OKA_EMP_TMOVSAI h join OKA_EMP_TMOVSAIVARALIQ v on "
+                  "v.BDCODEMP = h.BDCODEMP and v.BDCHAVE = h.BDCHAVE where h.BDCODEMP = 1 and h.BDMODELO = 22 "
+                  "order by 1, 2");
+  };
+  const std::vector<std::string> wPorAliquota = Comunicacao();
+  ASSERT_EQ(wPorAliquota, (std::vector<std::string>{"903|1200|20000|2400", "903|2500|30000|7500",
+                                                     "906|1200|40000|4800", "906|2500|60000|15000"}));
+  std::vector<std::string> wItens;
+  for (const std::string& l : Itens(1))
+    if (l.rfind("90", 0) == 0) wItens.push_back(l);
+  ASSERT_EQ(wItens.size(), 4u);
+
+  const fs::path p = FPasta / "saida";
+  fs::create_directories(p);
+  ASSERT_EQ(Escrita("exportar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                        teste::EmAspasShell(p.string()),
+                    s),
+            0)
+      << s;
+  std::string wBytes;
+  {
+    std::ifstream f(p / "CONV0001202403.TXT", std::ios::binary);
+    std::stringstream b;
+    b << f.rdbuf();
+    wBytes = b.str();
+  }
+  // Sound by the layout: the register 90 pairs count the 76 lines written.
+  EXPECT_EQ(teste::ProblemasEstruturaSintegra(wBytes), std::vector<std::string>{});
+  const std::vector<std::string> wLinhas = teste::LinhasSintegra(wBytes);
+  EXPECT_EQ(Registro(wLinhas, "76"),
+            Registro({Linha76(cCliente, "22", 903, "5303", "20240320", 30000, 30000, 7500, 0, 0, 25),
+                      Linha76(cCliente, "22", 903, "5303", "20240320", 20000, 20000, 2400, 0, 0, 12),
+                      Linha76(cCliente, "22", 904, "5303", "20240321", 10000, 0, 0, 10000, 0, 0),
+                      Linha76(cCliente, "22", 905, "5303", "20240322", 15000, 15000, 3750, 0, 0, 25),
+                      Linha76(cCliente, "22", 906, "5303", "20240325", 294567, 60000, 15000, 234567, 0, 25),
+                      Linha76(cCliente, "22", 906, "5303", "20240325", 40000, 40000, 4800, 0, 0, 12)},
+                     "76"));
+  long long w90Pares76 = -1;
+  for (const std::string& l : Registro(wLinhas, "90"))
+    for (size_t i = 30; i + 10 <= 125; i += 10)
+      if (l.substr(i, 2) == "76") w90Pares76 = std::stoll(l.substr(i + 2, 8));
+  EXPECT_EQ(w90Pares76, 6);
+
+  // Read back into another database: the same rates and items.
+  CriaBanco("volta.fdb");
+  ASSERT_NO_FATAL_FAILURE(Empresas());
+  ASSERT_EQ(Escrita("importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                        teste::EmAspasShell((p / "CONV0001202403.TXT").string()),
+                    s),
+            0)
+      << s;
+  ConfereLivros("volta");
+  EXPECT_EQ(Comunicacao(), wPorAliquota);
+  std::vector<std::string> wItensVolta;
+  for (const std::string& l : Itens(1))
+    if (l.rfind("90", 0) == 0) wItensVolta.push_back(l);
+  EXPECT_EQ(wItensVolta, wItens);
 }
 
 }  // namespace ImportarSintegraVariasAliquotasComandoTest_

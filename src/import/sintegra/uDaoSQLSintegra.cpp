@@ -262,6 +262,7 @@ void TDaoSQL::GetLancamentos(bool prGerarArquivoUF, int prCodUF) {
   GetLancREG85();
   GetLancCTR();
   GetLancTelecomunicacao();
+  GetLancAliquotasComunicacao();
   GetLancGRF();
 }
 
@@ -526,6 +527,25 @@ void TDaoSQL::GetLancTelecomunicacao() {
   w << RefIni() << " and " << RefFim() << " and " << CondicaoEmpresa("A.BDCODEMP");
   FOKA_EMP_TMOVTELCONV->CommandText(w.Texto());
   FOKA_EMP_TMOVTELCONV->SetIndexFieldNamesProperty("BDCODEMP;BDREFLAN;BDCHAVE");
+}
+
+void TDaoSQL::GetLancAliquotasComunicacao() {
+  if (FExportar != 0 && FExportar != 2) return;
+  FAliquotasComunicacao = TSQLMGR::CreateMgr(this);
+  // With each row the item's value and exempt amount: what the value holds beyond its rows goes
+  // with one of its rates.
+  TTextoSQL w(
+      "select V.BDCODEMP, A.BDREFLAN, V.BDCHAVE, V.BDORDEM, V.BDORDEMICMS, coalesce(V.BDALIQICMS, 0) as BDALIQICMS, "
+      "coalesce(V.BDBASEICMS, 0) as BDBASEICMS, coalesce(V.BDBASEREDICMS, 0) as BDBASEREDICMS, "
+      "coalesce(V.BDVLRICMS, 0) as BDVLRICMS, coalesce(V.BDISENTASICMS, 0) as BDISENTASICMS, "
+      "coalesce(V.BDOUTRASICMS, 0) as BDOUTRASICMS, coalesce(I.BDVLRCONTAB, 0) as BDVLRCONTAB, "
+      "coalesce(I.BDISENTASICMS, 0) as BDISENTASITEM "
+      "from OKA_EMP_TMOVSAI A join OKA_EMP_TMOVSAIITENS I on (I.BDCODEMP = A.BDCODEMP and I.BDCHAVE = A.BDCHAVE) "
+      "join OKA_EMP_TMOVSAIVARALIQ V on (V.BDCODEMP = I.BDCODEMP and V.BDCHAVE = I.BDCHAVE and V.BDORDEM = I.BDORDEM) "
+      "where A.BDMODELO in (21, 22) and A.BDREFLAN between ");
+  w << RefIni() << " and " << RefFim() << " and " << CondicaoEmpresa("A.BDCODEMP");
+  FAliquotasComunicacao->CommandText(w.Texto());
+  FAliquotasComunicacao->SetIndexFieldNamesProperty("BDCODEMP;BDREFLAN;BDCHAVE;BDORDEM;BDORDEMICMS");
 }
 
 void TDaoSQL::GetLancGRF() {

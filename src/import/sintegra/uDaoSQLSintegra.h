@@ -92,6 +92,9 @@ public:
   void GetLancREG85();
   void GetLancCTR();
   void GetLancTelecomunicacao();
+  // The rows by ICMS rate of the items of the exits of communication (models 21 and 22), searched by
+  // company, month, key, item order and rate row.
+  void GetLancAliquotasComunicacao();
   void GetLancGRF();
   // The readings of the dates of the range (not whole months), with their rates when there are any.
   void GetReducaoZ();
@@ -142,6 +145,7 @@ public:
   TOKA_EMP_TMOVSAIEXPMGR* GetOKA_EMP_TMOVSAIEXP() const { return FOKA_EMP_TMOVSAIEXP; }
   TOKA_EMP_TMOVSAICARTRMGR* GetDaoLancCTR() const { return FDaoLancCTR; }
   TOKA_EMP_TMOVSAITELCONVMGR* GetOKA_EMP_TMOVTELCONV() const { return FOKA_EMP_TMOVTELCONV; }
+  TDAOFactory* GetAliquotasComunicacao() const { return FAliquotasComunicacao; }
   TOKA_EMP_TMOVENTGRFMGR* GetOKA_EMP_TMOVENTGRF() const { return FOKA_EMP_TMOVENTGRF; }
   TOKA_EMP_TMOVSAIGRFMGR* GetOKA_EMP_TMOVSAIGRF() const { return FOKA_EMP_TMOVSAIGRF; }
   TOKA_EMP_TREDZMGR* GetOKA_EMP_TREDZ() const { return FOKA_EMP_TREDZ; }
@@ -172,6 +176,7 @@ private:
   TOKA_EMP_TMOVSAIEXPMGR* FOKA_EMP_TMOVSAIEXP = nullptr;  // owned
   TOKA_EMP_TMOVSAICARTRMGR* FDaoLancCTR = nullptr;        // owned
   TOKA_EMP_TMOVSAITELCONVMGR* FOKA_EMP_TMOVTELCONV = nullptr;  // owned
+  TDAOFactory* FAliquotasComunicacao = nullptr;           // owned
   TOKA_EMP_TMOVENTGRFMGR* FOKA_EMP_TMOVENTGRF = nullptr;  // owned
   TOKA_EMP_TMOVSAIGRFMGR* FOKA_EMP_TMOVSAIGRF = nullptr;  // owned
   TOKA_EMP_TREDZMGR* FOKA_EMP_TREDZ = nullptr;            // owned

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <functional>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 #ifdef __GLIBC__
@@ -360,11 +362,16 @@ void TImportacaoSintegraMgr::LiberaLeitura() {
   };
   wLibera(FListaRegistro50);
   wLibera(FListaRegistro50Texto);
+  wLibera(FRegistros50PorHash);
+  wLibera(FRegistro50Indexado);
+  wLibera(FRegistro50Marcado);
   FLinhas.Fecha();
   wLibera(FLinhaLida);
   wLibera(FLinhas5153DaNota);
   wLibera(FUltima50DaNota);
+  wLibera(FUltima50DaNotaTexto);
   wLibera(FIPINasLinhas50);
+  wLibera(FIPINasLinhas50Texto);
   wLibera(FNotasAbertas);
   wLibera(FListaTotais);
   wLibera(FNotasRegistro50);
@@ -807,12 +814,17 @@ void TImportacaoSintegraMgr::Execute() {
   FProdutosPorCabecalho.clear();
   FNotasIndexadas = false;
   FUltima50DaNota.clear();
+  FUltima50DaNotaTexto.clear();
   FIPINasLinhas50.clear();
+  FIPINasLinhas50Texto.clear();
   FLinhas5153DaNota.clear();
   FLinhaLida.clear();
   FNotasAbertas.clear();
   FRCLanSai = FPacotesSaidasEnviados = 0;
   FListaRegistro50.clear();
+  FRegistros50PorHash.clear();
+  FRegistro50Indexado.clear();
+  FRegistro50Marcado.clear();
   FListaRegistro50Texto.clear();
   FNotasRegistro50.clear();
   FNotasRegistro50Texto.clear();
@@ -1073,8 +1085,10 @@ void TImportacaoSintegraMgr::SetDados(const std::string& prLinha) {
         CheckWriteLancamentoSaida(false);
       FNotaEmLeitura = wNota;
       SetRegistro50(prLinha);
-      const auto it = FUltima50DaNota.find(wNota);
-      if (it == FUltima50DaNota.end() || it->second <= FIndice) CompletaNota(wNota);
+      if (Ultima50DaNota(wNota) <= FIndice) {
+        CompletaNota(wNota);
+        if (++FNotasCompletas * 2 > FUltima50DaNota.size()) SoltaNotasCompletas();
+      }
       break;
     }
     case 54:
@@ -1356,15 +1370,25 @@ int TImportacaoSintegraMgr::SetDadosLancamento(const TNota& r, bool prEntrada) {
 
 bool TImportacaoSintegraMgr::Registro50Importado(const std::string& prLinha) const {
   if (FListaRegistro50Texto.count(prLinha)) return true;
-  const auto [wIni, wFim] = FListaRegistro50.equal_range(std::hash<std::string>()(prLinha));
-  return std::any_of(wIni, wFim, [&](const auto& i) { return FLinhas[static_cast<size_t>(i.second)] == prLinha; });
+  const size_t wHash = std::hash<std::string>()(prLinha);
+  const auto wMesma = [&](int i) { return FLinhas[static_cast<size_t>(i)] == prLinha; };
+  // The lines the notes' index holds, by their hash, marked once imported.
+  for (auto it = std::lower_bound(FRegistros50PorHash.begin(), FRegistros50PorHash.end(), std::make_pair(wHash, 0u));
+       it != FRegistros50PorHash.end() && it->first == wHash; ++it)
+    if (FRegistro50Marcado[it->second] && wMesma(static_cast<int>(it->second))) return true;
+  const auto [wIni, wFim] = FListaRegistro50.equal_range(wHash);
+  return std::any_of(wIni, wFim, [&](const auto& i) { return wMesma(i.second); });
 }
 
 void TImportacaoSintegraMgr::MarcaRegistro50(const std::string& prLinha) {
   // The line the run stands on is found again in the file; another is kept as its text.
-  if (FIndice >= 0 && FLinhas[static_cast<size_t>(FIndice)] == prLinha)
-    FListaRegistro50.emplace(std::hash<std::string>()(prLinha), FIndice);
-  else
+  if (FIndice >= 0 && FLinhas[static_cast<size_t>(FIndice)] == prLinha) {
+    const size_t i = static_cast<size_t>(FIndice);
+    if (i < FRegistro50Indexado.size() && FRegistro50Indexado[i])
+      FRegistro50Marcado[i] = true;
+    else
+      FListaRegistro50.emplace(std::hash<std::string>()(prLinha), FIndice);
+  } else
     FListaRegistro50Texto.insert(prLinha);
 }
 
@@ -1455,9 +1479,8 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
   // the rest of it is in their other amounts, where this program's export writes it with the rate
   // 0, and leaves them, so that the item does not hold it twice.
   if (FForaDoIPI && UpperCase(GetCampoTXT(prLinha, 126, 126)) != "S")
-    if (const auto f = FIPINasLinhas50.find(ChaveProdutoNota(prEntrada ? 0 : 1, wCodModelo, wSerie, wNum, wDoc, wNat));
-        f != FIPINasLinhas50.end()) {
-      TIPINasLinhas50& r = f->second;
+    if (TIPINasLinhas50* f = IPINasLinhas50(prEntrada ? 0 : 1, wCodModelo, wSerie, wNum, wDoc, wNat)) {
+      TIPINasLinhas50& r = *f;
       if (!r.Lido) {
         r.Lido = true;
         if (wIPINota > r.Folga) r.NasOutras = wIPINota - r.Folga;
@@ -1467,7 +1490,7 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
         wOutras = wOutras - wTira;
         r.NasOutras = r.NasOutras - wTira;
       }
-      if (--r.Linhas <= 0) FIPINasLinhas50.erase(f);
+      --r.Linhas;
     }
 
   TImportacaoItemLancamentoEntSai* w = prEntrada ? static_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamentoEntrada)
@@ -1632,6 +1655,15 @@ bool TImportacaoSintegraMgr::CompactaChaveNota(const std::string& prChaveNota, T
   return true;
 }
 
+bool TImportacaoSintegraMgr::TMenorChaveNota::operator()(const TChaveNotaCompacta& a,
+                                                         const TChaveNotaCompacta& b) const noexcept {
+  return std::tie(a.Documento, a.Data, a.Numero, a.TamDocumento, a.TamData, a.TamSerie, a.Entrada) <
+             std::tie(b.Documento, b.Data, b.Numero, b.TamDocumento, b.TamData, b.TamSerie, b.Entrada) ||
+         (std::tie(a.Documento, a.Data, a.Numero, a.TamDocumento, a.TamData, a.TamSerie, a.Entrada) ==
+              std::tie(b.Documento, b.Data, b.Numero, b.TamDocumento, b.TamData, b.TamSerie, b.Entrada) &&
+          std::memcmp(a.Serie, b.Serie, sizeof a.Serie) < 0);
+}
+
 size_t TImportacaoSintegraMgr::THashChaveNota::operator()(const TChaveNotaCompacta& k) const noexcept {
   auto wMistura = [](uint64_t x) {
     x ^= x >> 33;
@@ -1709,27 +1741,135 @@ void TImportacaoSintegraMgr::IndexaNotas() {
   FNotasIndexadas = true;
   const size_t n = FLinhas.size();
   FLinhaLida.assign(n, false);
+  FUltima50DaNota.clear();
+  FIPINasLinhas50.clear();
+  FNotasCompletas = 0;
+  FRegistros50PorHash.clear();
+  FRegistro50Indexado.assign(n, false);
+  FRegistro50Marcado.assign(n, false);
   // The lines from the first register 50 the loop reads (the ones before it are never read).
   for (size_t i = static_cast<size_t>(std::max(FIndice, 0)); i < n; ++i) {
     const std::string& l = FLinhas[i];
     const int t = Tipo(l);
     if (t == 50) {
-      FUltima50DaNota[ChaveNotaLinha(l, 50)] = static_cast<int>(i);
+      FRegistros50PorHash.emplace_back(std::hash<std::string>()(l), static_cast<uint32_t>(i));
+      FRegistro50Indexado[i] = true;
+      const std::string wNota = ChaveNotaLinha(l, 50);
+      TChaveNotaCompacta c;
+      if (CompactaChaveNota(wNota, c))
+        FUltima50DaNota.emplace_back(c, static_cast<int>(i));
+      else
+        FUltima50DaNotaTexto[wNota] = static_cast<int>(i);
       if (FForaDoIPI && UpperCase(GetCampoTXT(l, 126, 126)) != "S") {
         const std::string wModelo = l.size() >= 42 ? l.substr(40, 2) : GetCampoTXT(l, 41, 42);
         const std::string wCFOP = GetCampoTXT(l, 52, 55);
-        TIPINasLinhas50& r = FIPINasLinhas50[ChaveProdutoNota(
-            Saida(wCFOP) ? 1 : 0, TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo), GetCampoTXT(l, 43, 45),
-            Inteiro(GetCampoTXT(l, 46, 51)), GetCampoTXT(l, 3, 16), Natureza(wCFOP))];
+        const int wMov = Saida(wCFOP) ? 1 : 0, wCodModelo = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo);
+        const std::string wSerie = GetCampoTXT(l, 43, 45), wDoc = GetCampoTXT(l, 3, 16);
+        const int wNum = Inteiro(GetCampoTXT(l, 46, 51)), wNat = Natureza(wCFOP);
         const Currency wFolga = Valor(l, 57, 69) - Valor(l, 70, 82) -
                                 Valor(l, 96, 108) - Valor(l, 109, 121);
-        if (wFolga.Raw() > 0) r.Folga = r.Folga + wFolga;
-        ++r.Linhas;
+        TIPINasLinhas50 wLinha;
+        if (wFolga.Raw() > 0) wLinha.Folga = wFolga;
+        wLinha.Linhas = 1;
+        TChaveIPINota k;
+        if (CompactaChaveIPINota(wMov, wCodModelo, wSerie, wNum, wDoc, wNat, k))
+          FIPINasLinhas50.emplace_back(k, wLinha);
+        else {
+          TIPINasLinhas50& r = FIPINasLinhas50Texto[ChaveProdutoNota(wMov, wCodModelo, wSerie, wNum, wDoc, wNat)];
+          r.Folga = r.Folga + wLinha.Folga;
+          ++r.Linhas;
+        }
       }
     }
     else if (t == 51 || t == 53)
       FLinhas5153DaNota[ChaveNotaLinha(l, t)].push_back(static_cast<int>(i));
   }
+  std::sort(FRegistros50PorHash.begin(), FRegistros50PorHash.end());
+  FRegistros50PorHash.shrink_to_fit();
+  // Each note once, at its last line; each note and CFOP once, its lines summed.
+  const TMenorChaveNota wMenor;
+  std::stable_sort(FUltima50DaNota.begin(), FUltima50DaNota.end(),
+                   [&](const auto& a, const auto& b) { return wMenor(a.first, b.first); });
+  size_t m = 0;
+  for (size_t i = 0; i < FUltima50DaNota.size(); ++i) {
+    if (m > 0 && FUltima50DaNota[m - 1].first == FUltima50DaNota[i].first)
+      FUltima50DaNota[m - 1].second = FUltima50DaNota[i].second;
+    else
+      FUltima50DaNota[m++] = FUltima50DaNota[i];
+  }
+  FUltima50DaNota.resize(m);
+  FUltima50DaNota.shrink_to_fit();
+  std::sort(FIPINasLinhas50.begin(), FIPINasLinhas50.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  m = 0;
+  for (size_t i = 0; i < FIPINasLinhas50.size(); ++i) {
+    if (m > 0 && FIPINasLinhas50[m - 1].first == FIPINasLinhas50[i].first) {
+      TIPINasLinhas50& r = FIPINasLinhas50[m - 1].second;
+      r.Folga = r.Folga + FIPINasLinhas50[i].second.Folga;
+      r.Linhas += FIPINasLinhas50[i].second.Linhas;
+    } else
+      FIPINasLinhas50[m++] = FIPINasLinhas50[i];
+  }
+  FIPINasLinhas50.resize(m);
+  FIPINasLinhas50.shrink_to_fit();
+}
+
+void TImportacaoSintegraMgr::SoltaNotasCompletas() {
+  // A note whose last line is passed is complete: a line of its key read later finds none, and is
+  // complete at once, as it was. A note and CFOP whose lines were all read is looked up no more.
+  std::erase_if(FUltima50DaNota, [&](const auto& e) { return e.second <= FIndice; });
+  FUltima50DaNota.shrink_to_fit();
+  std::erase_if(FIPINasLinhas50, [](const auto& e) { return e.second.Linhas <= 0; });
+  FIPINasLinhas50.shrink_to_fit();
+  FNotasCompletas = 0;
+}
+
+int TImportacaoSintegraMgr::Ultima50DaNota(const std::string& prChaveNota) const {
+  TChaveNotaCompacta c;
+  if (!CompactaChaveNota(prChaveNota, c)) {
+    const auto it = FUltima50DaNotaTexto.find(prChaveNota);
+    return it == FUltima50DaNotaTexto.end() ? -1 : it->second;
+  }
+  const TMenorChaveNota wMenor;
+  const auto it = std::lower_bound(FUltima50DaNota.begin(), FUltima50DaNota.end(), c,
+                                   [&](const auto& e, const TChaveNotaCompacta& k) { return wMenor(e.first, k); });
+  return it != FUltima50DaNota.end() && it->first == c ? it->second : -1;
+}
+
+bool TImportacaoSintegraMgr::CompactaChaveIPINota(int prMovimento, int prModelo, const std::string& prSerie, int prNumDoc,
+                                                  const std::string& prCNPJ, int prCodNat, TChaveIPINota& prChave) {
+  prChave = TChaveIPINota();
+  if (prSerie.size() > sizeof prChave.Serie || prCNPJ.size() > 19 || prMovimento < 0 || prMovimento > 255) return false;
+  uint64_t v = 0;
+  for (char c : prCNPJ) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + static_cast<uint64_t>(c - '0');
+  }
+  prChave.Documento = v;
+  prChave.TamDocumento = static_cast<uint8_t>(prCNPJ.size());
+  prChave.Modelo = prModelo;
+  prChave.Numero = prNumDoc;
+  prChave.Natureza = prCodNat;
+  std::copy(prSerie.begin(), prSerie.end(), prChave.Serie);
+  prChave.TamSerie = static_cast<uint8_t>(prSerie.size());
+  prChave.Movimento = static_cast<uint8_t>(prMovimento);
+  return true;
+}
+
+TImportacaoSintegraMgr::TIPINasLinhas50* TImportacaoSintegraMgr::IPINasLinhas50(int prMovimento, int prModelo,
+                                                                              const std::string& prSerie, int prNumDoc,
+                                                                              const std::string& prCNPJ, int prCodNat) {
+  TIPINasLinhas50* w = nullptr;
+  TChaveIPINota k;
+  if (CompactaChaveIPINota(prMovimento, prModelo, prSerie, prNumDoc, prCNPJ, prCodNat, k)) {
+    const auto it = std::lower_bound(FIPINasLinhas50.begin(), FIPINasLinhas50.end(), k,
+                                     [](const auto& e, const TChaveIPINota& c) { return e.first < c; });
+    if (it != FIPINasLinhas50.end() && it->first == k) w = &it->second;
+  } else {
+    const auto it = FIPINasLinhas50Texto.find(ChaveProdutoNota(prMovimento, prModelo, prSerie, prNumDoc, prCNPJ, prCodNat));
+    if (it != FIPINasLinhas50Texto.end()) w = &it->second;
+  }
+  return w && w->Linhas > 0 ? w : nullptr;
 }
 
 void TImportacaoSintegraMgr::CompletaNota(const std::string& prChaveNota) {
@@ -1750,7 +1890,7 @@ void TImportacaoSintegraMgr::CompletaNota(const std::string& prChaveNota) {
     FLinhas5153DaNota.erase(it);
   }
   // What finds the note's lines is not needed any more (the memory of the run stays flat).
-  FUltima50DaNota.erase(prChaveNota);
+  FUltima50DaNotaTexto.erase(prChaveNota);
   const int wChave = ChaveNotaRegistro50(prChaveNota);
   if (wChave > 0) {
     const int wMov = prChaveNota.rfind("SAI|", 0) == 0 ? 1 : 0;

@@ -12,6 +12,7 @@
 // Options are check boxes and a combo of the host screen read when needed; a check box not handed
 // in reads as unchecked; without the notes' payment combo the run is refused with its name.
 
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -505,7 +506,6 @@ private:
   void GravaProdutosItens(const std::vector<int>& prLinhas);
   static std::string ChaveNotaLinha(const std::string& prLinha, int prTipo);
   bool FNotasIndexadas = false;
-  std::unordered_map<std::string, int> FUltima50DaNota;
   std::unordered_map<std::string, std::vector<int>> FLinhas5153DaNota;
   std::vector<bool> FLinhaLida;
   // The lines of the file (GetLinhasLidas), kept once the file is read and its lists freed.
@@ -524,6 +524,10 @@ private:
   // The register 50 lines already imported, by the hash of their text: the lines of the file they
   // are (compared again as the file gives them), and the text of any other.
   std::unordered_multimap<size_t, int> FListaRegistro50;
+  // The register 50 lines the notes' index went through (IndexaNotas), by the hash of their text in
+  // its order, each line marked once imported; a line imported outside them goes in the map above.
+  std::vector<std::pair<size_t, uint32_t>> FRegistros50PorHash;
+  std::vector<bool> FRegistro50Indexado, FRegistro50Marcado;
   std::unordered_set<std::string> FListaRegistro50Texto;
   bool Registro50Importado(const std::string& prLinha) const;
   void MarcaRegistro50(const std::string& prLinha);
@@ -550,10 +554,23 @@ private:
   struct THashChaveNota {
     size_t operator()(const TChaveNotaCompacta& prChave) const noexcept;
   };
+  struct TMenorChaveNota {
+    bool operator()(const TChaveNotaCompacta& a, const TChaveNotaCompacta& b) const noexcept;
+  };
   static bool CompactaChaveNota(const std::string& prChaveNota, TChaveNotaCompacta& prCompacta);
   std::unordered_map<TChaveNotaCompacta, std::pair<int, int>, THashChaveNota> FNotasRegistro50;
   std::map<std::string, std::pair<int, int>> FNotasRegistro50Texto;
   void AnotaNotaRegistro50(const std::string& prChaveNota, int prChave, int prModelo);
+  // The place of each note's last register 50 line (IndexaNotas), ordered by the packed key; a key
+  // that does not pack by its text.
+  std::vector<std::pair<TChaveNotaCompacta, int>> FUltima50DaNota;
+  std::unordered_map<std::string, int> FUltima50DaNotaTexto;
+  // The place of the last register 50 line of note prChaveNota (-1: none indexed).
+  int Ultima50DaNota(const std::string& prChaveNota) const;
+  // Once as many notes were completed as half the indexed ones, the places of the complete ones and
+  // the IPI of the notes whose lines were all read are dropped (the memory of the run stays flat).
+  size_t FNotasCompletas = 0;
+  void SoltaNotasCompletas();
   // The communication exits of register 76 by model, series and number (register 77 has no date).
   std::map<std::string, int> FNotasRegistro76;
   TDAOFactory* FTransporteDAO = nullptr;
@@ -610,7 +627,23 @@ private:
     int Linhas = 0;
     bool Lido = false;
   };
-  std::unordered_map<std::string, TIPINasLinhas50> FIPINasLinhas50;
+  // Held by the note and CFOP packed (movement, model, series' bytes, number, the document's digits
+  // with their count, nature), in the order of those keys; a key that does not pack (a series of more
+  // than four characters, a document not all digits) by its text (ChaveProdutoNota). A note and CFOP
+  // whose lines were all read count no line more.
+  struct TChaveIPINota {
+    uint64_t Documento = 0;
+    int32_t Modelo = 0, Numero = 0, Natureza = 0;
+    char Serie[4] = {};
+    uint8_t TamDocumento = 0, TamSerie = 0, Movimento = 0;
+    auto operator<=>(const TChaveIPINota&) const = default;
+  };
+  static bool CompactaChaveIPINota(int prMovimento, int prModelo, const std::string& prSerie, int prNumDoc,
+                                   const std::string& prCNPJ, int prCodNat, TChaveIPINota& prChave);
+  std::vector<std::pair<TChaveIPINota, TIPINasLinhas50>> FIPINasLinhas50;
+  std::unordered_map<std::string, TIPINasLinhas50> FIPINasLinhas50Texto;
+  TIPINasLinhas50* IPINasLinhas50(int prMovimento, int prModelo, const std::string& prSerie, int prNumDoc,
+                                  const std::string& prCNPJ, int prCodNat);
   // The value of an item's product rows summed, with the ICMS base the first row gave.
   void SetListaTotaisDapi(int prMov, int prChave, int prOrdem, Currency prVlrItem, Currency prBaseICMS);
   void SetDapiProduto(const TProdutoSintegra& p, TImportacaoMovProPadrao* w, TDAOFactory* prItens, std::string& prItemAnterior);

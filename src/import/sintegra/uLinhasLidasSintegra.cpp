@@ -104,6 +104,7 @@ void TLinhasLidasSintegra::Abre(const std::string& prArquivo) {
     // A text that does not end in a line break ends in a line of its own.
     if (FInicios.back() < FTamanho) FInicios.push_back(FTamanho);
     FQtd = FInicios.size() - 1;
+    FInicios.shrink_to_fit();
   }
   // Blank lines at the end are no lines of the file.
   while (FQtd > 0 && Trim((*this)[FQtd - 1]).empty()) --FQtd;

@@ -626,22 +626,67 @@ void TRegistros::GetREG71(TDAOFactory* prDao) {
 
 void TRegistros::GetREG76(TDAOFactory* prDao) {
   const std::string wUF = Trim(prDao->CampoTexto("BDSIGLAUF"));
-  // The rate in whole percent.
-  const long long wAliq = static_cast<long long>(prDao->CampoMoeda("BDALIQICMS").ToDouble());
-  // One line per document, CFOP and rate, its amounts summed over the item rows of that key.
-  TLinhaSomada& s = SomaLinha(FLista76, prDao, ChaveSomada("76", prDao, TCampoSintegra::Numerico(wAliq, 2)),
-                              {ValorDoc(prDao, "BDVLRCONTAB"), ValorDoc(prDao, "BDBASEICMS"),
-                               ValorDoc(prDao, "BDVLRICMS"), ValorDoc(prDao, "BDISENTASICMS"),
-                               ValorDoc(prDao, "BDOUTRASICMS")});
-  const std::vector<Currency>& v = s.Valores;
-  if (wUF.empty() && !s.Escrita)
-    AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
-  GravaLinhaSomada(s, sintegra::cReg76,
-                   {CnpjDe(prDao, "BDSIGLAUF"), InscricaoDoc(prDao->CampoTexto("BDIETER")),
-                    TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"), TextoDoc(prDao, "BDSUBSERIE"),
-                    TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"),
-                    (prDao->CampoInteiro("BDEMITENTE") + 1) % 10, DataDe(prDao, "BDDATA"), UFDoc(wUF), v[0], v[1], v[2],
-                    v[3], v[4], wAliq, getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF"))});
+  // The item's amounts by rate (rate in whole percent; total, base, ICMS, exempt, other).
+  struct TParte76 {
+    long long Aliq;
+    std::vector<Currency> Valores;
+  };
+  std::vector<TParte76> wPartes;
+  // An item with rows of its rates: one part per row, as register 50 takes them. What the item's
+  // value holds beyond its rows (a note typed with its exempt amount on the item only) goes with its
+  // rate 0, or else its highest rate: the item's exempt amount the rows do not hold as exempt, the
+  // rest as other, so that each line adds up.
+  const int wOrdem = prDao->CampoInteiro("BDORDEM");
+  TDAOFactory* a = FDaoSQL->GetAliquotasComunicacao();
+  if (a && a->SearchKeyPos("BDCODEMP;BDREFLAN;BDCHAVE;BDORDEM;BDORDEMICMS", {FEmpAtu, FRefAtu, FChave, wOrdem})) {
+    Currency wSoma, wSomaIsentas;
+    const Currency wValorItem = ValorDoc(a, "BDVLRCONTAB"), wIsentasItem = ValorDoc(a, "BDISENTASITEM");
+    size_t wZero = std::string::npos, wMaior = std::string::npos;
+    Currency wMaiorAliq;
+    for (; !a->Eof() && a->CampoInteiro("BDCODEMP") == FEmpAtu && a->CampoInteiro("BDREFLAN") == FRefAtu &&
+           a->CampoInteiro("BDCHAVE") == FChave && a->CampoInteiro("BDORDEM") == wOrdem;
+         a->Next()) {
+      const Currency wAliq = ValorDoc(a, "BDALIQICMS");
+      const bool wTributada = wAliq > Currency();
+      if (!wTributada && wZero == std::string::npos) wZero = wPartes.size();
+      if (wTributada && (wMaior == std::string::npos || wAliq > wMaiorAliq)) {
+        wMaior = wPartes.size();
+        wMaiorAliq = wAliq;
+      }
+      wSoma += ValorDoc(a, "BDBASEICMS");
+      wSomaIsentas += ValorDoc(a, "BDISENTASICMS");
+      wPartes.push_back({static_cast<long long>(wAliq.ToDouble()),
+                         {ValorDoc(a, "BDBASEICMS"), wTributada ? ValorDoc(a, "BDBASEREDICMS") : Currency(),
+                          wTributada ? ValorDoc(a, "BDVLRICMS") : Currency(), ValorDoc(a, "BDISENTASICMS"),
+                          ValorDoc(a, "BDOUTRASICMS")}});
+    }
+    const Currency wResto = std::max(wValorItem - wSoma, Currency());
+    const size_t wCom = wZero != std::string::npos ? wZero : wMaior;
+    if (wResto > Currency() && wCom != std::string::npos) {
+      const Currency wIsentas = std::min(std::max(wIsentasItem - wSomaIsentas, Currency()), wResto);
+      std::vector<Currency>& v = wPartes[wCom].Valores;
+      v[0] += wResto;
+      v[3] += wIsentas;
+      v[4] += wResto - wIsentas;
+    }
+  }
+  if (wPartes.empty())
+    wPartes.push_back({static_cast<long long>(prDao->CampoMoeda("BDALIQICMS").ToDouble()),
+                       {ValorDoc(prDao, "BDVLRCONTAB"), ValorDoc(prDao, "BDBASEICMS"), ValorDoc(prDao, "BDVLRICMS"),
+                        ValorDoc(prDao, "BDISENTASICMS"), ValorDoc(prDao, "BDOUTRASICMS")}});
+  // One line per document, CFOP and rate, its amounts summed over the item rows and rates of that key.
+  for (const TParte76& p : wPartes) {
+    TLinhaSomada& s = SomaLinha(FLista76, prDao, ChaveSomada("76", prDao, TCampoSintegra::Numerico(p.Aliq, 2)), p.Valores);
+    const std::vector<Currency>& v = s.Valores;
+    if (wUF.empty() && !s.Escrita)
+      AddInconsistencia("Participante: " + prDao->CampoTexto("BDCODTER") + ". UF não cadastrada!");
+    GravaLinhaSomada(s, sintegra::cReg76,
+                     {CnpjDe(prDao, "BDSIGLAUF"), InscricaoDoc(prDao->CampoTexto("BDIETER")),
+                      TextoDoc(prDao, "BDMODELOSTR"), TextoDoc(prDao, "BDSERIE"), TextoDoc(prDao, "BDSUBSERIE"),
+                      TextoDoc(prDao, "BDNUMDOCINI"), TextoDoc(prDao, "BDPREFIXONAT"),
+                      (prDao->CampoInteiro("BDEMITENTE") + 1) % 10, DataDe(prDao, "BDDATA"), UFDoc(wUF), v[0], v[1],
+                      v[2], v[3], v[4], p.Aliq, getTipoLancamentoDocumento(prDao->CampoInteiro("BDCODSITNF"))});
+  }
   const int wExportar = FDaoSQL->GetExportar();
   // The service items of the document once, however many item rows it has.
   if ((wExportar == 0 || wExportar == 2) && MarcaChave(F77Add, "77|" + std::to_string(FChave))) GetREG77(prDao);
