@@ -2,9 +2,9 @@
 -- run's identifier (A, issued by the program) and leaves one TEXPORTACAO_SPED row per line it
 -- produces, numbered in file order (BDSEQ), with the codes the line names; problems, under the
 -- validate option only, go to TEXPORTACAO_SPED_INCO against TINCONSISTENCIAS_SPED. Block C is
--- selected from: it gives each line (its number, register, text and the codes it names) as it
--- produces it, a C100, C101, C170 and C190 as its values without the text (the export writes it), and
--- its rows keep the register and the codes without the text. Block C writes
+-- selected from: it gives each line (its number, register and the codes it names) as it produces
+-- it, with its values and without the text (the export writes it), and its rows keep the register
+-- and the codes without the text. Block C writes
 -- the C100 family of the goods documents (models 01, 04, 55 and 65) of the period, entries first,
 -- each document by date, number and key, an exit's C101 after its C100; C170 of documents the company issued only with C 'TRUE';
 -- then, under profile A, the C350 family of the company's consumer sales notes (model 02).
@@ -330,8 +330,15 @@ END^
 -- (a cancelled, denied or unused number: N1..N4 and T1..T3 only); the participant in BDCODTER.
 -- C190: T3 the CST text, N1 CFOP, V1 rate, V2 operation value, V3 and V4 ICMS base and value, V5 and
 -- V6 ST base and value, V7 reduction, V8 IPI, T1 the observation's code as written. C101: V1 to V3
--- the shares of the destination's poverty fund, the destination's and the origin's ICMS. The others have
--- their line in BDLINHA (at most a few hundred characters; a wider column made every row of a large
+-- the shares of the destination's poverty fund, the destination's and the origin's ICMS. The consumer
+-- sales notes' lines come as values too. C350: T1 the consumer's CNPJ or CPF (its letters and digits,
+-- only when 11 or 14 of them, else empty), T2 number, T3 series, WCODITEM the subseries, D1 issue
+-- date, V1..V5 the goods, the note, the discount, PIS and COFINS. C370: WNUMITEM, the product in
+-- BDCODPROD (the export reads its code and unit as a C170's), L_QTD, L_VLITEM and L_VLDESC. C390: T3
+-- the CST text, N1 CFOP, V1 rate, V2 operation value, V3 and V4 ICMS base and value, V5 reduction, T1
+-- the observation's code as written. A column a line does not name may hold what an earlier line
+-- left in it. No line of this procedure has its text in BDLINHA (the column stays for the other
+-- procedures' lines: at most a few hundred characters; a wider column made every row of a large
 -- period much longer to hand over).
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30),
                                              S VARCHAR(5), G INTEGER, O INTEGER, C VARCHAR(5))
@@ -350,7 +357,6 @@ RETURNS (BDSEQ INTEGER, BDREG VARCHAR(4), BDLINHA VARCHAR(1000), BDCODTER INTEGE
          V11 NUMERIC(18, 4), V12 NUMERIC(18, 4), V13 NUMERIC(18, 4), V14 NUMERIC(18, 4), V15 NUMERIC(18, 4),
          V16 NUMERIC(18, 4))
 AS
-  DECLARE VARIABLE WCODSAIDA VARCHAR(60);
   DECLARE VARIABLE WSEQ INTEGER = 0;
   DECLARE VARIABLE WSEQINCO INTEGER = 0;
   DECLARE VARIABLE WVALIDA BOOLEAN;
@@ -394,7 +400,6 @@ AS
   DECLARE VARIABLE WIPI NUMERIC(18, 4);
   DECLARE VARIABLE WPIS NUMERIC(18, 4);
   DECLARE VARIABLE WCOF NUMERIC(18, 4);
-  DECLARE VARIABLE WLINHA VARCHAR(4000);
   DECLARE VARIABLE L_ORDEM INTEGER;
   DECLARE VARIABLE L_ORDEMPRO INTEGER;
   DECLARE VARIABLE L_PROD INTEGER;
@@ -888,18 +893,13 @@ BEGIN
       SELECT FIRST 1 S.RESULT FROM TTERCEIRO T CROSS JOIN SP_TIRATODOSSINAIS(T.BDCGCTER) S WHERE T.BDCODTER = :WCODTER
         INTO :WCNPJCPF;
     IF (CHAR_LENGTH(COALESCE(WCNPJCPF, '')) NOT IN (11, 14)) THEN WCNPJCPF = '';
-    WLINHA = '|C350|' || SPED_TEXTO(WSERIE) || '|' || SPED_TEXTO(WSUBSERIE) || '|' || SPED_TEXTO(WNUMERO) || '|' ||
-             SPED_DATA(WDTDOC) || '|' || WCNPJCPF || '|' ||
-             REPLACE(CAST(CAST(COALESCE(WVLMERC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-             REPLACE(CAST(CAST(COALESCE(WVLDOC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-             REPLACE(CAST(CAST(COALESCE(WVLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-             REPLACE(CAST(CAST(COALESCE(WPIS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-             REPLACE(CAST(CAST(COALESCE(WCOF, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '||';
     WSEQ = WSEQ + 1;
     INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCHAVE)
     VALUES (:A, :WSEQ, 'C350', :WCHAVE);
-    BDSEQ = WSEQ; BDREG = 'C350'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
+    BDSEQ = WSEQ; BDREG = 'C350'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
     BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+    T1 = WCNPJCPF; T2 = WNUMERO; T3 = WSERIE; WCODITEM = WSUBSERIE; D1 = WDTDOC; V1 = WVLMERC; V2 = WVLDOC;
+    V3 = WVLDESC; V4 = WPIS; V5 = WCOF;
     SUSPEND;
 
     -- C370: the note's product lines.
@@ -910,31 +910,17 @@ BEGIN
     DO
     BEGIN
       WNUMITEM = WNUMITEM + 1;
-      WCODITEM = NULL;
-      WCODSAIDA = NULL;
-      WUNID = NULL;
-      IF (L_PROD IS NOT NULL) THEN
-        SELECT FIRST 1 NULLIF(TRIM(V.BDCODSAIDA), ''), V.BDCODSAIDA, TRIM(U.BDAPEUNIMED)
-          FROM TCADPRO_VINC V LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
-         WHERE V.BDCODEMP = :E AND V.BDCODPROD = CAST(:L_PROD AS VARCHAR(60))
-          INTO :WCODITEM, :WCODSAIDA, :WUNID;
-      ELSE IF (WVALIDA) THEN
+      IF (L_PROD IS NULL AND WVALIDA) THEN
       BEGIN
         WSEQINCO = WSEQINCO + 1;
         INSERT INTO TEXPORTACAO_SPED_INCO (BDID, BDSEQ, BDMOVIMENTO, BDCHAVE, BDORDEM, BDORDEMAUX, BDCODINCO, BDREG)
         VALUES (:A, :WSEQINCO, 1, :WCHAVE, :L_ORDEM, :L_ORDEMPRO, 2, 'C370');
       END
-      IF (WCODITEM IS NULL AND L_PROD IS NOT NULL) THEN WCODITEM = CAST(L_PROD AS VARCHAR(60));
-      WLINHA = '|C370|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(L_QTD, 0) AS NUMERIC(18, 5)) AS VARCHAR(30)), '.', ',') || '|' ||
-               TRIM(SUBSTRING(REPLACE(COALESCE(WUNID, ''), '|', '') FROM 1 FOR 255)) || '|' ||
-               REPLACE(CAST(CAST(COALESCE(L_VLITEM, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(L_VLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|';
       WSEQ = WSEQ + 1;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODPROD, BDPRODSER, BDCHAVE)
       VALUES (:A, :WSEQ, 'C370', :L_PROD, '0', :WCHAVE);
-      BDSEQ = WSEQ; BDREG = 'C370'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
-      BDCODPROD = L_PROD; BDPRODSER = '0'; BDCODFATCON = NULL; BDCODSAIDA = WCODSAIDA;
+      BDSEQ = WSEQ; BDREG = 'C370'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
+      BDCODPROD = L_PROD; BDPRODSER = '0'; BDCODFATCON = NULL; BDCODSAIDA = NULL;
       SUSPEND;
     END
 
@@ -960,18 +946,12 @@ BEGIN
     DO
     BEGIN
       EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
-      WLINHA = '|C390|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(G_ALIQ, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(G_OPR, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(G_BC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(G_ICMS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(G_RED, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' || WOBSEXP ||
-               '|';
       WSEQ = WSEQ + 1;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
       VALUES (:A, :WSEQ, 'C390', :WCODOBS, :WCHAVE);
-      BDSEQ = WSEQ; BDREG = 'C390'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
+      BDSEQ = WSEQ; BDREG = 'C390'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
       BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+      T3 = G_CST; N1 = G_CFOP; V1 = G_ALIQ; V2 = G_OPR; V3 = G_BC; V4 = G_ICMS; V5 = G_RED; T1 = WOBSEXP;
       SUSPEND;
     END
   END

@@ -103,6 +103,13 @@ TProdutoC170 LeProdutoC170(TConexaoBanco& prCon, int prEmpresa, int prProduto) {
   return p;
 }
 
+// A line's quantity as the procedure gives it (a column of six places; a C170's already rounded to
+// five), kept as its scaled integer: the field's five places round it half away from zero, as the
+// database's cast does.
+arquivo::TValorCampo QuantidadeSeisCasas(const Variant& prQtd) {
+  return arquivo::TValorCampo::Escalado(prQtd.IsNull() ? 0 : std::llround(prQtd.AsFloat() * 1000000.0), 6);
+}
+
 // The C170 line of a product line from the values the block C procedure gives with it (columns
 // from prPrimeira on, in the order of its select list) and its product's registry (null for a line
 // without product); prAbatimento: the period has VL_ABAT_NT (from 2019).
@@ -120,8 +127,7 @@ std::string LinhaC170(const std::vector<Variant>& v, size_t prPrimeira, const TP
   const arquivo::TValorCampo wValores[] = {
       Texto(c(0)), TBlocoPadrao::SetTiraPaip(prProduto ? prProduto->CodItem : Texto(c(1))),
       prProduto ? prProduto->Descricao : Texto(c(2)),
-      // The quantity comes rounded to five places (a column of six).
-      arquivo::TValorCampo::Escalado(c(3).IsNull() ? 0 : std::llround(c(3).AsFloat() * 100000.0), 5), wUnid,
+      QuantidadeSeisCasas(c(3)), wUnid,
       Q(c(5)), Q(c(6)), wMovFisica ? "0" : "1", Texto(c(8)),
       c(9).IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(c(9).AsInt64() / 1000)),
       Texto(c(10)), Q(c(11)), Q(c(12)), Q(c(13)), Q(c(14)), Q(c(15)),
@@ -193,6 +199,36 @@ std::string LinhaC101(const std::vector<Variant>& prLinha, size_t prPrimeira) {
   const TValoresDocumento d{prLinha, prPrimeira};
   const auto Q = &arquivo::TValorCampo::QuatroCasas;
   return arquivo::Linha(efd_icms_ipi::cC101, {Q(d.V(1)), Q(d.V(2)), Q(d.V(3))});
+}
+
+// The C350 of a consumer sales note (model 02) issued one by one: series, subseries and number as
+// text fields, the consumer's CNPJ or CPF as the procedure checked it, the amounts it summed.
+std::string LinhaC350(const std::vector<Variant>& prLinha, size_t prPrimeira, const Variant& prSubSerie) {
+  const TValoresDocumento d{prLinha, prPrimeira};
+  const auto Q = &arquivo::TValorCampo::QuatroCasas;
+  return arquivo::Linha(efd_icms_ipi::cC350,
+                        {arquivo::Texto(Texto(d.T(3))), arquivo::Texto(Texto(prSubSerie)), arquivo::Texto(Texto(d.T(2))),
+                         DataDe(d.D(1)), Texto(d.T(1)), Q(d.V(1)), Q(d.V(2)), Q(d.V(3)), Q(d.V(4)), Q(d.V(5)), {}});
+}
+
+// A product line of a consumer sales note: its number, its product's item code and unit (read once
+// per product, as a C170's; a line without product has neither), the quantity and its amounts
+// (columns from prPrimeira on, as LinhaC170 reads them).
+std::string LinhaC370(const std::vector<Variant>& v, size_t prPrimeira, const TProdutoC170* prProduto) {
+  auto c = [&](size_t k) -> const Variant& { return v[prPrimeira + k]; };
+  return arquivo::Linha(efd_icms_ipi::cC370,
+                        {Texto(c(0)), prProduto ? prProduto->CodItem : std::string(),
+                         QuantidadeSeisCasas(c(3)),
+                         prProduto ? arquivo::Texto(Texto(prProduto->Unidade)) : std::string(),
+                         arquivo::TValorCampo::QuatroCasas(c(5)), arquivo::TValorCampo::QuatroCasas(c(6))});
+}
+
+// The C390 of one CST, CFOP and rate of a consumer sales note, with the observation's code as written.
+std::string LinhaC390(const std::vector<Variant>& prLinha, size_t prPrimeira) {
+  const TValoresDocumento d{prLinha, prPrimeira};
+  const auto Q = &arquivo::TValorCampo::QuatroCasas;
+  return arquivo::Linha(efd_icms_ipi::cC390, {Texto(d.T(3)), Inteiro(d.N(1)), Q(d.V(1)), Q(d.V(2)), Q(d.V(3)),
+                                              Q(d.V(4)), Q(d.V(5)), Texto(d.T(1))});
 }
 
 }  // namespace uExportacaoSpedDBMGR_
@@ -712,9 +748,10 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
         const int wSeq = v[0].AsInteger();
         TLinha l{Texto(v[1]), Texto(v[2]), v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
         if (v[2].IsNull()) {
-          // (the values of a C100, a C101 and a C190 come after the C170's)
+          // (the values of a C100, a C101, a C190, a C350 and a C390 come after the C170's, which a
+          // C370 shares)
           const std::string wReg = Trim(l.Reg);
-          if (wReg == "C170") {
+          if (wReg == "C170" || wReg == "C370") {
             const TProdutoC170* p = nullptr;
             if (!l.CodProd.IsNull()) {
               const int wProd = l.CodProd.AsInteger();
@@ -723,11 +760,13 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
               p = &i->second;
               l.CodSaida = p->CodSaida;
             }
-            l.Texto = LinhaC170(v, 10, p, wAbatimento);
+            l.Texto = wReg == "C170" ? LinhaC170(v, 10, p, wAbatimento) : LinhaC370(v, 10, p);
           }
           else if (wReg == "C100") l.Texto = LinhaC100(v, 40, l.CodTer);
           else if (wReg == "C190") l.Texto = LinhaC190(v, 40);
           else if (wReg == "C101") l.Texto = LinhaC101(v, 40);
+          else if (wReg == "C350") l.Texto = LinhaC350(v, 40, v[11]);
+          else if (wReg == "C390") l.Texto = LinhaC390(v, 40);
         }
         if (wSeq != wProxima) {
           wEsperando.emplace(wSeq, std::move(l));
