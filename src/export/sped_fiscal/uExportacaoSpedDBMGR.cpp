@@ -682,7 +682,7 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
   TStringListWriter& wLista = wC->GetListaBlocoC();
   FLinhasDiscoC = std::make_unique<TLinhasEmDisco>();
   // The procedure hands over its lines as it produces them (its rows of TEXPORTACAO_SPED keep the
-  // register and the codes, not the text; a C170 comes as its values, and its text is built here):
+  // register and the codes, not the text; each line comes as its values, and its text is built here):
   // they go through a writer of the file's code page to the disk, as the file's own lines do, and
   // what they name is gathered on the way. A C100 comes after the C170 lines whose amounts it sums,
   // numbered before them: the lines of a document wait for the ones numbered before them, so what
