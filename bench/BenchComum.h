@@ -466,10 +466,14 @@ inline void ImprimeRazao(const char* prOQue, double prTaxa, double prTaxaPiso) {
 // and removed at the end as the export removes its run's rows; the least the export can do while it
 // keeps those rows. prSQL's last three columns are the document key, the product and the nature
 // (they go into the narrow row, not into the line); column 0 starts the line's order and is not
-// written; prValor(k) tells whether column k is written as an amount (decimal comma).
+// written; prValor(k) tells whether column k is written as an amount (decimal comma). prPorDocumento:
+// the registers of the other lines the export writes once per document (a header, one analytic
+// total), each of which also keeps its narrow row (register and document); floor C inserts those
+// rows too, by a second prepared statement, when the query's document changes and at its end.
 struct TPisoEfd {
   double SegundosA = 0, CpuA = 0, SegundosC = 0, CpuC = 0;
   long Linhas = 0;
+  std::vector<std::string> PorDocumento;  // prPorDocumento
 };
 inline double CpuProcessoSegundos() {
   rusage w{};
@@ -478,9 +482,11 @@ inline double CpuProcessoSegundos() {
          static_cast<double>(w.ru_utime.tv_usec + w.ru_stime.tv_usec) / 1e6;
 }
 inline TPisoEfd PisoLinhasEfd(TConexaoBanco& prCon, const std::string& prSQL, const std::filesystem::path& prArquivo,
-                              const std::function<bool(size_t)>& prValor) {
+                              const std::function<bool(size_t)>& prValor,
+                              const std::vector<std::string>& prPorDocumento = {}) {
   using namespace Firebird;
   TPisoEfd w;
+  w.PorDocumento = prPorDocumento;
   for (const bool wLinhaNarrow : {false, true}) {
     long wLinhas = 0;
     const auto t0 = std::chrono::steady_clock::now();
@@ -496,6 +502,10 @@ inline TPisoEfd PisoLinhasEfd(TConexaoBanco& prCon, const std::string& prSQL, co
       IMessageMetadata* wMeta = nullptr;
       std::vector<fb::TColuna> wParams;
       std::vector<unsigned char> wBuf;
+      IStatement* wInsDoc = nullptr;
+      IMessageMetadata* wMetaDoc = nullptr;
+      std::vector<fb::TColuna> wParamsDoc;
+      std::vector<unsigned char> wBufDoc;
       const std::string wId = "PISO" + std::to_string(::getpid());
       if (wLinhaNarrow) {
         wIns = wAtt->prepare(wSt.Get(), wTra, 0,
@@ -505,7 +515,28 @@ inline TPisoEfd PisoLinhasEfd(TConexaoBanco& prCon, const std::string& prSQL, co
         wMeta = wIns->getInputMetadata(wSt.Get());
         wParams = fb::DescreveMensagem(wMeta);
         wBuf.resize(wMeta->getMessageLength(wSt.Get()));
+        if (!prPorDocumento.empty()) {
+          wInsDoc = wAtt->prepare(wSt.Get(), wTra, 0,
+                                  "INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCHAVE) VALUES (?, ?, ?, ?)", 3,
+                                  IStatement::PREPARE_PREFETCH_METADATA);
+          wMetaDoc = wInsDoc->getInputMetadata(wSt.Get());
+          wParamsDoc = fb::DescreveMensagem(wMetaDoc);
+          wBufDoc.resize(wMetaDoc->getMessageLength(wSt.Get()));
+        }
       }
+      // The narrow rows of the document's other lines (prPorDocumento), numbered after its lines.
+      long wSeq = 0;
+      Variant wDocumento;
+      auto FechaDocumento = [&] {
+        if (!wInsDoc || wDocumento.IsNull()) return;
+        for (const std::string& r : prPorDocumento) {
+          fb::EscreveValor(wParamsDoc[0], Variant(wId), wBufDoc.data(), wAtt, wTra);
+          fb::EscreveValor(wParamsDoc[1], Variant(static_cast<int>(++wSeq)), wBufDoc.data(), wAtt, wTra);
+          fb::EscreveValor(wParamsDoc[2], Variant(r), wBufDoc.data(), wAtt, wTra);
+          fb::EscreveValor(wParamsDoc[3], wDocumento, wBufDoc.data(), wAtt, wTra);
+          wInsDoc->execute(wSt.Get(), wTra, wMetaDoc, wBufDoc.data(), nullptr, nullptr);
+        }
+      };
       fb::ExecutaConsulta(
           wAtt, wTra, prSQL, [](const std::vector<fb::TColuna>&) {},
           [&](const std::vector<fb::TColuna>& prCols, const unsigned char* prLinha) {
@@ -522,14 +553,26 @@ inline TPisoEfd PisoLinhasEfd(TConexaoBanco& prCon, const std::string& prSQL, co
             o << l;
             ++wLinhas;
             if (wIns) {
+              if (wInsDoc) {
+                Variant wChave = fb::LeValor(prCols[wFimLinha], prLinha, wAtt, wTra);
+                if (wDocumento.IsNull() || wChave.AsInt64() != wDocumento.AsInt64()) {
+                  FechaDocumento();
+                  wDocumento = std::move(wChave);
+                }
+              }
               fb::EscreveValor(wParams[0], Variant(wId), wBuf.data(), wAtt, wTra);
-              fb::EscreveValor(wParams[1], Variant(static_cast<int>(wLinhas)), wBuf.data(), wAtt, wTra);
+              fb::EscreveValor(wParams[1], Variant(static_cast<int>(++wSeq)), wBuf.data(), wAtt, wTra);
               fb::EscreveValor(wParams[2], fb::LeValor(prCols[wFimLinha + 2], prLinha, wAtt, wTra), wBuf.data(), wAtt, wTra);
               fb::EscreveValor(wParams[3], fb::LeValor(prCols[wFimLinha + 1], prLinha, wAtt, wTra), wBuf.data(), wAtt, wTra);
               fb::EscreveValor(wParams[4], fb::LeValor(prCols[wFimLinha], prLinha, wAtt, wTra), wBuf.data(), wAtt, wTra);
               wIns->execute(wSt.Get(), wTra, wMeta, wBuf.data(), nullptr, nullptr);
             }
           });
+      FechaDocumento();
+      if (wInsDoc) {
+        wMetaDoc->release();
+        wInsDoc->free(wSt.Get());
+      }
       if (wIns) {
         wMeta->release();
         wIns->free(wSt.Get());
@@ -554,9 +597,12 @@ inline void ImprimePisosEfd(double prSegundos, double prCpu, const TPisoEfd& p) 
   std::printf("  piso A (um SELECT das linhas de produto com as junções e conversões da exportação, cada linha "
               "montada e gravada): %ld linhas em %.2f s (%.2f s de processador), %.0f linhas/s\n",
               p.Linhas, p.SegundosA, p.CpuA, p.Linhas / (p.SegundosA > 0 ? p.SegundosA : 1e-9));
-  std::printf("  piso C (o piso A e a linha estreita de cada C170 na tabela de exportação): %.2f s (%.2f s de "
+  std::string wDoc;
+  for (const std::string& r : p.PorDocumento) wDoc += (wDoc.empty() ? " e a do " : " e do ") + r;
+  if (!wDoc.empty()) wDoc += " de cada documento";
+  std::printf("  piso C (o piso A e a linha estreita de cada C170%s na tabela de exportação): %.2f s (%.2f s de "
               "processador), %.0f linhas/s\n",
-              p.SegundosC, p.CpuC, p.Linhas / (p.SegundosC > 0 ? p.SegundosC : 1e-9));
+              wDoc.c_str(), p.SegundosC, p.CpuC, p.Linhas / (p.SegundosC > 0 ? p.SegundosC : 1e-9));
   std::printf("razão exportação / piso A: %.2f (por segundo de processador %.2f)\n", Razao(p.SegundosA, prSegundos),
               Razao(p.CpuA, prCpu));
   std::printf("razão exportação / piso C: %.2f (por segundo de processador %.2f)\n", Razao(p.SegundosC, prSegundos),

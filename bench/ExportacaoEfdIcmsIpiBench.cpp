@@ -8,7 +8,8 @@
 // run (bench::PisoLinhasEfd): A, one streamed SELECT of the month's product lines with their note,
 // item, product and unit (the month's notes by their date index, then their lines by key), joined and
 // cast as the export's procedure does, each line built as a C170
-// and written to a file; C, the same plus the narrow row the export keeps of each line. The floor's
+// and written to a file; C, the same plus the narrow row the export keeps of each line of the file
+// (each C170, and each note's C100 and C190). The floor's
 // seconds over the export's for the same month are printed as the ratios, by the clock and by the processor
 // seconds of each (the database runs in the process: on a shared machine the second tells the work
 // apart from the waits).
@@ -164,7 +165,10 @@ bench::TPisoEfd Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
       wMes + "-01')) PLAN SORT (JOIN (H INDEX (IX_OKA_EMP_TMOVENT_DATAENT), I INDEX (PK_OKA_EMP_TMOVENTITENS), "
       "P INDEX (PK_OKA_EMP_TMOVPROENT), C INDEX (PK_TCADPRO_VINC))) "
       "ORDER BY H.BDDATAENTRADAENT, H.BDCHAVE, P.BDORDEM, P.BDORDEMPRO";
-  const bench::TPisoEfd w = bench::PisoLinhasEfd(c, wSQL, prPasta / "piso.txt", [](size_t k) { return k == 4 || k >= 6; });
+  // Each generated note has one C100 and, its lines being of one CST, CFOP and rate, one C190: the
+  // export keeps a narrow row of each, as of each C170, and floor C writes them too.
+  const bench::TPisoEfd w = bench::PisoLinhasEfd(c, wSQL, prPasta / "piso.txt", [](size_t k) { return k == 4 || k >= 6; },
+                                                 {"C100", "C190"});
   // The narrow rows floor C removed are collected here, outside both clocks, as the export's are by
   // the check after it (otherwise the next export's first reading of the table collects them).
   c.ValorSQL("select count(*) from TEXPORTACAO_SPED");

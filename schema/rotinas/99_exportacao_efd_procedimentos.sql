@@ -2,9 +2,9 @@
 -- run's identifier (A, issued by the program) and leaves one TEXPORTACAO_SPED row per line it
 -- produces, numbered in file order (BDSEQ), with the codes the line names; problems, under the
 -- validate option only, go to TEXPORTACAO_SPED_INCO against TINCONSISTENCIAS_SPED. Block C is
--- selected from: it gives each line (its number, register, text and the codes it names) as it
--- produces it, a C100, C101, C170 and C190 as its values without the text (the export writes it), and
--- its rows keep the register and the codes without the text. Block C writes
+-- selected from: it gives each line (its number, register and the codes it names) as it produces
+-- it, with its values and without the text (the export writes it), and its rows keep the register
+-- and the codes without the text. Block C writes
 -- the C100 family of the goods documents (models 01, 04, 55 and 65) of the period, entries first,
 -- each document by date, number and key, an exit's C101 after its C100; C170 of documents the company issued only with C 'TRUE';
 -- then, under profile A, the C350 family of the company's consumer sales notes (model 02).
@@ -319,25 +319,32 @@ END^
 -- the consultation of entries runs the export, and whether own-issued documents get C170.
 -- The C100 freight indicator is the code of the freight-table row its complement stores (a value no
 -- row has, or the header's freight mode, as it stands; outside the layout's codes, 9).
--- A C170 row has no BDLINHA: its fields come in the columns after BDCODSAIDA (item number, then item
--- code and description left empty, quantity rounded to five places, the unit only when a conversion
+-- No line comes as text: a C170's fields come in the columns after BDCODFATCON (item number, then item
+-- code left empty, quantity rounded to five places, the unit only when a conversion
 -- factor of the product gives it, the line's amounts as stored, the CST texts, the item's nature); the
 -- export reads the product's code, description, unit and exit code once per product of the run, not
--- once per line. Nor do a C100 and a C190: their values come in N1..N6, T1..T3, D1, D2 and
+-- once per line. A C100's and a C190's values come in N1..N6, T1..T3, D1, D2 and
 -- V1..V16, and the export writes their text. C100: N1 direction, N2 issuer (0 the company), N3
 -- model, N4 situation, N5 payment and N6 freight indicators (the layout's codes), T1 access key, T2
 -- number, T3 series, D1 issue and D2 entry or exit date, V1..V16 the amounts in the order of the line
 -- (a cancelled, denied or unused number: N1..N4 and T1..T3 only); the participant in BDCODTER.
 -- C190: T3 the CST text, N1 CFOP, V1 rate, V2 operation value, V3 and V4 ICMS base and value, V5 and
 -- V6 ST base and value, V7 reduction, V8 IPI, T1 the observation's code as written. C101: V1 to V3
--- the shares of the destination's poverty fund, the destination's and the origin's ICMS. The others have
--- their line in BDLINHA (at most a few hundred characters; a wider column made every row of a large
--- period much longer to hand over).
+-- the shares of the destination's poverty fund, the destination's and the origin's ICMS. The consumer
+-- sales notes' lines come as values too. C350: T1 the consumer's CNPJ or CPF (its letters and digits,
+-- only when 11 or 14 of them, else empty), T2 number, T3 series, WCODITEM the subseries, D1 issue
+-- date, V1..V5 the goods, the note, the discount, PIS and COFINS. C370: WNUMITEM, the product in
+-- BDCODPROD (the export reads its code and unit as a C170's), L_QTD, L_VLITEM and L_VLDESC. C390: T3
+-- the CST text, N1 CFOP, V1 rate, V2 operation value, V3 and V4 ICMS base and value, V5 reduction, T1
+-- the observation's code as written. A column a line does not name may hold what an earlier line
+-- left in it. (The text column, the exit code and the description, always empty since the export
+-- writes the lines and reads the products, are no longer among the columns: every row handed over
+-- carried their width.)
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30),
                                              S VARCHAR(5), G INTEGER, O INTEGER, C VARCHAR(5))
-RETURNS (BDSEQ INTEGER, BDREG VARCHAR(4), BDLINHA VARCHAR(1000), BDCODTER INTEGER, BDCODOBS INTEGER,
-         BDCODNAT INTEGER, BDCODPROD INTEGER, BDPRODSER VARCHAR(5), BDCODFATCON INTEGER, BDCODSAIDA VARCHAR(60),
-         WNUMITEM INTEGER, WCODITEM VARCHAR(60), WDESCR VARCHAR(255), L_QTD NUMERIC(18, 6), WUNID VARCHAR(6),
+RETURNS (BDSEQ INTEGER, BDREG VARCHAR(4), BDCODTER INTEGER, BDCODOBS INTEGER,
+         BDCODNAT INTEGER, BDCODPROD INTEGER, BDPRODSER VARCHAR(5), BDCODFATCON INTEGER,
+         WNUMITEM INTEGER, WCODITEM VARCHAR(60), L_QTD NUMERIC(18, 6), WUNID VARCHAR(6),
          L_VLITEM NUMERIC(18, 4), L_VLDESC NUMERIC(18, 4), L_MOVFIS VARCHAR(5), K_CSTTXT VARCHAR(3), L_NAT INTEGER,
          WCODNAT INTEGER, L_BC NUMERIC(18, 4), L_ALIQ NUMERIC(18, 4), L_ICMS NUMERIC(18, 4), L_BCST NUMERIC(18, 4),
          L_ALIQST NUMERIC(18, 4), L_ST NUMERIC(18, 4), K_IPITXT VARCHAR(2), L_BCIPI NUMERIC(18, 4),
@@ -350,7 +357,6 @@ RETURNS (BDSEQ INTEGER, BDREG VARCHAR(4), BDLINHA VARCHAR(1000), BDCODTER INTEGE
          V11 NUMERIC(18, 4), V12 NUMERIC(18, 4), V13 NUMERIC(18, 4), V14 NUMERIC(18, 4), V15 NUMERIC(18, 4),
          V16 NUMERIC(18, 4))
 AS
-  DECLARE VARIABLE WCODSAIDA VARCHAR(60);
   DECLARE VARIABLE WSEQ INTEGER = 0;
   DECLARE VARIABLE WSEQINCO INTEGER = 0;
   DECLARE VARIABLE WVALIDA BOOLEAN;
@@ -394,7 +400,6 @@ AS
   DECLARE VARIABLE WIPI NUMERIC(18, 4);
   DECLARE VARIABLE WPIS NUMERIC(18, 4);
   DECLARE VARIABLE WCOF NUMERIC(18, 4);
-  DECLARE VARIABLE WLINHA VARCHAR(4000);
   DECLARE VARIABLE L_ORDEM INTEGER;
   DECLARE VARIABLE L_ORDEMPRO INTEGER;
   DECLARE VARIABLE L_PROD INTEGER;
@@ -563,8 +568,8 @@ BEGIN
       WSEQ = WSEQ + 1;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCHAVE)
       VALUES (:A, :WSEQ, 'C100', :WCHAVE);
-      BDSEQ = WSEQ; BDREG = 'C100'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
-      BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+      BDSEQ = WSEQ; BDREG = 'C100'; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
+      BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
       N1 = WDIR; N2 = IIF(WPROPRIA, 0, 1); N3 = WMODELO; N4 = WSIT; T1 = WCHAVENFE; T2 = WNUMERO; T3 = WSERIE;
       SUSPEND;
     END
@@ -582,8 +587,8 @@ BEGIN
         WSEQ = WSEQ + 1;
         INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCHAVE)
         VALUES (:A, :WSEQ, 'C101', :WCHAVE);
-        BDSEQ = WSEQ; BDREG = 'C101'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
-        BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+        BDSEQ = WSEQ; BDREG = 'C101'; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
+        BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
         V1 = WFCPDEST; V2 = WICMSDEST; V3 = WICMSREM;
         SUSPEND;
       END
@@ -742,8 +747,8 @@ BEGIN
           WSEQ = WSEQ + 1;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODNAT, BDCODPROD, BDPRODSER, BDCODFATCON, BDCHAVE)
           VALUES (:A, :WSEQ, 'C170', :WCODNAT, :L_PROD, '0', :L_FAT, :WCHAVE);
-          BDSEQ = WSEQ; BDREG = 'C170'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = WCODNAT;
-          BDCODPROD = L_PROD; BDPRODSER = '0'; BDCODFATCON = L_FAT; BDCODSAIDA = NULL;
+          BDSEQ = WSEQ; BDREG = 'C170'; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = WCODNAT;
+          BDCODPROD = L_PROD; BDPRODSER = '0'; BDCODFATCON = L_FAT;
           SUSPEND;
         END
         IF (WDIR = 0) THEN CLOSE C_LINHAS_ENT; ELSE CLOSE C_LINHAS_SAI;
@@ -761,8 +766,8 @@ BEGIN
       IF (COALESCE(WVLDESCNOTA, 0) <> 0) THEN WVLDESC = WVLDESCNOTA;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODTER, BDCHAVE)
       VALUES (:A, :WSEQC100, 'C100', :WCODTER, :WCHAVE);
-      BDSEQ = WSEQC100; BDREG = 'C100'; BDLINHA = NULL; BDCODTER = WCODTER; BDCODOBS = NULL; BDCODNAT = NULL;
-      BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+      BDSEQ = WSEQC100; BDREG = 'C100'; BDCODTER = WCODTER; BDCODOBS = NULL; BDCODNAT = NULL;
+      BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
       -- (the payment and freight indicators as the layout codes them)
       N1 = WDIR; N2 = IIF(WPROPRIA, 0, 1); N3 = WMODELO; N4 = WSIT; N5 = IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 2);
       N6 = IIF(WINDFRT IN (0, 1, 2, 3, 4), WINDFRT, 9); T1 = WCHAVENFE; T2 = WNUMERO; T3 = WSERIE; D1 = WDTDOC;
@@ -788,8 +793,8 @@ BEGIN
           EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
         INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
         VALUES (:A, :WSEQ, 'C190', :WCODOBS, :WCHAVE);
-        BDSEQ = WSEQ; BDREG = 'C190'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
-        BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+        BDSEQ = WSEQ; BDREG = 'C190'; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
+        BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
         T3 = G_CST; N1 = G_CFOP; V1 = G_ALIQ; V2 = G_OPR; V3 = G_BC; V4 = G_ICMS; V5 = G_BCST; V6 = G_ST; V7 = G_RED;
         V8 = G_IPI; T1 = WOBSEXP;
         SUSPEND;
@@ -826,8 +831,8 @@ BEGIN
             EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
           VALUES (:A, :WSEQ, 'C190', :WCODOBS, :WCHAVE);
-          BDSEQ = WSEQ; BDREG = 'C190'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
-          BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+          BDSEQ = WSEQ; BDREG = 'C190'; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
+          BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
           T3 = G_CST; N1 = G_CFOP; V1 = G_ALIQ; V2 = G_OPR; V3 = G_BC; V4 = G_ICMS; V5 = G_BCST; V6 = G_ST; V7 = G_RED;
           V8 = G_IPI; T1 = WOBSEXP;
           SUSPEND;
@@ -850,8 +855,8 @@ BEGIN
             EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
           VALUES (:A, :WSEQ, 'C190', :WCODOBS, :WCHAVE);
-          BDSEQ = WSEQ; BDREG = 'C190'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
-          BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+          BDSEQ = WSEQ; BDREG = 'C190'; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
+          BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
           T3 = G_CST; N1 = G_CFOP; V1 = G_ALIQ; V2 = G_OPR; V3 = G_BC; V4 = G_ICMS; V5 = G_BCST; V6 = G_ST; V7 = G_RED;
           V8 = G_IPI; T1 = WOBSEXP;
           SUSPEND;
@@ -888,18 +893,13 @@ BEGIN
       SELECT FIRST 1 S.RESULT FROM TTERCEIRO T CROSS JOIN SP_TIRATODOSSINAIS(T.BDCGCTER) S WHERE T.BDCODTER = :WCODTER
         INTO :WCNPJCPF;
     IF (CHAR_LENGTH(COALESCE(WCNPJCPF, '')) NOT IN (11, 14)) THEN WCNPJCPF = '';
-    WLINHA = '|C350|' || SPED_TEXTO(WSERIE) || '|' || SPED_TEXTO(WSUBSERIE) || '|' || SPED_TEXTO(WNUMERO) || '|' ||
-             SPED_DATA(WDTDOC) || '|' || WCNPJCPF || '|' ||
-             REPLACE(CAST(CAST(COALESCE(WVLMERC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-             REPLACE(CAST(CAST(COALESCE(WVLDOC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-             REPLACE(CAST(CAST(COALESCE(WVLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-             REPLACE(CAST(CAST(COALESCE(WPIS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-             REPLACE(CAST(CAST(COALESCE(WCOF, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '||';
     WSEQ = WSEQ + 1;
     INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCHAVE)
     VALUES (:A, :WSEQ, 'C350', :WCHAVE);
-    BDSEQ = WSEQ; BDREG = 'C350'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
-    BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+    BDSEQ = WSEQ; BDREG = 'C350'; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
+    BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
+    T1 = WCNPJCPF; T2 = WNUMERO; T3 = WSERIE; WCODITEM = WSUBSERIE; D1 = WDTDOC; V1 = WVLMERC; V2 = WVLDOC;
+    V3 = WVLDESC; V4 = WPIS; V5 = WCOF;
     SUSPEND;
 
     -- C370: the note's product lines.
@@ -910,31 +910,17 @@ BEGIN
     DO
     BEGIN
       WNUMITEM = WNUMITEM + 1;
-      WCODITEM = NULL;
-      WCODSAIDA = NULL;
-      WUNID = NULL;
-      IF (L_PROD IS NOT NULL) THEN
-        SELECT FIRST 1 NULLIF(TRIM(V.BDCODSAIDA), ''), V.BDCODSAIDA, TRIM(U.BDAPEUNIMED)
-          FROM TCADPRO_VINC V LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
-         WHERE V.BDCODEMP = :E AND V.BDCODPROD = CAST(:L_PROD AS VARCHAR(60))
-          INTO :WCODITEM, :WCODSAIDA, :WUNID;
-      ELSE IF (WVALIDA) THEN
+      IF (L_PROD IS NULL AND WVALIDA) THEN
       BEGIN
         WSEQINCO = WSEQINCO + 1;
         INSERT INTO TEXPORTACAO_SPED_INCO (BDID, BDSEQ, BDMOVIMENTO, BDCHAVE, BDORDEM, BDORDEMAUX, BDCODINCO, BDREG)
         VALUES (:A, :WSEQINCO, 1, :WCHAVE, :L_ORDEM, :L_ORDEMPRO, 2, 'C370');
       END
-      IF (WCODITEM IS NULL AND L_PROD IS NOT NULL) THEN WCODITEM = CAST(L_PROD AS VARCHAR(60));
-      WLINHA = '|C370|' || WNUMITEM || '|' || COALESCE(WCODITEM, '') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(L_QTD, 0) AS NUMERIC(18, 5)) AS VARCHAR(30)), '.', ',') || '|' ||
-               TRIM(SUBSTRING(REPLACE(COALESCE(WUNID, ''), '|', '') FROM 1 FOR 255)) || '|' ||
-               REPLACE(CAST(CAST(COALESCE(L_VLITEM, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(L_VLDESC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|';
       WSEQ = WSEQ + 1;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODPROD, BDPRODSER, BDCHAVE)
       VALUES (:A, :WSEQ, 'C370', :L_PROD, '0', :WCHAVE);
-      BDSEQ = WSEQ; BDREG = 'C370'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
-      BDCODPROD = L_PROD; BDPRODSER = '0'; BDCODFATCON = NULL; BDCODSAIDA = WCODSAIDA;
+      BDSEQ = WSEQ; BDREG = 'C370'; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
+      BDCODPROD = L_PROD; BDPRODSER = '0'; BDCODFATCON = NULL;
       SUSPEND;
     END
 
@@ -960,18 +946,12 @@ BEGIN
     DO
     BEGIN
       EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
-      WLINHA = '|C390|' || G_CST || '|' || COALESCE(G_CFOP, '') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(G_ALIQ, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(G_OPR, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(G_BC, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(G_ICMS, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' ||
-               REPLACE(CAST(CAST(COALESCE(G_RED, 0) AS NUMERIC(18, 2)) AS VARCHAR(30)), '.', ',') || '|' || WOBSEXP ||
-               '|';
       WSEQ = WSEQ + 1;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
       VALUES (:A, :WSEQ, 'C390', :WCODOBS, :WCHAVE);
-      BDSEQ = WSEQ; BDREG = 'C390'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
-      BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+      BDSEQ = WSEQ; BDREG = 'C390'; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
+      BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
+      T3 = G_CST; N1 = G_CFOP; V1 = G_ALIQ; V2 = G_OPR; V3 = G_BC; V4 = G_ICMS; V5 = G_RED; T1 = WOBSEXP;
       SUSPEND;
     END
   END

@@ -103,6 +103,13 @@ TProdutoC170 LeProdutoC170(TConexaoBanco& prCon, int prEmpresa, int prProduto) {
   return p;
 }
 
+// A line's quantity as the procedure gives it (a column of six places; a C170's already rounded to
+// five), kept as its scaled integer: the field's five places round it half away from zero, as the
+// database's cast does.
+arquivo::TValorCampo QuantidadeSeisCasas(const Variant& prQtd) {
+  return arquivo::TValorCampo::Escalado(prQtd.IsNull() ? 0 : std::llround(prQtd.AsFloat() * 1000000.0), 6);
+}
+
 // The C170 line of a product line from the values the block C procedure gives with it (columns
 // from prPrimeira on, in the order of its select list) and its product's registry (null for a line
 // without product); prAbatimento: the period has VL_ABAT_NT (from 2019).
@@ -110,25 +117,24 @@ std::string LinhaC170(const std::vector<Variant>& v, size_t prPrimeira, const TP
                       bool prAbatimento) {
   auto c = [&](size_t k) -> const Variant& { return v[prPrimeira + k]; };
   // (the unit of the line's conversion factor, when the procedure gives one, else the product's)
-  std::string wUnid = Texto(!c(4).IsNull() || !prProduto ? c(4) : prProduto->Unidade);
+  std::string wUnid = Texto(!c(3).IsNull() || !prProduto ? c(3) : prProduto->Unidade);
   wUnid.erase(std::remove(wUnid.begin(), wUnid.end(), '|'), wUnid.end());
   const size_t a = wUnid.find_first_not_of(' ');
   wUnid = a == std::string::npos ? std::string() : wUnid.substr(a, wUnid.find_last_not_of(' ') - a + 1);
-  const bool wMovFisica = UpperCase(c(7).IsNull() ? std::string("TRUE") : c(7).AsString()) != "FALSE";
+  const bool wMovFisica = UpperCase(c(6).IsNull() ? std::string("TRUE") : c(6).AsString()) != "FALSE";
   const auto Q = &arquivo::TValorCampo::QuatroCasas;
   // PIS and COFINS: CST, base, rate of four places, the quantity base and rate left empty, value.
   const arquivo::TValorCampo wValores[] = {
       Texto(c(0)), TBlocoPadrao::SetTiraPaip(prProduto ? prProduto->CodItem : Texto(c(1))),
-      prProduto ? prProduto->Descricao : Texto(c(2)),
-      // The quantity comes rounded to five places (a column of six).
-      arquivo::TValorCampo::Escalado(c(3).IsNull() ? 0 : std::llround(c(3).AsFloat() * 100000.0), 5), wUnid,
-      Q(c(5)), Q(c(6)), wMovFisica ? "0" : "1", Texto(c(8)),
-      c(9).IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(c(9).AsInt64() / 1000)),
-      Texto(c(10)), Q(c(11)), Q(c(12)), Q(c(13)), Q(c(14)), Q(c(15)),
-      Q(c(16)), {}, Texto(c(17)), {}, Q(c(18)), Q(c(19)), Q(c(20)),
-      Texto(c(21)), Q(c(22)), Q(c(23)), {}, {}, Q(c(24)),
-      Texto(c(25)), Q(c(26)), Q(c(27)), {}, {}, Q(c(28)),
-      {}, Q(c(29))};
+      prProduto ? prProduto->Descricao : std::string(),
+      QuantidadeSeisCasas(c(2)), wUnid,
+      Q(c(4)), Q(c(5)), wMovFisica ? "0" : "1", Texto(c(7)),
+      c(8).IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(c(8).AsInt64() / 1000)),
+      Texto(c(9)), Q(c(10)), Q(c(11)), Q(c(12)), Q(c(13)), Q(c(14)),
+      Q(c(15)), {}, Texto(c(16)), {}, Q(c(17)), Q(c(18)), Q(c(19)),
+      Texto(c(20)), Q(c(21)), Q(c(22)), {}, {}, Q(c(23)),
+      Texto(c(24)), Q(c(25)), Q(c(26)), {}, {}, Q(c(27)),
+      {}, Q(c(28))};
   const std::span<const arquivo::TValorCampo> w(wValores);
   const arquivo::TRegistro& r = efd_icms_ipi::cC170;
   return prAbatimento ? arquivo::Linha(r, w) : arquivo::Linha(r.Primeiros(r.Campos.size() - 1), w.first(w.size() - 1));
@@ -193,6 +199,36 @@ std::string LinhaC101(const std::vector<Variant>& prLinha, size_t prPrimeira) {
   const TValoresDocumento d{prLinha, prPrimeira};
   const auto Q = &arquivo::TValorCampo::QuatroCasas;
   return arquivo::Linha(efd_icms_ipi::cC101, {Q(d.V(1)), Q(d.V(2)), Q(d.V(3))});
+}
+
+// The C350 of a consumer sales note (model 02) issued one by one: series, subseries and number as
+// text fields, the consumer's CNPJ or CPF as the procedure checked it, the amounts it summed.
+std::string LinhaC350(const std::vector<Variant>& prLinha, size_t prPrimeira, const Variant& prSubSerie) {
+  const TValoresDocumento d{prLinha, prPrimeira};
+  const auto Q = &arquivo::TValorCampo::QuatroCasas;
+  return arquivo::Linha(efd_icms_ipi::cC350,
+                        {arquivo::Texto(Texto(d.T(3))), arquivo::Texto(Texto(prSubSerie)), arquivo::Texto(Texto(d.T(2))),
+                         DataDe(d.D(1)), Texto(d.T(1)), Q(d.V(1)), Q(d.V(2)), Q(d.V(3)), Q(d.V(4)), Q(d.V(5)), {}});
+}
+
+// A product line of a consumer sales note: its number, its product's item code and unit (read once
+// per product, as a C170's; a line without product has neither), the quantity and its amounts
+// (columns from prPrimeira on, as LinhaC170 reads them).
+std::string LinhaC370(const std::vector<Variant>& v, size_t prPrimeira, const TProdutoC170* prProduto) {
+  auto c = [&](size_t k) -> const Variant& { return v[prPrimeira + k]; };
+  return arquivo::Linha(efd_icms_ipi::cC370,
+                        {Texto(c(0)), prProduto ? prProduto->CodItem : std::string(),
+                         QuantidadeSeisCasas(c(2)),
+                         prProduto ? arquivo::Texto(Texto(prProduto->Unidade)) : std::string(),
+                         arquivo::TValorCampo::QuatroCasas(c(4)), arquivo::TValorCampo::QuatroCasas(c(5))});
+}
+
+// The C390 of one CST, CFOP and rate of a consumer sales note, with the observation's code as written.
+std::string LinhaC390(const std::vector<Variant>& prLinha, size_t prPrimeira) {
+  const TValoresDocumento d{prLinha, prPrimeira};
+  const auto Q = &arquivo::TValorCampo::QuatroCasas;
+  return arquivo::Linha(efd_icms_ipi::cC390, {Texto(d.T(3)), Inteiro(d.N(1)), Q(d.V(1)), Q(d.V(2)), Q(d.V(3)),
+                                              Q(d.V(4)), Q(d.V(5)), Texto(d.T(1))});
 }
 
 }  // namespace uExportacaoSpedDBMGR_
@@ -646,7 +682,7 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
   TStringListWriter& wLista = wC->GetListaBlocoC();
   FLinhasDiscoC = std::make_unique<TLinhasEmDisco>();
   // The procedure hands over its lines as it produces them (its rows of TEXPORTACAO_SPED keep the
-  // register and the codes, not the text; a C170 comes as its values, and its text is built here):
+  // register and the codes, not the text; each line comes as its values, and its text is built here):
   // they go through a writer of the file's code page to the disk, as the file's own lines do, and
   // what they name is gathered on the way. A C100 comes after the C170 lines whose amounts it sums,
   // numbered before them: the lines of a document wait for the ones numbered before them, so what
@@ -699,8 +735,8 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
   RodaProcedimento(
       " - Lançamentos de entrada e saída (C100...), aguarde ...",
       [&](TTextoSQL& w) {
-        w << "SELECT BDSEQ, BDREG, BDLINHA, BDCODTER, BDCODOBS, BDCODNAT, BDCODPROD, BDPRODSER, BDCODFATCON, "
-             "BDCODSAIDA, WNUMITEM, WCODITEM, WDESCR, L_QTD, WUNID, L_VLITEM, L_VLDESC, L_MOVFIS, K_CSTTXT, L_NAT, "
+        w << "SELECT BDSEQ, BDREG, BDCODTER, BDCODOBS, BDCODNAT, BDCODPROD, BDPRODSER, BDCODFATCON, "
+             "WNUMITEM, WCODITEM, L_QTD, WUNID, L_VLITEM, L_VLDESC, L_MOVFIS, K_CSTTXT, L_NAT, "
              "WCODNAT, L_BC, L_ALIQ, L_ICMS, L_BCST, L_ALIQST, L_ST, K_IPITXT, L_BCIPI, L_ALIQIPI, L_IPI, K_PISTXT, "
              "L_BCPIS, L_ALIQPIS, L_PIS, K_COFTXT, L_BCCOF, L_ALIQCOF, L_COF, L_ABAT, N1, N2, N3, N4, N5, N6, T1, T2, "
              "T3, D1, D2, V1, V2, V3, V4, V5, V6, V7, V8, V9, V10, V11, V12, V13, V14, V15, V16 FROM SP_EXPORTA_BLOCOC(";
@@ -710,25 +746,26 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
       },
       [&](const std::vector<Variant>& v) {
         const int wSeq = v[0].AsInteger();
-        TLinha l{Texto(v[1]), Texto(v[2]), v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
-        if (v[2].IsNull()) {
-          // (the values of a C100, a C101 and a C190 come after the C170's)
-          const std::string wReg = Trim(l.Reg);
-          if (wReg == "C170") {
-            const TProdutoC170* p = nullptr;
-            if (!l.CodProd.IsNull()) {
-              const int wProd = l.CodProd.AsInteger();
-              auto i = wCadastro.find(wProd);
-              if (i == wCadastro.end()) i = wCadastro.emplace(wProd, LeProdutoC170(Conexao(), FCodEmpAtual, wProd)).first;
-              p = &i->second;
-              l.CodSaida = p->CodSaida;
-            }
-            l.Texto = LinhaC170(v, 10, p, wAbatimento);
+        TLinha l{Texto(v[1]), std::string(), v[2], v[3], v[4], v[5], v[6], v[7], Variant()};
+        // (every line comes as its values: a C170's, which a C370 shares, from column 8; a C100's, a
+        // C101's, a C190's, a C350's and a C390's from column 37)
+        const std::string wReg = Trim(l.Reg);
+        if (wReg == "C170" || wReg == "C370") {
+          const TProdutoC170* p = nullptr;
+          if (!l.CodProd.IsNull()) {
+            const int wProd = l.CodProd.AsInteger();
+            auto i = wCadastro.find(wProd);
+            if (i == wCadastro.end()) i = wCadastro.emplace(wProd, LeProdutoC170(Conexao(), FCodEmpAtual, wProd)).first;
+            p = &i->second;
+            l.CodSaida = p->CodSaida;
           }
-          else if (wReg == "C100") l.Texto = LinhaC100(v, 40, l.CodTer);
-          else if (wReg == "C190") l.Texto = LinhaC190(v, 40);
-          else if (wReg == "C101") l.Texto = LinhaC101(v, 40);
+          l.Texto = wReg == "C170" ? LinhaC170(v, 8, p, wAbatimento) : LinhaC370(v, 8, p);
         }
+        else if (wReg == "C100") l.Texto = LinhaC100(v, 37, l.CodTer);
+        else if (wReg == "C190") l.Texto = LinhaC190(v, 37);
+        else if (wReg == "C101") l.Texto = LinhaC101(v, 37);
+        else if (wReg == "C350") l.Texto = LinhaC350(v, 37, v[9]);
+        else if (wReg == "C390") l.Texto = LinhaC390(v, 37);
         if (wSeq != wProxima) {
           wEsperando.emplace(wSeq, std::move(l));
           return;

@@ -196,6 +196,19 @@ inline constexpr TCampoRegistro cCamposC321[] = {C("COD_ITEM", 60), V("QTD"),   
                                                  V("VL_BC_ICMS"),   V("VL_ICMS"), V("VL_PIS"),  V("VL_COFINS")};
 inline constexpr TRegistro cC321{"C321", cCamposC321};
 
+// ---- block C: consumer sales notes one by one (C350 family, profile A)
+
+inline constexpr TCampoRegistro cCamposC350[] = {C("SER", 4),        C("SUB_SER", 3), N("NUM_DOC", 6), D("DT_DOC"),
+                                                 N("CNPJ_CPF", 14),  V("VL_MERC"),    V("VL_DOC"),     V("VL_DESC"),
+                                                 V("VL_PIS"),        V("VL_COFINS"),  C("COD_CTA")};
+inline constexpr TRegistro cC350{"C350", cCamposC350};
+inline constexpr TCampoRegistro cCamposC370[] = {N("NUM_ITEM", 3), C("COD_ITEM", 60), V("QTD", 0, 5), C("UNID", 6),
+                                                 V("VL_ITEM"),     V("VL_DESC")};
+inline constexpr TRegistro cC370{"C370", cCamposC370};
+inline constexpr TCampoRegistro cCamposC390[] = {N("CST_ICMS", 3), N("CFOP", 4),      V("ALIQ_ICMS", 6), V("VL_OPR"),
+                                                 V("VL_BC_ICMS"),  V("VL_ICMS"),      V("VL_RED_BC"),    C("COD_OBS", 6)};
+inline constexpr TRegistro cC390{"C390", cCamposC390};
+
 // ---- block C: fiscal printers (C400 family); block D's D350 family shares their forms
 
 inline constexpr TCampoRegistro cCamposEquipamentoEcf[] = {C("COD_MOD", 2), C("ECF_MOD", 20), C("ECF_FAB", 21), N("ECF_CX", 3)};

@@ -326,6 +326,86 @@ TEST_F(BlocoCProcedimento, ConsumerSalesNoteLinesGiveC370WithTheirProductsDeclar
   EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
 }
 
+TEST_F(BlocoCProcedimento, ConsumerSalesNoteFieldsAreWrittenAsTheLayoutAsks) {
+  // A model 02 exit to a consumer, its series typed with a pipe and blanks, two product lines whose
+  // amounts end in a half cent (and a quantity in half of the fifth place): every amount of C350,
+  // C370 and C390 is rounded half away from zero to the layout's places, the texts lose the pipe and
+  // the blanks, and CNPJ_CPF holds the consumer's digits only when they are a CPF (11) or a CNPJ (14).
+  teste::TCenarioLivros c(FBanco.Conexao());
+  const int e = teste::TCenarioLivros::cEmpresa;
+  auto wSaida = teste::TCenarioLivros::SaidaPadrao();
+  wSaida.Modelo = 2;
+  wSaida.Serie = " D|1 ";
+  wSaida.Participante = teste::TCenarioLivros::cParticipante;
+  wSaida.Itens = {teste::TItemCenario{1, teste::TCenarioLivros::cNaturezaSaida, "1499.985"}};
+  c.Grava(wSaida);
+  Parametros(e);
+  Parametros(teste::TCenarioLivros::cEmpresaDestino);
+  TConexaoBanco& b = FBanco.Conexao();
+  b.ExecSQL("update TEMPRESAS set BDPERFILSPED = 0 where BDCODEMP = " + std::to_string(e));
+  b.ExecSQL("update OKA_EMP_TMOVSAI set BDSUBSERIE = ' 2 ' where BDCODEMP = " + std::to_string(e) +
+            " and BDCHAVE = " + std::to_string(wSaida.Chave));
+  b.ExecSQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, ' KG ', 'Quilograma')");
+  for (int p : {2, 3})
+    b.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" +
+              std::to_string(e) + ", '" + std::to_string(p) + "', 'Produto " + std::to_string(p) + "', 'P" +
+              std::to_string(p) + "', 91)");
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TMOVPROSAIMGR::CreateMGR(&wDono, true, false, false, false);
+    m->CommandText("select * from OKA_EMP_TMOVPROSAI where 1 = 0");
+    struct TLinha {
+      int OrdemPro, Prod;
+      double Qtd;
+      const char *Valor, *Desconto, *Base, *Aliquota, *Icms;
+    };
+    for (const TLinha& l : {TLinha{1, 2, 1.234565, "100.005", "0.125", "100.005", "12.005", "12.005"},
+                            TLinha{2, 3, 2, "1399.98", "0", "0", "0", "0"}}) {
+      m->Append();
+      m->FN("BDCODEMP").SetAsInteger(e);
+      m->FN("BDCHAVE").SetAsInteger(wSaida.Chave);
+      m->FN("BDORDEM").SetAsInteger(1);
+      m->FN("BDORDEMPRO").SetAsInteger(l.OrdemPro);
+      m->FN("BDCODPROD").SetAsInteger(l.Prod);
+      m->FN("BDQTDITEM").SetAsFloat(l.Qtd);
+      m->FN("BDVLRITEM").SetAsCurrency(Currency::Parse(l.Valor));
+      m->FN("BDVLRDESC").SetAsCurrency(Currency::Parse(l.Desconto));
+      m->FN("BDBCICMS").SetAsCurrency(Currency::Parse(l.Base));
+      m->FN("BDALIQICMS").SetAsCurrency(Currency::Parse(l.Aliquota));
+      m->FN("BDVLRICMS").SetAsCurrency(Currency::Parse(l.Icms));
+      m->Post();
+    }
+  }
+  struct TCaso {
+    const char* Documento;  // the consumer's registered CNPJ or CPF
+    const char* Campo;      // CNPJ_CPF of the C350
+  };
+  for (const TCaso& k : {TCaso{"123.456.789-09", "12345678909"}, TCaso{"11.444.777/0001-61", "11444777000161"},
+                         TCaso{"123.456.789-0", ""}, TCaso{"", ""}}) {
+    SCOPED_TRACE(k.Documento);
+    b.ExecSQL(std::string("update TTERCEIRO set BDCGCTER = '") + k.Documento +
+              "' where BDCODTER = " + std::to_string(teste::TCenarioLivros::cParticipante));
+    const std::string wArquivo = Exporta(e, true);
+    EXPECT_EQ(BlocoC(wArquivo),
+              (std::vector<std::string>{"|C001|0|",
+                                        "|C350|D1|2|" + wSaida.Numero + "|05032024|" + k.Campo +
+                                            "|1499,99|1499,99|0,13|0,00|0,00||",
+                                        "|C370|1|P2|1,23457|KG|100,01|0,13|", "|C370|2|P3|2,00000|KG|1399,98|0,00|",
+                                        "|C390||5102|0,00|1399,98|0,00|0,00|0,00||",
+                                        "|C390||5102|12,01|99,88|100,01|12,01|0,00||", "|C990|7|"}));
+    // (every line names a product: the validate option tells nothing of the note)
+    for (const auto& m : FMensagens) EXPECT_EQ(m.find("C3"), std::string::npos) << m;
+    EXPECT_EQ(Exporta(e, true), wArquivo);
+  }
+  EXPECT_EQ(BlocoC(Exporta(teste::TCenarioLivros::cEmpresaDestino, true)),
+            (std::vector<std::string>{"|C001|1|", "|C990|2|"}));
+  EXPECT_EQ(b.ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64(), 0);
+  EXPECT_TRUE(teste::LivrosConferem(b));
+  EXPECT_TRUE(teste::VinculosTemDono(b));
+  const auto wOrfaos = teste::OrfaosDocumentos(b);
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+}
+
 TEST_F(BlocoCProcedimento, LineUnderAConversionFactorIsInTheFactorsUnit) {
   // An entry with three product lines saved through the entry lines' manager: one under factor 1 of
   // its product (a box of 12), one under factor 2 (a factor without unit) and one without factor. The
