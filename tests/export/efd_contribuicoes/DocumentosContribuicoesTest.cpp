@@ -142,8 +142,9 @@ TEST_F(ContribuicoesDocumentos, RowPerProductLineGatesAndNaturesKeptOut) {
     TDaoAgregado& d = Fonte();
     d.SetDAOLancamentoEntrada(7);
     using L = std::vector<std::tuple<int, int, int, int>>;
-    // A C100 document comes as one row, its product lines (and the item without any) apart.
-    EXPECT_EQ(Linhas(*d.FDaoLanBlocoCEnt), (L{{7, wEnt.Chave, 1, 1}}));
+    // A C100 document comes as one row without item, its product lines (and the item without any)
+    // apart.
+    EXPECT_EQ(Linhas(*d.FDaoLanBlocoCEnt), (L{{7, wEnt.Chave, 0, -1}}));
     EXPECT_EQ(LinhasApartadas(d.FDaoLanBlocoCEnt),
               (L{{7, wEnt.Chave, 1, 1}, {7, wEnt.Chave, 1, 2}, {7, wEnt.Chave, 2, -1}}));
     d.FDaoLanBlocoCEnt->First();
@@ -155,7 +156,7 @@ TEST_F(ContribuicoesDocumentos, RowPerProductLineGatesAndNaturesKeptOut) {
     EXPECT_EQ(d.FDaoLanBlocoCEnt->FN("BDMODELO").AsInteger(), 55);
     // The nature-less second exit is kept out; the first has its two product lines apart.
     d.SetDAOLancamentoSaida(7);
-    EXPECT_EQ(Linhas(*d.FDaoLanBlocoCSai), (L{{7, wSai.Chave, 1, 1}}));
+    EXPECT_EQ(Linhas(*d.FDaoLanBlocoCSai), (L{{7, wSai.Chave, 0, -1}}));
     EXPECT_EQ(LinhasApartadas(d.FDaoLanBlocoCSai), (L{{7, wSai.Chave, 1, 1}, {7, wSai.Chave, 2, 1}}));
     d.FDaoLanBlocoCSai->First();
     EXPECT_EQ(d.FDaoLanBlocoCSai->FN("BDIND_OPER").AsInteger(), 1);
@@ -164,13 +165,13 @@ TEST_F(ContribuicoesDocumentos, RowPerProductLineGatesAndNaturesKeptOut) {
     d.SetDAOLancamentoSaida(9);
     EXPECT_TRUE(d.FDaoLanBlocoCSai->IsEmpty());
 
-    // The SCP's lines come out under the SCP's code when the selection asks for it.
+    // The SCP's lines come out under the SCP's code when the selection asks for it, a row per line.
     TDaoAgregado& s = Fonte(true);
     s.SetDAOLancamentoEntrada(7);
     EXPECT_EQ(Linhas(*s.FDaoLanBlocoCEnt), (L{{7, wEnt.Chave, 2, -1}}));
     EXPECT_EQ(LinhasApartadas(s.FDaoLanBlocoCEnt), (L{{7, wEnt.Chave, 2, -1}}));
     s.SetDAOLancamentoEntrada(TCenarioLivros::cEmpresaSCP);
-    EXPECT_EQ(Linhas(*s.FDaoLanBlocoCEnt), (L{{8, wEnt.Chave, 1, 1}}));
+    EXPECT_EQ(Linhas(*s.FDaoLanBlocoCEnt), (L{{8, wEnt.Chave, 1, 1}, {8, wEnt.Chave, 1, 2}}));
     EXPECT_EQ(LinhasApartadas(s.FDaoLanBlocoCEnt), (L{{8, wEnt.Chave, 1, 1}, {8, wEnt.Chave, 1, 2}}));
     s.FDaoLanBlocoCEnt->First();
     EXPECT_EQ(s.FDaoLanBlocoCEnt->FN("BDCODMATRIZ").AsInteger(), 8);
@@ -199,7 +200,7 @@ TEST_F(ContribuicoesDocumentos, RowPerProductLineGatesAndNaturesKeptOut) {
 }
 
 // Which documents come as one row with their product lines apart: those the walk takes whole as a
-// C100. An entry of model 55 with an item of CFOP 125x (electricity, which may go to C500) and a
+// C100 (not in an export by SCP, above). An entry of model 55 with an item of CFOP 125x (electricity, which may go to C500) and a
 // utility bill keep a row per product line, as does a communication bill sold; an exit of model 55
 // with the same CFOP is a C100.
 TEST_F(ContribuicoesDocumentos, OnlyTheDocumentsTakenWholeAsC100ComeAsOneRow) {
@@ -236,7 +237,7 @@ TEST_F(ContribuicoesDocumentos, OnlyTheDocumentsTakenWholeAsC100ComeAsOneRow) {
     for (const auto& r : Linhas(*w))
       if (std::get<1>(r) == k.Chave) wLinhas.push_back(r);
     const L wTodas{{7, k.Chave, 1, 1}, {7, k.Chave, 1, 2}};
-    EXPECT_EQ(wLinhas, k.PorDocumento ? L{wTodas.front()} : wTodas);
+    EXPECT_EQ(wLinhas, (k.PorDocumento ? L{{7, k.Chave, 0, -1}} : wTodas));
     ASSERT_TRUE(w->SearchKey("BDCODEMP;BDCHAVE", {Variant(7), Variant(k.Chave)}));
     EXPECT_EQ(w->FN("BDPORDOCUMENTO").AsInteger(), k.PorDocumento);
     L wApartadas;
@@ -284,7 +285,7 @@ TEST_F(ContribuicoesDocumentos, RowsComeInKeyItemAndLineOrderWhateverTheStoredOr
         d.SetDAOLancamentoEntrada(7, wSoAvanco);
         w = d.FDaoLanBlocoCEnt;
       }
-      EXPECT_EQ(Linhas(*w), (L{{7, k + 3, 1, 1}, {7, k + 4, 1, 1}}));
+      EXPECT_EQ(Linhas(*w), (L{{7, k + 3, 0, -1}, {7, k + 4, 0, -1}}));
       EXPECT_EQ(LinhasApartadas(w), (L{{7, k + 3, 1, 1}, {7, k + 3, 1, 2}, {7, k + 3, 2, -1}, {7, k + 4, 1, 1},
                                        {7, k + 4, 2, 1}, {7, k + 4, 2, 2}}));
     }
