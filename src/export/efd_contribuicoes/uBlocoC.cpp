@@ -323,29 +323,43 @@ void TBlocoC::SetDadosC100(bool /*prExportaC175*/) {
     }
   }
 
-  // The product lines, row by row, until the next document.
+  // The product lines, row by row, until the next document: a document that comes as one row has
+  // them in the lines dataset, the others in its own rows.
+  TDAOFactory* wLinhas = &d;
+  const int wMatriz = n::Inteiro(d, "BDCODMATRIZ");
+  if (wDoc && wDoc->GetDaoLinhas() && n::Inteiro(d, "BDPORDOCUMENTO") == 1) {
+    wLinhas = wDoc->GetDaoLinhas();
+    FDaoAgregado->FTemProduto = true;
+    wDoc->LinhasDocumento(wMatriz, FEmpresa, FChave);
+    d.Next();
+  }
+  TDAOFactory& l = *wLinhas;
+  auto MesmoDocumento = [&] {
+    return !l.Eof() && l.FN("BDCODEMP").AsInteger() == FEmpresa && l.FN("BDCHAVE").AsInteger() == FChave &&
+           (&l == &d || l.FN("BDCODMATRIZ").AsInteger() == wMatriz);
+  };
   bool wPrimeira = true;
   int wOrdemAnterior = 0;
-  for (; !d.Eof() && d.FN("BDCODEMP").AsInteger() == FEmpresa && d.FN("BDCHAVE").AsInteger() == FChave; d.Next()) {
-    TField& wCstPis = d.FN("BDCODCSTPIS");
-    TField& wCstCof = d.FN("BDCODCSTCOF");
+  for (; MesmoDocumento(); l.Next()) {
+    TField& wCstPis = l.FN("BDCODCSTPIS");
+    TField& wCstCof = l.FN("BDCODCSTCOF");
     if (wCstPis.IsNull() != wCstCof.IsNull() || (!wCstPis.IsNull() && wCstPis.AsInteger() != wCstCof.AsInteger()))
       Informa("Lançamento de " + wTipo + " chave: " + wChave + " - Produtos com CST de PIS diferente da CST de Cofins.",
               "Registro C170 - Item da nota fiscal de " + wTipo);
     FDaoAgregado->FTemProduto = true;
-    const int wOrdem = n::Inteiro(d, "BDORDEM");
-    if (wBloco0 && (wPrimeira || wOrdem != wOrdemAnterior)) wBloco0->SetSearchCFOP(FEmpresa, n::Inteiro(d, "BDCODNAT"));
+    const int wOrdem = n::Inteiro(l, "BDORDEM");
+    if (wBloco0 && (wPrimeira || wOrdem != wOrdemAnterior)) wBloco0->SetSearchCFOP(FEmpresa, n::Inteiro(l, "BDCODNAT"));
     wPrimeira = false;
     wOrdemAnterior = wOrdem;
-    if (d.FN("BDORDEMPRO").IsNull()) continue;
+    if (l.FN("BDORDEMPRO").IsNull()) continue;
     if (wBloco0)
-      wBloco0->SetSearchProduto(FEmpresa, n::Inteiro(d, "BDCODPROD"), GetCodProdSaidaSetSearch(d),
-                                n::Texto(d, "BDAPEUNIMED"), n::Texto(d, "BDDESCUNIMED"));
+      wBloco0->SetSearchProduto(FEmpresa, n::Inteiro(l, "BDCODPROD"), GetCodProdSaidaSetSearch(l),
+                                n::Texto(l, "BDAPEUNIMED"), n::Texto(l, "BDDESCUNIMED"));
     const bool wSaida = wOper == 1;
-    fGuardaCODCTA(n::Texto(d, wSaida ? "BDCREDITO" : "BDDEBITO"), n::Texto(d, wSaida ? "BDANOCREDITO" : "BDANODEBITO"),
-                  n::Texto(d, "BDCODPLAPADRAO"), n::Texto(d, wSaida ? "BDCREDITOREF" : "BDDEBITOREF"),
-                  n::Texto(d, wSaida ? "BDCREDITOPLAPADRAOREF" : "BDDEBITOPLAPADRAOREF"), n::Texto(d, "BDCTALON"),
-                  wSaida ? "C170 na saída" : "C170 na entrada", wChave, n::Texto(d, "BDCODCTA"));
+    fGuardaCODCTA(n::Texto(l, wSaida ? "BDCREDITO" : "BDDEBITO"), n::Texto(l, wSaida ? "BDANOCREDITO" : "BDANODEBITO"),
+                  n::Texto(l, "BDCODPLAPADRAO"), n::Texto(l, wSaida ? "BDCREDITOREF" : "BDDEBITOREF"),
+                  n::Texto(l, wSaida ? "BDCREDITOPLAPADRAOREF" : "BDDEBITOPLAPADRAOREF"), n::Texto(l, "BDCTALON"),
+                  wSaida ? "C170 na saída" : "C170 na entrada", wChave, n::Texto(l, "BDCODCTA"));
   }
 }
 

@@ -144,6 +144,11 @@ void TDaoAgregado::SetDAOLancamentoEntrada(int prCodEmp, bool prSoAvanco) {
   wDao->SetLeituraSoAvanco(prSoAvanco, "BDCODEMP;BDCHAVE");
   wDao->CommandText(wVazio ? "SELECT first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_ENT"
                            : "SELECT * FROM VW_EXP_SPED_CONTRIBUICOES_ENT");
+  TDAOFactory* wLinhas = wDao->CriaDaoLinhas(prSoAvanco);
+  SetVariaveisDocumentos(*wLinhas, prCodEmp);
+  wLinhas->CommandText(wVazio ? "SELECT first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_ENT"
+                              : "SELECT * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_ENT");
+  wLinhas->First();
   wDao->SetWhereEmp(FWhereEmp);
   wDao->SetDaoLancamentoC110(FDataFim, FDataIni);
   wDao->SetDaoLancamentoProcessoRef(FDataFim, FDataIni);
@@ -160,6 +165,11 @@ void TDaoAgregado::SetDAOLancamentoSaida(int prCodEmp, bool prSoAvanco) {
   wDao->SetLeituraSoAvanco(prSoAvanco, "BDCODEMP;BDCHAVE");
   wDao->CommandText(wVazio ? "select first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_SAI"
                            : "select * FROM VW_EXP_SPED_CONTRIBUICOES_SAI");
+  TDAOFactory* wLinhas = wDao->CriaDaoLinhas(prSoAvanco);
+  SetVariaveisDocumentos(*wLinhas, prCodEmp);
+  wLinhas->CommandText(wVazio ? "select first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_SAI"
+                              : "select * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_SAI");
+  wLinhas->First();
   wDao->SetWhereEmp(FWhereEmp);
   wDao->SetDaoLancamentoC110(FDataFim, FDataIni);
   wDao->SetDaoLancamentoProcessoRef(FDataFim, FDataIni);

@@ -128,7 +128,9 @@ public:
 
   // ---- document datasets
   // The incoming (SetDAOLancamentoEntrada) and outgoing goods documents of the company code given
-  // (or an SCP's code), one row per product line, with their complementary texts. Without the
+  // (or an SCP's code), one row per product line, with their complementary texts; a document the
+  // walk takes whole as a C100 comes as one row (BDPORDOCUMENTO 1), its product lines in the
+  // dataset's lines (TDaoLanBlocoC::GetDaoLinhas, opened with it, read in the same order). Without the
   // separate-documents criterion (BDCODCRIT 3) they open with every column and no row; so do the
   // incoming ones of an exclusively cumulative incidence (BDINCTRIB 1). With prSoAvanco the rows are
   // read as the walk advances, each document's rows held while it is under the cursor (the walk of

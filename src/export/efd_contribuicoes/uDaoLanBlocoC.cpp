@@ -3,6 +3,7 @@
 #include "export/efd_contribuicoes/uDaoLanBlocoC.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "export/efd_contribuicoes/uDaoAgregado.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -82,6 +83,24 @@ std::vector<std::pair<std::string, std::string>> TDaoLanBlocoC::ProcessosDocumen
     if (std::find(w.begin(), w.end(), wProc) == w.end()) w.push_back(std::move(wProc));
   }
   return w;
+}
+
+TDAOFactory* TDaoLanBlocoC::CriaDaoLinhas(bool prSoAvanco) {
+  if (!FDaoLinhas) FDaoLinhas = TSQLMGR::CreateMgr(this);
+  FDaoLinhas->SetLeituraSoAvanco(prSoAvanco);
+  return FDaoLinhas;
+}
+
+bool TDaoLanBlocoC::LinhasDocumento(int prMatriz, int prCodEmp, int prChave) {
+  TDAOFactory* l = FDaoLinhas;
+  if (!l) return false;
+  const std::tuple<int, int, int> wDoc{prMatriz, prCodEmp, prChave};
+  auto Chave = [l] {
+    return std::tuple<int, int, int>{l->FN("BDCODMATRIZ").AsInteger(), l->FN("BDCODEMP").AsInteger(),
+                                     l->FN("BDCHAVE").AsInteger()};
+  };
+  while (!l->Eof() && Chave() < wDoc) l->Next();
+  return !l->Eof() && Chave() == wDoc;
 }
 
 TDaoLanEntrada* TDaoLanEntrada::CreateMgr(TComponent* prOwner) {

@@ -1,7 +1,9 @@
 #pragma once
 // The goods-document datasets of block C: the incoming and outgoing documents of one company, one
-// row per product line (VW_EXP_SPED_CONTRIBUICOES_ENT / _SAI), and the complementary texts (C110)
-// of the period's documents, searched by company and key while the documents are walked.
+// row per product line (VW_EXP_SPED_CONTRIBUICOES_ENT / _SAI) or, for a document taken whole as a
+// C100, one row with its product lines apart (VW_EXP_SPED_CONTRIBUICOES_LIN_ENT / _SAI), and the
+// complementary texts (C110) of the period's documents, searched by company and key while the
+// documents are walked.
 
 #include <string>
 #include <utility>
@@ -38,10 +40,19 @@ public:
   TDAOFactory* GetDaoProcessoRef() const { return FDAOProcessoRef; }
   // The processes (number, origin indicator) the document cites, each once, in number order.
   std::vector<std::pair<std::string, std::string>> ProcessosDocumento(int prCodEmp, int prChave);
+  // The product lines of the documents that come as one row (BDPORDOCUMENTO 1): the dataset made on
+  // first use, read in the documents' order (forward only when prSoAvanco). The caller sets its
+  // context and query.
+  TDAOFactory* CriaDaoLinhas(bool prSoAvanco);
+  TDAOFactory* GetDaoLinhas() const { return FDaoLinhas; }
+  // The lines dataset at the first line of the document the walk is on (matrix, exported company,
+  // key); false when it has none. It only moves forward: the documents are asked in their order.
+  bool LinhasDocumento(int prMatriz, int prCodEmp, int prChave);
 
 protected:
   TDaoC110* FDaoC110 = nullptr;  // owned (child)
   TDAOFactory* FDAOProcessoRef = nullptr;  // owned (child)
+  TDAOFactory* FDaoLinhas = nullptr;  // owned (child)
   std::string FRegistroRef;
   std::string FTabelaMov;
   std::string FTabelaC110;

@@ -87,6 +87,11 @@ protected:
                      prDao.FN("BDORDEMPRO").IsNull() ? -1 : prDao.FN("BDORDEMPRO").AsInteger());
     return w;
   }
+  // The same of the product lines a dataset of documents holds apart.
+  static std::vector<std::tuple<int, int, int, int>> LinhasApartadas(TDAOFactory* prDao) {
+    auto* d = dynamic_cast<TDaoLanBlocoC*>(prDao);
+    return d && d->GetDaoLinhas() ? Linhas(*d->GetDaoLinhas()) : std::vector<std::tuple<int, int, int, int>>{};
+  }
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
@@ -137,16 +142,22 @@ TEST_F(ContribuicoesDocumentos, RowPerProductLineGatesAndNaturesKeptOut) {
     TDaoAgregado& d = Fonte();
     d.SetDAOLancamentoEntrada(7);
     using L = std::vector<std::tuple<int, int, int, int>>;
-    EXPECT_EQ(Linhas(*d.FDaoLanBlocoCEnt), (L{{7, wEnt.Chave, 1, 1}, {7, wEnt.Chave, 1, 2}, {7, wEnt.Chave, 2, -1}}));
+    // A C100 document comes as one row without item, its product lines (and the item without any)
+    // apart.
+    EXPECT_EQ(Linhas(*d.FDaoLanBlocoCEnt), (L{{7, wEnt.Chave, 0, -1}}));
+    EXPECT_EQ(LinhasApartadas(d.FDaoLanBlocoCEnt),
+              (L{{7, wEnt.Chave, 1, 1}, {7, wEnt.Chave, 1, 2}, {7, wEnt.Chave, 2, -1}}));
     d.FDaoLanBlocoCEnt->First();
+    EXPECT_EQ(d.FDaoLanBlocoCEnt->FN("BDPORDOCUMENTO").AsInteger(), 1);
     EXPECT_EQ(d.FDaoLanBlocoCEnt->FN("BDIND_OPER").AsInteger(), 0);
     EXPECT_EQ(d.FDaoLanBlocoCEnt->FN("BDQTDEPROD").AsInteger(), 2);
     EXPECT_EQ(d.FDaoLanBlocoCEnt->FN("BDVLRTOTPISPROD").AsCurrency(), Currency::Parse("1.65"));
     EXPECT_EQ(d.FDaoLanBlocoCEnt->FN("BDVLRTOTCOFINSPROD").AsCurrency(), Currency::Parse("7.60"));
     EXPECT_EQ(d.FDaoLanBlocoCEnt->FN("BDMODELO").AsInteger(), 55);
-    // The nature-less second exit is kept out; the first has one row per product line.
+    // The nature-less second exit is kept out; the first has its two product lines apart.
     d.SetDAOLancamentoSaida(7);
-    EXPECT_EQ(Linhas(*d.FDaoLanBlocoCSai), (L{{7, wSai.Chave, 1, 1}, {7, wSai.Chave, 2, 1}}));
+    EXPECT_EQ(Linhas(*d.FDaoLanBlocoCSai), (L{{7, wSai.Chave, 0, -1}}));
+    EXPECT_EQ(LinhasApartadas(d.FDaoLanBlocoCSai), (L{{7, wSai.Chave, 1, 1}, {7, wSai.Chave, 2, 1}}));
     d.FDaoLanBlocoCSai->First();
     EXPECT_EQ(d.FDaoLanBlocoCSai->FN("BDIND_OPER").AsInteger(), 1);
     EXPECT_EQ(d.FDaoLanBlocoCSai->FN("BDVLRTOTCOFINSPROD").AsCurrency(), Currency::Parse("114.00"));
@@ -154,12 +165,14 @@ TEST_F(ContribuicoesDocumentos, RowPerProductLineGatesAndNaturesKeptOut) {
     d.SetDAOLancamentoSaida(9);
     EXPECT_TRUE(d.FDaoLanBlocoCSai->IsEmpty());
 
-    // The SCP's lines come out under the SCP's code when the selection asks for it.
+    // The SCP's lines come out under the SCP's code when the selection asks for it, a row per line.
     TDaoAgregado& s = Fonte(true);
     s.SetDAOLancamentoEntrada(7);
     EXPECT_EQ(Linhas(*s.FDaoLanBlocoCEnt), (L{{7, wEnt.Chave, 2, -1}}));
+    EXPECT_EQ(LinhasApartadas(s.FDaoLanBlocoCEnt), (L{{7, wEnt.Chave, 2, -1}}));
     s.SetDAOLancamentoEntrada(TCenarioLivros::cEmpresaSCP);
     EXPECT_EQ(Linhas(*s.FDaoLanBlocoCEnt), (L{{8, wEnt.Chave, 1, 1}, {8, wEnt.Chave, 1, 2}}));
+    EXPECT_EQ(LinhasApartadas(s.FDaoLanBlocoCEnt), (L{{8, wEnt.Chave, 1, 1}, {8, wEnt.Chave, 1, 2}}));
     s.FDaoLanBlocoCEnt->First();
     EXPECT_EQ(s.FDaoLanBlocoCEnt->FN("BDCODMATRIZ").AsInteger(), 8);
   }
@@ -171,7 +184,8 @@ TEST_F(ContribuicoesDocumentos, RowPerProductLineGatesAndNaturesKeptOut) {
     d.SetDAOLancamentoEntrada(7);
     d.SetDAOLancamentoSaida(7);
     EXPECT_TRUE(d.FDaoLanBlocoCEnt->IsEmpty());
-    EXPECT_EQ(d.FDaoLanBlocoCSai->RecordCount(), 2);
+    EXPECT_EQ(d.FDaoLanBlocoCSai->RecordCount(), 1);
+    EXPECT_EQ(LinhasApartadas(d.FDaoLanBlocoCSai).size(), 2u);
   }
   // A company that exports only block P has no document rows.
   Parametros(7, 3, 0, "TRUE");
@@ -185,8 +199,58 @@ TEST_F(ContribuicoesDocumentos, RowPerProductLineGatesAndNaturesKeptOut) {
   ConfereLivros();
 }
 
-// The rows come by document key, item and product line whatever the order the documents and lines
-// were stored in (the later key first, an item's second line before its first), held or read
+// Which documents come as one row with their product lines apart: those the walk takes whole as a
+// C100 (not in an export by SCP, above). An entry of model 55 with an item of CFOP 125x (electricity, which may go to C500) and a
+// utility bill keep a row per product line, as does a communication bill sold; an exit of model 55
+// with the same CFOP is a C100.
+TEST_F(ContribuicoesDocumentos, OnlyTheDocumentsTakenWholeAsC100ComeAsOneRow) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) values (1253000, 'Compra de energia')");
+  FBanco.Conexao().ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) values (5253000, 'Venda de energia')");
+  struct TCaso {
+    bool Saida;
+    int Chave, Modelo, Natureza, PorDocumento;
+  };
+  const std::vector<TCaso> wCasos{{false, 30, 55, 1253000, 0}, {false, 31, 6, 1102000, 0},
+                                  {false, 32, 55, 1102000, 1}, {true, 40, 55, 5253000, 1},
+                                  {true, 41, 22, 5102000, 0}};
+  for (const TCaso& k : wCasos) {
+    auto d = k.Saida ? TCenarioLivros::SaidaPadrao() : TCenarioLivros::DocumentoPadrao();
+    d.Modelo = k.Modelo;
+    d.Chave = k.Chave;
+    d.Numero = std::to_string(k.Chave);
+    d.Itens = {{1, k.Natureza, "100.00"}};
+    c.Grava(d);
+    Produtos(k.Saida, k.Chave, {{1, 1, 10, 50, 50, "1.65", "7.60"}, {1, 2, 10, 50, 50, "1.65", "7.60"}});
+  }
+  ConfereLivros();
+  Parametros(7, 3, 0);
+  using L = std::vector<std::tuple<int, int, int, int>>;
+  TDaoAgregado& d = Fonte();
+  d.SetDAOLancamentoEntrada(7);
+  d.SetDAOLancamentoSaida(7);
+  for (const TCaso& k : wCasos) {
+    SCOPED_TRACE(k.Chave);
+    TDAOFactory* w = k.Saida ? d.FDaoLanBlocoCSai : d.FDaoLanBlocoCEnt;
+    L wLinhas;
+    for (const auto& r : Linhas(*w))
+      if (std::get<1>(r) == k.Chave) wLinhas.push_back(r);
+    const L wTodas{{7, k.Chave, 1, 1}, {7, k.Chave, 1, 2}};
+    EXPECT_EQ(wLinhas, (k.PorDocumento ? L{{7, k.Chave, 0, -1}} : wTodas));
+    ASSERT_TRUE(w->SearchKey("BDCODEMP;BDCHAVE", {Variant(7), Variant(k.Chave)}));
+    EXPECT_EQ(w->FN("BDPORDOCUMENTO").AsInteger(), k.PorDocumento);
+    L wApartadas;
+    for (const auto& r : LinhasApartadas(w))
+      if (std::get<1>(r) == k.Chave) wApartadas.push_back(r);
+    // (the lines apart hold every document of a C100 model, whether it comes as one row or not)
+    EXPECT_EQ(wApartadas, k.Modelo == 55 ? wTodas : L{});
+  }
+  ConfereLivros();
+}
+
+// The documents come by key, their product lines apart by key, item and line, whatever the order the
+// documents and lines were stored in (the later key first, an item's second line before its first), held or read
 // forward only, entries and exits alike.
 TEST_F(ContribuicoesDocumentos, RowsComeInKeyItemAndLineOrderWhateverTheStoredOrder) {
   TCenarioLivros c(FBanco.Conexao());
@@ -221,16 +285,17 @@ TEST_F(ContribuicoesDocumentos, RowsComeInKeyItemAndLineOrderWhateverTheStoredOr
         d.SetDAOLancamentoEntrada(7, wSoAvanco);
         w = d.FDaoLanBlocoCEnt;
       }
-      EXPECT_EQ(Linhas(*w), (L{{7, k + 3, 1, 1}, {7, k + 3, 1, 2}, {7, k + 3, 2, -1}, {7, k + 4, 1, 1},
-                               {7, k + 4, 2, 1}, {7, k + 4, 2, 2}}));
+      EXPECT_EQ(Linhas(*w), (L{{7, k + 3, 0, -1}, {7, k + 4, 0, -1}}));
+      EXPECT_EQ(LinhasApartadas(w), (L{{7, k + 3, 1, 1}, {7, k + 3, 1, 2}, {7, k + 3, 2, -1}, {7, k + 4, 1, 1},
+                                       {7, k + 4, 2, 1}, {7, k + 4, 2, 2}}));
     }
   ConfereLivros();
 }
 
 // The participant of each row is its dated version in force at the start month: the latest not after
 // it, else the earliest; a participant without dated versions gives its registry row. Entries and
-// exits alike, every row of a document (two lines and an item without lines) with the same name,
-// and the document's line count and totals on each of them.
+// exits alike, the row of each document (two lines and an item without lines, taken whole as a C100)
+// with its line count and totals.
 TEST_F(ContribuicoesDocumentos, EachRowNamesTheParticipantsVersionInForceAtTheStartMonth) {
   TCenarioLivros c(FBanco.Conexao());
   c.RegistraCadastroFederal();
@@ -289,8 +354,7 @@ TEST_F(ContribuicoesDocumentos, EachRowNamesTheParticipantsVersionInForceAtTheSt
     }
     const int k = wSaida ? 80 : 70;
     std::vector<std::pair<int, std::string>> wEsperado;
-    for (int i = 0; i < 3; ++i)
-      for (int r = 0; r < 3; ++r) wEsperado.emplace_back(k + i, wCasos[i].Nome);
+    for (int i = 0; i < 3; ++i) wEsperado.emplace_back(k + i, wCasos[i].Nome);
     EXPECT_EQ(wNomes, wEsperado);
   }
   ConfereLivros();
