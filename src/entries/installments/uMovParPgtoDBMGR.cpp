@@ -486,8 +486,7 @@ Currency TMovParPgtoMGR::GetRetencaoBaixa(Currency prValor, Currency prPercentua
 
 void TMovParPgtoMGR::AddParcelaImportada(int prCODEMP, int prChave, int prOrdemPar) {
   const std::string w = std::to_string(prCODEMP) + "|" + std::to_string(prChave) + "|" + std::to_string(prOrdemPar);
-  if (std::find(FListaParcelasImportadas.begin(), FListaParcelasImportadas.end(), w) == FListaParcelasImportadas.end())
-    FListaParcelasImportadas.push_back(w);
+  if (FParcelasImportadas.insert(w).second) FListaParcelasImportadas.push_back(w);
 }
 
 TInconsistencias_KVT* TMovParPgtoMGR::GetInconsistencias() {

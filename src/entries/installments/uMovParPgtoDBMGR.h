@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -768,7 +769,9 @@ protected:
   std::string FSQLCadCC;
   std::vector<std::pair<std::string, bool>> FDaoCadCC;
 
+  // In the order they came, and the same for the look-up (an import checks thousands).
   std::vector<std::string> FListaParcelasImportadas;
+  std::set<std::string> FParcelasImportadas;
   bool FUltimaParcela = false;
   std::string FTransacao;
   TInconsistencias_KVT* FInconsistencias = nullptr;

@@ -85,8 +85,7 @@ bool TMovParPgtoMGR::GetIsParcelaImportada() {
   const std::string w = std::to_string(InteiroValidacao(*this, "BDCODEMP")) + "|" +
                         std::to_string(InteiroValidacao(*this, "BDCHAVE")) + "|" +
                         std::to_string(InteiroValidacao(*this, "BDORDEMPAR"));
-  return std::find(FListaParcelasImportadas.begin(), FListaParcelasImportadas.end(), w) !=
-         FListaParcelasImportadas.end();
+  return FParcelasImportadas.count(w) > 0;
 }
 
 void TMovParPgtoMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {

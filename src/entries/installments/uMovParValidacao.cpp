@@ -1,8 +1,11 @@
 // Checks of imported installments before an import is confirmed, and the payments imported with
 // them.
 
+#include <array>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "entries/installments/uMovParDBMGR.h"
@@ -81,6 +84,13 @@ std::string TMovParMGR::GetMsgIncons() {
 struct TMovParMGR::TBloqueiosChecagem {
   TBloqueioLancamento_KVT Bloqueio{nullptr};
   TBloqueioLancamento_KVT::TLote Lote{Bloqueio};
+  // The payments imported with the installments, summed per installment (company, key, order) in
+  // one walk of their manager, at the first row of the pass that asks.
+  TMovParPgtoMGR* Pagamentos = nullptr;
+  std::map<std::array<int, 3>, Currency> Pagos;
+  // The stored installments (company, key, order), read from their manager at the first row that asks.
+  bool ExistentesLidas = false;
+  std::set<std::array<int, 3>> Existentes;
 };
 
 void TMovParMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
@@ -127,9 +137,19 @@ void TMovParMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
   if (!FLancBloqExistente && FDAOProvisaoExistentes && FDAOProvisaoExistentes->Active() && !FSubstituiDuplicata) {
     TMovParMGR& e = *FDAOProvisaoExistentes;
     bool wAchou = false;
-    for (e.First(); !e.Eof() && !wAchou; e.Next())
-      wAchou = InteiroParcela(e, "BDCODEMP") == wEmp && InteiroParcela(e, "BDCHAVE") == wChave &&
-               InteiroParcela(e, "BDORDEMPAR") == wOrdem;
+    if (FBloqueiosChecagem) {
+      TBloqueiosChecagem& c = *FBloqueiosChecagem;
+      if (!c.ExistentesLidas) {
+        c.ExistentesLidas = true;
+        for (e.First(); !e.Eof(); e.Next())
+          c.Existentes.insert({InteiroParcela(e, "BDCODEMP"), InteiroParcela(e, "BDCHAVE"), InteiroParcela(e, "BDORDEMPAR")});
+      }
+      wAchou = c.Existentes.count({wEmp, wChave, wOrdem}) > 0;
+    } else {
+      for (e.First(); !e.Eof() && !wAchou; e.Next())
+        wAchou = InteiroParcela(e, "BDCODEMP") == wEmp && InteiroParcela(e, "BDCHAVE") == wChave &&
+                 InteiroParcela(e, "BDORDEMPAR") == wOrdem;
+    }
     if (wAchou) {
       if (InteiroParcela(*this, "BDIDPULVO") > 0)
         aviso(GetNomeProcesso() + " existente - Caso queira substituir o lançamento que já existe no sistema fiscal "
@@ -183,13 +203,32 @@ void TMovParMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista) {
   if (!FLancBloqExistente) {
     Currency wPago;
     bool wTemPagamento = false;
-    for (P->First(); !P->Eof(); P->Next()) {
-      if (InteiroParcela(*P, "BDCODEMP") != wEmp || InteiroParcela(*P, "BDCHAVE") != wChave ||
-          InteiroParcela(*P, "BDORDEMPAR") != wOrdem)
-        continue;
-      wTemPagamento = true;
-      TField* v = P->FindField("BDVALORPGTOPAR");
-      if (v && !v->IsNull()) wPago = wPago + v->AsCurrency();
+    auto wSoma = [&](auto&& prPorPagamento) {
+      for (P->First(); !P->Eof(); P->Next()) {
+        TField* v = P->FindField("BDVALORPGTOPAR");
+        prPorPagamento(std::array<int, 3>{InteiroParcela(*P, "BDCODEMP"), InteiroParcela(*P, "BDCHAVE"),
+                                          InteiroParcela(*P, "BDORDEMPAR")},
+                       v && !v->IsNull() ? v->AsCurrency() : Currency());
+      }
+    };
+    const std::array<int, 3> wParcela{wEmp, wChave, wOrdem};
+    if (FBloqueiosChecagem) {
+      TBloqueiosChecagem& c = *FBloqueiosChecagem;
+      if (c.Pagamentos != P) {
+        c.Pagamentos = P;
+        c.Pagos.clear();
+        wSoma([&](const std::array<int, 3>& k, Currency v) { c.Pagos[k] = c.Pagos[k] + v; });
+      }
+      if (auto i = c.Pagos.find(wParcela); i != c.Pagos.end()) {
+        wTemPagamento = true;
+        wPago = i->second;
+      }
+    } else {
+      wSoma([&](const std::array<int, 3>& k, Currency v) {
+        if (k != wParcela) return;
+        wTemPagamento = true;
+        wPago = wPago + v;
+      });
     }
     TField* fValor = FindField("BDVALORPAR");
     const Currency wValor = (fValor && !fValor->IsNull()) ? fValor->AsCurrency() : Currency();

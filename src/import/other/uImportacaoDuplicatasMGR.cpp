@@ -50,6 +50,70 @@ const char* const cTiposImpDup[] = {"BDCODTIPOIMPPIS",     "BDCODTIPOIMPCOFINS",
                                  "BDCODTIPOIMPICMS",    "BDCODTIPOIMPINSSCPP", "BDCODTIPOIMPIRPJ",
                                  "BDCODTIPOIMPIPI",     "BDCODTIPOIMPISS"};
 
+// The date compared without its index, where the document's number is in the condition (every kind
+// but other documents, whose table has no index by number): the number finds the document among
+// the company's (index by company and number), while a company's
+// documents of one day may be thousands, and the index by company and date, which the database
+// takes for as good where its statistics are not computed yet, would read them all for each one.
+constexpr TTextoSQL::TTrecho cDataForaDoIndice(" + 0 = ");
+
+// A look-up asked once per document: prepared once and asked again with each document's values
+// (every value a parameter); with a text outside ASCII, written out with its literals (the
+// database's code page is matched as the literal writes it).
+class TConsultaDup {
+public:
+  explicit TConsultaDup(TTextoSQL::TTrecho prTrecho) : FParametros(prTrecho), FLiterais(prTrecho) {}
+  TConsultaDup& operator<<(TTextoSQL::TTrecho prTrecho) {
+    FParametros << prTrecho;
+    FLiterais << prTrecho;
+    return *this;
+  }
+  TConsultaDup& operator<<(int prValor) {
+    FParametros << "?";
+    FLiterais << prValor;
+    FValores.emplace_back(prValor);
+    return *this;
+  }
+  TConsultaDup& operator<<(Currency prValor) {
+    FParametros << "?";
+    FLiterais << prValor;
+    FValores.emplace_back(prValor);
+    return *this;
+  }
+  TConsultaDup& Identificador(std::string_view prNome) {
+    FParametros.Identificador(prNome);
+    FLiterais.Identificador(prNome);
+    return *this;
+  }
+  TConsultaDup& Literal(const std::string& prTexto) {
+    FParametros << "?";
+    FLiterais.Literal(prTexto);
+    FValores.emplace_back(prTexto);
+    for (unsigned char c : prTexto) FASCII = FASCII && c < 0x80;
+    return *this;
+  }
+  // The date 0 is null in both forms (it equals nothing).
+  TConsultaDup& Data(TDateTime prData) {
+    FLiterais.Data(prData);
+    if (prData.Value <= 0) {
+      FParametros.Data(prData);
+      return *this;
+    }
+    FParametros << "?";
+    FValores.emplace_back(prData);
+    return *this;
+  }
+  std::vector<std::vector<Variant>> Linhas() const {
+    TConexaoBanco& c = TConexaoBanco::Atual();
+    return FASCII ? c.ConsultaRepetida(FParametros.Texto(), FValores) : c.ConsultaSQL(FLiterais.Texto());
+  }
+
+private:
+  TTextoSQL FParametros, FLiterais;
+  std::vector<Variant> FValores;
+  bool FASCII = true;
+};
+
 std::string SemAspasDup(const std::string& s) { return Trim(StringReplace(s, "\"", "", {rfReplaceAll})); }
 
 bool SoDigitosDup(const std::string& s) {
@@ -263,6 +327,8 @@ void TImportacaoDuplicatasMGR::LeLinha(const std::string& prLinha, int prIndice,
   if (Trim(prLinha).empty()) return;
   ++FLinhasLidas;
   FArrCampos = ValoresLinhaLeiaute(prLinha);
+  FLimpas.resize(FArrCampos.size());
+  for (size_t i = 0; i < FArrCampos.size(); ++i) FLimpas[i] = SemAspasDup(Trim(FArrCampos[i]));
   SetDados(prIndice);
 }
 
@@ -283,6 +349,12 @@ void TImportacaoDuplicatasMGR::MemoriaLimpa() {
 std::string TImportacaoDuplicatasMGR::Coluna(int prColuna) const {
   if (prColuna < 1 || prColuna > static_cast<int>(FArrCampos.size())) return std::string();
   return Trim(FArrCampos[static_cast<size_t>(prColuna - 1)]);
+}
+
+const std::string& TImportacaoDuplicatasMGR::Limpa(int prColuna) const {
+  static const std::string cVazia;
+  if (prColuna < 1 || prColuna > static_cast<int>(FLimpas.size())) return cVazia;
+  return FLimpas[static_cast<size_t>(prColuna - 1)];
 }
 
 void TImportacaoDuplicatasMGR::LinhaInvalida(const std::string& prMotivo) const {
@@ -316,13 +388,13 @@ bool TImportacaoDuplicatasMGR::LeValorDuplicata(const std::string& prTexto, Curr
 
 Currency TImportacaoDuplicatasMGR::Valor(int prColuna) const {
   Currency w;
-  const std::string t = SemAspasDup(Coluna(prColuna));
+  const std::string& t = Limpa(prColuna);
   if (!LeValorDuplicata(t, w)) LinhaInvalida("o valor \"" + t + "\" da coluna " + std::to_string(prColuna) + " não é um número");
   return w;
 }
 
 TDateTime TImportacaoDuplicatasMGR::DataColuna(int prColuna) const {
-  const std::string t = SemAspasDup(Coluna(prColuna));
+  const std::string& t = Limpa(prColuna);
   if (t.empty()) return TDateTime();
   TDateTime w;
   if (t.size() != 8 || !SoDigitosDup(t) ||
@@ -332,7 +404,7 @@ TDateTime TImportacaoDuplicatasMGR::DataColuna(int prColuna) const {
 }
 
 int TImportacaoDuplicatasMGR::InteiroColuna(int prColuna) const {
-  const std::string t = SemAspasDup(Coluna(prColuna));
+  const std::string& t = Limpa(prColuna);
   if (t.empty()) return 0;
   int w = 0;
   if (!SoDigitosDup(t) || !TryStrToInt(t, w))
@@ -414,12 +486,12 @@ void TImportacaoDuplicatasMGR::SetDados(int /*prLinha*/) {
     if (wSel > 0 && wSel != t.Tipo) wAceita = false;
   }
   if (!wAceita || t.Tipo == 0) return;
-  FCNPJ = SemAspasDup(Coluna(3));
+  FCNPJ = Limpa(3);
   if (n >= 31) {
-    FNumDocIni = SemAspasDup(Coluna(5));
-    FNumDocFim = SemAspasDup(Coluna(6)).empty() ? FNumDocIni : SemAspasDup(Coluna(6));
-    FSerie = SemAspasDup(Coluna(9));
-    FEspecie = SemAspasDup(Coluna(10));
+    FNumDocIni = Limpa(5);
+    FNumDocFim = Limpa(6).empty() ? FNumDocIni : Limpa(6);
+    FSerie = Limpa(9);
+    FEspecie = Limpa(10);
     FModelo = ModeloDoRegistro(Coluna(11));
   }
   SetDuplicatas(t.Tipo, t.Provisao);
@@ -428,7 +500,7 @@ void TImportacaoDuplicatasMGR::SetDados(int /*prLinha*/) {
 bool TImportacaoDuplicatasMGR::GetExisteParticipante(int prTipo, int& prCodTer, std::string& prNomeTer) {
   const TTabelasDuplicata& k = cTiposDuplicata[prTipo - 1];
   // The lines of one document follow each other: the answer of the previous line's document serves.
-  const std::string wChave = std::to_string(prTipo) + "|" + FCNPJ + "|" + SemAspasDup(Coluna(4)) + "|" + FSerie + "|" +
+  const std::string wChave = std::to_string(prTipo) + "|" + FCNPJ + "|" + Limpa(4) + "|" + FSerie + "|" +
                              FEspecie + "|" + FModelo + "|" + FNumDocIni + "|" + std::to_string(FDtEmissao.Value);
   if (wChave == FParticipanteChave) {
     prCodTer = FParticipanteCodigo;
@@ -437,9 +509,9 @@ bool TImportacaoDuplicatasMGR::GetExisteParticipante(int prTipo, int& prCodTer, 
   }
   const std::string wMascara = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCNPJ);
   const bool wF100 = prTipo == 4;
-  TTextoSQL w("select first 1 T.BDCODTER, T.BDNOME from VW_TTERCEIRO_SIMPLES T where T.BDCGCTER = ");
+  TConsultaDup w("select first 1 T.BDCODTER, T.BDNOME from VW_TTERCEIRO_SIMPLES T where T.BDCGCTER = ");
   w.Literal(wMascara);
-  const std::string wIE = SemAspasDup(Coluna(4));
+  const std::string wIE = Limpa(4);
   if (!wIE.empty() && !FNaoVerificaIEParticipante) {
     std::string wIELimpa;
     for (char c : wIE)
@@ -466,11 +538,11 @@ bool TImportacaoDuplicatasMGR::GetExisteParticipante(int prTipo, int& prCodTer, 
   }
   if (FDtEmissao.Value > 0) {
     w << " and M.";
-    w.Identificador(k.Data) << " = ";
+    w.Identificador(k.Data) << (wF100 || FNumDocIni.empty() ? TTextoSQL::TTrecho(" = ") : cDataForaDoIndice);
     w.Data(FDtEmissao);
   }
   w << ")";
-  const auto r = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+  const auto r = w.Linhas();
   FParticipanteChave = wChave;
   FParticipanteAchou = !r.empty();
   FParticipanteCodigo = r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
@@ -481,14 +553,14 @@ bool TImportacaoDuplicatasMGR::GetExisteParticipante(int prTipo, int& prCodTer, 
 }
 
 bool TImportacaoDuplicatasMGR::TerceiroIsento(const std::string& prCNPJ, int prCodTer) {
-  TTextoSQL w("select first 1 1 from VW_TTERCEIRO where BDIETER = 'ISENTO' and ");
+  TConsultaDup w("select first 1 1 from VW_TTERCEIRO where BDIETER = 'ISENTO' and ");
   if (prCodTer != 0) {
     w << "BDCODTER = " << prCodTer;
   } else {
     w << "BDCGCTER = ";
     w.Literal(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(prCNPJ));
   }
-  return !TConexaoBanco::Atual().ConsultaSQL(w.Texto()).empty();
+  return !w.Linhas().empty();
 }
 
 std::string TImportacaoDuplicatasMGR::MontaMensagemNaoVinculada(int prTipo) {
@@ -496,7 +568,7 @@ std::string TImportacaoDuplicatasMGR::MontaMensagemNaoVinculada(int prTipo) {
       "Movimento: /*mov*/, Parcela: /*par*/ - da nota /*numdocini*/ não encontrada. Verifique os campos de vínculo: "
       "/*CNPJ, *//*I.E e U.F. do participante, *//*número do documento inicial e final, *//*data, *//*série, "
       "*//*espécie, *//*modelo *//*e CFOP */devem ser idênticos ao lançamento no sistema.";
-  const bool wExterior = UpperCase(SemAspasDup(Coluna(8))) == "EX";
+  const bool wExterior = UpperCase(Limpa(8)) == "EX";
   const bool wF100 = prTipo == 4;
   auto troca = [&](const std::string& prMarca, const std::string& prValor, bool prSome) {
     m = StringReplace(m, prMarca, prValor.empty() && !prSome ? std::string("__") : prValor, {rfReplaceAll});
@@ -531,7 +603,7 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
   const TTabelasDuplicata& k = cTiposDuplicata[prTipo - 1];
   const int n = static_cast<int>(FArrCampos.size());
   const bool wPulvo = FTipoImportacaoAutomatica == tiaPulvo;
-  const bool wExterior = UpperCase(SemAspasDup(Coluna(8))) == "EX";
+  const bool wExterior = UpperCase(Limpa(8)) == "EX";
   const bool wF100 = prTipo == 4, wSer = prTipo == 3;
   int wCodTer = 0;
   std::string wNomeTer;
@@ -539,7 +611,7 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
   // Services: provided (BDTIPLAN 0) when column 12 begins with a digit above 3, else taken (1).
   int wTipLan = 1;
   if (wSer) {
-    const std::string c12 = SemAspasDup(Coluna(12));
+    const std::string c12 = Limpa(12);
     const int d = !c12.empty() && c12[0] >= '0' && c12[0] <= '9' ? c12[0] - '0' : 0;
     wTipLan = d > 3 ? 0 : 1;
   }
@@ -549,7 +621,7 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
                                  SameText(FEspecie, FSalvaEspecie) && FModelo == FSalvaModelo));
   if (!wMesmo) {
     // The entry lookup.
-    TTextoSQL w("select M.BDCHAVE, M.BDCONDPGTO, ");
+    TConsultaDup w("select M.BDCHAVE, M.BDCONDPGTO, ");
     if (k.Itens)
       w << "I.BDCODNAT, SN.BDCODATIVSIMPNAC, SN.BDCODBASESN, SN.BDCODPLANOCONFSN, SN.BDCODTIPOIMPPIS, "
            "SN.BDCODTIPOIMPCOFINS, SN.BDCODTIPOIMPCSLL, SN.BDCODTIPOIMPICMS, SN.BDCODTIPOIMPINSSCPP, "
@@ -565,7 +637,7 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
     }
     if (wSer && !wExterior) w << " left join VW_TTERCEIRO T on (T.BDCODTER = M.BDCODTER)";
     w << " where M.BDCODEMP = " << FCodEmp << " and M.";
-    w.Identificador(k.Data) << " = ";
+    w.Identificador(k.Data) << (wF100 ? TTextoSQL::TTrecho(" = ") : cDataForaDoIndice);
     w.Data(FDtEmissao);
     if (!wPulvo) w << " and M.BDCONDPGTO = 1";
     auto wModelo = [&]() {
@@ -598,12 +670,12 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
         w << " and M.BDESPECIE = ";
         w.Literal(FEspecie);
         wModelo();
-        w << " and I.BDCODNAT = " << StrToIntDef(SoNumeros(SemAspasDup(Coluna(12))), 0);
+        w << " and I.BDCODNAT = " << StrToIntDef(SoNumeros(Limpa(12)), 0);
       } else {
         if (wAchouTer) w << " and M.BDCODTER = " << wCodTer;
         w << " and T.BDCGCTER = ";
         w.Literal(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCNPJ));
-        const std::string wIE = SemAspasDup(Coluna(4));
+        const std::string wIE = Limpa(4);
         if (!wIE.empty() && !FNaoVerificaIEParticipante) {
           std::string wIELimpa;
           for (char c : wIE)
@@ -639,7 +711,7 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
       }
     }
     if (k.Itens) w << " order by M.BDCODEMP, M.BDCHAVE, I.BDORDEM";
-    const auto r = TConexaoBanco::Atual().ConsultaSQL(w.Texto());
+    const auto r = w.Linhas();
     FLanc = TLancamentoAchado();
     FAchouLancamento = false;
     if (!r.empty()) {
@@ -727,9 +799,9 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
     P.SetPARCELAPAR(wOrdem);
     if (wValores) {
       if (wVenc.Value > 0) P.SetDATAVENCTOPAR(wVenc);
-      P.SetDUPLICATAPAR(SemAspasDup(Coluna(20)));
-      P.SetPROMISSPAR(SemAspasDup(Coluna(21)));
-      P.SetRECIBOPAR(SemAspasDup(Coluna(22)));
+      P.SetDUPLICATAPAR(Limpa(20));
+      P.SetPROMISSPAR(Limpa(21));
+      P.SetRECIBOPAR(Limpa(22));
       P.SetVALORPAR(wValor);
       P.SetVALORBRUTO(wBruto);
       wRetidos(P);
@@ -751,7 +823,7 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
 
   // A payment.
   TMovParPgtoMGR& G = *FDAOMovParPgto[prTipo - 1];
-  int wCodPgto = n >= 32 ? StrToIntDef(SemAspasDup(Coluna(32)), 0) : 0;
+  int wCodPgto = n >= 32 ? StrToIntDef(Limpa(32), 0) : 0;
   const TDateTime wDataPgto = DataColuna(18);
   const Currency wValorPgto = Valor(16);
   for (int c = 23; c <= 28; ++c) Valor(c);
@@ -764,12 +836,12 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
     // A payment the books hold already (same installment, date, value and settlement), not yet
     // taken by a line of this run, keeps its code: a file imported again is told as stored (or
     // replaces it, when the plan says so), never stored twice.
-    TTextoSQL q("select BDCODPGTOPAR from ");
+    TConsultaDup q("select BDCODPGTOPAR from ");
     q.Identificador(G.GetTabelas().Pagamento) << " where BDCODEMP = " << FCodEmp << " and BDCHAVE = " << wChavePgto
                                               << " and BDORDEMPAR = " << wOrdem << " and BDVALORPGTOPAR = " << wValorPgto
                                               << " and BDDATAPGTOPAR = ";
     q.Data(wDataPgto) << " order by BDCODPGTOPAR";
-    for (const auto& l : TConexaoBanco::Atual().ConsultaSQL(q.Texto())) {
+    for (const auto& l : q.Linhas()) {
       const int c = static_cast<int>(l[0].AsInt64Def());
       if (FCodigosUsados.insert({prTipo, wChavePgto, wOrdem, c}).second) {
         wCodPgto = c;
@@ -786,10 +858,10 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
   G.Append();
   if (wPulvo) PoeInteiroDup(G, "BDIDPULVO", FIdPulvo);
   if (n >= 31) {
-    PoeTextoDup(G, "BDNUMEROCHEQUE", SemAspasDup(Coluna(19)));
-    PoeTextoDup(G, "BDDUPLICATAPAR", SemAspasDup(Coluna(20)));
-    PoeTextoDup(G, "BDPROMISSPAR", SemAspasDup(Coluna(21)));
-    PoeTextoDup(G, "BDRECIBOPAR", SemAspasDup(Coluna(22)));
+    PoeTextoDup(G, "BDNUMEROCHEQUE", Limpa(19));
+    PoeTextoDup(G, "BDDUPLICATAPAR", Limpa(20));
+    PoeTextoDup(G, "BDPROMISSPAR", Limpa(21));
+    PoeTextoDup(G, "BDRECIBOPAR", Limpa(22));
   }
   if (wAchouTer) {
     PoeInteiroDup(G, "BDCODTER", wCodTer);
@@ -808,13 +880,13 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
   PoeCampoDup(G, "BDCODPLANOONLINE", wPlano);
   int wTipoBaixa = 0;
   if (n >= 31) {
-    wTipoBaixa = GetCodTipoBaixa(SemAspasDup(Coluna(31)), &G);
+    wTipoBaixa = GetCodTipoBaixa(Limpa(31), &G);
     G.SetCODTIPOBAIXA(wTipoBaixa);
   }
   // The payment's account: payables (incoming, services taken, other documents of acquisition)
   // column 14, receivables column 13; a discount the other column first.
   const bool wPagar = prTipo == 1 || (wSer && wTipLan == 1) || (wF100 && FLanc.IndOper == 1);
-  const std::string c13 = SemAspasDup(Coluna(13)), c14 = SemAspasDup(Coluna(14));
+  const std::string c13 = Limpa(13), c14 = Limpa(14);
   std::string wConta;
   if (wPagar)
     wConta = wTipoBaixa == 2 ? (c13.empty() ? c14 : c13) : c14;

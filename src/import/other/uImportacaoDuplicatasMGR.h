@@ -113,6 +113,8 @@ private:
 
   // ---- the current line ----
   std::string Coluna(int prColuna) const;
+  // The column without its quotes and blanks (read once per line).
+  const std::string& Limpa(int prColuna) const;
   Currency Valor(int prColuna) const;
   TDateTime DataColuna(int prColuna) const;
   int InteiroColuna(int prColuna) const;
@@ -168,6 +170,7 @@ private:
   int FLinhasLidas = 0;
   std::string FArquivoAtual;
   int FNumeroLinha = 0;
+  std::vector<std::string> FLimpas;  // the current line's columns, as Limpa answers them
 };
 
 }  // namespace escrita

@@ -392,15 +392,21 @@ void TImportacaoLancamentoInventarioMGR::VincularProdutosSessao() {
   else wProduto << "min(cast(trim(P.BDCODPROD) as integer))";
   wProduto << " from TCADPRO_VINC P where P.BDCODEMP = " << FCodEmp
            << " and P.BDCODSAIDA = S.BDCODPRODARQ and trim(P.BDCODPROD) similar to '0*[1-9][0-9]{0,8}')";
+  // The linked product for the review in the same update (each row changed once): a row the
+  // registry links nothing to keeps the one it had.
   TTextoSQL w("update ");
-  w.Identificador(FInventarioDAO->GetTableName()) << " S set S.BDCODPROD = " << wProduto << " where S.BDSESSAO = "
+  w.Identificador(FInventarioDAO->GetTableName()) << " S set S.BDCODPROD = " << wProduto
+                                                  << ", S.BDCODPRODVINC = coalesce(" << wProduto
+                                                  << ", S.BDCODPRODVINC) where S.BDSESSAO = "
                                                   << FInventarioDAO->GetSessaoImp()
                                                   << " and S.BDCODPRODARQ is not null and S.BDCODPRODARQ <> ''";
   TConexaoBanco::Atual().ExecSQL(w.Texto());
-  // The linked product for the review, without asking the registry again.
+  // A row staged with its product and without a code of the file: its own product is the linked one.
   TTextoSQL v("update ");
   v.Identificador(FInventarioDAO->GetTableName()) << " set BDCODPRODVINC = BDCODPROD where BDSESSAO = "
-                                                  << FInventarioDAO->GetSessaoImp() << " and BDCODPROD is not null";
+                                                  << FInventarioDAO->GetSessaoImp()
+                                                  << " and BDCODPROD is not null and (BDCODPRODARQ is null or "
+                                                     "BDCODPRODARQ = '')";
   TConexaoBanco::Atual().ExecSQL(v.Texto());
 }
 

@@ -34,20 +34,20 @@ protected:
     P->SetMovParPgtoMGR(B);
   }
   void Parcela(const char* prValor, bool prVencimento = true, int prChave = 10, int prEmp = 1,
-               const char* prDataLanc = "10/03/2026") {
+               const char* prDataLanc = "10/03/2026", int prOrdem = 1) {
     P->Append();
     P->FieldByName("BDCODEMP").SetAsInteger(prEmp);
     P->FieldByName("BDCHAVE").SetAsInteger(prChave);
-    P->FieldByName("BDORDEMPAR").SetAsInteger(1);
+    P->FieldByName("BDORDEMPAR").SetAsInteger(prOrdem);
     P->FieldByName("BDVALORPAR").SetAsCurrency(Currency::Parse(prValor));
     if (prVencimento) P->FieldByName("BDDATAVENCTOPAR").SetAsDateTime(EncodeDate(2026, 4, 10));
     P->FieldByName("BDNRDOC").SetAsInteger(1234);
     P->FieldByName("BDDATALANC").SetAsString(prDataLanc);
     P->Post();
   }
-  void Pagamento(int prCod, const char* prValor, int prChave = 10) {
+  void Pagamento(int prCod, const char* prValor, int prChave = 10, int prEmp = 1) {
     B->Append();
-    B->SetCODEMP(1);
+    B->SetCODEMP(prEmp);
     B->SetCHAVE(prChave);
     B->SetORDEMPAR(1);
     B->SetCODPGTOPAR(prCod);
@@ -156,4 +156,64 @@ TEST_F(ParcelasValidacao_PVI, PaymentsOfExactlyTheInstallmentPass) {
   EXPECT_TRUE(Verifica().empty());
   EXPECT_FALSE(B->GetLancOnLineInconsistente());
   EXPECT_FALSE(Marcada());
+}
+
+// The check of all the rows sums each installment's own payments (its company, key and order), the
+// amounts compared at two places: above its value it is told, at or below it passes.
+TEST_F(ParcelasValidacao_PVI, TheWholeCheckSumsEachInstallmentsOwnPayments) {
+  c.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (2, 'Outra')");
+  struct TCaso {
+    int Chave;
+    std::vector<std::pair<int, const char*>> Pagamentos;  // company, amount
+    bool Acima;
+  };
+  const TCaso cCasos[] = {{30, {{1, "60"}, {1, "50"}}, true},
+                          {31, {{1, "60"}, {1, "40"}}, false},
+                          {32, {{2, "500"}}, false},
+                          {33, {}, false},
+                          {34, {{1, "100.004"}}, false},
+                          {35, {{1, "100.01"}}, true}};
+  int wCodigo = 1;
+  for (const auto& k : cCasos)
+    for (const auto& [wEmp, wValor] : k.Pagamentos) Pagamento(wCodigo++, wValor, k.Chave, wEmp);
+  std::vector<std::string> wEsperadas;
+  for (const auto& k : cCasos) {
+    Parcela("100", true, k.Chave);
+    P->Edit();
+    P->FieldByName("BDNRDOC").SetAsInteger(k.Chave);
+    P->Post();
+    if (k.Acima)
+      wEsperadas.push_back("Duplicata de entrada documento - " + std::to_string(k.Chave) +
+                           ", parcela - '1': valor do pagamento superior ao valor da duplicata.");
+  }
+  FLista.Clear();
+  P->ExecutaProcessoInconsistencia(&FLista);
+  std::vector<std::string> wMensagens;
+  for (const auto& i : FLista.Itens()) wMensagens.push_back(i.FMensagem);
+  EXPECT_EQ(wMensagens, wEsperadas);
+}
+
+// The check of all the rows tells each row stored already by its own company, key and order.
+TEST_F(ParcelasValidacao_PVI, TheWholeCheckFindsEachStoredInstallmentByCompanyKeyAndOrder) {
+  c.ExecSQL("INSERT INTO TEMPRESAS (BDCODEMP, BDNOMEMP) VALUES (2, 'Outra')");
+  for (const char* v : {"(1, 10, 1, 100)", "(1, 10, 2, 100)", "(2, 11, 1, 100)"})
+    c.ExecSQL(std::string("INSERT INTO OKA_EMP_TMOVENTPAR (BDCODEMP, BDCHAVE, BDORDEMPAR, BDVALORPAR) VALUES ") + v);
+  P->SetDAOProvisaoExistentes(Variant(), TTextoSQL());
+  struct TCaso {
+    int Emp, Chave, Ordem;
+    bool Gravada;
+  };
+  const TCaso cCasos[] = {{1, 10, 1, true}, {1, 10, 3, false}, {1, 11, 1, false}, {2, 11, 1, true}, {2, 10, 2, false}};
+  std::vector<std::string> wEsperadas;
+  for (const auto& k : cCasos) {
+    Parcela("100", true, k.Chave, k.Emp, "10/03/2026", k.Ordem);
+    if (k.Gravada)
+      wEsperadas.push_back("Duplicata de entrada existente: chave - '" + std::to_string(k.Chave) + "', parcela - '" +
+                           std::to_string(k.Ordem) + "'.");
+  }
+  FLista.Clear();
+  P->ExecutaProcessoInconsistencia(&FLista);
+  std::vector<std::string> wMensagens;
+  for (const auto& i : FLista.Itens()) wMensagens.push_back(i.FMensagem);
+  EXPECT_EQ(wMensagens, wEsperadas);
 }

@@ -25,9 +25,9 @@ std::string LinhaEntradaDup(const std::map<int, std::string>& prValores) { retur
 
 // A purchase on credit of supplier 46: entry 06/03/2024, issue 04/03, species NFE, series 1, model 55.
 std::map<int, std::string> CompraPrazo(const std::string& prNumero, const std::string& prValor,
-                                       const std::string& prCNPJEmpresa) {
+                                       const std::string& prCNPJEmpresa, const std::string& prSerie = "1") {
   return {{2, "98.765.432/0001-98"}, {3, "SP"},     {4, "20240306"}, {5, "20240304"}, {6, prNumero},
-          {7, "NFE"},                {8, "1"},      {9, "1102"},     {10, prValor},   {14, prValor},
+          {7, "NFE"},                {8, prSerie},  {9, "1102"},     {10, prValor},   {14, prValor},
           {15, "12"},                {16, "0"},     {58, "P"},       {61, "55"},      {134, prCNPJEmpresa},
           {171, teste::ChaveLeiaute("55", prNumero)}};
 }
@@ -62,12 +62,16 @@ protected:
     TLeiautePadraoTeste::TearDown();
   }
 
-  // Stores the purchases of company prEmp by the standard layout.
+  // Stores the purchases of company prEmp by the standard layout (series 1, or the one given after
+  // the number: "902/B").
   void Compras(int prEmp, const std::vector<std::string>& prNumeros) {
     std::vector<std::string> l;
-    for (const auto& n : prNumeros)
-      l.push_back(LinhaEntradaDup(
-          CompraPrazo(n, "1000.00", prEmp == 1 ? teste::cCNPJEmpresaLeiaute : teste::cCNPJOutraLeiaute)));
+    for (const auto& n : prNumeros) {
+      const size_t b = n.find('/');
+      l.push_back(LinhaEntradaDup(CompraPrazo(n.substr(0, b), "1000.00",
+                                              prEmp == 1 ? teste::cCNPJEmpresaLeiaute : teste::cCNPJOutraLeiaute,
+                                              b == std::string::npos ? "1" : n.substr(b + 1))));
+    }
     Arquivo(l);
     auto* m = Executa<TImportacaoLancamentoEntradaMGR>(prEmp);
     ASSERT_TRUE(m->GetConfirmado()) << Todas();
@@ -224,6 +228,49 @@ TEST_F(ImportacaoDuplicatas, ServiceLinesFindRenderedOrTakenByTheirCFOP) {
         << Todas();
     Confere();
   }
+}
+
+// Purchases of one supplier and one day told apart by number and series only, their lines mixed (each
+// line another document than the one before, a series outside ASCII among them): every installment
+// and payment finds its own entry, a number not stored finds none; imported again, nothing doubles
+// (the stored payment is found by its value and date and keeps its code).
+TEST_F(ImportacaoDuplicatas, DocumentsOfOneDayAreFoundByTheirOwnNumberAndSeries) {
+  Compras(1, {"901", "902", "903", "902/B", "905/Ú"});
+  const std::vector<std::string> wArquivo{
+      LinhaDup("1", "E", "903", {{16, "103.00"}}),
+      LinhaDup("1", "E", "901", {{16, "101.00"}}),
+      LinhaDup("1", "E", "905", {{9, "Ú"}, {16, "105.00"}}),
+      LinhaDup("1", "E", "902", {{9, "B"}, {16, "92.50"}}),
+      LinhaDup("1", "E", "902", {{16, "102.00"}}),
+      LinhaDup("1", "E", "904", {{16, "104.00"}}),
+      LinhaDup("2", "E", "901", {{16, "201.00"}, {17, "20240505"}}),
+      LinhaDup("1", "PE", "902", {{9, "B"}, {16, "40.25"}, {18, "20240320"}, {31, "P"}}),
+      LinhaDup("1", "PE", "905", {{9, "Ú"}, {16, "105.00"}, {18, "20240321"}, {31, "P"}})};
+  const auto wParcelas = [&] {
+    return Linhas("select e.BDNUMDOCINI, e.BDSERIE, p.BDORDEMPAR, p.BDVALORPAR from OKA_EMP_TMOVENTPAR p join "
+                  "OKA_EMP_TMOVENT e on e.BDCODEMP = p.BDCODEMP and e.BDCHAVE = p.BDCHAVE order by 1, 2, 3");
+  };
+  const auto wPagamentos = [&] {
+    return Linhas("select e.BDNUMDOCINI, e.BDSERIE, p.BDORDEMPAR, p.BDCODPGTOPAR, p.BDVALORPGTOPAR, p.BDDATAPGTOPAR "
+                  "from OKA_EMP_TMOVENTPARPGTO p join OKA_EMP_TMOVENT e on e.BDCODEMP = p.BDCODEMP and e.BDCHAVE = "
+                  "p.BDCHAVE order by 1, 2, 3");
+  };
+  Duplicatas(1, wArquivo);
+  EXPECT_EQ(wParcelas(), (std::vector<std::string>{"901|1|1|101,00", "901|1|2|201,00", "902|1|1|102,00",
+                                                   "902|B|1|92,50", "903|1|1|103,00", "905|Ú|1|105,00"}))
+      << Todas();
+  const auto wPrimeiros = wPagamentos();
+  ASSERT_EQ(wPrimeiros.size(), 2u) << Todas();
+  EXPECT_EQ(wPrimeiros[0].rfind("902|B|1|", 0), 0u) << wPrimeiros[0];
+  EXPECT_NE(wPrimeiros[0].find("|40,25|20/03/2024"), std::string::npos) << wPrimeiros[0];
+  EXPECT_EQ(wPrimeiros[1].rfind("905|Ú|1|", 0), 0u) << wPrimeiros[1];
+  EXPECT_NE(wPrimeiros[1].find("|105,00|21/03/2024"), std::string::npos) << wPrimeiros[1];
+  EXPECT_NE(Todas().find("da nota 904 não encontrada"), std::string::npos) << Todas();
+  Confere();
+  Duplicatas(1, wArquivo);
+  EXPECT_EQ(wParcelas().size(), 6u) << Todas();
+  EXPECT_EQ(wPagamentos(), wPrimeiros) << Todas();
+  Confere();
 }
 
 // With a screen the front end opens the host's review with the eight managers (nothing stored

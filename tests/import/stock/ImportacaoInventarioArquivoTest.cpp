@@ -176,6 +176,24 @@ TEST_F(InventarioArquivo, WithAScreenTheUnknownProductsRowReachesTheReviewWithou
   EXPECT_EQ(FNaRevisao, (std::vector<std::string>{"701|P1", "0|P9"}));
 }
 
+// Staged in the session, each row reaches the review with the product its code links to, as the
+// product and as the linked one (the lowest of a code shared by two); a code the registry lacks is
+// told and not staged.
+TEST_F(InventarioArquivo, InTheSessionEachRowReachesTheReviewWithItsLinkedProduct) {
+  SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) VALUES (1, '709', 'PORCA', 'P2')");
+  SQL("INSERT INTO TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) VALUES (1, '705', 'PORCA', 'P2')");
+  FSoRegistra = true;
+  std::unique_ptr<TImportacaoLancamentoInventarioMGR> m;
+  const auto f = Importa(1, Arquivo({"P1,01/2024,10,2.5,0,25,0,,", "P9,01/2024,3,1,0,3,0,,", "P2,01/2024,7,2,0,14,0,,"}),
+                         D(2024, 1, 1), D(2024, 1, 31), &m, tiaTrovo);
+  ASSERT_TRUE(FRevisou);
+  ASSERT_TRUE(m->GetInventario()->GetHugeFileForTpIntegracao());
+  EXPECT_EQ(f, std::vector<std::string>{"Não foi possível vincular o produto da nota: 2"});
+  EXPECT_EQ(Linhas("select BDCODPRODARQ, BDCODPROD, BDCODPRODVINC from TMP_OKA_EMP_TMOVINV_TEMP where BDSESSAO = " +
+                   std::to_string(m->GetInventario()->GetSessaoImp()) + " order by 1"),
+            (std::vector<std::string>{"P1|701|701", "P2|705|705"}));
+}
+
 TEST_F(InventarioArquivo, AnUnattendedRunStagedInTheSessionStoresWhatARunInMemoryStores) {
   // A run with a screen keeps its rows in memory for the review; an unattended one stages them in the
   // import session and links and checks them there. The same file gives the same rows (the keys
