@@ -579,6 +579,11 @@ public:
   // (aliases) an upper-case letter A-Z; an empty alias or another kind passes.
   bool GetValidaContaPesquisa(int prTipoConta);
   bool GetIsParcelaImportada();
+  // The balance check of a payment reads its installment as stored. A run that stores its new
+  // installments before checking their payments (in packets) sets this: an installment imported by
+  // the run is then read as not stored yet, as when the installments and payments are checked
+  // together.
+  void SetImportadasForaDoSaldo(bool prValor) { FImportadasForaDoSaldo = prValor; }
   void SetTipoConta(int prValor) { FTipoConta = prValor; }
   int GetTipoConta() const { return FTipoConta; }
   void SetSubstituiDuplicata(bool prValor) { FSubstituiDuplicata = prValor; }
@@ -772,6 +777,7 @@ protected:
   // In the order they came, and the same for the look-up (an import checks thousands).
   std::vector<std::string> FListaParcelasImportadas;
   std::set<std::string> FParcelasImportadas;
+  bool FImportadasForaDoSaldo = false;
   bool FUltimaParcela = false;
   std::string FTransacao;
   TInconsistencias_KVT* FInconsistencias = nullptr;

@@ -183,7 +183,7 @@ void TMovParPgtoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista)
       aviso(wPrefixo + ": valor da parcela não informada.");
     } else if (wValor < Currency()) {
       aviso(wPrefixo + ": valor do pagamento negativo (" + wValor.ToFixed(2) + ").");
-    } else if (wPagamento && wChave > 0) {
+    } else if (wPagamento && wChave > 0 && !(FImportadasForaDoSaldo && GetIsParcelaImportada())) {
       // A payment never exceeds what is left of its stored installment, after the other payments
       // stored and those of the rows checked before in this run.
       Currency wValorParcela, wPago;
