@@ -6,10 +6,12 @@
 // and after it, and at the end the peak, and a digest of the file (two builds that write the same
 // bytes print the same digest); every file is checked to hold one C170 per product line and no run
 // row is left behind. The floors of each run (bench::PisoLinhasEfd): A, one streamed SELECT of the
-// month's product lines with their note, item, product and unit, joined and cast as the export's
-// procedures do, each line built as a C170 and written to a file; C, the same plus the narrow row the
-// export keeps of each line. The floor's seconds over the export's for the same month are printed as
-// the ratios, by the clock and by processor seconds.
+// month's product lines with their note (the month's notes by the date index, then their lines by
+// key), item, product and unit, joined and cast as the export's procedures do, each line built as a
+// C170 and written to a file; C, the same plus the narrow row the export keeps of each line. The
+// floor's seconds over the export's for the same month are printed as the ratios, by the clock and
+// by processor seconds. The narrow rows the export and floor C remove are collected by a reading
+// after each, out of both times (printed apart), so that no run pays for another's.
 //
 //   escrita_bench_exportacao_efd_contribuicoes [product lines of the first month] [database file]
 //
@@ -92,6 +94,7 @@ void PreparaMes(TConexaoBanco& c, int prMes, int prLinhas, int prPrimeiraChave) 
 
 struct TMedida {
   double Segundos = 0, Cpu = 0, MemoriaAntes = 0, MemoriaDepois = 0;
+  double Coleta = 0;  // the reading after the run that collects its removed rows
   long Linhas = 0, C170 = 0;
   unsigned long long Hash = 1469598103934665603ULL;  // FNV-1a of the file's bytes
 };
@@ -137,13 +140,21 @@ TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
     if (l.rfind("|C170|", 0) == 0) ++w.C170;
   }
   fs::remove(wArquivo);
+  // (this reading also collects the run's removed rows: out of the export's time, as the floor's)
+  const auto t0 = std::chrono::steady_clock::now();
   if (c.ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64() != 0)
     throw Exception("Linhas da execução ficaram na tabela de exportação.");
+  w.Coleta = Segundos(t0);
   return w;
 }
 
 // The floors of a month's export (bench::PisoLinhasEfd): the month's product lines read with the
-// export's joins, the product registry by its text code as the procedures cast it.
+// export's joins, the product registry by its text code as the procedures cast it. The month's notes
+// come first, by the date index, and then their items and lines by their keys, as the export's
+// document walk reads them (items and lines outer-joined to the note, which keeps that order; the
+// inner join to the product drops a note without lines, so the rows are those of inner joins). With
+// inner joins the optimizer started from all of the company's product lines (their key's prefix) and
+// filtered the date on each line's note: every run read the lines of both months.
 bench::TPisoEfd Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
   const std::string wMes = "2024-" + std::string(prMes < 10 ? "0" : "") + std::to_string(prMes);
   const std::string wSQL =
@@ -151,14 +162,22 @@ bench::TPisoEfd Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
       "I.BDCODNAT, P.BDBCICMS, P.BDALIQICMS, P.BDVLRICMS, P.BDCODCSTPIS, P.BDBCPIS, P.BDALIQPIS, P.BDVLRPIS, "
       "P.BDCODCSTCOF, P.BDBCCOFINS, P.BDALIQCOFINS, P.BDVLRCOFINS, H.BDCHAVE, P.BDCODPROD, I.BDCODNAT "
       "FROM OKA_EMP_TMOVENT H "
-      "JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE "
-      "JOIN OKA_EMP_TMOVPROENT P ON P.BDCODEMP = I.BDCODEMP AND P.BDCHAVE = I.BDCHAVE AND P.BDORDEM = I.BDORDEM "
+      "LEFT JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE "
+      "LEFT JOIN OKA_EMP_TMOVPROENT P ON P.BDCODEMP = I.BDCODEMP AND P.BDCHAVE = I.BDCHAVE AND P.BDORDEM = I.BDORDEM "
       "JOIN TCADPRO_VINC C ON C.BDCODEMP = P.BDCODEMP AND C.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60)) "
       "LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = C.BDCODUNIMED "
       "WHERE H.BDCODEMP = 1 AND H.BDDATAENTRADAENT BETWEEN DATE '" + wMes + "-01' AND DATEADD(-1 DAY TO DATEADD(1 MONTH TO DATE '" +
       wMes + "-01')) ORDER BY H.BDDATAENTRADAENT, H.BDCHAVE, P.BDORDEM, P.BDORDEMPRO";
-  return bench::PisoLinhasEfd(c, wSQL, prPasta / "piso.txt",
-                              [](size_t k) { return k == 4 || k == 6 || (k >= 8 && k != 11 && k != 15); });
+  bench::TPisoEfd w = bench::PisoLinhasEfd(c, wSQL, prPasta / "piso.txt",
+                                           [](size_t k) { return k == 4 || k == 6 || (k >= 8 && k != 11 && k != 15); });
+  // The narrow rows floor C removed stay in the table as deleted versions until a reading collects
+  // them, and the export's start reads the whole table (for the rows killed runs left behind): left
+  // there, the next month's export paid for collecting the floor's rows. They are collected here, out
+  // of the floor's time, as the export's own are after it (Exporta); both times are printed.
+  const auto t0 = std::chrono::steady_clock::now();
+  c.ValorSQL("select count(*) from TEXPORTACAO_SPED");
+  std::printf("  coleta das linhas estreitas removidas pelo piso C (fora do tempo do piso): %.2f s\n", Segundos(t0));
+  return w;
 }
 
 void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto) {
@@ -166,6 +185,7 @@ void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto) {
               "resumo do arquivo %016llx\n",
               prTitulo, prLinhasProduto, w.Linhas, w.Segundos, w.Linhas / w.Segundos, w.MemoriaAntes, w.MemoriaDepois,
               w.Hash);
+  std::printf("  coleta das linhas da execução removidas (fora do tempo da exportação): %.2f s\n", w.Coleta);
   if (w.C170 != prLinhasProduto)
     throw Exception("O arquivo tem " + std::to_string(w.C170) + " C170 para " + std::to_string(prLinhasProduto) +
                     " linhas de produto.");

@@ -6,7 +6,8 @@
 // peak, and a digest of the file (two builds that write the same bytes print the same digest); every
 // file is checked to hold one C170 per product line and no run row is left behind. The floors of each
 // run (bench::PisoLinhasEfd): A, one streamed SELECT of the month's product lines with their note,
-// item, product and unit, joined and cast as the export's procedure does, each line built as a C170
+// item, product and unit (the month's notes by their date index, then their lines by key), joined and
+// cast as the export's procedure does, each line built as a C170
 // and written to a file; C, the same plus the narrow row the export keeps of each line. The floor's
 // seconds over the export's for the same month are printed as the ratios, by the clock and by the processor
 // seconds of each (the database runs in the process: on a shared machine the second tells the work
@@ -145,19 +146,29 @@ TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
 }
 
 // The floors of a month's export (bench::PisoLinhasEfd): the month's product lines read with the
-// export's joins, the product registry by its text code as the procedure casts it.
+// export's joins, the product registry by its text code as the procedure casts it. The least work of
+// that result: the month's notes by the index of their date, then each note's items and lines and
+// its products by their keys (the plan is given: without statistics of the new notes the optimizer
+// would start from every product line of the company, both months, and filter the date on the note),
+// the unit by its key as the procedure's outer join reads it, and one sort.
 bench::TPisoEfd Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
   const std::string wMes = "2024-" + std::string(prMes < 10 ? "0" : "") + std::to_string(prMes);
   const std::string wSQL =
-      "SELECT H.BDNUMDOCINI, P.BDORDEMPRO, C.BDCODSAIDA, C.BDDESCPROD, P.BDQTDITEM, U.BDAPEUNIMED, P.BDVLRITEM, "
+      "SELECT H.BDNUMDOCINI, P.BDORDEMPRO, C.BDCODSAIDA, C.BDDESCPROD, P.BDQTDITEM, "
+      "(SELECT U.BDAPEUNIMED FROM TUNIDADEMEDIDA U WHERE U.BDCODUNIMED = C.BDCODUNIMED), P.BDVLRITEM, "
       "I.BDCODNAT, P.BDBCICMS, P.BDALIQICMS, P.BDVLRICMS, H.BDCHAVE, P.BDCODPROD, I.BDCODNAT FROM OKA_EMP_TMOVENT H "
       "JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE "
       "JOIN OKA_EMP_TMOVPROENT P ON P.BDCODEMP = I.BDCODEMP AND P.BDCHAVE = I.BDCHAVE AND P.BDORDEM = I.BDORDEM "
       "JOIN TCADPRO_VINC C ON C.BDCODEMP = P.BDCODEMP AND C.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60)) "
-      "LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = C.BDCODUNIMED "
       "WHERE H.BDCODEMP = 1 AND H.BDDATAENTRADAENT BETWEEN DATE '" + wMes + "-01' AND DATEADD(-1 DAY TO DATEADD(1 MONTH TO DATE '" +
-      wMes + "-01')) ORDER BY H.BDDATAENTRADAENT, H.BDCHAVE, P.BDORDEM, P.BDORDEMPRO";
-  return bench::PisoLinhasEfd(c, wSQL, prPasta / "piso.txt", [](size_t k) { return k == 4 || k >= 6; });
+      wMes + "-01')) PLAN SORT (JOIN (H INDEX (IX_OKA_EMP_TMOVENT_DATAENT), I INDEX (PK_OKA_EMP_TMOVENTITENS), "
+      "P INDEX (PK_OKA_EMP_TMOVPROENT), C INDEX (PK_TCADPRO_VINC))) "
+      "ORDER BY H.BDDATAENTRADAENT, H.BDCHAVE, P.BDORDEM, P.BDORDEMPRO";
+  const bench::TPisoEfd w = bench::PisoLinhasEfd(c, wSQL, prPasta / "piso.txt", [](size_t k) { return k == 4 || k >= 6; });
+  // The narrow rows floor C removed are collected here, outside both clocks, as the export's are by
+  // the check after it (otherwise the next export's first reading of the table collects them).
+  c.ValorSQL("select count(*) from TEXPORTACAO_SPED");
+  return w;
 }
 
 void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto) {

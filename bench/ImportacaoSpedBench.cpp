@@ -10,7 +10,12 @@
 // any after the runs (two builds that store the same rows print the same digest); a growth of the
 // large file above the small one's by more than 32 MB fails the run.
 //
-//   escrita_bench_importacao_sped [linhas=100000] [banco]
+// With "sem-chave" the documents are of model 01, without an access key: each one is then looked for
+// among the company's stored documents by model, series, number, participant and date (all of them
+// of one day), and at the end the large file is imported once more (every document found stored,
+// none written), with its time and what the database did in it.
+//
+//   escrita_bench_importacao_sped [linhas=100000] [banco] [sem-chave]
 
 #include <malloc.h>
 #include <unistd.h>
@@ -55,7 +60,8 @@ double Segundos(std::chrono::steady_clock::time_point t0) {
 }
 
 // A file of about prLinhas lines whose documents are numbered from prPrimeiro; answers the lines.
-long long EscreveArquivo(const std::string& prNome, long long prLinhas, long long prPrimeiro, long long& prDocs) {
+long long EscreveArquivo(const std::string& prNome, long long prLinhas, long long prPrimeiro, long long& prDocs,
+                         bool prSemChave) {
   std::ofstream o(prNome, std::ios::binary);
   o << "|0000|017|0|01032024|31032024|EMPRESA BENCH|12345678000195||SP|123|3550308||A|1|\r\n|0001|0|\r\n"
        "|0150|F1|CLIENTE|1058|11222333000181||111|3550308||RUA A|1||CENTRO|\r\n|0990|4|\r\n|C001|0|\r\n";
@@ -65,8 +71,11 @@ long long EscreveArquivo(const std::string& prNome, long long prLinhas, long lon
     const long long d = prPrimeiro + prDocs++;
     char wChave[64];
     std::snprintf(wChave, sizeof wChave, "352403123456780001955500100%07lld100000000", d % 10000000);
-    o << "|C100|1|0|F1|55|00|1|" << d << "|" << wChave << DigitoChaveAcesso(wChave)
-      << "|05032024|05032024|200,00|0|0|0|200,00|9|0|0|0|200,00|36,00|0|0|0|0|0|0|0|\r\n";
+    if (prSemChave)
+      o << "|C100|1|0|F1|01|00|1|" << d << "|";
+    else
+      o << "|C100|1|0|F1|55|00|1|" << d << "|" << wChave << DigitoChaveAcesso(wChave);
+    o << "|05032024|05032024|200,00|0|0|0|200,00|9|0|0|0|200,00|36,00|0|0|0|0|0|0|0|\r\n";
     for (int i = 1; i <= 2; ++i)
       o << "|C170|" << i << "|P" << i << "|PRODUTO " << i << "|1|UN|100,00|0|0|000|5102||100,00|18,00|18,00|0|0|0|0"
         << "|||0|0|0|01|100,00|1,65|||1,65|01|100,00|7,60|||7,60||\r\n";
@@ -118,6 +127,8 @@ using namespace ImportacaoSpedBench_;
 int main(int argc, char** argv) {
   const long long wLinhas = argc > 1 ? std::atoll(argv[1]) : 100000;
   std::string wBanco = argc > 2 ? argv[2] : "";
+  if (wBanco == "-") wBanco.clear();
+  const bool wSemChave = argc > 3 && std::string(argv[3]) == "sem-chave";
   const bool wTemporario = wBanco.empty();
   const std::string wPid = std::to_string(::getpid());
   const std::string wPequeno = (fs::temp_directory_path() / ("escrita-sped-imp-p-" + wPid + ".txt")).string();
@@ -142,8 +153,8 @@ int main(int argc, char** argv) {
                  "(2, 'Bench piso', '11.444.777/0001-61', 3550308, 26)");
     const auto wLinhasAntes = bench::LinhasPorTabela(wCon, 1);
     long long wDocsP = 0, wDocsG = 0;
-    const long long wLinhasP = EscreveArquivo(wPequeno, wLinhas / 10, 1, wDocsP);
-    const long long wLinhasG = EscreveArquivo(wGrande, wLinhas, wDocsP + 1, wDocsG);
+    const long long wLinhasP = EscreveArquivo(wPequeno, wLinhas / 10, 1, wDocsP, wSemChave);
+    const long long wLinhasG = EscreveArquivo(wGrande, wLinhas, wDocsP + 1, wDocsG, wSemChave);
     const double wBase = ResidenteMB(), wHeapBase = HeapMB();
     const TMedida p = Importa(wPequeno, wLinhasP, wDocsP);
     const auto wOperacoesAntes = bench::OperacoesPorTabela(wCon);
@@ -201,6 +212,16 @@ int main(int argc, char** argv) {
                 p.Heap - wHeapBase, g.Heap - wHeapBase);
     if (g.Pico - p.Pico > 32.0)
       throw Exception("a memória cresceu com o arquivo: +" + std::to_string(g.Pico - p.Pico) + " MB");
+    if (wSemChave) {
+      const auto wAntes = bench::OperacoesPorTabela(wCon);
+      const TMedida d = Importa(wGrande, wLinhasG, wDocsG);
+      bench::ImprimeOperacoes("arquivo grande de novo", wAntes, bench::OperacoesPorTabela(wCon));
+      const long long wDepois = wCon.ValorSQL("select count(*) from OKA_EMP_TMOVSAI where BDCODEMP = 1").AsInt64Def();
+      if (wDepois != wSaidas)
+        throw Exception("a segunda importação gravou " + std::to_string(wDepois - wSaidas) + " notas já gravadas");
+      std::printf("arquivo grande de novo: %lld linhas, %lld notas já gravadas em %.2f s (%.0f linhas/s)\n", d.Linhas,
+                  d.Documentos, d.Segundos, d.Linhas / (d.Segundos > 0 ? d.Segundos : 1e-9));
+    }
     TConexaoBanco::DefineAtual(nullptr);
     wCon.Desconecta();
   });

@@ -184,6 +184,7 @@ int main(int argc, char** argv) {
       TPackagesUtil::RegistraTela("TfrImportacaoSintegraTreeView",
                                   ManipuladorConfirmacaoSemTela("TUtilImportacao_Sintegra_Treeview", &wRetidas));
       wPicoProprio = bench::ZeraPico() && wPicoProprio;
+      const auto wOperacoesAntes = bench::OperacoesPorTabela(wCon);
       std::unique_ptr<bench::TPicoHeap> wHeap = std::make_unique<bench::TPicoHeap>();
       const auto t0 = std::chrono::steady_clock::now();
       const std::clock_t c0 = std::clock();
@@ -192,6 +193,7 @@ int main(int argc, char** argv) {
       const double sCPU = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
       wHeaps.push_back(wHeap->Para());
       wHeap.reset();
+      const auto wOperacoesDepois = bench::OperacoesPorTabela(wCon);
       wPicos.push_back(bench::PicoDesdeZeroMB());
       const bench::TMemoriaMotor wMem = bench::MemoriaMotor(wCon);
       wMotor.push_back(wMem.PicoMB);
@@ -231,7 +233,11 @@ int main(int argc, char** argv) {
       const double sLeituraPiso = bench::Segundos(tLeitura);
       if (wLidasPiso != wLidas) throw Exception("o piso leu " + std::to_string(wLidasPiso) + " linhas do arquivo");
       long long wGravadas = 0;
+      const auto wOperacoesPiso = bench::OperacoesPorTabela(wCon);
       const double sPiso = sLeituraPiso + bench::InsercaoPiso(wCon, wTabelas, c.Codigo, c.Piso, wGravadas);
+      // What the database did for each (with ESCRITA_BENCH_TABELAS, the tables with the most).
+      bench::ImprimeOperacoes("importação", wOperacoesAntes, wOperacoesDepois);
+      bench::ImprimeOperacoes("piso", wOperacoesPiso, bench::OperacoesPorTabela(wCon));
       std::printf("arquivo: %lld linhas, %lld notas em %.2f s (%.0f linhas/s; processador %.2f s)\n", wLidas, wNotas, s,
                   wLidas / (s > 0 ? s : 1e-9), sCPU);
       std::printf("piso: o arquivo lido de novo (%lld bytes em %.3f s) e as %lld linhas gravadas pela importação "

@@ -175,6 +175,16 @@ BEGIN
       WHERE D.BDDT_OPER BETWEEN :PINI AND :PFIM
         AND UPPER(COALESCE(TD.BDNAOEXPSPED, 'FALSE')) = 'FALSE'
         AND ((:PRECEITA = 0 AND OP.BDINDICADOR = 0) OR (:PRECEITA = 1 AND OP.BDINDICADOR IN (1, 2)))
+        -- An acquisition from an individual gives no credit, and block F leaves it out, except a
+        -- subcontracted freight with its presumed credit (situations 60 to 66, credit base 14,
+        -- rates 1.2375 and 5.70).
+        AND (:PRECEITA = 1
+             OR CHAR_LENGTH(COALESCE((SELECT REPLACE(REPLACE(REPLACE(REPLACE(TRIM(T.BDCGCTER), '.', ''), '-', ''), '/', ''), ' ', '')
+                                      FROM TTERCEIRO T WHERE T.BDCODTER = D.BDCODTER), '')) <> 11
+             OR (TRIM(COALESCE(CP.BDCSTPIS, '')) BETWEEN '60' AND '66' AND CHAR_LENGTH(TRIM(CP.BDCSTPIS)) = 2
+                 AND TRIM(COALESCE(CC.BDCSTCOF, '')) BETWEEN '60' AND '66' AND CHAR_LENGTH(TRIM(CC.BDCSTCOF)) = 2
+                 AND NB.BDNAT_BC_CRED_EXP = 14 AND COALESCE(D.BDALIQ_PIS, 0) = 1.2375
+                 AND COALESCE(D.BDALIQ_COFINS, 0) = 5.7))
         AND COALESCE((SELECT FIRST 1 UPPER(TRIM(COALESCE(X.BDSOMENTEBLOCOP, 'FALSE'))) FROM OKA_INT_TSPED_PIS_COFINS X
                       WHERE X.BDCODEMP = D.BDCODEMP AND X.BDREFERENCIA <= EXTRACT(YEAR FROM :PINI) * 100
                         + EXTRACT(MONTH FROM :PINI)

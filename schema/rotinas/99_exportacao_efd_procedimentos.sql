@@ -3,8 +3,8 @@
 -- produces, numbered in file order (BDSEQ), with the codes the line names; problems, under the
 -- validate option only, go to TEXPORTACAO_SPED_INCO against TINCONSISTENCIAS_SPED. Block C is
 -- selected from: it gives each line (its number, register, text and the codes it names) as it
--- produces it, a C170 as its values without the text (the export writes it), and its rows keep the
--- register and the codes without the text. Block C writes
+-- produces it, a C100, C101, C170 and C190 as its values without the text (the export writes it), and
+-- its rows keep the register and the codes without the text. Block C writes
 -- the C100 family of the goods documents (models 01, 04, 55 and 65) of the period, entries first,
 -- each document by date, number and key, an exit's C101 after its C100; C170 of documents the company issued only with C 'TRUE';
 -- then, under profile A, the C350 family of the company's consumer sales notes (model 02).
@@ -319,15 +319,18 @@ END^
 -- the consultation of entries runs the export, and whether own-issued documents get C170.
 -- The C100 freight indicator is the code of the freight-table row its complement stores (a value no
 -- row has, or the header's freight mode, as it stands; outside the layout's codes, 9).
--- A C170 row has no BDLINHA: its fields come in the columns after BDCODSAIDA (item number, item code,
--- description, quantity rounded to five places, unit, the line's amounts as stored, the CST texts,
--- the item's nature). Nor do a C100 and a C190: their values come in N1..N6, T1..T3, D1, D2 and
+-- A C170 row has no BDLINHA: its fields come in the columns after BDCODSAIDA (item number, then item
+-- code and description left empty, quantity rounded to five places, the unit only when a conversion
+-- factor of the product gives it, the line's amounts as stored, the CST texts, the item's nature); the
+-- export reads the product's code, description, unit and exit code once per product of the run, not
+-- once per line. Nor do a C100 and a C190: their values come in N1..N6, T1..T3, D1, D2 and
 -- V1..V16, and the export writes their text. C100: N1 direction, N2 issuer (0 the company), N3
 -- model, N4 situation, N5 payment and N6 freight indicators (the layout's codes), T1 access key, T2
 -- number, T3 series, D1 issue and D2 entry or exit date, V1..V16 the amounts in the order of the line
 -- (a cancelled, denied or unused number: N1..N4 and T1..T3 only); the participant in BDCODTER.
 -- C190: T3 the CST text, N1 CFOP, V1 rate, V2 operation value, V3 and V4 ICMS base and value, V5 and
--- V6 ST base and value, V7 reduction, V8 IPI, T1 the observation's code as written. The others have
+-- V6 ST base and value, V7 reduction, V8 IPI, T1 the observation's code as written. C101: V1 to V3
+-- the shares of the destination's poverty fund, the destination's and the origin's ICMS. The others have
 -- their line in BDLINHA (at most a few hundred characters; a wider column made every row of a large
 -- period much longer to hand over).
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30),
@@ -426,7 +429,6 @@ AS
   DECLARE VARIABLE WSUBSERIE VARCHAR(5);
   DECLARE VARIABLE WCNPJCPF VARCHAR(200);
   DECLARE VARIABLE WSEQC100 INTEGER;
-  DECLARE VARIABLE WUNIDFAT VARCHAR(6);
   -- The sums of the document's C190 while all its product lines fall in one group (WUMGRUPO).
   DECLARE VARIABLE WUMGRUPO BOOLEAN = FALSE;
   DECLARE VARIABLE U_CST VARCHAR(3);
@@ -459,6 +461,38 @@ AS
   DECLARE VARIABLE K_STOK BOOLEAN = FALSE;
   -- The line's ST as part of its operation's value (VL_OPR), declared in its ST fields or not.
   DECLARE VARIABLE L_STOPR NUMERIC(18, 4);
+  -- The product lines of the document in turn (entry or exit), with their item's nature and
+  -- observation, in the order of item and line.
+  DECLARE C_LINHAS_ENT CURSOR FOR (
+            SELECT P.BDORDEM, P.BDORDEMPRO, P.BDCODPROD,
+                   CAST(CAST(P.BDQTDITEM AS NUMERIC(18, 6)) AS NUMERIC(18, 5)) AS QTD, P.BDVLRITEM, P.BDVLRDESC, P.BDMOVFISICO,
+                   COALESCE(P.BDCODCSTICMS, I.BDCODCSTICMS) AS CST, I.BDCODNAT, P.BDBCICMS, P.BDALIQICMS, P.BDVLRICMS, P.BDBCST,
+                   P.BDALIQST, P.BDVLRST, P.BDCODCSTIPI, P.BDBCIPI, P.BDALIQIPI, P.BDVLRIPI, P.BDCODCSTPIS, P.BDBCPIS,
+                   P.BDALIQPIS, P.BDVLRPIS, P.BDCODCSTCOF, P.BDBCCOFINS, P.BDALIQCOFINS, P.BDVLRCOFINS, P.BDVLRABATNT,
+                   P.BDCODFATCON, P.BDVLRFRETE, P.BDVLRSEGURO, P.BDVLRDESPACESSORIA, P.BDREDBCICMS, I.BDCODOBS,
+                   P.BDFCPRETIDO,
+                   IIF(COALESCE(P.BDVLRIPI, 0) = 0 AND COALESCE(P.BDVLRITEM, 0) <= COALESCE(P.BDVLRORIGINALITEM, P.BDVLRITEM, 0),
+                       COALESCE(P.BDVLRORIGINALIPI, 0), 0) AS IPINAOREC,
+                   CAST(IIF(COALESCE(P.BDVLRII, 0) > 0 AND :WIIDOC, P.BDVLRII, 0) AS NUMERIC(18, 4)) AS IINOVALOR
+              FROM OKA_EMP_TMOVPROENT P
+              LEFT JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM
+             WHERE P.BDCODEMP = :E AND P.BDCHAVE = :WCHAVE
+    ORDER BY P.BDCODEMP, P.BDCHAVE, P.BDORDEM, P.BDORDEMPRO);
+  DECLARE C_LINHAS_SAI CURSOR FOR (
+            SELECT P.BDORDEM, P.BDORDEMPRO, P.BDCODPROD,
+                   CAST(CAST(P.BDQTDITEM AS NUMERIC(18, 6)) AS NUMERIC(18, 5)) AS QTD, P.BDVLRITEM, P.BDVLRDESC, P.BDMOVFISICO,
+                   COALESCE(P.BDCODCSTICMS, I.BDCODCSTICMS) AS CST, I.BDCODNAT, P.BDBCICMS, P.BDALIQICMS, P.BDVLRICMS, P.BDBCST,
+                   P.BDALIQST, P.BDVLRST, P.BDCODCSTIPI, P.BDBCIPI, P.BDALIQIPI, P.BDVLRIPI, P.BDCODCSTPIS, P.BDBCPIS,
+                   P.BDALIQPIS, P.BDVLRPIS, P.BDCODCSTCOF, P.BDBCCOFINS, P.BDALIQCOFINS, P.BDVLRCOFINS, P.BDVLRABATNT,
+                   P.BDCODFATCON, P.BDVLRFRETE, P.BDVLRSEGURO, P.BDVLRDESPACESSORIA, P.BDREDBCICMS, I.BDCODOBS,
+                   P.BDFCPRETIDO,
+                   IIF(COALESCE(P.BDVLRIPI, 0) = 0 AND COALESCE(P.BDVLRITEM, 0) <= COALESCE(P.BDVLRORIGINALITEM, P.BDVLRITEM, 0),
+                       COALESCE(P.BDVLRORIGINALIPI, 0), 0) AS IPINAOREC,
+                   CAST(0 AS NUMERIC(18, 4)) AS IINOVALOR
+              FROM OKA_EMP_TMOVPROSAI P
+              LEFT JOIN OKA_EMP_TMOVSAIITENS I ON I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM
+             WHERE P.BDCODEMP = :E AND P.BDCHAVE = :WCHAVE
+    ORDER BY P.BDCODEMP, P.BDCHAVE, P.BDORDEM, P.BDORDEMPRO);
 BEGIN
   WVALIDA = UPPER(COALESCE(V, '')) = 'TRUE';
   WC170PROPRIA = UPPER(COALESCE(C, '')) = 'TRUE';
@@ -546,12 +580,11 @@ BEGIN
           (COALESCE(WFCPDEST, 0) > 0 OR COALESCE(WICMSDEST, 0) > 0 OR COALESCE(WICMSREM, 0) > 0)) THEN
       BEGIN
         WSEQ = WSEQ + 1;
-        WLINHA = '|C101|' || SPED_VALOR(WFCPDEST, 2) || '|' || SPED_VALOR(WICMSDEST, 2) || '|' ||
-                 SPED_VALOR(WICMSREM, 2) || '|';
         INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCHAVE)
         VALUES (:A, :WSEQ, 'C101', :WCHAVE);
-        BDSEQ = WSEQ; BDREG = 'C101'; BDLINHA = WLINHA; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
+        BDSEQ = WSEQ; BDREG = 'C101'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
         BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL; BDCODSAIDA = NULL;
+        V1 = WFCPDEST; V2 = WICMSDEST; V3 = WICMSREM;
         SUSPEND;
       END
       WQTDLINHAS = 0;
@@ -582,50 +615,22 @@ BEGIN
         WIIDOC = FALSE;
         IF (WDIR = 0) THEN
           WIIDOC = SPED_II_NO_VALOR(:E, :WCHAVE);
-        FOR SELECT P.BDORDEM, P.BDORDEMPRO, P.BDCODPROD,
-                   CAST(CAST(P.BDQTDITEM AS NUMERIC(18, 6)) AS NUMERIC(18, 5)), P.BDVLRITEM, P.BDVLRDESC, P.BDMOVFISICO,
-                   COALESCE(P.BDCODCSTICMS, I.BDCODCSTICMS), I.BDCODNAT, P.BDBCICMS, P.BDALIQICMS, P.BDVLRICMS, P.BDBCST,
-                   P.BDALIQST, P.BDVLRST, P.BDCODCSTIPI, P.BDBCIPI, P.BDALIQIPI, P.BDVLRIPI, P.BDCODCSTPIS, P.BDBCPIS,
-                   P.BDALIQPIS, P.BDVLRPIS, P.BDCODCSTCOF, P.BDBCCOFINS, P.BDALIQCOFINS, P.BDVLRCOFINS, P.BDVLRABATNT,
-                   P.BDCODFATCON, P.BDVLRFRETE, P.BDVLRSEGURO, P.BDVLRDESPACESSORIA, P.BDREDBCICMS, I.BDCODOBS,
-                   P.BDFCPRETIDO,
-                   IIF(COALESCE(P.BDVLRIPI, 0) = 0 AND COALESCE(P.BDVLRITEM, 0) <= COALESCE(P.BDVLRORIGINALITEM, P.BDVLRITEM, 0),
-                       COALESCE(P.BDVLRORIGINALIPI, 0), 0),
-                   CAST(IIF(COALESCE(P.BDVLRII, 0) > 0 AND :WIIDOC, P.BDVLRII, 0) AS NUMERIC(18, 4)),
-                   NULLIF(TRIM(V.BDCODSAIDA), ''), V.BDCODSAIDA,
-                   IIF(V.BDCODPROD IS NULL, '', TRIM(SUBSTRING(REPLACE(COALESCE(V.BDDESCPROD, ''), '|', '') FROM 1 FOR 255))),
-                   TRIM(U.BDAPEUNIMED)
-              FROM OKA_EMP_TMOVPROENT P
-              LEFT JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM
-              LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = :E AND V.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60))
-              LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
-             WHERE :WDIR = 0 AND P.BDCODEMP = :E AND P.BDCHAVE = :WCHAVE
-            UNION ALL
-            SELECT P.BDORDEM, P.BDORDEMPRO, P.BDCODPROD,
-                   CAST(CAST(P.BDQTDITEM AS NUMERIC(18, 6)) AS NUMERIC(18, 5)), P.BDVLRITEM, P.BDVLRDESC, P.BDMOVFISICO,
-                   COALESCE(P.BDCODCSTICMS, I.BDCODCSTICMS), I.BDCODNAT, P.BDBCICMS, P.BDALIQICMS, P.BDVLRICMS, P.BDBCST,
-                   P.BDALIQST, P.BDVLRST, P.BDCODCSTIPI, P.BDBCIPI, P.BDALIQIPI, P.BDVLRIPI, P.BDCODCSTPIS, P.BDBCPIS,
-                   P.BDALIQPIS, P.BDVLRPIS, P.BDCODCSTCOF, P.BDBCCOFINS, P.BDALIQCOFINS, P.BDVLRCOFINS, P.BDVLRABATNT,
-                   P.BDCODFATCON, P.BDVLRFRETE, P.BDVLRSEGURO, P.BDVLRDESPACESSORIA, P.BDREDBCICMS, I.BDCODOBS,
-                   P.BDFCPRETIDO,
-                   IIF(COALESCE(P.BDVLRIPI, 0) = 0 AND COALESCE(P.BDVLRITEM, 0) <= COALESCE(P.BDVLRORIGINALITEM, P.BDVLRITEM, 0),
-                       COALESCE(P.BDVLRORIGINALIPI, 0), 0),
-                   CAST(0 AS NUMERIC(18, 4)),
-                   NULLIF(TRIM(V.BDCODSAIDA), ''), V.BDCODSAIDA,
-                   IIF(V.BDCODPROD IS NULL, '', TRIM(SUBSTRING(REPLACE(COALESCE(V.BDDESCPROD, ''), '|', '') FROM 1 FOR 255))),
-                   TRIM(U.BDAPEUNIMED)
-              FROM OKA_EMP_TMOVPROSAI P
-              LEFT JOIN OKA_EMP_TMOVSAIITENS I ON I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM
-              LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = :E AND V.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60))
-              LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
-             WHERE :WDIR = 1 AND P.BDCODEMP = :E AND P.BDCHAVE = :WCHAVE
-             ORDER BY 1, 2
-              INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_QTD, :L_VLITEM, :L_VLDESC, :L_MOVFIS, :L_CST, :L_NAT, :L_BC,
-                   :L_ALIQ, :L_ICMS, :L_BCST, :L_ALIQST, :L_ST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_IPI, :L_CSTPIS,
-                   :L_BCPIS, :L_ALIQPIS, :L_PIS, :L_CSTCOF, :L_BCCOF, :L_ALIQCOF, :L_COF, :L_ABAT, :L_FAT, :L_FRT,
-                   :L_SEG, :L_DESP, :L_RED, :L_OBS, :L_FCPST, :L_IPINAOREC, :L_IINOVALOR, :WCODITEM, :WCODSAIDA, :WDESCR, :WUNID
-        DO
+        -- (the lines of an entry or of an exit by one of two cursors, each in the order of the table's
+        -- key, read by its index without a sort per document)
+        IF (WDIR = 0) THEN OPEN C_LINHAS_ENT; ELSE OPEN C_LINHAS_SAI;
+        WHILE (TRUE) DO
         BEGIN
+          IF (WDIR = 0) THEN
+            FETCH C_LINHAS_ENT INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_QTD, :L_VLITEM, :L_VLDESC, :L_MOVFIS, :L_CST, :L_NAT, :L_BC,
+                     :L_ALIQ, :L_ICMS, :L_BCST, :L_ALIQST, :L_ST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_IPI, :L_CSTPIS,
+                     :L_BCPIS, :L_ALIQPIS, :L_PIS, :L_CSTCOF, :L_BCCOF, :L_ALIQCOF, :L_COF, :L_ABAT, :L_FAT, :L_FRT,
+                     :L_SEG, :L_DESP, :L_RED, :L_OBS, :L_FCPST, :L_IPINAOREC, :L_IINOVALOR;
+          ELSE
+            FETCH C_LINHAS_SAI INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_QTD, :L_VLITEM, :L_VLDESC, :L_MOVFIS, :L_CST, :L_NAT, :L_BC,
+                     :L_ALIQ, :L_ICMS, :L_BCST, :L_ALIQST, :L_ST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_IPI, :L_CSTPIS,
+                     :L_BCPIS, :L_ALIQPIS, :L_PIS, :L_CSTCOF, :L_BCCOF, :L_ALIQCOF, :L_COF, :L_ABAT, :L_FAT, :L_FRT,
+                     :L_SEG, :L_DESP, :L_RED, :L_OBS, :L_FCPST, :L_IPINAOREC, :L_IINOVALOR;
+          IF (ROW_COUNT = 0) THEN LEAVE;
           -- An entry's line of goods whose ICMS was charged before by substitution: its ST counts in
           -- the operation's value (L_STOPR) and not in the ST fields (SPED_ST_ANTERIOR).
           IF (NOT K_STOK OR L_CST IS DISTINCT FROM K_STCST) THEN
@@ -652,26 +657,21 @@ BEGIN
           WPIS = WPIS + COALESCE(L_PIS, 0);
           WCOF = WCOF + COALESCE(L_COF, 0);
           WNUMITEM = WNUMITEM + 1;
-          IF (L_PROD IS NOT NULL) THEN
-            WDESCR = COALESCE(WDESCR, '');
-          ELSE IF (WVALIDA) THEN
+          IF (L_PROD IS NULL AND WVALIDA) THEN
           BEGIN
             WSEQINCO = WSEQINCO + 1;
             INSERT INTO TEXPORTACAO_SPED_INCO (BDID, BDSEQ, BDMOVIMENTO, BDCHAVE, BDORDEM, BDORDEMAUX, BDCODINCO, BDREG)
             VALUES (:A, :WSEQINCO, :WDIR, :WCHAVE, :L_ORDEM, :L_ORDEMPRO, 2, 'C170');
           END
-          IF (WCODITEM IS NULL AND L_PROD IS NOT NULL) THEN WCODITEM = CAST(L_PROD AS VARCHAR(60));
           -- A line under a conversion factor of its product is in the factor's unit (declared with the
-          -- factor's 0220); without one, or when the factor names no unit, in the product's.
+          -- factor's 0220): given in WUNID; without one, or when the factor names no unit, WUNID is null
+          -- and the line is in the product's unit.
+          WUNID = NULL;
           IF (L_FAT IS NOT NULL AND L_PROD IS NOT NULL) THEN
-          BEGIN
-            WUNIDFAT = NULL;
-            SELECT FIRST 1 TRIM(U.BDAPEUNIMED)
+            SELECT FIRST 1 NULLIF(TRIM(U.BDAPEUNIMED), '')
               FROM TFATCONV X JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = X.BDCODUNIMED
              WHERE X.BDCODEMP = :E AND X.BDCODPROD = :L_PROD AND X.BDCODFATCON = :L_FAT
-              INTO :WUNIDFAT;
-            IF (COALESCE(WUNIDFAT, '') <> '') THEN WUNID = WUNIDFAT;
-          END
+              INTO :WUNID;
           -- The item's nature of operation, when registered (declared in 0400).
           IF (NOT K_NATOK OR L_NAT IS DISTINCT FROM K_NAT) THEN
           BEGIN
@@ -743,9 +743,10 @@ BEGIN
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODNAT, BDCODPROD, BDPRODSER, BDCODFATCON, BDCHAVE)
           VALUES (:A, :WSEQ, 'C170', :WCODNAT, :L_PROD, '0', :L_FAT, :WCHAVE);
           BDSEQ = WSEQ; BDREG = 'C170'; BDLINHA = NULL; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = WCODNAT;
-          BDCODPROD = L_PROD; BDPRODSER = '0'; BDCODFATCON = L_FAT; BDCODSAIDA = WCODSAIDA;
+          BDCODPROD = L_PROD; BDPRODSER = '0'; BDCODFATCON = L_FAT; BDCODSAIDA = NULL;
           SUSPEND;
         END
+        IF (WDIR = 0) THEN CLOSE C_LINHAS_ENT; ELSE CLOSE C_LINHAS_SAI;
       END
       IF (WQTDLINHAS = 0) THEN
         SELECT SUM(T.BDVLRCONTAB) - COALESCE(SUM(T.BDVLRIPI), 0) - COALESCE(SUM(T.BDVLRST), 0), 0, SUM(T.BDBASEICMS),

@@ -316,8 +316,9 @@ TEST_F(ApurarPisCofinsDemaisDocumentos, TheMonthsOtherDocumentsAreCreditsAndReve
 
 // Acquisitions with credit whose value columns come empty (the office's file gives the base and the
 // rates only), one of them from a supplier the registry does not know yet: each one is an F100 of
-// block F, and the credit bases of M105/M505 are those F100 carry, nature by nature; a second run
-// the same file.
+// block F with the PIS and COFINS of its base and rates, and the credit bases of M105/M505 are those
+// F100 carry, nature by nature; an acquisition from an individual (CPF) gives no credit and is in
+// neither; a second run the same file.
 TEST_F(ApurarPisCofinsDemaisDocumentos, AcquisitionsWithoutTheirValuesOrAKnownSupplierStayInBlockFWithTheirCredit) {
   ASSERT_NO_FATAL_FAILURE(CriaBanco("novo.fdb"));
   ASSERT_NO_FATAL_FAILURE(Empresas());
@@ -329,8 +330,13 @@ TEST_F(ApurarPisCofinsDemaisDocumentos, AcquisitionsWithoutTheirValuesOrAKnownSu
   };
   const std::string a = GravaLinhas("f100-aquisicoes.txt",
                                     {Aquisicao("12.345.678/0001-95", "801", "1500.00", "5", "Aluguel da loja"),
-                                     Aquisicao("11.444.777/0001-61", "802", "2750.35", "3", "Manutenção de máquinas")});
+                                     Aquisicao("11.444.777/0001-61", "802", "2750.35", "3", "Manutenção de máquinas"),
+                                     Aquisicao("529.982.247-25", "803", "1000.00", "5", "Aluguel do depósito")});
   std::string s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 1 --participante 52998224725 --nome-participante Locadora --especie NFSE",
+                    s),
+            0)
+      << s;
   ASSERT_EQ(Escrita("importar demais-documentos --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
                         teste::EmAspasShell(a),
                     s),
@@ -344,12 +350,15 @@ TEST_F(ApurarPisCofinsDemaisDocumentos, AcquisitionsWithoutTheirValuesOrAKnownSu
     const std::string f = Exporta(1, "efd-aquisicoes-" + std::to_string(wVez));
     const auto wF100 = Registros(f, {"|F100|0|"});
     ASSERT_EQ(wF100.size(), 2u) << Junta(Registros(f, {"|F100|", "|M105|"}));
-    std::map<std::string, std::string> wBasePorNatureza;
+    std::map<std::string, std::string> wBasePorNatureza, wValores;
     for (const auto& l : wF100) {
       EXPECT_EQ(Campo(l, 7), "50") << l;
       wBasePorNatureza[Campo(l, 15)] = Campo(l, 8);
+      wValores[Campo(l, 8)] = Campo(l, 10) + "|" + Campo(l, 14);
     }
     EXPECT_EQ(wBasePorNatureza, (std::map<std::string, std::string>{{"03", "2750,35"}, {"05", "1500,00"}}));
+    // VL_PIS and VL_COFINS: base x rate / 100, to the cent.
+    EXPECT_EQ(wValores, (std::map<std::string, std::string>{{"1500,00", "24,75|114,00"}, {"2750,35", "45,38|209,03"}}));
     for (const char* r : {"|M105|", "|M505|"}) {
       std::map<std::string, std::string> wM105;
       for (const auto& l : Registros(f, {r}))
@@ -361,6 +370,45 @@ TEST_F(ApurarPisCofinsDemaisDocumentos, AcquisitionsWithoutTheirValuesOrAKnownSu
     else
       EXPECT_EQ(f, wPrimeiro);
   }
+}
+
+// A month exported before it is assessed, with a revenue without contribution (CST 06) that has no
+// nature of revenue (a document without product): its M400/M800 would go without the M410/M810 the
+// validator requires, so no file is written and the line names the assessment to run, twice alike;
+// assessed, the export names the document to mend instead.
+TEST_F(ApurarPisCofinsDemaisDocumentos, AMonthNotAssessedWithARevenueWithoutNatureIsRefusedNamingTheAssessment) {
+  ASSERT_NO_FATAL_FAILURE(CriaBanco("novo.fdb"));
+  ASSERT_NO_FATAL_FAILURE(Empresas());
+  const std::string a = GravaLinhas(
+      "f100-sem-natureza.txt", {Operacao("1", "611", "1234.56", "01", "1.65", "7.60", "", "Aluguel de sala"),
+                                Operacao("2", "612", "1800.00", "06", "0", "0", "", "Receita à alíquota zero sem produto")});
+  std::string s;
+  ASSERT_EQ(Escrita("importar demais-documentos --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                        teste::EmAspasShell(a),
+                    s),
+            0)
+      << s;
+  ConfereLivros("importar demais-documentos");
+  const fs::path d = FPasta / "sem-apuracao";
+  fs::create_directories(d);
+  const std::string wExporta = "exportar efd-contribuicoes --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
+                               teste::EmAspasShell(d.string());
+  for (int wVez : {1, 2}) {
+    SCOPED_TRACE("vez " + std::to_string(wVez));
+    EXPECT_EQ(Escrita(wExporta, s), 1) << s;
+    EXPECT_NE(s.find("receita sem contribuição (CST 06) sem natureza da receita"), std::string::npos) << s;
+    EXPECT_NE(s.find("execute \"escrita apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31\""),
+              std::string::npos)
+        << s;
+    EXPECT_TRUE(fs::is_empty(d)) << s;
+    ConfereLivros("exportar efd-contribuicoes");
+  }
+  EXPECT_EQ(Escrita("apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  EXPECT_EQ(Escrita(wExporta, s), 1) << s;
+  EXPECT_NE(s.find("troca-global --empresa 1 --tipo demais-documentos-recebidos --natureza-receita"),
+            std::string::npos)
+      << s;
+  EXPECT_TRUE(fs::is_empty(d)) << s;
 }
 
 }  // namespace ApurarPisCofinsDemaisDocumentosComandoTest_

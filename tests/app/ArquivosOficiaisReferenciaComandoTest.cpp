@@ -107,6 +107,11 @@ protected:
     d.ICMSUFDest = 8400;
     d.FCPUFDest = 2400;
     ASSERT_NO_FATAL_FAILURE(ImportaDocumentos({{"compra", c}, {"venda", v}, {"st", st}, {"difal", d}}, 7));
+    // The nature of revenue of the zero-rated (CST 06) sale, as the office's registry has it, given to
+    // its product by command: the M410/M810 of the month require one.
+    FBanco.Conexao().ExecSQL("update or insert into OKA_BASE_TTAB_NATREC (BDCODNATREC, BDNATREC, BDCST) values "
+                             "(901, 104, '06') matching (BDCODNATREC)");
+    ASSERT_NO_FATAL_FAILURE(Executa("produtos alterar --empresa 1 --codigo P2 --natureza-receita 104"));
     // A SPED file of the month brings a reading of a fiscal printer at 18 % and 7 %, the inventory
     // of March and a direct and an indirect export of the sale's product.
     const std::string wChave = ChaveAcesso(cEmpresa, 101);

@@ -128,6 +128,25 @@ TEST_F(ImportarDemaisDocumentosComando, BadCommandLinesAndAMissingFile) {
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = 1"), 1);
 }
 
+// A document of a participant the registry does not know: the file's CNPJ is not dropped silently.
+TEST_F(ImportarDemaisDocumentosComando, AParticipantNotRegisteredIsTold) {
+  std::string s;
+  std::string wLinha = Aluguel("301", "1500.00");
+  const std::string wConhecido = "12.345.678/0001-95";
+  wLinha.replace(wLinha.find(wConhecido), wConhecido.size(), "98.765.432/0001-98");
+  const std::string a = GravaLinhas("demais.txt", {wLinha});
+  EXPECT_EQ(Demais("--empresa 1 " + teste::EmAspasShell(a), s), 0) << s;
+  EXPECT_NE(s.find("Lançamento demais documentos - Documento 301: participante 98.765.432/0001-98 não cadastrado; o "
+                   "documento fica sem participante."),
+            std::string::npos)
+      << s;
+  // The operation's credit needs one: the review holds the document as inconsistent.
+  EXPECT_NE(s.find("Documento 301: Participante obrigatório para essa operação."), std::string::npos) << s;
+  EXPECT_NE(s.find("inconsistentes: 1; recusados: 0"), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVDEMAISDOC_F100 where BDCODEMP = 1 and BDCODTER is null"), 1);
+  ConfereLivros("participante não cadastrado");
+}
+
 // A service revenue received with PIS, COFINS, CSLL and IR withheld by the payer (the rates of a
 // payment by a company): operation 1, type 6, date, number, value, PIS and COFINS of CST 01.
 std::string ServicoRetido(const std::string& prNumero, const std::string& prData) {

@@ -44,31 +44,12 @@ constexpr const char* cTomador = "22333444000262";
 constexpr const char* cCliente = "55666777000181";
 constexpr const char* cConsumidor = "66777888000181";
 
-// Register 70 of an exit CT-e (model 57, series 1) issued on prData to prDoc of state prUF: total,
-// base and ICMS in cents; prFrete 1 CIF, 2 FOB.
-std::string Linha70(const std::string& prDoc, const std::string& prUF, const std::string& prData, int prNumero,
-                    const std::string& prCFOP, long long prTotal, long long prBase, long long prICMS, long long prIsentas,
-                    long long prOutras, const std::string& prFrete) {
-  return "70" + Texto(prDoc, 14) + Texto("ISENTO", 14) + prData + prUF + "57" + Texto("1", 3) +
-         Numero(prNumero, 6) + prCFOP + Numero(prTotal, 13) + Numero(prBase, 14) + Numero(prICMS, 14) +
-         Numero(prIsentas, 14) + Numero(prOutras, 14) + prFrete + "N";
-}
-
 // Register 71: a note of prParte (an NF-e, model 55) that CT-e prNumero of prTomador carries.
 std::string Linha71(const std::string& prTomador, const std::string& prUF, const std::string& prData, int prNumero,
                     const std::string& prParte, const std::string& prUFParte, int prNota, long long prValor) {
   return "71" + Texto(prTomador, 14) + Texto("ISENTO", 14) + prData + prUF + "57" + Texto("1", 3) +
          Numero(prNumero, 6) + prUFParte + Texto(prParte, 14) + Texto("ISENTO", 14) + "20240304" +
          "55" + Texto("1", 3) + Numero(prNota, 6) + Numero(prValor, 14) + std::string(12, ' ');
-}
-
-// Register 76 of a note of model prModelo (22 communication, 06 energy) to prDoc.
-std::string Linha76(const std::string& prDoc, const std::string& prModelo, int prNumero, const std::string& prCFOP,
-                    const std::string& prData, long long prTotal, long long prBase, long long prICMS, long long prIsentas,
-                    long long prOutras, int prAliq) {
-  return "76" + Texto(prDoc, 14) + Texto("ISENTO", 14) + prModelo + Texto("U", 4) + Numero(prNumero, 10) + prCFOP + "1" +
-         prData + "SP" + Numero(prTotal, 13) + Numero(prBase, 13) + Numero(prICMS, 12) + Numero(prIsentas, 12) +
-         Numero(prOutras, 12) + Numero(prAliq, 2) + "N";
 }
 
 // Register 77: item prItem of that note, the service prCodigo.

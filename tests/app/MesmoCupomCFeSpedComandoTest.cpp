@@ -51,17 +51,31 @@ const TDiferencaPorVia cDiferencasPorVia[] = {
     {"OKA_EMP_TMOVSAIITENS", "BDVLRST", true, "C850 has no ST: the CF-e writer stores 0"},
     {"OKA_EMP_TMOVSAIITENS", "BDVLRFCP", true, "C850 has no FCP: the CF-e writer stores 0"},
     {"OKA_EMP_TMOVSAIITENS", "BDOUTROSIMP", true, "C850 has no other taxes: the CF-e writer stores 0"},
-    // An item line of a nature sold at two rates: the CF-e road keeps rate 0 on it and one row per rate
-    // under it, as the NF-e import does; the SPED road keeps the first C850's rate (the rows of 5102
-    // come by rate, 7 % first) and writes no rows by rate.
-    {"OKA_EMP_TMOVSAIITENS", "BDALIQICMS", false, "an item line of a nature sold at two rates: rate 0 by the CF-e road, the first C850's by the SPED road"},
-    {"OKA_EMP_TMOVSAIVARALIQ", nullptr, false, "the rows by rate of an item line of a nature sold at two rates, which only the CF-e road writes"},
+    // An item line of a nature sold at two rates keeps rate 0 and one row per rate by both roads; the
+    // rows come in the order of the coupon's items by the CF-e road and of its C850 (by rate, 7 %
+    // first) by the SPED road. The rows are compared by their rate (PorAliquota below).
+    {"OKA_EMP_TMOVSAIVARALIQ", "BDORDEMICMS", false, "the order of the rows by rate: the coupon's items' by the CF-e road, its C850's by the SPED road"},
     // From 2023 the C800 goes without the recipient's document: the export leaves it empty.
     {"OKA_EMP_TMOVSAI", "BDCNPJDESTCFE", true, "the C800 of 2023 on carries no recipient's CNPJ or CPF"},
     // The device's first day, which neither source carries: the first day of its first coupon's month
     // by the CF-e road, that coupon's date by the SPED road.
     {"OKA_BASE_TEQUIPASAT", "BDDATAINIOBRI", false, "the device's first day, which neither source carries"},
 };
+
+// The rows by rate of a picture keyed by their line and rate instead of their order under the line
+// (one row per rate under a line): what they hold is compared whatever their order.
+TRetrato PorAliquota(TRetrato prRetrato) {
+  auto t = prRetrato.find("OKA_EMP_TMOVSAIVARALIQ");
+  if (t == prRetrato.end()) return prRetrato;
+  teste::TLinhas wPorAliquota;
+  for (auto& [k, r] : t->second) {
+    const std::string wChave = "BDCODEMP=" + r["BDCODEMP"] + ";BDCHAVE=" + r["BDCHAVE"] + ";BDORDEM=" + r["BDORDEM"] +
+                               ";BDALIQICMS=" + r["BDALIQICMS"] + ";";
+    EXPECT_TRUE(wPorAliquota.emplace(wChave, std::move(r)).second) << "two rows of one rate under a line: " << wChave;
+  }
+  t->second = std::move(wPorAliquota);
+  return prRetrato;
+}
 
 class MesmoCupomCFeSpedComando : public teste::TPastaTeste {
 protected:
@@ -141,7 +155,20 @@ TEST_F(MesmoCupomCFeSpedComando, TheSameCouponsByTheirXmlAndByTheirEFDStoreTheSa
   ASSERT_EQ(teste::ExecutaEscrita(FSped, "importar sped --empresa 1 " + teste::EmAspasShell(wArq.string()), s), 0) << s;
   EXPECT_NE(s.find("documentos importados: 2; "), std::string::npos) << s;
   Confere(FSped, "SPED");
-  const auto wDiferencas = teste::Diferencas(wCFe, Retrato(FSped.Conexao()), cDiferencasPorVia, "SPED", "CF-e");
+  const TRetrato wSped = Retrato(FSped.Conexao());
+  // The same file again stores nothing and changes no row (the rows by rate included).
+  ASSERT_EQ(teste::ExecutaEscrita(FSped, "importar sped --empresa 1 " + teste::EmAspasShell(wArq.string()), s), 0) << s;
+  EXPECT_NE(s.find("documentos importados: 0; "), std::string::npos) << s;
+  EXPECT_EQ(teste::Diferencas(wSped, Retrato(FSped.Conexao()), {}, "segunda", "primeira"), std::vector<std::string>{});
+  Confere(FSped, "SPED, segunda");
+  // The line of 5102 of each coupon, sold at 18 % and at 7 % (and the lettuce exempt), holds its
+  // rows by rate by both roads.
+  for (const TRetrato* r : {&wCFe, &wSped}) {
+    const auto t = r->find("OKA_EMP_TMOVSAIVARALIQ");
+    EXPECT_TRUE(t != r->end() && t->second.size() == 6u) << (r == &wCFe ? "CF-e" : "SPED");
+  }
+  const auto wDiferencas =
+      teste::Diferencas(PorAliquota(wCFe), PorAliquota(wSped), cDiferencasPorVia, "SPED", "CF-e");
   std::string wTexto;
   for (const auto& d : wDiferencas) wTexto += d + "\n";
   EXPECT_TRUE(wDiferencas.empty()) << wTexto << wEfd;

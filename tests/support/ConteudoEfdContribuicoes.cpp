@@ -50,6 +50,22 @@ long long Centavos(const std::string& t) {
   return (!t.empty() && t[0] == '-') ? -w : w;
 }
 
+// A rate ("1,6500", "7,60") in ten-thousandths of a percent.
+long long DezMilesimos(const std::string& t) {
+  long long w = 0;
+  int wCasas = -1;
+  for (char ch : t) {
+    if (ch == ',') {
+      wCasas = 0;
+    } else if (ch >= '0' && ch <= '9' && wCasas < 4) {
+      w = w * 10 + (ch - '0');
+      if (wCasas >= 0) ++wCasas;
+    }
+  }
+  for (int i = wCasas < 0 ? 0 : wCasas; i < 4; ++i) w *= 10;
+  return w;
+}
+
 std::string Reais(long long c) {
   std::ostringstream w;
   w << c / 100 << "," << (c % 100 < 10 ? "0" : "") << c % 100;
@@ -182,6 +198,12 @@ std::vector<std::string> ProblemasConteudoEfdContribuicoes(const std::string& pr
           Problema(n, "F100 de IND_OPER " + wInd + " com CST " + (t ? "COFINS " : "PIS ") + wCST);
         if (wInd == "1" && (k == 1 || k == 2)) wLinhas[t][Campo(c, t ? 13 : 9)] += Centavos(Campo(c, t ? 12 : 8));
         if (wInd == "0" && k >= 50 && k <= 66) wCreditos[t][wCST] += Centavos(Campo(c, t ? 12 : 8));
+        // The value in field 10 (14) is its base times its rate in percent, to the cent.
+        const long long wBase = Centavos(Campo(c, t ? 12 : 8)), wAliq = DezMilesimos(Campo(c, t ? 13 : 9));
+        const long long wValor = Centavos(Campo(c, t ? 14 : 10)), wEsperado = (wBase * wAliq + 500000) / 1000000;
+        if (!Campo(c, t ? 12 : 8).empty() && std::llabs(wValor - wEsperado) > 1)
+          Problema(n, "F100 com " + std::string(t ? "VL_COFINS " : "VL_PIS ") + Reais(wValor) + ", base × alíquota = " +
+                          Reais(wEsperado));
       }
     }
     // M105/M505: NAT_BC_CRED, CST, total base, cumulative part, non-cumulative part, credit base.

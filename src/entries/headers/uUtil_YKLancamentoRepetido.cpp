@@ -120,10 +120,15 @@ std::string GetSQLLancamentoRepetido(TComponent* prOwner, int prMov, int prCodEm
   if (wEntrada ? wRegras->GetESPECIEENT() : wRegras->GetESPECIESAI()) wCab += " and m.BDESPECIE = " + QuotedStr(prEspecie);
   if (wEntrada ? wRegras->GetSERIEENT() : wRegras->GetSERIESAI()) wCab += " and m.BDSERIE = " + QuotedStr(prSerie);
   if (wEntrada && wRegras->GetFORENT() && prCODTER > 0) wCab += " and m.BDCODTER = " + IntToStr(prCODTER);
-  if (wEntrada && wRegras->GetDATAENT()) wCab += " and m.BDDATAENTRADAENT = " + DataRepetidoSQL(prData);
-  if (wSaida && wRegras->GetDATAEMISAI()) wCab += " and m.BDDATAEMISSAO = " + DataRepetidoSQL(prData);
-  if ((wEntrada ? wRegras->GetCHAVENFENT() : wRegras->GetCHAVENFSAI()) && !ChaveVazia(prCHAVENF))
-    wCab += " and m.BDCHAVENFE = " + QuotedStr(prCHAVENF);
+  // With the access key compared, the date goes outside its index: the key's index finds the
+  // document, where the index by company and date (which a new database, without index statistics,
+  // takes) would read every document of that day. Without it, the day's index stays the narrowest:
+  // the number is compared as a number, which no index takes.
+  const bool wPorChave = (wEntrada ? wRegras->GetCHAVENFENT() : wRegras->GetCHAVENFSAI()) && !ChaveVazia(prCHAVENF);
+  const std::string wForaDoIndice = wPorChave ? " + 0 = " : " = ";
+  if (wEntrada && wRegras->GetDATAENT()) wCab += " and m.BDDATAENTRADAENT" + wForaDoIndice + DataRepetidoSQL(prData);
+  if (wSaida && wRegras->GetDATAEMISAI()) wCab += " and m.BDDATAEMISSAO" + wForaDoIndice + DataRepetidoSQL(prData);
+  if (wPorChave) wCab += " and m.BDCHAVENFE = " + QuotedStr(prCHAVENF);
   wCab += ") m left outer join " + wItens + " i on (i.BDCODEMP = m.BDCODEMP and i.BDCHAVE = m.BDCHAVE)";
 
   std::string wSQL;

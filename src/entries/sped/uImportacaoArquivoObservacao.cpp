@@ -130,7 +130,7 @@ std::string SQLLancamentoDaLinha(int prCodEmp, TDateTime prDataIni, const TDocum
          ") LEFT OUTER JOIN TUF UF ON (UF.BDCODUF = CID.BDCODUF) LEFT OUTER JOIN " + wMov +
          "ITENS I ON (I.BDCODEMP = mov.BDCODEMP AND I.BDCHAVE = mov.BDCHAVE) WHERE mov.BDCODEMP = " +
          IntToStr(prCodEmp) + " AND mov.BDNUMDOCINI = " + QuotedStr(IntToStr(InteiroCampo(prDoc.Numero))) +
-         " AND mov." + (wSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT") + " = " + DataSQLObs(wDataDoc) +
+         " AND mov." + (wSaida ? "BDDATAEMISSAO" : "BDDATAENTRADAENT") + " + 0 = " + DataSQLObs(wDataDoc) +
          " AND TER.BDCGCTER = " + QuotedStr(prDoc.Documento.empty() ? std::string() : MascaraDocumento(prDoc.Documento)) +
          " AND UF.BDSIGLAUF = " + QuotedStr(prDoc.UF) + " AND mov.BDSERIE = " + QuotedStr(prDoc.Serie) +
          " AND mov.BDESPECIE = " + QuotedStr(prDoc.Especie) + " AND MODELO.BDMODELOSTR = " + QuotedStr(prDoc.Modelo) +

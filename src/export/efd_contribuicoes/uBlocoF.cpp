@@ -145,6 +145,11 @@ void TBlocoF::SetDadosF100(TDAOFactory& d) {
   r->VL_BC_COFINS = n::Valor(d, "BDVL_BC_COFINS");
   r->ALIQ_COFINS = n::Valor(d, "BDALIQ_COFINS");
   r->VL_COFINS = n::Valor(d, "BDVLR_COFINS");
+  // A document whose value columns came empty is written with the value of its base and rate, the
+  // layout's rule (VL_PIS = VL_BC_PIS x ALIQ_PIS / 100) and the one the assessment takes into block M.
+  if (r->VL_PIS.IsZero()) r->VL_PIS = TNumeric_KVT::GetArredondaPercentual(r->VL_BC_PIS, r->ALIQ_PIS, 2);
+  if (r->VL_COFINS.IsZero())
+    r->VL_COFINS = TNumeric_KVT::GetArredondaPercentual(r->VL_BC_COFINS, r->ALIQ_COFINS, 2);
   r->NAT_BC_CRED = n::Texto(d, "BDNAT_BC_CRED");
   r->IND_ORIG_CRED = n::Texto(d, "BDIND_ORIG_CRED");
   r->DESC_DOC_OPER = n::Texto(d, "BDDESC_DOC_OPER");

@@ -3,6 +3,8 @@
 
 #include "export/efd_contribuicoes/uBlocoM.h"
 
+#include <algorithm>
+
 #include "export/efd_contribuicoes/uDaoLanBlocoPadrao.h"
 #include "export/efd_contribuicoes/uRegistrosBlocosFIMP1.h"
 #include "export/efd_contribuicoes/uRegistrosEfdContribuicoes.h"
@@ -237,6 +239,26 @@ void TBlocoM::GetRegM400_800(TListaObjetos& prLista, bool prPIS) {
       const auto* r = prLista.Objeto<TBlocoM_RegM800>(i);
       AddLinha(wReg, {r->CST_COFINS, r->VL_TOT_REC, r->COD_CTA, r->DESC_COMPL});
       wFilhos = &r->REG_M810;
+    }
+    // A revenue read without nature has no M410/M810 of its own: the validator requires them to add up
+    // to their M400/M800, so the file is refused; the assessment names the products to mend.
+    Currency wFilhosTotal;
+    for (int j = 0; j < wFilhos->Count(); ++j)
+      wFilhosTotal += prPIS ? wFilhos->Objeto<TBlocoM_RegM410>(j)->VL_REC : wFilhos->Objeto<TBlocoM_RegM810>(j)->VL_REC;
+    const std::string wCST =
+        prPIS ? prLista.Objeto<TBlocoM_RegM400>(i)->CST_PIS : prLista.Objeto<TBlocoM_RegM800>(i)->CST_COFINS;
+    if (!(wFilhosTotal == (prPIS ? prLista.Objeto<TBlocoM_RegM400>(i)->VL_TOT_REC
+                                 : prLista.Objeto<TBlocoM_RegM800>(i)->VL_TOT_REC))) {
+      std::string wEmpresas;
+      for (int e : GetFilterEmp()) wEmpresas += (wEmpresas.empty() ? "" : ",") + IntToStr(e);
+      const std::string l =
+          "EFD Contribuições, " + FormatDateTime("mm/yyyy", GetDataIniBloco()) + ": receita sem contribuição (CST " +
+          wCST + ") sem natureza da receita, que os registros M410/M810 exigem, e o mês sem apuração armazenada; " +
+          "execute \"escrita apurar pis-cofins --empresa " + wEmpresas + " --inicio " +
+          FormatDateTime("yyyy-mm-dd", GetDataIniBloco()) + " --fim " + FormatDateTime("yyyy-mm-dd", GetDataFimBloco()) +
+          "\", que nomeia os produtos sem natureza, e exporte; nenhum arquivo gravado.";
+      if (std::find(FReceitasSemNatureza.begin(), FReceitasSemNatureza.end(), l) == FReceitasSemNatureza.end())
+        FReceitasSemNatureza.push_back(l);
     }
     for (int j = 0; j < wFilhos->Count(); ++j) {
       if (prPIS) {

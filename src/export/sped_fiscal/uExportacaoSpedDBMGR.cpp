@@ -12,6 +12,7 @@
 #include <ostream>
 #include <set>
 #include <span>
+#include <unordered_map>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/sped_fiscal/uBloco.h"
@@ -75,12 +76,41 @@ void TrocaCampo(std::string& prLinha, int prCampo, const std::string& prValor) {
 std::string Texto(const Variant& prValor) { return prValor.IsNull() ? std::string() : prValor.AsString(); }
 
 
+// What a C170 takes from its product's registry (the company's link), read once per product of a
+// run as the block C procedure read it for each line: the item code (the exit code, else the
+// product's own code), the description cleaned as a field, the unit's abbreviation and the exit code
+// as stored (for the code keeper). A product without a link has its own code, no description and
+// no unit.
+struct TProdutoC170 {
+  std::string CodItem, Descricao;
+  Variant Unidade, CodSaida;
+};
+
+TProdutoC170 LeProdutoC170(TConexaoBanco& prCon, int prEmpresa, int prProduto) {
+  TTextoSQL w("SELECT NULLIF(TRIM(V.BDCODSAIDA), ''), V.BDCODSAIDA, "
+              "TRIM(SUBSTRING(REPLACE(COALESCE(V.BDDESCPROD, ''), '|', '') FROM 1 FOR 255)), TRIM(U.BDAPEUNIMED) "
+              "FROM TCADPRO_VINC V LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED WHERE V.BDCODEMP = ");
+  w << prEmpresa << " AND V.BDCODPROD = ";
+  w.Literal(std::to_string(prProduto));
+  TProdutoC170 p;
+  p.CodItem = std::to_string(prProduto);
+  const auto r = prCon.ConsultaSQL(w.Texto());
+  if (r.empty()) return p;
+  if (!r[0][0].IsNull()) p.CodItem = r[0][0].AsString();
+  p.CodSaida = r[0][1];
+  p.Descricao = Texto(r[0][2]);
+  p.Unidade = r[0][3];
+  return p;
+}
+
 // The C170 line of a product line from the values the block C procedure gives with it (columns
-// from prPrimeira on, in the order of its select list); prAbatimento: the period has VL_ABAT_NT
-// (from 2019).
-std::string LinhaC170(const std::vector<Variant>& v, size_t prPrimeira, bool prAbatimento) {
+// from prPrimeira on, in the order of its select list) and its product's registry (null for a line
+// without product); prAbatimento: the period has VL_ABAT_NT (from 2019).
+std::string LinhaC170(const std::vector<Variant>& v, size_t prPrimeira, const TProdutoC170* prProduto,
+                      bool prAbatimento) {
   auto c = [&](size_t k) -> const Variant& { return v[prPrimeira + k]; };
-  std::string wUnid = Texto(c(4));
+  // (the unit of the line's conversion factor, when the procedure gives one, else the product's)
+  std::string wUnid = Texto(!c(4).IsNull() || !prProduto ? c(4) : prProduto->Unidade);
   wUnid.erase(std::remove(wUnid.begin(), wUnid.end(), '|'), wUnid.end());
   const size_t a = wUnid.find_first_not_of(' ');
   wUnid = a == std::string::npos ? std::string() : wUnid.substr(a, wUnid.find_last_not_of(' ') - a + 1);
@@ -88,7 +118,8 @@ std::string LinhaC170(const std::vector<Variant>& v, size_t prPrimeira, bool prA
   const auto Q = &arquivo::TValorCampo::QuatroCasas;
   // PIS and COFINS: CST, base, rate of four places, the quantity base and rate left empty, value.
   const arquivo::TValorCampo wValores[] = {
-      Texto(c(0)), TBlocoPadrao::SetTiraPaip(Texto(c(1))), Texto(c(2)),
+      Texto(c(0)), TBlocoPadrao::SetTiraPaip(prProduto ? prProduto->CodItem : Texto(c(1))),
+      prProduto ? prProduto->Descricao : Texto(c(2)),
       // The quantity comes rounded to five places (a column of six).
       arquivo::TValorCampo::Escalado(c(3).IsNull() ? 0 : std::llround(c(3).AsFloat() * 100000.0), 5), wUnid,
       Q(c(5)), Q(c(6)), wMovFisica ? "0" : "1", Texto(c(8)),
@@ -103,8 +134,8 @@ std::string LinhaC170(const std::vector<Variant>& v, size_t prPrimeira, bool prA
   return prAbatimento ? arquivo::Linha(r, w) : arquivo::Linha(r.Primeiros(r.Campos.size() - 1), w.first(w.size() - 1));
 }
 
-// The values of a C100 or a C190 from the block C procedure (columns from prPrimeira on, in the order
-// of its select list: N1..N6, T1..T3, D1, D2, V1..V16).
+// The values of a C100, a C101 or a C190 from the block C procedure (columns from prPrimeira on, in
+// the order of its select list: N1..N6, T1..T3, D1, D2, V1..V16).
 struct TValoresDocumento {
   const std::vector<Variant>& v;
   size_t Primeira;
@@ -155,6 +186,13 @@ std::string LinhaC190(const std::vector<Variant>& prLinha, size_t prPrimeira) {
   const auto Q = &arquivo::TValorCampo::QuatroCasas;
   return arquivo::Linha(efd_icms_ipi::cC190, {Texto(d.T(3)), Inteiro(d.N(1)), Q(d.V(1)), Q(d.V(2)), Q(d.V(3)),
                                               Q(d.V(4)), Q(d.V(5)), Q(d.V(6)), Q(d.V(7)), Q(d.V(8)), Texto(d.T(1))});
+}
+
+// The C101 of a document: the interstate shares of a sale to a final consumer outside the ICMS.
+std::string LinhaC101(const std::vector<Variant>& prLinha, size_t prPrimeira) {
+  const TValoresDocumento d{prLinha, prPrimeira};
+  const auto Q = &arquivo::TValorCampo::QuatroCasas;
+  return arquivo::Linha(efd_icms_ipi::cC101, {Q(d.V(1)), Q(d.V(2)), Q(d.V(3))});
 }
 
 }  // namespace uExportacaoSpedDBMGR_
@@ -627,6 +665,8 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
     Variant CodTer, CodObs, CodNat, CodProd, ProdSer, CodFatCon, CodSaida;
   };
   std::map<int, TLinha> wEsperando;
+  // The products of the run's C170 lines, each read once (LeProdutoC170).
+  std::unordered_map<int, TProdutoC170> wCadastro;
   int wProxima = 1;
   bool wAberto = false;
   std::map<std::string, int> wPorRegistro;
@@ -672,11 +712,22 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
         const int wSeq = v[0].AsInteger();
         TLinha l{Texto(v[1]), Texto(v[2]), v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
         if (v[2].IsNull()) {
-          // (the values of a C100 and a C190 come after the C170's)
+          // (the values of a C100, a C101 and a C190 come after the C170's)
           const std::string wReg = Trim(l.Reg);
-          if (wReg == "C170") l.Texto = LinhaC170(v, 10, wAbatimento);
+          if (wReg == "C170") {
+            const TProdutoC170* p = nullptr;
+            if (!l.CodProd.IsNull()) {
+              const int wProd = l.CodProd.AsInteger();
+              auto i = wCadastro.find(wProd);
+              if (i == wCadastro.end()) i = wCadastro.emplace(wProd, LeProdutoC170(Conexao(), FCodEmpAtual, wProd)).first;
+              p = &i->second;
+              l.CodSaida = p->CodSaida;
+            }
+            l.Texto = LinhaC170(v, 10, p, wAbatimento);
+          }
           else if (wReg == "C100") l.Texto = LinhaC100(v, 40, l.CodTer);
           else if (wReg == "C190") l.Texto = LinhaC190(v, 40);
+          else if (wReg == "C101") l.Texto = LinhaC101(v, 40);
         }
         if (wSeq != wProxima) {
           wEsperando.emplace(wSeq, std::move(l));

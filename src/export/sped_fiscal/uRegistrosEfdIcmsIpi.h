@@ -162,6 +162,9 @@ inline constexpr TCampoRegistro cCamposC100[] = {
     V("VL_ICMS"),        V("VL_BC_ICMS_ST"), V("VL_ICMS_ST"),        V("VL_IPI"),         V("VL_PIS"),
     V("VL_COFINS"),      V("VL_PIS_ST"),     V("VL_COFINS_ST")};
 inline constexpr TRegistro cC100{"C100", cCamposC100};
+// The interstate shares of a sale to a final consumer outside the ICMS (EC 87/2015).
+inline constexpr TCampoRegistro cCamposC101[] = {V("VL_FCP_UF_DEST"), V("VL_ICMS_UF_DEST"), V("VL_ICMS_UF_REM")};
+inline constexpr TRegistro cC101{"C101", cCamposC101};
 inline constexpr TCampoRegistro cCamposC190[] = {
     N("CST_ICMS", 3),  N("CFOP", 4),       V("ALIQ_ICMS", 6), V("VL_OPR"),     V("VL_BC_ICMS"), V("VL_ICMS"),
     V("VL_BC_ICMS_ST"), V("VL_ICMS_ST"),   V("VL_RED_BC"),    V("VL_IPI"),     C("COD_OBS", 6)};

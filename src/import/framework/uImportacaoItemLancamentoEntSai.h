@@ -141,6 +141,10 @@ public:
   // the lines of its notes); otherwise only the document at hand is held, and the lines of another
   // one start afresh.
   void SetAcumulaAteQuebra(bool prAteQuebra) { FAcumulaAteQuebra = prAteQuebra; }
+  // Without it the lines written gather no rows by rate, even where the item object keeps them (an
+  // importer whose documents of one kind alone break their lines down by rate turns it on for those).
+  void SetAcumulaPorAliquota(bool prAcumula) { FAcumulaPorAliquota = prAcumula; }
+  bool GetAcumulaPorAliquota() const { return FAcumulaPorAliquota; }
 
   // ---- values of the record ----
   void SetAliqICMSLay(Currency v) { FAliqICMSLay = v; }
@@ -328,6 +332,7 @@ private:
   std::map<TChaveAcumulador, int> FDAOVarAliqICMSAuxCache;
   int FEmpVarAliqICMSAux = 0, FChaveVarAliqICMSAux = 0;         // the document whose rows the accumulator holds
   bool FAcumulaAteQuebra = false;                             // rows kept per document until its breakdown
+  bool FAcumulaPorAliquota = true;                            // the lines written gather their rows by rate
   // Whether the item object keeps rows of several rates (a TVarAliqICMSMGR among its aggregates),
   // asked again only when its aggregates change (the object, their count or the last of them).
   bool ItemGuardaVariasAliquotas();

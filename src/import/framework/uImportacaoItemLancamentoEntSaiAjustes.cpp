@@ -315,7 +315,7 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMSAux() {
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   // The accumulator feeds only the rows of several rates (SetVarAliquotaICMS), which an item object
   // without their table never writes: its lines accumulate nothing.
-  if (!ItemGuardaVariasAliquotas()) return;
+  if (!FAcumulaPorAliquota || !ItemGuardaVariasAliquotas()) return;
   Currency wAliq = FAliqICMSLay, wBase = FBaseICMSLay, wValor = GetVlrICMSLay();
   if (GetTrocaGlobal() && FDAOAcoesTroca) {
     if (FDAOAcoesTroca->AplicouAcaoAliqICMS()) wAliq = Moeda("BDALIQICMS"_dao);

@@ -465,8 +465,17 @@ void TImportacaoICMS115DBMGR::LeArquivo(const std::string& prArquivo, char prTip
   if (!f) throw Exception("Não foi possível ler o arquivo \"" + std::filesystem::path(prArquivo).filename().string() + "\".");
   int wTotal = 0;
   {
+    // The registry's participants of this file that the registry lacks (by document, as
+    // SetDadosCadastrais finds them) take their codes in one step of the sequence.
+    std::set<std::string> wNovos;
     std::string l;
-    while (std::getline(f, l)) ++wTotal;
+    while (std::getline(f, l)) {
+      ++wTotal;
+      if (prTipo != 'D' || Trim(Campo(l, 29, 20)).empty()) continue;
+      const std::string wDoc = CNPJPrimeiro(Campo(l, 1, 14));
+      if (!wDoc.empty() && !FListaTerceiro.count(wDoc) && !TerceiroGravado(wDoc)) wNovos.insert(wDoc);
+    }
+    if (!wNovos.empty()) FImportacaoCadTerceiros->ReservaCodigos(static_cast<int>(wNovos.size()));
     f.clear();
     f.seekg(0);
   }
@@ -585,18 +594,22 @@ void TImportacaoICMS115DBMGR::LeDocumentos() {
 
 // ---- the records ------------------------------------------------------------------------------
 
+bool TImportacaoICMS115DBMGR::TerceiroGravado(const std::string& prDocumento) {
+  if (!FTerceirosGravadosLidos) {
+    FTerceirosGravadosLidos = true;
+    for (const auto& r : TConexaoBanco::Atual().ConsultaSQL("SELECT DISTINCT BDCGCTER FROM TTERCEIRO WHERE BDCGCTER IS NOT NULL"))
+      FTerceirosGravados.insert(SoNumeros(r[0].AsStringDef()));
+  }
+  return FTerceirosGravados.count(prDocumento) > 0;
+}
+
 void TImportacaoICMS115DBMGR::SetDadosCadastrais(const std::string& prLinha) {
   if (Trim(Campo(prLinha, 29, 20)).empty()) return;
   const std::string wDoc = CNPJPrimeiro(Campo(prLinha, 1, 14));
   // The same participant in two registry files of the run is written once; one the registry holds
   // already is not written again (its exits find it by their document).
   if (!FListaTerceiro.insert(wDoc).second) return;
-  if (!FTerceirosGravadosLidos) {
-    FTerceirosGravadosLidos = true;
-    for (const auto& r : TConexaoBanco::Atual().ConsultaSQL("SELECT DISTINCT BDCGCTER FROM TTERCEIRO WHERE BDCGCTER IS NOT NULL"))
-      FTerceirosGravados.insert(SoNumeros(r[0].AsStringDef()));
-  }
-  if (FTerceirosGravados.count(wDoc)) return;
+  if (TerceiroGravado(wDoc)) return;
   TImportacaoCadTerceiros* t = FImportacaoCadTerceiros;
   t->InicializaVariaveis();
   t->SetRefEmp(Referencia());

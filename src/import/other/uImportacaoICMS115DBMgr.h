@@ -133,6 +133,8 @@ private:
   std::string ChaveMestre(const std::string& prLinha) const;
   std::string ChaveItem(const std::string& prLinha) const;
   void SetDadosCadastrais(const std::string& prLinha);
+  // Whether the registry holds a participant of the document (its digits), read once per run.
+  bool TerceiroGravado(const std::string& prDocumento);
   void SetDadosMestre(const std::string& prLinha);
   void SetDadosItens(const std::string& prLinha, TLancSaida& prDocumento);
   void SetDadosD530(const std::string& prLinha, int prChave);

@@ -263,7 +263,8 @@ int TImportacaoInformacoesComplementaresMGR::GetSQLNotaInfComp(const TDadosArqui
   w << " M JOIN OKA_BASE_TTABMODELOLAN ML ON ML.BDMODELO = M.BDMODELO";
   if (wEntrada) w << " JOIN VW_TTERCEIRO_SIMPLES T ON T.BDCODTER = M.BDCODTER";
   w << " WHERE M.BDCODEMP = " << FCodEmp << " AND M.BDNUMDOCINI = ";
-  w.Literal(IntToStr(d.NumeroInt)) << " AND M.BDDATAEMISSAO = ";
+  // The date outside the exits' index by company and date: the number's index finds the note.
+  w.Literal(IntToStr(d.NumeroInt)) << " AND M.BDDATAEMISSAO + 0 = ";
   w.Data(d.Data) << " AND ML.BDMODELOSTR = ";
   w.Literal(Trim(d.Modelo));
   if (wEntrada) {

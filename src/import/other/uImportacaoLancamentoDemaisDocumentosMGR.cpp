@@ -13,6 +13,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -320,9 +321,28 @@ void TImportacaoLancamentoDemaisDocumentosMGR::SetCamposLancamentoDAO() {
   }
 }
 
+// ---- participant
+
+void TImportacaoLancamentoDemaisDocumentosMGR::AvisaParticipanteNaoCadastrado() {
+  // The line names a CNPJ or CPF the registry does not have: the document goes without participant,
+  // and the user is told which one was not found (with the document's other findings).
+  const std::string wDigitos = SoNumeros(Trim(Texto("BDCGCTER")));
+  TDAOFactory* H = FLancamentoDAO;
+  if (wDigitos.empty() || !H || FChaveLancamento <= 0) return;
+  TField* f = H->FindField("BDCODTER");
+  if (!f || (!f->IsNull() && f->AsInteger() > 0)) return;
+  TListaPK wPK = H->GetObjListaPK();
+  const std::string wNumero = Inteiro("BDNUMDOC") > 0 ? std::to_string(Inteiro("BDNUMDOC")) : std::string();
+  GetInconsistenciasKVT()->Add_Atencao("Lançamento demais documentos - Documento " + wNumero + ": participante " +
+                                           TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wDigitos) +
+                                           " não cadastrado; o documento fica sem participante.",
+                                       true, &wPK);
+}
+
 // ---- withholding and factoring rows
 
 void TImportacaoLancamentoDemaisDocumentosMGR::SetDadosItemLancamentoDAO() {
+  AvisaParticipanteNaoCadastrado();
   SetDadosRetencaoDAO();
   SetCamposFactoringDAO();
 }

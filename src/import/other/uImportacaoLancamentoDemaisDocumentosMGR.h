@@ -53,6 +53,7 @@ protected:
   void ChamaProcessoTreeView() override;
 
 private:
+  void AvisaParticipanteNaoCadastrado();
   void SetCamposFactoringDAO();
   // The first column of the first row of a query of a code table (Null: none).
   static Variant Consulta(const std::string& prSQL);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -205,44 +207,59 @@ TDateTime DataArquivo(const std::string& prTexto) {
 }
 
 // Splits a comma-separated line, each value optionally between double quotes (a comma inside
-// quotes is part of the value, a doubled quote inside is one, CR and LF outside quotes are dropped):
-// prValor gets each value in turn (in the buffer prValorLido) and answers whether to go on.
-template <class F>
-void PercorreValoresLinha(const std::string& l, std::string& prValorLido, F&& prValor) {
-  std::string& v = prValorLido;
-  v.clear();
+// quotes is part of the value, a doubled quote inside is one, CR and LF outside quotes are dropped)
+// up to position prUltima: the values one after the other into prTexto, where each ends into
+// prFins. The values are written straight into the buffer, which no value can outgrow.
+void DivideValoresLinha(const std::string& l, size_t prUltima, std::string& prTexto, std::vector<unsigned>& prFins) {
+  prFins.clear();
+  prTexto.resize(l.size());
+  if (prUltima == 0) {
+    prTexto.clear();
+    return;
+  }
+  char* const wInicio = prTexto.data();
+  char* o = wInicio;
   bool wAspas = false;
-  for (size_t i = 0; i < l.size(); ++i) {
+  const size_t n = l.size();
+  for (size_t i = 0; i < n; ++i) {
     const char c = l[i];
     if (wAspas) {
-      if (c == '"' && i + 1 < l.size() && l[i + 1] == '"') {
-        v += '"';
+      if (c == '"' && i + 1 < n && l[i + 1] == '"') {
+        *o++ = '"';
         ++i;
       } else if (c == '"') {
         wAspas = false;
       } else {
-        v += c;
+        *o++ = c;
       }
     } else if (c == '"') {
       wAspas = true;
     } else if (c == ',') {
-      if (!prValor(v)) return;
-      v.clear();
+      prFins.push_back(static_cast<unsigned>(o - wInicio));
+      if (prFins.size() >= prUltima) {
+        prTexto.resize(static_cast<size_t>(o - wInicio));
+        return;
+      }
     } else if (c != '\r' && c != '\n') {
-      v += c;
+      *o++ = c;
     }
   }
-  prValor(v);
+  prFins.push_back(static_cast<unsigned>(o - wInicio));
+  prTexto.resize(static_cast<size_t>(o - wInicio));
 }
 
 // The values of a comma-separated line, each between double quotes (a doubled quote inside is one).
 std::vector<std::string> ValoresLinha(const std::string& l) {
+  std::string wTexto;
+  std::vector<unsigned> wFins;
+  DivideValoresLinha(l, static_cast<size_t>(-1), wTexto, wFins);
   std::vector<std::string> w;
-  std::string v;
-  PercorreValoresLinha(l, v, [&w](const std::string& x) {
-    w.push_back(x);
-    return true;
-  });
+  w.reserve(wFins.size());
+  unsigned wInicio = 0;
+  for (unsigned f : wFins) {
+    w.emplace_back(wTexto, wInicio, f - wInicio);
+    wInicio = f;
+  }
   return w;
 }
 
@@ -301,6 +318,21 @@ int TLinhasLancamento::Indice(const std::string& prNome) const {
   return it == FPorNome.end() ? -1 : it->second;
 }
 
+int TLinhasLancamento::Indice(const char* prNome) const {
+  if (!prNome) return -1;
+  constexpr size_t cLugares = 1024;
+  if (FLembrados.empty()) FLembrados.resize(cLugares);
+  const auto wEndereco = static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(prNome));
+  TNomeLembrado& g = FLembrados[(wEndereco * 0x9E3779B97F4A7C15ULL) >> 54];
+  // The same address, the same columns and the same text: the same answer.
+  if (g.Endereco == prNome && g.Campos == FCampos.size() && std::strcmp(prNome, g.Nome.c_str()) == 0) return g.Coluna;
+  g.Nome = prNome;
+  g.Coluna = Indice(g.Nome);
+  g.Campos = FCampos.size();
+  g.Endereco = prNome;
+  return g.Coluna;
+}
+
 TImportacaoLancamentoPadraoMGR::TImportacaoLancamentoPadraoMGR(TComponent* prOwner)
     : TSessaoImportacaoPadraoKVT(prOwner) {}
 
@@ -340,35 +372,15 @@ void TImportacaoLancamentoPadraoMGR::SetListaArquivos(const std::vector<std::pai
 
 // ---- the current line
 
-const Variant& TImportacaoLancamentoPadraoMGR::Valor(const std::string& prCampo) const {
-  static const Variant cNulo;
-  if (!FLinhaAtual) return cNulo;
-  const int i = FCdsFieldsLancamento.Indice(prCampo);
-  return i < 0 ? cNulo : (*FLinhaAtual)[static_cast<size_t>(i)];
-}
+std::string TImportacaoLancamentoPadraoMGR::TextoValor(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
 
-std::string TImportacaoLancamentoPadraoMGR::Texto(const std::string& prCampo) const {
-  const Variant& v = Valor(prCampo);
-  return v.IsNull() ? std::string() : v.AsString();
-}
-
-double TImportacaoLancamentoPadraoMGR::Numero(const std::string& prCampo) const { return Valor(prCampo).AsFloatDef(); }
-
-Currency TImportacaoLancamentoPadraoMGR::Moeda(const std::string& prCampo) const {
-  return Currency(Numero(prCampo));
-}
-
-int TImportacaoLancamentoPadraoMGR::Inteiro(const std::string& prCampo, int prPadrao) const {
-  const Variant& v = Valor(prCampo);
+int TImportacaoLancamentoPadraoMGR::InteiroValor(const Variant& v, int prPadrao) {
   if (v.IsNull()) return prPadrao;
   if (v.VarType() == TVarType::String) return StrToIntDef(Trim(v.AsString()), prPadrao);
   return static_cast<int>(v.AsInt64Def());
 }
 
-TDateTime TImportacaoLancamentoPadraoMGR::Data(const std::string& prCampo) const {
-  const Variant& v = Valor(prCampo);
-  return v.IsNull() ? TDateTime(0.0) : v.AsDateTime();
-}
+TDateTime TImportacaoLancamentoPadraoMGR::DataValor(const Variant& v) { return v.IsNull() ? TDateTime(0.0) : v.AsDateTime(); }
 
 Variant TImportacaoLancamentoPadraoMGR::DadoEmpresa(const std::string& prColuna) {
   // Read once per run and column (the company and its month do not change within a run).
@@ -412,7 +424,7 @@ void TImportacaoLancamentoPadraoMGR::Progresso(int prPorcento) const {
 
 // ---- reading
 
-void TImportacaoLancamentoPadraoMGR::PoeValor(std::vector<Variant>& prLinha, int prColuna, const std::string& prTexto) {
+void TImportacaoLancamentoPadraoMGR::PoeValor(std::vector<Variant>& prLinha, int prColuna, const std::string& prTexto) const {
   const TCampoLinhaLancamento& c = FCdsFieldsLancamento.Campos()[prColuna];
   switch (c.Tipo) {
     case 'N': prLinha[prColuna] = Variant(NumeroArquivo(prTexto)); break;
@@ -477,31 +489,77 @@ void TImportacaoLancamentoPadraoMGR::PreparaColunas() {
     FColunasCentro[g][1] = FCdsFieldsLancamento.Indice("BDPERCC" + n);
   }
   FLinhaCorrente.assign(n, Variant());
+  FConvertida.assign(n, 1);
+  FLinhaAdiada = false;
+  FEhColunaMarcada.assign(n, 0);
+  for (int i : FColunasMarcadas) FEhColunaMarcada[static_cast<size_t>(i)] = 1;
+  FPosicaoColuna.assign(n, -1);
+  for (size_t k = 0; k < FColunasPorPosicao.size(); ++k)
+    for (int i : FColunasPorPosicao[k]) {
+      if (FPosicaoColuna[static_cast<size_t>(i)] != -1) {
+        FPosicaoColuna.assign(n, -2);
+        return;
+      }
+      FPosicaoColuna[static_cast<size_t>(i)] = static_cast<int>(k);
+    }
 }
 
 const Variant& TImportacaoLancamentoPadraoMGR::ValorColuna(int prColuna) const {
   static const Variant cNulo;
-  return FLinhaAtual && prColuna >= 0 ? (*FLinhaAtual)[static_cast<size_t>(prColuna)] : cNulo;
+  if (!FLinhaAtual || prColuna < 0) return cNulo;
+  if (FLinhaAtual == &FLinhaCorrente && FLinhaAdiada && !FConvertida[static_cast<size_t>(prColuna)])
+    ConverteColuna(prColuna);
+  return (*FLinhaAtual)[static_cast<size_t>(prColuna)];
+}
+
+void TImportacaoLancamentoPadraoMGR::ConverteColuna(int prColuna) const {
+  const size_t i = static_cast<size_t>(prColuna);
+  FConvertida[i] = 1;
+  Variant& v = FLinhaCorrente[i];
+  if (prColuna == FColunaPosArquivo) {
+    v = Variant(FNumeroAdiado);
+    return;
+  }
+  // A position the line gives: its value; else a marked column's mark, or empty.
+  const int p = FPosicaoColuna[i];
+  if (p >= 0 && static_cast<size_t>(p) < FFimValores.size()) {
+    const unsigned wInicio = p == 0 ? 0u : FFimValores[static_cast<size_t>(p) - 1];
+    FValorColuna.assign(FTextoValores, wInicio, FFimValores[static_cast<size_t>(p)] - wInicio);
+    PoeValor(FLinhaCorrente, prColuna, FValorColuna);
+  } else if (FEhColunaMarcada[i]) {
+    v = FCdsFieldsLancamento.Campos()[i].Tipo == 'I' ? Variant(-1) : Variant(std::string("#"));
+  } else if (!v.IsNull()) {
+    v = Variant();
+  }
+}
+
+void TImportacaoLancamentoPadraoMGR::DivideLinha(const std::string& l, size_t prUltima) {
+  DivideValoresLinha(l, prUltima, FTextoValores, FFimValores);
 }
 
 void TImportacaoLancamentoPadraoMGR::MontaLinhaTexto(const std::string& prTexto, int prNumero,
                                                      std::vector<Variant>& prLinha, bool prSoChave) {
-  for (Variant& v : prLinha)
-    if (!v.IsNull()) v = Variant();
-  for (int i : FColunasMarcadas)
-    prLinha[static_cast<size_t>(i)] =
-        FCdsFieldsLancamento.Campos()[static_cast<size_t>(i)].Tipo == 'I' ? Variant(-1) : Variant(std::string("#"));
+  // The key reads the grouping columns only: only they are made empty first.
+  if (prSoChave) {
+    for (int i : FColunasChave) prLinha[static_cast<size_t>(i)] = Variant();
+  } else {
+    for (Variant& v : prLinha)
+      if (!v.IsNull()) v = Variant();
+    for (int i : FColunasMarcadas)
+      prLinha[static_cast<size_t>(i)] =
+          FCdsFieldsLancamento.Campos()[static_cast<size_t>(i)].Tipo == 'I' ? Variant(-1) : Variant(std::string("#"));
+  }
   // The values of the line, each into the columns of its position; a short line leaves the later
   // columns as they are, and no value is needed past the last position read (past the key's, for
   // the key).
-  const size_t wUltima = prSoChave ? FUltimaPosicaoChave : FColunasPorPosicao.size();
-  size_t wPosicao = 0;
-  PercorreValoresLinha(prTexto, FValorLido, [&](const std::string& v) {
-    if (wPosicao < FColunasPorPosicao.size())
-      for (int i : FColunasPorPosicao[wPosicao])
-        if (!prSoChave || FEhColunaChave[static_cast<size_t>(i)]) PoeValor(prLinha, i, v);
-    return ++wPosicao < wUltima;
-  });
+  DivideLinha(prTexto, prSoChave ? FUltimaPosicaoChave : FColunasPorPosicao.size());
+  for (size_t k = 0; k < FFimValores.size() && k < FColunasPorPosicao.size(); ++k)
+    for (int i : FColunasPorPosicao[k])
+      if (!prSoChave || FEhColunaChave[static_cast<size_t>(i)]) {
+        const unsigned wInicio = k == 0 ? 0u : FFimValores[k - 1];
+        FValorColuna.assign(FTextoValores, wInicio, FFimValores[k] - wInicio);
+        PoeValor(prLinha, i, FValorColuna);
+      }
   if (FColunaPosArquivo >= 0) prLinha[static_cast<size_t>(FColunaPosArquivo)] = Variant(prNumero);
 }
 
@@ -841,8 +899,20 @@ void TImportacaoLancamentoPadraoMGR::CarregaLinha(const TLinhaLida& prLida, std:
     FLinhaAtual = &FCdsFieldsLancamento.Linhas()[static_cast<size_t>(prLida.Origem)];
     return;
   }
+  const bool wAdia = FPosicaoColuna.empty() || FPosicaoColuna[0] != -2;
+  auto wMonta = [&](const std::string& prLinha) {
+    if (!wAdia) {
+      FLinhaAdiada = false;
+      MontaLinhaTexto(prLinha, prLida.Numero, FLinhaCorrente, false);
+      return;
+    }
+    DivideLinha(prLinha, FColunasPorPosicao.size());
+    FNumeroAdiado = prLida.Numero;
+    std::fill(FConvertida.begin(), FConvertida.end(), 0);
+    FLinhaAdiada = true;
+  };
   if (FUsaLista) {
-    MontaLinhaTexto(FLinhasLista[static_cast<size_t>(prLida.Origem)], prLida.Numero, FLinhaCorrente, false);
+    wMonta(FLinhasLista[static_cast<size_t>(prLida.Origem)]);
   } else {
     // Lines in the order of the file are read on; any other is sought.
     if (prPosicao != prLida.Origem) {
@@ -852,7 +922,7 @@ void TImportacaoLancamentoPadraoMGR::CarregaLinha(const TLinhaLida& prLida, std:
     if (!std::getline(*prArquivo, prTexto))
       throw Exception("A linha " + std::to_string(prLida.Numero) + " do arquivo não pôde ser lida de novo: " + FArquivo);
     prPosicao = prLida.Origem + static_cast<long long>(prTexto.size()) + 1;
-    MontaLinhaTexto(prTexto, prLida.Numero, FLinhaCorrente, false);
+    wMonta(prTexto);
   }
   FLinhaAtual = &FLinhaCorrente;
 }
@@ -1146,7 +1216,11 @@ void TImportacaoLancamentoPadraoMGR::SetCamposVarAliqDAO() {
     // As Moeda reads a column: the number of the line as currency.
     auto wValor = [&](int k) { return Currency(ValorColuna(c[k]).AsFloatDef()); };
     enum { Base, Aliq, Isentas, Outras, RedBC, BaseRed, Vlr };
-    if (wValor(Base) + wValor(Aliq) + wValor(Isentas) + wValor(Outras) <= Currency()) continue;
+    // Most groups of a line are empty: four zeros add up to zero.
+    const double wBase = ValorColuna(c[Base]).AsFloatDef(), wAliq = ValorColuna(c[Aliq]).AsFloatDef(),
+                 wIsentas = ValorColuna(c[Isentas]).AsFloatDef(), wOutras = ValorColuna(c[Outras]).AsFloatDef();
+    if (wBase == 0 && wAliq == 0 && wIsentas == 0 && wOutras == 0) continue;
+    if (Currency(wBase) + Currency(wAliq) + Currency(wIsentas) + Currency(wOutras) <= Currency()) continue;
     V.Append();
     V.SetCODEMP(wEmp);
     V.SetCHAVE(wChave);
@@ -1167,17 +1241,23 @@ void TImportacaoLancamentoPadraoMGR::SetDadosCentroDeCustos() {
   if (!FImportacaoMovCCPadrao || !FLancamentoItemDAO || FLancamentoItemDAO->IsEmpty()) return;
   TDAOFactory& I = *FLancamentoItemDAO;
   TImportacaoMovCCPadrao& C = *FImportacaoMovCCPadrao;
-  const int wEmp = I.FieldByName("BDCODEMP").AsInteger(), wChave = I.FieldByName("BDCHAVE").AsInteger(),
-            wOrdem = I.FieldByName("BDORDEM").AsInteger();
-  const Currency wVlrContabil = I.FieldByName("BDVLRCONTAB").AsCurrency();
+  // The writer keeps a pair only under a plan and with an account: without a plan, or for a pair
+  // without an account, there is nothing to hand it.
+  const bool wComPlano = C.GetCodigoPlanoCentroCustos() > 0;
+  const int wEmp = wComPlano ? I.FieldByName("BDCODEMP").AsInteger() : 0,
+            wChave = wComPlano ? I.FieldByName("BDCHAVE").AsInteger() : 0,
+            wOrdem = wComPlano ? I.FieldByName("BDORDEM").AsInteger() : 0;
+  const Currency wVlrContabil = wComPlano ? I.FieldByName("BDVLRCONTAB").AsCurrency() : Currency();
   for (const auto& c : FColunasCentro) {
+    if (!wComPlano) break;
+    const Variant& wTexto = ValorColuna(c[0]);
+    const std::string wNome = wTexto.IsNull() ? std::string() : Trim(wTexto.AsString());
+    if (wNome.empty()) continue;
     C.InicializaVariaveis();
     C.CODEMPLay = wEmp;
     C.CHAVELay = wChave;
     C.ORDEMLay = wOrdem;
-    const Variant& wTexto = ValorColuna(c[0]);
-    const std::string wNome = wTexto.IsNull() ? std::string() : Trim(wTexto.AsString());
-    C.NomeContaCC = wNome.empty() ? std::string("#") : wNome;
+    C.NomeContaCC = wNome;
     C.PERCENTUALLay = RoundCurrency(Currency(ValorColuna(c[1]).AsFloatDef()), 2);
     C.VlrContabil = wVlrContabil;
     C.SetRegistro();

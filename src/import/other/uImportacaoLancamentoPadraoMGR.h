@@ -61,7 +61,12 @@ public:
   void AddField(const std::string& prNome, char prTipo, int prTipoBase, int prTamanho);
   // The column of a name (case-insensitive), -1 when none.
   int Indice(const std::string& prNome) const;
+  // The same for a name the caller keeps (a literal, a table of names): the answer is remembered by
+  // the address of the text and checked against the text itself, so that a column read per value
+  // of every line builds and hashes no name.
+  int Indice(const char* prNome) const;
   bool TemCampo(const std::string& prNome) const { return Indice(prNome) >= 0; }
+  bool TemCampo(const char* prNome) const { return Indice(prNome) >= 0; }
   const std::vector<TCampoLinhaLancamento>& Campos() const { return FCampos; }
   std::vector<std::vector<Variant>>& Linhas() { return FLinhas; }
   const std::vector<std::vector<Variant>>& Linhas() const { return FLinhas; }
@@ -80,6 +85,15 @@ private:
     bool operator()(const std::string& a, const std::string& b) const noexcept;
   };
   std::vector<TCampoLinhaLancamento> FCampos;
+  // The names looked up by address (Indice(const char*)): the address, the columns there were, the
+  // answer and the text it was given for.
+  struct TNomeLembrado {
+    const char* Endereco = nullptr;
+    size_t Campos = 0;
+    int Coluna = -1;
+    std::string Nome;
+  };
+  mutable std::vector<TNomeLembrado> FLembrados;
   // Name -> column.
   std::unordered_map<std::string, int, THashNome, TIgualNome> FPorNome;
   std::vector<std::vector<Variant>> FLinhas;
@@ -222,12 +236,23 @@ protected:
   void VincularParticipanteLancamento();
 
   // ---- the current line ----
-  const Variant& Valor(const std::string& prCampo) const;
-  std::string Texto(const std::string& prCampo) const;
-  double Numero(const std::string& prCampo) const;
-  Currency Moeda(const std::string& prCampo) const;
-  int Inteiro(const std::string& prCampo, int prPadrao = 0) const;
-  TDateTime Data(const std::string& prCampo) const;
+  const Variant& Valor(const std::string& prCampo) const { return ValorColuna(FCdsFieldsLancamento.Indice(prCampo)); }
+  const Variant& Valor(const char* prCampo) const { return ValorColuna(FCdsFieldsLancamento.Indice(prCampo)); }
+  std::string Texto(const std::string& prCampo) const { return TextoValor(Valor(prCampo)); }
+  std::string Texto(const char* prCampo) const { return TextoValor(Valor(prCampo)); }
+  double Numero(const std::string& prCampo) const { return Valor(prCampo).AsFloatDef(); }
+  double Numero(const char* prCampo) const { return Valor(prCampo).AsFloatDef(); }
+  Currency Moeda(const std::string& prCampo) const { return Currency(Numero(prCampo)); }
+  Currency Moeda(const char* prCampo) const { return Currency(Numero(prCampo)); }
+  int Inteiro(const std::string& prCampo, int prPadrao = 0) const { return InteiroValor(Valor(prCampo), prPadrao); }
+  int Inteiro(const char* prCampo, int prPadrao = 0) const { return InteiroValor(Valor(prCampo), prPadrao); }
+  TDateTime Data(const std::string& prCampo) const { return DataValor(Valor(prCampo)); }
+  TDateTime Data(const char* prCampo) const { return DataValor(Valor(prCampo)); }
+  // The value of a column of the current line (Null for -1 and outside a line).
+  const Variant& ValorColuna(int prColuna) const;
+  static std::string TextoValor(const Variant& prValor);
+  static int InteiroValor(const Variant& prValor, int prPadrao);
+  static TDateTime DataValor(const Variant& prValor);
   // The company's value of a column of its inconsistency-action plan ("" when none).
   std::string AcaoInconsistencia(const std::string& prColuna);
   // The company's column of SP_CONSULTAEMPRESAS_SIS at the month of the final date (Null: none).
@@ -305,7 +330,23 @@ private:
   // parses each line again in its turn into FLinhaCorrente. A partner's JSON lines (each may give
   // several rows) stay in the line table.
   std::vector<TLinhaLida> FLidas;
-  std::vector<Variant> FLinhaCorrente;
+  // The current line of text. In the walk its values are split once into FTextoValores (FFimValores:
+  // where each position's value ends) and a column becomes a value the first time a hook reads it
+  // (FConvertida), as the whole line would have made it.
+  mutable std::vector<Variant> FLinhaCorrente;
+  mutable std::vector<char> FConvertida;
+  bool FLinhaAdiada = false;
+  int FNumeroAdiado = 0;
+  std::string FTextoValores;
+  std::vector<unsigned> FFimValores;
+  // The position (from 0) of each column, -1 when none; -2 everywhere when a column has several
+  // (the line is then made whole).
+  std::vector<int> FPosicaoColuna;
+  std::vector<char> FEhColunaMarcada;
+  mutable std::string FValorColuna;
+  void ConverteColuna(int prColuna) const;
+  // The values of a line up to position prUltima into FTextoValores and FFimValores.
+  void DivideLinha(const std::string& prTexto, size_t prUltima);
   bool FLinhasNaTabela = false;
   // The grouping columns; the columns of each position of the line (from 1, at index position - 1);
   // which columns are grouping ones; the columns marked when a line does not give them.
@@ -320,10 +361,6 @@ private:
   // base, tax) and of the nine cost-centre pairs (name, percentage); -1: a column the leaf lacks.
   int FColunasAliquota[9][7] = {};
   int FColunasCentro[9][2] = {};
-  // The value of a column of the current line (Null for -1 and outside a line).
-  const Variant& ValorColuna(int prColuna) const;
-  // The value buffer of the line being split (kept between lines).
-  std::string FValorLido;
   // The columns of the layout prepared once the leaf defined them (before the reading).
   void PreparaColunas();
   // The line of text into prLinha: every column as the line gives it (prSoChave: the grouping
@@ -349,7 +386,7 @@ private:
   // The IBGE code of a city by its name and state (0 when none).
   int BuscaCodIBGE(const std::string& prCidade, const std::string& prUF);
   void Percorre();
-  void PoeValor(std::vector<Variant>& prLinha, int prColuna, const std::string& prTexto);
+  void PoeValor(std::vector<Variant>& prLinha, int prColuna, const std::string& prTexto) const;
 };
 
 }  // namespace escrita

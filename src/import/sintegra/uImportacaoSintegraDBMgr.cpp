@@ -368,6 +368,7 @@ void TImportacaoSintegraMgr::LiberaLeitura() {
   wLibera(FNotasAbertas);
   wLibera(FListaTotais);
   wLibera(FNotasRegistro50);
+  wLibera(FNotasRegistro50Texto);
   wLibera(FNotasRegistro76);
   wLibera(FUltimaLinhaDoDocumento);
   wLibera(FLinhas71DoTransporte);
@@ -379,7 +380,10 @@ void TImportacaoSintegraMgr::LiberaLeitura() {
   wLibera(FProdutosPorNota);
   wLibera(FProdutosPorItem);
   wLibera(FProdutosPorCabecalho);
-  wLibera(FProdutoGravado);
+  wLibera(FProdutos);
+  wLibera(FLinhas54);
+  wLibera(FLinhas53);
+  wLibera(FProdutosLidosDaNota);
 #ifdef __GLIBC__
   // The freed pages go back to the system before the review and the confirmation take theirs.
   malloc_trim(0);
@@ -645,6 +649,10 @@ void TImportacaoSintegraMgr::CriaDAONodosSintegra() {
     w->SetDescPais("Brasil");
     w->SetDAOAcoesTroca(FDAOAcoesTroca);
     w->SetInconsistencias(FInconsistencias);
+    // Staged under the keys their confirm will most likely give them (the block after the last key
+    // the server handed out), so that the confirm moves no row; numbered from 1, a company with
+    // notes stored already had every staged row of the run moved through the map of keys.
+    w->SetChavesPrevistas(true);
   };
   FImportacaoLancamentoEntrada = new TImportacaoLancamentoEntrada(this);
   wCabecalho(FImportacaoLancamentoEntrada, FLancamentoEntradaDAO, FMovParEnt);
@@ -786,12 +794,17 @@ void TImportacaoSintegraMgr::Execute() {
   FCarregouNotasDoPeriodo = false;
   FProdutosCodigo.clear();
   FRastro.clear();
-  FProdutosAux.clear();
+  FProdutos.clear();
+  FProximoProduto = 0;
+  FProdutosGuardados.clear();
+  FLinhas54.clear();
+  FLinhas53.clear();
+  FProdutosLidosDaNota.clear();
+  FNotaEmLeitura.clear();
   FProdutosPorNota.clear();
   FProdutosPorItem.clear();
   FCSTDoItem.clear();
   FProdutosPorCabecalho.clear();
-  FProdutoGravado.clear();
   FNotasIndexadas = false;
   FUltima50DaNota.clear();
   FIPINasLinhas50.clear();
@@ -802,6 +815,7 @@ void TImportacaoSintegraMgr::Execute() {
   FListaRegistro50.clear();
   FListaRegistro50Texto.clear();
   FNotasRegistro50.clear();
+  FNotasRegistro50Texto.clear();
   FNotasRegistro76.clear();
   // Both running numbers of the inventory start at 0 each run (keys and links of one run).
   FSeqLancInventario = FOrdVincProInv = FInventarioQtdZero = 0;
@@ -886,7 +900,7 @@ void TImportacaoSintegraMgr::Execute() {
         }
         if (FTipoRegistro > 53) FPularReg50_53 = false;
       }
-      if (FTipoRegistro > 54 && FProdutosAux.empty() && FIndicePri50 > 0) {
+      if (FTipoRegistro > 54 && !FCarregouProdutosAux && FIndicePri50 > 0) {
         FIndice = FIndicePri50;
         FIndicePri50 = 0;
         continue;
@@ -924,6 +938,7 @@ void TImportacaoSintegraMgr::Execute() {
       if (FReducaoZDAO) SetGTInicialMRC();
       // The last packet of exits goes to the session: the final steps and the review work there.
       CheckWrite();
+      if (FGuardaProdutos) GuardaProdutosRestantes();
       LiberaLeitura();
     }
   } catch (const std::exception& e) {
@@ -1050,12 +1065,13 @@ void TImportacaoSintegraMgr::CheckWrite() { CheckWriteLancamentoSaida(true); }
 void TImportacaoSintegraMgr::SetDados(const std::string& prLinha) {
   switch (FTipoRegistro) {
     case 50: {
-      FRastro.push_back("50");
+      Rastro("50");
       if (!FNotasIndexadas) IndexaNotas();
       const std::string wNota = ChaveNotaLinha(prLinha, 50);
       // A new note of exits: the packet may go when no note read so far waits for more lines.
       if (FNotasAbertas.insert(wNota).second && wNota.rfind("SAI|", 0) == 0 && FNotasAbertas.size() == 1)
         CheckWriteLancamentoSaida(false);
+      FNotaEmLeitura = wNota;
       SetRegistro50(prLinha);
       const auto it = FUltima50DaNota.find(wNota);
       if (it == FUltima50DaNota.end() || it->second <= FIndice) CompletaNota(wNota);
@@ -1065,11 +1081,11 @@ void TImportacaoSintegraMgr::SetDados(const std::string& prLinha) {
       SetRegistro54();
       break;
     case 51:
-      FRastro.push_back("51");
+      Rastro("51");
       SetRegistro51(prLinha);
       break;
     case 53:
-      FRastro.push_back("53");
+      Rastro("53");
       SetRegistro53(prLinha);
       break;
     case 60:
@@ -1245,7 +1261,8 @@ bool TImportacaoSintegraMgr::NotaGravada(const TNota& prNota, bool prEntrada) {
     q.Literal(wSerie);
     q << " AND L.BDNUMDOCINI = ";
     q.Literal(IntToStr(prNota.FNrDocIni));
-    q << " AND (L.BDDATAEMISSAO = ";
+    // The date outside the exits' index by company and date: the number's index finds the note.
+    q << " AND (L.BDDATAEMISSAO + 0 = ";
     q.Data(prNota.FDataEmissao);
     if (prEntrada) {
       q << " OR L.BDDATAENTRADAENT = ";
@@ -1339,16 +1356,14 @@ int TImportacaoSintegraMgr::SetDadosLancamento(const TNota& r, bool prEntrada) {
 
 bool TImportacaoSintegraMgr::Registro50Importado(const std::string& prLinha) const {
   if (FListaRegistro50Texto.count(prLinha)) return true;
-  const auto it = FListaRegistro50.find(std::hash<std::string>()(prLinha));
-  if (it == FListaRegistro50.end()) return false;
-  return std::any_of(it->second.begin(), it->second.end(),
-                     [&](int i) { return FLinhas[static_cast<size_t>(i)] == prLinha; });
+  const auto [wIni, wFim] = FListaRegistro50.equal_range(std::hash<std::string>()(prLinha));
+  return std::any_of(wIni, wFim, [&](const auto& i) { return FLinhas[static_cast<size_t>(i.second)] == prLinha; });
 }
 
 void TImportacaoSintegraMgr::MarcaRegistro50(const std::string& prLinha) {
   // The line the run stands on is found again in the file; another is kept as its text.
   if (FIndice >= 0 && FLinhas[static_cast<size_t>(FIndice)] == prLinha)
-    FListaRegistro50[std::hash<std::string>()(prLinha)].push_back(FIndice);
+    FListaRegistro50.emplace(std::hash<std::string>()(prLinha), FIndice);
   else
     FListaRegistro50Texto.insert(prLinha);
 }
@@ -1391,8 +1406,8 @@ int TImportacaoSintegraMgr::SetCabecalhoNota(const TNota& r, bool prEntrada, con
   const int wChaveLan = SetDadosLancamento(r, prEntrada);
   if (wChaveLan <= 0) return 0;
   if (wDAO->RecordCount() > wAntes) ++FNotasLidas;
-  FNotasRegistro50.emplace(ChaveNota(prEntrada, prData, r.FSerie, r.FNrDocIni, r.FCNPJ),
-                           std::make_pair(wChaveLan, TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(r.FModelo)));
+  AnotaNotaRegistro50(ChaveNota(prEntrada, prData, r.FSerie, r.FNrDocIni, r.FCNPJ), wChaveLan,
+                      TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(r.FModelo));
   return wChaveLan;
 }
 
@@ -1411,11 +1426,8 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
   const int wCodModelo = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo);
   // The product rows of this note and CFOP; none when the product lines are not imported, so that
   // the item then takes the action plans itself.
-  const std::vector<int>* wDaNota = nullptr;
-  if (GetCheckBoxChecked(FEditckLancamentoProduto)) {
-    const auto it = FProdutosPorNota.find(ChaveProdutoNota(prEntrada ? 0 : 1, wCodModelo, wSerie, wNum, wDoc, wNat));
-    if (it != FProdutosPorNota.end() && !it->second.empty()) wDaNota = &it->second;
-  }
+  const std::string wChaveProdutos = ChaveProdutoNota(prEntrada ? 0 : 1, wCodModelo, wSerie, wNum, wDoc, wNat);
+  const std::vector<int>* wDaNota = GetCheckBoxChecked(FEditckLancamentoProduto) ? ProdutosDaNota(wChaveProdutos) : nullptr;
   const bool wTemProdutos = wDaNota != nullptr;
   // What the note's register 54 lines of this CFOP and rate give the item: their ICMS situation
   // (with its origin, "090" when they differ or there are none), their discount, the ST rate of a
@@ -1424,14 +1436,10 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
   std::string wCST;
   bool wUmCST = true;
   Currency wDesconto, wAliqST, wIPI, wIPINota;
-  if (const auto it = FProdutosPorNota.find(ChaveProdutoNota(prEntrada ? 0 : 1, TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo),
-                                                             wSerie, wNum, wDoc, wNat));
-      it != FProdutosPorNota.end()) {
-    const bool wDaAliquota = std::any_of(it->second.begin(), it->second.end(), [&](int i) {
-      return FProdutosAux[static_cast<size_t>(i)].AliqICMS == wAliq;
-    });
-    for (int i : it->second) {
-      const TProdutoSintegra& p = FProdutosAux[static_cast<size_t>(i)];
+  if (const std::vector<int>* wLinhas = ProdutosDaNota(wChaveProdutos)) {
+    const bool wDaAliquota = std::any_of(wLinhas->begin(), wLinhas->end(), [&](int i) { return Produto(i)->AliqICMS == wAliq; });
+    for (int i : *wLinhas) {
+      const TProdutoSintegra& p = *Produto(i);
       wIPINota = wIPINota + p.VlrIPI;
       if (wDaAliquota && !(p.AliqICMS == wAliq)) continue;
       wDesconto = wDesconto + p.Desc;
@@ -1508,7 +1516,7 @@ void TImportacaoSintegraMgr::SetItensRegistro50(const std::string& prLinha, int 
   if (!wTemProdutos) return;
   std::vector<int>& wDoItem = FProdutosPorItem[ChaveProdutoItem(prEntrada ? 0 : 1, prChave, wOrdem)];
   for (int i : *wDaNota) {
-    TProdutoSintegra& p = FProdutosAux[static_cast<size_t>(i)];
+    TProdutoSintegra& p = *Produto(i);
     // Another line of the note and CFOP (another rate) finds the rows linked to the same item.
     // Its value counts once in the item's DAPI totals, as the item counts the lines' amounts once.
     if (p.Chave != prChave || p.Ordem != wOrdem) {
@@ -1578,10 +1586,90 @@ std::string TImportacaoSintegraMgr::ChaveNota(bool prEntrada, const std::string&
          TiraTodosSinais(SetCNPJ_CPF(prDocumento));
 }
 
+bool TImportacaoSintegraMgr::CompactaChaveNota(const std::string& prChaveNota, TChaveNotaCompacta& prCompacta) {
+  prCompacta = TChaveNotaCompacta();
+  // Direction|date|series|number|document, as ChaveNota writes it.
+  std::string_view wCampos[5];
+  size_t wInicio = 0;
+  for (int i = 0; i < 5; ++i) {
+    const size_t wFim = i < 4 ? prChaveNota.find('|', wInicio) : prChaveNota.size();
+    if (wFim == std::string::npos) return false;
+    wCampos[i] = std::string_view(prChaveNota).substr(wInicio, wFim - wInicio);
+    wInicio = wFim + 1;
+  }
+  if (wCampos[4].find('|') != std::string_view::npos) return false;
+  if (wCampos[0] == "ENT") prCompacta.Entrada = 1;
+  else if (wCampos[0] != "SAI") return false;
+  // Digits as a number, their count beside it (leading zeros are part of the text).
+  auto wDigitos = [](std::string_view prTexto, size_t prMaximo, auto& prValor, uint8_t& prTamanho) {
+    if (prTexto.size() > prMaximo) return false;
+    uint64_t v = 0;
+    for (char c : prTexto) {
+      if (c < '0' || c > '9') return false;
+      v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    prValor = static_cast<std::decay_t<decltype(prValor)>>(v);
+    prTamanho = static_cast<uint8_t>(prTexto.size());
+    return true;
+  };
+  if (!wDigitos(wCampos[1], 9, prCompacta.Data, prCompacta.TamData) ||
+      !wDigitos(wCampos[4], 19, prCompacta.Documento, prCompacta.TamDocumento))
+    return false;
+  if (wCampos[2].size() > sizeof prCompacta.Serie) return false;
+  std::copy(wCampos[2].begin(), wCampos[2].end(), prCompacta.Serie);
+  prCompacta.TamSerie = static_cast<uint8_t>(wCampos[2].size());
+  // The number as IntToStr writes it: only a text it gives back the same packs.
+  const std::string wNumero(wCampos[3]);
+  if (wNumero.empty() || wNumero.size() > 11) return false;
+  long long n = 0;
+  try {
+    n = std::stoll(wNumero);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (n < INT32_MIN || n > INT32_MAX || std::to_string(n) != wNumero) return false;
+  prCompacta.Numero = static_cast<int32_t>(n);
+  return true;
+}
+
+size_t TImportacaoSintegraMgr::THashChaveNota::operator()(const TChaveNotaCompacta& k) const noexcept {
+  auto wMistura = [](uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ULL;
+    x ^= x >> 33;
+    return x;
+  };
+  uint32_t wSerie = 0;
+  for (size_t i = 0; i < sizeof k.Serie; ++i) wSerie = (wSerie << 8) | static_cast<unsigned char>(k.Serie[i]);
+  uint64_t h = wMistura(k.Documento ^ (static_cast<uint64_t>(k.TamDocumento) << 59));
+  h = wMistura(h ^ ((static_cast<uint64_t>(k.Data) << 32) | static_cast<uint32_t>(k.Numero)));
+  h = wMistura(h ^ ((static_cast<uint64_t>(wSerie) << 32) | (static_cast<uint64_t>(k.TamData) << 16) |
+                    (static_cast<uint64_t>(k.TamSerie) << 8) | k.Entrada));
+  return static_cast<size_t>(h);
+}
+
+void TImportacaoSintegraMgr::AnotaNotaRegistro50(const std::string& prChaveNota, int prChave, int prModelo) {
+  TChaveNotaCompacta c;
+  if (CompactaChaveNota(prChaveNota, c))
+    FNotasRegistro50.emplace(c, std::make_pair(prChave, prModelo));
+  else
+    FNotasRegistro50Texto.emplace(prChaveNota, std::make_pair(prChave, prModelo));
+}
+
 int TImportacaoSintegraMgr::ChaveNotaRegistro50(const std::string& prChaveNota, int prModelo) const {
-  const auto it = FNotasRegistro50.find(prChaveNota);
-  if (it == FNotasRegistro50.end() || (prModelo >= 0 && it->second.second != prModelo)) return 0;
-  return it->second.first;
+  const std::pair<int, int>* p = nullptr;
+  TChaveNotaCompacta c;
+  if (CompactaChaveNota(prChaveNota, c)) {
+    const auto it = FNotasRegistro50.find(c);
+    if (it != FNotasRegistro50.end()) p = &it->second;
+  } else {
+    const auto it = FNotasRegistro50Texto.find(prChaveNota);
+    if (it != FNotasRegistro50Texto.end()) p = &it->second;
+  }
+  if (!p || (prModelo >= 0 && p->second != prModelo)) return 0;
+  return p->first;
 }
 
 bool TImportacaoSintegraMgr::TemProdutosItem(int prChave, int prOrdem) const {
@@ -1590,8 +1678,8 @@ bool TImportacaoSintegraMgr::TemProdutosItem(int prChave, int prOrdem) const {
     const auto it = FProdutosPorItem.find(ChaveProdutoItem(wMov, prChave, prOrdem));
     if (it == FProdutosPorItem.end()) continue;
     for (int i : it->second) {
-      const TProdutoSintegra& p = FProdutosAux[static_cast<size_t>(i)];
-      if (p.Chave == prChave && p.Ordem == prOrdem) return true;
+      const auto p = FProdutos.find(i);
+      if (p != FProdutos.end() && p->second.Chave == prChave && p->second.Ordem == prOrdem) return true;
     }
   }
   return false;
@@ -1664,12 +1752,16 @@ void TImportacaoSintegraMgr::CompletaNota(const std::string& prChaveNota) {
   // What finds the note's lines is not needed any more (the memory of the run stays flat).
   FUltima50DaNota.erase(prChaveNota);
   const int wChave = ChaveNotaRegistro50(prChaveNota);
-  if (wChave <= 0) return;
-  const int wMov = prChaveNota.rfind("SAI|", 0) == 0 ? 1 : 0;
-  // Its product lines, then the breakdown of its items by ICMS rate: nothing of the file changes
-  // the note any more, and the writer breaks down the header it stands on.
-  GravaProdutosNota(wMov, wChave);
-  QuebraAliquotasNota(wMov, wChave);
+  if (wChave > 0) {
+    const int wMov = prChaveNota.rfind("SAI|", 0) == 0 ? 1 : 0;
+    // Its product lines, then the breakdown of its items by ICMS rate: nothing of the file changes
+    // the note any more, and the writer breaks down the header it stands on.
+    GravaProdutosNota(wMov, wChave);
+    QuebraAliquotasNota(wMov, wChave);
+  }
+  // The rows read for it and not written (no product lines imported) go too: another note of the
+  // same number that asks for them reads them again.
+  SoltaProdutosNota(prChaveNota);
 }
 
 void TImportacaoSintegraMgr::QuebraAliquotasNota(int prMovimento, int prChave) {
@@ -1691,10 +1783,6 @@ void TImportacaoSintegraMgr::GravaProdutosNota(int wMov, int wChave) {
   if (p == FProdutosPorCabecalho.end()) return;
   const std::vector<int> wLinhas = std::move(p->second);
   FProdutosPorCabecalho.erase(p);
-  for (int i : wLinhas) {
-    const TProdutoSintegra& r = FProdutosAux[static_cast<size_t>(i)];
-    FProdutosPorNota.erase(ChaveProdutoNota(r.Movimento, r.Modelo, r.Serie, r.NumDoc, r.CNPJ, r.CodNat));
-  }
   GravaProdutosItens(wLinhas);
   // The note is written: nothing reads its items' lookups or DAPI totals any more. Without
   // transport or communication documents in the file (whose readers may find a header the notes
@@ -1703,13 +1791,18 @@ void TImportacaoSintegraMgr::GravaProdutosNota(int wMov, int wChave) {
   const bool wEsquece = FSaidasNaSessao;
   TImportacaoMovProPadrao* wProdutos = wMov == 0 ? static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProEnt)
                                                  : static_cast<TImportacaoMovProPadrao*>(FImportacaoMovProSai);
+  std::vector<std::string> wNotas;
   for (int i : wLinhas) {
-    const TProdutoSintegra& r = FProdutosAux[static_cast<size_t>(i)];
-    FProdutosPorItem.erase(ChaveProdutoItem(r.Movimento, r.Chave, r.Ordem));
-    FListaTotais.erase(ChaveProdutoItem(r.Movimento, r.Chave, r.Ordem));
-    FCSTDoItem.erase(ChaveProdutoItem(r.Movimento, r.Chave, r.Ordem));
-    if (wEsquece && wProdutos) wProdutos->EsqueceOrdemMovPro(r.Chave, r.Ordem);
+    const TProdutoSintegra* r = Produto(i);
+    if (!r) continue;
+    FProdutosPorItem.erase(ChaveProdutoItem(r->Movimento, r->Chave, r->Ordem));
+    FListaTotais.erase(ChaveProdutoItem(r->Movimento, r->Chave, r->Ordem));
+    FCSTDoItem.erase(ChaveProdutoItem(r->Movimento, r->Chave, r->Ordem));
+    if (wEsquece && wProdutos) wProdutos->EsqueceOrdemMovPro(r->Chave, r->Ordem);
+    wNotas.push_back(ChaveProdutoNota(r->Movimento, r->Modelo, r->Serie, r->NumDoc, r->CNPJ, r->CodNat));
   }
+  // The rows are written: their note and CFOP finds none any more.
+  for (const std::string& n : wNotas) SoltaProdutos(n, true);
   TImportacaoItemLancamentoPadrao* wItens = wMov == 0 ? static_cast<TImportacaoItemLancamentoPadrao*>(FImportacaoItemLancamentoEntrada)
                                                       : static_cast<TImportacaoItemLancamentoPadrao*>(FImportacaoItemLancamentoSaida);
   if (wEsquece && wItens) wItens->EsqueceSeqSintegra(FCodEmp, wChave);
@@ -1936,6 +2029,7 @@ void TImportacaoSintegraMgr::IndexaTransportes() {
   FLinhas71DoTransporte.clear();
   FLinhas77DaNota.clear();
   FDocumentosAbertos.clear();
+  FCabecalhosDoDocumento.clear();
   FLinhaLida7177.assign(FLinhas.size(), false);
   for (size_t i = 0; i < FLinhas.size(); ++i) {
     const std::string& l = FLinhas[i];
@@ -1976,7 +2070,24 @@ void TImportacaoSintegraMgr::SetRegistro70(const std::string& prLinha) {
     FIndice = wIndice;
     FTipoRegistro = wTipo;
   }
+  QuebraAliquotasDocumento("70|" + wChave);
   CheckWriteLancamentoSaida(false);
+}
+
+void TImportacaoSintegraMgr::AnotaCabecalhoDocumento(const std::string& prDocumento, int prMovimento, int prChave) {
+  std::vector<std::pair<int, int>>& v = FCabecalhosDoDocumento[prDocumento];
+  const std::pair<int, int> c{prMovimento, prChave};
+  if (std::find(v.begin(), v.end(), c) == v.end()) v.push_back(c);
+}
+
+void TImportacaoSintegraMgr::QuebraAliquotasDocumento(const std::string& prDocumento) {
+  const auto it = FCabecalhosDoDocumento.find(prDocumento);
+  if (it == FCabecalhosDoDocumento.end()) return;
+  const std::vector<std::pair<int, int>> wCabecalhos = std::move(it->second);
+  FCabecalhosDoDocumento.erase(it);
+  // Nothing of the file changes the document any more: its items are broken down by rate now, each
+  // rate its own row, whatever the place of the document in the file.
+  for (const auto& [wMov, wChave] : wCabecalhos) QuebraAliquotasNota(wMov, wChave);
 }
 
 void TImportacaoSintegraMgr::SetLinhaRegistro70(const std::string& prLinha) {
@@ -2000,6 +2111,7 @@ void TImportacaoSintegraMgr::SetLinhaRegistro70(const std::string& prLinha) {
   if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
   const int wChave = SetCabecalhoNota(r, wEntrada, GetCampoTXT(prLinha, 31, 38));
   if (wChave <= 0) return;
+  AnotaCabecalhoDocumento("70|" + ChaveTransporte(prLinha), wEntrada ? 0 : 1, wChave);
   // The exit's transport complement, once a document: its freight mode.
   if (!wEntrada && GetCheckBoxChecked(FEditckCTE) && FTransporteDAO && wFrete > 0 &&
       !FTransporteDAO->SearchKey("BDCODEMP;BDCHAVE", {Variant(FCodEmp), Variant(wChave)})) {
@@ -2165,6 +2277,7 @@ void TImportacaoSintegraMgr::SetRegistro76(const std::string& prLinha) {
     FIndice = wIndice;
     FTipoRegistro = wTipo;
   }
+  QuebraAliquotasDocumento("76|" + wChave);
   CheckWriteLancamentoSaida(false);
 }
 
@@ -2189,6 +2302,7 @@ void TImportacaoSintegraMgr::SetLinhasRegistro76(const std::string& prLinha) {
   if (!GetLancarNF(wEntrada ? 0 : 1, GetSituacaoNota(r.FSituacao), r.FDataEmissao)) return;
   const int wChave = SetCabecalhoNota(r, wEntrada, GetCampoTXT(prLinha, 52, 59));
   if (wChave <= 0) return;
+  AnotaCabecalhoDocumento("76|" + ChaveComunicacao(prLinha), wEntrada ? 0 : 1, wChave);
   if (!wEntrada) FNotasRegistro76.emplace(r.FModelo + "|" + r.FSerie + "|" + IntToStr(r.FNrDocIni), wChave);
   auto wNota = [&](const std::string& l) {
     return GetCampoTXT(l, 52, 59) + "|" + GetCampoTXT(l, 37, 46) + "|" + GetCampoTXT(l, 33, 36) + "|" + GetCampoTXT(l, 47, 50) +
@@ -2299,39 +2413,71 @@ void TImportacaoSintegraMgr::ItensRegistro77(const std::vector<int>& prLinhas) {
 
 // ---- Product lines of register 54 -------------------------------------------------------------------
 
+namespace uImportacaoSintegraDBMgr_ {
+
+constexpr const char* cRastro[] = {"50", "51", "53", "54e", "54g"};
+
+}  // namespace uImportacaoSintegraDBMgr_
+
+void TImportacaoSintegraMgr::Rastro(const char* prTipo) {
+  for (size_t i = 0; i < std::size(cRastro); ++i)
+    if (std::string_view(cRastro[i]) == prTipo) FRastro.push_back(static_cast<uint8_t>(i));
+}
+
+std::vector<std::string> TImportacaoSintegraMgr::GetRastro() const {
+  std::vector<std::string> w;
+  w.reserve(FRastro.size());
+  for (uint8_t i : FRastro) w.emplace_back(cRastro[i]);
+  return w;
+}
+
 void TImportacaoSintegraMgr::SetRegistro54() {
   if (!FCarregouProdutosAux) {
-    FRastro.push_back("54e");
+    Rastro("54e");
     EstagiaRegistro54();
   } else {
-    FRastro.push_back("54g");
+    Rastro("54g");
     GravaRegistro54();
   }
 }
 
-void TImportacaoSintegraMgr::EstagiaLinha54(const std::string& l, int& prOrdemPro) {
+namespace uImportacaoSintegraDBMgr_ {
+
+// The marks of a line of FLinhas54: the expense line of the row before it, a line whose note and
+// CFOP were written (no row is read from it again), a line whose row GetProdutosAux keeps.
+constexpr uint8_t cDespesa54 = 1, cConsumida54 = 2, cGuardada54 = 4;
+
+uint64_t HashNota(const std::string& prChave) { return static_cast<uint64_t>(std::hash<std::string>()(prChave)); }
+
+}  // namespace uImportacaoSintegraDBMgr_
+
+std::string TImportacaoSintegraMgr::ChaveLinha54(const std::string& l) {
   const std::string wCFOP = GetCampoTXT(l, 28, 31);
-  const bool wSaida = Saida(wCFOP);
+  return ChaveProdutoNota(Saida(wCFOP) ? 1 : 0,
+                          TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(l.size() >= 18 ? l.substr(16, 2) : GetCampoTXT(l, 17, 18)),
+                          GetCampoTXT(l, 19, 21), Inteiro(GetCampoTXT(l, 22, 27)), GetCampoTXT(l, 3, 16), Natureza(wCFOP));
+}
+
+std::string TImportacaoSintegraMgr::ChaveLinha53(const std::string& l) {
+  const std::string wCFOP = GetCampoTXT(l, 52, 55);
+  const std::string wModelo = l.size() >= 42 ? l.substr(40, 2) : GetCampoTXT(l, 41, 42);
+  return ChaveProdutoNota(Saida(wCFOP) ? 1 : 0, TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo), GetCampoTXT(l, 43, 45),
+                          Inteiro(GetCampoTXT(l, 46, 51)), GetCampoTXT(l, 3, 16), Natureza(wCFOP));
+}
+
+void TImportacaoSintegraMgr::DespesaLinha54(TProdutoSintegra& u, const std::string& l) {
   const int wItem = Inteiro(GetCampoTXT(l, 35, 37));
-  if (!FProdutosAux.empty() && wItem >= 991 && wItem <= 999) {
-    TProdutoSintegra& u = FProdutosAux.back();
-    // An expense line belongs to the product lines of its own note and CFOP: after a note left out
-    // (its direction not imported) it finds no line of its note and sets nothing.
-    if (u.Movimento != (wSaida ? 1 : 0) || u.CNPJ != GetCampoTXT(l, 3, 16) ||
-        u.Modelo != TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(l.size() >= 18 ? l.substr(16, 2) : GetCampoTXT(l, 17, 18)) ||
-        u.Serie != GetCampoTXT(l, 19, 21) || u.NumDoc != Inteiro(GetCampoTXT(l, 22, 27)) || u.CodNat != Natureza(wCFOP))
-      return;
-    const Currency v = Valor(l, 75, 86);
-    if (wItem == 991) u.Frete = v;
-    else if (wItem == 992) u.Seguro = v;
-    else if (wItem == 999) u.DespAcess = v;
-    return;
-  }
-  if (!GetCheckBoxChecked(wSaida ? FEditckSaida : FEditckEntrada)) return;
+  const Currency v = Valor(l, 75, 86);
+  if (wItem == 991) u.Frete = v;
+  else if (wItem == 992) u.Seguro = v;
+  else if (wItem == 999) u.DespAcess = v;
+}
+
+TProdutoSintegra TImportacaoSintegraMgr::ProdutoLinha54(const std::string& l, int prLinha) {
+  const std::string wCFOP = GetCampoTXT(l, 28, 31);
   TProdutoSintegra p;
-  p.Movimento = wSaida ? 1 : 0;
-  p.OrdemPro = ++prOrdemPro;
-  p.Linha = FIndice + 1;
+  p.Movimento = Saida(wCFOP) ? 1 : 0;
+  p.Linha = prLinha + 1;
   p.CNPJ = GetCampoTXT(l, 3, 16);
   p.Modelo = TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(l.size() >= 18 ? l.substr(16, 2) : GetCampoTXT(l, 17, 18));
   p.Serie = GetCampoTXT(l, 19, 21);
@@ -2352,32 +2498,42 @@ void TImportacaoSintegraMgr::EstagiaLinha54(const std::string& l, int& prOrdemPr
   const Currency wAliq = Valor(l, 123, 126);
   p.AliqICMS = wAliq;
   if (p.BCST.Raw() > 0) p.AliqST = wAliq;
-  FProdutosAux.push_back(std::move(p));
+  return p;
 }
 
 void TImportacaoSintegraMgr::EstagiaRegistro54() {
   FCarregouProdutosAux = true;
   const int n = static_cast<int>(FLinhas.size());
-  int wOrdemPro = 0;
-  // The rows of the run at most (the table never doubles past them).
-  {
-    int wFim = FIndice;
-    while (wFim < n && Tipo(FLinhas[static_cast<size_t>(wFim)]) == 54) ++wFim;
-    FProdutosAux.reserve(FProdutosAux.size() + static_cast<size_t>(wFim - FIndice));
-  }
+  // An expense line (items 991 to 999) completes the product row made just before it when that row
+  // is of its own note and CFOP: after a note left out (its direction not imported) it finds no
+  // row of its note and sets nothing. Before any row it is a product line of its own.
+  std::string wUltima;
+  bool wTemProduto = false;
   for (; FIndice < n; ++FIndice) {
-    const std::string& l = FLinhas[static_cast<size_t>(FIndice)];
+    const std::string l = FLinhas[static_cast<size_t>(FIndice)];
     // A line refused with its note is left empty: the run goes on past it.
     if (l.empty()) continue;
     if (Trim(l).empty() || Tipo(l) != 54) break;
-    EstagiaLinha54(l, wOrdemPro);
+    const int wItem = Inteiro(GetCampoTXT(l, 35, 37));
+    if (wTemProduto && wItem >= 991 && wItem <= 999) {
+      if (std::string wNota = ChaveLinha54(l); wNota == wUltima)
+        FLinhas54.push_back({HashNota(wNota), static_cast<uint32_t>(FIndice), cDespesa54});
+      continue;
+    }
+    if (!GetCheckBoxChecked(Saida(GetCampoTXT(l, 28, 31)) ? FEditckSaida : FEditckEntrada)) continue;
+    wTemProduto = true;
+    wUltima = ChaveLinha54(l);
+    FLinhas54.push_back({HashNota(wUltima), static_cast<uint32_t>(FIndice), 0});
+    // The registry's product of each code is asked in the order of the file.
+    ProdutoDoCodigo(GetCampoTXT(l, 38, 51));
   }
-  FProdutoGravado.assign(FProdutosAux.size(), false);
-  for (size_t i = 0; i < FProdutosAux.size(); ++i) {
-    const TProdutoSintegra& p = FProdutosAux[i];
-    FProdutosPorNota[ChaveProdutoNota(p.Movimento, p.Modelo, p.Serie, p.NumDoc, p.CNPJ, p.CodNat)].push_back(static_cast<int>(i));
-  }
-  RepartePorRegistro53();
+  FLinhas54.shrink_to_fit();
+  std::sort(FLinhas54.begin(), FLinhas54.end(),
+            [](const TLinha54& a, const TLinha54& b) { return std::tie(a.Nota, a.Linha) < std::tie(b.Nota, b.Linha); });
+  // Register 53 gives the ICMS retained of a note and CFOP, which its product lines share.
+  for (size_t i = 0; i < FLinhas.size(); ++i)
+    if (const std::string l = FLinhas[i]; Tipo(l) == 53) FLinhas53.emplace_back(HashNota(ChaveLinha53(l)), static_cast<uint32_t>(i));
+  std::sort(FLinhas53.begin(), FLinhas53.end());
   // The notes are read next, from the first register 50 (without one, after the run).
   if (FIndicePri50 > 0) {
     FIndice = FIndicePri50;
@@ -2385,36 +2541,109 @@ void TImportacaoSintegraMgr::EstagiaRegistro54() {
   }
 }
 
-void TImportacaoSintegraMgr::RepartePorRegistro53() {
-  // The retained ICMS of each note and CFOP, as the lines of its register 53 add up.
-  std::unordered_map<std::string, Currency> wRetido;
-  for (const std::string& l : FLinhas) {
-    if (Tipo(l) != 53) continue;
-    const std::string wCFOP = GetCampoTXT(l, 52, 55);
-    const std::string wModelo = l.size() >= 42 ? l.substr(40, 2) : GetCampoTXT(l, 41, 42);
-    Currency& r = wRetido[ChaveProdutoNota(Saida(wCFOP) ? 1 : 0, TOKA_BASE_TTABMODELOLANMGR::GetCodigoModelo(wModelo),
-                                           GetCampoTXT(l, 43, 45), Inteiro(GetCampoTXT(l, 46, 51)), GetCampoTXT(l, 3, 16),
-                                           Natureza(wCFOP))];
-    r = r + Valor(l, 70, 82);
+TProdutoSintegra* TImportacaoSintegraMgr::Produto(int prNumero) {
+  const auto it = FProdutos.find(prNumero);
+  return it == FProdutos.end() ? nullptr : &it->second;
+}
+
+const std::vector<int>* TImportacaoSintegraMgr::ProdutosDaNota(const std::string& prChave) {
+  if (const auto it = FProdutosPorNota.find(prChave); it != FProdutosPorNota.end())
+    return it->second.Produtos.empty() ? nullptr : &it->second.Produtos;
+  const uint64_t h = HashNota(prChave);
+  auto wIni = std::lower_bound(FLinhas54.begin(), FLinhas54.end(), h, [](const TLinha54& a, uint64_t b) { return a.Nota < b; });
+  TProdutosNota wNota;
+  for (auto it = wIni; it != FLinhas54.end() && it->Nota == h; ++it) {
+    if (it->Marcas & cConsumida54) continue;
+    const std::string l = FLinhas[it->Linha];
+    // Another note and CFOP of the same hash.
+    if (l.empty() || ChaveLinha54(l) != prChave) continue;
+    wNota.Indices.push_back(static_cast<uint32_t>(it - FLinhas54.begin()));
+    if (it->Marcas & cDespesa54) {
+      // The row just before it in the file, which is of this note and CFOP.
+      if (!wNota.Produtos.empty()) DespesaLinha54(FProdutos[wNota.Produtos.back()], l);
+      continue;
+    }
+    const int wNumero = ++FProximoProduto;
+    FProdutos.emplace(wNumero, ProdutoLinha54(l, static_cast<int>(it->Linha)));
+    wNota.Produtos.push_back(wNumero);
   }
-  for (const auto& [wNota, wLinhas] : FProdutosPorNota) {
-    const auto it = wRetido.find(wNota);
-    if (it == wRetido.end()) continue;
+  if (wNota.Produtos.empty()) return nullptr;
+  // Each line with an ST base takes its share of the ICMS retained that register 53 gives its note
+  // and CFOP, by its ST base; the last line with a base takes what the rounding left.
+  bool wTem53 = false;
+  Currency wRetido;
+  for (auto it = std::lower_bound(FLinhas53.begin(), FLinhas53.end(), std::make_pair(h, uint32_t(0)));
+       it != FLinhas53.end() && it->first == h; ++it) {
+    const std::string l = FLinhas[it->second];
+    if (l.empty() || ChaveLinha53(l) != prChave) continue;
+    wTem53 = true;
+    wRetido = wRetido + Valor(l, 70, 82);
+  }
+  if (wTem53) {
     Currency wBases;
-    for (int i : wLinhas) wBases = wBases + FProdutosAux[static_cast<size_t>(i)].BCST;
-    if (!(wBases > Currency())) continue;
-    // By the ST base; the last line with a base takes what the rounding left.
-    Currency wResto = it->second, wBasesResto = wBases;
-    for (int i : wLinhas) {
-      TProdutoSintegra& p = FProdutosAux[static_cast<size_t>(i)];
-      if (!(p.BCST > Currency())) continue;
-      wBasesResto = wBasesResto - p.BCST;
-      p.VlrST = wBasesResto > Currency()
-                    ? RoundCurrency(Currency(it->second.ToDouble() * p.BCST.ToDouble() / wBases.ToDouble()), 2)
-                    : wResto;
-      wResto = wResto - p.VlrST;
+    for (int i : wNota.Produtos) wBases = wBases + FProdutos[i].BCST;
+    if (wBases > Currency()) {
+      Currency wResto = wRetido, wBasesResto = wBases;
+      for (int i : wNota.Produtos) {
+        TProdutoSintegra& p = FProdutos[i];
+        if (!(p.BCST > Currency())) continue;
+        wBasesResto = wBasesResto - p.BCST;
+        p.VlrST = wBasesResto > Currency()
+                      ? RoundCurrency(Currency(wRetido.ToDouble() * p.BCST.ToDouble() / wBases.ToDouble()), 2)
+                      : wResto;
+        wResto = wResto - p.VlrST;
+      }
     }
   }
+  if (!FNotaEmLeitura.empty()) FProdutosLidosDaNota[FNotaEmLeitura].push_back(prChave);
+  auto& r = FProdutosPorNota[prChave] = std::move(wNota);
+  return &r.Produtos;
+}
+
+void TImportacaoSintegraMgr::SoltaProdutos(const std::string& prChave, bool prConsumida) {
+  const auto it = FProdutosPorNota.find(prChave);
+  if (it == FProdutosPorNota.end()) return;
+  bool wGuardar = FGuardaProdutos;
+  for (uint32_t i : it->second.Indices) {
+    if (FLinhas54[i].Marcas & cGuardada54) wGuardar = false;
+    if (prConsumida) FLinhas54[i].Marcas |= cConsumida54;
+    if (FGuardaProdutos) FLinhas54[i].Marcas |= cGuardada54;
+  }
+  for (int i : it->second.Produtos) {
+    const auto p = FProdutos.find(i);
+    if (p == FProdutos.end()) continue;
+    if (wGuardar) FProdutosGuardados.push_back(p->second);
+    FProdutos.erase(p);
+  }
+  FProdutosPorNota.erase(it);
+}
+
+void TImportacaoSintegraMgr::SoltaProdutosNota(const std::string& prChaveNota) {
+  const auto it = FProdutosLidosDaNota.find(prChaveNota);
+  if (it == FProdutosLidosDaNota.end()) return;
+  const std::vector<std::string> wChaves = std::move(it->second);
+  FProdutosLidosDaNota.erase(it);
+  for (const std::string& c : wChaves) SoltaProdutos(c, false);
+}
+
+void TImportacaoSintegraMgr::GuardaProdutosRestantes() {
+  // The rows held, then those of the lines no note asked for, in the order of the file.
+  std::vector<std::string> wChaves;
+  for (const auto& [c, r] : FProdutosPorNota) wChaves.push_back(c);
+  for (const std::string& c : wChaves) SoltaProdutos(c, false);
+  for (size_t i = 0; i < FLinhas54.size(); ++i) {
+    if (FLinhas54[i].Marcas & (cConsumida54 | cGuardada54)) continue;
+    const std::string l = FLinhas[FLinhas54[i].Linha];
+    if (l.empty()) continue;
+    const std::string c = ChaveLinha54(l);
+    const std::string wNota = std::move(FNotaEmLeitura);
+    FNotaEmLeitura.clear();
+    if (ProdutosDaNota(c)) SoltaProdutos(c, false);
+    FNotaEmLeitura = wNota;
+    FLinhas54[i].Marcas |= cGuardada54;
+  }
+  std::stable_sort(FProdutosGuardados.begin(), FProdutosGuardados.end(),
+                   [](const TProdutoSintegra& a, const TProdutoSintegra& b) { return a.Linha < b.Linha; });
 }
 
 void TImportacaoSintegraMgr::GravaRegistro54() {
@@ -2423,7 +2652,8 @@ void TImportacaoSintegraMgr::GravaRegistro54() {
   // The notes wrote theirs when they were complete; what is left are rows linked since.
   if (GetCheckBoxChecked(FEditckLancamentoProduto)) {
     std::vector<int> wLinhas;
-    for (size_t i = 0; i < FProdutosAux.size(); ++i) wLinhas.push_back(static_cast<int>(i));
+    for (const auto& [i, p] : FProdutos) wLinhas.push_back(i);
+    std::sort(wLinhas.begin(), wLinhas.end());
     GravaProdutosItens(wLinhas);
   }
   // The register 54 run is passed over.
@@ -2435,13 +2665,14 @@ void TImportacaoSintegraMgr::GravaProdutosItens(const std::vector<int>& prLinhas
   {
     std::vector<const TProdutoSintegra*> wLinhas;
     for (int i : prLinhas) {
-      const TProdutoSintegra& p = FProdutosAux[static_cast<size_t>(i)];
-      if (p.Chave <= 0 || p.Ordem <= 0 || FProdutoGravado[static_cast<size_t>(i)]) continue;
-      FProdutoGravado[static_cast<size_t>(i)] = true;
-      wLinhas.push_back(&p);
+      TProdutoSintegra* p = Produto(i);
+      // A row let go was written with its note.
+      if (!p || p->Chave <= 0 || p->Ordem <= 0 || p->Gravado) continue;
+      p->Gravado = true;
+      wLinhas.push_back(p);
     }
     std::stable_sort(wLinhas.begin(), wLinhas.end(), [](const TProdutoSintegra* a, const TProdutoSintegra* b) {
-      return std::tie(a->Movimento, a->Chave, a->Ordem, a->OrdemPro) < std::tie(b->Movimento, b->Chave, b->Ordem, b->OrdemPro);
+      return std::tie(a->Movimento, a->Chave, a->Ordem, a->Linha) < std::tie(b->Movimento, b->Chave, b->Ordem, b->Linha);
     });
     std::string wDapiAnterior;
     for (const TProdutoSintegra* p : wLinhas) {

@@ -2,15 +2,17 @@
 // TImportacaoSintegraMgr: imports one Sintegra file (Convênio ICMS 57/95, one register a line) of one
 // company and period into the import session: the notes of register 50 become entry and exit
 // headers with one item a CFOP, the product lines of register 54 become the product lines of those
-// items. The file must start with the register 10 of the company. Registers 54 are read first into
-// an in-memory table (the product rows), then the notes from the first register 50, each item
-// taking the product rows of its note and CFOP; when the register 54 run is met again its linked
-// rows are written. At the end the review "TfrImportacaoSintegraTreeView" opens with the managers
+// items. The file must start with the register 10 of the company. The register 54 run is indexed
+// first (where the lines of each note and CFOP are in the file), then the notes are read from the
+// first register 50, each item taking the product rows of its note and CFOP, read from the file
+// then and let go once the note is written; when the register 54 run is met again the rows linked
+// and not yet written are. At the end the review "TfrImportacaoSintegraTreeView" opens with the managers
 // of the run; a run that failed or was cancelled leaves no row in any session table.
 //
 // Options are check boxes and a combo of the host screen read when needed; a check box not handed
 // in reads as unchecked; without the notes' payment combo the run is refused with its name.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -107,12 +109,13 @@ private:
   unsigned char FTamanho = 0;
 };
 
-// A product row of register 54 held for the notes of register 50 (never stored as it is).
+// A product row of register 54 held for the notes of register 50 (never stored as it is), from
+// the first register 50 line of its note to the writing of the note.
 struct TProdutoSintegra {
   int Movimento = 0;  // 0 entry, 1 exit
   int Chave = 0, Ordem = 0;  // of the item the note's register 50 gave it; 0 until then
-  int OrdemPro = 0;          // running number in the file
-  int Linha = 0;             // 1-based line of the file
+  int Linha = 0;             // 1-based line of the file (the rows' order)
+  bool Gravado = false;      // written as a product line of its item
   int Modelo = 0, NumDoc = 0, CodNat = 0;
   // The fields of the line's positions 3-16, 19-21 and 32-34, trimmed.
   TCampoLinha<14> CNPJ;
@@ -217,9 +220,12 @@ public:
   int GetNotasLidas() const { return FNotasLidas; }
   int GetNotasJaGravadas() const { return static_cast<int>(FNotasGravadas.size()); }
   // Types dispatched, in order; register 54 as "54e" (staged) and "54g" (written).
-  const std::vector<std::string>& GetRastro() const { return FRastro; }
-  // The product rows of the run (after the run: with the key and order of their items).
-  const std::vector<TProdutoSintegra>& GetProdutosAux() const { return FProdutosAux; }
+  std::vector<std::string> GetRastro() const;
+  // The product rows of the run, in the order of the file (after the run: with the key and order of
+  // their items), when the run was asked to keep them (SetGuardaProdutos); else none, as the run
+  // lets each note's rows go once the note is written.
+  const std::vector<TProdutoSintegra>& GetProdutosAux() const { return FProdutosGuardados; }
+  void SetGuardaProdutos(bool p) { FGuardaProdutos = p; }
 
   TLancamentoEntradaMGR* GetLancamentoEntradaDAO() const { return FLancamentoEntradaDAO; }
   // The exits' manager: it holds only the packet not yet sent; the run's exits are in its session
@@ -267,9 +273,15 @@ private:
   void SetDados(const std::string& prLinha);
   void SetRegistro50(const std::string& prLinha);
   void SetRegistro54();
+  // The register 54 run indexed (FLinhas54) and the register 53 lines (FLinhas53).
   void EstagiaRegistro54();
-  // One line of the register 54 run staged: a product row, or the expense of the row staged last.
-  void EstagiaLinha54(const std::string& prLinha, int& prOrdemPro);
+  // The product row of a line of register 54 (prLinha: its 0-based line), and the expense (items
+  // 991 freight, 992 insurance, 999 other) a line gives the row before it.
+  TProdutoSintegra ProdutoLinha54(const std::string& prTexto, int prLinha);
+  static void DespesaLinha54(TProdutoSintegra& prProduto, const std::string& prTexto);
+  // The note and CFOP (ChaveProdutoNota) of a line of register 54 or 53.
+  static std::string ChaveLinha54(const std::string& prLinha);
+  static std::string ChaveLinha53(const std::string& prLinha);
   void GravaRegistro54();
   bool GetLancarNF(int prIndOper, int prSitNF, TDateTime prDataEmissao) const;
   bool NotaGravada(const TNota& prNota, bool prEntrada);
@@ -289,6 +301,12 @@ private:
   std::unordered_map<std::string, std::vector<int>> FLinhas71DoTransporte, FLinhas77DaNota;
   std::vector<bool> FLinhaLida7177;
   std::unordered_set<std::string> FDocumentosAbertos;
+  // The headers (movement 0 entry, 1 exit; key) each open document's lines wrote: at its completion
+  // their items are broken down by ICMS rate, as a register 50 note's are, and what the writer
+  // gathered for them is let go.
+  std::unordered_map<std::string, std::vector<std::pair<int, int>>> FCabecalhosDoDocumento;
+  void AnotaCabecalhoDocumento(const std::string& prDocumento, int prMovimento, int prChave);
+  void QuebraAliquotasDocumento(const std::string& prDocumento);
   void SetRegistro70(const std::string& prLinha);
   void SetLinhaRegistro70(const std::string& prLinha);
   void SetItensRegistro70(const std::string& prLinha, int prChave, bool prEntrada);
@@ -425,11 +443,48 @@ private:
   TLinhasLidasSintegra FLinhas;
   int FIndice = 0, FTipoRegistro = 0, FIndicePri50 = 0;
   bool FPularReg50_53 = true, FCarregouProdutosAux = false;
-  std::vector<TProdutoSintegra> FProdutosAux;
+  // The lines of the register 54 run that make or complete a product row (a line of a direction
+  // imported, or the expense line of the row just before it), by the hash of their note and CFOP
+  // (ChaveProdutoNota) and their place, sorted; and the register 53 lines the same way. A note's
+  // rows are read from the file at its first register 50 line (ProdutosDaNota), the lines of
+  // another note of the same hash passed over.
+  struct TLinha54 {
+    uint64_t Nota = 0;
+    uint32_t Linha = 0;
+    uint8_t Marcas = 0;  // cDespesa54, cConsumida54, cGuardada54
+  };
+  std::vector<TLinha54> FLinhas54;
+  std::vector<std::pair<uint64_t, uint32_t>> FLinhas53;
+  // The product rows held, by a number of the run never given twice: a number of a row let go
+  // finds none.
+  std::unordered_map<int, TProdutoSintegra> FProdutos;
+  int FProximoProduto = 0;
+  TProdutoSintegra* Produto(int prNumero);
+  // The rows of a note and CFOP (ChaveProdutoNota), read from the file the first time they are
+  // asked for; null when the note has none (or they were written with another note). Each row with
+  // an ST base takes its share of the ICMS retained by substitution that the register 53 of its
+  // note and CFOP gives (register 54 has the ST base only).
+  const std::vector<int>* ProdutosDaNota(const std::string& prChave);
+  // The rows read for a note (ChaveNota) let go once it is written; their note and CFOP marked
+  // written (prConsumida) finds no rows again.
+  void SoltaProdutos(const std::string& prChave, bool prConsumida);
+  void SoltaProdutosNota(const std::string& prChaveNota);
+  // The rows kept for GetProdutosAux: those let go, then at the end of the reading the others.
+  bool FGuardaProdutos = false;
+  std::vector<TProdutoSintegra> FProdutosGuardados;
+  void GuardaProdutosRestantes();
+  // The note (ChaveNota) whose register 50 line is being read, and the notes and CFOPs whose rows
+  // were read for each open note.
+  std::string FNotaEmLeitura;
+  std::unordered_map<std::string, std::vector<std::string>> FProdutosLidosDaNota;
   // The product rows by note and nature (TProdutoSintegra's movement, model, series, number,
-  // document and nature), and the rows linked to each item (movement, key and order), as indices
-  // into FProdutosAux.
-  std::unordered_map<std::string, std::vector<int>> FProdutosPorNota;
+  // document and nature), with the places in FLinhas54 they were read from, and the rows linked to
+  // each item (movement, key and order), as numbers of FProdutos.
+  struct TProdutosNota {
+    std::vector<int> Produtos;
+    std::vector<uint32_t> Indices;
+  };
+  std::unordered_map<std::string, TProdutosNota> FProdutosPorNota;
   std::unordered_map<std::string, std::vector<int>> FProdutosPorItem;
   // The ICMS situation register 54 gives each item written by a register 50 (movement, key, order),
   // which its registers 51 and 53 keep.
@@ -439,9 +494,6 @@ private:
   static std::string ChaveProdutoNota(int prMovimento, int prModelo, const std::string& prSerie, int prNumDoc,
                                       const std::string& prCNPJ, int prCodNat);
   static std::string ChaveProdutoItem(int prMovimento, int prChave, int prOrdem);
-  // Each product line with an ST base takes its share of the ICMS retained by substitution that the
-  // register 53 of its note and CFOP gives (register 54 has the ST base only).
-  void RepartePorRegistro53();
   // A note is complete at its last register 50 line: its registers 51 and 53 are read then and its
   // product lines written, so that nothing of the file changes it afterwards and its exit may go to
   // the session. Built at the first register 50 dispatched: the last register 50 line of each note
@@ -462,7 +514,6 @@ private:
   // and written every note (the review and the final steps need none of them).
   void LiberaLeitura();
   std::unordered_set<std::string> FNotasAbertas;
-  std::vector<bool> FProdutoGravado;
   // The exits' packets: notes since the last flush, the packet, the packets sent.
   int FRCLanSai = 0, FPacoteSaidas = 0, FPacotesSaidasEnviados = 0;
   bool FSaidasNaSessao = true;
@@ -472,7 +523,7 @@ private:
   void CriaLancamentosSimplesNacional();
   // The register 50 lines already imported, by the hash of their text: the lines of the file they
   // are (compared again as the file gives them), and the text of any other.
-  std::unordered_map<size_t, std::vector<int>> FListaRegistro50;
+  std::unordered_multimap<size_t, int> FListaRegistro50;
   std::unordered_set<std::string> FListaRegistro50Texto;
   bool Registro50Importado(const std::string& prLinha) const;
   void MarcaRegistro50(const std::string& prLinha);
@@ -484,14 +535,33 @@ private:
   void CarregaNotasDoPeriodo();
   // The registry's product of a file code (0: none), asked once a run.
   std::map<std::string, int> FProdutosCodigo;
-  // The notes register 50 wrote: their key (ChaveNota) to header key and model number.
-  std::map<std::string, std::pair<int, int>> FNotasRegistro50;
+  // The notes register 50 wrote: their key (ChaveNota) to header key and model number. A key is
+  // held packed in 24 bytes (the direction, the date's and the document's digits as numbers with
+  // their length, the series' bytes, the number); one that does not pack (a date or document not all
+  // digits, a series of more than four characters) is held as its text.
+  struct TChaveNotaCompacta {
+    uint64_t Documento = 0;
+    uint32_t Data = 0;
+    int32_t Numero = 0;
+    char Serie[4] = {};
+    uint8_t TamDocumento = 0, TamData = 0, TamSerie = 0, Entrada = 0;
+    bool operator==(const TChaveNotaCompacta&) const = default;
+  };
+  struct THashChaveNota {
+    size_t operator()(const TChaveNotaCompacta& prChave) const noexcept;
+  };
+  static bool CompactaChaveNota(const std::string& prChaveNota, TChaveNotaCompacta& prCompacta);
+  std::unordered_map<TChaveNotaCompacta, std::pair<int, int>, THashChaveNota> FNotasRegistro50;
+  std::map<std::string, std::pair<int, int>> FNotasRegistro50Texto;
+  void AnotaNotaRegistro50(const std::string& prChaveNota, int prChave, int prModelo);
   // The communication exits of register 76 by model, series and number (register 77 has no date).
   std::map<std::string, int> FNotasRegistro76;
   TDAOFactory* FTransporteDAO = nullptr;
   TDAOFactory* FCargaDAO = nullptr;
   TDAOFactory* FComunicacaoDAO = nullptr;
-  std::vector<std::string> FRastro;
+  // The types dispatched as their places in cRastro (one byte a line read).
+  std::vector<uint8_t> FRastro;
+  void Rastro(const char* prTipo);
   int FNotasLidas = 0;
   int FCodTer = 0, FAltCodTer = 0;
   bool FRecusado = false, FCancelado = false;

@@ -1036,6 +1036,7 @@ void TImportacaoSpedMGR::Execute() {
             FChavesD410.clear();
             if (!FVerificaNotasLancadas) {
               SetDadosDapiUltimoLancamento();  // the last document's DAPI rows, before its exits are flushed
+              FechaAliquotasCupom();  // the rows by rate of a coupon that ends the file, as well
               // The observations generated for the last document of each side, while it is still
               // held (a staged entry leaves the managers at the flush).
               VerificaRegistroC195(0, true, true);

@@ -1113,6 +1113,9 @@ public:
   // C850 its item line and, for regular model-59 coupons, its C850 row.
   void SetDadosC800();
   void SetDadosC850();
+  // At the end of a coupon (before the first line that is not one of its own): its item lines of
+  // several rates keep rate 0 and one row per rate under them, as the CF-e import stores them.
+  void FechaAliquotasCupom();
   // The SAT equipment of the current C800 line: found among this run's (its start moved back to an
   // earlier coupon), else staged from the stored registry's row of the serial number, else new
   // under a code above every stored and staged one of the company. Answers its code.
@@ -1138,6 +1141,7 @@ public:
   // Group state of the current coupon.
   bool FCupomCancelado = false;
   int FRcEquipSatCfe = 0;
+  bool FAliquotasCupomPendentes = false;  // C850 lines gathered rows by rate not yet broken down
   class TOKA_EMP_TC300350SAIMGR* FC300350SaiDAO = nullptr;
   class TOKA_EMP_TD400SAIMGR* FD400SaiDAO = nullptr;
   class TOKA_EMP_TD411SAIMGR* FD411SaiDAO = nullptr;

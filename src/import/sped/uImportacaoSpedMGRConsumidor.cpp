@@ -72,6 +72,7 @@ void TImportacaoSpedMGR::CriaGerenciadoresConsumidor() {
   FVlrTotalD400 = Currency();
   FCupomCancelado = false;
   FRcEquipSatCfe = 0;
+  FAliquotasCupomPendentes = false;
   FPacoteBilhetes = TPacoteSped();
   const int wSessao = FLancamentoSaidaDAO->GetSessaoImp();
   // The PIS/COFINS rows of the model-02 notes hang on their exits, in the exits' session.
@@ -671,6 +672,12 @@ void TImportacaoSpedMGR::SetDadosC800() {
   CheckWriteLancamentoSaida(false, FDocumentosEscritos);
 }
 
+void TImportacaoSpedMGR::FechaAliquotasCupom() {
+  if (!FAliquotasCupomPendentes) return;
+  FAliquotasCupomPendentes = false;
+  if (FImportacaoItemLancamentoSaida) FImportacaoItemLancamentoSaida->SetVarAliquotaICMS();
+}
+
 void TImportacaoSpedMGR::SetDadosC850() {
   if (!DocumentoImportado() || !FImportacaoItemLancamentoSaida || !FImportacaoLancamentoSaida) return;
   TImportacaoItemLancamentoSaida* i = FImportacaoItemLancamentoSaida;
@@ -697,8 +704,17 @@ void TImportacaoSpedMGR::SetDadosC850() {
     i->SetCodObsLay(wCodObs);
     i->SetNomeObsLay(wTextoObs);
   }
-  i->SetRegistro(!FPossuiProdutos, true, false, false);
-  i->SetVarAliquotaICMS();
+  // The coupon's lines gather their rates; they are broken down once, after its last C850 (a later
+  // C850 of the same nature may bring another rate).
+  i->SetAcumulaPorAliquota(true);
+  try {
+    i->SetRegistro(!FPossuiProdutos, true, false, false);
+  } catch (...) {
+    i->SetAcumulaPorAliquota(false);
+    throw;
+  }
+  i->SetAcumulaPorAliquota(false);
+  FAliquotasCupomPendentes = true;
   const int wChaveItem = i->GetChaveLancamento(), wOrdem = i->GetOrdemLancamento();
   if (FImportacaoLancamentoSaida->GetModeloLancamento() == 59 && FImportacaoLancamentoSaida->GetCodSitNFLay() == 0 &&
       FImportacaoLancamentoC850SAI) {

@@ -167,6 +167,8 @@ bool TImportacaoSpedMGR::Despacha(int prLinha, const std::string& R, std::string
     if (FStatus) FStatus->setPrimaryStatusLabel("Carregando registro " + R + "...");
   };
   const bool wEFD = FTipoSped == SpedEFD;
+  // A coupon ends at the first line that is not one of its own (its items, C850 and their notes).
+  if (!Em(R, {"C810", "C815", "C850", "C855", "C857"})) FechaAliquotasCupom();
   if (Em(R, {"0140"})) {
     if (wEFD) SetDados_SalvaFilial(4, true);
   } else if (Em(R, {"A010", "C010", "D010", "F010"})) {

@@ -15,6 +15,7 @@
 #include "entries/items/uLancamentoItemEntradaDB.h"
 #include "entries/items/uLancamentoItemSaidaDB.h"
 #include "entries/items/uLancamentoItemServicoDB.h"
+#include "entries/items/uVarAliqICMS.h"
 #include "entries/sped/uOKA_EMP_TC100.h"
 #include "entries/sped/uOKA_EMP_TC190.h"
 #include "import/framework/uImportacaoA170.h"
@@ -127,6 +128,13 @@ void TImportacaoSpedMGR::CriaGerenciadoresItens() {
     p->CommandText(TOKA_EMP_TMOVPROSAIMGR::GetSQLImportacaoSessao());
   FC190SaiDAO = TOKA_EMP_TC190SAIMGR::CreateMgr(FLancamentoItemSaidaDAO, true, true, true);
   FLancamentoItemSaidaDAO->AddAggregateDAO(FC190SaiDAO);
+  // The rows by rate of a coupon's item line of one nature sold at several rates (C850), staged
+  // with its exit and copied by the exits' commit.
+  {
+    auto* V = TOKA_EMP_TMOVSAIVARALIQMGR::CreateMgr(FLancamentoItemSaidaDAO, false, true, true);
+    FLancamentoItemSaidaDAO->AddAggregateDAO(V);
+    V->SetMasterFields("BDCODEMP;BDCHAVE;BDORDEM");
+  }
   {
     std::function<void(TComponent*)> wSessao = [&](TComponent* prDono) {
       if (auto* d = dynamic_cast<TDAOFactory*>(prDono); d && d->GetHugeFileForTpIntegracao())
@@ -139,6 +147,10 @@ void TImportacaoSpedMGR::CriaGerenciadoresItens() {
   FImportacaoItemLancamentoSaida->SetDAOItem(FLancamentoItemSaidaDAO);
   FImportacaoItemLancamentoSaida->SetDAOLancPadrao(FLancamentoSaidaDAO);
   FImportacaoItemLancamentoSaida->SetDAOObservacao(FObservacaoDAO);
+  // Only the C850 lines gather rows by rate, each coupon's until its breakdown at the coupon's end
+  // (a C190 line keeps the rate the file gives it).
+  FImportacaoItemLancamentoSaida->SetAcumulaPorAliquota(false);
+  FImportacaoItemLancamentoSaida->SetAcumulaAteQuebra(true);
   FImportacaoMovProSai = Guarda(new TImportacaoMovProSai(this));
   FImportacaoMovProSai->SetDAOMovProd(wProdutos(FLancamentoItemSaidaDAO));
   FImportacaoMovProSai->SetImportacaoItemPadrao(FImportacaoItemLancamentoSaida);

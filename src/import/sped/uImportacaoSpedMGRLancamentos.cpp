@@ -134,7 +134,9 @@ bool TImportacaoSpedMGR::DocumentoSemChaveGravado(const TLancamentoEntSaiFields&
   q.Literal(wSerie);
   q << " AND BDNUMDOCINI = ";
   q.Literal(IntToStr(r.FNumDocIni));
-  q << " AND BDDATAEMISSAO = ";
+  // The date outside the index by company and date (the exits'): the number's index finds the
+  // document instead of every one of that day.
+  q << " AND BDDATAEMISSAO + 0 = ";
   q.Data(r.FDataEmissao);
   if (prCodTer > 0)
     q << " AND BDCODTER = " << prCodTer;

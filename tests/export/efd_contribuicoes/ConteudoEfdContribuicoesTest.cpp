@@ -86,6 +86,12 @@ TEST(ConteudoEfdContribuicoes, ASoundMonthPassesAndEachFaultIsToldByItsLine) {
        "|F100|1|||01032024|500,00|01|500,00|1,6500|8,25|01|500,00|7,6000|38,00|||",
        {},
        {{13, "|M610|01|1500,00|1500,00|0,00|0,00|1500,00|7,6000|0,000||114,00|0,00|0,00|0,00|0,00|114,00|"}}},
+      // Its PIS and COFINS are its base times its rate (VL_PIS = VL_BC_PIS x ALIQ_PIS / 100).
+      {"receita do bloco F sem o valor da base e alíquota",
+       0,
+       "|F100|1|||01032024|500,00|01|500,00|1,6500|0,00|01|500,00|7,6000|38,01|||",
+       {"linha 16: F100 com VL_PIS 0,00, base × alíquota = 8,25"},
+       {{13, "|M610|01|1500,00|1500,00|0,00|0,00|1500,00|7,6000|0,000||114,00|0,00|0,00|0,00|0,00|114,00|"}}},
       {"receita do bloco F fora do M610",
        0,
        "|F100|1|||01032024|500,00|01|500,00|1,6500|8,25|01|500,00|7,6000|38,00|||",

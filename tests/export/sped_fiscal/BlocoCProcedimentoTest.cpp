@@ -22,6 +22,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/vcl/CheckBox_Padrao_KVT.h"
 #include "platform/vcl/Edit_Date_Padrao_KVT.h"
 #include "platform/vcl/StdCtrls.h"
@@ -401,7 +402,8 @@ TEST_F(BlocoCProcedimento, LineUnderAConversionFactorIsInTheFactorsUnit) {
 TEST_F(BlocoCProcedimento, LinesComeAsProducedNumberedInFileOrderEachWithItsRowWithoutText) {
   // An entry with three product lines, the second of a product registered without exit code. The
   // procedure gives its C170 lines before the C100 that sums them, the C100 numbered
-  // before them; each line leaves its row with the register and the codes and without the text.
+  // before them, each C170 with its product (the export reads the product's registry once per
+  // product); each line leaves its row with the register and the codes and without the text.
   // The file has the C100 first and the product without exit code under its own code, declared in
   // 0200.
   teste::TCenarioLivros c(FBanco.Conexao());
@@ -433,21 +435,21 @@ TEST_F(BlocoCProcedimento, LinesComeAsProducedNumberedInFileOrderEachWithItsRowW
     }
   }
   std::vector<int> wNumeros;
-  std::vector<std::string> wRegistros, wSaidas;
+  std::vector<std::string> wRegistros, wProdutos;
   wCon.StartTransaction();
-  wCon.PercorreSQL("SELECT BDSEQ, BDREG, BDCODSAIDA FROM SP_EXPORTA_BLOCOC(" + std::to_string(e) +
+  wCon.PercorreSQL("SELECT BDSEQ, BDREG, BDCODPROD FROM SP_EXPORTA_BLOCOC(" + std::to_string(e) +
                        ", DATE '2024-03-01', DATE '2024-03-31', NULL, 'False', 'RUN-TESTE', 'FALSE', 0, 1, 'FALSE')",
                    [&](const std::vector<Variant>& v) {
                      wNumeros.push_back(v[0].AsInteger());
                      wRegistros.push_back(v[1].AsString());
-                     wSaidas.push_back(v[2].IsNull() ? "(nulo)" : v[2].AsString());
+                     wProdutos.push_back(v[2].IsNull() ? "(nulo)" : v[2].AsString());
                    });
   const auto wLinhas = wCon.ConsultaSQL(
       "SELECT BDSEQ, BDREG, BDLINHA, BDCODPROD FROM TEXPORTACAO_SPED WHERE BDID = 'RUN-TESTE' ORDER BY BDSEQ");
   wCon.Rollback();
   EXPECT_EQ(wNumeros, (std::vector<int>{2, 3, 4, 1, 5}));
   EXPECT_EQ(wRegistros, (std::vector<std::string>{"C170", "C170", "C170", "C100", "C190"}));
-  EXPECT_EQ(wSaidas, (std::vector<std::string>{"P2", "(nulo)", "P2", "(nulo)", "(nulo)"}));
+  EXPECT_EQ(wProdutos, (std::vector<std::string>{"2", "7", "2", "(nulo)", "(nulo)"}));
   ASSERT_EQ(wLinhas.size(), 5u);
   std::vector<std::string> wTabela;
   for (const auto& l : wLinhas)
@@ -475,6 +477,65 @@ TEST_F(BlocoCProcedimento, LinesComeAsProducedNumberedInFileOrderEachWithItsRowW
   EXPECT_TRUE(teste::VinculosTemDono(wCon));
   const auto wOrfaos = teste::OrfaosDocumentos(wCon);
   EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+}
+
+TEST_F(BlocoCProcedimento, LinesOfAnEntryAndOfAnExitComeInItemAndLineOrderWhateverOrderTheyWereSaved) {
+  // An entry and an exit (model 01, the exit with C170 asked for the company's own documents), each
+  // with three product lines saved out of order through the lines' managers: each document's C170
+  // come numbered in item and line order with their products, the exit's after the entry's.
+  teste::TCenarioLivros c(FBanco.Conexao());
+  auto wEntrada = teste::TCenarioLivros::DocumentoPadrao();
+  wEntrada.Modelo = 1;
+  c.Grava(wEntrada);
+  auto wSaida = teste::TCenarioLivros::SaidaPadrao();
+  wSaida.Modelo = 1;
+  c.Grava(wSaida);
+  const int e = teste::TCenarioLivros::cEmpresa;
+  Parametros(e);
+  auto& wCon = FBanco.Conexao();
+  struct TLinha {
+    int Ordem, OrdemPro, Prod;
+  };
+  const std::vector<TLinha> wLinhas{{2, 1, 4}, {1, 2, 3}, {1, 1, 2}};
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TMOVPROENTMGR::CreateMGR(&wDono, true, false, false);
+    m->CommandText("select * from OKA_EMP_TMOVPROENT where 1 = 0");
+    for (const TLinha& l : wLinhas) {
+      m->Append();
+      m->FN("BDCODEMP").SetAsInteger(e);
+      m->FN("BDCHAVE").SetAsInteger(wEntrada.Chave);
+      m->FN("BDORDEM").SetAsInteger(l.Ordem);
+      m->FN("BDORDEMPRO").SetAsInteger(l.OrdemPro);
+      m->FN("BDCODPROD").SetAsInteger(l.Prod);
+      m->FN("BDQTDITEM").SetAsFloat(1);
+      m->FN("BDVLRITEM").SetAsCurrency(Currency(100));
+      m->Post();
+    }
+    auto* s = TOKA_EMP_TMOVPROSAIMGR::CreateMGR(&wDono, true, false, false, false);
+    s->CommandText("select * from OKA_EMP_TMOVPROSAI where 1 = 0");
+    for (const TLinha& l : wLinhas) {
+      s->Append();
+      s->FN("BDCODEMP").SetAsInteger(e);
+      s->FN("BDCHAVE").SetAsInteger(wSaida.Chave);
+      s->FN("BDORDEM").SetAsInteger(l.Ordem);
+      s->FN("BDORDEMPRO").SetAsInteger(l.OrdemPro);
+      s->FN("BDCODPROD").SetAsInteger(10 + l.Prod);
+      s->FN("BDQTDITEM").SetAsFloat(1);
+      s->FN("BDVLRITEM").SetAsCurrency(Currency(100));
+      s->Post();
+    }
+  }
+  std::vector<std::string> w;
+  wCon.StartTransaction();
+  wCon.PercorreSQL("SELECT BDSEQ, BDREG, WNUMITEM, BDCODPROD FROM SP_EXPORTA_BLOCOC(" + std::to_string(e) +
+                       ", DATE '2024-03-01', DATE '2024-03-31', NULL, 'False', 'RUN-ORDEM', 'FALSE', 0, 1, 'TRUE')",
+                   [&](const std::vector<Variant>& v) {
+                     if (Trim(v[1].AsString()) == "C170")
+                       w.push_back(v[0].AsString() + " " + v[2].AsString() + " " + v[3].AsString());
+                   });
+  wCon.Rollback();
+  EXPECT_EQ(w, (std::vector<std::string>{"2 1 2", "3 2 3", "4 3 4", "7 1 12", "8 2 13", "9 3 14"}));
 }
 
 TEST_F(BlocoCProcedimento, C170FieldsAreRoundedAndCleanedAsTheLayoutWritesThem) {

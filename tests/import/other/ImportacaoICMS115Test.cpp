@@ -446,6 +446,42 @@ TEST_F(ImportacaoICMS115, OneParticipantInTwoRegistryFilesIsWrittenOnce) {
   Confere();
 }
 
+// The registry files' new participants take the codes one sequence step each would give them, in
+// the order of the files, beside a participant the registry holds already (stored by other means
+// at the code the sequence gives next) and one named again in the second file; a second run of the
+// same folder takes no code.
+TEST_F(ImportacaoICMS115, TheRegistryFilesNewParticipantsTakeTheCodesOfOneStepEach) {
+  auto wNomeV = [](char t) {
+    std::string n = Nome2017("2403", t);
+    return n.replace(18, 3, "V  ");
+  };
+  // Above the sequence and every stored code.
+  const auto S = std::max(Valor("select gen_id(GEN_CHAVE_TERCEIRO, 0) from rdb$database"),
+                          Valor("select coalesce(max(BDCODTER), 0) from TTERCEIRO"));
+  const auto wMascara = [](const std::string& d) { return TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(d); };
+  SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (" + std::to_string(S + 1) + ", 'Cliente', '" +
+      wMascara(cCNPJCliente) + "')");
+  const std::string wOutro = "11222333000181";
+  Grava(Nome2017("2403", 'C'), {"12.345.678/0001-95" + std::string(100, ' ')});
+  Grava(Nome2017("2403", 'D'), {Cadastro(cCNPJCliente, "Cliente"), Cadastro("000" + cCPF, "Maria Souza"), "",
+                                Cadastro(cCNPJZeros, "Banco Exemplo")});
+  Grava(wNomeV('C'), {"12.345.678/0001-95" + std::string(100, ' ')});
+  Grava(wNomeV('D'), {Cadastro(cCNPJZeros, "Banco Exemplo"), Cadastro(wOutro, "Outra Telecom")});
+  const std::vector<std::string> wEsperado{std::to_string(S + 1) + "|" + wMascara(cCNPJCliente),
+                                           std::to_string(S + 2) + "|" + wMascara(cCPF),
+                                           std::to_string(S + 3) + "|" + wMascara(cCNPJZeros),
+                                           std::to_string(S + 4) + "|" + wMascara(wOutro)};
+  const std::string wCodigos = "select BDCODTER, BDCGCTER from TTERCEIRO where BDCODTER > " + std::to_string(S) +
+                               " order by BDCODTER";
+  for (int wRodada = 0; wRodada < 2; ++wRodada) {
+    Executa(1, tlSohPart);
+    EXPECT_EQ(teste::LinhasComoTexto(FBanco.Conexao(), wCodigos), wEsperado) << "rodada " << wRodada << "\n"
+                                                                             << Junta(FMensagens);
+    EXPECT_EQ(Valor("select gen_id(GEN_CHAVE_TERCEIRO, 0) from rdb$database"), S + 4) << "rodada " << wRodada;
+    Confere();
+  }
+}
+
 // A Simples Nacional optant's exits of the set get their bases before the review confirms them;
 // another company's, not an optant, get none (its notes are stored all the same).
 TEST_F(ImportacaoICMS115, SimplesNacionalBasesOnlyForAnOptant) {

@@ -4,6 +4,8 @@
 // and confirms through the review (the utility created by name in unattended runs, the review tree
 // otherwise). Twice, another company; ledger and orphan checks after each run.
 
+#include <cstdio>
+
 #include "import/other/LeiautePadraoTeste.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -536,6 +538,29 @@ TEST_F(ImportacaoLancamentoSaida, AFailureOnALineApartTellsItsNumberInTheFile) {
       << wTodas;
   EXPECT_EQ(Linhas("select BDNUMDOCINI from OKA_EMP_TMOVSAI"), std::vector<std::string>{"21"});
   Confere();
+}
+
+// A column looked up by the address of its name answers by the text there now: a buffer that
+// names another column, in other letters, or a column the layout adds after a miss.
+TEST(LeiautePadraoColunas, NameLookedUpByAddressFollowsTheText) {
+  TLinhasLancamento l;
+  l.AddField("BDNUMDOCINI", 'S', 1, 15);
+  l.AddField("BDVLRCONTAB", 'N', 0, 0);
+  char wNome[32];
+  const struct {
+    const char* Texto;
+    int Coluna;
+  } cCasos[] = {{"BDVLRCONTAB", 1}, {"BDNUMDOCINI", 0}, {"bdvlrcontab", 1}, {"BDMODELO", -1}, {"BDNUMDOCINI", 0}};
+  for (const auto& c : cCasos) {
+    std::snprintf(wNome, sizeof wNome, "%s", c.Texto);
+    EXPECT_EQ(l.Indice(static_cast<const char*>(wNome)), c.Coluna) << c.Texto;
+    EXPECT_EQ(l.Indice(c.Texto), c.Coluna) << c.Texto;
+  }
+  std::snprintf(wNome, sizeof wNome, "%s", "BDMODELO");
+  EXPECT_FALSE(l.TemCampo(static_cast<const char*>(wNome)));
+  l.AddField("BDMODELO", 'S', 0, 2);
+  EXPECT_EQ(l.Indice(static_cast<const char*>(wNome)), 2);
+  EXPECT_TRUE(l.TemCampo("BDMODELO"));
 }
 
 }  // namespace ImportacaoLancamentoSaidaTest_

@@ -218,6 +218,7 @@ protected:
     f.close();
     FTela = std::make_unique<TComponent>(nullptr);
     FImp = TImportacaoSintegraMgr::CreateMgr(FTela.get());
+    FImp->SetGuardaProdutos(true);
     FImp->SetCodEmp(12);
     TDateTime i, fim;
     TryEncodeDate(2024, 3, 1, i);
@@ -2406,6 +2407,88 @@ TEST_F(ImportacaoSintegra, ProductLinesOfInterleavedNotesTakeTheOrdersOfTheirIte
   }
   EXPECT_EQ(Diferencas(wRetratos["em ordem"], wRetratos["intercaladas"]), "");
   FBanco.Conexao().Conecta(wOriginal);
+}
+
+// The product lines of a note are found wherever the file puts them in its register 54 run: in the
+// notes' order, the other way round, mixed with another note's. An expense line completes the
+// product line just before it when that is of its own note and CFOP, and is no line of its own;
+// after another note's line it sets nothing. A run that keeps no rows for the check stores the same
+// lines.
+TEST_F(ImportacaoSintegra, ProductLinesAreFoundPerNoteWhateverTheirOrderInTheFile) {
+  FConfirma = true;
+  struct TCaso {
+    const char* Nome;
+    std::vector<int> Ordem;  // of the lines below: 0 and 1 note A, 2 A's freight, 3 note B, 4 note C (an exit)
+    long long FreteA2;
+  };
+  const std::vector<TCaso> wCasos = {{"na ordem das notas", {0, 1, 2, 3, 4}, 1500},
+                                     {"ao contrário", {4, 3, 0, 1, 2}, 1500},
+                                     {"misturadas", {0, 3, 1, 2, 4}, 1500},
+                                     {"frete depois de outra nota", {0, 1, 3, 2, 4}, 0}};
+  int wBase = 100;
+  std::vector<std::string> wAntes;
+  for (const TCaso& c : wCasos)
+    for (const bool wGuarda : {true, false}) {
+      SCOPED_TRACE(std::string(c.Nome) + (wGuarda ? "" : ", sem guardar as linhas"));
+      wBase += 10;
+      TLinha50 a, b, s;
+      a.Numero = wBase;
+      a.Total = 31500;
+      b.Numero = wBase + 1;
+      b.Total = 30000;
+      b.CFOP = "1403";
+      s.Numero = wBase + 2;
+      s.CFOP = "5102";
+      s.CNPJ = "22333444000262";
+      s.Total = 40000;
+      TLinha53 st;
+      st.Numero = b.Numero;
+      st.CFOP = "1403";
+      st.BaseST = 10000;
+      st.Retido = 1800;
+      TLinha54 a1, a2, frete, b1, s1;
+      a1.Numero = a2.Numero = frete.Numero = a.Numero;
+      a2.Item = 2;
+      a2.Codigo = "124";
+      a2.Valor = 20000;
+      frete.Item = 991;
+      frete.Desc = 1500;
+      b1.Numero = b.Numero;
+      b1.CFOP = "1403";
+      b1.Valor = 30000;
+      b1.BCST = 10000;
+      s1.Numero = s.Numero;
+      s1.CFOP = "5102";
+      s1.CNPJ = s.CNPJ;
+      s1.Valor = 40000;
+      const std::vector<std::string> w54 = {a1.Texto(), a2.Texto(), frete.Texto(), b1.Texto(), s1.Texto()};
+      std::vector<std::string> l = {Reg10(cEmpresa), a.Texto(), b.Texto(), st.Texto(), s.Texto()};
+      for (int i : c.Ordem) l.push_back(w54[static_cast<size_t>(i)]);
+      l.push_back(cReg90);
+      FAntesExecutar = [wGuarda](TImportacaoSintegraMgr& m) { m.SetGuardaProdutos(wGuarda); };
+      Importa(l);
+      ASSERT_TRUE(FRevisao) << UltimoDialogo();
+      EXPECT_EQ(FImp->GetProdutosAux().size(), wGuarda ? 4u : 0u);
+      // Each note's lines under its own item, by the note's number from the run's first.
+      const auto wLinhas = [&](const char* prProdutos, const char* prNotas) {
+        return Linhas(FBanco, std::string("select cast(n.BDNUMDOCINI as integer) - ") + std::to_string(wBase) +
+                                  ", p.BDCODPROD, cast(p.BDVLRITEM * 100 as bigint), cast(p.BDVLRFRETE * 100 as bigint), "
+                                  "cast(p.BDVLRST * 100 as bigint) from " + prProdutos + " p join " + prNotas +
+                                  " n on n.BDCODEMP = p.BDCODEMP and n.BDCHAVE = p.BDCHAVE where "
+                                  "p.BDCODEMP = 12 and cast(n.BDNUMDOCINI as integer) between " + std::to_string(wBase) + " and " +
+                                  std::to_string(wBase + 2) + " order by 1, p.BDORDEMPRO");
+      };
+      std::vector<std::string> w = wLinhas("OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVENT");
+      for (const std::string& x : wLinhas("OKA_EMP_TMOVPROSAI", "OKA_EMP_TMOVSAI")) w.push_back(x);
+      EXPECT_EQ(w, (std::vector<std::string>{"0 123 10000 0 0", "0 124 20000 " + std::to_string(c.FreteA2) + " 0",
+                                             "1 123 30000 0 1800", "2 123 40000 0 0"}));
+      if (!wGuarda) EXPECT_EQ(w, wAntes);
+      wAntes = w;
+      EXPECT_EQ(LinhasSessao(), 0);
+      EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
+      const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
+      EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    }
 }
 
 }  // namespace ImportacaoSintegraTest_

@@ -54,7 +54,11 @@ int ImportacaoFilhoExecuta(const std::string& prBanco, int prLinhas) {
         m->FN("BDCHAVESPED").SetAsString("Chave de teste de tamanho comum " + std::to_string(i));
         m->FN("BDVLRITEM").SetAsCurrency(Currency(i % 1000 + 1));
         m->Post();
-        if ((i + 1) % 2000 == 0) m->CommitRetanning();
+        if ((i + 1) % 2000 == 0) {
+          m->CommitRetanning();
+          // The first packet is in the session table; the others are still to be staged.
+          if (i + 1 == 2000) ImportacaoFilhoAvisa("PACOTE");
+        }
       }
       m->CommitRetanning();
       ImportacaoFilhoAvisa("CONFIRMANDO");
@@ -175,13 +179,15 @@ TEST_F(ImportacaoInterrompidaTest, AKilledImportLeavesASoundDatabaseAllOrNothing
     const char* Fase;
     int EsperaMs;
   };
-  for (TCaso k : {TCaso{"ENCENANDO", 150}, TCaso{"CONFIRMANDO", 20}}) {
+  // Staging is killed as soon as the first packet is in the session table (a fixed wait after the
+  // start let a fast run confirm everything before the kill came).
+  for (TCaso k : {TCaso{"PACOTE", 0}, TCaso{"CONFIRMANDO", 20}}) {
     SCOPED_TRACE(k.Fase);
     std::string wLido = MataEm(k.Fase, std::chrono::milliseconds(k.EsperaMs));
     VerificaBanco();
     c.Conecta(FBanco.Arquivo());
     int64_t wGravadas = Conta(c, "SELECT COUNT(*) FROM OKA_EMP_TMOVPROENT");
-    if (std::string(k.Fase) == "ENCENANDO") {
+    if (std::string(k.Fase) == "PACOTE") {
       EXPECT_EQ(wGravadas, 0);
     }
     EXPECT_TRUE(wGravadas == 0 || wGravadas == cLinhas) << wGravadas;

@@ -414,7 +414,10 @@ TEST_F(LeiturasRepetidasTest, ARowAppendedAfterAnEmptyingKeepsNothingOfTheRowsLe
       EXPECT_TRUE(d->FN("BDSERIE").IsNull()) << wOnde;
       d->FN("BDCODEMP").SetAsInteger(2);
       d->FN("BDCHAVE").SetAsInteger(20 + k);
+      // Nothing of the row is stored yet: the values it took are no stored key of it.
+      EXPECT_EQ(d->GetCondicaoUpdate(), wCondicaoNova) << wOnde;
       d->Post();
+      EXPECT_EQ(d->GetCondicaoUpdate(), wCondicaoNova) << wOnde;
     }
     d->EmptyDataSetDao();
   }

@@ -3,8 +3,8 @@
 // reserves n consecutive keys and the highest is answered (the block is its top n keys). The block
 // must lie above every key stored in the table (of the company, for per-company tables), rows
 // brought in by other means included: that is checked by one indexed probe of the block's range
-// (never a MAX over the table), and only when a stored key is found there is the block moved above
-// the highest stored key.
+// (never a MAX over the table), and only when a stored key is found there is the block moved just
+// above the highest stored key (the keys n reservations of one key each would have given).
 
 #include <cstdint>
 #include <string>

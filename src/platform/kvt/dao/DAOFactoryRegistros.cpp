@@ -296,6 +296,8 @@ void TComandoPreparado::Libera() {
   }
 }
 
+const Variant TRegistro::cOriginalNulo;
+
 void TDadosDAO::GuardaLivres() {
   for (auto& r : Registros) {
     if (!r) continue;
@@ -1889,7 +1891,7 @@ void TDAOFactory::Append() {
   std::unique_ptr<TRegistro> r = FDados->LinhaNova();
   r->Id = ++FDados->ProximoId;
   r->Valores.resize(FDados->Campos.size());
-  r->Originais.resize(FDados->Campos.size());
+  r->Originais.clear();  // nothing of it is stored yet: its originals are null (TRegistro::Original)
   r->Estado = erInserido;
   // A child row takes its parent's key.
   if (FParent) {

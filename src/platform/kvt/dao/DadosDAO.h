@@ -78,16 +78,26 @@ struct TRegistro {
   std::vector<Variant> Valores;
   // The values as the database holds them. A row read by a query and never changed keeps none: its
   // values are its originals (a large query holds one copy of its rows, not two); whatever changes
-  // a value of such a row keeps them first (GuardaOriginais).
+  // a value of such a row keeps them first (GuardaOriginais). A row appended and not yet written
+  // keeps none either: the database holds nothing of it, so every original of it is null (an
+  // import appends thousands of rows of a hundred columns or more, and a block of nulls made for
+  // each was written and emptied again for nothing).
   std::vector<Variant> Originais;
   TEstadoRegistro Estado = erGravado;
   bool Pendente = false;  // posted, not yet written
 
-  const Variant& Original(size_t prIndice) const { return Originais.empty() ? Valores[prIndice] : Originais[prIndice]; }
-  const std::vector<Variant>& ValoresOriginais() const { return Originais.empty() ? Valores : Originais; }
-  void GuardaOriginais() {
-    if (Originais.empty()) Originais = Valores;
+  const Variant& Original(size_t prIndice) const {
+    if (!Originais.empty()) return Originais[prIndice];
+    return Estado == erInserido ? cOriginalNulo : Valores[prIndice];
   }
+  std::vector<Variant> ValoresOriginais() const {
+    if (!Originais.empty()) return Originais;
+    return Estado == erInserido ? std::vector<Variant>(Valores.size()) : Valores;
+  }
+  void GuardaOriginais() {
+    if (Originais.empty() && Estado != erInserido) Originais = Valores;
+  }
+  static const Variant cOriginalNulo;
 };
 
 struct TComandoPreparado {

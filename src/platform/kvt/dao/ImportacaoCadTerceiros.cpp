@@ -255,10 +255,28 @@ std::string TImportacaoCadTerceiros::GetIERegistro() const {
   return w.empty() || w == "#" ? std::string("ISENTO") : w;
 }
 
+TImportacaoCadTerceiros::TRespostasRegistro& TImportacaoCadTerceiros::Respostas(const TConexaoBanco& prConexao) {
+  if (FRespostas.Conexao != &prConexao || FRespostas.Abertura != prConexao.Abertura()) {
+    FRespostas = TRespostasRegistro();
+    FRespostas.Conexao = &prConexao;
+    FRespostas.Abertura = prConexao.Abertura();
+  }
+  return FRespostas;
+}
+
 int TImportacaoCadTerceiros::CidadeDoNome() {
   if (!FDAOTerceiro || (FCodCid <= 0 && Trim(FNomeCidade).empty())) return 0;
-  // The participant keeps its city (0150 COD_MUN), registered when new.
-  return CidadeDoCodigoNacional(FDAOTerceiro->Conexao(), FCodCid, FNomeCidade, FSiglaUF, &FMunicipiosLidos);
+  TConexaoBanco& c = FDAOTerceiro->Conexao();
+  // The participant keeps its city (0150 COD_MUN), registered when new: the next participants of
+  // that city take the same code (the registry, or this run's registration, answers it again).
+  auto& wCidades = Respostas(c).Cidades;
+  const auto wChave = std::make_tuple(FCodCid, FNomeCidade, FSiglaUF);
+  if (const auto it = wCidades.find(wChave); it != wCidades.end()) return it->second;
+  const int wCid = CidadeDoCodigoNacional(c, FCodCid, FNomeCidade, FSiglaUF, &FMunicipiosLidos);
+  // A city registered now in an open transaction outside a command's run goes if that transaction
+  // is undone: it is asked again.
+  if (wCid > 0 && (InterrupcaoComando() || !c.InTransaction())) wCidades.emplace(wChave, wCid);
+  return wCid;
 }
 
 int TImportacaoCadTerceiros::PaisDoNome() {
@@ -297,16 +315,44 @@ bool TImportacaoCadTerceiros::Estrangeiro() const {
 int TImportacaoCadTerceiros::CodigoUF(int prCodCid) {
   if (!FDAOTerceiro) return 0;
   TConexaoBanco& c = FDAOTerceiro->Conexao();
+  TRespostasRegistro& r = Respostas(c);
   if (const std::string wSigla = UpperCase(Trim(FSiglaUF)); !wSigla.empty()) {
+    if (const auto it = r.UFsSigla.find(wSigla); it != r.UFsSigla.end()) return it->second;
     TTextoSQL w("SELECT FIRST 1 BDCODUF FROM TUF WHERE BDSIGLAUF = ");
     w.Literal(wSigla);
-    if (const int u = static_cast<int>(c.ValorSQL(w.Texto()).AsInt64Def()); u > 0) return u;
+    if (const int u = static_cast<int>(c.ValorSQL(w.Texto()).AsInt64Def()); u > 0) {
+      r.UFsSigla.emplace(wSigla, u);
+      return u;
+    }
   }
   if (prCodCid <= 0) return 0;
   if (const TCadastroPendente* p = Pendente(c, "TCIDADE", prCodCid, false)) return p->UF;
+  if (const auto it = r.UFsCidade.find(prCodCid); it != r.UFsCidade.end()) return it->second;
   TTextoSQL w("SELECT BDCODUF FROM TCIDADE WHERE BDCODCID = ");
   w << prCodCid;
-  return static_cast<int>(c.ValorSQL(w.Texto()).AsInt64Def());
+  const int u = static_cast<int>(c.ValorSQL(w.Texto()).AsInt64Def());
+  if (u > 0) r.UFsCidade.emplace(prCodCid, u);
+  return u;
+}
+
+void TImportacaoCadTerceiros::ReservaCodigos(int prQuantidade) {
+  FReservados = TCodigosReservados();
+  if (!FDAOTerceiro || prQuantidade < 1) return;
+  TConexaoBanco& c = FDAOTerceiro->Conexao();
+  FReservados.Conexao = &c;
+  FReservados.Abertura = c.Abertura();
+  FReservados.Ultimo = ReservaBlocoChaves(c, "GEN_CHAVE_TERCEIRO", {"TTERCEIRO", "BDCODTER", ""}, 0, prQuantidade);
+  FReservados.Proximo = FReservados.Ultimo - prQuantidade + 1;
+}
+
+int TImportacaoCadTerceiros::CodigoNovo(TDAOFactory& prRegistro) {
+  const TConexaoBanco& c = prRegistro.Conexao();
+  if (FReservados.Conexao == &c && FReservados.Abertura == c.Abertura())
+    while (FReservados.Proximo <= FReservados.Ultimo) {
+      const int wCodigo = static_cast<int>(FReservados.Proximo++);
+      if (!prRegistro.SearchKey("BDCODTER", {Variant(wCodigo)})) return wCodigo;
+    }
+  return CodigoNovoParticipante(prRegistro);
 }
 
 int TImportacaoCadTerceiros::SetRegistro() {
@@ -334,7 +380,7 @@ int TImportacaoCadTerceiros::SetRegistro() {
     const std::string wIETer = Trim(TDAOFactory::CampoTexto(t, "BDIETER"));
     if (wIE == "ISENTO" || wIETer.empty() || wIETer == wIE) return t->FieldByName("BDCODTER").AsInteger();
   }
-  const int wCodigo = CodigoNovoParticipante(*t);
+  const int wCodigo = CodigoNovo(*t);
   const int wCid = CidadeDoNome();
   const int wPais = PaisDoNome();
   // The state of the document's address, else the state of its city.

@@ -105,6 +105,13 @@ public:
   int SetRegistro();
   // No document, state "EX" and a name.
   bool Estrangeiro() const;
+  // Reserves in one step of the participants' sequence the codes of the next prQuantidade
+  // participants this writer registers, for this run (one opening of the registry's connection):
+  // given out in the order they are registered, the codes one step per participant would give
+  // when no other hand takes codes meanwhile, and distinct from theirs when one does. Beyond them
+  // (or in another run) each new participant takes one step again. A code the registry holds in
+  // memory is passed over.
+  void ReservaCodigos(int prQuantidade);
 
   const std::string& GetCNPJ() const { return FCNPJ; }
   // The registration as registered: trimmed, "ISENTO" when none.
@@ -125,6 +132,24 @@ private:
   std::string FNomePais;
   // The states whose municipalities this writer's participants looked at.
   TMunicipiosLidos FMunicipiosLidos;
+  // What the registry answered for this writer's participants, asked once per run (one opening of
+  // one connection): the city of a code, name and state (as given); the state of an abbreviation
+  // and of a city. Only codes found are kept: what the registry lacks is asked again.
+  struct TRespostasRegistro {
+    const TConexaoBanco* Conexao = nullptr;
+    uint64_t Abertura = 0;
+    std::map<std::tuple<int, std::string, std::string>, int> Cidades;
+    std::map<std::string, int> UFsSigla;
+    std::map<int, int> UFsCidade;
+  } FRespostas;
+  TRespostasRegistro& Respostas(const TConexaoBanco& prConexao);
+  // The codes ReservaCodigos reserved and not given out yet (Proximo to Ultimo).
+  struct TCodigosReservados {
+    const TConexaoBanco* Conexao = nullptr;
+    uint64_t Abertura = 0;
+    int64_t Proximo = 1, Ultimo = 0;
+  } FReservados;
+  int CodigoNovo(TDAOFactory& prRegistro);
 };
 
 }  // namespace escrita
