@@ -82,10 +82,8 @@ bool TMovParPgtoMGR::GetValidaContaPesquisa(int prTipoConta) {
 
 bool TMovParPgtoMGR::GetIsParcelaImportada() {
   using namespace movparpgto_validacao;
-  const std::string w = std::to_string(InteiroValidacao(*this, "BDCODEMP")) + "|" +
-                        std::to_string(InteiroValidacao(*this, "BDCHAVE")) + "|" +
-                        std::to_string(InteiroValidacao(*this, "BDORDEMPAR"));
-  return FParcelasImportadas.count(w) > 0;
+  return ParcelaImportada(InteiroValidacao(*this, "BDCODEMP"), InteiroValidacao(*this, "BDCHAVE"),
+                          InteiroValidacao(*this, "BDORDEMPAR"));
 }
 
 void TMovParPgtoMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
