@@ -274,6 +274,7 @@ int main(int argc, char** argv) {
       d->SetDataIni(EncodeDate(2024, 3, 1));
       d->SetDataFim(EncodeDate(2024, 3, 31));
       d->SetListaArquivos({wArquivo});
+      d->SetTamanhoPacote(wPacote);
       wPicoProprio = bench::ZeraPico() && wPicoProprio;
       const auto wOperacoesAntesDup = bench::OperacoesPorTabela(wCon);
       wHeap = std::make_unique<bench::TPicoHeap>();

@@ -24,6 +24,8 @@ namespace escrita::app {
 
 namespace importar_duplicatas {
 
+constexpr int cPacoteDuplicatas = 200;
+
 // A finding that kept a line (or the whole run) out.
 bool RecusadoDuplicata(const std::string& prMensagem) {
   for (const char* t : {"nada foi importado", "não encontrada. Verifique os campos de vínculo", "condição de pagamento",
@@ -71,7 +73,11 @@ int Executa(const TValoresOpcoes& prOpcoes) {
   f->SetDataIni(wIni);
   f->SetDataFim(wFim);
   for (const auto& a : wArquivos) f->FDiretorioArquivos.push_back({a, nullptr});
-  if (auto* m = dynamic_cast<TImportacaoDuplicatasMGR*>(f->GetImportadorCriado())) m->SetProgressBar(wBarra);
+  if (auto* m = dynamic_cast<TImportacaoDuplicatasMGR*>(f->GetImportadorCriado())) {
+    m->SetProgressBar(wBarra);
+    // The installments are confirmed in packets: memory holds one packet whatever the size of the file.
+    m->SetTamanhoPacote(cPacoteDuplicatas);
+  }
   f->IniciaProcesso();
   wBarra->Finalize();
   TImportacaoDuplicatasMGR* m = f->GetImportacaoDup();

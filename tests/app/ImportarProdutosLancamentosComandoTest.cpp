@@ -334,15 +334,38 @@ TEST_F(ImportarProdutosLancamentos, PacketsAndTheWholeFileStoreTheSameAndFindThe
     int Empresa;
     const char* Onde;
     const char* Achado;  // a finding the run must have
-  } cCasos[] = {{1, "primeira importação", "O valor do desconto não pode ser maior que o valor total do produto!"},
-                {1, "o mesmo arquivo de novo", "lançamento já existente na base!"},
-                {2, "outra empresa", "O valor do desconto não pode ser maior que o valor total do produto!"}};
+    bool CST;            // the new lines' CST are checked (a line already stored is not)
+  } cCasos[] = {{1, "primeira importação", "O valor do desconto não pode ser maior que o valor total do produto!", true},
+                {1, "o mesmo arquivo de novo", "lançamento já existente na base!", false},
+                {2, "outra empresa", "O valor do desconto não pode ser maior que o valor total do produto!", true}};
+  // The CST findings of a run, as the review with a screen words them: the sale's line with the
+  // incoming PIS and COFINS CST 50.
+  auto wAchadosCST = [&](const std::vector<std::string>& prAchados, int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    const std::string wVenda =
+        Linhas("select BDCHAVE from OKA_EMP_TMOVSAI where BDCODEMP = " + e + " and BDNUMDOCINI = '502'").at(0);
+    const std::string wCompra =
+        Linhas("select BDCHAVE from OKA_EMP_TMOVENT where BDCODEMP = " + e + " and BDNUMDOCINI = '31877'").at(0);
+    std::vector<std::string> w;
+    for (const auto& a : prAchados)
+      if (a.find(": CST ") != std::string::npos) {
+        const bool wSaida = a.rfind("Lançamento de produto: chave da NF " + wVenda + ", ordem da NF ", 0) == 0;
+        const bool wEntrada = a.rfind("Lançamento de produto: chave da NF " + wCompra + ", ordem da NF ", 0) == 0;
+        w.push_back(std::string(wSaida ? "venda" : wEntrada ? "compra" : "?") + a.substr(a.find(": CST ")));
+      }
+    return w;
+  };
   for (const auto& x : cCasos) {
     const std::vector<std::string> wInteiro = ImportaNoProcesso(wMemoria, x.Empresa, a, 0);
     const std::vector<std::string> wPacotes = ImportaNoProcesso(FBanco, x.Empresa, a, 2);
     EXPECT_EQ(Juntas(wPacotes), Juntas(wInteiro)) << x.Onde;
     EXPECT_NE(Juntas(wPacotes).find(x.Achado), std::string::npos) << x.Onde << "\n" << Juntas(wPacotes);
     EXPECT_NE(Juntas(wPacotes).find("Linha 7 do arquivo de produtos: produto \"PX\""), std::string::npos) << x.Onde;
+    EXPECT_EQ(wAchadosCST(wPacotes, x.Empresa),
+              x.CST ? (std::vector<std::string>{"venda: CST PIS inválido para saída!",
+                                                "venda: CST Cofins inválido para saída!"})
+                    : std::vector<std::string>{})
+        << x.Onde << "\n" << Juntas(wPacotes);
     const auto wRetratoInteiro = wRetrato(wMemoria), wRetratoPacotes = wRetrato(FBanco);
     EXPECT_EQ(teste::DiferencasRetrato(wRetratoInteiro, wRetratoPacotes), "") << x.Onde;
     for (const char* t : {"OKA_EMP_TMOVPROENT", "OKA_EMP_TMOVPROSAI"})

@@ -485,8 +485,34 @@ Currency TMovParPgtoMGR::GetRetencaoBaixa(Currency prValor, Currency prPercentua
 }
 
 void TMovParPgtoMGR::AddParcelaImportada(int prCODEMP, int prChave, int prOrdemPar) {
-  const std::string w = std::to_string(prCODEMP) + "|" + std::to_string(prChave) + "|" + std::to_string(prOrdemPar);
-  if (FParcelasImportadas.insert(w).second) FListaParcelasImportadas.push_back(w);
+  const std::array<int, 3> w{prCODEMP, prChave, prOrdemPar};
+  // A second review of the same rows remembers nothing new.
+  if ((!FParcelasImportadas.empty() && FParcelasImportadas.back() == w) ||
+      std::binary_search(FParcelasImportadasOrdenadas.begin(), FParcelasImportadasOrdenadas.end(), w))
+    return;
+  FParcelasImportadas.push_back(w);
+}
+
+bool TMovParPgtoMGR::ParcelaImportada(int prCODEMP, int prChave, int prOrdemPar) {
+  if (FParcelasOrdenadasAte != FParcelasImportadas.size()) {
+    FParcelasImportadasOrdenadas = FParcelasImportadas;
+    std::sort(FParcelasImportadasOrdenadas.begin(), FParcelasImportadasOrdenadas.end());
+    FParcelasImportadasOrdenadas.erase(
+        std::unique(FParcelasImportadasOrdenadas.begin(), FParcelasImportadasOrdenadas.end()),
+        FParcelasImportadasOrdenadas.end());
+    FParcelasOrdenadasAte = FParcelasImportadas.size();
+  }
+  return std::binary_search(FParcelasImportadasOrdenadas.begin(), FParcelasImportadasOrdenadas.end(),
+                            std::array<int, 3>{prCODEMP, prChave, prOrdemPar});
+}
+
+std::vector<std::string> TMovParPgtoMGR::GetListaParcelasImportadas() const {
+  std::vector<std::string> wLista;
+  std::set<std::array<int, 3>> wVistas;
+  for (const auto& p : FParcelasImportadas)
+    if (wVistas.insert(p).second)
+      wLista.push_back(std::to_string(p[0]) + "|" + std::to_string(p[1]) + "|" + std::to_string(p[2]));
+  return wLista;
 }
 
 TInconsistencias_KVT* TMovParPgtoMGR::GetInconsistencias() {

@@ -304,10 +304,10 @@ public:
   static Currency GetPercentualRetencaoBaixa(Currency prValorNota, Currency prVlrContab, bool prDemaisDocumentos);
   // A withholding of the base: round2(value x share / 100); 0 for a value not above 0.
   static Currency GetRetencaoBaixa(Currency prValor, Currency prPercentual);
-  // Remembers an installment settled by an import ("company|key|order", each once), for the
-  // installments' inconsistency check.
+  // Remembers an installment settled by an import, for the installments' inconsistency check.
   void AddParcelaImportada(int prCODEMP, int prChave, int prOrdemPar);
-  const std::vector<std::string>& GetListaParcelasImportadas() const { return FListaParcelasImportadas; }
+  // The installments remembered, "company|key|order", each once, in the order they came.
+  std::vector<std::string> GetListaParcelasImportadas() const;
   // Whether the row being written is the last of the run; the grouped posting's transaction.
   void SetUltimaParcela(bool prValor) { FUltimaParcela = prValor; }
   bool GetUltimaParcela() const { return FUltimaParcela; }
@@ -579,6 +579,13 @@ public:
   // (aliases) an upper-case letter A-Z; an empty alias or another kind passes.
   bool GetValidaContaPesquisa(int prTipoConta);
   bool GetIsParcelaImportada();
+  // Whether AddParcelaImportada remembered that installment.
+  bool ParcelaImportada(int prCODEMP, int prChave, int prOrdemPar);
+  // The balance check of a payment reads its installment as stored. A run that stores its new
+  // installments before checking their payments (in packets) sets this: an installment imported by
+  // the run is then read as not stored yet, as when the installments and payments are checked
+  // together.
+  void SetImportadasForaDoSaldo(bool prValor) { FImportadasForaDoSaldo = prValor; }
   void SetTipoConta(int prValor) { FTipoConta = prValor; }
   int GetTipoConta() const { return FTipoConta; }
   void SetSubstituiDuplicata(bool prValor) { FSubstituiDuplicata = prValor; }
@@ -769,9 +776,13 @@ protected:
   std::string FSQLCadCC;
   std::vector<std::pair<std::string, bool>> FDaoCadCC;
 
-  // In the order they came, and the same for the look-up (an import checks thousands).
-  std::vector<std::string> FListaParcelasImportadas;
-  std::set<std::string> FParcelasImportadas;
+  // Company, key and order of the installments remembered, in the order they came (an import
+  // remembers every sound installment of its file: twelve bytes each), and the same sorted for the
+  // look-up, sorted again when installments came after the last look-up.
+  std::vector<std::array<int, 3>> FParcelasImportadas;
+  std::vector<std::array<int, 3>> FParcelasImportadasOrdenadas;
+  size_t FParcelasOrdenadasAte = 0;
+  bool FImportadasForaDoSaldo = false;
   bool FUltimaParcela = false;
   std::string FTransacao;
   TInconsistencias_KVT* FInconsistencias = nullptr;

@@ -82,10 +82,8 @@ bool TMovParPgtoMGR::GetValidaContaPesquisa(int prTipoConta) {
 
 bool TMovParPgtoMGR::GetIsParcelaImportada() {
   using namespace movparpgto_validacao;
-  const std::string w = std::to_string(InteiroValidacao(*this, "BDCODEMP")) + "|" +
-                        std::to_string(InteiroValidacao(*this, "BDCHAVE")) + "|" +
-                        std::to_string(InteiroValidacao(*this, "BDORDEMPAR"));
-  return FParcelasImportadas.count(w) > 0;
+  return ParcelaImportada(InteiroValidacao(*this, "BDCODEMP"), InteiroValidacao(*this, "BDCHAVE"),
+                          InteiroValidacao(*this, "BDORDEMPAR"));
 }
 
 void TMovParPgtoMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
@@ -183,7 +181,7 @@ void TMovParPgtoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* prLista)
       aviso(wPrefixo + ": valor da parcela não informada.");
     } else if (wValor < Currency()) {
       aviso(wPrefixo + ": valor do pagamento negativo (" + wValor.ToFixed(2) + ").");
-    } else if (wPagamento && wChave > 0) {
+    } else if (wPagamento && wChave > 0 && !(FImportadasForaDoSaldo && GetIsParcelaImportada())) {
       // A payment never exceeds what is left of its stored installment, after the other payments
       // stored and those of the rows checked before in this run.
       Currency wValorParcela, wPago;

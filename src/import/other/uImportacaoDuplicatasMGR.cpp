@@ -145,7 +145,7 @@ using namespace uImportacaoDuplicatasMGR_;
 TImportacaoDuplicatasMGR::TImportacaoDuplicatasMGR(TComponent* prOwner)
     : TImportacao_EmpresaDataIniFim_Torvane_MGR(prOwner) {}
 
-TImportacaoDuplicatasMGR::~TImportacaoDuplicatasMGR() = default;
+TImportacaoDuplicatasMGR::~TImportacaoDuplicatasMGR() { FechaGuardadas(); }
 
 TImportacaoDuplicatasMGR* TImportacaoDuplicatasMGR::CreateMgr(TComponent* prOwner) {
   auto* w = new TImportacaoDuplicatasMGR(prOwner);
@@ -240,6 +240,8 @@ std::vector<TDAOFactory*> TImportacaoDuplicatasMGR::PreencheListaDao() {
 
 bool TImportacaoDuplicatasMGR::ExisteRegistroParaImportar() {
   PreencheListaDao();
+  for (long long n : FQtdGuardadas)
+    if (n > 0) return true;
   for (TDAOFactory* d : FListaDAO)
     if (d && !d->IsEmpty()) return true;
   return false;
@@ -257,6 +259,7 @@ void TImportacaoDuplicatasMGR::Execute() {
   FCancelado = FInterrompido = false;
   FLinhasLidas = 0;
   FDadosEmpresa.clear();
+  FechaGuardadas();
   if (FCriaNodos || !FDAOMovPar[0]) CriaDAONodos();
   const bool wPulvo = FTipoImportacaoAutomatica == tiaPulvo;
   if (!wPulvo) FQtdArq = static_cast<int>(FListaArquivosTXT.size());
@@ -298,6 +301,7 @@ void TImportacaoDuplicatasMGR::Execute() {
   } catch (const std::exception& e) {
     // A line that does not convert stops the run: nothing of it stays staged.
     FInterrompido = true;
+    FechaGuardadas();
     for (TMovParMGR* p : FDAOMovPar)
       if (p) p->EmptyDataSetDao();
     for (TMovParPgtoMGR* p : FDAOMovParPgto)
@@ -780,44 +784,39 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
   };
 
   if (prProvisao) {
-    TMovParMGR& P = *FDAOMovPar[prTipo - 1];
-    const bool wValores = prTipo != 2 || n >= 31;
-    // Everything the row takes is read before it is appended: a column that does not convert leaves
+    TParcelaLida r;
+    r.Valores = prTipo != 2 || n >= 31;
+    // Everything the row takes is read before it is staged: a column that does not convert leaves
     // nothing behind.
-    const TDateTime wVenc = wValores ? DataColuna(17) : TDateTime();
-    const Currency wValor = wValores ? Valor(16) : Currency();
-    Currency wBruto = wValor;
-    if (wValores)
-      for (int c = 23; c <= 30; ++c) wBruto = wBruto + Valor(c);
-    const Variant wNrDoc = wSer ? Variant(FNumDocFim) : wNumero(FNumDocIni, 5);
-    P.Append();
-    if (wPulvo) PoeInteiroDup(P, "BDIDPULVO", FIdPulvo);
-    P.SetCODEMP(FCodEmp);
-    P.SetCHAVE(wChave);
-    if (wChave != 0) FListaNF[wChaveDoc] = wChave;
-    P.SetORDEMPAR(wOrdem);
-    P.SetPARCELAPAR(wOrdem);
-    if (wValores) {
-      if (wVenc.Value > 0) P.SetDATAVENCTOPAR(wVenc);
-      P.SetDUPLICATAPAR(Limpa(20));
-      P.SetPROMISSPAR(Limpa(21));
-      P.SetRECIBOPAR(Limpa(22));
-      P.SetVALORPAR(wValor);
-      P.SetVALORBRUTO(wBruto);
-      wRetidos(P);
+    if (r.Valores) {
+      r.Vencimento = DataColuna(17);
+      r.Valor = Valor(16);
+      r.Bruto = r.Valor;
+      for (int c = 23; c <= 30; ++c) r.Bruto = r.Bruto + Valor(c);
+      for (int i = 0; i < 6; ++i) r.Retidos[i] = Valor(23 + i);
+      r.Duplicata = Limpa(20);
+      r.Promissoria = Limpa(21);
+      r.Recibo = Limpa(22);
     }
-    PoeTextoDup(P, "BDLANCEXISTE", FAchouLancamento ? "TRUE" : "FALSE");
-    if (!wF100 && FLanc.CodNat > 0) PoeInteiroDup(P, "BDCODNAT", FLanc.CodNat);
-    if (wCodTer > 0) PoeInteiroDup(P, "BDCODTER", wCodTer);
-    PoeCampoDup(P, "BDNRDOC", wNrDoc);
+    r.NrDoc = wSer ? Variant(FNumDocFim) : wNumero(FNumDocIni, 5);
+    r.IdPulvo = wPulvo ? FIdPulvo : 0;
+    r.Chave = wChave;
+    if (wChave != 0) FListaNF[wChaveDoc] = wChave;
+    r.Ordem = wOrdem;
+    r.LancExiste = FAchouLancamento;
+    r.CodNat = !wF100 && FLanc.CodNat > 0 ? FLanc.CodNat : 0;
+    r.CodTer = wCodTer > 0 ? wCodTer : 0;
     if (FLanc.Data.Value > 0) {
       int a = 0, m = 0, d = 0;
       DecodeDate(FLanc.Data, a, m, d);
       char b[16];
       std::snprintf(b, sizeof b, "%02d/%02d/%04d", d, m, a);
-      PoeTextoDup(P, "BDDATALANC", b);
+      r.DataLanc = b;
     }
-    P.Post();
+    if (RevisaoEmPacotes())
+      GuardaParcela(prTipo, r);
+    else
+      PoeParcela(*FDAOMovPar[prTipo - 1], r);
     return;
   }
 
@@ -929,6 +928,186 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
   }
 }
 
+// ---- installments set aside for the review in packets -----------------------------------------------
+
+void TImportacaoDuplicatasMGR::PoeParcela(TMovParMGR& P, const TParcelaLida& r) {
+  P.Append();
+  if (FTipoImportacaoAutomatica == tiaPulvo) PoeInteiroDup(P, "BDIDPULVO", r.IdPulvo);
+  P.SetCODEMP(FCodEmp);
+  P.SetCHAVE(r.Chave);
+  P.SetORDEMPAR(r.Ordem);
+  P.SetPARCELAPAR(r.Ordem);
+  if (r.Valores) {
+    if (r.Vencimento.Value > 0) P.SetDATAVENCTOPAR(r.Vencimento);
+    P.SetDUPLICATAPAR(r.Duplicata);
+    P.SetPROMISSPAR(r.Promissoria);
+    P.SetRECIBOPAR(r.Recibo);
+    P.SetVALORPAR(r.Valor);
+    P.SetVALORBRUTO(r.Bruto);
+    static const char* const cCampos[] = {"BDVALORRETPIS",  "BDVALORRETCOFINS", "BDVALORRETCSLL",
+                                          "BDVALORRETIRRF", "BDVALORRETISSQN",  "BDVALORRETINSS"};
+    for (int i = 0; i < 6; ++i) PoeMoedaDup(P, cCampos[i], r.Retidos[i]);
+  }
+  PoeTextoDup(P, "BDLANCEXISTE", r.LancExiste ? "TRUE" : "FALSE");
+  if (r.CodNat > 0) PoeInteiroDup(P, "BDCODNAT", r.CodNat);
+  if (r.CodTer > 0) PoeInteiroDup(P, "BDCODTER", r.CodTer);
+  PoeCampoDup(P, "BDNRDOC", r.NrDoc);
+  if (!r.DataLanc.empty()) PoeTextoDup(P, "BDDATALANC", r.DataLanc);
+  P.Post();
+}
+
+namespace uImportacaoDuplicatasMGR_ {
+
+// The work file's records: numbers as they are in memory, texts after their length.
+template <class T>
+void GravaBruto(std::string& prBuffer, const T& prValor) {
+  prBuffer.append(reinterpret_cast<const char*>(&prValor), sizeof(T));
+}
+void GravaTexto(std::string& prBuffer, const std::string& prTexto) {
+  GravaBruto(prBuffer, static_cast<uint32_t>(prTexto.size()));
+  prBuffer += prTexto;
+}
+template <class T>
+bool LeBruto(std::FILE* f, T& prValor) {
+  return std::fread(&prValor, sizeof(T), 1, f) == 1;
+}
+bool LeTexto(std::FILE* f, std::string& prTexto) {
+  uint32_t n = 0;
+  if (!LeBruto(f, n)) return false;
+  prTexto.resize(n);
+  return n == 0 || std::fread(prTexto.data(), 1, n, f) == n;
+}
+
+}  // namespace uImportacaoDuplicatasMGR_
+
+bool TImportacaoDuplicatasMGR::RevisaoEmPacotes() const {
+  // A plan that replaces stored installments keeps one review: the payments' check reads the
+  // installments stored before the run, which the packets would already have replaced.
+  return FTamanhoPacote > 0 && FTipoImportacaoAutomatica != tiaPulvo && !FSubstituiDuplicata;
+}
+
+void TImportacaoDuplicatasMGR::FechaGuardadas() {
+  for (int k = 0; k < 4; ++k) {
+    if (FGuardadas[k]) std::fclose(FGuardadas[k]);
+    FGuardadas[k] = nullptr;
+    FQtdGuardadas[k] = 0;
+  }
+}
+
+void TImportacaoDuplicatasMGR::GuardaParcela(int prTipo, const TParcelaLida& r) {
+  std::FILE*& f = FGuardadas[prTipo - 1];
+  // Already unlinked: nothing is left behind, even by a killed run.
+  if (!f && !(f = std::tmpfile())) LinhaInvalida("o arquivo de trabalho da importação não pôde ser criado");
+  std::string b;
+  for (int v : {r.IdPulvo, r.Chave, r.Ordem, r.CodNat, r.CodTer}) GravaBruto(b, v);
+  GravaBruto(b, static_cast<uint8_t>((r.Valores ? 1 : 0) | (r.LancExiste ? 2 : 0)));
+  GravaBruto(b, r.Vencimento.Value);
+  GravaBruto(b, r.Valor.Raw());
+  GravaBruto(b, r.Bruto.Raw());
+  for (const Currency& c : r.Retidos) GravaBruto(b, c.Raw());
+  for (const std::string* t : {&r.Duplicata, &r.Promissoria, &r.Recibo, &r.DataLanc}) GravaTexto(b, *t);
+  if (r.NrDoc.IsNull()) {
+    GravaBruto(b, uint8_t(0));
+  } else if (r.NrDoc.VarType() == Variant(std::string()).VarType()) {
+    GravaBruto(b, uint8_t(2));
+    GravaTexto(b, r.NrDoc.AsString());
+  } else {
+    GravaBruto(b, uint8_t(1));
+    GravaBruto(b, static_cast<int64_t>(r.NrDoc.AsInt64()));
+  }
+  if (std::fwrite(b.data(), 1, b.size(), f) != b.size())
+    LinhaInvalida("o arquivo de trabalho da importação não pôde ser gravado");
+  ++FQtdGuardadas[prTipo - 1];
+}
+
+bool TImportacaoDuplicatasMGR::LeParcelaGuardada(std::FILE* f, TParcelaLida& r) {
+  r = TParcelaLida();
+  for (int* v : {&r.IdPulvo, &r.Chave, &r.Ordem, &r.CodNat, &r.CodTer})
+    if (!LeBruto(f, *v)) return false;
+  uint8_t wMarcas = 0;
+  int64_t wBruto = 0;
+  if (!LeBruto(f, wMarcas) || !LeBruto(f, r.Vencimento.Value)) return false;
+  r.Valores = (wMarcas & 1) != 0;
+  r.LancExiste = (wMarcas & 2) != 0;
+  for (Currency* c : {&r.Valor, &r.Bruto, &r.Retidos[0], &r.Retidos[1], &r.Retidos[2], &r.Retidos[3], &r.Retidos[4],
+                      &r.Retidos[5]}) {
+    if (!LeBruto(f, wBruto)) return false;
+    *c = Currency::FromRaw(wBruto);
+  }
+  for (std::string* t : {&r.Duplicata, &r.Promissoria, &r.Recibo, &r.DataLanc})
+    if (!LeTexto(f, *t)) return false;
+  uint8_t wTipo = 0;
+  if (!LeBruto(f, wTipo)) return false;
+  if (wTipo == 2) {
+    std::string t;
+    if (!LeTexto(f, t)) return false;
+    r.NrDoc = Variant(t);
+  } else if (wTipo == 1) {
+    int64_t v = 0;
+    if (!LeBruto(f, v)) return false;
+    r.NrDoc = Variant(static_cast<int>(v));
+  }
+  return true;
+}
+
+bool TImportacaoDuplicatasMGR::ConfirmaKVT(TUtilImportacao_Padrao_Treeview* prRevisao) {
+  return RevisaoEmPacotes() ? ConfirmaEmPacotes(prRevisao) : prRevisao->ExecutaImportacao();
+}
+
+bool TImportacaoDuplicatasMGR::ConfirmaEmPacotes(TUtilImportacao_Padrao_Treeview* prRevisao) {
+  auto* wYK = dynamic_cast<TUtilImportacao_Padrao_YK_Treeview*>(prRevisao);
+  const std::vector<TDAOFactory*> wLista = PreencheListaDao();
+  // With a screen the review shows every row at once: all of them staged again.
+  const long long wPacote = prRevisao->GetSemTela() ? FTamanhoPacote : -1;
+  // Every packet in one transaction: a failure or a Ctrl-C in any of them keeps nothing.
+  TEscopoTransacao wTransacao(TConexaoBanco::Atual());
+  bool wConfirmado = true, wPrimeiro = true;
+  auto wRevisa = [&](const std::vector<TDAOFactory*>& prLista) {
+    // Each review records for the unattended confirmation only what it found itself (the first
+    // also what the reading found).
+    if (wYK) wYK->SetInicioConfirmacao(wPrimeiro ? 0 : static_cast<size_t>(GetInconsistencias()->Count()));
+    wPrimeiro = false;
+    prRevisao->SetListaDAO(prLista);
+    wConfirmado = prRevisao->ExecutaImportacao() && wConfirmado;
+  };
+  TParcelaLida r;
+  for (int k = 0; k < 4; ++k) {
+    std::FILE* f = FGuardadas[k];
+    if (!f) continue;
+    if (std::fflush(f) != 0 || fseeko(f, 0, SEEK_SET) != 0)
+      throw Exception("O arquivo de trabalho da importação de duplicatas não pôde ser lido: nada foi importado.");
+    TMovParMGR& P = *FDAOMovPar[k];
+    for (long long wLidas = 0; wLidas < FQtdGuardadas[k];) {
+      for (long long i = 0; (wPacote < 0 || i < wPacote) && wLidas < FQtdGuardadas[k]; ++i, ++wLidas) {
+        if (!LeParcelaGuardada(f, r))
+          throw Exception("O arquivo de trabalho da importação de duplicatas não pôde ser lido: nada foi importado.");
+        PoeParcela(P, r);
+      }
+      if (wPacote < 0) break;
+      wRevisa({&P});
+      P.EmptyDataSetDao();
+    }
+  }
+  // Then the payments, once every installment they may settle was checked.
+  std::vector<TDAOFactory*> wPagamentos;
+  bool wPagamento = false;
+  for (TMovParPgtoMGR* g : FDAOMovParPgto) {
+    wPagamentos.push_back(g);
+    wPagamento = wPagamento || !g->IsEmpty();
+  }
+  if (wPacote < 0) {
+    wRevisa(wLista);
+  } else if (wPagamento || wPrimeiro) {
+    for (TMovParPgtoMGR* g : FDAOMovParPgto) g->SetImportadasForaDoSaldo(true);
+    wRevisa(wPagamentos);
+    for (TMovParPgtoMGR* g : FDAOMovParPgto) g->SetImportadasForaDoSaldo(false);
+  }
+  if (wYK) wYK->SetInicioConfirmacao(0);
+  prRevisao->SetListaDAO(wLista);
+  wTransacao.Commit();
+  return wConfirmado;
+}
+
 // ---- review --------------------------------------------------------------------------------------
 
 void TImportacaoDuplicatasMGR::ChamaProcessoTreeView() {
@@ -947,7 +1126,7 @@ void TImportacaoDuplicatasMGR::ChamaProcessoTreeView() {
     u->SetInconsistencias(GetInconsistencias());
     u->SetCodEmp(FCodEmp);
     u->SetSemTela(true);
-    u->ExecutaImportacao();
+    ConfirmaKVT(u);
     return;
   }
   AbreTelaRevisao();

@@ -11,6 +11,8 @@
 // details, so the review writes each one itself); the screen's selectors are handed, never owned.
 
 #include <array>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <memory>
@@ -47,6 +49,7 @@ public:
   void ExecutaImportacaoKVT() override;
   std::vector<TDAOFactory*> GetListaDAOImportacao() override { return PreencheListaDao(); }
   bool GetCanceladoKVT() const override { return FCancelado || FInterrompido; }
+  bool ConfirmaKVT(TUtilImportacao_Padrao_Treeview* prRevisao) override;
 
   // The eight managers: installments incoming, outgoing, services, other documents; then payments
   // in the same order.
@@ -73,6 +76,14 @@ public:
   void SetQtdNotas(int prQtd) { FQtdArq = prQtd; }
   void SetProgressBar(TfrStatusProcesso* prStatus) { FStatus = prStatus; }
   void SetInconsistenciaKVT(TInconsistencias_KVT* prLista);
+  // A run without a screen (the capture service apart) with a packet size above 0 keeps no
+  // installment staged while it reads: each installment read is set aside in a work file of its
+  // kind, and the review confirms them in packets of that size, kind by kind in reading order, then
+  // the payments, all in one transaction. The findings, their order and every stored column are
+  // those of one review of the whole file. 0 (the default, and always with a screen): every row
+  // staged before one review.
+  void SetTamanhoPacote(int prLinhas) { FTamanhoPacote = prLinhas; }
+  int GetTamanhoPacote() const { return FTamanhoPacote; }
   TInconsistencias_KVT* GetInconsistenciasKVT() const { return GetInconsistencias(); }
 
   // ---- what the run did ----
@@ -110,6 +121,23 @@ private:
   std::string ModeloDoRegistro(const std::string& prTexto);
   Variant DadoEmpresa(const char* prColuna);
   void MemoriaLimpa();
+
+  // An installment as the reading found it, staged as it stands (one review of the whole file) or
+  // set aside in its kind's work file and staged again, packet by packet.
+  struct TParcelaLida {
+    int IdPulvo = 0, Chave = 0, Ordem = 0, CodNat = 0, CodTer = 0;
+    bool Valores = false, LancExiste = false;
+    TDateTime Vencimento;
+    Currency Valor, Bruto, Retidos[6];
+    std::string Duplicata, Promissoria, Recibo, DataLanc;
+    Variant NrDoc;
+  };
+  void PoeParcela(TMovParMGR& prP, const TParcelaLida& prParcela);
+  void GuardaParcela(int prTipo, const TParcelaLida& prParcela);
+  bool LeParcelaGuardada(std::FILE* prArquivo, TParcelaLida& prParcela);
+  bool RevisaoEmPacotes() const;
+  bool ConfirmaEmPacotes(TUtilImportacao_Padrao_Treeview* prRevisao);
+  void FechaGuardadas();
 
   // ---- the current line ----
   std::string Coluna(int prColuna) const;
@@ -171,6 +199,10 @@ private:
   std::string FArquivoAtual;
   int FNumeroLinha = 0;
   std::vector<std::string> FLimpas;  // the current line's columns, as Limpa answers them
+  int FTamanhoPacote = 0;
+  // The work files of the installments set aside, per kind, and how many each holds.
+  std::FILE* FGuardadas[4] = {nullptr, nullptr, nullptr, nullptr};
+  long long FQtdGuardadas[4] = {0, 0, 0, 0};
 };
 
 }  // namespace escrita

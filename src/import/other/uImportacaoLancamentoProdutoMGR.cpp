@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/uClasses_YK.h"
+#include "core/uOKA_BASE_TTABCSTDBMGR.h"
 #include "core/uOKA_BASE_TTABMODELOLANDBMGR.h"
 #include "entries/items/uOKA_EMP_TMOVPROPADRAO.h"
 #include "import/framework/uUtilImportacao_Padrao_YK_Treeview.h"
@@ -153,6 +154,19 @@ void TImportacaoLancamentoProdutoMGR::CriaDAONodos() {
     d->CommandText(wBase.substr(0, p) + ", cast(null as integer) as BDALTERCHAVE, cast(null as integer) as BDINCONSISTENTE" + wBase.substr(p) +
                    (d == FProdutosSaida ? " where bdCODEMP is null" : ""));
   }
+  // The CST registries of each side, for the review's CST check: a screen's consultation list
+  // would open them, a run without one has none, and the check would never fire.
+  auto wRegistro = [&](TOKA_BASE_TTABCSTPADRAOMGR* prRegistro, TDAOFactory* prLado, int prTipo) {
+    prRegistro->CarregaCodigos(prTipo);
+    prRegistro->FreeNotification(prLado);
+    return prRegistro;
+  };
+  FProdutosEntrada->SetDAOCSTPIS(wRegistro(TOKA_BASE_TTABCSTPISMGR::CreateMgr(FDono, false), FProdutosEntrada, cTipoCodigoCSTPISEntrada));
+  FProdutosEntrada->SetDAOCSTCOF(wRegistro(TOKA_BASE_TTABCSTCOFMGR::CreateMgr(FDono, false), FProdutosEntrada, cTipoCodigoCSTCOFEntrada));
+  FProdutosEntrada->SetDAOCSTIPI(wRegistro(TOKA_BASE_TTABCSTIPIMGR::CreateMgr(FDono, false), FProdutosEntrada, cTipoCodigoCSTIPIEntrada));
+  FProdutosSaida->SetDAOCSTPIS(wRegistro(TOKA_BASE_TTABCSTPISMGR::CreateMgr(FDono, false), FProdutosSaida, cTipoCodigoCSTPISSaida));
+  FProdutosSaida->SetDAOCSTCOF(wRegistro(TOKA_BASE_TTABCSTCOFMGR::CreateMgr(FDono, false), FProdutosSaida, cTipoCodigoCSTCOFSaida));
+  FProdutosSaida->SetDAOCSTIPI(wRegistro(TOKA_BASE_TTABCSTIPIMGR::CreateMgr(FDono, false), FProdutosSaida, cTipoCodigoCSTIPISaida));
   FImportacaoMovProEnt = new TImportacaoMovProEnt(FDono);
   FImportacaoMovProEnt->SetDAOMovProd(FProdutosEntrada);
   FImportacaoMovProEnt->SetisConvenioICMS11503(true);

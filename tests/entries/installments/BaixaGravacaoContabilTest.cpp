@@ -170,3 +170,22 @@ TEST(BaixaGravacaoContabil, ImportedInstallmentsAreRememberedOnce) {
   w->AddParcelaImportada(1, 70, 2);
   EXPECT_EQ(w->GetListaParcelasImportadas(), (std::vector<std::string>{"1|70|2", "1|70|12"}));
 }
+
+// The look-up follows what came after an earlier look-up, and a second review of the same
+// installments adds nothing to the list.
+TEST(BaixaGravacaoContabil, ImportedInstallmentsAreFoundAsTheyCome) {
+  teste::TBancoTeste wBanco;
+  TComponent wDono(nullptr);
+  auto* w = TMovParPgtoEntMGR::CreateMgr(&wDono, true, true);
+  w->AddParcelaImportada(1, 70, 12);
+  w->AddParcelaImportada(1, 70, 2);
+  EXPECT_TRUE(w->ParcelaImportada(1, 70, 2));
+  EXPECT_FALSE(w->ParcelaImportada(1, 70, 3));
+  EXPECT_FALSE(w->ParcelaImportada(2, 70, 2));
+  w->AddParcelaImportada(1, 70, 3);
+  w->AddParcelaImportada(1, 70, 12);
+  EXPECT_TRUE(w->ParcelaImportada(1, 70, 3));
+  EXPECT_TRUE(w->ParcelaImportada(1, 70, 12));
+  EXPECT_FALSE(w->ParcelaImportada(1, 71, 3));
+  EXPECT_EQ(w->GetListaParcelasImportadas(), (std::vector<std::string>{"1|70|12", "1|70|2", "1|70|3"}));
+}

@@ -62,7 +62,9 @@ bool TImportacaoPadraoKVT::IniciaProcesso() {
   u->SetSemTela(!FChamarTreeview);
   if (FCodEmp > 0 && u->GetCodEmp() == 0) u->SetCodEmp(FCodEmp);
   FRevisaoExecutada = u;
-  return u->ExecutaImportacao();
+  return wImportador->ConfirmaKVT(u);
 }
+
+bool IImportacaoKVT::ConfirmaKVT(TUtilImportacao_Padrao_Treeview* prRevisao) { return prRevisao->ExecutaImportacao(); }
 
 }  // namespace escrita

@@ -41,6 +41,9 @@ public:
   virtual std::vector<TDAOFactory*> GetListaDAOImportacao() = 0;
   // The run was cancelled before its end: nothing of it is confirmed.
   virtual bool GetCanceladoKVT() const { return false; }
+  // The confirmation of what the run staged by the facade's review utility (by default, one review
+  // of every staged row).
+  virtual bool ConfirmaKVT(TUtilImportacao_Padrao_Treeview* prRevisao);
 };
 
 class TImportacaoPadraoKVT : public TComponent {
