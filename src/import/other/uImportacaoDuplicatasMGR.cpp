@@ -768,7 +768,12 @@ void TImportacaoDuplicatasMGR::SetDuplicatas(int prTipo, bool prProvisao) {
     GetInconsistencias()->Add_Atencao(MontaMensagemNaoVinculada(prTipo), true, &wPK);
     if (wPulvo) return;
   }
-  const std::string wChaveDoc = Coluna(1) + "|" + FNumDocIni + "|" + FNumDocFim + "|" + FSerie + "|" + FEspecie + "|" + FModelo;
+  // The document an installment was staged for, as a payment of it without an entry of its own
+  // names it: the kind and the participant besides the number, series, species and model (another
+  // supplier's note, or an exit, of the same number is another document).
+  const std::string wChaveDoc = std::to_string(prTipo) + "|" +
+                                TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(FCNPJ) + "|" + Coluna(1) +
+                                "|" + FNumDocIni + "|" + FNumDocFim + "|" + FSerie + "|" + FEspecie + "|" + FModelo;
   const int wOrdem = InteiroColuna(1);
   auto wRetidos = [&](TDAOFactory& d) {
     static const char* const cCampos[] = {"BDVALORRETPIS",  "BDVALORRETCOFINS", "BDVALORRETCSLL",

@@ -155,7 +155,8 @@ private:
   std::vector<int> FIdsPulvo;
   TMovParMGR* FDAOMovPar[4] = {nullptr, nullptr, nullptr, nullptr};
   TMovParPgtoMGR* FDAOMovParPgto[4] = {nullptr, nullptr, nullptr, nullptr};
-  // Document key text -> entry key of every installment staged with a found entry.
+  // Document (kind, participant, order, numbers, series, species, model) -> entry key of every
+  // installment staged with a found entry.
   std::map<std::string, int> FListaNF;
   // Payment codes the run's rows hold (kind, key, installment, code).
   std::set<std::array<int, 4>> FCodigosUsados;

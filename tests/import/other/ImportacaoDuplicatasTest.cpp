@@ -150,6 +150,31 @@ TEST_F(ImportacaoDuplicatas, PaymentsTakeTheirInstallmentsKeyAndDistinctCodes) {
   }
 }
 
+// A payment without an entry of its own takes a staged installment's key only when it is about the
+// same document: the same kind and the same participant besides the number, series, species and
+// model. A payment of another supplier's note with the same number, or of an exit with the number
+// of an entry, is not linked to that entry's installment.
+TEST_F(ImportacaoDuplicatas, APaymentTakesTheKeyOfItsOwnDocumentsInstallmentOnly) {
+  Compras(1, {"501"});
+  const std::vector<std::string> wArquivo{
+      LinhaDup("1", "Provisão Entrada", "501"),
+      // Another supplier's note 501 (same series, species and model), not stored.
+      LinhaDup("1", "PE", "501", {{3, "11.222.333/0001-81"}, {16, "120.00"}, {18, "20240311"}, {31, "P"}}),
+      // An exit 501 of the same participant, not stored.
+      LinhaDup("1", "PS", "501", {{16, "130.00"}, {18, "20240312"}, {31, "P"}}),
+      // The same document on another date: its installment's key, as before.
+      LinhaDup("1", "PE", "501", {{7, "20240307"}, {16, "140.00"}, {18, "20240313"}, {31, "P"}})};
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    Duplicatas(1, wArquivo);
+    EXPECT_EQ(Pagamentos(), (std::vector<std::string>{"1|501|1|140,00|13/03/2024|1"})) << Todas();
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVSAIPARPGTO"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Linhas("select count(*) from OKA_EMP_TMOVENTPARPGTO where BDCHAVE not in (select BDCHAVE from "
+                     "OKA_EMP_TMOVENT where BDCODEMP = 1)"),
+              std::vector<std::string>{"0"});
+    Confere();
+  }
+}
+
 // An other document (F100) stored by the standard layout, an acquisition on credit (file indicator
 // 0, stored as operation type 1): its payment carries the file's indicator again (0) and is settled
 // as a payable; imported again, nothing doubles.
