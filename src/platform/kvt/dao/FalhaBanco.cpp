@@ -159,4 +159,11 @@ void RelancaFalhaAbertura(const FbException& prErro, const std::string& prBanco,
   throw EFalhaBanco(wFalha, MensagemFalhaBanco(wFalha, prBanco, wTexto, prCriando));
 }
 
+void RelancaSeFalhaGravacao(const FbException& prErro, const std::string& prMensagem) {
+  const falhabanco::TResumo w = falhabanco::Resume(prErro.getStatus());
+  if (!w.Tem(isc_io_write_err)) return;
+  const bool wSemEspaco = w.Errno == ENOSPC || w.Errno == EDQUOT || w.Errno == EFBIG;
+  throw EFalhaBanco(wSemEspaco ? fbDiscoCheio : fbOutra, prMensagem);
+}
+
 }  // namespace escrita
