@@ -5,6 +5,7 @@
 
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -81,6 +82,9 @@ int TExternalFile::RemoveExecucoesInterrompidas(const std::vector<std::string>& 
       wSonda.ExecSQL(d.Texto());
       wTransacao.Commit();
       ++wRemovidas;
+    } catch (const EFalhaBanco&) {
+      // The database's files take no more writes: nothing more is asked of the connections.
+      throw;
     } catch (const EDatabaseError&) {
       // Held by a live run (or not to be taken now): its rows stay.
     }
