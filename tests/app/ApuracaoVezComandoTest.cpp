@@ -230,9 +230,9 @@ TEST_F(ApuracaoVezComando, ADatabaseInReadOnlyModeIsRefusedAtOnceByEveryCommandT
   ConfereLivros("de volta à gravação");
 }
 
-// A full disk met by an import or an export of either EFD: each ends at once with its reason in one line (no
-// engine text), exit code 1, nothing stored and no file written; with room again the same import
-// stores its notes.
+// A full disk met by an import, an assessment or an export of either EFD: each ends at once with
+// its reason in one line (no engine text), exit code 1, nothing stored and no file written; with
+// room again the same import stores its notes.
 TEST_F(ApuracaoVezComando, AFullDiskEndsEveryCommandThatWritesAtOnceWithItsReason) {
   ASSERT_EQ(MesComNotas(), "");
   std::string s;
@@ -243,6 +243,7 @@ TEST_F(ApuracaoVezComando, AFullDiskEndsEveryCommandThatWritesAtOnceWithItsReaso
   const long long wApuracoes = Apuracoes();
   for (const std::string& a :
        {"importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "b").string()),
+        "apurar icms-ipi --empresa 1" + cMarco,
         "exportar efd-icms-ipi --empresa 1" + cMarco + " --saida " + teste::EmAspasShell((FPasta / "e.txt").string()),
         "exportar efd-contribuicoes --empresa 1" + cMarco + " --pasta " + teste::EmAspasShell(FPasta.string())}) {
     SCOPED_TRACE(a);

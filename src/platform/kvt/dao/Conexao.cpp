@@ -271,6 +271,16 @@ void TConexaoBanco::Desconecta() {
   FInterna->LargaMantidos();
   FInterna->Preparados = ++Conexao_::GAberturas;
   if (!FInterna->Att) return;
+  if (GravacaoBancoFalhou()) {
+    // Left to the engine, which drops it with the process.
+    FInterna->Consultas = nullptr;
+    FInterna->Transacao = nullptr;
+    FInterna->Nivel = 0;
+    FInterna->Termina(false);
+    FInterna->Att = nullptr;
+    FBanco.clear();
+    return;
+  }
   // The database refuses to close an attachment with a transaction open.
   FInterna->EncerraConsultas(true);
   fb::TStatus wSt;
@@ -356,6 +366,7 @@ void TConexaoBanco::Rollback() {
   ITransaction* w = FInterna->Transacao;
   FInterna->Transacao = nullptr;
   FInterna->Termina(false);
+  if (GravacaoBancoFalhou()) return;
   try {
     w->rollback(wSt.Get());
   } catch (const FbException& e) {

@@ -48,6 +48,11 @@ std::string MensagemFalhaBanco(TFalhaBanco prFalha, const std::string& prBanco, 
 // Such a failure is final for the connection: the same work run again on it never ends.
 void RelancaSeFalhaGravacao(const Firebird::FbException& prErro, const std::string& prMensagem);
 
+// Whether a write of the database's files has failed in this process. From then on a transaction
+// that may hold unwritten pages is left to the engine (which drops it with the process, nothing
+// confirmed) instead of being undone: undone on that connection, it never ends either.
+bool GravacaoBancoFalhou();
+
 // Raises EFalhaBanco for a failed attach or create of prBanco.
 [[noreturn]] void RelancaFalhaAbertura(const Firebird::FbException& prErro, const std::string& prBanco, bool prCriando);
 
