@@ -12,7 +12,8 @@
 // (each C170, and each note's C100 and C190). The floor's
 // seconds over the export's for the same month are printed as the ratios, by the clock and by the processor
 // seconds of each (the database runs in the process: on a shared machine the second tells the work
-// apart from the waits).
+// apart from the waits). The narrow rows the export and floor C remove are collected by a reading
+// after each, out of both times (printed apart), so that no run pays for another's.
 //
 //   escrita_bench_exportacao_efd [product lines of the first month] [database file]
 //
@@ -95,6 +96,7 @@ struct TMedida {
   double Segundos = 0, Cpu = 0, MemoriaAntes = 0, MemoriaDepois = 0;
   long Linhas = 0, C170 = 0;
   unsigned long long Hash = 1469598103934665603ULL;  // FNV-1a of the file's bytes
+  double Coleta = 0;  // the reading after the run that collects its removed rows
 };
 
 TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
@@ -141,8 +143,11 @@ TMedida Exporta(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
     if (l.rfind("|C170|", 0) == 0) ++w.C170;
   }
   fs::remove(wArquivo);
+  // (this reading also collects the run's removed rows, if any are left: out of the export's time)
+  const auto t0 = std::chrono::steady_clock::now();
   if (c.ValorSQL("select count(*) from TEXPORTACAO_SPED").AsInt64() != 0)
     throw Exception("Linhas da execução ficaram na tabela de exportação.");
+  w.Coleta = Segundos(t0);
   return w;
 }
 
@@ -167,11 +172,13 @@ bench::TPisoEfd Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
       "ORDER BY H.BDDATAENTRADAENT, H.BDCHAVE, P.BDORDEM, P.BDORDEMPRO";
   // Each generated note has one C100 and, its lines being of one CST, CFOP and rate, one C190: the
   // export keeps a narrow row of each, as of each C170, and floor C writes them too.
-  const bench::TPisoEfd w = bench::PisoLinhasEfd(c, wSQL, prPasta / "piso.txt", [](size_t k) { return k == 4 || k >= 6; },
-                                                 {"C100", "C190"});
-  // The narrow rows floor C removed are collected here, outside both clocks, as the export's are by
-  // the check after it (otherwise the next export's first reading of the table collects them).
+  bench::TPisoEfd w = bench::PisoLinhasEfd(c, wSQL, prPasta / "piso.txt", [](size_t k) { return k == 4 || k >= 6; },
+                                           {"C100", "C190"});
+  // The narrow rows floor C removed are collected here by a reading, out of the floor's time, and not
+  // by the next export's start (which reads the table for the rows of killed runs).
+  const auto t0 = std::chrono::steady_clock::now();
   c.ValorSQL("select count(*) from TEXPORTACAO_SPED");
+  std::printf("  coleta das linhas estreitas removidas pelo piso C (fora do tempo do piso): %.2f s\n", Segundos(t0));
   return w;
 }
 
@@ -180,6 +187,7 @@ void Imprime(const char* prTitulo, const TMedida& w, int prLinhasProduto) {
               "memória %.1f -> %.1f MB, resumo do arquivo %016llx\n",
               prTitulo, prLinhasProduto, w.Linhas, w.Segundos, w.Cpu, w.Linhas / w.Segundos, w.MemoriaAntes,
               w.MemoriaDepois, w.Hash);
+  std::printf("  coleta das linhas da execução removidas (fora do tempo da exportação): %.2f s\n", w.Coleta);
   if (w.C170 != prLinhasProduto)
     throw Exception("O arquivo tem " + std::to_string(w.C170) + " C170 para " + std::to_string(prLinhasProduto) +
                     " linhas de produto.");

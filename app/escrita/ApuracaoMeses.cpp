@@ -43,6 +43,7 @@ TContagemApuracao ApuraMeses(const TValoresOpcoes& prOpcoes, const TApuracaoMese
   wBarra->setPrimaryMaxProgress(static_cast<int>(wEmpresas.size() * wRefs.size()));
   TContagemApuracao n;
   for (int wEmp : wEmpresas) {
+    if (GravacaoBancoFalhou()) break;
     if (prApuracao.Empresa)
       if (const std::string wRecusa = prApuracao.Empresa(wCon, wEmp); !wRecusa.empty()) {
         std::cout << wRecusa << "\n";
@@ -85,8 +86,10 @@ TContagemApuracao ApuraMeses(const TValoresOpcoes& prOpcoes, const TApuracaoMese
         // A failure of work Ctrl-C stopped is the interruption, not the month's fault.
         if (InterrupcaoPendente()) wCancelada();
         wLinhas();
-        std::cout << m.Rotulo << ": não apurada: " << TextoBancoUmaLinha(e.what()) << "\n";
+        std::cout << m.Rotulo << ": não apurada: " << TextoFalhaBancoUmaLinha(e.what()) << "\n";
         ++n.Falhas;
+        // The database's files take no more writes: the next months would meet the same.
+        if (GravacaoBancoFalhou()) break;
         continue;
       }
       if (wFim == TFimMesApuracao::NaoApurado) {

@@ -230,18 +230,22 @@ TEST_F(ApuracaoVezComando, ADatabaseInReadOnlyModeIsRefusedAtOnceByEveryCommandT
   ConfereLivros("de volta à gravação");
 }
 
-// A full disk met by an import or an export: each ends at once with its reason in one line (no
-// engine text), exit code 1, nothing stored and no file written; with room again the same import
-// stores its notes.
+// A full disk met by an import, an assessment or an export of either EFD: each ends at once with
+// its reason in one line (no engine text), exit code 1, nothing stored and no file written; with
+// room again the same import stores its notes.
 TEST_F(ApuracaoVezComando, AFullDiskEndsEveryCommandThatWritesAtOnceWithItsReason) {
   ASSERT_EQ(MesComNotas(), "");
   std::string s;
   ASSERT_EQ(teste::ApuraMesComando(FBanco, 1, "2024-03-01", "2024-03-31", s), 0) << s;
   ASSERT_EQ(Escrita("gerar nfe --empresa 1 --quantidade 2 --inicio 4 --pasta " + teste::EmAspasShell((FPasta / "b").string()), s), 0) << s;
+  ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo 1 --desde 202403 --incidencia 1 --criterio 1 --natureza-pj 00 "
+                    "--atividade 2", s), 0) << s;
   const long long wApuracoes = Apuracoes();
   for (const std::string& a :
        {"importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "b").string()),
-        "exportar efd-icms-ipi --empresa 1" + cMarco + " --saida " + teste::EmAspasShell((FPasta / "e.txt").string())}) {
+        "apurar icms-ipi --empresa 1" + cMarco,
+        "exportar efd-icms-ipi --empresa 1" + cMarco + " --saida " + teste::EmAspasShell((FPasta / "e.txt").string()),
+        "exportar efd-contribuicoes --empresa 1" + cMarco + " --pasta " + teste::EmAspasShell(FPasta.string())}) {
     SCOPED_TRACE(a);
     const auto wInicio = Relogio::now();
     EXPECT_EQ(EscritaDiscoCheio(a, s), 1);
@@ -255,6 +259,11 @@ TEST_F(ApuracaoVezComando, AFullDiskEndsEveryCommandThatWritesAtOnceWithItsReaso
   EXPECT_EQ(Apuracoes(), wApuracoes);
   for (const auto& e : fs::directory_iterator(FPasta)) EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
   EXPECT_FALSE(fs::exists(FPasta / "e.txt"));
+  // Neither export left a file of the month: the folder holds only the notes' folders.
+  std::vector<std::string> wNaPasta;
+  for (const auto& e : fs::directory_iterator(FPasta)) wNaPasta.push_back(e.path().filename().string());
+  std::sort(wNaPasta.begin(), wNaPasta.end());
+  EXPECT_EQ(wNaPasta, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "b").string()), s), 0) << s;
   EXPECT_EQ(Entradas(), 5);
   ConfereLivros("depois do disco cheio");

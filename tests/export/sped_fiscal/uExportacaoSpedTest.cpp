@@ -452,6 +452,43 @@ TEST(ExportacaoSped, AKilledRunsRowsGoWithTheNextExportAndALiveRunsStay) {
   EXPECT_EQ(wPasta.Arquivos(), std::vector<std::string>{"SPED000007_012024.TXT"});
 }
 
+// The procedures' lines and problems are private to the connection that writes them: another
+// connection's rows (a run alive elsewhere, or one killed before its clean-up) never show here, an
+// export leaves them alone, and they go with their connection.
+TEST(ExportacaoSped, ARunsRowsAreSeenOnlyByItsConnectionAndGoWithIt) {
+  teste::TBancoTeste wBanco;
+  auto& c = wBanco.Conexao();
+  CriaEmpresa(c, 7);
+  SalvaConfiguracao(7, 202301, 0);
+  auto wContagem = [](TConexaoBanco& prCon) {
+    return prCon.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED").AsInt64() +
+           prCon.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED_INCO").AsInt64();
+  };
+  auto wOutra = wBanco.NovaConexao();
+  for (int wSeq : {1, 2}) {
+    const std::string v = "'EXP900003', " + std::to_string(wSeq);
+    wOutra->ExecSQL("INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA) VALUES (" + v + ", 'C100', '|C100|')");
+    wOutra->ExecSQL("INSERT INTO TEXPORTACAO_SPED_INCO (BDID, BDSEQ, BDCODINCO) VALUES (" + v + ", 1)");
+  }
+  EXPECT_EQ(wContagem(*wOutra), 4);
+  EXPECT_EQ(wContagem(c), 0);
+  TPasta wPasta;
+  {
+    TRespondedorRoteiro wResp;
+    TInstalaRespondedor wInst(wResp);
+    TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 1, 1));
+    t.Exp->Execute();
+    EXPECT_TRUE(t.Exp->GetSucesso());
+  }
+  EXPECT_EQ(wPasta.Arquivos(), std::vector<std::string>{"SPED000007_012024.TXT"});
+  EXPECT_EQ(wContagem(c), 0);
+  EXPECT_EQ(wContagem(*wOutra), 4);
+  wOutra->Desconecta();
+  auto wDepois = wBanco.NovaConexao();
+  EXPECT_EQ(wContagem(*wDepois), 0);
+  EXPECT_EQ(wDepois->ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_EXECUCAO").AsInt64(), 0);
+}
+
 // The D500 check of a document of model 21, regular, without service value: one message, only
 // under the validate option.
 TEST(ExportacaoSped, ValorDeServicoDoD500) {

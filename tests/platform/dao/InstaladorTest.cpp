@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/FbInterno.h"
 #include "platform/kvt/dao/Instalador.h"
+#include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
 #include "support/PastaTemporaria.h"
 
@@ -357,4 +359,110 @@ TEST_F(InstaladorPasta, AnOlderProgramLeavesTheRoutinesOfANewerOne) {
   TConexaoBanco wCon;
   wCon.Conecta(wBanco);
   EXPECT_EQ(wCon.ValorSQL("SELECT V FROM SP_VALOR_VERSAO").AsInt64(), 2);
+}
+
+// The lines and problems the export procedures leave became private to the connection: in a
+// database made before, the update drops the procedures that name them (and their callers), makes
+// the tables again with the same columns, key and index, and makes every routine again. The result
+// is the database a creation makes today, and a killed run's leftovers are gone. An update stopped
+// halfway through (the procedures dropped, one table made again, the other not) is finished by the
+// next one.
+TEST_F(InstaladorPasta, TheExportLinesBecomePrivateToTheConnectionInADatabaseMadeBefore) {
+  const fs::path wReal(ESCRITA_SCHEMA_DIR_TESTE);
+  const std::string cArquivo = "3770_exportacao_linhas_privadas.sql";
+  const fs::path wAntes = FPasta / "antes";
+  fs::create_directories(wAntes);
+  fs::copy(wReal, wAntes, fs::copy_options::recursive);
+  ASSERT_TRUE(fs::remove(wAntes / "tabelas" / cArquivo));
+  const std::string wModeloAntes = (FPasta / "antes.fdb").string();
+  CriaBancoComSchema(wModeloAntes, wAntes.string());
+  std::ifstream wArquivo(wReal / "tabelas" / cArquivo, std::ios::binary);
+  const std::vector<std::string> wComandos =
+      SeparaComandosDDL(std::string(std::istreambuf_iterator<char>(wArquivo), std::istreambuf_iterator<char>()));
+  ASSERT_GT(wComandos.size(), 2u);
+  for (const bool wParou : {false, true}) {
+    SCOPED_TRACE(wParou ? "depois de uma atualização parada no meio" : "atualização inteira");
+    const std::string wBanco = (FPasta / (wParou ? "parou.fdb" : "empresa.fdb")).string();
+    fs::copy_file(wModeloAntes, wBanco);
+
+    const char* cTabelas = "('TEXPORTACAO_SPED', 'TEXPORTACAO_SPED_INCO')";
+    auto wLinhas = [](TConexaoBanco& prCon, const std::string& prSQL) {
+      std::vector<std::string> w;
+      for (const auto& l : prCon.ConsultaSQL(prSQL)) {
+        std::string s;
+        for (const auto& v : l) s += (s.empty() ? "" : "|") + Trim(v.AsStringDef());
+        w.push_back(s);
+      }
+      return w;
+    };
+    // Columns (name, type, size, scale, not null) in their order, keys and indexes with their columns,
+    // and the routines of the database.
+    const std::string cColunas = std::string(
+        "SELECT RF.RDB$RELATION_NAME, RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_LENGTH, "
+        "F.RDB$FIELD_SCALE, COALESCE(RF.RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
+        "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME IN ") + cTabelas +
+        " ORDER BY RF.RDB$RELATION_NAME, RF.RDB$FIELD_POSITION";
+    const std::string cIndices = std::string(
+        "SELECT I.RDB$INDEX_NAME, COALESCE(I.RDB$UNIQUE_FLAG, 0), S.RDB$FIELD_NAME FROM RDB$INDICES I JOIN "
+        "RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME IN ") + cTabelas +
+        " ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION";
+    const std::string cTipos = std::string("SELECT RDB$RELATION_NAME, COALESCE(RDB$RELATION_TYPE, 0) FROM RDB$RELATIONS "
+                                           "WHERE RDB$RELATION_NAME IN ") + cTabelas + " ORDER BY 1";
+    const std::string cRotinas =
+        "SELECT 'P', RDB$PROCEDURE_NAME FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 UNION ALL "
+        "SELECT 'T', RDB$TRIGGER_NAME FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 UNION ALL "
+        "SELECT 'F', RDB$FUNCTION_NAME FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 UNION ALL "
+        "SELECT 'V', RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$VIEW_BLR IS NOT NULL AND "
+        "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1, 2";
+    std::vector<std::string> wColunasAntes, wIndicesAntes;
+    {
+      TConexaoBanco wCon;
+      wCon.Conecta(wBanco);
+      wColunasAntes = wLinhas(wCon, cColunas);
+      wIndicesAntes = wLinhas(wCon, cIndices);
+      EXPECT_EQ(wLinhas(wCon, cTipos), (std::vector<std::string>{"TEXPORTACAO_SPED|0", "TEXPORTACAO_SPED_INCO|0"}));
+      // What a killed run left, and procedures that name the tables (the update must drop them first).
+      wCon.ExecSQL("INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDLINHA) VALUES ('EXP1', 1, 'C100', '|C100|')");
+      wCon.ExecSQL("INSERT INTO TEXPORTACAO_SPED_INCO (BDID, BDSEQ, BDCODINCO) VALUES ('EXP1', 1, 1)");
+      EXPECT_GT(wCon.ValorSQL(std::string("SELECT COUNT(*) FROM RDB$DEPENDENCIES WHERE RDB$DEPENDENT_TYPE = 5 AND "
+                                          "RDB$DEPENDED_ON_NAME IN ") + cTabelas).AsInt64(), 0);
+      // Stopped before the file's last statement: the file is not recorded as applied.
+      if (wParou)
+        for (size_t k = 0; k + 1 < wComandos.size(); ++k) wCon.ExecSQL(wComandos[k]);
+    }
+    EXPECT_EQ(SituacaoBanco(wBanco, wReal.string()).ArquivosFaltando, std::vector<std::string>{cArquivo});
+    EXPECT_EQ(AtualizaBanco(wBanco, wReal.string()), 1);
+    EXPECT_EQ(SituacaoBanco(wBanco, wReal.string()).Estado, ebAtual);
+    EXPECT_EQ(AtualizaBanco(wBanco, wReal.string()), 0);
+
+    TConexaoBanco wModelo;
+    fs::path wCopiaModelo = FPasta / "copia-modelo.fdb";
+    fs::copy_file(teste::TBancoTeste::ArquivoModelo(), wCopiaModelo, fs::copy_options::overwrite_existing);
+    wModelo.Conecta(wCopiaModelo.string());
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    // 4: a private table whose rows live until the connection ends.
+    EXPECT_EQ(wLinhas(wCon, cTipos), (std::vector<std::string>{"TEXPORTACAO_SPED|4", "TEXPORTACAO_SPED_INCO|4"}));
+    EXPECT_EQ(wLinhas(wModelo, cTipos), wLinhas(wCon, cTipos));
+    EXPECT_EQ(wLinhas(wCon, cColunas), wColunasAntes);
+    EXPECT_EQ(wLinhas(wCon, cIndices), wIndicesAntes);
+    EXPECT_EQ(wLinhas(wModelo, cColunas), wColunasAntes);
+    // Every routine is back, each compiled against the new tables, as in a database made today.
+    EXPECT_EQ(wLinhas(wCon, cRotinas), wLinhas(wModelo, cRotinas));
+    EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+                            "COALESCE(RDB$VALID_BLR, 1) = 0").AsInt64(), 0);
+    EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED").AsInt64(), 0);
+    EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED_INCO").AsInt64(), 0);
+    // A row one connection writes and commits is never seen by another, and goes with its connection.
+    wCon.ExecSQL("INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG) VALUES ('EXP2', 1, 'C170')");
+    EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED").AsInt64(), 1);
+    {
+      TConexaoBanco wOutra;
+      wOutra.Conecta(wBanco);
+      EXPECT_EQ(wOutra.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED").AsInt64(), 0);
+    }
+    wCon.Desconecta();
+    wCon.Conecta(wBanco);
+    EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED").AsInt64(), 0);
+  }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/enlace/StringListWriter.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -57,7 +58,9 @@ int TExternalFile::RemoveExecucoesInterrompidas(const std::vector<std::string>& 
   }
   if (wIds.empty()) return 0;
   // Each identifier taken in a transaction of another connection: the insert waits for a live
-  // run's hold (and fails after a second); a free identifier's rows go, and it with them.
+  // run's hold (and fails after a second); a free identifier's rows go, and it with them. The rows
+  // are removed through the process's connection: a table private to the connection shows its rows
+  // to no other.
   TConexaoBanco wSonda;
   wSonda.Conecta(wAtual.Banco());
   wSonda.SetEsperaBloqueio(1);
@@ -72,13 +75,16 @@ int TExternalFile::RemoveExecucoesInterrompidas(const std::vector<std::string>& 
         TTextoSQL d("DELETE FROM ");
         d.Identificador(t) << " WHERE BDID = ";
         d.Literal(wId);
-        wSonda.ExecSQL(d.Texto());
+        wAtual.ExecSQL(d.Texto());
       }
       TTextoSQL d("DELETE FROM TEXPORTACAO_EXECUCAO WHERE BDID = ");
       d.Literal(wId);
       wSonda.ExecSQL(d.Texto());
       wTransacao.Commit();
       ++wRemovidas;
+    } catch (const EFalhaBanco&) {
+      // The database's files take no more writes: nothing more is asked of the connections.
+      throw;
     } catch (const EDatabaseError&) {
       // Held by a live run (or not to be taken now): its rows stay.
     }

@@ -42,8 +42,10 @@ public:
   std::string GetNomeArquivo(bool prFlag = false) const;
 
   // Removes from prTabelas (tables of runs' rows keyed by BDID) the rows of every identifier no
-  // live run holds, in the database of the process's connection; a live run's rows, in this
-  // process or another, are left. Answers how many identifiers were removed.
+  // live run holds, through the process's connection (the rows it sees: a table private to the
+  // connection holds only this process's runs, a killed process's went with its connection); a
+  // live run's rows, in this process or another, are left. Answers how many identifiers were
+  // removed.
   static int RemoveExecucoesInterrompidas(const std::vector<std::string>& prTabelas);
 
 private:

@@ -271,6 +271,16 @@ void TConexaoBanco::Desconecta() {
   FInterna->LargaMantidos();
   FInterna->Preparados = ++Conexao_::GAberturas;
   if (!FInterna->Att) return;
+  if (GravacaoBancoFalhou()) {
+    // Left to the engine, which drops it with the process.
+    FInterna->Consultas = nullptr;
+    FInterna->Transacao = nullptr;
+    FInterna->Nivel = 0;
+    FInterna->Termina(false);
+    FInterna->Att = nullptr;
+    FBanco.clear();
+    return;
+  }
   // The database refuses to close an attachment with a transaction open.
   FInterna->EncerraConsultas(true);
   fb::TStatus wSt;
@@ -356,6 +366,7 @@ void TConexaoBanco::Rollback() {
   ITransaction* w = FInterna->Transacao;
   FInterna->Transacao = nullptr;
   FInterna->Termina(false);
+  if (GravacaoBancoFalhou()) return;
   try {
     w->rollback(wSt.Get());
   } catch (const FbException& e) {
@@ -443,26 +454,38 @@ void TConexaoBanco::ExecSQL(const std::string& prSQL) {
 namespace Conexao_ {
 
 // A query outside a transaction first runs in a read-only one of its own: nothing to confirm, so
-// its end costs the database no write (a transaction that may write does, one per query).
+// its end costs the database no write (a transaction that may write does, one per query). A read
+// still writes pages (the engine clears old row versions as it goes): when that write fails, the
+// failure is the query's answer, never a reason to run it again.
 bool ConsultaSoLeitura(IAttachment* prAtt, const std::function<void(ITransaction*)>& prConsulta) {
   fb::TStatus wSt;
   static const unsigned char cTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
   ITransaction* t = nullptr;
   try {
     t = prAtt->startTransaction(wSt.Get(), sizeof(cTpb), cTpb);
-  } catch (const FbException&) {
+  } catch (const FbException& e) {
+    RelancaSeFalhaGravacao(e, fb::MensagemErroBanco(e));
     return false;
   }
-  try {
-    prConsulta(t);
-    t->commit(wSt.Get());
-    return true;
-  } catch (...) {
+  auto wDesfaz = [&] {
     try {
       t->rollback(wSt.Get());
     } catch (const FbException&) {
       t->release();
     }
+  };
+  try {
+    prConsulta(t);
+    t->commit(wSt.Get());
+    return true;
+  } catch (const EFalhaBanco&) {
+    wDesfaz();
+    throw;
+  } catch (const FbException& e) {
+    wDesfaz();
+    RelancaSeFalhaGravacao(e, fb::MensagemErroBanco(e));
+  } catch (...) {
+    wDesfaz();
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #include "platform/kvt/dao/FalhaBanco.h"
 
+#include <atomic>
 #include <cerrno>
 #include <vector>
 
@@ -157,6 +158,20 @@ void RelancaFalhaAbertura(const FbException& prErro, const std::string& prBanco,
       (wFalha == fbSemPermissao && falhabanco::Resume(prErro.getStatus()).Tem(isc_io_error)))
     wTexto.clear();
   throw EFalhaBanco(wFalha, MensagemFalhaBanco(wFalha, prBanco, wTexto, prCriando));
+}
+
+namespace falhabanco {
+std::atomic<bool> GGravacaoFalhou{false};
+}  // namespace falhabanco
+
+bool GravacaoBancoFalhou() { return falhabanco::GGravacaoFalhou.load(); }
+
+void RelancaSeFalhaGravacao(const FbException& prErro, const std::string& prMensagem) {
+  const falhabanco::TResumo w = falhabanco::Resume(prErro.getStatus());
+  if (!w.Tem(isc_io_write_err)) return;
+  falhabanco::GGravacaoFalhou = true;
+  const bool wSemEspaco = w.Errno == ENOSPC || w.Errno == EDQUOT || w.Errno == EFBIG;
+  throw EFalhaBanco(wSemEspaco ? fbDiscoCheio : fbOutra, prMensagem);
 }
 
 }  // namespace escrita

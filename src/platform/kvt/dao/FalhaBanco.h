@@ -43,6 +43,16 @@ bool BancoEmServidor(const std::string& prBanco);
 std::string MensagemFalhaBanco(TFalhaBanco prFalha, const std::string& prBanco, const std::string& prTextoBanco,
                                bool prCriando);
 
+// Raises EFalhaBanco with prMensagem when prErro says the engine could not write one of the
+// database's files (fbDiscoCheio when the system found no room, else fbOutra); otherwise returns.
+// Such a failure is final for the connection: the same work run again on it never ends.
+void RelancaSeFalhaGravacao(const Firebird::FbException& prErro, const std::string& prMensagem);
+
+// Whether a write of the database's files has failed in this process. From then on a transaction
+// that may hold unwritten pages is left to the engine (which drops it with the process, nothing
+// confirmed) instead of being undone: undone on that connection, it never ends either.
+bool GravacaoBancoFalhou();
+
 // Raises EFalhaBanco for a failed attach or create of prBanco.
 [[noreturn]] void RelancaFalhaAbertura(const Firebird::FbException& prErro, const std::string& prBanco, bool prCriando);
 

@@ -8,6 +8,7 @@
 #include <ibase.h>
 
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/NomesBanco.h"
 #include "platform/rtl/DecimalText.h"
 #include "platform/rtl/SysUtils.h"
@@ -168,7 +169,9 @@ std::string MensagemErroBanco(const FbException& prErro, const std::string& prSQ
 }
 
 void RelancaErro(const FbException& prErro, const std::string& prSQL, const std::string& prTabela) {
-  throw EDatabaseError(MensagemErroBanco(prErro, prSQL, prTabela));
+  std::string wMensagem = MensagemErroBanco(prErro, prSQL, prTabela);
+  RelancaSeFalhaGravacao(prErro, wMensagem);
+  throw EDatabaseError(wMensagem);
 }
 
 void ExecutaConsulta(IAttachment* prAtt, ITransaction* prTra, const std::string& prSQL,
