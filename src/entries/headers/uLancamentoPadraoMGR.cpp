@@ -344,15 +344,11 @@ std::string TLancamentoPadraoMGR::SQLNotasExistentes(bool prEntrada, TConfLancRe
   // A staged header is compared only when it has items; with the nature rule, a stored item of the
   // nature of one of them.
   const std::string wItens = wTabela + "ITENS";
-  if (prEntrada ? R.GetNATOPENT() : R.GetNATOPSAI()) {
+  if (prEntrada ? R.GetNATOPENT() : R.GetNATOPSAI())
     wCondicoes.push_back("exists (select 1 from " + wItens + " ITENS where ITENS.BDCODEMP = MOV.BDCODEMP and "
                          "ITENS.BDCHAVE = MOV.BDCHAVE and ITENS.BDCODNAT = TMPITENS.BDCODNAT)");
-    return "select TMP.BDCHAVE from TMP_" + wTabela + " TMP inner join TMP_" + wItens +
-           " TMPITENS on (TMPITENS.BDCODEMP = TMP.BDCODEMP and TMPITENS.BDCHAVE = TMP.BDCHAVE) where exists (select 1 "
-           "from " + wTabela + " MOV where " + Junta(wCondicoes, " and ") + ")";
-  }
-  return "select TMP.BDCHAVE from TMP_" + wTabela + " TMP where exists (select 1 from TMP_" + wItens +
-         " TMPITENS where TMPITENS.BDCODEMP = TMP.BDCODEMP and TMPITENS.BDCHAVE = TMP.BDCHAVE) and exists (select 1 "
+  return "select TMP.BDCHAVE from TMP_" + wTabela + " TMP inner join TMP_" + wItens +
+         " TMPITENS on (TMPITENS.BDCODEMP = TMP.BDCODEMP and TMPITENS.BDCHAVE = TMP.BDCHAVE) where exists (select 1 "
          "from " + wTabela + " MOV where " + Junta(wCondicoes, " and ") + ")";
 }
 
