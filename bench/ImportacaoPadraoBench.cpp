@@ -263,6 +263,8 @@ int main(int argc, char** argv) {
                           wLinhasGravadas / (sPiso > 0 ? sPiso : 1e-9));
       std::printf("memória: pico %.1f MB na importação de %lld linhas (heap do programa: pico %.1f MB)\n", wPicos.back(),
                   wLidas, wHeaps.back());
+      // ESCRITA_BENCH_SO_LANCAMENTOS: the exits' import alone (to profile or time it), nothing after.
+      if (std::getenv("ESCRITA_BENCH_SO_LANCAMENTOS")) continue;
 
       // The installments of the exits just stored.
       const long long wDup = EscreveDuplicatas(wArquivo, wLancamentos);
@@ -397,6 +399,11 @@ int main(int argc, char** argv) {
     std::printf("memória: de %lld para %lld linhas o pico cresceu %.1f MB; o heap do programa, %.0f bytes por linha a mais\n",
                 wLidasRodada[0], wLidasRodada[1], wPicos[1] - wPicos[0],
                 wMais > 0 ? (wHeaps[1] - wHeaps[0]) * 1048576.0 / wMais : 0.0);
+    if (std::getenv("ESCRITA_BENCH_SO_LANCAMENTOS")) {
+      TConexaoBanco::DefineAtual(nullptr);
+      wCon.Desconecta();
+      return;
+    }
     const double wMaisDup = static_cast<double>(wDupRodada[1] - wDupRodada[0]);
     std::printf("memória: de %lld para %lld duplicatas o pico cresceu %.1f MB; o heap do programa, %.0f bytes por linha a "
                 "mais\n",

@@ -285,6 +285,73 @@ void TLancamentoPadraoMGR::SetDAONotasExistentes(const Variant& prEmpresa, const
 
 // ---- existing-document searches ---------------------------------------------------------------
 
+// Each staged header is looked for among the stored documents by a subquery, so the engine reads
+// the stored notes of each staged one, by the number's index where the number is compared: the
+// stored number equal to the staged one, or empty where the staged one is empty or "0" (the
+// comparison with an empty number taken as 0 follows and decides, as do the other parts). The date
+// then goes outside its index, which a new database (without index statistics) would take to read
+// the whole day. A join of the two tables let the engine read the stored ones by company alone.
+namespace uLancamentoPadraoMGR_ {
+const char* const cNumeroPeloIndice =
+    "(MOV.BDNUMDOCINI = coalesce(TMP.BDNUMDOCINI, '0') or (MOV.BDNUMDOCINI is null and "
+    "coalesce(TMP.BDNUMDOCINI, '0') = '0'))";
+}  // namespace uLancamentoPadraoMGR_
+
+std::string TLancamentoPadraoMGR::SQLNotasExistentes(bool prEntrada, TConfLancRepetidosMGR& R) {
+  using uLancamentoPadraoMGR_::cNumeroPeloIndice;
+  const std::string wTabela = prEntrada ? "OKA_EMP_TMOVENT" : "OKA_EMP_TMOVSAI";
+  const std::string wData = prEntrada ? "BDDATAENTRADAENT" : "BDDATAEMISSAO";
+  const bool wBuscaNormal = prEntrada ? R.GetNATOPENT() && R.GetESPECIEENT() && R.GetSERIEENT() && R.GetFORENT() &&
+                                            R.GetDATAENT() && R.GetCHAVENFENT()
+                                      : R.GetNATOPSAI() && R.GetESPECIESAI() && R.GetSERIESAI() &&
+                                            R.GetDATAEMISAI() && R.GetCHAVENFSAI();
+  std::vector<std::string> wCondicoes{"(MOV.BDCODEMP = TMP.BDCODEMP)"};
+  if (wBuscaNormal) {
+    wCondicoes.push_back(cNumeroPeloIndice);
+    wCondicoes.push_back("(coalesce(TMP.BDMODELO, 0) = coalesce(MOV.BDMODELO, 0))");
+    wCondicoes.push_back("(coalesce(TMP.BDNUMDOCINI, 0) = coalesce(MOV.BDNUMDOCINI, 0))");
+    if (!prEntrada) wCondicoes.push_back("(coalesce(TMP.BDNUMDOCFIM, 0) = coalesce(MOV.BDNUMDOCFIM, 0))");
+    wCondicoes.push_back("(coalesce(upper(TMP.BDESPECIE), '') = coalesce(upper(MOV.BDESPECIE), ''))");
+    wCondicoes.push_back("(coalesce(upper(TMP.BDSERIE), '') = coalesce(upper(MOV.BDSERIE), ''))");
+    wCondicoes.push_back("(coalesce(TMP.BDSUBSERIE, '') = coalesce(MOV.BDSUBSERIE, ''))");
+    wCondicoes.push_back(prEntrada ? "(coalesce(TMP.BDCODTER, 0) = coalesce(MOV.BDCODTER, 0))"
+                                   : "(coalesce(TMP.BDCODEQUIPSAT, 0) = coalesce(MOV.BDCODEQUIPSAT, 0))");
+    wCondicoes.push_back("(MOV." + wData + " + 0 = TMP." + wData + ")");
+    wCondicoes.push_back("(coalesce(upper(TMP.BDCHAVENFE), '') = coalesce(upper(MOV.BDCHAVENFE), ''))");
+    return "select TMP.BDCHAVE from TMP_" + wTabela + " TMP where exists (select 1 from " + wTabela +
+           " MOV where " + Junta(wCondicoes, " and ") + ")";
+  }
+  const bool wNumero = prEntrada ? R.GetNRNOTAENT() : R.GetNRNOTASAI();
+  if (prEntrada) {
+    if (wNumero) wCondicoes.push_back("(MOV.BDNUMDOCINI = TMP.BDNUMDOCINI)");
+    if (R.GetMODELOENT()) wCondicoes.push_back("(TMP.BDMODELO = MOV.BDMODELO)");
+  } else {
+    if (R.GetMODELOSAI()) wCondicoes.push_back("(coalesce(TMP.BDMODELO, 0) = coalesce(MOV.BDMODELO, 0))");
+    if (wNumero) {
+      wCondicoes.push_back(cNumeroPeloIndice);
+      wCondicoes.push_back("(coalesce(TMP.BDNUMDOCINI, 0) = coalesce(MOV.BDNUMDOCINI, 0))");
+    }
+  }
+  if (prEntrada ? R.GetESPECIEENT() : R.GetESPECIESAI())
+    wCondicoes.push_back("(coalesce(upper(TMP.BDESPECIE), '') = coalesce(upper(MOV.BDESPECIE), ''))");
+  if (prEntrada ? R.GetSERIEENT() : R.GetSERIESAI())
+    wCondicoes.push_back("(coalesce(upper(TMP.BDSERIE), '') = coalesce(upper(MOV.BDSERIE), ''))");
+  if (prEntrada && R.GetFORENT()) wCondicoes.push_back("(coalesce(TMP.BDCODTER, 0) = coalesce(MOV.BDCODTER, 0))");
+  if (prEntrada ? R.GetDATAENT() : R.GetDATAEMISAI())
+    wCondicoes.push_back("(MOV." + wData + (wNumero ? " + 0" : "") + " = TMP." + wData + ")");
+  if (prEntrada ? R.GetCHAVENFENT() : R.GetCHAVENFSAI())
+    wCondicoes.push_back("(coalesce(upper(TMP.BDCHAVENFE), '') = coalesce(upper(MOV.BDCHAVENFE), ''))");
+  // A staged header is compared only when it has items; with the nature rule, a stored item of the
+  // nature of one of them.
+  const std::string wItens = wTabela + "ITENS";
+  if (prEntrada ? R.GetNATOPENT() : R.GetNATOPSAI())
+    wCondicoes.push_back("exists (select 1 from " + wItens + " ITENS where ITENS.BDCODEMP = MOV.BDCODEMP and "
+                         "ITENS.BDCHAVE = MOV.BDCHAVE and ITENS.BDCODNAT = TMPITENS.BDCODNAT)");
+  return "select TMP.BDCHAVE from TMP_" + wTabela + " TMP inner join TMP_" + wItens +
+         " TMPITENS on (TMPITENS.BDCODEMP = TMP.BDCODEMP and TMPITENS.BDCHAVE = TMP.BDCHAVE) where exists (select 1 "
+         "from " + wTabela + " MOV where " + Junta(wCondicoes, " and ") + ")";
+}
+
 bool TLancamentoPadraoMGR::FindEntrada(TLancamentoPadraoMGR* prDaoLancamento, TDAOFactory* prDAOItem, int prChave) {
   TLancamentoPadraoMGR& H = *prDaoLancamento;
   H.AddLogProcesso(std::string("FFirstFindEntrada:") + (FFirstFindEntrada ? "True" : "False"));
@@ -300,47 +367,15 @@ bool TLancamentoPadraoMGR::FindEntrada(TLancamentoPadraoMGR* prDaoLancamento, TD
     const bool wBuscaNormal = R->GetNATOPENT() && R->GetESPECIEENT() && R->GetSERIEENT() && R->GetFORENT() &&
                               R->GetDATAENT() && R->GetCHAVENFENT();
     H.AddLogProcesso(std::string("wBuscaNormal:") + (wBuscaNormal ? "True" : "False"));
-    std::string wSQL;
-    if (wBuscaNormal) {
-      wSQL =
-          "select tmp.BDCHAVE from TMP_OKA_EMP_TMOVENT tmp "
-          "inner join OKA_EMP_TMOVENT mov on (mov.BDCODEMP = tmp.BDCODEMP "
-          "and coalesce(tmp.BDMODELO, 0) = coalesce(mov.BDMODELO, 0) "
-          "and coalesce(tmp.BDNUMDOCINI, 0) = coalesce(mov.BDNUMDOCINI, 0) "
-          "and coalesce(upper(tmp.BDESPECIE), '') = coalesce(upper(mov.BDESPECIE), '') "
-          "and coalesce(upper(tmp.BDSERIE), '') = coalesce(upper(mov.BDSERIE), '') "
-          "and coalesce(tmp.BDSUBSERIE, '') = coalesce(mov.BDSUBSERIE, '') "
-          "and coalesce(tmp.BDCODTER, 0) = coalesce(mov.BDCODTER, 0) "
-          "and tmp.bddataentradaent = mov.bddataentradaent "
-          "and coalesce(upper(tmp.BDCHAVENFE), '') = coalesce(upper(mov.BDCHAVENFE), ''))";
-    } else {
+    if (!wBuscaNormal) {
       if (prDAOItem) {
         H.AddLogProcesso("prDAOItem.RecordCount:" + std::to_string(prDAOItem->RecordCount()));
         CopiaLinhasParaTrabalho(*prDAOItem);
       } else {
         TConexaoBanco::Atual().ExecSQL("DELETE FROM TMP_OKA_EMP_TMOVENTITENS");
       }
-      std::vector<std::string> wCondicoes{"(TMP.bdcodemp = MOV.bdcodemp)"};
-      if (R->GetNRNOTAENT()) wCondicoes.push_back("(TMP.bdnumdocini = MOV.bdnumdocini)");
-      if (R->GetMODELOENT()) wCondicoes.push_back("(TMP.BDMODELO = MOV.BDMODELO)");
-      if (R->GetESPECIEENT())
-        wCondicoes.push_back("(coalesce(UPPER(TMP.bdESPECIE), '') = coalesce(UPPER(MOV.bdESPECIE), ''))");
-      if (R->GetSERIEENT()) wCondicoes.push_back("(coalesce(UPPER(TMP.bdserie), '') = coalesce(UPPER(MOV.bdserie), ''))");
-      if (R->GetFORENT()) wCondicoes.push_back("(coalesce(TMP.bdcodter,0) = coalesce(MOV.bdcodter,0))");
-      if (R->GetDATAENT()) wCondicoes.push_back("(TMP.bddataentradaent = MOV.bddataentradaent)");
-      if (R->GetCHAVENFENT())
-        wCondicoes.push_back("(coalesce(UPPER(TMP.bdCHAVENFE), '') = coalesce(UPPER(MOV.bdCHAVENFE), ''))");
-      wSQL =
-          "select TMP.bdCHAVE from TMP_OKA_EMP_TMOVENT TMP "
-          "inner join TMP_oka_emp_tmoventitens tmpitens on (TMP.bdcodemp = tmpitens.bdcodemp and TMP.bdchave = "
-          "tmpitens.bdchave) "
-          "inner join OKA_EMP_TMOVENT MOV on (" + Junta(wCondicoes, " and ") + ") ";
-      if (R->GetNATOPENT())
-        wSQL +=
-            "inner join oka_emp_tmoventitens itens on (mov.bdcodemp = itens.bdcodemp and mov.bdchave = itens.bdchave "
-            "and tmpitens.bdcodnat = itens.bdcodnat)";
     }
-    CarregaChaves(wSQL, FListaRecNoExistentesEntrada);
+    CarregaChaves(SQLNotasExistentes(true, *R), FListaRecNoExistentesEntrada);
   }
   H.AddLogProcesso("FListaRecNoExistentesEntrada.Count:" + std::to_string(FListaRecNoExistentesEntrada.size()));
   const bool wExiste = FListaRecNoExistentesEntrada.count(prChave) > 0;
@@ -363,44 +398,15 @@ bool TLancamentoPadraoMGR::FindSaida(TLancamentoPadraoMGR* prDaoLancamento, TDAO
     const bool wBuscaNormal =
         R->GetNATOPSAI() && R->GetESPECIESAI() && R->GetSERIESAI() && R->GetDATAEMISAI() && R->GetCHAVENFSAI();
     H.AddLogProcesso(std::string("wBuscaNormal:") + (wBuscaNormal ? "True" : "False"));
-    TStringListSQL wSQL;
-    if (wBuscaNormal) {
-      wSQL.Add("select tmp.BDCHAVE from TMP_OKA_EMP_TMOVSAI tmp");
-      wSQL.Add("inner join OKA_EMP_TMOVSAI mov on (mov.BDCODEMP = tmp.BDCODEMP");
-      wSQL.Add("and coalesce(tmp.BDMODELO, 0) = coalesce(mov.BDMODELO, 0)");
-      wSQL.Add("and coalesce(tmp.BDNUMDOCINI, 0) = coalesce(mov.BDNUMDOCINI, 0)");
-      wSQL.Add("and coalesce(tmp.BDNUMDOCFIM, 0) = coalesce(mov.BDNUMDOCFIM, 0)");
-      wSQL.Add("and coalesce(upper(tmp.BDESPECIE), '') = coalesce(upper(mov.BDESPECIE), '')");
-      wSQL.Add("and coalesce(upper(tmp.BDSERIE), '') = coalesce(upper(mov.BDSERIE), '')");
-      wSQL.Add("and coalesce(tmp.BDSUBSERIE, '') = coalesce(mov.BDSUBSERIE, '')");
-      wSQL.Add("and coalesce(tmp.BDCODEQUIPSAT, 0) = coalesce(mov.BDCODEQUIPSAT, 0)");
-      wSQL.Add("and coalesce(upper(tmp.BDCHAVENFE), '') = coalesce(upper(mov.BDCHAVENFE), '')");
-      wSQL.Add("and tmp.BDDATAEMISSAO = mov.BDDATAEMISSAO)");
-    } else {
+    if (!wBuscaNormal) {
       if (prDAOItem) {
         H.AddLogProcesso("prDAOItem.RecordCount:" + std::to_string(prDAOItem->RecordCount()));
         CopiaLinhasParaTrabalho(*prDAOItem);
       } else {
         TConexaoBanco::Atual().ExecSQL("DELETE FROM TMP_OKA_EMP_TMOVSAIITENS");
       }
-      std::vector<std::string> wCondicoes{"(TMP.bdcodemp = MOV.bdcodemp)"};
-      if (R->GetMODELOSAI()) wCondicoes.push_back("(coalesce(TMP.BDMODELO,0) = coalesce(MOV.BDMODELO,0))");
-      if (R->GetNRNOTASAI()) wCondicoes.push_back("(coalesce(TMP.bdnumdocini, 0) = coalesce(MOV.bdnumdocini, 0))");
-      if (R->GetESPECIESAI())
-        wCondicoes.push_back("(coalesce(UPPER(TMP.bdESPECIE), '') = coalesce(UPPER(MOV.bdESPECIE), ''))");
-      if (R->GetSERIESAI()) wCondicoes.push_back("(coalesce(UPPER(TMP.bdserie), '') = coalesce(UPPER(MOV.bdserie), ''))");
-      if (R->GetDATAEMISAI()) wCondicoes.push_back("(TMP.BDDATAEMISSAO = MOV.BDDATAEMISSAO)");
-      if (R->GetCHAVENFSAI())
-        wCondicoes.push_back("(coalesce(UPPER(TMP.bdCHAVENFE), '') = coalesce(UPPER(MOV.bdCHAVENFE), ''))");
-      wSQL.Add("select TMP.bdCHAVE from TMP_OKA_EMP_TMOVSAI TMP");
-      wSQL.Add("inner join TMP_oka_emp_tmovSAIitens tmpitens on (TMP.bdcodemp = tmpitens.bdcodemp and TMP.bdchave = "
-               "tmpitens.bdchave)");
-      wSQL.Add("inner join OKA_EMP_TMOVSAI MOV on (" + Junta(wCondicoes, " and ") + ")");
-      if (R->GetNATOPSAI())
-        wSQL.Add("INNER join oka_emp_tmovsaiitens itens on (mov.bdcodemp = itens.bdcodemp and mov.bdchave = "
-                 "itens.bdchave and tmpitens.bdcodnat = itens.bdcodnat)");
     }
-    CarregaChaves(wSQL.GetSQL(), FListaRecNoExistentesSaida);
+    CarregaChaves(SQLNotasExistentes(false, *R), FListaRecNoExistentesSaida);
   }
   H.AddLogProcesso("FListaRecNoExistentesSaida.Count:" + std::to_string(FListaRecNoExistentesSaida.size()));
   const bool wExiste = FListaRecNoExistentesSaida.count(prChave) > 0;

@@ -119,6 +119,9 @@ public:
   bool FindEntrada(TLancamentoPadraoMGR* prDaoLancamento, TDAOFactory* prDAOItem, int prChave);
   bool FindSaida(TLancamentoPadraoMGR* prDaoLancamento, TDAOFactory* prDAOItem, int prChave);
   bool FindDemaisDocumentos(TLancamentoPadraoMGR* prDaoLancamento, int prChave);
+  // The statement FindEntrada/FindSaida run once: the keys of the staged headers (copied to their
+  // work tables) that a stored document repeats under the rules R.
+  static std::string SQLNotasExistentes(bool prEntrada, TConfLancRepetidosMGR& R);
 
   // ---- checks, company data, participants, log ----------------------------------------------
   // Whether the current header's day (FDtLanc) lies in a period locked for the manager's process

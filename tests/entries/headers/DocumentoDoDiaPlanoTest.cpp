@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "entries/headers/ConfLancRepetidos.h"
+#include "entries/headers/uLancamentoEntradaDB.h"
+#include "entries/headers/uLancamentoSaidaDB.h"
 #include "entries/headers/uUtil_YKLancamentoRepetido.h"
 #include "entries/sped/uImportacaoArquivoObservacao.h"
 #include "platform/enlace/TipoMovimento.h"
@@ -80,6 +83,24 @@ protected:
     d.Natureza = "1102";
     return "SELECT mov.BDCHAVE" + importacaoobs::SQLLancamentoDaLinha(1, EncodeDate(2024, 3, 1), d, "");
   }
+
+  // Each reading of the stored documents' table in the statement's plan, up to the next table the
+  // plan reads, is by the index, fully matched, and never by the one by company and date.
+  void ConfereLeituras(const std::string& prSQL, const char* prTabela, const char* prIndice, const char* prPorDia) {
+    const std::string p = FCon.PlanoSQL(prSQL);
+    size_t wLidas = 0;
+    for (size_t i = p.find(std::string("Table ") + prTabela); i != std::string::npos;
+         i = p.find(std::string("Table ") + prTabela, i + 1)) {
+      ++wLidas;
+      const size_t f = p.find("-> Table", i + 1);
+      const std::string wLeitura = p.substr(i, f == std::string::npos ? std::string::npos : f - i);
+      EXPECT_NE(wLeitura.find(std::string("Index \"") + prIndice + "\" Range Scan (full match)"), std::string::npos) << p;
+      if (prPorDia) EXPECT_EQ(wLeitura.find(prPorDia), std::string::npos) << p;
+      EXPECT_EQ(wLeitura.find("partial match"), std::string::npos) << p;
+      EXPECT_EQ(wLeitura.find("Natural"), std::string::npos) << p;
+    }
+    EXPECT_GT(wLidas, 0u) << p;
+  }
 };
 
 TEST_F(DocumentoDoDiaPlano, EachDocumentIsReadByTheNarrowestIndexOfItsCondition) {
@@ -110,20 +131,7 @@ TEST_F(DocumentoDoDiaPlano, EachDocumentIsReadByTheNarrowestIndexOfItsCondition)
   for (const TCaso& c : cCasos) {
     SCOPED_TRACE(c.Nome);
     ASSERT_FALSE(c.SQL.empty());
-    const std::string p = FCon.PlanoSQL(c.SQL);
-    // Each reading of the stored documents' table, up to the next table the plan reads.
-    size_t wLidas = 0;
-    for (size_t i = p.find(std::string("Table ") + c.Tabela); i != std::string::npos;
-         i = p.find(std::string("Table ") + c.Tabela, i + 1)) {
-      ++wLidas;
-      const size_t f = p.find("-> Table", i + 1);
-      const std::string wLeitura = p.substr(i, f == std::string::npos ? std::string::npos : f - i);
-      EXPECT_NE(wLeitura.find(std::string("Index \"") + c.Indice + "\" Range Scan (full match)"), std::string::npos) << p;
-      if (c.PorDia) EXPECT_EQ(wLeitura.find(c.PorDia), std::string::npos) << p;
-      EXPECT_EQ(wLeitura.find("partial match"), std::string::npos) << p;
-      EXPECT_EQ(wLeitura.find("Natural"), std::string::npos) << p;
-    }
-    EXPECT_GT(wLidas, 0u) << p;
+    ConfereLeituras(c.SQL, c.Tabela, c.Indice, c.PorDia);
     // The statement runs and finds nothing in an empty company.
     EXPECT_TRUE(FCon.ConsultaSQL(c.SQL).empty());
   }
@@ -136,6 +144,111 @@ TEST_F(DocumentoDoDiaPlano, EachDocumentIsReadByTheNarrowestIndexOfItsCondition)
                           "BETWEEN '2024-03-01' AND '2024-03-31'")
                 .find("IX_OKA_EMP_TMOVSAI_DATAEMI"),
             std::string::npos);
+}
+
+// The search of a run's staged headers among the stored documents: on a new database the number's
+// index reads each staged note, never the day's, and the findings compare every part as before
+// (an empty number is "0", species and series whatever the case, an empty key is "").
+class NotasExistentesDaSessao : public DocumentoDoDiaPlano {
+protected:
+  struct TNota {
+    const char* Numero;  // nullptr: no number
+    const char* Especie;
+    const char* Serie;
+    TDateTime Data;
+  };
+
+  void Gravada(bool prEntrada, int prChave, const TNota& n) {
+    const std::string wNumero = n.Numero ? "'" + std::string(n.Numero) + "'" : "NULL";
+    const std::string wTabela = prEntrada ? "OKA_EMP_TMOVENT" : "OKA_EMP_TMOVSAI";
+    FCon.ExecSQL("INSERT INTO " + wTabela + " (BDCODEMP, BDCHAVE, BDCODTER, BDESPECIE, BDSERIE, BDNUMDOCINI, " +
+                 "BDNUMDOCFIM, BDMODELO, " + (prEntrada ? "BDDATAENTRADAENT" : "BDDATAEMISSAO") + ") VALUES (1, " +
+                 std::to_string(prChave) + ", 45, '" + n.Especie + "', '" + n.Serie + "', " + wNumero + ", " +
+                 wNumero + ", 55, '" + FormatDateTime("yyyy-mm-dd", n.Data) + "')");
+    FCon.ExecSQL("INSERT INTO " + wTabela + "ITENS (BDCODEMP, BDCHAVE, BDORDEM, BDCODNAT) VALUES (1, " +
+                 std::to_string(prChave) + ", 1, '5102000')");
+  }
+
+  // The run: one staged header with one item of the stored nature, then the search of its key.
+  bool Achada(bool prEntrada, const TNota& n) {
+    TLancamentoPadraoMGR* H = prEntrada
+                                  ? static_cast<TLancamentoPadraoMGR*>(TLancamentoEntradaMGR::CreateMgr(FDono.get(), true, true))
+                                  : TLancamentoSaidaMGR::CreateMgr(FDono.get(), true, true);
+    H->SetDAOConfLancRepetidos(TConfLancRepetidosMGR::CreateMgr(FDono.get(), false));
+    auto* I = TDAOFactory::Create(FDono.get(), "dmYKEmpresaCadastro", "tbItens",
+                                  prEntrada ? "OKA_EMP_TMOVENTITENS" : "OKA_EMP_TMOVSAIITENS", 0, tpIntegracao, "");
+    H->AddAggregateDAO(I);
+    H->Append();
+    H->SetCODEMP(1);
+    H->SetCHAVE(9001);
+    H->SetCODTER(45);
+    H->SetESPECIE(n.Especie);
+    H->SetSERIE(n.Serie);
+    H->SetNUMDOCINI(n.Numero ? Variant(n.Numero) : Variant());
+    H->SetNUMDOCFIM(n.Numero ? Variant(n.Numero) : Variant());
+    H->FieldByName("BDMODELO").SetAsInteger(55);
+    H->FieldByName(prEntrada ? "BDDATAENTRADAENT" : "BDDATAEMISSAO").SetAsDateTime(n.Data);
+    H->Post();
+    I->Append();
+    I->FieldByName("BDORDEM").SetAsInteger(1);
+    I->FieldByName("BDCODNAT").SetAsString("5102000");
+    I->Post();
+    TLancamentoPadraoMGR* N = prEntrada
+                                  ? static_cast<TLancamentoPadraoMGR*>(TLancamentoEntradaMGR::CreateMgr(FDono.get(), false))
+                                  : TLancamentoSaidaMGR::CreateMgr(FDono.get(), false);
+    return prEntrada ? N->FindEntrada(H, I, 9001) : N->FindSaida(H, I, 9001);
+  }
+
+  void Limpa() {
+    for (const char* t : {"OKA_EMP_TMOVENTITENS", "OKA_EMP_TMOVENT", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVSAI"})
+      FCon.ExecSQL(std::string("DELETE FROM ") + t);
+  }
+};
+
+TEST_F(NotasExistentesDaSessao, EachStagedNoteIsReadByItsNumberAndFoundAsBefore) {
+  const TDateTime d = EncodeDate(2024, 3, 5);
+  struct TCaso {
+    const char* Nome;
+    TNota Armazenada;
+    TNota Importada;
+    bool Achada;
+  } const cCasos[] = {
+      {"the same note", {"500", "NFE", "1", d}, {"500", "NFE", "1", d}, true},
+      {"another number", {"500", "NFE", "1", d}, {"501", "NFE", "1", d}, false},
+      {"the number with a leading zero", {"500", "NFE", "1", d}, {"0500", "NFE", "1", d}, false},
+      {"no staged number, stored 0", {"0", "NFE", "1", d}, {nullptr, "NFE", "1", d}, true},
+      {"staged 0, no stored number", {nullptr, "NFE", "1", d}, {"0", "NFE", "1", d}, true},
+      {"no number on either side", {nullptr, "NFE", "1", d}, {nullptr, "NFE", "1", d}, true},
+      {"no stored number, staged 500", {nullptr, "NFE", "1", d}, {"500", "NFE", "1", d}, false},
+      {"a number of letters", {"S/N", "NFE", "1", d}, {"S/N", "NFE", "1", d}, true},
+      {"species and series in other case", {"500", "NFE", "a", d}, {"500", "nfe", "A", d}, true},
+      {"another series", {"500", "NFE", "1", d}, {"500", "NFE", "2", d}, false},
+      {"another day", {"500", "NFE", "1", d}, {"500", "NFE", "1", d + 1}, false},
+  };
+  // The nature rule off takes the search of configurable parts; on, the one of the header alone.
+  for (const char* wNatureza : {"FALSE", "TRUE"})
+    for (const bool wEntrada : {true, false})
+      for (const TCaso& c : cCasos) {
+        SCOPED_TRACE(std::string(c.Nome) + (wEntrada ? ", entry" : ", exit") + ", nature rule " + wNatureza);
+        FCon.ExecSQL(std::string("UPDATE OKA_BASE_TCONFLANCREPETIDOS SET BDNATOPENT = '") + wNatureza +
+                     "', BDNATOPSAI = '" + wNatureza + "'");
+        Limpa();
+        Gravada(wEntrada, 10, c.Armazenada);
+        // The entries' search of configurable parts compares the numbers as they are: an empty one
+        // equals none.
+        const bool wSemNumero = !c.Armazenada.Numero || !c.Importada.Numero;
+        const bool wNormal = std::string(wNatureza) == "TRUE";
+        EXPECT_EQ(Achada(wEntrada, c.Importada), c.Achada && !(wEntrada && !wNormal && wSemNumero));
+        if (&c == &cCasos[0]) {
+          auto* R = TConfLancRepetidosMGR::CreateMgr(FDono.get(), false);
+          R->CarregaConfiguracao();
+          ConfereLeituras(TLancamentoPadraoMGR::SQLNotasExistentes(wEntrada, *R),
+                          wEntrada ? "\"OKA_EMP_TMOVENT\"" : "\"OKA_EMP_TMOVSAI\"",
+                          wEntrada ? "IX_OKA_EMP_TMOVENT_NUMDOC" : "IX_OKA_EMP_TMOVSAI_NUMDOC",
+                          wEntrada ? "IX_OKA_EMP_TMOVENT_DATAENT" : "IX_OKA_EMP_TMOVSAI_DATAEMI");
+        }
+      }
+  Limpa();
 }
 
 }  // namespace
