@@ -174,6 +174,8 @@ void TExportacaoSpedContribuicoesDBMGR::Execute() {
   // What killed exports left: their procedures' lines and problems (a live run's stay).
   try {
     TExternalFile::RemoveExecucoesInterrompidas({"TEXPORTACAO_SPED", "TEXPORTACAO_SPED_INCO"});
+  } catch (const EFalhaBanco&) {
+    throw;  // a database file that cannot be written ends the run with its reason
   } catch (const Exception&) {
     // Left for the next export: no run reads the rows of another.
   }
