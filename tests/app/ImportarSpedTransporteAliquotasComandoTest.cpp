@@ -7,8 +7,9 @@
 // by "escrita importar sintegra" (registers 70 and 76) on a database of their own; a second run
 // stores nothing more; another company's run is refused; a CT-e of one rate read by "escrita importar
 // cte" from its XML stores the same item; the month exported by "escrita exportar
-// efd-icms-ipi" gives the file's D190 and D590 lines back; the ledger and orphan checks after every
-// step.
+// efd-icms-ipi" gives the file's D190 and D590 lines back (the communication exits, which have no
+// D510 lines, too), each D500's base and ICMS the sums of its D590; the ledger and orphan checks after
+// every step.
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,59 @@ std::vector<std::string> AnaliticosDoArquivo(const std::string& prTexto, size_t 
     w.push_back(wLinha);
   }
   std::sort(w.begin(), w.end());
+  return w;
+}
+
+// Amount of a file field in cents ("3800,00").
+long long Centavos(const std::string& prCampo) {
+  std::string w;
+  for (char ch : prCampo)
+    if (ch != ',') w += ch;
+  return w.empty() ? 0 : std::stoll(w);
+}
+
+// The validator's rule of the D500 group: the document's value, ICMS base and ICMS are the sums of
+// its D590 lines' operation values, bases and ICMS. One text for each document that breaks it (or
+// has no D590 at all).
+std::vector<std::string> TotaisD500QueNaoFecham(const std::string& prTexto) {
+  std::vector<std::string> w;
+  std::string wDocumento;
+  long long wDoc = 0, wBase = 0, wICMS = 0, wSomaOpr = 0, wSomaBase = 0, wSomaICMS = 0;
+  int wLinhas = 0;
+  auto Fecha = [&] {
+    if (wDocumento.empty()) return;
+    if (wLinhas == 0 || wDoc != wSomaOpr || wBase != wSomaBase || wICMS != wSomaICMS)
+      w.push_back(wDocumento + ": " + std::to_string(wLinhas) + " D590, documento " + std::to_string(wDoc) + "/" +
+                  std::to_string(wBase) + "/" + std::to_string(wICMS) + ", D590 " + std::to_string(wSomaOpr) + "/" +
+                  std::to_string(wSomaBase) + "/" + std::to_string(wSomaICMS));
+    wDocumento.clear();
+  };
+  std::stringstream in(prTexto);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    std::vector<std::string> c;
+    std::stringstream t(l);
+    for (std::string f; std::getline(t, f, '|');) c.push_back(f);
+    if (c.size() < 2 || c[1].empty() || c[1][0] != 'D') continue;
+    if (c[1] == "D590" && c.size() > 7) {
+      ++wLinhas;
+      wSomaOpr += Centavos(c[5]);
+      wSomaBase += Centavos(c[6]);
+      wSomaICMS += Centavos(c[7]);
+      continue;
+    }
+    if (c[1] == "D510" || c[1] == "D530") continue;
+    Fecha();
+    if (c[1] == "D500" && c.size() > 19) {
+      wDocumento = "D500 " + c[2] + " " + c[9];
+      wDoc = Centavos(c[12]);
+      wBase = Centavos(c[18]);
+      wICMS = Centavos(c[19]);
+      wSomaOpr = wSomaBase = wSomaICMS = 0;
+      wLinhas = 0;
+    }
+  }
+  Fecha();
   return w;
 }
 
@@ -267,19 +321,16 @@ TEST_F(ImportarSpedTransporteAliquotas, TheSpedRoadStoresEachRateAsTheSintegraRo
   }
 
   // The month exported gives each document's analytic lines back as the file has them, rate by
-  // rate. The rows by rate keep no CST of their own: the lines of one document and nature at two
-  // CSTs (701, 602) come back under the item's (the last line's), so the CST is compared for the
-  // others only. An exit's D590 lines are written from its D510 product lines: the exits 903 and
-  // 905, which have none, are left out of the comparison.
+  // rate, the communication exits (which have no D510 lines) too. The rows by rate keep no CST of
+  // their own: the lines of one document and nature at two CSTs (701, 602) come back under the
+  // item's (the last line's), so the CST is compared for the others only.
   {
     const std::string wExportado = Exporta("EFD-1.TXT");
     EXPECT_EQ(teste::ProblemasEstruturaEfd(wExportado), std::vector<std::string>{}) << wExportado;
+    EXPECT_EQ(TotaisD500QueNaoFecham(wExportado), std::vector<std::string>{}) << wExportado;
     std::string wArquivo;
-    bool wSaidaD500 = false;
-    for (const std::string& l : ArquivoEfd()) {
-      if (l.rfind("|D100|", 0) == 0 || l.rfind("|D500|", 0) == 0) wSaidaD500 = l.rfind("|D500|1|", 0) == 0;
-      if (!wSaidaD500) wArquivo += l + "\n";
-    }
+    for (const std::string& l : ArquivoEfd()) wArquivo += l + "\n";
+    ASSERT_EQ(TotaisD500QueNaoFecham(wArquivo), std::vector<std::string>{});
     EXPECT_EQ(AnaliticosDoArquivo(wExportado, 2), AnaliticosDoArquivo(wArquivo, 2)) << wExportado;
     std::vector<std::string> wComCST;
     for (const std::string& l : AnaliticosDoArquivo(wExportado))
@@ -288,7 +339,7 @@ TEST_F(ImportarSpedTransporteAliquotas, TheSpedRoadStoresEachRateAsTheSintegraRo
     for (const std::string& l : AnaliticosDoArquivo(wArquivo))
       if (l.find("|701|") == std::string::npos && l.find("|602|") == std::string::npos) wEsperado.push_back(l);
     EXPECT_EQ(wComCST, wEsperado);
-    EXPECT_EQ(wEsperado.size(), 6u);
+    EXPECT_EQ(wEsperado.size(), 9u);
   }
 
   // Again: nothing more, the same rows.
