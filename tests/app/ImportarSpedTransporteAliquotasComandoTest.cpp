@@ -7,8 +7,11 @@
 // by "escrita importar sintegra" (registers 70 and 76) on a database of their own; a second run
 // stores nothing more; another company's run is refused; a CT-e of one rate read by "escrita importar
 // cte" from its XML stores the same item; the month exported by "escrita exportar
-// efd-icms-ipi" gives the file's D190 and D590 lines back; the ledger and orphan checks after every
-// step.
+// efd-icms-ipi" gives the file's D190 and D590 lines back (the communication exits, which have no
+// D510 lines, too), each D500's base and ICMS the sums of its D590; the ledger and orphan checks after
+// every step. The same for a month's electricity bills (C500/C590, model 06) at 18 % and 12 %, bought
+// and sold, beside bills of one rate: the SPED and Sintegra roads store the same items and rows, and
+// the export gives the C590 lines back.
 
 #include <gtest/gtest.h>
 
@@ -113,8 +116,8 @@ std::vector<std::string> ArquivoSintegra() {
   return l;
 }
 
-// The file's D190 and D590 lines, each under its document (the register, side, model and number of
-// its D100 or D500), prCampos of the line's fields from its CST on (all when 0): what the export
+// The file's D190, C590 and D590 lines, each under its document (the register, side, model and
+// number of its D100, C500 or D500), prCampos of the line's fields from its CST on (all when 0): what the export
 // must give back.
 std::vector<std::string> AnaliticosDoArquivo(const std::string& prTexto, size_t prSemCampo = 0) {
   std::vector<std::string> w;
@@ -127,13 +130,72 @@ std::vector<std::string> AnaliticosDoArquivo(const std::string& prTexto, size_t 
     for (std::string f; std::getline(t, f, '|');) c.push_back(f);
     if (c.size() < 10) continue;
     if (c[1] == "D100" || c[1] == "D500") wDocumento = c[1] + "|" + c[2] + "|" + c[5] + "|" + c[9];
-    if (c[1] != "D190" && c[1] != "D590") continue;
+    if (c[1] == "C500") wDocumento = c[1] + "|" + c[2] + "|" + c[5] + "|" + c[10];
+    if (c[1] != "D190" && c[1] != "D590" && c[1] != "C590") continue;
     std::string wLinha = wDocumento;
     for (size_t k = 1; k < c.size(); ++k)
       if (k != prSemCampo) wLinha += "|" + c[k];
     w.push_back(wLinha);
   }
   std::sort(w.begin(), w.end());
+  return w;
+}
+
+// Amount of a file field in cents ("3800,00").
+long long Centavos(const std::string& prCampo) {
+  std::string w;
+  for (char ch : prCampo)
+    if (ch != ',') w += ch;
+  return w.empty() ? 0 : std::stoll(w);
+}
+
+// The validator's rule of the C500 and D500 groups: the document's value, ICMS base and ICMS are the
+// sums of its C590 / D590 lines' operation values, bases and ICMS. One text for each document that
+// breaks it (or has no analytic line at all).
+std::vector<std::string> TotaisQueNaoFecham(const std::string& prTexto, const std::string& prRegistro) {
+  // The fields of the number, value, base and ICMS of the document's register.
+  const bool wC = prRegistro == "C500";
+  const size_t cNum = wC ? 10 : 9, cDoc = wC ? 13 : 12, cBase = wC ? 19 : 18, cICMS = wC ? 20 : 19;
+  const std::string wAnalitico = prRegistro.substr(0, 2) + "90";
+  std::vector<std::string> w;
+  std::string wDocumento;
+  long long wDoc = 0, wBase = 0, wICMS = 0, wSomaOpr = 0, wSomaBase = 0, wSomaICMS = 0;
+  int wLinhas = 0;
+  auto Fecha = [&] {
+    if (wDocumento.empty()) return;
+    if (wLinhas == 0 || wDoc != wSomaOpr || wBase != wSomaBase || wICMS != wSomaICMS)
+      w.push_back(wDocumento + ": " + std::to_string(wLinhas) + " " + wAnalitico + ", documento " + std::to_string(wDoc) +
+                  "/" + std::to_string(wBase) + "/" + std::to_string(wICMS) + ", " + wAnalitico + " " +
+                  std::to_string(wSomaOpr) + "/" + std::to_string(wSomaBase) + "/" + std::to_string(wSomaICMS));
+    wDocumento.clear();
+  };
+  std::stringstream in(prTexto);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    std::vector<std::string> c;
+    std::stringstream t(l);
+    for (std::string f; std::getline(t, f, '|');) c.push_back(f);
+    if (c.size() < 2) continue;
+    if (c[1] == wAnalitico && c.size() > 7) {
+      ++wLinhas;
+      wSomaOpr += Centavos(c[5]);
+      wSomaBase += Centavos(c[6]);
+      wSomaICMS += Centavos(c[7]);
+      continue;
+    }
+    // The document's other lines (items, terminals, notes) are of its own family.
+    if (c[1] != prRegistro && c[1].rfind(prRegistro.substr(0, 2), 0) == 0) continue;
+    Fecha();
+    if (c[1] == prRegistro && c.size() > cICMS) {
+      wDocumento = prRegistro + " " + c[2] + " " + c[cNum];
+      wDoc = Centavos(c[cDoc]);
+      wBase = Centavos(c[cBase]);
+      wICMS = Centavos(c[cICMS]);
+      wSomaOpr = wSomaBase = wSomaICMS = 0;
+      wLinhas = 0;
+    }
+  }
+  Fecha();
   return w;
 }
 
@@ -147,10 +209,13 @@ protected:
                           "empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308"})
       ASSERT_EQ(Escrita(a, s), 0) << s;
   }
+  // The month's files: the EFD file and the Sintegra file of the same documents.
+  virtual std::vector<std::string> LinhasEfd() const { return ArquivoEfd(); }
+  virtual std::vector<std::string> LinhasSintegra() const { return ArquivoSintegra(); }
   void SetUp() override {
     TBancoCriadoComandoTeste::SetUp();
-    FSintegra = GravaLinhas("SINTEGRA.TXT", ArquivoSintegra());
-    FEfd = GravaLinhas("EFD.TXT", ArquivoEfd());
+    FSintegra = GravaLinhas("SINTEGRA.TXT", LinhasSintegra());
+    FEfd = GravaLinhas("EFD.TXT", LinhasEfd());
   }
   std::string ImportaSped(int prEmp) const {
     return "importar sped --empresa " + std::to_string(prEmp) + " " + teste::EmAspasShell(FEfd.string());
@@ -267,19 +332,16 @@ TEST_F(ImportarSpedTransporteAliquotas, TheSpedRoadStoresEachRateAsTheSintegraRo
   }
 
   // The month exported gives each document's analytic lines back as the file has them, rate by
-  // rate. The rows by rate keep no CST of their own: the lines of one document and nature at two
-  // CSTs (701, 602) come back under the item's (the last line's), so the CST is compared for the
-  // others only. An exit's D590 lines are written from its D510 product lines: the exits 903 and
-  // 905, which have none, are left out of the comparison.
+  // rate, the communication exits (which have no D510 lines) too. The rows by rate keep no CST of
+  // their own: the lines of one document and nature at two CSTs (701, 602) come back under the
+  // item's (the last line's), so the CST is compared for the others only.
   {
     const std::string wExportado = Exporta("EFD-1.TXT");
     EXPECT_EQ(teste::ProblemasEstruturaEfd(wExportado), std::vector<std::string>{}) << wExportado;
+    EXPECT_EQ(TotaisQueNaoFecham(wExportado, "D500"), std::vector<std::string>{}) << wExportado;
     std::string wArquivo;
-    bool wSaidaD500 = false;
-    for (const std::string& l : ArquivoEfd()) {
-      if (l.rfind("|D100|", 0) == 0 || l.rfind("|D500|", 0) == 0) wSaidaD500 = l.rfind("|D500|1|", 0) == 0;
-      if (!wSaidaD500) wArquivo += l + "\n";
-    }
+    for (const std::string& l : ArquivoEfd()) wArquivo += l + "\n";
+    ASSERT_EQ(TotaisQueNaoFecham(wArquivo, "D500"), std::vector<std::string>{});
     EXPECT_EQ(AnaliticosDoArquivo(wExportado, 2), AnaliticosDoArquivo(wArquivo, 2)) << wExportado;
     std::vector<std::string> wComCST;
     for (const std::string& l : AnaliticosDoArquivo(wExportado))
@@ -288,7 +350,120 @@ TEST_F(ImportarSpedTransporteAliquotas, TheSpedRoadStoresEachRateAsTheSintegraRo
     for (const std::string& l : AnaliticosDoArquivo(wArquivo))
       if (l.find("|701|") == std::string::npos && l.find("|602|") == std::string::npos) wEsperado.push_back(l);
     EXPECT_EQ(wComCST, wEsperado);
-    EXPECT_EQ(wEsperado.size(), 6u);
+    EXPECT_EQ(wEsperado.size(), 9u);
+  }
+
+  // Again: nothing more, the same rows.
+  ASSERT_EQ(Escrita(ImportaSped(1), s), 0) << s;
+  EXPECT_EQ(Itens(1), wItens);
+  EXPECT_EQ(PorAliquota(1), wAliquotas);
+  ConfereLivros("segunda");
+
+  // Another company: refused (the file is the first one's), nothing of it stored.
+  EXPECT_EQ(Escrita(ImportaSped(2), s), 1) << s;
+  EXPECT_EQ(Itens(2), std::vector<std::string>{});
+  EXPECT_EQ(Itens(1), wItens);
+  ConfereLivros("outra empresa");
+}
+
+// The energy distributor of São Paulo the company buys from, new to the database.
+constexpr const char* cDistribuidora = "66777888000181";
+
+// The same month's electricity bills (C500/C590, model 06): one bought (industrial class, 18 % and
+// 12 %) and one sold (to a commercial customer, 18 % and 12 %), each beside a bill of one rate.
+std::vector<std::string> ArquivoEfdEnergia() {
+  std::vector<std::string> w = {
+      "|0000|017|0|01032024|31032024|EMPRESA|" + std::string(cEmpresa) + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|EN|DISTRIBUIDORA PAULISTA DE ENERGIA SA|01058|" + std::string(cDistribuidora) + "|||3550308||AV E|5||CENTRO|",
+      "|0150|C1|CLIENTE CORPORATIVO|01058|" + std::string(cCliente) + "|||3550308||RUA A|1||CENTRO|",
+      "|0990|5|",
+      "|C001|0|",
+      "|C500|0|1|EN|06|00|1||04|4501|05032024|06032024|1800,00|0,00|1800,00|0,00|0,00|0,00|1800,00|288,00|0,00|0,00||"
+      "0,00|0,00|3|08|",
+      "|C590|000|1253|18,00|1200,00|1200,00|216,00|0,00|0,00|0,00||",
+      "|C590|000|1253|12,00|600,00|600,00|72,00|0,00|0,00|0,00||",
+      "|C500|0|1|EN|06|00|1||04|4502|07032024|08032024|1000,00|0,00|1000,00|0,00|0,00|0,00|1000,00|180,00|0,00|0,00||"
+      "0,00|0,00|3|08|",
+      "|C590|000|1253|18,00|1000,00|1000,00|180,00|0,00|0,00|0,00||",
+      "|C500|1|0|C1|06|00|1||01|7701|10032024|10032024|3500,00|0,00|3500,00|0,00|0,00|0,00|3500,00|540,00|0,00|0,00||"
+      "0,00|0,00|1|01|",
+      "|C590|000|5253|18,00|2000,00|2000,00|360,00|0,00|0,00|0,00||",
+      "|C590|000|5253|12,00|1500,00|1500,00|180,00|0,00|0,00|0,00||",
+      "|C500|1|0|C1|06|00|1||01|7702|11032024|11032024|1000,00|0,00|1000,00|0,00|0,00|0,00|1000,00|180,00|0,00|0,00||"
+      "0,00|0,00|1|01|",
+      "|C590|000|5253|18,00|1000,00|1000,00|180,00|0,00|0,00|0,00||"};
+  w.push_back("|C990|" + std::to_string(w.size() - 5 + 1) + "|");
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
+// The same bills in the Sintegra file: register 76 of model 06, one line a rate.
+std::vector<std::string> ArquivoSintegraEnergia() {
+  std::vector<std::string> l = {Registro10(cEmpresa)};
+  l.push_back(Linha76(cDistribuidora, "06", 4501, "1253", "20240305", 120000, 120000, 21600, 0, 0, 18));
+  l.push_back(Linha76(cDistribuidora, "06", 4501, "1253", "20240305", 60000, 60000, 7200, 0, 0, 12));
+  l.push_back(Linha76(cDistribuidora, "06", 4502, "1253", "20240307", 100000, 100000, 18000, 0, 0, 18));
+  l.push_back(Linha76(cCliente, "06", 7701, "5253", "20240310", 200000, 200000, 36000, 0, 0, 18));
+  l.push_back(Linha76(cCliente, "06", 7701, "5253", "20240310", 150000, 150000, 18000, 0, 0, 12));
+  l.push_back(Linha76(cCliente, "06", 7702, "5253", "20240311", 100000, 100000, 18000, 0, 0, 18));
+  const long long n = static_cast<long long>(l.size()) + 1;
+  l.push_back("90" + Texto(cEmpresa, 14) + Texto("ISENTO", 14) + "76" + Numero(6, 8) + "99" + Numero(n, 8) +
+              std::string(75, ' ') + "1");
+  return l;
+}
+
+class ImportarSpedEnergiaAliquotas : public ImportarSpedTransporteAliquotas {
+protected:
+  std::vector<std::string> LinhasEfd() const override { return ArquivoEfdEnergia(); }
+  std::vector<std::string> LinhasSintegra() const override { return ArquivoSintegraEnergia(); }
+};
+
+TEST_F(ImportarSpedEnergiaAliquotas, ABillOfSeveralRatesKeepsEachRateAsTheSintegraRoadDoesAndExportsItBack) {
+  std::string s;
+  CriaBanco("sintegra.fdb");
+  ASSERT_NO_FATAL_FAILURE(Empresas());
+  ASSERT_EQ(Escrita("importar sintegra --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 " +
+                        teste::EmAspasShell(FSintegra.string()),
+                    s),
+            0)
+      << s;
+  ConfereLivros("sintegra");
+  const std::vector<std::string> wItensSintegra = Itens(1, false), wAliquotasSintegra = PorAliquota(1);
+
+  CriaBanco("efd.fdb");
+  ASSERT_NO_FATAL_FAILURE(Empresas());
+  ASSERT_EQ(Escrita(ImportaSped(1), s), 0) << s;
+  ConfereLivros("primeira");
+  // side|model|number|CFOP|rate|value|base|ICMS|exempt|other|rows|CST: the bills of two rates keep
+  // rate 0 and a row a rate; those of one rate keep it, without rows.
+  const std::vector<std::string> wItens = {"ENT|6|4501|1253000|0|180000|180000|28800|0|0|2|000",
+                                           "ENT|6|4502|1253000|1800|100000|100000|18000|0|0|0|000",
+                                           "SAI|6|7701|5253000|0|350000|350000|54000|0|0|2|000",
+                                           "SAI|6|7702|5253000|1800|100000|100000|18000|0|0|0|000"};
+  EXPECT_EQ(Itens(1), wItens);
+  const std::vector<std::string> wAliquotas = {
+      "ENT|6|4501|1253000|1800|120000|0|120000|21600|0|0", "ENT|6|4501|1253000|1200|60000|0|60000|7200|0|0",
+      "SAI|6|7701|5253000|1800|200000|0|200000|36000|0|0", "SAI|6|7701|5253000|1200|150000|0|150000|18000|0|0"};
+  EXPECT_EQ(PorAliquota(1), wAliquotas);
+  // The Sintegra road stores the same items and rows, column by column (its lines have no CST).
+  {
+    std::vector<std::string> wSemCST;
+    for (const std::string& l : wItens) wSemCST.push_back(l.substr(0, l.rfind('|')));
+    EXPECT_EQ(wItensSintegra, wSemCST);
+    EXPECT_EQ(wAliquotasSintegra, wAliquotas);
+  }
+
+  // The month exported gives each bill's C590 lines back as the file has them, each C500's value,
+  // base and ICMS the sums of its lines.
+  {
+    const std::string wExportado = Exporta("EFD-1.TXT");
+    EXPECT_EQ(teste::ProblemasEstruturaEfd(wExportado), std::vector<std::string>{}) << wExportado;
+    EXPECT_EQ(TotaisQueNaoFecham(wExportado, "C500"), std::vector<std::string>{}) << wExportado;
+    std::string wArquivo;
+    for (const std::string& l : ArquivoEfdEnergia()) wArquivo += l + "\n";
+    ASSERT_EQ(TotaisQueNaoFecham(wArquivo, "C500"), std::vector<std::string>{});
+    EXPECT_EQ(AnaliticosDoArquivo(wExportado), AnaliticosDoArquivo(wArquivo)) << wExportado;
   }
 
   // Again: nothing more, the same rows.

@@ -117,9 +117,9 @@ void TBlocoD::GetREGD500() {
       wPis = col::Valor(d, "BDVLRPIS_D500");
       wCofins = col::Valor(d, "BDVLRCOFINS_D500");
       wTipoAssinante = IntToStr(col::Numero(d, "BDTIPOASSINANTE") + 1);
-      if (wSaida)
-        GetREGD510(d, wCodPart);
-      else
+      if (wSaida) {
+        if (!GetREGD510(d, wCodPart)) GetREGD590Saida(d);
+      } else
         GetREGD590(d);
     }
     for (Currency v : {wVL_DOC, wVL_DESC, wVL_SER, wVL_SERNTRIB, wVL_VLRCOBTERC, wVL_VLROUTDESP, wVL_BC_ICMS, wVL_ICMS})
@@ -171,12 +171,14 @@ TBlocoD::TTotalD590& TBlocoD::TotalD590(const std::string& prCST, const std::str
   return it->second;
 }
 
-void TBlocoD::GetREGD510(TDAOFactory& prDoc, const std::string& prCodPart) {
+bool TBlocoD::GetREGD510(TDAOFactory& prDoc, const std::string& prCodPart) {
+  bool wTemProdutos = false;
   const bool wPerfilC = FDaoPrivado->GetPerfil() == 2;
   const std::string wCFOP = Copy(col::Texto(prDoc, "BDCODNAT"), 1, 4);
   PercorreChave(FDaoProdutosD500, "BDCODEMP;BDCHAVE;BDORDEM",
                 {prDoc.FN("BDCODEMP").AsVariant(), prDoc.FN("BDCHAVE").AsVariant(), prDoc.FN("BDORDEM").AsVariant()},
                 [&](TDAOFactory& p) {
+                  wTemProdutos = true;
                   const int wProd = col::Numero(p, "BDCODPROD");
                   const std::string wSaida = col::Texto(p, "BDCODSAIDA");
                   if (FGuardaCodigos) FGuardaCodigos->SetSearchPro(wProd, wSaida, std::string());
@@ -204,6 +206,7 @@ void TBlocoD::GetREGD510(TDAOFactory& prDoc, const std::string& prCodPart) {
                   t.VL_RED_BC += col::Valor(p, "BDREDBCICMS");
                   ++FOrdemSeq;
                 });
+  return wTemProdutos;
 }
 
 void TBlocoD::GetREGD530(TDAOFactory& prDoc) {
@@ -234,6 +237,47 @@ void TBlocoD::GetREGD590(TDAOFactory& prDoc) {
                   t.VL_ICMS_UF += col::Valor(r, "BDVLRICMSUF");
                   t.VL_RED_BC += col::Valor(r, "BDVLRNTRIBICMS");
                 });
+}
+
+void TBlocoD::GetREGD590Saida(TDAOFactory& prDoc) {
+  const std::string wCST = Trim(col::Texto(prDoc, "BDCSTICMS"));
+  const std::string wCFOP = Copy(col::Texto(prDoc, "BDCODNAT"), 1, 4);
+  const Currency wAliq = col::Valor(prDoc, "BDALIQICMS");
+  const Currency wOpr = col::Valor(prDoc, "BDVLRCONTAB");
+  bool wPorAliquota = false;
+  if (wAliq.IsZero()) {
+    // An item line of one nature at several rates (rate 0 with its rows by rate): one total a rate,
+    // the row's base as the operation value (the first, of the highest rate, also taking what the
+    // item's value holds beyond the rows' bases) and its reduced base (none for the row reduced by
+    // 100), so that the document's totals stay the sum of its lines.
+    Currency wBases;
+    std::vector<std::tuple<Currency, Currency, Currency, Currency>> wLinhas;  // rate, base, taxed base, ICMS
+    PercorreChave(FDaoAliquotasD500, "BDCODEMP;BDCHAVE;BDORDEM",
+                  {prDoc.FN("BDCODEMP").AsVariant(), prDoc.FN("BDCHAVE").AsVariant(), prDoc.FN("BDORDEM").AsVariant()},
+                  [&](TDAOFactory& v) {
+                    const Currency wBase = col::Valor(v, "BDBASEICMS");
+                    TField* wRed = v.FindField("BDBASEREDICMS");
+                    const Currency wTributada = col::Valor(v, "BDREDBCICMS") >= Currency(100) ? Currency()
+                                                : wRed && !wRed->IsNull()                        ? col::Valor(v, "BDBASEREDICMS")
+                                                                                                  : wBase;
+                    wBases += wBase;
+                    wLinhas.emplace_back(col::Valor(v, "BDALIQICMS"), wBase, wTributada, col::Valor(v, "BDVLRICMS"));
+                  });
+    Currency wResto = wOpr - wBases;
+    for (const auto& [wAliqLinha, wBase, wTributada, wICMS] : wLinhas) {
+      TTotalD590& t = TotalD590(wCST, wCFOP, wAliqLinha);
+      t.VL_OPR += wBase + wResto;
+      t.VL_BC_ICMS += wTributada;
+      t.VL_ICMS += wICMS;
+      wResto = Currency();
+      wPorAliquota = true;
+    }
+  }
+  if (wPorAliquota) return;
+  TTotalD590& t = TotalD590(wCST, wCFOP, wAliq);
+  t.VL_OPR += wOpr;
+  t.VL_BC_ICMS += col::Valor(prDoc, "BDBASEICMS");
+  t.VL_ICMS += col::Valor(prDoc, "BDVLRICMS");
 }
 
 void TBlocoD::SetREGD590() {

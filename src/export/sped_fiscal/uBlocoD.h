@@ -27,11 +27,15 @@ public:
   // The D500 group of the document under the cursor of the aggregate's documents data set (models 21
   // and 22 of the pass SetMOV names): the D500 line with its D510 item lines (exits), D530 billed
   // terminals (exits) and D590 totals by CST, CFOP and rate (the stored rows of an entry, the product
-  // lines of an exit), into the D500 list. A cancelled document (situation 2 or 3) gives its
+  // lines of an exit; an exit's item line without product lines by itself, or by its rows by rate when
+  // it is at rate 0 with such rows), into the D500 list. A cancelled document (situation 2 or 3) gives its
   // identification only. Leaves the cursor on the document's last row.
   void GetREGD500();
   // The exits' product lines the D510 lines read (the aggregate's NovoDaoProdutosD510; handed).
   void SetDaoProdutosD500(TDAOFactory* prDao) { FDaoProdutosD500 = prDao; }
+  // The exits' rows by rate the D590 lines of an item line without product lines read (the
+  // aggregate's NovoDaoAliquotasD590Sai; handed).
+  void SetDaoAliquotasD500(TDAOFactory* prDao) { FDaoAliquotasD500 = prDao; }
   // D990 into prStr with the main list's lines + 1.
   void GetREGD990(TStringListWriter& prStr);
   // The consolidated telecom exits in the D600 form (the aggregate's SetDaoD600(false) loaded): one
@@ -56,11 +60,13 @@ private:
     std::string CST_ICMS, CFOP;
     Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_UF, VL_ICMS_UF, VL_RED_BC;
   };
-  // The D510 lines of the current exit's item line (and their D590 totals); its D530 lines; the
-  // stored D590 rows of the current entry's item line; the D590 lines of the totals.
-  void GetREGD510(TDAOFactory& prDoc, const std::string& prCodPart);
+  // The D510 lines of the current exit's item line (and their D590 totals; false when it has no
+  // product line); its D530 lines; the stored D590 rows of the current entry's item line; the D590
+  // totals of an exit's item line without product lines; the D590 lines of the totals.
+  bool GetREGD510(TDAOFactory& prDoc, const std::string& prCodPart);
   void GetREGD530(TDAOFactory& prDoc);
   void GetREGD590(TDAOFactory& prDoc);
+  void GetREGD590Saida(TDAOFactory& prDoc);
   void SetREGD590();
   TTotalD590& TotalD590(const std::string& prCST, const std::string& prCFOP, Currency prAliq);
 
@@ -81,7 +87,8 @@ private:
   std::vector<std::string> FListaBlocoD500D590;
   std::map<std::string, TTotalD590> FListaBlocoDados590;
   int FOrdemSeq = 0;
-  TDAOFactory* FDaoProdutosD500 = nullptr;  // handed
+  TDAOFactory* FDaoProdutosD500 = nullptr;   // handed
+  TDAOFactory* FDaoAliquotasD500 = nullptr;  // handed
 };
 
 }  // namespace escrita

@@ -268,6 +268,9 @@ public:
   // and the CST text (the line's, else the item line's), ordered by company, key, item line and line;
   // owned by the documents' data set (null without it).
   TDAOFactory* NovoDaoProdutosD510();
+  // The rows by rate of the period's telecom exits (models 21 and 22), ordered by company, key, item
+  // line and rate from the highest; owned by the documents' data set (null without it).
+  TDAOFactory* NovoDaoAliquotasD590Sai();
   // The consolidated telecom exits (models 21 and 22) of the period. Consolidated (D695 form): one
   // row per model and series with the smallest and largest number and the first and last emission
   // date (GetDAOD600), and the analytic rows of OKA_SP_SPED_D696 in model and series order

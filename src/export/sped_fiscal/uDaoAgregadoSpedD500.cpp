@@ -1,5 +1,5 @@
 // The detail data sets of the telecom documents (D500 family): billed terminals of the exits, stored
-// analytic rows of the entries and the exits' product lines, loaded for the company and period beside
+// analytic rows of the entries, the exits' product lines and rows by rate, loaded for the company and period beside
 // the documents' data set.
 
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
@@ -69,6 +69,16 @@ TDAOFactory* TDaoAgregadoSped::NovoDaoProdutosD510() {
   w << FCodEmp << " AND h.BDMODELO IN (21, 22)";
   return uDaoAgregadoSpedD500_::AbreDetalhe(FDAOLan, w, FDataIni, FDataFim, TTextoSQL("h.BDDATAEMISSAO"),
                                             TTextoSQL("p.BDCODEMP, p.BDCHAVE, p.BDORDEM, p.BDORDEMPRO"));
+}
+
+TDAOFactory* TDaoAgregadoSped::NovoDaoAliquotasD590Sai() {
+  if (!FDAOLan) return nullptr;
+  TTextoSQL w("SELECT v.BDCODEMP, v.BDCHAVE, v.BDORDEM, v.BDORDEMICMS, v.BDALIQICMS, v.BDBASEICMS, v.BDBASEREDICMS, "
+              "v.BDREDBCICMS, v.BDVLRICMS FROM OKA_EMP_TMOVSAIVARALIQ v "
+              "JOIN OKA_EMP_TMOVSAI h ON (h.BDCODEMP = v.BDCODEMP AND h.BDCHAVE = v.BDCHAVE) WHERE v.BDCODEMP = ");
+  w << FCodEmp << " AND h.BDMODELO IN (21, 22)";
+  return uDaoAgregadoSpedD500_::AbreDetalhe(FDAOLan, w, FDataIni, FDataFim, TTextoSQL("h.BDDATAEMISSAO"),
+                                            TTextoSQL("v.BDCODEMP, v.BDCHAVE, v.BDORDEM, v.BDALIQICMS DESC, v.BDORDEMICMS"));
 }
 
 }  // namespace escrita

@@ -838,19 +838,23 @@ void TExportacaoSpedDBMGR::ExportaDocumentosD500(bool prSaida) {
   TDaoLan* wLan = wAgr->GetDAOLan();
   if (!wLan || wLan->IsEmpty()) return;
   TDAOFactory* wProdutos = nullptr;
+  TDAOFactory* wAliquotas = nullptr;
   if (prSaida) {
     wProdutos = wAgr->NovoDaoProdutosD510();
+    wAliquotas = wAgr->NovoDaoAliquotasD590Sai();
     wAgr->SetDaoD530Sai();
   } else {
     wAgr->SetDaoD590Entrada();
   }
   wD->SetDaoProdutosD500(wProdutos);
+  wD->SetDaoAliquotasD500(wAliquotas);
   for (wLan->First(); !wLan->Eof(); wLan->Next()) {
     ValidaSitNFEntSai(*wLan, prSaida ? tmSaidas : tmEntradas);
     wD->GetREGD001(wAgr, 1);
     wD->GetREGD500();
   }
   wD->SetDaoProdutosD500(nullptr);
+  wD->SetDaoAliquotasD500(nullptr);
 }
 
 void TExportacaoSpedDBMGR::ExportaBloco1900ExternalFile() {

@@ -953,12 +953,12 @@ public:
   void SetDadosD162();
   // D190: the fiscal item line of the analytic line.
   void SetDadosD190();
-  // D190 / D590 without product lines: the item line of the analytic line, its rate gathered for the
+  // D190 / C590 / D590 without product lines: the item line of the analytic line, its rate gathered for the
   // document's breakdown (FechaAliquotasDocumento).
   void GravaItemAnaliticoPorAliquota(TImportacaoItemLancamentoEntSai* prItem);
-  // After a transport or communication document's last analytic line (at the first line that is not
-  // one): its item lines of several rates keep rate 0 and one row per rate under them, as the CT-e
-  // and communication notes of the other imports are stored; a line of one rate keeps it.
+  // After a transport, utility or communication document's last analytic line (at the first line that
+  // is not one): its item lines of several rates keep rate 0 and one row per rate under them, as the
+  // CT-e, utility and communication notes of the other imports are stored; a line of one rate keeps it.
   void FechaAliquotasDocumento();
   // Start of a header line: the per-document state cleared and the import decision (period date,
   // side option, stored access key); a document not imported has side -1.

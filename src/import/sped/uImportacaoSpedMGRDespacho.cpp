@@ -169,8 +169,9 @@ bool TImportacaoSpedMGR::Despacha(int prLinha, const std::string& R, std::string
   const bool wEFD = FTipoSped == SpedEFD;
   // A coupon ends at the first line that is not one of its own (its items, C850 and their notes).
   if (!Em(R, {"C810", "C815", "C850", "C855", "C857"})) FechaAliquotasCupom();
-  // A transport or communication document's analytic lines are its last ones (before its notes).
-  if (!Em(R, {"D190", "D590"})) FechaAliquotasDocumento();
+  // A utility, transport or communication document's analytic lines (with the FCP line under a C590)
+  // are its last ones (before its notes).
+  if (!Em(R, {"C590", "C591", "D190", "D590"})) FechaAliquotasDocumento();
   if (Em(R, {"0140"})) {
     if (wEFD) SetDados_SalvaFilial(4, true);
   } else if (Em(R, {"A010", "C010", "D010", "F010"})) {

@@ -518,8 +518,9 @@ void TImportacaoSpedMGR::SetDadosAnaliticoUtilidade(bool prComST) {
       f->FNOMEOBS = wTextoObs;
     }
     if (wItem) wItem->SetImportaDapi(true);
-    // A communication note's lines gather their rates (C590 lines keep theirs as the file gives them).
-    if (!prComST && wItem) GravaItemAnaliticoPorAliquota(wItem);
+    // The lines of a utility or communication note gather their rates: one nature at several rates is
+    // one item line at rate 0 with a row per rate, as the other imports store the same notes.
+    if (wItem) GravaItemAnaliticoPorAliquota(wItem);
     else SetDadosItemLancamento(true);
     if (wItem) wItem->SetImportaDapi(false);
     wOrdem = f->FORDEM;

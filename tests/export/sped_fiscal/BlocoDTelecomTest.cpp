@@ -91,15 +91,19 @@ TEST_F(BlocoDTelecom, ExitsOfModels21And22GiveD695ByModelAndSeriesWithTheirMaste
   // Profile A with the option: the same D695 lines; profile C: none.
   Perfil(cEmp, 0);
   EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 3), 'D'), wEsperado);
-  // Profile C: never consolidated, each exit its own D500 (no D510 under profile C).
+  // Profile C: never consolidated, each exit its own D500 (no D510 under profile C) with the D590 of
+  // its item line.
   Perfil(cEmp, 2);
   EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 3), 'D'),
             (std::vector<std::string>{
                 "|D001|0|",
                 "|D500|1|0||22|00|1||25|05032024|05032024|1500,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||0,00|0,00|1120|1|",
+                "|D590||5102|0,00|1500,00|0,00|0,00|0,00|0,00|0,00||",
                 "|D500|1|0||22|00|1||9|12032024|12032024|1500,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||0,00|0,00|1120|1|",
+                "|D590||5102|0,00|1500,00|0,00|0,00|0,00|0,00|0,00||",
                 "|D500|1|0||21|00|||27|05032024|05032024|1500,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||0,00|0,00|1120|1|",
-                "|D990|5|"}));
+                "|D590||5102|0,00|1500,00|0,00|0,00|0,00|0,00|0,00||",
+                "|D990|8|"}));
   // Without a D500 row the service value is zero: the situation check says so for each.
   EXPECT_EQ(Mensagens("o campo VL_SERV deve ser maior do que zero."), 3);
   ConfereTudo();
@@ -111,12 +115,14 @@ TEST_F(BlocoDTelecom, ParametersWithoutTheOptionWriteNoD695) {
   c.Grava(Telecom(25, "25", 22, "1", 5));
   ParametrosD695(cEmp, false);
   Perfil(cEmp, 0);
-  // Profile A without the option: the exit one by one in the D500 form.
+  // Profile A without the option: the exit one by one in the D500 form, its item line (no product
+  // line under it) as its D590.
   EXPECT_EQ(Bloco(Exporta(cEmp, 2024, 3), 'D'),
             (std::vector<std::string>{
                 "|D001|0|",
                 "|D500|1|0||22|00|1||25|05032024|05032024|1500,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||0,00|0,00|1120|1|",
-                "|D990|3|"}));
+                "|D590||5102|0,00|1500,00|0,00|0,00|0,00|0,00|0,00||",
+                "|D990|4|"}));
   EXPECT_EQ(Mensagens("convênio 115"), 0);
   ConfereTudo();
 }
