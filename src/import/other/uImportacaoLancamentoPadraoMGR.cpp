@@ -940,6 +940,8 @@ void TImportacaoLancamentoPadraoMGR::Execute() {
   wCNPJTerAcoes.clear();
   FLancamentosGerados = 0;
   FListaDAO.clear();
+  // The run's many queries outside its transactions share one read-only transaction.
+  const std::shared_ptr<void> wLeitura = TConexaoBanco::Atual().MantemLeitura();
   SetSqlAuxiliares();
   const bool wSemTela = FTipoImportacaoAutomatica == tiaPulvo || FTipoImportacaoAutomatica == tiaTrovo ||
                         FTipoImportacaoAutomatica == tiaIntegracaoArquivosCliente;

@@ -385,7 +385,6 @@ TEST_F(ConsultaForaTransacao, AStructureKeptByItsTextReadsTheColumnsOfItsTableAs
   EXPECT_EQ(wLe(), "0 CODIGO ID | CODIGO ID EXTRA");
   EXPECT_EQ(Conta(), 0);
 }
-
 }  // namespace ConsultaForaTransacaoTest_
 
 namespace ConsultaForaTransacaoTest_ {
@@ -488,6 +487,90 @@ TEST_F(ConsultaForaTransacao, NumbersOfEveryScaleAreStoredAndReadToTheLastDecima
       EXPECT_EQ(wLido[0][0].AsFloat(), std::strtod(wGuardado.c_str(), nullptr));
     }
   }
+}
+
+// While a run holds the connection's read transaction (MantemLeitura), its queries outside a
+// transaction share that one instead of starting one each, and still read what is committed when
+// each runs; a query that writes or fails behaves as without it; the transaction ends with the last
+// holder, and a holder that outlives a reopening of the connection breaks nothing.
+TEST_F(ConsultaForaTransacao, AHeldReadTransactionServesTheQueriesOutsideATransactionUntilItsHolderGoes) {
+  TConexaoBanco wOutra;
+  wOutra.Conecta(Con().Banco());
+  const int64_t wId = Con().ValorSQL("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").AsInt64Def();
+  auto wAbertas = [&] {
+    return wOutra.ValorSQL("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = " + std::to_string(wId))
+        .AsInt64Def();
+  };
+  auto wUltima = [&] {
+    return wOutra.ValorSQL("SELECT MAX(MON$TRANSACTION_ID) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = " +
+                           std::to_string(wId))
+        .AsInt64Def();
+  };
+  auto wSoma = [&] {
+    const Variant v = Con().ValorSQL("SELECT SUM(ID) FROM TCONSULTA_FORA");
+    return v.IsNull() ? int64_t{-1} : v.AsInt64Def();
+  };
+  EXPECT_EQ(wAbertas(), 0);
+  {
+    const std::shared_ptr<void> wLeitura = Con().MantemLeitura();
+    {
+      const std::shared_ptr<void> wOutroDono = Con().MantemLeitura();
+      struct TPasso {
+        const char* Nome;
+        const char* SQL;  // run by the other connection before the queries
+        int64_t Soma, Quantos;
+      };
+      int64_t wTransacao = 0;
+      for (const TPasso& p : {TPasso{"empty", nullptr, -1, 0},
+                              TPasso{"inserted", "INSERT INTO TCONSULTA_FORA (ID) VALUES (5)", 5, 1},
+                              TPasso{"another", "INSERT INTO TCONSULTA_FORA (ID) VALUES (7)", 12, 2},
+                              TPasso{"changed", "UPDATE TCONSULTA_FORA SET ID = 9 WHERE ID = 5", 16, 2},
+                              TPasso{"deleted", "DELETE FROM TCONSULTA_FORA WHERE ID = 7", 9, 1}}) {
+        SCOPED_TRACE(p.Nome);
+        if (p.SQL) wOutra.ExecSQL(p.SQL);
+        EXPECT_EQ(wSoma(), p.Soma);
+        EXPECT_EQ(Con().ConsultaSQL("SELECT ID FROM TCONSULTA_FORA").size(), static_cast<size_t>(p.Quantos));
+        EXPECT_EQ(wAbertas(), 1) << "one transaction for every query";
+        if (wTransacao) EXPECT_EQ(wUltima(), wTransacao) << "the same transaction, not a new one";
+        wTransacao = wUltima();
+      }
+      // A query that writes runs once, as before, and keeps its work.
+      const auto l = Con().ConsultaSQL(
+          "EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN INSERT INTO TCONSULTA_FORA (ID) VALUES (1); "
+          "SELECT COUNT(*) FROM TCONSULTA_FORA INTO :N; SUSPEND; END");
+      ASSERT_EQ(l.size(), 1u);
+      EXPECT_EQ(l[0][0].AsInt64Def(), 2);
+      EXPECT_EQ(wOutra.ValorSQL("SELECT SUM(ID) FROM TCONSULTA_FORA").AsInt64Def(), 10);
+      // A refused query gives the database's error and leaves the next ones sound.
+      EXPECT_THROW(Con().ConsultaSQL("SELECT X FROM TABELA_QUE_NAO_EXISTE"), EDatabaseError);
+      EXPECT_EQ(wSoma(), 10);
+      // Inside an explicit transaction a query sees its rows, and they go with its rollback.
+      Con().StartTransaction();
+      Con().ExecSQL("INSERT INTO TCONSULTA_FORA (ID) VALUES (100)");
+      EXPECT_EQ(wSoma(), 110);
+      Con().Rollback();
+      EXPECT_EQ(wSoma(), 10);
+    }
+    EXPECT_EQ(wAbertas(), 1) << "kept while one holder lives";
+  }
+  EXPECT_EQ(wAbertas(), 0) << "the last holder ends it";
+  EXPECT_EQ(wSoma(), 10);
+  EXPECT_EQ(wAbertas(), 0) << "a query after it starts and ends its own";
+  // A holder alive when the connection closes and opens again.
+  {
+    const std::shared_ptr<void> wLeitura = Con().MantemLeitura();
+    EXPECT_EQ(wSoma(), 10);
+    const std::string wBanco = Con().Banco();
+    Con().Desconecta();
+    Con().Conecta(wBanco);
+    EXPECT_EQ(wSoma(), 10);
+  }
+  const int64_t wNovoId = Con().ValorSQL("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").AsInt64Def();
+  EXPECT_EQ(wOutra.ValorSQL("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = " +
+                            std::to_string(wNovoId))
+                .AsInt64Def(),
+            0);
+  wOutra.Desconecta();
 }
 
 }  // namespace ConsultaForaTransacaoTest_

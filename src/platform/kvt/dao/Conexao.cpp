@@ -45,6 +45,8 @@ struct TConexaoInterna {
   // while any of them lives (each statement in it reads what is committed when it runs).
   ITransaction* Consultas = nullptr;
   int QtdConsultas = 0;
+  // Holders of MantemLeitura (counted among QtdConsultas too).
+  int QtdMantidas = 0;
   // The queries of ConsultaRepetida, by their text (QtdRepetidas of them, among QtdConsultas): they
   // do not keep the read transaction open between their runs.
   std::map<std::string, std::unique_ptr<TConsultaPreparada>> Repetidas;
@@ -453,11 +455,29 @@ void TConexaoBanco::ExecSQL(const std::string& prSQL) {
 
 namespace Conexao_ {
 
-// A query outside a transaction first runs in a read-only one of its own: nothing to confirm, so
-// its end costs the database no write (a transaction that may write does, one per query). A read
-// still writes pages (the engine clears old row versions as it goes): when that write fails, the
-// failure is the query's answer, never a reason to run it again.
-bool ConsultaSoLeitura(IAttachment* prAtt, const std::function<void(ITransaction*)>& prConsulta) {
+// A query outside a transaction first runs in a read-only one: nothing to confirm, so its end
+// costs the database no write (a transaction that may write does, one per query). The start of
+// any transaction costs one: with forced writes the database waits for its header page to reach
+// the disk. So while the read-only transaction kept for the prepared queries is open, the query
+// runs in it (read committed: each statement sees what is committed when it runs, as in a
+// transaction of its own); only when none is open does it start one for itself. A read still
+// writes pages (the engine clears old row versions as it goes): when that write fails, the failure
+// is the query's answer, never a reason to run it again.
+bool ConsultaSoLeitura(TConexaoInterna& prCon, const std::function<void(ITransaction*)>& prConsulta) {
+  if (prCon.Consultas || prCon.QtdMantidas > 0) {
+    try {
+      prConsulta(prCon.TransacaoConsultas());
+      return true;
+    } catch (const EFalhaBanco&) {
+      throw;
+    } catch (const FbException& e) {
+      RelancaSeFalhaGravacao(e, fb::MensagemErroBanco(e));
+      return false;
+    } catch (...) {
+      return false;
+    }
+  }
+  IAttachment* prAtt = prCon.Att;
   fb::TStatus wSt;
   static const unsigned char cTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
   ITransaction* t = nullptr;
@@ -492,8 +512,24 @@ bool ConsultaSoLeitura(IAttachment* prAtt, const std::function<void(ITransaction
 
 }  // namespace Conexao_
 
+std::shared_ptr<void> TConexaoBanco::MantemLeitura() {
+  Attachment();
+  TConexaoInterna* c = FInterna.get();
+  ++c->QtdConsultas;
+  ++c->QtdMantidas;
+  return std::shared_ptr<void>(c, [this, c](void*) {
+    --c->QtdMantidas;
+    --c->QtdConsultas;
+    // A closed connection already ended its transactions; one opened again may have its own.
+    // After a failed write of the database's files the engine is not asked again (see Desconecta).
+    if (Conectado() && !InTransaction() && c->QtdConsultas == c->QtdRepetidas && !GravacaoBancoFalhou())
+      c->EncerraConsultas(true);
+  });
+}
+
 bool TConexaoBanco::TentaSoLeitura(const std::function<void(ITransaction*)>& prLeitura) {
-  return !InTransaction() && Conexao_::ConsultaSoLeitura(Attachment(), prLeitura);
+  Attachment();
+  return !InTransaction() && Conexao_::ConsultaSoLeitura(*FInterna, prLeitura);
 }
 
 std::vector<std::vector<Variant>> TConexaoBanco::ConsultaSQL(const std::string& prSQL) {
@@ -512,7 +548,7 @@ std::vector<std::vector<Variant>> TConexaoBanco::ConsultaSQL(const std::string& 
   };
   // A query that writes (a procedure, a sequence) or fails there runs again as before, in a
   // transaction that may write: its error, if any, is the one the caller gets.
-  if (!InTransaction() && Conexao_::ConsultaSoLeitura(wAtt, wConsulta)) return wLinhas;
+  if (!InTransaction() && Conexao_::ConsultaSoLeitura(*FInterna, wConsulta)) return wLinhas;
   NaTransacao(*this, wConsulta);
   return wLinhas;
 }
@@ -534,7 +570,7 @@ std::string TConexaoBanco::PlanoSQL(const std::string& prSQL) {
       fb::RelancaErro(e, wSQL);
     }
   };
-  if (!InTransaction() && Conexao_::ConsultaSoLeitura(wAtt, wPrepara)) return wPlano;
+  if (!InTransaction() && Conexao_::ConsultaSoLeitura(*FInterna, wPrepara)) return wPlano;
   NaTransacao(*this, wPrepara);
   return wPlano;
 }

@@ -109,6 +109,11 @@ public:
   // transaction could not start or prLeitura failed in it (a query that writes): the caller then
   // runs it as before, after undoing what the attempt left.
   bool TentaSoLeitura(const std::function<void(Firebird::ITransaction*)>& prLeitura);
+  // While the returned object lives, the queries outside an explicit transaction (TentaSoLeitura,
+  // ConsultaSQL, the prepared ones) share one read-only, read committed transaction instead of
+  // starting one each: the start of a transaction costs a synchronous write of the database's
+  // header page. For a run of many queries (an import); it changes nothing they read.
+  std::shared_ptr<void> MantemLeitura();
 
   // Next value of a sequence after adding prIncremento (the highest of a reserved block).
   int64_t GenId(const std::string& prSequencia, int64_t prIncremento);
