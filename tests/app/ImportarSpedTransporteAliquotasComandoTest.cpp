@@ -27,6 +27,7 @@
 #include "app/SintegraTeste.h"
 #include "support/ChaveAcessoTeste.h"
 #include "support/EstruturaEfd.h"
+#include "support/RegrasEfdIcmsIpi.h"
 
 namespace escrita {
 namespace ImportarSpedTransporteAliquotasComandoTest_ {
@@ -138,64 +139,6 @@ std::vector<std::string> AnaliticosDoArquivo(const std::string& prTexto, size_t 
     w.push_back(wLinha);
   }
   std::sort(w.begin(), w.end());
-  return w;
-}
-
-// Amount of a file field in cents ("3800,00").
-long long Centavos(const std::string& prCampo) {
-  std::string w;
-  for (char ch : prCampo)
-    if (ch != ',') w += ch;
-  return w.empty() ? 0 : std::stoll(w);
-}
-
-// The validator's rule of the C500 and D500 groups: the document's value, ICMS base and ICMS are the
-// sums of its C590 / D590 lines' operation values, bases and ICMS. One text for each document that
-// breaks it (or has no analytic line at all).
-std::vector<std::string> TotaisQueNaoFecham(const std::string& prTexto, const std::string& prRegistro) {
-  // The fields of the number, value, base and ICMS of the document's register.
-  const bool wC = prRegistro == "C500";
-  const size_t cNum = wC ? 10 : 9, cDoc = wC ? 13 : 12, cBase = wC ? 19 : 18, cICMS = wC ? 20 : 19;
-  const std::string wAnalitico = prRegistro.substr(0, 2) + "90";
-  std::vector<std::string> w;
-  std::string wDocumento;
-  long long wDoc = 0, wBase = 0, wICMS = 0, wSomaOpr = 0, wSomaBase = 0, wSomaICMS = 0;
-  int wLinhas = 0;
-  auto Fecha = [&] {
-    if (wDocumento.empty()) return;
-    if (wLinhas == 0 || wDoc != wSomaOpr || wBase != wSomaBase || wICMS != wSomaICMS)
-      w.push_back(wDocumento + ": " + std::to_string(wLinhas) + " " + wAnalitico + ", documento " + std::to_string(wDoc) +
-                  "/" + std::to_string(wBase) + "/" + std::to_string(wICMS) + ", " + wAnalitico + " " +
-                  std::to_string(wSomaOpr) + "/" + std::to_string(wSomaBase) + "/" + std::to_string(wSomaICMS));
-    wDocumento.clear();
-  };
-  std::stringstream in(prTexto);
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    std::vector<std::string> c;
-    std::stringstream t(l);
-    for (std::string f; std::getline(t, f, '|');) c.push_back(f);
-    if (c.size() < 2) continue;
-    if (c[1] == wAnalitico && c.size() > 7) {
-      ++wLinhas;
-      wSomaOpr += Centavos(c[5]);
-      wSomaBase += Centavos(c[6]);
-      wSomaICMS += Centavos(c[7]);
-      continue;
-    }
-    // The document's other lines (items, terminals, notes) are of its own family.
-    if (c[1] != prRegistro && c[1].rfind(prRegistro.substr(0, 2), 0) == 0) continue;
-    Fecha();
-    if (c[1] == prRegistro && c.size() > cICMS) {
-      wDocumento = prRegistro + " " + c[2] + " " + c[cNum];
-      wDoc = Centavos(c[cDoc]);
-      wBase = Centavos(c[cBase]);
-      wICMS = Centavos(c[cICMS]);
-      wSomaOpr = wSomaBase = wSomaICMS = 0;
-      wLinhas = 0;
-    }
-  }
-  Fecha();
   return w;
 }
 
@@ -338,10 +281,10 @@ TEST_F(ImportarSpedTransporteAliquotas, TheSpedRoadStoresEachRateAsTheSintegraRo
   {
     const std::string wExportado = Exporta("EFD-1.TXT");
     EXPECT_EQ(teste::ProblemasEstruturaEfd(wExportado), std::vector<std::string>{}) << wExportado;
-    EXPECT_EQ(TotaisQueNaoFecham(wExportado, "D500"), std::vector<std::string>{}) << wExportado;
+    EXPECT_EQ(teste::ProblemasRegrasEfdIcmsIpi(wExportado), std::vector<std::string>{}) << wExportado;
     std::string wArquivo;
-    for (const std::string& l : ArquivoEfd()) wArquivo += l + "\n";
-    ASSERT_EQ(TotaisQueNaoFecham(wArquivo, "D500"), std::vector<std::string>{});
+    for (const std::string& l : ArquivoEfd()) wArquivo += l + "\r\n";
+    ASSERT_EQ(teste::ProblemasRegrasEfdIcmsIpi(wArquivo), std::vector<std::string>{});
     EXPECT_EQ(AnaliticosDoArquivo(wExportado, 2), AnaliticosDoArquivo(wArquivo, 2)) << wExportado;
     std::vector<std::string> wComCST;
     for (const std::string& l : AnaliticosDoArquivo(wExportado))
@@ -459,10 +402,10 @@ TEST_F(ImportarSpedEnergiaAliquotas, ABillOfSeveralRatesKeepsEachRateAsTheSinteg
   {
     const std::string wExportado = Exporta("EFD-1.TXT");
     EXPECT_EQ(teste::ProblemasEstruturaEfd(wExportado), std::vector<std::string>{}) << wExportado;
-    EXPECT_EQ(TotaisQueNaoFecham(wExportado, "C500"), std::vector<std::string>{}) << wExportado;
+    EXPECT_EQ(teste::ProblemasRegrasEfdIcmsIpi(wExportado), std::vector<std::string>{}) << wExportado;
     std::string wArquivo;
-    for (const std::string& l : ArquivoEfdEnergia()) wArquivo += l + "\n";
-    ASSERT_EQ(TotaisQueNaoFecham(wArquivo, "C500"), std::vector<std::string>{});
+    for (const std::string& l : ArquivoEfdEnergia()) wArquivo += l + "\r\n";
+    ASSERT_EQ(teste::ProblemasRegrasEfdIcmsIpi(wArquivo), std::vector<std::string>{});
     EXPECT_EQ(AnaliticosDoArquivo(wExportado), AnaliticosDoArquivo(wArquivo)) << wExportado;
   }
 

@@ -82,6 +82,52 @@ void ConfereDocumento(const TDocumentoEfd& d, std::vector<std::string>& w, TCont
   }
 }
 
+// A utility or communication document (C500, D500) of a regular situation and its analytic lines
+// (C590, D590): VL_DOC, VL_BC_ICMS and VL_ICMS are the sums of their VL_OPR, VL_BC_ICMS and VL_ICMS.
+struct TGrupoAnalitico {
+  std::string Registro, Analitico;
+  std::size_t Num, Doc, Base, ICMS;
+  std::vector<std::string> Documento;
+  long long Opr = 0, SomaBase = 0, SomaICMS = 0;
+  int Linhas = 0;
+
+  void Fecha(std::vector<std::string>& w) {
+    if (Documento.empty()) return;
+    const std::string wSit = Campo(Documento, 6);
+    if (wSit == "00" || wSit == "01" || wSit == "06" || wSit == "07" || wSit == "08") {
+      const std::string wNome = Registro + " nº " + Campo(Documento, Num) + ": ";
+      if (Linhas == 0) w.push_back(wNome + "nenhum " + Analitico);
+      struct TSoma {
+        const char* Nome;
+        std::size_t Campo;
+        long long Soma;
+      };
+      for (const TSoma& s : {TSoma{"VL_DOC/VL_OPR", Doc, Opr}, TSoma{"VL_BC_ICMS", Base, SomaBase}, TSoma{"VL_ICMS", ICMS, SomaICMS}}) {
+        const long long v = Centavos(Campo(Documento, s.Campo));
+        if (Linhas > 0 && v != s.Soma) w.push_back(wNome + s.Nome + " " + Texto(v) + ", soma dos " + Analitico + " " + Texto(s.Soma));
+      }
+    }
+    Documento.clear();
+    Opr = SomaBase = SomaICMS = 0;
+    Linhas = 0;
+  }
+  // One line of the file: opens, adds to or closes the group's document.
+  void Linha(const std::vector<std::string>& c, std::vector<std::string>& w) {
+    const std::string r = Campo(c, 1);
+    if (r == Analitico) {
+      ++Linhas;
+      Opr += Centavos(Campo(c, 5));
+      SomaBase += Centavos(Campo(c, 6));
+      SomaICMS += Centavos(Campo(c, 7));
+      return;
+    }
+    // The document's other lines (items, terminals, notes) are of its own family.
+    if (r != Registro && r.compare(0, 2, Registro, 0, 2) == 0) return;
+    Fecha(w);
+    if (r == Registro) Documento = c;
+  }
+};
+
 }  // namespace RegrasEfdIcmsIpi_
 
 std::vector<std::string> ProblemasRegrasEfdIcmsIpi(const std::string& prBytes) {
@@ -96,9 +142,11 @@ std::vector<std::string> ProblemasRegrasEfdIcmsIpi(const std::string& prBytes) {
   // Per state of the E200/E300 open: what its E210/E310 says is to pay, what its E250/E316 sum.
   std::string wUF;
   std::map<std::string, std::pair<long long, long long>> wST, wDifal;
+  TGrupoAnalitico wGrupos[] = {{"C500", "C590", 10, 13, 19, 20}, {"D500", "D590", 9, 12, 18, 19}};
   for (const std::string& l : LinhasEfd(prBytes)) {
     const std::vector<std::string> c = CamposEfd(l);
     const std::string r = Campo(c, 1);
+    for (TGrupoAnalitico& g : wGrupos) g.Linha(c, w);
     // A document's children are the C1xx after its C100 (the C175 and C185 of other models too).
     if (r.compare(0, 2, "C1") != 0) {
       ConfereDocumento(d, w, wContabil);
@@ -142,6 +190,7 @@ std::vector<std::string> ProblemasRegrasEfdIcmsIpi(const std::string& prBytes) {
     }
   }
   ConfereDocumento(d, w, wContabil);
+  for (TGrupoAnalitico& g : wGrupos) g.Fecha(w);
   if (wContabil.Completo)
     for (const auto& [k, v] : wE510)
       if (const long long c = wContabil.PorCfopCst.count(k) ? wContabil.PorCfopCst.at(k) : 0; c != v)

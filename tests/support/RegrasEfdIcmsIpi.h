@@ -4,6 +4,8 @@
 // - C100 of a regular document (COD_SIT 00, 01, 06, 07, 08): VL_DOC, VL_ICMS, VL_ICMS_ST and
 //   VL_IPI are the sums of VL_OPR, VL_ICMS, VL_ICMS_ST and VL_IPI of its C190;
 // - C100 with C170: each C190 is the sum of the C170 of its CST and CFOP (VL_ICMS, VL_IPI);
+// - C500 and D500 of a regular document: VL_DOC, VL_BC_ICMS and VL_ICMS are the sums of VL_OPR,
+//   VL_BC_ICMS and VL_ICMS of its C590 / D590, and it has at least one of them;
 // - E510: VL_CONT_IPI of each CFOP and CST_IPI is the sum of the VL_OPR of the C190 whose C170 carry
 //   that CST_IPI (checked when every regular document of the file has C170: a document without
 //   them does not tell its lines' CST_IPI);
