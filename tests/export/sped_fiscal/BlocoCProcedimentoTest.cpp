@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -749,6 +750,180 @@ TEST_F(BlocoCProcedimento, AnalyticRowsSumTheLinesAlikeWhetherTheDocumentHasOneG
     const auto wOrfaos = teste::OrfaosDocumentos(FBanco.Conexao());
     EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
   }
+}
+
+TEST_F(BlocoCProcedimento, EveryLineHandedOverKeepsOneRowWithItsNumberCodesAndDocument) {
+  // A month as the procedure meets it: an entry of model 01 with product lines over two items (one
+  // under a conversion factor of its product), an NF-e the company issued with the interstate shares
+  // (C101 between its C100 and its lines) and two product lines, a cancelled NF-e (a C100 alone) and
+  // a consumer sales note with two product lines (C350, C370). Every line handed over keeps exactly
+  // one row of the run, with the number, register and codes it was handed over with, and the product
+  // lines the key of their document; under profile C the lines name no nature. Two runs in one
+  // transaction each keep their own rows; the export afterwards leaves none and writes the same
+  // file twice.
+  teste::TCenarioLivros c(FBanco.Conexao());
+  const int e = teste::TCenarioLivros::cEmpresa;
+  auto wEntrada = teste::TCenarioLivros::DocumentoPadrao();
+  wEntrada.Modelo = 1;
+  c.Grava(wEntrada);
+  auto wNfe = teste::TCenarioLivros::SaidaPadrao();
+  wNfe.Modelo = 55;
+  wNfe.ChaveNFe = "35240311222333000181550010000000251000000254";
+  c.Grava(wNfe);
+  auto wCancelada = teste::TCenarioLivros::SaidaPadrao();
+  wCancelada.Modelo = 55;
+  wCancelada.Chave = 26;
+  wCancelada.Numero = "26";
+  wCancelada.Situacao = 2;
+  wCancelada.ChaveNFe = "35240311222333000181550010000000261000000260";
+  c.Grava(wCancelada);
+  auto wConsumidor = teste::TCenarioLivros::SaidaPadrao();
+  wConsumidor.Modelo = 2;
+  wConsumidor.Chave = 27;
+  wConsumidor.Numero = "27";
+  c.Grava(wConsumidor);
+  Parametros(e);
+  TConexaoBanco& b = FBanco.Conexao();
+  b.ExecSQL("update OKA_EMP_TMOVSAI set BDVLR_FCP_UF_DEST = 15, BDVLRICMS_UF_DEST = 60 where BDCODEMP = " +
+            std::to_string(e) + " and BDCHAVE = " + std::to_string(wNfe.Chave));
+  b.ExecSQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
+  b.ExecSQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (92, 'CX', 'Caixa')");
+  for (int p : {2, 3, 4})
+    b.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" +
+              std::to_string(e) + ", '" + std::to_string(p) + "', 'Produto " + std::to_string(p) + "', 'P" +
+              std::to_string(p) + "', 91)");
+  {
+    std::unique_ptr<TDAOFactory> f(
+        TDAOFactory::Create(nullptr, "dmYKCadastro", "tbTFATCONV", "TFATCONV", 0, tpTable, ""));
+    f->CommandText("select * from TFATCONV where 1 = 0");
+    f->Append();
+    f->FN("BDCODEMP").SetAsInteger(e);
+    f->FN("BDCODPROD").SetAsInteger(3);
+    f->FN("BDCODFATCON").SetAsInteger(1);
+    f->FN("BDCODUNIMED").SetAsInteger(92);
+    f->FN("BDFATORCONVER").SetAsFloat(12);
+    f->Post();
+  }
+  struct TLinha {
+    int Chave, Ordem, OrdemPro, Prod, Fator;
+    const char* Valor;
+  };
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TMOVPROENTMGR::CreateMGR(&wDono, true, false, false);
+    m->CommandText("select * from OKA_EMP_TMOVPROENT where 1 = 0");
+    for (const TLinha& l : {TLinha{wEntrada.Chave, 2, 1, 4, 0, "500.00"}, TLinha{wEntrada.Chave, 1, 2, 3, 1, "400.00"},
+                            TLinha{wEntrada.Chave, 1, 1, 2, 0, "600.00"}}) {
+      m->Append();
+      m->FN("BDCODEMP").SetAsInteger(e);
+      m->FN("BDCHAVE").SetAsInteger(l.Chave);
+      m->FN("BDORDEM").SetAsInteger(l.Ordem);
+      m->FN("BDORDEMPRO").SetAsInteger(l.OrdemPro);
+      m->FN("BDCODPROD").SetAsInteger(l.Prod);
+      if (l.Fator) m->FN("BDCODFATCON").SetAsInteger(l.Fator);
+      m->FN("BDQTDITEM").SetAsFloat(1);
+      m->FN("BDVLRITEM").SetAsCurrency(Currency::Parse(l.Valor));
+      m->Post();
+    }
+    auto* s = TOKA_EMP_TMOVPROSAIMGR::CreateMGR(&wDono, true, false, false, false);
+    s->CommandText("select * from OKA_EMP_TMOVPROSAI where 1 = 0");
+    for (const TLinha& l : {TLinha{wNfe.Chave, 2, 1, 3, 0, "500.00"}, TLinha{wNfe.Chave, 1, 1, 2, 0, "1000.00"},
+                            TLinha{wConsumidor.Chave, 1, 1, 4, 0, "1000.00"},
+                            TLinha{wConsumidor.Chave, 2, 1, 2, 0, "500.00"}}) {
+      s->Append();
+      s->FN("BDCODEMP").SetAsInteger(e);
+      s->FN("BDCHAVE").SetAsInteger(l.Chave);
+      s->FN("BDORDEM").SetAsInteger(l.Ordem);
+      s->FN("BDORDEMPRO").SetAsInteger(l.OrdemPro);
+      s->FN("BDCODPROD").SetAsInteger(l.Prod);
+      s->FN("BDQTDITEM").SetAsFloat(1);
+      s->FN("BDVLRITEM").SetAsCurrency(Currency::Parse(l.Valor));
+      s->Post();
+    }
+  }
+  auto Codigo = [](const Variant& v) { return v.IsNull() ? std::string("-") : Trim(v.AsString()); };
+  // A run's lines as handed over and its rows: number, register, participant, observation, nature,
+  // product, kind, factor.
+  auto Roda = [&](const std::string& prRun, std::vector<std::string>& prEntregues, std::vector<std::string>& prLinhas) {
+    b.PercorreSQL("SELECT BDSEQ, BDREG, BDCODTER, BDCODOBS, BDCODNAT, BDCODPROD, BDPRODSER, BDCODFATCON FROM "
+                  "SP_EXPORTA_BLOCOC(" + std::to_string(e) + ", DATE '2024-03-01', DATE '2024-03-31', NULL, 'False', '" +
+                      prRun + "', 'FALSE', 0, 1, 'TRUE')",
+                  [&](const std::vector<Variant>& v) {
+                    std::string w;
+                    for (const Variant& x : v) w += (w.empty() ? "" : " ") + Codigo(x);
+                    prEntregues.push_back(w);
+                  });
+    std::sort(prEntregues.begin(), prEntregues.end(), [](const std::string& x, const std::string& y) {
+      return std::stoi(x) < std::stoi(y);
+    });
+    prLinhas.clear();
+    for (const auto& l : b.ConsultaSQL("SELECT BDSEQ, BDREG, BDCODTER, BDCODOBS, BDCODNAT, BDCODPROD, BDPRODSER, "
+                                       "BDCODFATCON, BDCHAVE FROM TEXPORTACAO_SPED WHERE BDID = '" + prRun +
+                                       "' ORDER BY BDSEQ")) {
+      std::string w;
+      for (size_t k = 0; k + 1 < l.size(); ++k) w += (w.empty() ? "" : " ") + Codigo(l[k]);
+      prLinhas.push_back(w + " @" + Codigo(l.back()));
+    }
+  };
+  const std::string n = std::to_string(teste::TCenarioLivros::cNatureza);
+  const std::string ns = std::to_string(teste::TCenarioLivros::cNaturezaSaida);
+  auto Esperado = [&](bool prComNatureza) {
+    const std::string ne = prComNatureza ? n : "-", nsa = prComNatureza ? ns : "-";
+    const std::string ke = " @" + std::to_string(wEntrada.Chave), kn = " @" + std::to_string(wNfe.Chave),
+                      kc = " @" + std::to_string(wCancelada.Chave), kq = " @" + std::to_string(wConsumidor.Chave);
+    return std::vector<std::string>{
+        "1 C100 - - - - - -" + ke,
+        "2 C170 - - " + ne + " 2 0 -" + ke,
+        "3 C170 - - " + ne + " 3 0 1" + ke,
+        "4 C170 - - " + ne + " 4 0 -" + ke,
+        "5 C190 - - - - - -" + ke,
+        "6 C100 - - - - - -" + kn,
+        "7 C101 - - - - - -" + kn,
+        "8 C170 - - " + nsa + " 2 0 -" + kn,
+        "9 C170 - - " + nsa + " 3 0 -" + kn,
+        "10 C190 - - - - - -" + kn,
+        "11 C100 - - - - - -" + kc};
+  };
+  for (const int wPerfil : {0, 2}) {
+    SCOPED_TRACE(wPerfil);
+    b.ExecSQL("update TEMPRESAS set BDPERFILSPED = " + std::to_string(wPerfil) + " where BDCODEMP = " +
+              std::to_string(e));
+    std::vector<std::string> wEntregues, wLinhas, wEntregues2, wLinhas2;
+    b.StartTransaction();
+    Roda("RUN-UM", wEntregues, wLinhas);
+    Roda("RUN-DOIS", wEntregues2, wLinhas2);
+    b.Rollback();
+    // (the rows without the document's key are the lines as handed over, one each)
+    std::vector<std::string> wSemChave;
+    for (const auto& l : wLinhas) wSemChave.push_back(l.substr(0, l.find(" @")));
+    EXPECT_EQ(wSemChave, wEntregues);
+    EXPECT_EQ(wLinhas2, wLinhas);
+    EXPECT_EQ(wEntregues2, wEntregues);
+    std::vector<std::string> wBlocoC100(wLinhas.begin(), wLinhas.begin() + std::min<size_t>(wLinhas.size(), 11));
+    EXPECT_EQ(wBlocoC100, Esperado(wPerfil != 2));
+    // The consumer sales note under profile A: its C350, its two C370 with their products, its C390.
+    std::vector<std::string> wC300(wLinhas.begin() + std::min<size_t>(wLinhas.size(), 11), wLinhas.end());
+    const std::string kq = " @" + std::to_string(wConsumidor.Chave);
+    if (wPerfil == 0)
+      EXPECT_EQ(wC300, (std::vector<std::string>{"12 C350 - - - - - -" + kq, "13 C370 - - - 4 0 -" + kq,
+                                                 "14 C370 - - - 2 0 -" + kq, "15 C390 - - - - - -" + kq}));
+    else
+      EXPECT_EQ(wC300, std::vector<std::string>{});
+  }
+  EXPECT_EQ(b.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED").AsInt64(), 0);
+  b.ExecSQL("update TEMPRESAS set BDPERFILSPED = 0 where BDCODEMP = " + std::to_string(e));
+  const std::string wArquivo = Exporta(e, false);
+  std::vector<std::string> wRegistros;
+  for (const auto& l : BlocoC(wArquivo)) wRegistros.push_back(l.substr(0, 6));
+  EXPECT_EQ(wRegistros, (std::vector<std::string>{"|C001|", "|C100|", "|C170|", "|C170|", "|C170|", "|C190|",
+                                                  "|C100|", "|C101|", "|C190|", "|C100|", "|C350|", "|C370|",
+                                                  "|C370|", "|C390|", "|C990|"}));
+  EXPECT_EQ(b.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED").AsInt64(), 0);
+  EXPECT_EQ(Exporta(e, false), wArquivo);
+  EXPECT_TRUE(teste::LivrosConferem(b));
+  EXPECT_TRUE(teste::VinculosTemDono(b));
+  const auto wOrfaos = teste::OrfaosDocumentos(b);
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
 }
 
 }  // namespace BlocoCProcedimentoTest_
