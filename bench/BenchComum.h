@@ -470,10 +470,6 @@ inline void ImprimeRazao(const char* prOQue, double prTaxa, double prTaxaPiso) {
 // the registers of the other lines the export writes once per document (a header, one analytic
 // total), each of which also keeps its narrow row (register and document); floor C inserts those
 // rows too, by a second prepared statement, when the query's document changes and at its end.
-// prLinhasDepois: for an export that writes the narrow rows of its lines after their stream, in one
-// statement over the same documents, the statement (given the run's id) that writes floor C's
-// after its query, in place of the prepared INSERT per line; the document's other rows are then
-// numbered apart, from cSeqPorDocumento on.
 struct TPisoEfd {
   double SegundosA = 0, CpuA = 0, SegundosC = 0, CpuC = 0;
   long Linhas = 0;
@@ -487,10 +483,8 @@ inline double CpuProcessoSegundos() {
 }
 inline TPisoEfd PisoLinhasEfd(TConexaoBanco& prCon, const std::string& prSQL, const std::filesystem::path& prArquivo,
                               const std::function<bool(size_t)>& prValor,
-                              const std::vector<std::string>& prPorDocumento = {},
-                              const std::function<std::string(const std::string&)>& prLinhasDepois = {}) {
+                              const std::vector<std::string>& prPorDocumento = {}) {
   using namespace Firebird;
-  constexpr long cSeqPorDocumento = 1000000000;
   TPisoEfd w;
   w.PorDocumento = prPorDocumento;
   for (const bool wLinhaNarrow : {false, true}) {
@@ -513,7 +507,7 @@ inline TPisoEfd PisoLinhasEfd(TConexaoBanco& prCon, const std::string& prSQL, co
       std::vector<fb::TColuna> wParamsDoc;
       std::vector<unsigned char> wBufDoc;
       const std::string wId = "PISO" + std::to_string(::getpid());
-      if (wLinhaNarrow && !prLinhasDepois) {
+      if (wLinhaNarrow) {
         wIns = wAtt->prepare(wSt.Get(), wTra, 0,
                              "INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODNAT, BDCODPROD, BDPRODSER, "
                              "BDCODFATCON, BDCHAVE) VALUES (?, ?, 'C170', ?, ?, '0', NULL, ?)",
@@ -521,8 +515,6 @@ inline TPisoEfd PisoLinhasEfd(TConexaoBanco& prCon, const std::string& prSQL, co
         wMeta = wIns->getInputMetadata(wSt.Get());
         wParams = fb::DescreveMensagem(wMeta);
         wBuf.resize(wMeta->getMessageLength(wSt.Get()));
-      }
-      if (wLinhaNarrow) {
         if (!prPorDocumento.empty()) {
           wInsDoc = wAtt->prepare(wSt.Get(), wTra, 0,
                                   "INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCHAVE) VALUES (?, ?, ?, ?)", 3,
@@ -533,14 +525,13 @@ inline TPisoEfd PisoLinhasEfd(TConexaoBanco& prCon, const std::string& prSQL, co
         }
       }
       // The narrow rows of the document's other lines (prPorDocumento), numbered after its lines.
-      long wSeq = 0, wSeqDocumento = cSeqPorDocumento;
+      long wSeq = 0;
       Variant wDocumento;
       auto FechaDocumento = [&] {
         if (!wInsDoc || wDocumento.IsNull()) return;
         for (const std::string& r : prPorDocumento) {
           fb::EscreveValor(wParamsDoc[0], Variant(wId), wBufDoc.data(), wAtt, wTra);
-          fb::EscreveValor(wParamsDoc[1], Variant(static_cast<int>(prLinhasDepois ? ++wSeqDocumento : ++wSeq)),
-                           wBufDoc.data(), wAtt, wTra);
+          fb::EscreveValor(wParamsDoc[1], Variant(static_cast<int>(++wSeq)), wBufDoc.data(), wAtt, wTra);
           fb::EscreveValor(wParamsDoc[2], Variant(r), wBufDoc.data(), wAtt, wTra);
           fb::EscreveValor(wParamsDoc[3], wDocumento, wBufDoc.data(), wAtt, wTra);
           wInsDoc->execute(wSt.Get(), wTra, wMetaDoc, wBufDoc.data(), nullptr, nullptr);
@@ -561,14 +552,14 @@ inline TPisoEfd PisoLinhasEfd(TConexaoBanco& prCon, const std::string& prSQL, co
             l += "|\r\n";
             o << l;
             ++wLinhas;
-            if (wInsDoc) {
-              Variant wChave = fb::LeValor(prCols[wFimLinha], prLinha, wAtt, wTra);
-              if (wDocumento.IsNull() || wChave.AsInt64() != wDocumento.AsInt64()) {
-                FechaDocumento();
-                wDocumento = std::move(wChave);
-              }
-            }
             if (wIns) {
+              if (wInsDoc) {
+                Variant wChave = fb::LeValor(prCols[wFimLinha], prLinha, wAtt, wTra);
+                if (wDocumento.IsNull() || wChave.AsInt64() != wDocumento.AsInt64()) {
+                  FechaDocumento();
+                  wDocumento = std::move(wChave);
+                }
+              }
               fb::EscreveValor(wParams[0], Variant(wId), wBuf.data(), wAtt, wTra);
               fb::EscreveValor(wParams[1], Variant(static_cast<int>(++wSeq)), wBuf.data(), wAtt, wTra);
               fb::EscreveValor(wParams[2], fb::LeValor(prCols[wFimLinha + 2], prLinha, wAtt, wTra), wBuf.data(), wAtt, wTra);
@@ -578,7 +569,6 @@ inline TPisoEfd PisoLinhasEfd(TConexaoBanco& prCon, const std::string& prSQL, co
             }
           });
       FechaDocumento();
-      if (wLinhaNarrow && prLinhasDepois) prCon.ExecSQL(prLinhasDepois(wId));
       if (wInsDoc) {
         wMetaDoc->release();
         wInsDoc->free(wSt.Get());
@@ -586,8 +576,8 @@ inline TPisoEfd PisoLinhasEfd(TConexaoBanco& prCon, const std::string& prSQL, co
       if (wIns) {
         wMeta->release();
         wIns->free(wSt.Get());
+        prCon.ExecSQL("DELETE FROM TEXPORTACAO_SPED WHERE BDID = '" + wId + "'");
       }
-      if (wLinhaNarrow) prCon.ExecSQL("DELETE FROM TEXPORTACAO_SPED WHERE BDID = '" + wId + "'");
       prCon.Commit();
     }
     (wLinhaNarrow ? w.SegundosC : w.SegundosA) = Segundos(t0);

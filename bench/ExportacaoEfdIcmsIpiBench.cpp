@@ -9,8 +9,7 @@
 // item, product and unit (the month's notes by their date index, then their lines by key), joined and
 // cast as the export's procedure does, each line built as a C170
 // and written to a file; C, the same plus the narrow row the export keeps of each line of the file
-// (each note's C100 and C190 by a prepared statement as the query goes, the C170 after it by one
-// statement over the same lines, as the export writes them). The floor's
+// (each C170, and each note's C100 and C190). The floor's
 // seconds over the export's for the same month are printed as the ratios, by the clock and by the processor
 // seconds of each (the database runs in the process: on a shared machine the second tells the work
 // apart from the waits). The narrow rows the export and floor C remove are collected by a reading
@@ -172,22 +171,9 @@ bench::TPisoEfd Piso(TConexaoBanco& c, int prMes, const fs::path& prPasta) {
       "P INDEX (PK_OKA_EMP_TMOVPROENT), C INDEX (PK_TCADPRO_VINC))) "
       "ORDER BY H.BDDATAENTRADAENT, H.BDCHAVE, P.BDORDEM, P.BDORDEMPRO";
   // Each generated note has one C100 and, its lines being of one CST, CFOP and rate, one C190: the
-  // export keeps a narrow row of each, as of each C170, and floor C writes them too. The export writes
-  // its C170 rows after the stream, in one statement over the documents it handed over (the item's
-  // nature when registered, the product, the line's conversion factor, numbered in line order); floor
-  // C writes its own by one statement over the same lines, joined the same way.
-  const std::string wDatas = "H.BDCODEMP = 1 AND H.BDDATAENTRADAENT BETWEEN DATE '" + wMes +
-                             "-01' AND DATEADD(-1 DAY TO DATEADD(1 MONTH TO DATE '" + wMes + "-01'))";
-  auto wLinhasDepois = [wDatas](const std::string& prId) {
-    return "INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODNAT, BDCODPROD, BDPRODSER, BDCODFATCON, BDCHAVE) "
-           "SELECT '" + prId + "', ROW_NUMBER() OVER (ORDER BY H.BDDATAENTRADAENT, H.BDCHAVE, P.BDORDEM, P.BDORDEMPRO), "
-           "'C170', N.BDCODNAT, P.BDCODPROD, '0', P.BDCODFATCON, H.BDCHAVE FROM OKA_EMP_TMOVENT H "
-           "JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = H.BDCODEMP AND I.BDCHAVE = H.BDCHAVE "
-           "JOIN OKA_EMP_TMOVPROENT P ON P.BDCODEMP = I.BDCODEMP AND P.BDCHAVE = I.BDCHAVE AND P.BDORDEM = I.BDORDEM "
-           "LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = I.BDCODNAT WHERE " + wDatas;
-  };
+  // export keeps a narrow row of each, as of each C170, and floor C writes them too.
   bench::TPisoEfd w = bench::PisoLinhasEfd(c, wSQL, prPasta / "piso.txt", [](size_t k) { return k == 4 || k >= 6; },
-                                           {"C100", "C190"}, wLinhasDepois);
+                                           {"C100", "C190"});
   // The narrow rows floor C removed are collected here by a reading, out of the floor's time, and not
   // by the next export's start (which reads the table for the rows of killed runs).
   const auto t0 = std::chrono::steady_clock::now();
