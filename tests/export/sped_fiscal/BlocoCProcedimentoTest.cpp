@@ -870,7 +870,7 @@ TEST_F(BlocoCProcedimento, EveryLineHandedOverKeepsOneRowWithItsNumberCodesAndDo
   auto Esperado = [&](bool prComNatureza) {
     const std::string ne = prComNatureza ? n : "-", nsa = prComNatureza ? ns : "-";
     const std::string ke = " @" + std::to_string(wEntrada.Chave), kn = " @" + std::to_string(wNfe.Chave),
-                      kc = " @" + std::to_string(wCancelada.Chave), kq = " @" + std::to_string(wConsumidor.Chave);
+                      kc = " @" + std::to_string(wCancelada.Chave);
     return std::vector<std::string>{
         "1 C100 - - - - - -" + ke,
         "2 C170 - - " + ne + " 2 0 -" + ke,
