@@ -87,6 +87,12 @@ std::vector<std::string> ArquivoEfd() {
       "340,00|0,00|||3550308|3106200|",
       "|D190|000|6353|12,00|1200,00|1200,00|144,00|0,00||",
       "|D190|090|6353|7,00|2800,00|2800,00|196,00|0,00||",
+      // Exit: CT-e 608 at one rate, 12 %, under two CSTs (000 and 090). Only the EFD file has it: the
+      // Sintegra register 70 has no CST, so its lines of one rate and nature would be one.
+      "|D100|1|0|C1|57|00|1||608|" + ChaveCTe(cEmpresa, 608) + "|20032024|20032024|0||1500,00|0,00|0|1500,00|1500,00|"
+      "180,00|0,00|||3550308|3550308|",
+      "|D190|000|5353|12,00|1000,00|1000,00|120,00|0,00||",
+      "|D190|090|5353|12,00|500,00|500,00|60,00|0,00||",
       // Communication: the telephone company's note bought (entry) and the company's note sold (exit),
       // each at 25 % and 12 % (the entry's at CST 000 and 090); the exit 905 at 25 % only; the exit 907
       // at 25 % (CST 000) and 12 % (CST 090).
@@ -213,7 +219,7 @@ protected:
            "h.BDCHAVE join OKA_EMP_TMOV" + t + "VARALIQ v on v.BDCODEMP = i.BDCODEMP and v.BDCHAVE = i.BDCHAVE and "
            "v.BDORDEM = i.BDORDEM where h.BDCODEMP = " + std::to_string(prEmp);
     }
-    return Linhas(w + " order by 1, 2, 3, 4, 5 desc");
+    return Linhas(w + " order by 1, 2, 3, 4, 5 desc" + (prComCST ? ", 12" : ""));
   }
   std::string Exporta(const std::string& prNome) {
     std::string s;
@@ -270,7 +276,8 @@ TEST_F(ImportarSpedTransporteAliquotas, TheSpedRoadStoresEachRateAsTheSintegraRo
       "SAI|22|903|5303000|0|50000|50000|9900|0|0|2|000",        "SAI|22|905|5303000|2500|15000|15000|3750|0|0|0|000",
       "SAI|22|907|5303000|0|100000|100000|19800|0|0|2|090",
       "SAI|57|601|6353000|0|380000|380000|34100|0|0|2|000",     "SAI|57|602|5353000|0|150000|100000|12000|50000|0|2|060",
-      "SAI|57|603|6353000|1200|150000|150000|18000|0|0|0|000",  "SAI|57|606|6353000|0|400000|400000|34000|0|0|2|090"};
+      "SAI|57|603|6353000|1200|150000|150000|18000|0|0|0|000",  "SAI|57|606|6353000|0|400000|400000|34000|0|0|2|090",
+      "SAI|57|608|5353000|0|150000|150000|18000|0|0|2|090"};
   EXPECT_EQ(Itens(1), wItens);
   // The same CT-e by its XML: the same item, column by column.
   EXPECT_EQ(wItensXml, std::vector<std::string>{wItens[2]});
@@ -283,7 +290,8 @@ TEST_F(ImportarSpedTransporteAliquotas, TheSpedRoadStoresEachRateAsTheSintegraRo
       "SAI|22|907|5303000|2500|60000|0|60000|15000|0|0|000",  "SAI|22|907|5303000|1200|40000|0|40000|4800|0|0|090",
       "SAI|57|601|6353000|1200|150000|0|150000|18000|0|0|000", "SAI|57|601|6353000|700|230000|0|230000|16100|0|0|000",
       "SAI|57|602|5353000|1200|100000|0|100000|12000|0|0|000", "SAI|57|602|5353000|0|50000|10000|0|0|50000|0|060",
-      "SAI|57|606|6353000|1200|120000|0|120000|14400|0|0|000", "SAI|57|606|6353000|700|280000|0|280000|19600|0|0|090"};
+      "SAI|57|606|6353000|1200|120000|0|120000|14400|0|0|000", "SAI|57|606|6353000|700|280000|0|280000|19600|0|0|090",
+      "SAI|57|608|5353000|1200|100000|0|100000|12000|0|0|000", "SAI|57|608|5353000|1200|50000|0|50000|6000|0|0|090"};
   EXPECT_EQ(PorAliquota(1), wAliquotas);
   // The Sintegra road stores the same items and rows, column by column (its lines have no CST), but
   // for the part of CT-e 602 outside the base: its line states it as "other", while the EFD line
@@ -292,10 +300,12 @@ TEST_F(ImportarSpedTransporteAliquotas, TheSpedRoadStoresEachRateAsTheSintegraRo
   {
     std::vector<std::string> wItensSemCST, wAliquotasComoSintegra;
     for (const std::string& l : Itens(1, false))
-      wItensSemCST.push_back(l == "SAI|57|602|5353000|0|150000|100000|12000|50000|0|2" ? "SAI|57|602|5353000|0|150000|100000|12000|0|50000|2" : l);
+      if (l.find("|608|") == std::string::npos)
+        wItensSemCST.push_back(l == "SAI|57|602|5353000|0|150000|100000|12000|50000|0|2" ? "SAI|57|602|5353000|0|150000|100000|12000|0|50000|2" : l);
     EXPECT_EQ(wItensSemCST, wItensSintegra);
     for (const std::string& l : wAliquotas) {
       const std::string c = l.substr(0, l.rfind('|'));
+      if (c.find("|608|") != std::string::npos) continue;
       wAliquotasComoSintegra.push_back(c == "SAI|57|602|5353000|0|50000|10000|0|0|50000|0" ? "SAI|57|602|5353000|0|50000|10000|0|0|0|50000" : c);
     }
     EXPECT_EQ(wAliquotasComoSintegra, wAliquotasSintegra);
@@ -303,7 +313,8 @@ TEST_F(ImportarSpedTransporteAliquotas, TheSpedRoadStoresEachRateAsTheSintegraRo
 
   // The month exported gives each document's analytic lines back as the file has them, rate by
   // rate, each under its own CST (the lines of one nature at two CSTs, 701, 606, 602, 950 and 907,
-  // too), the communication exits (which have no D510 lines) too.
+  // too, and those of one rate at two CSTs, 608), the communication exits (which have no D510 lines)
+  // too.
   {
     const std::string wExportado = Exporta("EFD-1.TXT");
     EXPECT_EQ(teste::ProblemasEstruturaEfd(wExportado), std::vector<std::string>{}) << wExportado;
