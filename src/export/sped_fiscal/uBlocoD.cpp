@@ -249,9 +249,10 @@ void TBlocoD::GetREGD590Saida(TDAOFactory& prDoc) {
     // An item line of one nature at several rates (rate 0 with its rows by rate): one total a rate,
     // the row's base as the operation value (the first, of the highest rate, also taking what the
     // item's value holds beyond the rows' bases) and its reduced base (none for the row reduced by
-    // 100), so that the document's totals stay the sum of its lines.
+    // 100), so that the document's totals stay the sum of its lines. A row that keeps its own tax
+    // situation (the file gave one per rate) is written under it, else under the item line's.
     Currency wBases;
-    std::vector<std::tuple<Currency, Currency, Currency, Currency>> wLinhas;  // rate, base, taxed base, ICMS
+    std::vector<std::tuple<Currency, Currency, Currency, Currency, std::string>> wLinhas;  // rate, base, taxed base, ICMS, CST
     PercorreChave(FDaoAliquotasD500, "BDCODEMP;BDCHAVE;BDORDEM",
                   {prDoc.FN("BDCODEMP").AsVariant(), prDoc.FN("BDCHAVE").AsVariant(), prDoc.FN("BDORDEM").AsVariant()},
                   [&](TDAOFactory& v) {
@@ -261,11 +262,13 @@ void TBlocoD::GetREGD590Saida(TDAOFactory& prDoc) {
                                                 : wRed && !wRed->IsNull()                        ? col::Valor(v, "BDBASEREDICMS")
                                                                                                   : wBase;
                     wBases += wBase;
-                    wLinhas.emplace_back(col::Valor(v, "BDALIQICMS"), wBase, wTributada, col::Valor(v, "BDVLRICMS"));
+                    const std::string wCSTLinha = Trim(col::Texto(v, "BDCSTICMS"));
+                    wLinhas.emplace_back(col::Valor(v, "BDALIQICMS"), wBase, wTributada, col::Valor(v, "BDVLRICMS"),
+                                         wCSTLinha.empty() ? wCST : wCSTLinha);
                   });
     Currency wResto = wOpr - wBases;
-    for (const auto& [wAliqLinha, wBase, wTributada, wICMS] : wLinhas) {
-      TTotalD590& t = TotalD590(wCST, wCFOP, wAliqLinha);
+    for (const auto& [wAliqLinha, wBase, wTributada, wICMS, wCSTLinha] : wLinhas) {
+      TTotalD590& t = TotalD590(wCSTLinha, wCFOP, wAliqLinha);
       t.VL_OPR += wBase + wResto;
       t.VL_BC_ICMS += wTributada;
       t.VL_ICMS += wICMS;

@@ -74,8 +74,9 @@ TDAOFactory* TDaoAgregadoSped::NovoDaoProdutosD510() {
 TDAOFactory* TDaoAgregadoSped::NovoDaoAliquotasD590Sai() {
   if (!FDAOLan) return nullptr;
   TTextoSQL w("SELECT v.BDCODEMP, v.BDCHAVE, v.BDORDEM, v.BDORDEMICMS, v.BDALIQICMS, v.BDBASEICMS, v.BDBASEREDICMS, "
-              "v.BDREDBCICMS, v.BDVLRICMS FROM OKA_EMP_TMOVSAIVARALIQ v "
-              "JOIN OKA_EMP_TMOVSAI h ON (h.BDCODEMP = v.BDCODEMP AND h.BDCHAVE = v.BDCHAVE) WHERE v.BDCODEMP = ");
+              "v.BDREDBCICMS, v.BDVLRICMS, cst.BDCSTICMS FROM OKA_EMP_TMOVSAIVARALIQ v "
+              "JOIN OKA_EMP_TMOVSAI h ON (h.BDCODEMP = v.BDCODEMP AND h.BDCHAVE = v.BDCHAVE) "
+              "LEFT JOIN OKA_BASE_TTABCSTICMS cst ON (cst.BDCODCSTICMS = v.BDCODCSTICMS) WHERE v.BDCODEMP = ");
   w << FCodEmp << " AND h.BDMODELO IN (21, 22)";
   return uDaoAgregadoSpedD500_::AbreDetalhe(FDAOLan, w, FDataIni, FDataFim, TTextoSQL("h.BDDATAEMISSAO"),
                                             TTextoSQL("v.BDCODEMP, v.BDCHAVE, v.BDORDEM, v.BDALIQICMS DESC, v.BDORDEMICMS"));

@@ -145,6 +145,10 @@ public:
   // importer whose documents of one kind alone break their lines down by rate turns it on for those).
   void SetAcumulaPorAliquota(bool prAcumula) { FAcumulaPorAliquota = prAcumula; }
   bool GetAcumulaPorAliquota() const { return FAcumulaPorAliquota; }
+  // With it the lines gather their rows by rate and tax situation: a rate at two situations is two
+  // rows, each row keeping its line's situation (BDCODCSTICMS), for a document whose analytic lines
+  // give the situation of each rate. Without it a row keeps no situation (the item line's holds).
+  void SetAliquotaPorSituacao(bool prPorSituacao) { FAliquotaPorSituacao = prPorSituacao; }
 
   // ---- values of the record ----
   void SetAliqICMSLay(Currency v) { FAliqICMSLay = v; }
@@ -293,7 +297,7 @@ protected:
   bool EmpresaSimplesNacional();
 
 private:
-  int LocalizaAcumulador(Currency prAliq);
+  int LocalizaAcumulador(Currency prAliq, int prCodCST);
   // The classification of a nature (nullptr when the natures manager does not hold it).
   const std::string* ClasseNatureza(int prCodNat);
   // The table's code of an ICMS CST (-1 when the table does not hold it).
@@ -328,11 +332,12 @@ private:
   TVarAliqICMSMGR* FDAOVarAliqICMSAux = nullptr;              // owned
   // (company, entry, line order, rate as its raw fixed-point units) → record number: the numbers
   // themselves are the key, so no text is built per line to find its accumulation.
-  using TChaveAcumulador = std::tuple<int, int, int, int64_t>;
+  using TChaveAcumulador = std::tuple<int, int, int, int64_t, int>;  // ... rate, situation (-1: none)
   std::map<TChaveAcumulador, int> FDAOVarAliqICMSAuxCache;
   int FEmpVarAliqICMSAux = 0, FChaveVarAliqICMSAux = 0;         // the document whose rows the accumulator holds
   bool FAcumulaAteQuebra = false;                             // rows kept per document until its breakdown
   bool FAcumulaPorAliquota = true;                            // the lines written gather their rows by rate
+  bool FAliquotaPorSituacao = false;                          // ... and by tax situation
   // Whether the item object keeps rows of several rates (a TVarAliqICMSMGR among its aggregates),
   // asked again only when its aggregates change (the object, their count or the last of them).
   bool ItemGuardaVariasAliquotas();

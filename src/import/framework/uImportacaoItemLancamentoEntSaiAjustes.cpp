@@ -36,6 +36,12 @@ std::vector<int> Linhas(TDAOFactory* prDao, int prEmp, int prChave, int prOrdem 
   return w;
 }
 
+// The tax situation code a row by rate keeps (-1 when none: a source without it, or an old row).
+int SituacaoDaLinha(TDAOFactory* prDao) {
+  const TField* f = prDao->FindField("BDCODCSTICMS"_dao);
+  return f && !f->IsNull() ? f->AsInteger() : -1;
+}
+
 }  // namespace uImportacaoItemLancamentoEntSaiAjustes_
 
 namespace EntSaiAj = uImportacaoItemLancamentoEntSaiAjustes_;
@@ -260,12 +266,12 @@ void TImportacaoItemLancamentoEntSai::SetSimplesNacional() {
 
 // ---- several ICMS rates -------------------------------------------------------------------------
 
-int TImportacaoItemLancamentoEntSai::LocalizaAcumulador(Currency prAliq) {
+int TImportacaoItemLancamentoEntSai::LocalizaAcumulador(Currency prAliq, int prCodCST) {
   TVarAliqICMSMGR* A = FDAOVarAliqICMSAux;
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   const int wEmp = TDAOFactory::CampoInteiro(I, "BDCODEMP"_dao), wChave = TDAOFactory::CampoInteiro(I, "BDCHAVE"_dao),
             wOrdem = TDAOFactory::CampoInteiro(I, "BDORDEM"_dao);
-  const TChaveAcumulador wChaveAcum{wEmp, wChave, wOrdem, prAliq.Raw()};
+  const TChaveAcumulador wChaveAcum{wEmp, wChave, wOrdem, prAliq.Raw(), prCodCST};
   // The lines of a document come together: once another document's begin, the accumulations of the
   // one before are never met again, and only the document at hand is held (a run no longer keeps
   // one row per line of the whole file). Held until the breakdown instead, each document's rows
@@ -288,12 +294,17 @@ int TImportacaoItemLancamentoEntSai::LocalizaAcumulador(Currency prAliq) {
                                 &"BDISENTASICMS"_dao, &"BDOUTRASICMS"_dao})
       PoeMoedaNaColuna(A->FieldByName(*c), Currency());
     PoeMoedaNaColuna(A->FieldByName("BDALIQICMS"_dao), prAliq);
+    if (TField* f = A->FindField("BDCODCSTICMS"_dao); f && prCodCST >= 0) f->SetAsInteger(prCodCST);
     return 0;
   }
   A->SetRecNo(it->second);
   if (!(TDAOFactory::CampoInteiro(A, "BDCODEMP"_dao) == wEmp && TDAOFactory::CampoInteiro(A, "BDCHAVE"_dao) == wChave &&
-        TDAOFactory::CampoInteiro(A, "BDORDEM"_dao) == wOrdem && A->FieldByName("BDALIQICMS"_dao).AsCurrency() == prAliq))
-    A->SearchKey("BDCODEMP;BDCHAVE;BDORDEM;BDALIQICMS", {Variant(wEmp), Variant(wChave), Variant(wOrdem), Variant(prAliq)});
+        TDAOFactory::CampoInteiro(A, "BDORDEM"_dao) == wOrdem && A->FieldByName("BDALIQICMS"_dao).AsCurrency() == prAliq &&
+        EntSaiAj::SituacaoDaLinha(A) == prCodCST))
+    for (int r : EntSaiAj::Linhas(A, wEmp, wChave, wOrdem)) {
+      A->SetRecNo(r);
+      if (A->FieldByName("BDALIQICMS"_dao).AsCurrency() == prAliq && EntSaiAj::SituacaoDaLinha(A) == prCodCST) break;
+    }
   A->Edit();
   return it->second;
 }
@@ -326,7 +337,9 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMSAux() {
   if (wAliq == cUnset && wBase == cUnset && wValor == cUnset) return;
   TVarAliqICMSMGR* A = FDAOVarAliqICMSAux;
   const Currency wAliqChave = Dado(wAliq) ? wAliq : Currency();
-  LocalizaAcumulador(wAliqChave);
+  const std::string wCST = Trim(FCSTICMSLay);
+  const int wCodCST = FAliquotaPorSituacao && wCST != "#" && !wCST.empty() ? CodigoCSTICMS(wCST) : -1;
+  LocalizaAcumulador(wAliqChave, wCodCST);
   auto wSoma = [&](const TColunaDAO& c, Currency v) {
     TField& f = A->FieldByName(c);
     PoeMoedaNaColuna(f, f.AsCurrency() + v);
@@ -353,7 +366,7 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMSAux() {
   A->Post();
   FDAOVarAliqICMSAuxCache[TChaveAcumulador{TDAOFactory::CampoInteiro(A, "BDCODEMP"_dao),
                                             TDAOFactory::CampoInteiro(A, "BDCHAVE"_dao),
-                                            TDAOFactory::CampoInteiro(A, "BDORDEM"_dao), wAliqChave.Raw()}] =
+                                            TDAOFactory::CampoInteiro(A, "BDORDEM"_dao), wAliqChave.Raw(), wCodCST}] =
       A->GetRecNo();
 }
 
@@ -429,6 +442,8 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMS() {
       wNovoFilho();
       for (const TColunaDAO* c : {&"BDBASEICMS"_dao, &"BDREDBCICMS"_dao, &"BDBASEREDICMS"_dao, &"BDALIQICMS"_dao, &"BDVLRICMS"_dao})
         V->FieldByName(*c).SetAsCurrency(A->FieldByName(*c).AsCurrency());
+      if (const int wCodCST = EntSaiAj::SituacaoDaLinha(A); wCodCST >= 0)
+        if (TField* f = V->FindField("BDCODCSTICMS"_dao)) f->SetAsInteger(wCodCST);
       V->FieldByName("BDORDEMICMS"_dao).SetAsInteger(wOrdemICMS);
       const Currency wBaseRed = A->FieldByName("BDBASEREDICMS"_dao).AsCurrency();
       const Currency wDif = EntSaiAj::R2(A->FieldByName("BDBASEICMS"_dao).AsCurrency() - wBaseRed);
@@ -467,6 +482,16 @@ void TImportacaoItemLancamentoEntSai::SetVarAliquotaICMS() {
       V->FieldByName("BDREDBCICMS"_dao).SetAsCurrency(cCem);
       V->FieldByName("BDALIQICMS"_dao).SetAsCurrency(Currency());
       V->FieldByName("BDBASEICMS"_dao).SetAsCurrency(Currency());
+      // The situation of the lines without rate, when they share one (CST 090 beside 000 at 12 %).
+      int wCodCSTResto = -2;
+      for (int r : wAcum) {
+        A->SetRecNo(r);
+        if (A->FieldByName("BDALIQICMS"_dao).AsCurrency() > Currency()) continue;
+        const int c = EntSaiAj::SituacaoDaLinha(A);
+        wCodCSTResto = wCodCSTResto == -2 || wCodCSTResto == c ? c : -1;
+      }
+      if (wCodCSTResto >= 0)
+        if (TField* f = V->FindField("BDCODCSTICMS"_dao)) f->SetAsInteger(wCodCSTResto);
       if (wIsentasResto > Currency()) {
         V->FieldByName("BDBASEICMS"_dao).SetAsCurrency(wIsentasResto);
         V->FieldByName("BDISENTASICMS"_dao).SetAsCurrency(wIsentasResto);
@@ -501,7 +526,8 @@ void TImportacaoItemLancamentoEntSai::LiberaAcumulador(int prEmp, int prChave) {
     FDAOVarAliqICMSAuxCache[TChaveAcumulador{TDAOFactory::CampoInteiro(A, "BDCODEMP"_dao),
                                             TDAOFactory::CampoInteiro(A, "BDCHAVE"_dao),
                                             TDAOFactory::CampoInteiro(A, "BDORDEM"_dao),
-                                            A->FieldByName("BDALIQICMS"_dao).AsCurrency().Raw()}] = A->GetRecNo();
+                                            A->FieldByName("BDALIQICMS"_dao).AsCurrency().Raw(),
+                                            EntSaiAj::SituacaoDaLinha(A)}] = A->GetRecNo();
 }
 
 // ---- MG DAPI rows -------------------------------------------------------------------------------

@@ -1025,15 +1025,20 @@ void TImportacaoSpedMGR::SetDadosD190() {
 void TImportacaoSpedMGR::GravaItemAnaliticoPorAliquota(TImportacaoItemLancamentoEntSai* prItem) {
   // The lines of one nature at several rates share one item line: their rates are gathered and the
   // document is broken down once, after its last analytic line (a later one may bring another rate).
+  // Each line gives its rate's tax situation: a rate's row keeps it (CST 000 at 12 % and 090 at 7 %
+  // of one nature are written back each under its own).
   if (FAliquotasDocumentoPendentes && FAliquotasDocumentoPendentes != prItem) FechaAliquotasDocumento();
   prItem->SetAcumulaPorAliquota(true);
+  prItem->SetAliquotaPorSituacao(true);
   try {
     SetDadosItemLancamento(true);
   } catch (...) {
     prItem->SetAcumulaPorAliquota(false);
+    prItem->SetAliquotaPorSituacao(false);
     throw;
   }
   prItem->SetAcumulaPorAliquota(false);
+  prItem->SetAliquotaPorSituacao(false);
   FAliquotasDocumentoPendentes = prItem;
 }
 
