@@ -988,6 +988,8 @@ void TExportacaoSpedContribuicoesDBMGR::GetInconsistenciasExternalFile() {
 void TExportacaoSpedContribuicoesDBMGR::SetDeleteTableExportacao() {
   FCodigosLidos.reset();
   if (!FExternalFile || FExternalFile->FNomeArquivo.empty()) return;
+  const std::pair<std::string, int> wEstado{FExternalFile->FNomeArquivo, FEscritasExecucao};
+  if (FRemovidas == wEstado) return;
   TSQLMGRDoPool q;
   for (const char* wTabela : {"TEXPORTACAO_SPED", "TEXPORTACAO_SPED_INCO"}) {
     TTextoSQL w("delete from ");
@@ -995,6 +997,7 @@ void TExportacaoSpedContribuicoesDBMGR::SetDeleteTableExportacao() {
     w.Literal(FExternalFile->FNomeArquivo);
     q->CommandText(w.Texto(), eaExecute);
   }
+  FRemovidas = wEstado;
 }
 
 void TExportacaoSpedContribuicoesDBMGR::LimparDadosDLL() {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "export/efd_contribuicoes/uBlocoPadrao.h"
@@ -169,6 +170,11 @@ private:
   int FEscritasExecucao = 0;
   struct TCodigosLidos;
   std::shared_ptr<TCodigosLidos> FCodigosLidos;
+  // The run and that count when its rows were last removed. Removing them again before a procedure
+  // writes more would find only their removed versions, and visiting those collects them (about 3 µs
+  // a row, 1.3 s for a month of 400,000 product lines): work the end of the connection, or the next
+  // reading of the table, does anyway.
+  std::pair<std::string, int> FRemovidas{std::string(), -1};
   // The D300 lines the block D procedure handed over, by establishment in its order, until
   // SetRegD010ExternalFile files them.
   std::map<int, std::vector<std::string>> FLinhasD300;
