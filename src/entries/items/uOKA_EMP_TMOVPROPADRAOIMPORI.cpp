@@ -189,37 +189,18 @@ std::string TOKA_EMP_TMOVPROSAIIMPORIMGR::GetSQLCache() { return SQLCache(GetPar
 
 // ---- Import writer ----------------------------------------------------------------------------
 
-const char* const TImportacaoImpostoOriginal::cColunasValores[cQtdValores] = {
-    "BDBCICMS",      "BDALIQICMS",    "BDVLRICMS",      "BDBCICMSEFET",  "BDALIQICMSEFET", "BDVLRICMSEFET",
-    "BDBCICMSSTRET", "BDALIQIMCSSTRET", "BDVLRICMSSTRET", "BDBCST",      "BDALIQST",       "BDVLRST",
-    "BDBCFCP",       "BDALQFCP",      "BDVLRFCP",       "BDBCFCPSTRET",  "BDALIQFCPSTRET", "BDVLRFCPSTRET",
-    "BDBCFCPRETIDO", "BDALIQFCPRETIDO", "BDFCPRETIDO",  "BDBCIPI",       "BDALIQIPI",      "BDVLRIPI",
-    "BDBCPIS",       "BDALIQPIS",     "BDVLRPIS",       "BDBCCOFINS",    "BDALIQCOFINS",   "BDVLRCOFINS",
-    "BDBCISSQN",     "BDALIQISSQN",   "BDVLRISSQN"};
-
 TImportacaoImpostoOriginal::TImportacaoImpostoOriginal(TComponent* prOwner) : TComponent(prOwner) {
   InicializaVariaveis();
   FORDVINCPRO = 0;
-}
-
-Currency* TImportacaoImpostoOriginal::Valores(int i) {
-  // The members in column order, as one table for the class (every line reads all of them, each
-  // once, when it is reset and when it is written).
-  using T = TImportacaoImpostoOriginal;
-  static constexpr Currency T::* cMembros[cQtdValores] = {
-      &T::FBCICMS, &T::FALIQICMS, &T::FVLRICMS, &T::FBCICMSEFET, &T::FALIQICMSEFET, &T::FVLRICMSEFET,
-      &T::FBCICMSSTRET, &T::FALIQIMCSSTRET, &T::FVLRICMSSTRET, &T::FBCST, &T::FALIQST, &T::FVLRST, &T::FBCFCP,
-      &T::FALQFCP, &T::FVLRFCP, &T::FBCFCPSTRET, &T::FALIQFCPSTRET, &T::FVLRFCPSTRET, &T::FBCFCPRETIDO,
-      &T::FALIQFCPRETIDO, &T::FFCPRETIDO, &T::FBCIPI, &T::FALIQIPI, &T::FVLRIPI, &T::FBCPIS, &T::FALIQPIS,
-      &T::FVLRPIS, &T::FBCCOFINS, &T::FALIQCOFINS, &T::FVLRCOFINS, &T::FBCISSQN, &T::FALIQISSQN, &T::FVLRISSQN};
-  return &(this->*cMembros[i]);
 }
 
 void TImportacaoImpostoOriginal::InicializaVariaveis() {
   FCODEMP = FCHAVE = FORDEM = FORDEMHIST = FORDEMPROORIG = -1;
   FCODNAT = FCODCSTICMS = FCODCSTIPI = FCODCSTPIS = FCODCSTCOF = FNCMPROD = FCODUNIMED = 0;
   FCodProdArq = FDescProd = FCODSAIDA = FAPEUNIMED = FCNPJTer = FIETer = FNomeTer = "#";
-  for (int i = 0; i < cQtdValores; ++i) *Valores(i) = Currency(-1);
+#define IMPORI_MARCA(Col) F##Col = Currency(-1);
+  ESCRITA_VALORES_IMPORI(IMPORI_MARCA)
+#undef IMPORI_MARCA
 }
 
 void TImportacaoImpostoOriginal::SetRegistro() {
@@ -239,17 +220,15 @@ void TImportacaoImpostoOriginal::SetRegistro() {
   if (FCHAVE >= 0) D->FieldByName("BDCHAVE"_dao).SetAsInteger(FCHAVE);
   if (FORDEM >= 0) D->FieldByName("BDORDEM"_dao).SetAsInteger(FORDEM);
   if (FORDEMHIST >= 0) D->FieldByName("BDORDEMHIST"_dao).SetAsInteger(FORDEMHIST);
-  // The value columns by handle: each found once per definition of the destination's columns, not
-  // by its name at every line.
-  static const std::vector<TColunaDAO> cColunas = [] {
-    std::vector<TColunaDAO> w;
-    w.reserve(cQtdValores);
-    for (const char* c : cColunasValores) w.emplace_back(std::string_view(c));
-    return w;
-  }();
-  const Currency wNaoInformado(-1);
-  for (int i = 0; i < cQtdValores; ++i)
-    if (*Valores(i) > wNaoInformado) D->FieldByName(cColunas[static_cast<size_t>(i)]).SetAsCurrency(*Valores(i));
+  // The amounts given, all in one pass, each straight into its cell (their places found once per
+  // definition of the destination's columns); one not given leaves its cell null.
+#define IMPORI_COLUNA(Col) &"BD" #Col ""_dao,
+  static const TListaColunasDAO cColunas{ESCRITA_VALORES_IMPORI(IMPORI_COLUNA)};
+#undef IMPORI_COLUNA
+#define IMPORI_VALOR(Col) F##Col,
+  const Currency wValores[] = {ESCRITA_VALORES_IMPORI(IMPORI_VALOR)};
+#undef IMPORI_VALOR
+  D->SetMoedasDadas(cColunas, wValores, Currency(-1));
   if (FCODNAT > 0) D->FieldByName("BDCODNAT"_dao).SetAsInteger(FCODNAT);
   if (wDado(FCodProdArq)) D->FieldByName(wCodigoNaSessao ? "BDCODSAIDA"_dao : "BDCODPRODARQ"_dao).SetAsString(FCodProdArq);
   // The description is the registry's (told there when it was cut to that column): this copy's

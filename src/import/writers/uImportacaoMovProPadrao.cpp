@@ -287,9 +287,14 @@ void TImportacaoMovProPadrao::SetRegistro(bool prAplicaPlanos, bool /*prImportaI
   wMoeda("BDALIQICMS"_dao, FAliqICMSLay);
   wPoeNoTipo("BDALIQICMSORIGINAL"_dao, Variant(FAliqICMSLay));
   wMoeda("BDVLRST"_dao, FVlrSTLay);
-#define MOVPRO_GRAVA(Setter, Coluna) wMoeda(Coluna ""_dao, FValor_##Setter);
-  MOVPRO_VALORES(MOVPRO_GRAVA)
+  // The line's amounts given, in one pass (their places found once per definition of the columns).
+#define MOVPRO_GRAVA(Setter, Coluna) &Coluna ""_dao,
+  static const TListaColunasDAO cColunasValores{MOVPRO_VALORES(MOVPRO_GRAVA)};
 #undef MOVPRO_GRAVA
+#define MOVPRO_GRAVA(Setter, Coluna) FValor_##Setter,
+  const Currency wValores[] = {MOVPRO_VALORES(MOVPRO_GRAVA)};
+#undef MOVPRO_GRAVA
+  P->SetMoedasDadas(cColunasValores, wValores, Currency(-1));
   if (FValor_SetVLRFCPLay > Currency()) wMoeda("BDBCFCP"_dao, FBCFCP);
   if (FCodNatLay > 0) wPoe("BDCODNAT"_dao, Variant(FCodNatLay));
   if (FCodTerLay > 0) wPoe("BDCODTER"_dao, Variant(FCodTerLay));

@@ -744,4 +744,76 @@ TEST(EscritaCelula, AmountsWrittenTogetherEndAsEachWrittenAlone) {
   EXPECT_TRUE(teste::OrfaosDocumentos(wCon).empty());
 }
 
+// Amounts written together with a writer's "not given" marker (-1): a value not above it leaves
+// its cell as it is (null in an appended row, the stored amount in an edit), one above it (a small
+// negative one, a zero) is written; the stored rows are those of the values given written alone.
+TEST(EscritaCelula, AmountsNotGivenLeaveTheirCellsAsTheyAre) {
+  static const TListaColunasDAO cLista{&"BDVALORNOTA"_dao, &"BDDESCONTONOTA"_dao, &"BDVLRMOEDA"_dao, &"BDCODTER"_dao};
+  const char* const cColunas[] = {"BDVALORNOTA", "BDDESCONTONOTA", "BDVLRMOEDA", "BDCODTER"};
+  const Currency cNaoDado(-1);
+  const struct {
+    const char* Caso;
+    Currency Valores[4];
+  } cCasos[] = {
+      {"todos dados", {Currency::Parse("1.234,56"), Currency(0), Currency::Parse("0,0001"), Currency(7)}},
+      {"nenhum dado", {Currency(-1), Currency(-1), Currency::Parse("-1,5"), Currency(-3)}},
+      {"alguns dados", {Currency(-1), Currency::Parse("-0,5"), Currency(-1), Currency(12)}},
+  };
+  const Currency cPrimeiros[4] = {Currency(5), Currency(6), Currency(-1), Currency(8)};
+  auto wSozinhos = [&](TDAOFactory* d, const Currency (&prValores)[4]) {
+    for (size_t i = 0; i < cLista.Tamanho(); ++i)
+      if (prValores[i] > cNaoDado) d->SetMoedaCampo(d->FindField(cLista[i])->Index(), prValores[i]);
+  };
+  auto wCelulas = [&](TDAOFactory* d) {
+    std::string w;
+    for (const char* c : cColunas) {
+      const Variant v = d->FN(c).AsVariant();
+      w += std::to_string(static_cast<int>(v.VarType())) + ":" + v.AsStringDef() + "/";
+    }
+    return w;
+  };
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& wCon = wBanco.Conexao();
+  std::unique_ptr<TDAOFactory> d(Entradas(tpTable));
+  int wChave = 100;
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(c.Caso);
+    wChave += 2;
+    for (bool wEdicao : {false, true}) {
+      std::string wLados[2];
+      for (int wLado : {0, 1}) {
+        if (!wEdicao) {
+          d->Append();
+          d->FN("BDCODEMP").SetAsInteger(1);
+          d->FN("BDCHAVE").SetAsInteger(wChave + wLado);
+          // An edited row starts from amounts of its own, one of them not given.
+          d->SetMoedasDadas(cLista, cPrimeiros, cNaoDado);
+        } else {
+          ASSERT_TRUE(VaiA(d.get(), 1, wChave + wLado));
+          d->Edit();
+        }
+        if (wLado == 0)
+          d->SetMoedasDadas(cLista, c.Valores, cNaoDado);
+        else
+          wSozinhos(d.get(), c.Valores);
+        wLados[wLado] = wCelulas(d.get());
+        d->Post();
+      }
+      EXPECT_EQ(wLados[0], wLados[1]) << wEdicao;
+    }
+    for (const char* k : cColunas) EXPECT_EQ(Gravado(wCon, 1, wChave, k), Gravado(wCon, 1, wChave + 1, k)) << k;
+  }
+  // The amounts not given kept the first ones: null where none was given, the first one otherwise.
+  for (const char* wCondicao :
+       {"BDCHAVE = 102 AND BDVALORNOTA = 1234.56 AND BDDESCONTONOTA = 0 AND BDVLRMOEDA = 0.0001 AND BDCODTER = 7",
+        "BDCHAVE = 104 AND BDVALORNOTA = 5 AND BDDESCONTONOTA = 6 AND BDVLRMOEDA IS NULL AND BDCODTER = 8",
+        "BDCHAVE = 106 AND BDVALORNOTA = 5 AND BDDESCONTONOTA = -0.5 AND BDVLRMOEDA IS NULL AND BDCODTER = 12"})
+    EXPECT_EQ(wCon.ConsultaSQL(std::string("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1 AND ") + wCondicao)[0][0]
+                  .AsInt64(),
+              1)
+        << wCondicao;
+  EXPECT_TRUE(teste::LivrosConferem(wCon));
+  EXPECT_TRUE(teste::OrfaosDocumentos(wCon).empty());
+}
+
 }  // namespace EscritaCelulaTest_

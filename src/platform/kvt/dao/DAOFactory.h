@@ -543,10 +543,17 @@ public:
   // column the object does not have left out), in one pass: the columns' places looked up once for
   // each definition of the object's columns, and the cells of a row being appended written in place
   // unless some view, index or child's link was built on their column.
-  void SetMoedasCampos(const TListaColunasDAO& prLista, const Currency* prValores, size_t prQtd);
+  // With prSoAcimaDe, a value not above it is left out (its cell stays as it is): the writers' "not
+  // given" marker.
+  void SetMoedasCampos(const TListaColunasDAO& prLista, const Currency* prValores, size_t prQtd,
+                       const Currency* prSoAcimaDe = nullptr);
   template <size_t N>
   void SetMoedasCampos(const TListaColunasDAO& prLista, const Currency (&prValores)[N]) {
     SetMoedasCampos(prLista, prValores, N);
+  }
+  template <size_t N>
+  void SetMoedasDadas(const TListaColunasDAO& prLista, const Currency (&prValores)[N], Currency prNaoDado) {
+    SetMoedasCampos(prLista, prValores, N, &prNaoDado);
   }
   void SetTextoCampo(int prIndex, const std::string& prValor);
   const std::string& NomeCampo(int prIndex);

@@ -1609,7 +1609,8 @@ const std::vector<int>& TDadosDAO::LugaresDaLista(const TListaColunasDAO& prList
   return l->Lugares;
 }
 
-void TDAOFactory::SetMoedasCampos(const TListaColunasDAO& prLista, const Currency* prValores, size_t prQtd) {
+void TDAOFactory::SetMoedasCampos(const TListaColunasDAO& prLista, const Currency* prValores, size_t prQtd,
+                                  const Currency* prSoAcimaDe) {
   if (prQtd != prLista.Tamanho())
     throw Exception("Programador, a lista de colunas da tabela " + FTableName + " tem " +
                     std::to_string(prLista.Tamanho()) + " colunas e foram dados " + std::to_string(prQtd) + " valores.");
@@ -1620,7 +1621,7 @@ void TDAOFactory::SetMoedasCampos(const TListaColunasDAO& prLista, const Currenc
   bool wOriginais = false;
   for (size_t i = 0; i < prQtd; ++i) {
     const int k = wLugares[i];
-    if (k == TColunaDAO::cAusente) continue;
+    if (k == TColunaDAO::cAusente || (prSoAcimaDe && !(prValores[i] > *prSoAcimaDe))) continue;
     if (r && k >= 0 && !FDados->Marcada(k, TDadosDAO::cVigiada | TDadosDAO::cDosFilhos)) {
       if (!wOriginais) {
         r->GuardaOriginais();
