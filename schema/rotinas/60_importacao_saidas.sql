@@ -223,6 +223,10 @@ AS
   DECLARE VARIABLE wConsistente SMALLINT;
   DECLARE VARIABLE wInconsistente SMALLINT;
   DECLARE VARIABLE wValores SMALLINT;
+  DECLARE VARIABLE wVistas VARCHAR(8000);
+  DECLARE VARIABLE wComLinhas VARCHAR(8000);
+  DECLARE VARIABLE wOlha VARCHAR(32000);
+  DECLARE VARIABLE wOlhadas INTEGER = 0;
 BEGIN
   wCabecalho = NULL;
   SELECT TRIM(T.BDTABELA), TRIM(T.BDTABELASESSAO) FROM TDOCUMENTO_TIPOS T WHERE T.BDTIPODOC = :PTIPO
@@ -397,6 +401,36 @@ BEGIN
       wD100 = NULL;
     END
   END
+  -- A session that replaces no document under another key (wEditaOutra 0) has nothing to copy, empty
+  -- or delete in a staged table without rows of its own: which of the kind's staged tables have
+  -- any is asked in one statement, instead of one look of the copy in each (most of a kind's tables
+  -- stay empty in a run). A table left out of the question (not found with the session column, or
+  -- past the first 100) is copied as before.
+  wVistas = ',';
+  wComLinhas = ',';
+  IF (wEditaOutra = 0) THEN
+  BEGIN
+    wOlha = '';
+    FOR SELECT DISTINCT TRIM(T.BDTABELASESSAO) FROM TCOMMIT_IMP_SAIDA_TABELAS T
+        WHERE T.BDTABELA <> :wCabecalho AND COALESCE(T.BDTIPODOC, 'SAI') = :PTIPO AND COALESCE(T.BDCOPIA, 1) = 1
+          AND COALESCE(TRIM(T.BDTABELASESSAO), '') <> '' AND COALESCE(TRIM(T.BDPROCEDIMENTO), '') = ''
+          AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME = TRIM(T.BDTABELASESSAO)
+                      AND F.RDB$FIELD_NAME = 'BDSESSAO')
+        INTO :wSessaoTab
+    DO
+    BEGIN
+      -- Two contexts a table: the statement stays well inside the engine's limit of contexts.
+      wOlhadas = wOlhadas + 1;
+      IF (wOlhadas > 100) THEN LEAVE;
+      wVistas = wVistas || wSessaoTab || ',';
+      wOlha = wOlha || IIF(wOlha = '', '', ' UNION ALL ') || 'SELECT CAST(''' || wSessaoTab
+        || ''' AS VARCHAR(63)) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM ' || wSessaoTab
+        || ' WHERE BDSESSAO = ' || PSESSAO || ')';
+    END
+    IF (wOlha <> '') THEN
+      FOR EXECUTE STATEMENT wOlha INTO :wSessaoTab DO
+        wComLinhas = wComLinhas || wSessaoTab || ',';
+  END
   FOR SELECT TRIM(BDTABELA), TRIM(BDTABELASESSAO), TRIM(BDPROCEDIMENTO) FROM TCOMMIT_IMP_SAIDA_TABELAS
       WHERE BDTABELA <> :wCabecalho AND COALESCE(BDTIPODOC, 'SAI') = :PTIPO AND COALESCE(BDCOPIA, 1) = 1
         AND (COALESCE(TRIM(BDTABELASESSAO), '') <> '' OR COALESCE(TRIM(BDPROCEDIMENTO), '') <> '')
@@ -406,7 +440,7 @@ BEGIN
   BEGIN
     IF (COALESCE(wProc, '') <> '') THEN
       EXECUTE STATEMENT 'EXECUTE PROCEDURE ' || wProc || '(' || PSESSAO || ')';
-    ELSE
+    ELSE IF (POSITION(',' || wSessaoTab || ',' IN wVistas) = 0 OR POSITION(',' || wSessaoTab || ',' IN wComLinhas) > 0) THEN
       EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wTabela, :wSessaoTab, :PSESSAO, :wMantem, :wEditaOutra);
   END
   EXECUTE PROCEDURE SP_COPIA_SESSAO_SAIDA(:wCabecalho, :wCabecalhoSessao, :PSESSAO, :PMANTEM, :wEditaOutra,

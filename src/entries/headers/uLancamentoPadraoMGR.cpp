@@ -414,19 +414,26 @@ bool TLancamentoPadraoMGR::FindSaida(TLancamentoPadraoMGR* prDaoLancamento, TDAO
   return wExiste;
 }
 
+// As the notes' search: each staged document reads the stored ones by the number's index (the stored
+// number equal to the staged one, or empty where the staged one is empty or "0"), and the comparison
+// of before, with an empty number taken as 0, decides.
+std::string TLancamentoPadraoMGR::SQLDemaisDocumentosExistentes() {
+  return "select TMP.bdCHAVE from TMP_OKA_EMP_TMOVDEMAISDOC_F100 TMP where exists (select 1 from "
+         "OKA_EMP_TMOVDEMAISDOC_F100 MOV where MOV.BDCODEMP = TMP.BDCODEMP "
+         "and (MOV.BDNUMDOC = coalesce(TMP.BDNUMDOC, '0') or (MOV.BDNUMDOC is null and "
+         "coalesce(TMP.BDNUMDOC, '0') = '0')) "
+         "and TMP.BDDT_OPER = MOV.BDDT_OPER "
+         "and COALESCE(TMP.BDNUMDOC, 0) = COALESCE(MOV.BDNUMDOC, 0) "
+         "and COALESCE(TMP.BDCODTER, 0) = COALESCE(MOV.BDCODTER, 0) "
+         "and COALESCE(TMP.BDCODCSTPIS, 0) = COALESCE(MOV.BDCODCSTPIS, 0) "
+         "and COALESCE(TMP.BDCODCSTCOF, 0) = COALESCE(MOV.BDCODCSTCOF, 0))";
+}
+
 bool TLancamentoPadraoMGR::FindDemaisDocumentos(TLancamentoPadraoMGR* prDaoLancamento, int prChave) {
   if (FFirstFindDemaisDocumentos) {
     FFirstFindDemaisDocumentos = false;
     CopiaLinhasParaTrabalho(*prDaoLancamento);
-    CarregaChaves(
-        "select TMP.bdCHAVE from TMP_OKA_EMP_TMOVDEMAISDOC_F100 TMP "
-        "inner join OKA_EMP_TMOVDEMAISDOC_F100 MOV on (TMP.BDCODEMP = MOV.BDCODEMP "
-        "and TMP.BDDT_OPER = MOV.BDDT_OPER "
-        "and COALESCE(TMP.BDNUMDOC, 0) = COALESCE(MOV.BDNUMDOC, 0) "
-        "and COALESCE(TMP.BDCODTER, 0) = COALESCE(MOV.BDCODTER, 0) "
-        "and COALESCE(TMP.BDCODCSTPIS, 0) = COALESCE(MOV.BDCODCSTPIS, 0) "
-        "and COALESCE(TMP.BDCODCSTCOF, 0) = COALESCE(MOV.BDCODCSTCOF, 0))",
-        FListaRecNoExistentesDemaisDocumentos);
+    CarregaChaves(SQLDemaisDocumentosExistentes(), FListaRecNoExistentesDemaisDocumentos);
   }
   return FListaRecNoExistentesDemaisDocumentos.count(prChave) > 0;
 }

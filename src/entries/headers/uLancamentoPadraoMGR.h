@@ -122,6 +122,9 @@ public:
   // The statement FindEntrada/FindSaida run once: the keys of the staged headers (copied to their
   // work tables) that a stored document repeats under the rules R.
   static std::string SQLNotasExistentes(bool prEntrada, TConfLancRepetidosMGR& R);
+  // The statement FindDemaisDocumentos runs once: the keys of the staged other documents (copied to
+  // their work table) that a stored one repeats (date, number, participant, both situations).
+  static std::string SQLDemaisDocumentosExistentes();
 
   // ---- checks, company data, participants, log ----------------------------------------------
   // Whether the current header's day (FDtLanc) lies in a period locked for the manager's process

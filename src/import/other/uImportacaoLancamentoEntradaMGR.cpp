@@ -197,6 +197,10 @@ void TImportacaoLancamentoEntradaMGR::CriaDAONodos() {
   FImportacaoEntrada = new TImportacaoLancamentoEntrada(this);
   FImportacaoEntrada->SetDAOLancamento(FLancamentoEntradaDAO);
   FImportacaoEntrada->SetDAOMovPar(P);
+  // New documents are staged under the keys their confirm will most likely give them (the block after
+  // the last key the server handed out), so that the confirm moves no staged row; numbered from 1,
+  // every row of a run for a table with keys handed out already went through the map of keys.
+  FImportacaoEntrada->SetChavesPrevistas(true);
   FImportacaoEntrada->SetInconsistencias(GetInconsistenciasKVT());
   FImportacaoLancamento = FImportacaoEntrada;
   FImportacaoItemEntrada = new TImportacaoItemLancamentoEntrada(this);

@@ -212,6 +212,10 @@ void TImportacaoLancamentoSaidaMGR::CriaDAONodos() {
   FImportacaoSaida = new TImportacaoLancamentoSaida(this);
   FImportacaoSaida->SetDAOLancamento(FLancamentoSaidaDAO);
   FImportacaoSaida->SetDAOMovPar(P);
+  // New documents are staged under the keys their confirm will most likely give them (the block after
+  // the last key the server handed out), so that the confirm moves no staged row; numbered from 1,
+  // every row of a run for a table with keys handed out already went through the map of keys.
+  FImportacaoSaida->SetChavesPrevistas(true);
   FImportacaoSaida->SetInconsistencias(GetInconsistenciasKVT());
   FImportacaoLancamento = FImportacaoSaida;
   FImportacaoItemSaida = new TImportacaoItemLancamentoSaida(this);

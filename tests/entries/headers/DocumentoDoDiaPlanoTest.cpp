@@ -13,6 +13,7 @@
 #include "entries/headers/ConfLancRepetidos.h"
 #include "entries/headers/uLancamentoEntradaDB.h"
 #include "entries/headers/uLancamentoSaidaDB.h"
+#include "entries/headers/uOKA_EMP_TMOVDEMAISDOC_F100.h"
 #include "entries/headers/uUtil_YKLancamentoRepetido.h"
 #include "entries/sped/uImportacaoArquivoObservacao.h"
 #include "platform/enlace/TipoMovimento.h"
@@ -95,7 +96,9 @@ protected:
       const size_t f = p.find("-> Table", i + 1);
       const std::string wLeitura = p.substr(i, f == std::string::npos ? std::string::npos : f - i);
       EXPECT_NE(wLeitura.find(std::string("Index \"") + prIndice + "\" Range Scan (full match)"), std::string::npos) << p;
-      if (prPorDia) EXPECT_EQ(wLeitura.find(prPorDia), std::string::npos) << p;
+      if (prPorDia) {
+        EXPECT_EQ(wLeitura.find(prPorDia), std::string::npos) << p;
+      }
       EXPECT_EQ(wLeitura.find("partial match"), std::string::npos) << p;
       EXPECT_EQ(wLeitura.find("Natural"), std::string::npos) << p;
     }
@@ -249,6 +252,78 @@ TEST_F(NotasExistentesDaSessao, EachStagedNoteIsReadByItsNumberAndFoundAsBefore)
         }
       }
   Limpa();
+}
+
+// The same search for the other documents of a run (their stored table has no index by date): each
+// staged document reads the stored ones by the number's index, and finds what it found before (an
+// empty number is "0"; date, participant and both situations must match).
+class DemaisDocumentosDaSessao : public DocumentoDoDiaPlano {
+protected:
+  struct TDocumento {
+    const char* Numero;  // nullptr: no number
+    TDateTime Data;
+    int Participante;  // 0: none
+    int CstPis;
+    int CstCofins;
+  };
+  static std::string Inteiro(int prValor) { return prValor ? std::to_string(prValor) : "NULL"; }
+
+  void Gravado(int prChave, const TDocumento& d) {
+    FCon.ExecSQL("INSERT INTO OKA_EMP_TMOVDEMAISDOC_F100 (BDCODEMP, BDCHAVE, BDCODTER, BDDT_OPER, BDNUMDOC, "
+                 "BDCODCSTPIS, BDCODCSTCOF) VALUES (1, " + std::to_string(prChave) + ", " + Inteiro(d.Participante) +
+                 ", '" + FormatDateTime("yyyy-mm-dd", d.Data) + "', " +
+                 (d.Numero ? "'" + std::string(d.Numero) + "'" : std::string("NULL")) + ", " + Inteiro(d.CstPis) +
+                 ", " + Inteiro(d.CstCofins) + ")");
+  }
+
+  // The run: one staged document, then the search of its key.
+  bool Achado(const TDocumento& d) {
+    auto* H = TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(FDono.get(), true, true);
+    H->Append();
+    H->SetCODEMP(1);
+    H->SetCHAVE(9001);
+    if (d.Participante) H->FieldByName("BDCODTER").SetAsInteger(d.Participante);
+    H->FieldByName("BDDT_OPER").SetAsDateTime(d.Data);
+    if (d.Numero) H->FieldByName("BDNUMDOC").SetAsString(d.Numero);
+    if (d.CstPis) H->FieldByName("BDCODCSTPIS").SetAsInteger(d.CstPis);
+    if (d.CstCofins) H->FieldByName("BDCODCSTCOF").SetAsInteger(d.CstCofins);
+    H->Post();
+    auto* N = TOKA_EMP_TMOVDEMAISDOC_F100MGR::CreateMgr(FDono.get(), false);
+    return N->FindDemaisDocumentos(H, 9001);
+  }
+};
+
+TEST_F(DemaisDocumentosDaSessao, EachStagedDocumentIsReadByItsNumberAndFoundAsBefore) {
+  const TDateTime d = EncodeDate(2024, 3, 10);
+  struct TCaso {
+    const char* Nome;
+    TDocumento Armazenado;
+    TDocumento Importado;
+    bool Achado;
+  } const cCasos[] = {
+      {"the same document", {"77", d, 45, 50, 50}, {"77", d, 45, 50, 50}, true},
+      {"another number", {"77", d, 45, 50, 50}, {"78", d, 45, 50, 50}, false},
+      {"the number with a leading zero", {"77", d, 45, 50, 50}, {"077", d, 45, 50, 50}, false},
+      {"no staged number, stored 0", {"0", d, 45, 50, 50}, {nullptr, d, 45, 50, 50}, true},
+      {"staged 0, no stored number", {nullptr, d, 45, 50, 50}, {"0", d, 45, 50, 50}, true},
+      {"no number on either side", {nullptr, d, 45, 50, 50}, {nullptr, d, 45, 50, 50}, true},
+      {"no stored number, staged 77", {nullptr, d, 45, 50, 50}, {"77", d, 45, 50, 50}, false},
+      {"a number of letters", {"S/N", d, 45, 50, 50}, {"S/N", d, 45, 50, 50}, true},
+      {"another day", {"77", d, 45, 50, 50}, {"77", d + 1, 45, 50, 50}, false},
+      {"another participant", {"77", d, 45, 50, 50}, {"77", d, 46, 50, 50}, false},
+      {"no participant on either side", {"77", d, 0, 50, 50}, {"77", d, 0, 50, 50}, true},
+      {"another PIS situation", {"77", d, 45, 50, 50}, {"77", d, 45, 70, 50}, false},
+      {"another COFINS situation", {"77", d, 45, 50, 50}, {"77", d, 45, 50, 70}, false},
+  };
+  for (const TCaso& c : cCasos) {
+    SCOPED_TRACE(c.Nome);
+    FCon.ExecSQL("DELETE FROM OKA_EMP_TMOVDEMAISDOC_F100");
+    Gravado(10, c.Armazenado);
+    EXPECT_EQ(Achado(c.Importado), c.Achado);
+  }
+  FCon.ExecSQL("DELETE FROM OKA_EMP_TMOVDEMAISDOC_F100");
+  ConfereLeituras(TLancamentoPadraoMGR::SQLDemaisDocumentosExistentes(), "\"OKA_EMP_TMOVDEMAISDOC_F100\"",
+                  "IX_OKA_EMP_TMOVDEMAISDOC_NUMDOC", nullptr);
 }
 
 }  // namespace
