@@ -100,7 +100,7 @@ void TLancamentoPadraoMGR::LiberaProprios() {
   FListaRecNoExistentesDemaisDocumentos.clear();
   FDadosEmpAtual.reset();
   FreeAndNil(FDAONotasExistentes);
-  FCidades.reset();
+  FreeAndNil(FDaoCidades);
   FreeAndNil(FDaoEmpresas);
   FreeAndNil(FImportacao_TreeView);
   FLogIntegracao.reset();
@@ -124,7 +124,7 @@ bool TLancamentoPadraoMGR::Inicializa() {
   FImportacao_TreeView = nullptr;
   FDAONotasExistentes = nullptr;
   FDAOTerceiros = nullptr;
-  FCidades.reset();
+  FDaoCidades = nullptr;
   FDaoEmpresas = nullptr;
   FQtdRegInconsDAOAtu = 0;
   FCODUFTer = 0;
@@ -176,6 +176,7 @@ void TLancamentoPadraoMGR::Notification(TComponent* prComponent, TOperation prOp
   wLimpa(FDAOTerceiros);
   wLimpa(FDAOItem);
   wLimpa(FDAONotasExistentes);
+  wLimpa(FDaoCidades);
   wLimpa(FDaoEmpresas);
   wLimpa(FPargerMGR);
   wLimpa(FImportacao_TreeView);
@@ -256,48 +257,15 @@ std::string TLancamentoPadraoMGR::GetConsultaTotalTipoOperacao(const TTextoSQL&,
 
 // ---- cities and companies of a run ------------------------------------------------------------
 
-namespace uLancamentoPadraoMGR_ {
-const char* const cSelectCidades =
-    "select c.*, u.*, iss.BDREFVINCISS,iss.BDCODTIPOISS, iss.bdcodtipoissexp  from TCIDADE c "
-    " left outer join TUF u on u.bdcoduf = c.bdcoduf"
-    " left outer join OKA_BASE_TVINCULOISS iss on (iss.bdcodcid = c.bdcodcid) ";
-}  // namespace uLancamentoPadraoMGR_
-
-TCidadesDaExecucao::~TCidadesDaExecucao() = default;
-
-TDAOFactory* TCidadesDaExecucao::Le(TCache& prCache, const char* prCampo, int prValor) {
-  auto i = prCache.find(prValor);
-  if (i == prCache.end()) {
-    std::unique_ptr<TDAOFactory> d(TSQLMGR::CreateMgr(nullptr));
-    d->SetConexao(&FConexao);
-    d->CommandText(std::string(uLancamentoPadraoMGR_::cSelectCidades) + "where c." + prCampo + " = " +
-                   std::to_string(prValor));
-    i = prCache.emplace(prValor, std::move(d)).first;
-  }
-  TDAOFactory* d = i->second.get();
-  if (d->RecordCount() == 0) return nullptr;
-  d->First();
-  return d;
-}
-
-TDAOFactory* TCidadesDaExecucao::PorCodigo(int prCodigo) { return Le(FPorCodigo, "BDCODCID", prCodigo); }
-
-TDAOFactory* TCidadesDaExecucao::PorIBGE(int prIBGE) { return Le(FPorIBGE, "BDCODIBGE", prIBGE); }
-
-TDAOFactory* TCidadesDaExecucao::PorNome(const std::string& prNome, const std::string& prUF) {
-  if (!FTodas) {
-    FTodas.reset(TSQLMGR::CreateMgr(nullptr));
-    FTodas->SetConexao(&FConexao);
-    FTodas->CommandText(uLancamentoPadraoMGR_::cSelectCidades);
-  }
-  if (!FTodas->SearchKey("BDNOMCID;BDSIGLAUF", {Variant(Trim(prNome)), Variant(Trim(prUF))}, loCaseInsensitive))
-    return nullptr;
-  return FTodas.get();
-}
-
 void TLancamentoPadraoMGR::SetDAONotasExistentes(const Variant& prEmpresa, const std::string& /*prFiltro*/) {
   FreeAndNil(FDAONotasExistentes);
-  FCidades = std::make_unique<TCidadesDaExecucao>(Conexao());
+  FreeAndNil(FDaoCidades);
+  FDaoCidades = TSQLMGR::CreateMgr(this);
+  FDaoCidades->SetConexao(&Conexao());
+  FDaoCidades->CommandText(
+      "select c.*, u.*, iss.BDREFVINCISS,iss.BDCODTIPOISS, iss.bdcodtipoissexp  from TCIDADE c "
+      " left outer join TUF u on u.bdcoduf = c.bdcoduf"
+      " left outer join OKA_BASE_TVINCULOISS iss on (iss.bdcodcid = c.bdcodcid) ");
   FreeAndNil(FDaoEmpresas);
   FDaoEmpresas = TSQLMGR::CreateMgr(this);
   FDaoEmpresas->SetConexao(&Conexao());
@@ -511,7 +479,7 @@ void TLancamentoPadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* pr
   // The company's state, which the natures of the lines are checked against. A run that did not load
   // the existing notes (an import whose own reader finds the notes stored before) has no company
   // and city lookups: the state is read from the registry, never left unknown.
-  if (!FDaoEmpresas || !FCidades) {
+  if (!FDaoEmpresas || !FDaoCidades) {
     FCODUFEmp = UFDaEmpresa(Conexao(), GetCODEMP());
   } else {
     if (FDaoEmpresas->SearchKeyPos("bdCODEMP", {Variant(GetCODEMP())})) {
@@ -519,8 +487,9 @@ void TLancamentoPadraoMGR::GetInconsistenciaRegistroDAO(TInconsistencias_KVT* pr
       int wCodCid = wCidade ? wCidade->AsInteger() : 0;
       // A company registered without its city still has its state of registration.
       TField* wUF = FDaoEmpresas->FindField("BDCODUF");
-      TDAOFactory* c = FCidades->PorCodigo(wCodCid);
-      FCODUFEmp = c ? c->FieldByName("BDCODUF").AsInteger() : wUF ? wUF->AsInteger() : 0;
+      FCODUFEmp = FDaoCidades->SearchKey("BDCODCID", {Variant(wCodCid)}) ? FDaoCidades->FieldByName("BDCODUF").AsInteger()
+                  : wUF                                                  ? wUF->AsInteger()
+                                                                         : 0;
     } else {
       FCODUFEmp = 0;
     }

@@ -10,7 +10,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -61,27 +60,6 @@ public:
   Currency FTotal;
 };
 
-
-// The cities a run looks up (a database in use holds thousands; a run names a few): each read from
-// TCIDADE, with its state and ISS link, by its code or national code on first use and kept for the
-// run, a city not registered too. A search by name and state reads the whole table once.
-class TCidadesDaExecucao {
-public:
-  explicit TCidadesDaExecucao(TConexaoBanco& prConexao) : FConexao(prConexao) {}
-  ~TCidadesDaExecucao();
-  // The city's row (the first, as the table gives them), or nullptr when none is registered.
-  TDAOFactory* PorCodigo(int prCodigo);
-  TDAOFactory* PorIBGE(int prIBGE);
-  // Name and state compared without case, both trimmed.
-  TDAOFactory* PorNome(const std::string& prNome, const std::string& prUF);
-
-private:
-  using TCache = std::unordered_map<int, std::unique_ptr<TDAOFactory>>;
-  TDAOFactory* Le(TCache& prCache, const char* prCampo, int prValor);
-  TConexaoBanco& FConexao;
-  TCache FPorCodigo, FPorIBGE;
-  std::unique_ptr<TDAOFactory> FTodas;
-};
 
 class TLancamentoPadraoMGR : public TLancamentoPadrao, public IRecebeAcoesInconsistencia {
   KVT_CLASS(TLancamentoPadraoMGR, TLancamentoPadrao)
@@ -266,8 +244,7 @@ public:
   // The state of company prEmp as registered: its city's, else the one it is registered in (0: none).
   static int UFDaEmpresa(TConexaoBanco& prConexao, int prEmp);
   TLancamentoPadraoMGR* GetDAONotasExistentes() const { return FDAONotasExistentes; }
-  // The run's cities: set up with the existing notes' search (nullptr before).
-  TCidadesDaExecucao* GetCidades() const { return FCidades.get(); }
+  TDAOFactory* GetDaoCidades() const { return FDaoCidades; }
   TDAOFactory* GetDaoEmpresas() const { return FDaoEmpresas; }
   TBloqueioLancamento_KVT* GetBloqueio();
   const TStringList* GetLogIntegracao() const { return FLogIntegracao.get(); }
@@ -323,7 +300,7 @@ protected:
   TComponent* FImportacao_TreeView = nullptr;  // owned
   TLancamentoPadraoMGR* FDAONotasExistentes = nullptr;  // owned
   TDAOFactory* FDAOTerceiros = nullptr;
-  std::unique_ptr<TCidadesDaExecucao> FCidades;
+  TDAOFactory* FDaoCidades = nullptr;   // owned
   TDAOFactory* FDaoEmpresas = nullptr;  // owned
   int FQtdRegInconsDAOAtu = 0;
   int FCODUFTer = 0;

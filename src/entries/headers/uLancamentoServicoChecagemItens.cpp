@@ -287,8 +287,8 @@ void TLancamentoServicoMGR::ChecaCFOPItem(TLancamentoItemServicoMGR* prItens, TI
   if (!wEX) {
     int wUF = 0;
     const int wCid = GetCODCID();
-    if (TDAOFactory* c = GetCidades() ? GetCidades()->PorCodigo(wCid) : nullptr)
-      wUF = c->FieldByName("BDCODUF").AsInteger();
+    if (GetDaoCidades() != nullptr && GetDaoCidades()->SearchKey("BDCODCID", {Variant(wCid)}))
+      wUF = GetDaoCidades()->FieldByName("BDCODUF").AsInteger();
     else if (TCidadeRegistro c; CidadeDoRegistro(Conexao(), wCid, c))
       // Also a city the import registered and a command's run keeps for its commit.
       wUF = c.CodUF;

@@ -71,25 +71,22 @@ void SomaComSinalImportacao(TDAOFactory& prDAO, const char* prCampo, Currency pr
 // ---- TCidadesImportacao ---------------------------------------------------------------------------
 
 TCidadesImportacao::TCidade TCidadesImportacao::PorIBGE(TLancamentoPadraoMGR* prCabecalho, int prIBGE) {
-  TCidadesDaExecucao* t = prCabecalho ? prCabecalho->GetCidades() : nullptr;
-  TDAOFactory* c = t && prIBGE >= 0 ? t->PorIBGE(prIBGE) : nullptr;
-  if (!c) return {};
+  TDAOFactory* c = prCabecalho ? prCabecalho->GetDaoCidades() : nullptr;
+  if (!c || prIBGE < 0 || !c->SearchKey("BDCODIBGE", {Variant(prIBGE)})) return {};
   return uImportacaoD100Padrao_::Cidade(c);
 }
 
 TCidadesImportacao::TCidade TCidadesImportacao::PorCodigo(TLancamentoPadraoMGR* prCabecalho, int prCodigo) {
-  TCidadesDaExecucao* t = prCabecalho ? prCabecalho->GetCidades() : nullptr;
-  TDAOFactory* c = t && prCodigo >= 0 ? t->PorCodigo(prCodigo) : nullptr;
-  if (!c) return {};
+  TDAOFactory* c = prCabecalho ? prCabecalho->GetDaoCidades() : nullptr;
+  if (!c || prCodigo < 0 || !c->SearchKey("BDCODCID", {Variant(prCodigo)})) return {};
   return uImportacaoD100Padrao_::Cidade(c);
 }
 
 TCidadesImportacao::TCidade TCidadesImportacao::PorNome(TLancamentoPadraoMGR* prCabecalho, const std::string& prNome,
                                                        const std::string& prUF) {
-  TCidadesDaExecucao* t = prCabecalho ? prCabecalho->GetCidades() : nullptr;
-  if (!t || !uImportacaoD100Padrao_::Texto(prNome) || !uImportacaoD100Padrao_::Texto(prUF)) return {};
-  TDAOFactory* c = t->PorNome(prNome, prUF);
-  if (!c) return {};
+  TDAOFactory* c = prCabecalho ? prCabecalho->GetDaoCidades() : nullptr;
+  if (!c || !uImportacaoD100Padrao_::Texto(prNome) || !uImportacaoD100Padrao_::Texto(prUF)) return {};
+  if (!c->SearchKey("BDNOMCID;BDSIGLAUF", {Variant(Trim(prNome)), Variant(Trim(prUF))}, loCaseInsensitive)) return {};
   return uImportacaoD100Padrao_::Cidade(c);
 }
 
@@ -238,7 +235,7 @@ void TImportacaoD100Padrao::GravaNaturezaFrete() {
 }
 
 void TImportacaoD100Padrao::GravaCidades() {
-  if (!FDAOLancPadrao || !FDAOLancPadrao->GetCidades()) return;
+  if (!FDAOLancPadrao || !FDAOLancPadrao->GetDaoCidades()) return;
   TDAOFactory& d = *FDAOD100;
   auto wCidade = [&](int prIBGE, const std::string& prNome, const std::string& prUF, const char* prCampo,
                      const char* prCampoNome) {
