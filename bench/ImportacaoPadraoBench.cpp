@@ -197,6 +197,11 @@ int main(int argc, char** argv) {
     wCon.Conecta(wBanco);
     TConexaoBanco::DefineAtual(&wCon);
     wCon.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (3550308, 'São Paulo', 26, 3550308)");
+    // A database in use holds the country's cities (over 5,000), registered as its documents name them:
+    // the city table of the run is that size (ESCRITA_BENCH_UMA_CIDADE: only the participant's city).
+    if (!std::getenv("ESCRITA_BENCH_UMA_CIDADE"))
+      wCon.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) SELECT m.BDCODIBGE, m.BDNOME, u.BDCODUF, "
+                   "m.BDCODIBGE FROM TMUNICIPIOS_IBGE m JOIN TUF u ON u.BDSIGLAUF = m.BDSIGLAUF WHERE m.BDCODIBGE <> 3550308");
     wCon.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (45, 'Cliente', "
                  "'11.222.333/0001-81', 3550308)");
     for (const char* n : {"(5102000, 1, 'VENDA', 'Venda de mercadoria adquirida')",
