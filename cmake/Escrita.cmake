@@ -53,7 +53,13 @@ function(escrita_tests target dir)
   # length keep both busy to the end. COST (units per shard) makes ctest start the longest first.
   list(LENGTH sources wUnidades)
   set(wFatias ${ESCRITA_TESTES_FATIAS})
-  math(EXPR wPorTamanho "(${wUnidades} + ${ESCRITA_TESTES_UNIDADES_FATIA} - 1) / ${ESCRITA_TESTES_UNIDADES_FATIA}")
+  # An executable whose units are much longer than most sets its own count before the call
+  # (ESCRITA_TESTES_UNIDADES_FATIA_<target>).
+  set(wPorFatia ${ESCRITA_TESTES_UNIDADES_FATIA})
+  if(DEFINED ESCRITA_TESTES_UNIDADES_FATIA_${target})
+    set(wPorFatia ${ESCRITA_TESTES_UNIDADES_FATIA_${target}})
+  endif()
+  math(EXPR wPorTamanho "(${wUnidades} + ${wPorFatia} - 1) / ${wPorFatia}")
   if(wPorTamanho GREATER wFatias)
     set(wFatias ${wPorTamanho})
   endif()
