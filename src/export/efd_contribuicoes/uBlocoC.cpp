@@ -352,14 +352,31 @@ void TBlocoC::SetDadosC100(bool /*prExportaC175*/) {
     wPrimeira = false;
     wOrdemAnterior = wOrdem;
     if (l.FN("BDORDEMPRO").IsNull()) continue;
-    if (wBloco0)
-      wBloco0->SetSearchProduto(FEmpresa, n::Inteiro(l, "BDCODPROD"), GetCodProdSaidaSetSearch(l),
-                                n::Texto(l, "BDAPEUNIMED"), n::Texto(l, "BDDESCUNIMED"));
     const bool wSaida = wOper == 1;
-    fGuardaCODCTA(n::Texto(l, wSaida ? "BDCREDITO" : "BDDEBITO"), n::Texto(l, wSaida ? "BDANOCREDITO" : "BDANODEBITO"),
-                  n::Texto(l, "BDCODPLAPADRAO"), n::Texto(l, wSaida ? "BDCREDITOREF" : "BDDEBITOREF"),
-                  n::Texto(l, wSaida ? "BDCREDITOPLAPADRAOREF" : "BDDEBITOPLAPADRAOREF"), n::Texto(l, "BDCTALON"),
-                  wSaida ? "C170 na saída" : "C170 na entrada", wChave, n::Texto(l, "BDCODCTA"));
+    const char* wReg = wSaida ? "C170 na saída" : "C170 na entrada";
+    if (&l == &d) {
+      if (wBloco0)
+        wBloco0->SetSearchProduto(FEmpresa, n::Inteiro(l, "BDCODPROD"), GetCodProdSaidaSetSearch(l),
+                                  n::Texto(l, "BDAPEUNIMED"), n::Texto(l, "BDDESCUNIMED"));
+      fGuardaCODCTA(n::Texto(l, wSaida ? "BDCREDITO" : "BDDEBITO"),
+                    n::Texto(l, wSaida ? "BDANOCREDITO" : "BDANODEBITO"), n::Texto(l, "BDCODPLAPADRAO"),
+                    n::Texto(l, wSaida ? "BDCREDITOREF" : "BDDEBITOREF"),
+                    n::Texto(l, wSaida ? "BDCREDITOPLAPADRAOREF" : "BDDEBITOPLAPADRAOREF"), n::Texto(l, "BDCTALON"),
+                    wReg, wChave, n::Texto(l, "BDCODCTA"));
+      continue;
+    }
+    // A line of the lines dataset carries only the codes: the registration and the account come
+    // from the walk's memory of them.
+    static const TDaoLanBlocoC::TProdutoLinha wSemCadastro;
+    static const TDaoLanBlocoC::TContaLinha wSemConta;
+    TField& wProd = l.FN("BDCODPROD");
+    const auto& p = wProd.IsNull() ? wSemCadastro : wDoc->ProdutoLinha(n::Inteiro(l, "BDCODEMPDOC"), wProd.AsInteger());
+    if (wBloco0) wBloco0->SetSearchProduto(FEmpresa, n::Inteiro(l, "BDCODPROD"), p.CodSaida, p.Unidade, p.DescUnidade);
+    TField& wPlano = l.FN("BDCODPLAPADRAO");
+    TField& wConta = l.FN("BDCODTPLA");
+    const auto& c = wPlano.IsNull() || wConta.IsNull() ? wSemConta : wDoc->ContaLinha(wPlano.AsInteger(), wConta.AsInteger());
+    fGuardaCODCTA(wConta.AsString(), c.Ano.empty() ? n::Texto(l, "BDANOEMISSAO") : c.Ano, wPlano.AsString(), c.ContaRef,
+                  c.PlaPadraoRef, c.CtaLon, wReg, wChave, n::Texto(l, "BDCODCTA"));
   }
 }
 

@@ -148,6 +148,7 @@ void TDaoAgregado::SetDAOLancamentoEntrada(int prCodEmp, bool prSoAvanco) {
   SetVariaveisDocumentos(*wLinhas, prCodEmp);
   wLinhas->CommandText(wVazio ? "SELECT first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_ENT"
                               : "SELECT * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_ENT");
+  wDao->IniciaCadastros(ColunaEmpresa("BDCODPLAPADRAOREF"), FDataIni);
   wLinhas->First();
   wDao->SetWhereEmp(FWhereEmp);
   wDao->SetDaoLancamentoC110(FDataFim, FDataIni);
@@ -169,6 +170,7 @@ void TDaoAgregado::SetDAOLancamentoSaida(int prCodEmp, bool prSoAvanco) {
   SetVariaveisDocumentos(*wLinhas, prCodEmp);
   wLinhas->CommandText(wVazio ? "select first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_SAI"
                               : "select * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_SAI");
+  wDao->IniciaCadastros(ColunaEmpresa("BDCODPLAPADRAOREF"), FDataIni);
   wLinhas->First();
   wDao->SetWhereEmp(FWhereEmp);
   wDao->SetDaoLancamentoC110(FDataFim, FDataIni);

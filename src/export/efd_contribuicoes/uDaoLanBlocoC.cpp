@@ -103,6 +103,54 @@ bool TDaoLanBlocoC::LinhasDocumento(int prMatriz, int prCodEmp, int prChave) {
   return !l->Eof() && Chave() == wDoc;
 }
 
+void TDaoLanBlocoC::IniciaCadastros(int prPlaPadraoRef, TDateTime prDataIni) {
+  FProdutos.clear();
+  FContas.clear();
+  FPlaPadraoRef = prPlaPadraoRef;
+  FDataIniCadastros = prDataIni;
+}
+
+const TDaoLanBlocoC::TProdutoLinha& TDaoLanBlocoC::ProdutoLinha(int prCodEmp, int prCodProd) {
+  auto [wIt, wNovo] = FProdutos.try_emplace({prCodEmp, prCodProd});
+  if (!wNovo) return wIt->second;
+  if (!FDaoCadastros) FDaoCadastros = TSQLMGR::CreateMgr(this);
+  TTextoSQL w("select nullif(trim(V.BDCODSAIDA), '') BDCODSAIDA, trim(U.BDAPEUNIMED) BDAPEUNIMED, U.BDDESCUNIMED"
+              " from TCADPRO_VINC V left join TUNIDADEMEDIDA U on (U.BDCODUNIMED = V.BDCODUNIMED) where V.BDCODEMP = ");
+  w << prCodEmp << " and V.BDCODPROD = cast(" << prCodProd << " as varchar(60))";
+  FDaoCadastros->CommandText(w.Texto());
+  FDaoCadastros->First();
+  if (!FDaoCadastros->Eof())
+    wIt->second = {FDaoCadastros->FN("BDCODSAIDA").AsString(), FDaoCadastros->FN("BDAPEUNIMED").AsString(),
+                   FDaoCadastros->FN("BDDESCUNIMED").AsString()};
+  FDaoCadastros->Close();
+  return wIt->second;
+}
+
+const TDaoLanBlocoC::TContaLinha& TDaoLanBlocoC::ContaLinha(int prPlaPadrao, int prConta) {
+  auto [wIt, wNovo] = FContas.try_emplace({prPlaPadrao, prConta});
+  if (!wNovo) return wIt->second;
+  if (!FDaoCadastros) FDaoCadastros = TSQLMGR::CreateMgr(this);
+  // The ECF link of the latest year not after the month, as the block's documents take it.
+  TTextoSQL w("select (select CT.BDCTALON from PLANOS_TPLA CT where CT.BDCODPLAPADRAO = ");
+  w << prPlaPadrao << " and CT.BDCODTPLA = " << prConta
+    << ") BDCTALON, ECF.BDANO, ECF.BDCODTPLAREF, ECF.BDCODPLAPADRAOREF from RDB$DATABASE"
+       " left join PLANOS_TPLA_ECF ECF on (ECF.BDCODPLAPADRAO = "
+    << prPlaPadrao << " and ECF.BDCODTPLA = " << prConta
+    << " and ECF.BDCODTPLAREF is not null and ECF.BDCODPLAPADRAOREF = " << FPlaPadraoRef
+    << " and ECF.BDANO = (select max(E2.BDANO) from PLANOS_TPLA_ECF E2 where E2.BDCODPLAPADRAO = ECF.BDCODPLAPADRAO"
+       " and E2.BDCODTPLA = ECF.BDCODTPLA and E2.BDCODPLAPADRAOREF = ECF.BDCODPLAPADRAOREF"
+       " and E2.BDCODTPLAREF is not null and E2.BDANO * 100 + 1 <= extract(year from cast(";
+  w.Data(FDataIniCadastros) << " as date)) * 100 + extract(month from cast(";
+  w.Data(FDataIniCadastros) << " as date))))";
+  FDaoCadastros->CommandText(w.Texto());
+  FDaoCadastros->First();
+  if (!FDaoCadastros->Eof())
+    wIt->second = {FDaoCadastros->FN("BDCTALON").AsString(), FDaoCadastros->FN("BDANO").AsString(),
+                   FDaoCadastros->FN("BDCODTPLAREF").AsString(), FDaoCadastros->FN("BDCODPLAPADRAOREF").AsString()};
+  FDaoCadastros->Close();
+  return wIt->second;
+}
+
 TDaoLanEntrada* TDaoLanEntrada::CreateMgr(TComponent* prOwner) {
   TDaoLanEntrada* w =
       CriaMgrTabela<TDaoLanEntrada>(prOwner, uDaoLanBlocoC_::Ligacao("OKA_EMP_TMOVENT", "tbMovimentoEntrada"));

@@ -5,6 +5,7 @@
 // complementary texts (C110) of the period's documents, searched by company and key while the
 // documents are walked.
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,10 +50,33 @@ public:
   // key); false when it has none. It only moves forward: the documents are asked in their order.
   bool LinhasDocumento(int prMatriz, int prCodEmp, int prChave);
 
+  // The registration of a product line's product (exit code, unit abbreviation and description;
+  // empty when the product has no registration) and its account (long code, year, referential
+  // account and plan of the year's ECF link; the year empty when there is no link, the line's issue
+  // year then standing). The lines datasets carry only the codes: each product and account is read
+  // once per company's walk, on first use, and answered from memory afterwards.
+  struct TProdutoLinha {
+    std::string CodSaida, Unidade, DescUnidade;
+  };
+  struct TContaLinha {
+    std::string CtaLon, Ano, ContaRef, PlaPadraoRef;
+  };
+  // Forgets what was read; the accounts' ECF links are those of prPlaPadraoRef in force at the
+  // month of prDataIni.
+  void IniciaCadastros(int prPlaPadraoRef, TDateTime prDataIni);
+  // prCodEmp is the document's own company (not the SCP it is exported under).
+  const TProdutoLinha& ProdutoLinha(int prCodEmp, int prCodProd);
+  const TContaLinha& ContaLinha(int prPlaPadrao, int prConta);
+
 protected:
   TDaoC110* FDaoC110 = nullptr;  // owned (child)
   TDAOFactory* FDAOProcessoRef = nullptr;  // owned (child)
   TDAOFactory* FDaoLinhas = nullptr;  // owned (child)
+  TDAOFactory* FDaoCadastros = nullptr;  // owned (child)
+  std::map<std::pair<int, int>, TProdutoLinha> FProdutos;
+  std::map<std::pair<int, int>, TContaLinha> FContas;
+  int FPlaPadraoRef = 0;
+  TDateTime FDataIniCadastros{};
   std::string FRegistroRef;
   std::string FTabelaMov;
   std::string FTabelaC110;

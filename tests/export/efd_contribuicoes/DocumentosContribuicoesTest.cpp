@@ -1309,5 +1309,128 @@ TEST_F(ContribuicoesDocumentos, AnSCPsRowCallsTheBlockDProcedureTwiceAndTheBlock
   ConfereLivros();
 }
 
+// The lines apart carry only the codes of product and account; the walk reads each product's
+// registration and each account once and must answer what the one-row-per-line documents carry in
+// their own columns for the same lines: two products sharing a unit, one without exit code, one with
+// another unit, one without registration; an account with ECF links of two years (the one in force
+// at the month stands), one without link (the issue year stands), a line without account. A product whose unit changes between two walks of the
+// month shows the new unit in the second; the file's lines carry what the registrations hold.
+TEST_F(ContribuicoesDocumentos, TheWalksRegistrationsAnswerWhatTheLinesOwnColumnsHold) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
+  auto& db = FBanco.Conexao();
+  db.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT) values (1253000, 'Compra de energia')");
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, ' UN ',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (92, 'KG',"
+             " 'Quilograma') matching (BDCODUNIMED)");
+  db.ExecSQL("update TEMPRESAS_REF set BDCODPLAPADRAOREF = 1 where BDCODEMP = 7");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED, BDCODSAIDA) values"
+             " (7, '10', 'Caneta', 91, 'A10')");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED, BDCODSAIDA) values"
+             " (7, '11', 'Lapis', 91, '')");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '12', 'Arroz', 92)");
+  db.ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTALON) values (3, 5001, 'Estoque', 1101)");
+  db.ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTALON) values (3, 5002, 'Consumo', 3101)");
+  for (const char* wAnoRef : {"2023, 9001", "2025, 9003"})
+    db.ExecSQL(std::string("insert into PLANOS_TPLA_ECF (BDANO, BDCODTPLAREF, BDCODPLAPADRAO, BDCODTPLA,"
+                           " BDCODPLAPADRAOREF) values (") + wAnoRef + ", 3, 5001, 1)");
+  // Two entries of model 55: one taken whole as a C100 (its lines only apart), one with an item of
+  // CFOP 1253 (its lines also as rows of its own).
+  auto wInteira = TCenarioLivros::DocumentoPadrao();
+  wInteira.Modelo = 55;
+  wInteira.Emissao = EncodeDate(2024, 3, 4);
+  wInteira.Participante = TCenarioLivros::cParticipante;
+  c.Grava(wInteira);
+  auto wPorLinha = TCenarioLivros::DocumentoPadrao();
+  wPorLinha.Modelo = 55;
+  wPorLinha.Chave = 31;
+  wPorLinha.Numero = "31";
+  wPorLinha.Emissao = EncodeDate(2024, 3, 4);
+  wPorLinha.Participante = TCenarioLivros::cParticipante;
+  wPorLinha.Itens = {{1, 1253000, "1000.00"}};
+  c.Grava(wPorLinha);
+  ConfereLivros();
+  // (line, product, account or 0)
+  const std::vector<std::tuple<int, int, int>> wLinhas{{1, 10, 5001}, {2, 11, 5002}, {3, 12, 0}, {4, 13, 5001},
+                                                       {5, 10, 5002}};
+  for (const int wChave : {wInteira.Chave, wPorLinha.Chave})
+    for (const auto& [wOrdem, wProd, wConta] : wLinhas)
+      db.ExecSQL("insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDCODCSTPIS,"
+                 " BDCODCSTCOF, BDVLRITEM, BDVLRPIS, BDVLRCOFINS, BDCODPLAPADRAO, BDCODTPLA) values (7, " +
+                 std::to_string(wChave) + ", 1, " + std::to_string(wOrdem) + ", " + std::to_string(wProd) +
+                 ", 50, 50, 1000, 16.5, 76, " + (wConta ? "3, " + std::to_string(wConta) : std::string("null, null")) +
+                 ")");
+  Parametros(7, 3, 0);
+
+  // (exit code, unit, unit description, long account, year, referential account, its plan)
+  using R = std::tuple<std::string, std::string, std::string, std::string, std::string, std::string, std::string>;
+  auto Le = [&](std::vector<R>& prApartadas, std::vector<R>& prProprias) {
+    TDaoAgregado& d = Fonte();
+    d.SetDAOLancamentoEntrada(7);
+    auto* wDoc = dynamic_cast<TDaoLanBlocoC*>(d.FDaoLanBlocoCEnt);
+    ASSERT_TRUE(wDoc && wDoc->GetDaoLinhas());
+    TDAOFactory& l = *wDoc->GetDaoLinhas();
+    for (l.First(); !l.Eof(); l.Next()) {
+      if (l.FN("BDCHAVE").AsInteger() != wPorLinha.Chave) continue;
+      const auto& p = wDoc->ProdutoLinha(l.FN("BDCODEMPDOC").AsInteger(), l.FN("BDCODPROD").AsInteger());
+      static const TDaoLanBlocoC::TContaLinha wSemConta;
+      const auto& a = l.FN("BDCODTPLA").IsNull()
+                          ? wSemConta
+                          : wDoc->ContaLinha(l.FN("BDCODPLAPADRAO").AsInteger(), l.FN("BDCODTPLA").AsInteger());
+      prApartadas.emplace_back(p.CodSaida, p.Unidade, p.DescUnidade, a.CtaLon,
+                               a.Ano.empty() ? l.FN("BDANOEMISSAO").AsString() : a.Ano, a.ContaRef, a.PlaPadraoRef);
+    }
+    TDAOFactory& w = *d.FDaoLanBlocoCEnt;
+    for (w.First(); !w.Eof(); w.Next())
+      if (w.FN("BDCHAVE").AsInteger() == wPorLinha.Chave)
+        prProprias.emplace_back(w.FN("BDCODSAIDA").AsString(), w.FN("BDAPEUNIMED").AsString(),
+                                w.FN("BDDESCUNIMED").AsString(), w.FN("BDCTALON").AsString(),
+                                w.FN("BDANODEBITO").AsString(), w.FN("BDDEBITOREF").AsString(),
+                                w.FN("BDDEBITOPLAPADRAOREF").AsString());
+  };
+  std::vector<R> wApartadas, wProprias;
+  Le(wApartadas, wProprias);
+  const std::vector<R> wEsperadas{{"A10", "UN", "Unidade", "1101", "2023", "9001", "1"},
+                                  {"", "UN", "Unidade", "3101", "2024", "", ""},
+                                  {"", "KG", "Quilograma", "", "2024", "", ""},
+                                  {"", "", "", "1101", "2023", "9001", "1"},
+                                  {"A10", "UN", "Unidade", "3101", "2024", "", ""}};
+  EXPECT_EQ(wApartadas, wEsperadas);
+  EXPECT_EQ(wApartadas, wProprias);
+
+  // The product's unit changes: the next walk reads it again.
+  db.ExecSQL("update TCADPRO_VINC set BDCODUNIMED = 92 where BDCODEMP = 7 and BDCODPROD = '10'");
+  wApartadas.clear();
+  wProprias.clear();
+  Le(wApartadas, wProprias);
+  ASSERT_EQ(wApartadas.size(), 5u);
+  EXPECT_EQ(std::get<1>(wApartadas[0]), "KG");
+  EXPECT_EQ(std::get<1>(wApartadas[4]), "KG");
+  EXPECT_EQ(wApartadas, wProprias);
+
+  // The file, once the product without registration has one: each C170 of the document taken whole
+  // carries its product's code and unit, and 0500 declares both accounts.
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '13', 'Feijao', 91)");
+  teste_contribuicoes::TPasta wPasta;
+  teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+  t.Exp->Execute();
+  const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  std::vector<std::vector<std::string>> wC170;
+  std::vector<std::string> w0190, w0500;
+  for (const std::string& x : teste::LinhasEfd(wArquivo)) {
+    const std::vector<std::string> f = teste::CamposEfd(x);
+    if (f[1] == "0190") w0190.push_back(f[2] + "|" + f[3]);
+    if (f[1] == "0500") w0500.push_back(f[6]);
+    if (f[1] == "C170") wC170.push_back({f[3], f[6]});
+  }
+  EXPECT_EQ(w0190, (std::vector<std::string>{"KG|QUILOGRAMA", "UN|UNIDADE"})) << wArquivo;
+  EXPECT_EQ(w0500, (std::vector<std::string>{"1101", "3101"})) << wArquivo;
+  EXPECT_EQ(wC170, (std::vector<std::vector<std::string>>{{"A10", "KG"}, {"11", "UN"}, {"12", "KG"}, {"13", "UN"},
+                                                          {"A10", "KG"}}))
+      << wArquivo;
+  ConfereLivros();
+}
+
 }  // namespace DocumentosContribuicoesTest_
 }  // namespace escrita::contribuicoes
