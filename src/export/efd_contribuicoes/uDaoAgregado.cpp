@@ -445,7 +445,9 @@ TDAOFactory* TDaoAgregado::GetDaoProduto() {
   FDAOProduto->SetCompentencia(wIni);
   // The registry's columns of register 0200 (unit, item type, genre, service code, NCM class, fuel)
   // and of 0208 (incidence table and group; the brands have no registry here).
-  TTextoSQL w("select PRO.BDCODEMP, PRO.BDCODPROD, PRO.BDCODSAIDA, PRO.BDCODUNIMED, PRO.BDNCMPROD,"
+  // The exit code as the product lines write it: without the blanks around it, none when blank.
+  TTextoSQL w("select PRO.BDCODEMP, PRO.BDCODPROD, nullif(trim(PRO.BDCODSAIDA), '') BDCODSAIDA, PRO.BDCODUNIMED,"
+              " PRO.BDNCMPROD,"
               " PRO.BDDESCPROD, PRO.BDAPEPROD, P.BDCODIGOEAN, F.BDREGEXP bdanp, T.BDTIPOITEMEXP BDTIPOSER,"
               " N.BDCLASSIFICACAO bdclassificacao, G.BDGENERO, lpad(PRO.BDCODTABINCID, 2, '0') BDCODTABINCID,"
               " lpad(PRO.BDGRUPO, 2, '0') BDGRUPO, cast(null as varchar(60)) BDMARCA, trim(U.BDAPEUNIMED) bdapeunimed,"
@@ -463,7 +465,8 @@ TDAOFactory* TDaoAgregado::GetDaoProduto() {
   const int wAnterior = DateToRef(IncMonth(FDataIni, -1));
   TSQLMGR* wHistorico = FDAOProduto->CriaDao0205();
   wHistorico->SetCompentencia(wAnterior);
-  TTextoSQL h(" select PRO.BDCODPROD,PRO.BDCODEMP,PRO.BDDESCPROD, PRO.BDREFPROD, provinc.BDCODSAIDA "
+  TTextoSQL h(" select PRO.BDCODPROD,PRO.BDCODEMP,PRO.BDDESCPROD, PRO.BDREFPROD,"
+              " nullif(trim(provinc.BDCODSAIDA), '') BDCODSAIDA "
               " from tcadpro_ref PRO join tcadpro_VINC provinc on (provinc.BDCODEMP = PRO.BDCODEMP and"
               " provinc.BDCODPROD = PRO.BDCODPROD) where PRO.bdrefprod = ");
   h << wAnterior << " and ";

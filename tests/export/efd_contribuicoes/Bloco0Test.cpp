@@ -205,6 +205,26 @@ TEST(ContribuicoesBloco0, RegistroDeEstabelecimentosParticipantesEProdutos) {
   EXPECT_EQ(TCenario::Registro(l, "0205"), std::vector<std::string>{"|0205|Prego|01012024|28022024|ab|"});
 }
 
+// An exit code kept with blanks around it: 0200 and 0205 name the item as its C170 does (the code
+// without the blanks; the product's number when the code is only blanks), so the item is declared.
+TEST(ContribuicoesBloco0, CodigoDeSaidaComBrancosEOMesmoDaLinhaDeProduto) {
+  TCenario c;
+  auto& db = c.Banco.Conexao();
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) values (2, '10', 'Parafuso', ' A10 ')");
+  db.ExecSQL("insert into TCADPRO_REF (BDCODEMP, BDCODPROD, BDREFPROD, BDDESCPROD, BDCODSAIDA) values"
+             " (2, '10', 202402, 'Prego', ' A10 ')");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA) values (2, '12', 'Arruela', '   ')");
+  c.Abre(EncodeDate(2024, 3, 1));
+  TBloco0* b = c.Bloco->Bloco0();
+  b->SetSearchProduto(2, 10, "A10", "UN", "Unidade");
+  b->SetSearchProduto(2, 12, "12", "UN", "Unidade");
+  const std::vector<std::string> l = c.Linhas();
+  std::vector<std::string> wItens;
+  for (const std::string& x : TCenario::Registro(l, "0200")) wItens.push_back(x.substr(0, x.find('|', 6) + 1));
+  EXPECT_EQ(wItens, (std::vector<std::string>{"|0200|12|", "|0200|A10|"}));
+  EXPECT_EQ(TCenario::Registro(l, "0205"), std::vector<std::string>{"|0205|Prego|01012024|28022024|A10|"});
+}
+
 // Cost centres come out in the text order of their ordinals (1, 10, 11, 2 ...).
 TEST(ContribuicoesBloco0, CentrosDeCustoNaOrdemDasChaves) {
   TCenario c;
