@@ -319,43 +319,41 @@ END^
 -- the consultation of entries runs the export, and whether own-issued documents get C170.
 -- The C100 freight indicator is the code of the freight-table row its complement stores (a value no
 -- row has, or the header's freight mode, as it stands; outside the layout's codes, 9).
--- No line comes as text: a C170's fields come in the columns after BDCODFATCON (item number, then item
--- code left empty, quantity rounded to five places, the unit only when a conversion
--- factor of the product gives it, the line's amounts as stored, the CST texts, the item's nature); the
--- export reads the product's code, description, unit and exit code once per product of the run, not
--- once per line. A C100's and a C190's values come in N1..N6, T1..T3, D1, D2 and
--- V1..V16, and the export writes their text. C100: N1 direction, N2 issuer (0 the company), N3
--- model, N4 situation, N5 payment and N6 freight indicators (the layout's codes), T1 access key, T2
--- number, T3 series, D1 issue and D2 entry or exit date, V1..V16 the amounts in the order of the line
--- (a cancelled, denied or unused number: N1..N4 and T1..T3 only); the participant in BDCODTER.
--- C190: T3 the CST text, N1 CFOP, V1 rate, V2 operation value, V3 and V4 ICMS base and value, V5 and
--- V6 ST base and value, V7 reduction, V8 IPI, T1 the observation's code as written. C101: V1 to V3
--- the shares of the destination's poverty fund, the destination's and the origin's ICMS. The consumer
--- sales notes' lines come as values too. C350: T1 the consumer's CNPJ or CPF (its letters and digits,
--- only when 11 or 14 of them, else empty), T2 number, T3 series, WCODITEM the subseries, D1 issue
--- date, V1..V5 the goods, the note, the discount, PIS and COFINS. C370: WNUMITEM, the product in
--- BDCODPROD (the export reads its code and unit as a C170's), L_QTD, L_VLITEM and L_VLDESC. C390: T3
--- the CST text, N1 CFOP, V1 rate, V2 operation value, V3 and V4 ICMS base and value, V5 reduction, T1
--- the observation's code as written. A column a line does not name may hold what an earlier line
--- left in it. (The text column, the exit code and the description, always empty since the export
--- writes the lines and reads the products, are no longer among the columns: every row handed over
--- carried their width.)
+-- No line comes as text: each comes as its number (BDSEQ), its register (BDREG) and its values in
+-- slots that every register shares, by type (N1..N7 integers, T1..T6 texts, D1 and D2 dates, Q1 a
+-- quantity, V1..V18 amounts), so that a row carries the widest register's count of columns instead of
+-- the sum of them all; the export writes the text, the narrow row keeps the codes. A slot a register
+-- does not name may hold what an earlier line left in it.
+-- C170: N1 the item's nature when registered (declared in 0400, none under profile C), N2 product, N3
+-- conversion factor, N4 item number, N5 the item's nature as stored (its CFOP); T1 the unit only when
+-- a conversion factor of the product gives it, T2 the physical movement, T3..T6 the CST texts of ICMS,
+-- IPI, PIS and COFINS; Q1 the quantity rounded to five places; V1 item value, V2 discount, V3..V5
+-- ICMS base, rate and value, V6..V8 ST base, rate and value, V9..V11 IPI, V12..V14 PIS, V15..V17
+-- COFINS (base, rate, value), V18 the non-taxed rebate, all as stored. The export reads the product's
+-- code, description, unit and exit code once per product of the run, not once per line.
+-- C100: N1 direction, N2 issuer (0 the company), N3 model, N4 situation, N5 payment and N6 freight
+-- indicators (the layout's codes), N7 participant, T1 access key, T2 number, T3 series, D1 issue and
+-- D2 entry or exit date, V1..V16 the amounts in the order of the line (a cancelled, denied or unused
+-- number: N1..N4 and T1..T3 only, N7 null). C101: V1 to V3 the shares of the destination's poverty
+-- fund, the destination's and the origin's ICMS. C190: T3 the CST text, N1 CFOP, N2 the observation
+-- (registered), V1 rate, V2 operation value, V3 and V4 ICMS base and value, V5 and V6 ST base and
+-- value, V7 reduction, V8 IPI, T1 the observation's code as written.
+-- The consumer sales notes' lines come as values too. C350: T1 the consumer's CNPJ or CPF (its
+-- letters and digits, only when 11 or 14 of them, else empty), T2 number, T3 series, T4 subseries, D1
+-- issue date, V1..V5 the goods, the note, the discount, PIS and COFINS. C370: N2 product (the export
+-- reads its code and unit as a C170's), N4 item number, Q1, V1 and V2 as a C170's. C390: T3 the CST
+-- text, N1 CFOP, N2 the observation, V1 rate, V2 operation value, V3 and V4 ICMS base and value, V5
+-- reduction, T1 the observation's code as written.
+-- (Every row handed over carried the columns of every register, most of them null: a C170 the
+-- document's, a C100 the line's; the engine's cost of a row grows with its columns.)
 CREATE OR ALTER PROCEDURE SP_EXPORTA_BLOCOC (E INTEGER, I DATE, F DATE, P INTEGER, V VARCHAR(5), A VARCHAR(30),
                                              S VARCHAR(5), G INTEGER, O INTEGER, C VARCHAR(5))
-RETURNS (BDSEQ INTEGER, BDREG VARCHAR(4), BDCODTER INTEGER, BDCODOBS INTEGER,
-         BDCODNAT INTEGER, BDCODPROD INTEGER, BDPRODSER VARCHAR(5), BDCODFATCON INTEGER,
-         WNUMITEM INTEGER, WCODITEM VARCHAR(60), L_QTD NUMERIC(18, 6), WUNID VARCHAR(6),
-         L_VLITEM NUMERIC(18, 4), L_VLDESC NUMERIC(18, 4), L_MOVFIS VARCHAR(5), K_CSTTXT VARCHAR(3), L_NAT INTEGER,
-         WCODNAT INTEGER, L_BC NUMERIC(18, 4), L_ALIQ NUMERIC(18, 4), L_ICMS NUMERIC(18, 4), L_BCST NUMERIC(18, 4),
-         L_ALIQST NUMERIC(18, 4), L_ST NUMERIC(18, 4), K_IPITXT VARCHAR(2), L_BCIPI NUMERIC(18, 4),
-         L_ALIQIPI NUMERIC(18, 4), L_IPI NUMERIC(18, 4), K_PISTXT VARCHAR(2), L_BCPIS NUMERIC(18, 4),
-         L_ALIQPIS NUMERIC(18, 4), L_PIS NUMERIC(18, 4), K_COFTXT VARCHAR(2), L_BCCOF NUMERIC(18, 4),
-         L_ALIQCOF NUMERIC(18, 4), L_COF NUMERIC(18, 4), L_ABAT NUMERIC(18, 4), N1 INTEGER, N2 INTEGER, N3 INTEGER,
-         N4 INTEGER, N5 INTEGER, N6 INTEGER, T1 VARCHAR(60), T2 VARCHAR(20), T3 VARCHAR(5), D1 DATE, D2 DATE,
-         V1 NUMERIC(18, 4), V2 NUMERIC(18, 4), V3 NUMERIC(18, 4), V4 NUMERIC(18, 4), V5 NUMERIC(18, 4),
-         V6 NUMERIC(18, 4), V7 NUMERIC(18, 4), V8 NUMERIC(18, 4), V9 NUMERIC(18, 4), V10 NUMERIC(18, 4),
-         V11 NUMERIC(18, 4), V12 NUMERIC(18, 4), V13 NUMERIC(18, 4), V14 NUMERIC(18, 4), V15 NUMERIC(18, 4),
-         V16 NUMERIC(18, 4))
+RETURNS (BDSEQ INTEGER, BDREG VARCHAR(4), N1 INTEGER, N2 INTEGER, N3 INTEGER, N4 INTEGER, N5 INTEGER, N6 INTEGER,
+         N7 INTEGER, T1 VARCHAR(60), T2 VARCHAR(20), T3 VARCHAR(6), T4 VARCHAR(6), T5 VARCHAR(6), T6 VARCHAR(6),
+         D1 DATE, D2 DATE, Q1 NUMERIC(18, 6), V1 NUMERIC(18, 4), V2 NUMERIC(18, 4), V3 NUMERIC(18, 4),
+         V4 NUMERIC(18, 4), V5 NUMERIC(18, 4), V6 NUMERIC(18, 4), V7 NUMERIC(18, 4), V8 NUMERIC(18, 4),
+         V9 NUMERIC(18, 4), V10 NUMERIC(18, 4), V11 NUMERIC(18, 4), V12 NUMERIC(18, 4), V13 NUMERIC(18, 4),
+         V14 NUMERIC(18, 4), V15 NUMERIC(18, 4), V16 NUMERIC(18, 4), V17 NUMERIC(18, 4), V18 NUMERIC(18, 4))
 AS
   DECLARE VARIABLE WSEQ INTEGER = 0;
   DECLARE VARIABLE WSEQINCO INTEGER = 0;
@@ -402,7 +400,6 @@ AS
   DECLARE VARIABLE WCOF NUMERIC(18, 4);
   DECLARE VARIABLE L_ORDEM INTEGER;
   DECLARE VARIABLE L_ORDEMPRO INTEGER;
-  DECLARE VARIABLE L_PROD INTEGER;
   DECLARE VARIABLE L_CST INTEGER;
   DECLARE VARIABLE L_CSTIPI INTEGER;
   DECLARE VARIABLE L_CSTPIS INTEGER;
@@ -415,7 +412,6 @@ AS
   DECLARE VARIABLE L_IINOVALOR NUMERIC(18, 4);
   DECLARE VARIABLE WIIDOC BOOLEAN;
   DECLARE VARIABLE L_RED NUMERIC(18, 4);
-  DECLARE VARIABLE L_FAT INTEGER;
   DECLARE VARIABLE L_OBS INTEGER;
   DECLARE VARIABLE G_CST VARCHAR(3);
   DECLARE VARIABLE G_CFOP INTEGER;
@@ -451,6 +447,7 @@ AS
   DECLARE VARIABLE U_OBS INTEGER;
   -- The last code looked up in each code table and its text (the lines of a period repeat few).
   DECLARE VARIABLE K_CST INTEGER;
+  DECLARE VARIABLE K_CSTTXT VARCHAR(3);
   DECLARE VARIABLE K_CSTOK BOOLEAN = FALSE;
   DECLARE VARIABLE K_IPI INTEGER;
   DECLARE VARIABLE K_IPIOK BOOLEAN = FALSE;
@@ -568,8 +565,7 @@ BEGIN
       WSEQ = WSEQ + 1;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCHAVE)
       VALUES (:A, :WSEQ, 'C100', :WCHAVE);
-      BDSEQ = WSEQ; BDREG = 'C100'; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
-      BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
+      BDSEQ = WSEQ; BDREG = 'C100'; N7 = NULL;
       N1 = WDIR; N2 = IIF(WPROPRIA, 0, 1); N3 = WMODELO; N4 = WSIT; T1 = WCHAVENFE; T2 = WNUMERO; T3 = WSERIE;
       SUSPEND;
     END
@@ -587,8 +583,7 @@ BEGIN
         WSEQ = WSEQ + 1;
         INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCHAVE)
         VALUES (:A, :WSEQ, 'C101', :WCHAVE);
-        BDSEQ = WSEQ; BDREG = 'C101'; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
-        BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
+        BDSEQ = WSEQ; BDREG = 'C101';
         V1 = WFCPDEST; V2 = WICMSDEST; V3 = WICMSREM;
         SUSPEND;
       END
@@ -612,7 +607,7 @@ BEGIN
       ELSE
       BEGIN
         -- C170: every product line of a third party's document; of the company's own only when asked.
-        WNUMITEM = 0;
+        N4 = 0;
         -- (the document's lines read here as SP_EXPORTA_C_LINHAS gives them, by the key's index: a
         -- procedure call and a sort of its rows per document were a large part of the time; the
         -- quantity already rounded to the file's five places)
@@ -623,17 +618,21 @@ BEGIN
         -- (the lines of an entry or of an exit by one of two cursors, each in the order of the table's
         -- key, read by its index without a sort per document)
         IF (WDIR = 0) THEN OPEN C_LINHAS_ENT; ELSE OPEN C_LINHAS_SAI;
+        -- (the lines' CST texts stay in T3..T6 from line to line while their codes repeat; the
+        -- document registers write T3, so the ICMS one is put back)
+        T3 = K_CSTTXT;
+        -- (each line's values are fetched straight into the C170's slots, handed over as they come)
         WHILE (TRUE) DO
         BEGIN
           IF (WDIR = 0) THEN
-            FETCH C_LINHAS_ENT INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_QTD, :L_VLITEM, :L_VLDESC, :L_MOVFIS, :L_CST, :L_NAT, :L_BC,
-                     :L_ALIQ, :L_ICMS, :L_BCST, :L_ALIQST, :L_ST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_IPI, :L_CSTPIS,
-                     :L_BCPIS, :L_ALIQPIS, :L_PIS, :L_CSTCOF, :L_BCCOF, :L_ALIQCOF, :L_COF, :L_ABAT, :L_FAT, :L_FRT,
+            FETCH C_LINHAS_ENT INTO :L_ORDEM, :L_ORDEMPRO, :N2, :Q1, :V1, :V2, :T2, :L_CST, :N5, :V3,
+                     :V4, :V5, :V6, :V7, :V8, :L_CSTIPI, :V9, :V10, :V11, :L_CSTPIS,
+                     :V12, :V13, :V14, :L_CSTCOF, :V15, :V16, :V17, :V18, :N3, :L_FRT,
                      :L_SEG, :L_DESP, :L_RED, :L_OBS, :L_FCPST, :L_IPINAOREC, :L_IINOVALOR;
           ELSE
-            FETCH C_LINHAS_SAI INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_QTD, :L_VLITEM, :L_VLDESC, :L_MOVFIS, :L_CST, :L_NAT, :L_BC,
-                     :L_ALIQ, :L_ICMS, :L_BCST, :L_ALIQST, :L_ST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_IPI, :L_CSTPIS,
-                     :L_BCPIS, :L_ALIQPIS, :L_PIS, :L_CSTCOF, :L_BCCOF, :L_ALIQCOF, :L_COF, :L_ABAT, :L_FAT, :L_FRT,
+            FETCH C_LINHAS_SAI INTO :L_ORDEM, :L_ORDEMPRO, :N2, :Q1, :V1, :V2, :T2, :L_CST, :N5, :V3,
+                     :V4, :V5, :V6, :V7, :V8, :L_CSTIPI, :V9, :V10, :V11, :L_CSTPIS,
+                     :V12, :V13, :V14, :L_CSTCOF, :V15, :V16, :V17, :V18, :N3, :L_FRT,
                      :L_SEG, :L_DESP, :L_RED, :L_OBS, :L_FCPST, :L_IPINAOREC, :L_IINOVALOR;
           IF (ROW_COUNT = 0) THEN LEAVE;
           -- An entry's line of goods whose ICMS was charged before by substitution: its ST counts in
@@ -644,70 +643,71 @@ BEGIN
             K_STCST = L_CST;
             K_STOK = TRUE;
           END
-          L_STOPR = COALESCE(L_ST, 0);
+          L_STOPR = COALESCE(V8, 0);
           IF (WDIR = 0 AND K_STANT) THEN
           BEGIN
-            L_BCST = 0;
-            L_ALIQST = 0;
-            L_ST = 0;
+            V6 = 0;
+            V7 = 0;
+            V8 = 0;
           END
           WQTDLINHAS = WQTDLINHAS + 1;
-          WVLMERC = WVLMERC + COALESCE(L_VLITEM, 0);
-          WVLDESC = WVLDESC + COALESCE(L_VLDESC, 0);
-          WBC = WBC + COALESCE(L_BC, 0);
-          WICMS = WICMS + COALESCE(L_ICMS, 0);
-          WBCST = WBCST + COALESCE(L_BCST, 0);
-          WST = WST + COALESCE(L_ST, 0);
-          WIPI = WIPI + COALESCE(L_IPI, 0);
-          WPIS = WPIS + COALESCE(L_PIS, 0);
-          WCOF = WCOF + COALESCE(L_COF, 0);
-          WNUMITEM = WNUMITEM + 1;
-          IF (L_PROD IS NULL AND WVALIDA) THEN
+          WVLMERC = WVLMERC + COALESCE(V1, 0);
+          WVLDESC = WVLDESC + COALESCE(V2, 0);
+          WBC = WBC + COALESCE(V3, 0);
+          WICMS = WICMS + COALESCE(V5, 0);
+          WBCST = WBCST + COALESCE(V6, 0);
+          WST = WST + COALESCE(V8, 0);
+          WIPI = WIPI + COALESCE(V11, 0);
+          WPIS = WPIS + COALESCE(V14, 0);
+          WCOF = WCOF + COALESCE(V17, 0);
+          N4 = N4 + 1;
+          IF (N2 IS NULL AND WVALIDA) THEN
           BEGIN
             WSEQINCO = WSEQINCO + 1;
             INSERT INTO TEXPORTACAO_SPED_INCO (BDID, BDSEQ, BDMOVIMENTO, BDCHAVE, BDORDEM, BDORDEMAUX, BDCODINCO, BDREG)
             VALUES (:A, :WSEQINCO, :WDIR, :WCHAVE, :L_ORDEM, :L_ORDEMPRO, 2, 'C170');
           END
           -- A line under a conversion factor of its product is in the factor's unit (declared with the
-          -- factor's 0220): given in WUNID; without one, or when the factor names no unit, WUNID is null
+          -- factor's 0220): given in T1; without one, or when the factor names no unit, T1 is null
           -- and the line is in the product's unit.
-          WUNID = NULL;
-          IF (L_FAT IS NOT NULL AND L_PROD IS NOT NULL) THEN
+          T1 = NULL;
+          IF (N3 IS NOT NULL AND N2 IS NOT NULL) THEN
             SELECT FIRST 1 NULLIF(TRIM(U.BDAPEUNIMED), '')
               FROM TFATCONV X JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = X.BDCODUNIMED
-             WHERE X.BDCODEMP = :E AND X.BDCODPROD = :L_PROD AND X.BDCODFATCON = :L_FAT
-              INTO :WUNID;
+             WHERE X.BDCODEMP = :E AND X.BDCODPROD = :N2 AND X.BDCODFATCON = :N3
+              INTO :T1;
           -- The item's nature of operation, when registered (declared in 0400).
-          IF (NOT K_NATOK OR L_NAT IS DISTINCT FROM K_NAT) THEN
+          IF (NOT K_NATOK OR N5 IS DISTINCT FROM K_NAT) THEN
           BEGIN
             K_NATCOD = NULL;
-            IF (WPERFIL <> 2 AND L_NAT IS NOT NULL AND EXISTS (SELECT 1 FROM OKA_BASE_TNATOP N WHERE N.BDCODNAT = :L_NAT)) THEN
-              K_NATCOD = L_NAT;
-            K_NAT = L_NAT;
+            IF (WPERFIL <> 2 AND N5 IS NOT NULL AND EXISTS (SELECT 1 FROM OKA_BASE_TNATOP N WHERE N.BDCODNAT = :N5)) THEN
+              K_NATCOD = N5;
+            K_NAT = N5;
             K_NATOK = TRUE;
           END
-          WCODNAT = K_NATCOD;
+          N1 = K_NATCOD;
           IF (NOT K_CSTOK OR L_CST IS DISTINCT FROM K_CST) THEN
           BEGIN
             K_CSTTXT = SPED_CST_ICMS(L_CST);
+            T3 = K_CSTTXT;
             K_CST = L_CST;
             K_CSTOK = TRUE;
           END
           IF (NOT K_IPIOK OR L_CSTIPI IS DISTINCT FROM K_IPI) THEN
           BEGIN
-            K_IPITXT = SPED_CST_IPI(L_CSTIPI);
+            T4 = SPED_CST_IPI(L_CSTIPI);
             K_IPI = L_CSTIPI;
             K_IPIOK = TRUE;
           END
           IF (NOT K_PISOK OR L_CSTPIS IS DISTINCT FROM K_PIS) THEN
           BEGIN
-            K_PISTXT = SPED_CST_PIS(L_CSTPIS);
+            T5 = SPED_CST_PIS(L_CSTPIS);
             K_PIS = L_CSTPIS;
             K_PISOK = TRUE;
           END
           IF (NOT K_COFOK OR L_CSTCOF IS DISTINCT FROM K_COF) THEN
           BEGIN
-            K_COFTXT = SPED_CST_PIS(L_CSTCOF);
+            T6 = SPED_CST_PIS(L_CSTCOF);
             K_COF = L_CSTCOF;
             K_COFOK = TRUE;
           END
@@ -716,9 +716,9 @@ BEGIN
           IF (WQTDLINHAS = 1) THEN
           BEGIN
             WUMGRUPO = TRUE;
-            U_CST = K_CSTTXT;
-            U_CFOP = L_NAT / 1000;
-            U_ALIQ = COALESCE(L_ALIQ, 0);
+            U_CST = T3;
+            U_CFOP = N5 / 1000;
+            U_ALIQ = COALESCE(V4, 0);
             U_OPR = 0;
             U_BC = 0;
             U_ICMS = 0;
@@ -728,27 +728,26 @@ BEGIN
             U_IPI = 0;
             U_OBS = NULL;
           END
-          ELSE IF (WUMGRUPO AND (U_CST IS DISTINCT FROM K_CSTTXT OR U_CFOP IS DISTINCT FROM L_NAT / 1000 OR
-                                 U_ALIQ <> COALESCE(L_ALIQ, 0))) THEN
+          ELSE IF (WUMGRUPO AND (U_CST IS DISTINCT FROM T3 OR U_CFOP IS DISTINCT FROM N5 / 1000 OR
+                                 U_ALIQ <> COALESCE(V4, 0))) THEN
             WUMGRUPO = FALSE;
           IF (WUMGRUPO) THEN
           BEGIN
-            U_OPR = U_OPR + COALESCE(L_VLITEM, 0) - COALESCE(L_VLDESC, 0) + COALESCE(L_FRT, 0) + COALESCE(L_SEG, 0) +
-                    COALESCE(L_DESP, 0) + L_STOPR + COALESCE(L_IPI, 0) + COALESCE(L_FCPST, 0) +
+            U_OPR = U_OPR + COALESCE(V1, 0) - COALESCE(V2, 0) + COALESCE(L_FRT, 0) + COALESCE(L_SEG, 0) +
+                    COALESCE(L_DESP, 0) + L_STOPR + COALESCE(V11, 0) + COALESCE(L_FCPST, 0) +
                     COALESCE(L_IPINAOREC, 0) + COALESCE(L_IINOVALOR, 0);
-            U_BC = U_BC + COALESCE(L_BC, 0);
-            U_ICMS = U_ICMS + COALESCE(L_ICMS, 0);
-            U_BCST = U_BCST + COALESCE(L_BCST, 0);
-            U_ST = U_ST + COALESCE(L_ST, 0);
-            IF (COALESCE(L_RED, 0) > 0) THEN U_RED = U_RED + COALESCE(L_VLITEM, 0) - COALESCE(L_VLDESC, 0) - COALESCE(L_BC, 0);
-            U_IPI = U_IPI + COALESCE(L_IPI, 0);
+            U_BC = U_BC + COALESCE(V3, 0);
+            U_ICMS = U_ICMS + COALESCE(V5, 0);
+            U_BCST = U_BCST + COALESCE(V6, 0);
+            U_ST = U_ST + COALESCE(V8, 0);
+            IF (COALESCE(L_RED, 0) > 0) THEN U_RED = U_RED + COALESCE(V1, 0) - COALESCE(V2, 0) - COALESCE(V3, 0);
+            U_IPI = U_IPI + COALESCE(V11, 0);
             IF (L_OBS IS NOT NULL AND (U_OBS IS NULL OR L_OBS < U_OBS)) THEN U_OBS = L_OBS;
           END
           WSEQ = WSEQ + 1;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODNAT, BDCODPROD, BDPRODSER, BDCODFATCON, BDCHAVE)
-          VALUES (:A, :WSEQ, 'C170', :WCODNAT, :L_PROD, '0', :L_FAT, :WCHAVE);
-          BDSEQ = WSEQ; BDREG = 'C170'; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = WCODNAT;
-          BDCODPROD = L_PROD; BDPRODSER = '0'; BDCODFATCON = L_FAT;
+          VALUES (:A, :WSEQ, 'C170', :N1, :N2, '0', :N3, :WCHAVE);
+          BDSEQ = WSEQ; BDREG = 'C170';
           SUSPEND;
         END
         IF (WDIR = 0) THEN CLOSE C_LINHAS_ENT; ELSE CLOSE C_LINHAS_SAI;
@@ -766,8 +765,7 @@ BEGIN
       IF (COALESCE(WVLDESCNOTA, 0) <> 0) THEN WVLDESC = WVLDESCNOTA;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODTER, BDCHAVE)
       VALUES (:A, :WSEQC100, 'C100', :WCODTER, :WCHAVE);
-      BDSEQ = WSEQC100; BDREG = 'C100'; BDCODTER = WCODTER; BDCODOBS = NULL; BDCODNAT = NULL;
-      BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
+      BDSEQ = WSEQC100; BDREG = 'C100'; N7 = WCODTER;
       -- (the payment and freight indicators as the layout codes them)
       N1 = WDIR; N2 = IIF(WPROPRIA, 0, 1); N3 = WMODELO; N4 = WSIT; N5 = IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 2);
       N6 = IIF(WINDFRT IN (0, 1, 2, 3, 4), WINDFRT, 9); T1 = WCHAVENFE; T2 = WNUMERO; T3 = WSERIE; D1 = WDTDOC;
@@ -793,8 +791,7 @@ BEGIN
           EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
         INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
         VALUES (:A, :WSEQ, 'C190', :WCODOBS, :WCHAVE);
-        BDSEQ = WSEQ; BDREG = 'C190'; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
-        BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
+        BDSEQ = WSEQ; BDREG = 'C190'; N2 = WCODOBS;
         T3 = G_CST; N1 = G_CFOP; V1 = G_ALIQ; V2 = G_OPR; V3 = G_BC; V4 = G_ICMS; V5 = G_BCST; V6 = G_ST; V7 = G_RED;
         V8 = G_IPI; T1 = WOBSEXP;
         SUSPEND;
@@ -831,8 +828,7 @@ BEGIN
             EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
           VALUES (:A, :WSEQ, 'C190', :WCODOBS, :WCHAVE);
-          BDSEQ = WSEQ; BDREG = 'C190'; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
-          BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
+          BDSEQ = WSEQ; BDREG = 'C190'; N2 = WCODOBS;
           T3 = G_CST; N1 = G_CFOP; V1 = G_ALIQ; V2 = G_OPR; V3 = G_BC; V4 = G_ICMS; V5 = G_BCST; V6 = G_ST; V7 = G_RED;
           V8 = G_IPI; T1 = WOBSEXP;
           SUSPEND;
@@ -855,8 +851,7 @@ BEGIN
             EXECUTE PROCEDURE SP_EXPORTA_C_OBSERVACAO(:G_OBS) RETURNING_VALUES :WCODOBS, :WOBSEXP;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
           VALUES (:A, :WSEQ, 'C190', :WCODOBS, :WCHAVE);
-          BDSEQ = WSEQ; BDREG = 'C190'; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
-          BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
+          BDSEQ = WSEQ; BDREG = 'C190'; N2 = WCODOBS;
           T3 = G_CST; N1 = G_CFOP; V1 = G_ALIQ; V2 = G_OPR; V3 = G_BC; V4 = G_ICMS; V5 = G_BCST; V6 = G_ST; V7 = G_RED;
           V8 = G_IPI; T1 = WOBSEXP;
           SUSPEND;
@@ -896,21 +891,20 @@ BEGIN
     WSEQ = WSEQ + 1;
     INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCHAVE)
     VALUES (:A, :WSEQ, 'C350', :WCHAVE);
-    BDSEQ = WSEQ; BDREG = 'C350'; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
-    BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
-    T1 = WCNPJCPF; T2 = WNUMERO; T3 = WSERIE; WCODITEM = WSUBSERIE; D1 = WDTDOC; V1 = WVLMERC; V2 = WVLDOC;
+    BDSEQ = WSEQ; BDREG = 'C350';
+    T1 = WCNPJCPF; T2 = WNUMERO; T3 = WSERIE; T4 = WSUBSERIE; D1 = WDTDOC; V1 = WVLMERC; V2 = WVLDOC;
     V3 = WVLDESC; V4 = WPIS; V5 = WCOF;
     SUSPEND;
 
     -- C370: the note's product lines.
-    WNUMITEM = 0;
+    N4 = 0;
     FOR SELECT L.BDORDEM, L.BDORDEMPRO, L.BDCODPROD, L.BDQTD, L.BDVLRITEM, L.BDVLRDESC
           FROM SP_EXPORTA_C_LINHAS(:E, 1, :WCHAVE) L
-          INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_QTD, :L_VLITEM, :L_VLDESC
+          INTO :L_ORDEM, :L_ORDEMPRO, :N2, :Q1, :V1, :V2
     DO
     BEGIN
-      WNUMITEM = WNUMITEM + 1;
-      IF (L_PROD IS NULL AND WVALIDA) THEN
+      N4 = N4 + 1;
+      IF (N2 IS NULL AND WVALIDA) THEN
       BEGIN
         WSEQINCO = WSEQINCO + 1;
         INSERT INTO TEXPORTACAO_SPED_INCO (BDID, BDSEQ, BDMOVIMENTO, BDCHAVE, BDORDEM, BDORDEMAUX, BDCODINCO, BDREG)
@@ -918,9 +912,8 @@ BEGIN
       END
       WSEQ = WSEQ + 1;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODPROD, BDPRODSER, BDCHAVE)
-      VALUES (:A, :WSEQ, 'C370', :L_PROD, '0', :WCHAVE);
-      BDSEQ = WSEQ; BDREG = 'C370'; BDCODTER = NULL; BDCODOBS = NULL; BDCODNAT = NULL;
-      BDCODPROD = L_PROD; BDPRODSER = '0'; BDCODFATCON = NULL;
+      VALUES (:A, :WSEQ, 'C370', :N2, '0', :WCHAVE);
+      BDSEQ = WSEQ; BDREG = 'C370';
       SUSPEND;
     END
 
@@ -949,8 +942,7 @@ BEGIN
       WSEQ = WSEQ + 1;
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODOBS, BDCHAVE)
       VALUES (:A, :WSEQ, 'C390', :WCODOBS, :WCHAVE);
-      BDSEQ = WSEQ; BDREG = 'C390'; BDCODTER = NULL; BDCODOBS = WCODOBS; BDCODNAT = NULL;
-      BDCODPROD = NULL; BDPRODSER = NULL; BDCODFATCON = NULL;
+      BDSEQ = WSEQ; BDREG = 'C390'; N2 = WCODOBS;
       T3 = G_CST; N1 = G_CFOP; V1 = G_ALIQ; V2 = G_OPR; V3 = G_BC; V4 = G_ICMS; V5 = G_RED; T1 = WOBSEXP;
       SUSPEND;
     END

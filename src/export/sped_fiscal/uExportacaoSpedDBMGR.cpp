@@ -110,46 +110,46 @@ arquivo::TValorCampo QuantidadeSeisCasas(const Variant& prQtd) {
   return arquivo::TValorCampo::Escalado(prQtd.IsNull() ? 0 : std::llround(prQtd.AsFloat() * 1000000.0), 6);
 }
 
-// The C170 line of a product line from the values the block C procedure gives with it (columns
-// from prPrimeira on, in the order of its select list) and its product's registry (null for a line
-// without product); prAbatimento: the period has VL_ABAT_NT (from 2019).
-std::string LinhaC170(const std::vector<Variant>& v, size_t prPrimeira, const TProdutoC170* prProduto,
-                      bool prAbatimento) {
-  auto c = [&](size_t k) -> const Variant& { return v[prPrimeira + k]; };
+// A row of the block C procedure: its number, its register and the slots every register shares, by
+// type (N1..N7 integers, T1..T6 texts, D1 and D2 dates, Q the quantity, V1..V18 amounts), in the
+// order of the select list; what each register keeps in them is told where the procedure is.
+struct TValoresDocumento {
+  const std::vector<Variant>& v;
+  const Variant& N(int k) const { return v[1 + k]; }
+  const Variant& T(int k) const { return v[8 + k]; }
+  const Variant& D(int k) const { return v[14 + k]; }
+  const Variant& Q() const { return v[17]; }
+  const Variant& V(int k) const { return v[17 + k]; }
+};
+
+// The C170 line of a product line from the values the block C procedure gives with it and its
+// product's registry (null for a line without product; its item code is then empty);
+// prAbatimento: the period has VL_ABAT_NT (from 2019).
+std::string LinhaC170(const std::vector<Variant>& prLinha, const TProdutoC170* prProduto, bool prAbatimento) {
+  const TValoresDocumento d{prLinha};
   // (the unit of the line's conversion factor, when the procedure gives one, else the product's)
-  std::string wUnid = Texto(!c(3).IsNull() || !prProduto ? c(3) : prProduto->Unidade);
+  std::string wUnid = Texto(!d.T(1).IsNull() || !prProduto ? d.T(1) : prProduto->Unidade);
   wUnid.erase(std::remove(wUnid.begin(), wUnid.end(), '|'), wUnid.end());
   const size_t a = wUnid.find_first_not_of(' ');
   wUnid = a == std::string::npos ? std::string() : wUnid.substr(a, wUnid.find_last_not_of(' ') - a + 1);
-  const bool wMovFisica = UpperCase(c(6).IsNull() ? std::string("TRUE") : c(6).AsString()) != "FALSE";
+  const bool wMovFisica = UpperCase(d.T(2).IsNull() ? std::string("TRUE") : d.T(2).AsString()) != "FALSE";
   const auto Q = &arquivo::TValorCampo::QuatroCasas;
   // PIS and COFINS: CST, base, rate of four places, the quantity base and rate left empty, value.
   const arquivo::TValorCampo wValores[] = {
-      Texto(c(0)), TBlocoPadrao::SetTiraPaip(prProduto ? prProduto->CodItem : Texto(c(1))),
+      Texto(d.N(4)), prProduto ? TBlocoPadrao::SetTiraPaip(prProduto->CodItem) : std::string(),
       prProduto ? prProduto->Descricao : std::string(),
-      QuantidadeSeisCasas(c(2)), wUnid,
-      Q(c(4)), Q(c(5)), wMovFisica ? "0" : "1", Texto(c(7)),
-      c(8).IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(c(8).AsInt64() / 1000)),
-      Texto(c(9)), Q(c(10)), Q(c(11)), Q(c(12)), Q(c(13)), Q(c(14)),
-      Q(c(15)), {}, Texto(c(16)), {}, Q(c(17)), Q(c(18)), Q(c(19)),
-      Texto(c(20)), Q(c(21)), Q(c(22)), {}, {}, Q(c(23)),
-      Texto(c(24)), Q(c(25)), Q(c(26)), {}, {}, Q(c(27)),
-      {}, Q(c(28))};
+      QuantidadeSeisCasas(d.Q()), wUnid,
+      Q(d.V(1)), Q(d.V(2)), wMovFisica ? "0" : "1", Texto(d.T(3)),
+      d.N(5).IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(d.N(5).AsInt64() / 1000)),
+      Texto(d.N(1)), Q(d.V(3)), Q(d.V(4)), Q(d.V(5)), Q(d.V(6)), Q(d.V(7)),
+      Q(d.V(8)), {}, Texto(d.T(4)), {}, Q(d.V(9)), Q(d.V(10)), Q(d.V(11)),
+      Texto(d.T(5)), Q(d.V(12)), Q(d.V(13)), {}, {}, Q(d.V(14)),
+      Texto(d.T(6)), Q(d.V(15)), Q(d.V(16)), {}, {}, Q(d.V(17)),
+      {}, Q(d.V(18))};
   const std::span<const arquivo::TValorCampo> w(wValores);
   const arquivo::TRegistro& r = efd_icms_ipi::cC170;
   return prAbatimento ? arquivo::Linha(r, w) : arquivo::Linha(r.Primeiros(r.Campos.size() - 1), w.first(w.size() - 1));
 }
-
-// The values of a C100, a C101 or a C190 from the block C procedure (columns from prPrimeira on, in
-// the order of its select list: N1..N6, T1..T3, D1, D2, V1..V16).
-struct TValoresDocumento {
-  const std::vector<Variant>& v;
-  size_t Primeira;
-  const Variant& N(int k) const { return v[Primeira + k - 1]; }
-  const Variant& T(int k) const { return v[Primeira + 5 + k]; }
-  const Variant& D(int k) const { return v[Primeira + 8 + k]; }
-  const Variant& V(int k) const { return v[Primeira + 10 + k]; }
-};
 
 arquivo::TValorCampo Inteiro(const Variant& prValor) {
   return prValor.IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(prValor.AsInt64()));
@@ -167,13 +167,13 @@ std::string DoisDigitos(const Variant& prValor) {
 // The C100 of a document with the participant's code as the procedure gives it (the file's
 // participant-code mode rewrites it where the line is added): a cancelled, denied or unused number
 // (situation 02 to 05) has only its identification; the others the amounts the procedure summed.
-std::string LinhaC100(const std::vector<Variant>& prLinha, size_t prPrimeira, const Variant& prCodTer) {
-  const TValoresDocumento d{prLinha, prPrimeira};
+std::string LinhaC100(const std::vector<Variant>& prLinha) {
+  const TValoresDocumento d{prLinha};
   const auto Q = &arquivo::TValorCampo::QuatroCasas;
   const long long wSit = d.N(4).AsInt64();
   const bool wSoIdentificacao = wSit >= 2 && wSit <= 5;
   std::vector<arquivo::TValorCampo> w{Inteiro(d.N(1)), d.N(2).AsInt64() == 0 ? "0" : "1",
-                                      wSoIdentificacao ? arquivo::TValorCampo() : Inteiro(prCodTer),
+                                      wSoIdentificacao ? arquivo::TValorCampo() : Inteiro(d.N(7)),
                                       DoisDigitos(d.N(3)), DoisDigitos(d.N(4)), arquivo::Texto(Texto(d.T(3))),
                                       arquivo::Texto(Texto(d.T(2))), arquivo::Texto(Texto(d.T(1)))};
   if (wSoIdentificacao) {
@@ -187,45 +187,45 @@ std::string LinhaC100(const std::vector<Variant>& prLinha, size_t prPrimeira, co
 }
 
 // The C190 of one CST, CFOP and rate of a document, with the observation's code as written.
-std::string LinhaC190(const std::vector<Variant>& prLinha, size_t prPrimeira) {
-  const TValoresDocumento d{prLinha, prPrimeira};
+std::string LinhaC190(const std::vector<Variant>& prLinha) {
+  const TValoresDocumento d{prLinha};
   const auto Q = &arquivo::TValorCampo::QuatroCasas;
   return arquivo::Linha(efd_icms_ipi::cC190, {Texto(d.T(3)), Inteiro(d.N(1)), Q(d.V(1)), Q(d.V(2)), Q(d.V(3)),
                                               Q(d.V(4)), Q(d.V(5)), Q(d.V(6)), Q(d.V(7)), Q(d.V(8)), Texto(d.T(1))});
 }
 
 // The C101 of a document: the interstate shares of a sale to a final consumer outside the ICMS.
-std::string LinhaC101(const std::vector<Variant>& prLinha, size_t prPrimeira) {
-  const TValoresDocumento d{prLinha, prPrimeira};
+std::string LinhaC101(const std::vector<Variant>& prLinha) {
+  const TValoresDocumento d{prLinha};
   const auto Q = &arquivo::TValorCampo::QuatroCasas;
   return arquivo::Linha(efd_icms_ipi::cC101, {Q(d.V(1)), Q(d.V(2)), Q(d.V(3))});
 }
 
 // The C350 of a consumer sales note (model 02) issued one by one: series, subseries and number as
 // text fields, the consumer's CNPJ or CPF as the procedure checked it, the amounts it summed.
-std::string LinhaC350(const std::vector<Variant>& prLinha, size_t prPrimeira, const Variant& prSubSerie) {
-  const TValoresDocumento d{prLinha, prPrimeira};
+std::string LinhaC350(const std::vector<Variant>& prLinha) {
+  const TValoresDocumento d{prLinha};
   const auto Q = &arquivo::TValorCampo::QuatroCasas;
   return arquivo::Linha(efd_icms_ipi::cC350,
-                        {arquivo::Texto(Texto(d.T(3))), arquivo::Texto(Texto(prSubSerie)), arquivo::Texto(Texto(d.T(2))),
+                        {arquivo::Texto(Texto(d.T(3))), arquivo::Texto(Texto(d.T(4))), arquivo::Texto(Texto(d.T(2))),
                          DataDe(d.D(1)), Texto(d.T(1)), Q(d.V(1)), Q(d.V(2)), Q(d.V(3)), Q(d.V(4)), Q(d.V(5)), {}});
 }
 
 // A product line of a consumer sales note: its number, its product's item code and unit (read once
 // per product, as a C170's; a line without product has neither), the quantity and its amounts
-// (columns from prPrimeira on, as LinhaC170 reads them).
-std::string LinhaC370(const std::vector<Variant>& v, size_t prPrimeira, const TProdutoC170* prProduto) {
-  auto c = [&](size_t k) -> const Variant& { return v[prPrimeira + k]; };
+// (in the C170's slots).
+std::string LinhaC370(const std::vector<Variant>& prLinha, const TProdutoC170* prProduto) {
+  const TValoresDocumento d{prLinha};
   return arquivo::Linha(efd_icms_ipi::cC370,
-                        {Texto(c(0)), prProduto ? prProduto->CodItem : std::string(),
-                         QuantidadeSeisCasas(c(2)),
+                        {Texto(d.N(4)), prProduto ? prProduto->CodItem : std::string(),
+                         QuantidadeSeisCasas(d.Q()),
                          prProduto ? arquivo::Texto(Texto(prProduto->Unidade)) : std::string(),
-                         arquivo::TValorCampo::QuatroCasas(c(4)), arquivo::TValorCampo::QuatroCasas(c(5))});
+                         arquivo::TValorCampo::QuatroCasas(d.V(1)), arquivo::TValorCampo::QuatroCasas(d.V(2))});
 }
 
 // The C390 of one CST, CFOP and rate of a consumer sales note, with the observation's code as written.
-std::string LinhaC390(const std::vector<Variant>& prLinha, size_t prPrimeira) {
-  const TValoresDocumento d{prLinha, prPrimeira};
+std::string LinhaC390(const std::vector<Variant>& prLinha) {
+  const TValoresDocumento d{prLinha};
   const auto Q = &arquivo::TValorCampo::QuatroCasas;
   return arquivo::Linha(efd_icms_ipi::cC390, {Texto(d.T(3)), Inteiro(d.N(1)), Q(d.V(1)), Q(d.V(2)), Q(d.V(3)),
                                               Q(d.V(4)), Q(d.V(5)), Texto(d.T(1))});
@@ -700,7 +700,7 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
   const bool wAbatimento = YearOf(DataIni()) >= 2019;
   struct TLinha {
     std::string Reg, Texto;
-    Variant CodTer, CodObs, CodNat, CodProd, ProdSer, CodFatCon, CodSaida;
+    Variant CodTer, CodObs, CodNat, CodProd, CodFatCon, CodSaida;
   };
   std::map<int, TLinha> wEsperando;
   // The products of the run's C170 lines, each read once (LeProdutoC170).
@@ -721,7 +721,7 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
     }
     Descarrega(wLista);
     if (!l.CodProd.IsNull())
-      wProdutos.emplace(std::make_pair(l.CodProd.AsInteger(), Texto(l.ProdSer)), Trim(Texto(l.CodSaida)));
+      wProdutos.emplace(std::make_pair(l.CodProd.AsInteger(), std::string("0")), Trim(Texto(l.CodSaida)));
     if (!l.CodTer.IsNull()) wParticipantes.emplace(l.CodTer.AsInteger(), 0);
     if (!l.CodObs.IsNull()) wObservacoes.insert(l.CodObs.AsInteger());
     if (!l.CodNat.IsNull()) wNaturezas.insert(l.CodNat.AsInteger());
@@ -737,22 +737,26 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
   RodaProcedimento(
       " - Lançamentos de entrada e saída (C100...), aguarde ...",
       [&](TTextoSQL& w) {
-        w << "SELECT BDSEQ, BDREG, BDCODTER, BDCODOBS, BDCODNAT, BDCODPROD, BDPRODSER, BDCODFATCON, "
-             "WNUMITEM, WCODITEM, L_QTD, WUNID, L_VLITEM, L_VLDESC, L_MOVFIS, K_CSTTXT, L_NAT, "
-             "WCODNAT, L_BC, L_ALIQ, L_ICMS, L_BCST, L_ALIQST, L_ST, K_IPITXT, L_BCIPI, L_ALIQIPI, L_IPI, K_PISTXT, "
-             "L_BCPIS, L_ALIQPIS, L_PIS, K_COFTXT, L_BCCOF, L_ALIQCOF, L_COF, L_ABAT, N1, N2, N3, N4, N5, N6, T1, T2, "
-             "T3, D1, D2, V1, V2, V3, V4, V5, V6, V7, V8, V9, V10, V11, V12, V13, V14, V15, V16 FROM SP_EXPORTA_BLOCOC(";
+        w << "SELECT BDSEQ, BDREG, N1, N2, N3, N4, N5, N6, N7, T1, T2, T3, T4, T5, T6, D1, D2, Q1, V1, V2, V3, V4, "
+             "V5, V6, V7, V8, V9, V10, V11, V12, V13, V14, V15, V16, V17, V18 FROM SP_EXPORTA_BLOCOC(";
         ArgumentosBlocoC(w, prCodPlaPadraoRef);
         w << (FContexto == ceSegregacaoConsultaLancamentos ? 0 : 1) << ", ";
         w.Literal(wC170 ? "TRUE" : "FALSE") << ")";
       },
       [&](const std::vector<Variant>& v) {
         const int wSeq = v[0].AsInteger();
-        TLinha l{Texto(v[1]), std::string(), v[2], v[3], v[4], v[5], v[6], v[7], Variant()};
-        // (every line comes as its values: a C170's, which a C370 shares, from column 8; a C100's, a
-        // C101's, a C190's, a C350's and a C390's from column 37)
+        TLinha l{Texto(v[1]), std::string(), Variant(), Variant(), Variant(), Variant(), Variant(), Variant()};
+        // (every line comes as its values in the slots its register names, the codes its narrow row
+        // keeps among them: a C170's nature, product and factor in N1..N3, a C370's product in N2, a
+        // C100's participant in N7, a C190's and a C390's observation in N2)
+        const TValoresDocumento d{v};
         const std::string wReg = Trim(l.Reg);
         if (wReg == "C170" || wReg == "C370") {
+          l.CodProd = d.N(2);
+          if (wReg == "C170") {
+            l.CodNat = d.N(1);
+            l.CodFatCon = d.N(3);
+          }
           const TProdutoC170* p = nullptr;
           if (!l.CodProd.IsNull()) {
             const int wProd = l.CodProd.AsInteger();
@@ -761,13 +765,18 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
             p = &i->second;
             l.CodSaida = p->CodSaida;
           }
-          l.Texto = wReg == "C170" ? LinhaC170(v, 8, p, wAbatimento) : LinhaC370(v, 8, p);
+          l.Texto = wReg == "C170" ? LinhaC170(v, p, wAbatimento) : LinhaC370(v, p);
         }
-        else if (wReg == "C100") l.Texto = LinhaC100(v, 37, l.CodTer);
-        else if (wReg == "C190") l.Texto = LinhaC190(v, 37);
-        else if (wReg == "C101") l.Texto = LinhaC101(v, 37);
-        else if (wReg == "C350") l.Texto = LinhaC350(v, 37, v[9]);
-        else if (wReg == "C390") l.Texto = LinhaC390(v, 37);
+        else if (wReg == "C100") {
+          l.CodTer = d.N(7);
+          l.Texto = LinhaC100(v);
+        }
+        else if (wReg == "C190" || wReg == "C390") {
+          l.CodObs = d.N(2);
+          l.Texto = wReg == "C190" ? LinhaC190(v) : LinhaC390(v);
+        }
+        else if (wReg == "C101") l.Texto = LinhaC101(v);
+        else if (wReg == "C350") l.Texto = LinhaC350(v);
         if (wSeq != wProxima) {
           wEsperando.emplace(wSeq, std::move(l));
           return;

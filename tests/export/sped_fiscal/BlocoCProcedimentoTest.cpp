@@ -518,19 +518,20 @@ TEST_F(BlocoCProcedimento, LinesComeAsProducedNumberedInFileOrderEachWithItsRowW
   std::vector<int> wNumeros;
   std::vector<std::string> wRegistros, wProdutos;
   wCon.StartTransaction();
-  wCon.PercorreSQL("SELECT BDSEQ, BDREG, BDCODPROD FROM SP_EXPORTA_BLOCOC(" + std::to_string(e) +
+  // (a C170 hands its product over in N2)
+  wCon.PercorreSQL("SELECT BDSEQ, BDREG, N2 FROM SP_EXPORTA_BLOCOC(" + std::to_string(e) +
                        ", DATE '2024-03-01', DATE '2024-03-31', NULL, 'False', 'RUN-TESTE', 'FALSE', 0, 1, 'FALSE')",
                    [&](const std::vector<Variant>& v) {
                      wNumeros.push_back(v[0].AsInteger());
                      wRegistros.push_back(v[1].AsString());
-                     wProdutos.push_back(v[2].IsNull() ? "(nulo)" : v[2].AsString());
+                     if (Trim(v[1].AsString()) == "C170") wProdutos.push_back(v[2].IsNull() ? "(nulo)" : v[2].AsString());
                    });
   const auto wLinhas = wCon.ConsultaSQL(
       "SELECT BDSEQ, BDREG, BDLINHA, BDCODPROD FROM TEXPORTACAO_SPED WHERE BDID = 'RUN-TESTE' ORDER BY BDSEQ");
   wCon.Rollback();
   EXPECT_EQ(wNumeros, (std::vector<int>{2, 3, 4, 1, 5}));
   EXPECT_EQ(wRegistros, (std::vector<std::string>{"C170", "C170", "C170", "C100", "C190"}));
-  EXPECT_EQ(wProdutos, (std::vector<std::string>{"2", "7", "2", "(nulo)", "(nulo)"}));
+  EXPECT_EQ(wProdutos, (std::vector<std::string>{"2", "7", "2"}));
   ASSERT_EQ(wLinhas.size(), 5u);
   std::vector<std::string> wTabela;
   for (const auto& l : wLinhas)
@@ -609,7 +610,8 @@ TEST_F(BlocoCProcedimento, LinesOfAnEntryAndOfAnExitComeInItemAndLineOrderWhatev
   }
   std::vector<std::string> w;
   wCon.StartTransaction();
-  wCon.PercorreSQL("SELECT BDSEQ, BDREG, WNUMITEM, BDCODPROD FROM SP_EXPORTA_BLOCOC(" + std::to_string(e) +
+  // (a C170's item number in N4, its product in N2)
+  wCon.PercorreSQL("SELECT BDSEQ, BDREG, N4, N2 FROM SP_EXPORTA_BLOCOC(" + std::to_string(e) +
                        ", DATE '2024-03-01', DATE '2024-03-31', NULL, 'False', 'RUN-ORDEM', 'FALSE', 0, 1, 'TRUE')",
                    [&](const std::vector<Variant>& v) {
                      if (Trim(v[1].AsString()) == "C170")
@@ -843,15 +845,28 @@ TEST_F(BlocoCProcedimento, EveryLineHandedOverKeepsOneRowWithItsNumberCodesAndDo
   }
   auto Codigo = [](const Variant& v) { return v.IsNull() ? std::string("-") : Trim(v.AsString()); };
   // A run's lines as handed over and its rows: number, register, participant, observation, nature,
-  // product, kind, factor.
+  // product, kind, factor. The lines hand the codes over in the slots of their register (N1..N7,
+  // columns 2 to 8): a C170 its nature, product and factor in N1..N3 (a product line, '0'), a C370
+  // its product in N2, a C100 its participant in N7, a C190 and a C390 their observation in N2.
+  struct TCodigosEntregues {
+    const char* Reg;
+    int Ter, Obs, Nat, Prod, Fat;  // the slot's column, 0 for none
+  };
+  const TCodigosEntregues wSlots[] = {{"C170", 0, 0, 2, 3, 4}, {"C370", 0, 0, 0, 3, 0}, {"C100", 8, 0, 0, 0, 0},
+                                      {"C190", 0, 3, 0, 0, 0}, {"C390", 0, 3, 0, 0, 0}};
   auto Roda = [&](const std::string& prRun, std::vector<std::string>& prEntregues, std::vector<std::string>& prLinhas) {
-    b.PercorreSQL("SELECT BDSEQ, BDREG, BDCODTER, BDCODOBS, BDCODNAT, BDCODPROD, BDPRODSER, BDCODFATCON FROM "
+    b.PercorreSQL("SELECT BDSEQ, BDREG, N1, N2, N3, N4, N5, N6, N7 FROM "
                   "SP_EXPORTA_BLOCOC(" + std::to_string(e) + ", DATE '2024-03-01', DATE '2024-03-31', NULL, 'False', '" +
                       prRun + "', 'FALSE', 0, 1, 'TRUE')",
                   [&](const std::vector<Variant>& v) {
-                    std::string w;
-                    for (const Variant& x : v) w += (w.empty() ? "" : " ") + Codigo(x);
-                    prEntregues.push_back(w);
+                    const std::string wReg = Trim(v[1].AsString());
+                    TCodigosEntregues c{"", 0, 0, 0, 0, 0};
+                    for (const auto& s : wSlots)
+                      if (wReg == s.Reg) c = s;
+                    auto Slot = [&](int k) { return k == 0 ? std::string("-") : Codigo(v[static_cast<size_t>(k)]); };
+                    prEntregues.push_back(Codigo(v[0]) + " " + wReg + " " + Slot(c.Ter) + " " + Slot(c.Obs) + " " +
+                                          Slot(c.Nat) + " " + Slot(c.Prod) + " " + (c.Prod ? "0" : "-") + " " +
+                                          Slot(c.Fat));
                   });
     std::sort(prEntregues.begin(), prEntregues.end(), [](const std::string& x, const std::string& y) {
       return std::stoi(x) < std::stoi(y);
