@@ -430,18 +430,14 @@ AS
   DECLARE VARIABLE WSUBSERIE VARCHAR(5);
   DECLARE VARIABLE WCNPJCPF VARCHAR(200);
   DECLARE VARIABLE WSEQC100 INTEGER;
-  -- The sums of the document's C190 while all its product lines fall in one group (WUMGRUPO).
+  -- The sums of the document's C190 while all its product lines fall in one group (WUMGRUPO); its
+  -- ICMS, ST and IPI bases and values are then the C100's sums (WBC, WICMS, WBCST, WST, WIPI).
   DECLARE VARIABLE WUMGRUPO BOOLEAN = FALSE;
   DECLARE VARIABLE U_CST VARCHAR(3);
   DECLARE VARIABLE U_CFOP INTEGER;
   DECLARE VARIABLE U_ALIQ NUMERIC(18, 4);
   DECLARE VARIABLE U_OPR NUMERIC(18, 4);
-  DECLARE VARIABLE U_BC NUMERIC(18, 4);
-  DECLARE VARIABLE U_ICMS NUMERIC(18, 4);
-  DECLARE VARIABLE U_BCST NUMERIC(18, 4);
-  DECLARE VARIABLE U_ST NUMERIC(18, 4);
   DECLARE VARIABLE U_RED NUMERIC(18, 4);
-  DECLARE VARIABLE U_IPI NUMERIC(18, 4);
   -- The withheld PIS ST and COFINS ST of the document (its C100 data), some of them added to its value.
   DECLARE VARIABLE WRETIDO NUMERIC(18, 4);
   DECLARE VARIABLE U_OBS INTEGER;
@@ -618,9 +614,13 @@ BEGIN
         -- (the lines of an entry or of an exit by one of two cursors, each in the order of the table's
         -- key, read by its index without a sort per document)
         IF (WDIR = 0) THEN OPEN C_LINHAS_ENT; ELSE OPEN C_LINHAS_SAI;
-        -- (the lines' CST texts stay in T3..T6 from line to line while their codes repeat; the
-        -- document registers write T3, so the ICMS one is put back)
+        -- (the lines' CST texts stay in T3..T6 and the nature in N1 from line to line while their codes
+        -- repeat; the document registers write T3 and N1, so these are put back; the register and the
+        -- number are the lines' own until the document's C100)
         T3 = K_CSTTXT;
+        N1 = K_NATCOD;
+        BDREG = 'C170';
+        BDSEQ = WSEQ;
         -- (each line's values are fetched straight into the C170's slots, handed over as they come)
         WHILE (TRUE) DO
         BEGIN
@@ -684,8 +684,8 @@ BEGIN
               K_NATCOD = N5;
             K_NAT = N5;
             K_NATOK = TRUE;
+            N1 = K_NATCOD;
           END
-          N1 = K_NATCOD;
           IF (NOT K_CSTOK OR L_CST IS DISTINCT FROM K_CST) THEN
           BEGIN
             K_CSTTXT = SPED_CST_ICMS(L_CST);
@@ -720,12 +720,7 @@ BEGIN
             U_CFOP = N5 / 1000;
             U_ALIQ = COALESCE(V4, 0);
             U_OPR = 0;
-            U_BC = 0;
-            U_ICMS = 0;
-            U_BCST = 0;
-            U_ST = 0;
             U_RED = 0;
-            U_IPI = 0;
             U_OBS = NULL;
           END
           ELSE IF (WUMGRUPO AND (U_CST IS DISTINCT FROM T3 OR U_CFOP IS DISTINCT FROM N5 / 1000 OR
@@ -736,21 +731,16 @@ BEGIN
             U_OPR = U_OPR + COALESCE(V1, 0) - COALESCE(V2, 0) + COALESCE(L_FRT, 0) + COALESCE(L_SEG, 0) +
                     COALESCE(L_DESP, 0) + L_STOPR + COALESCE(V11, 0) + COALESCE(L_FCPST, 0) +
                     COALESCE(L_IPINAOREC, 0) + COALESCE(L_IINOVALOR, 0);
-            U_BC = U_BC + COALESCE(V3, 0);
-            U_ICMS = U_ICMS + COALESCE(V5, 0);
-            U_BCST = U_BCST + COALESCE(V6, 0);
-            U_ST = U_ST + COALESCE(V8, 0);
             IF (COALESCE(L_RED, 0) > 0) THEN U_RED = U_RED + COALESCE(V1, 0) - COALESCE(V2, 0) - COALESCE(V3, 0);
-            U_IPI = U_IPI + COALESCE(V11, 0);
             IF (L_OBS IS NOT NULL AND (U_OBS IS NULL OR L_OBS < U_OBS)) THEN U_OBS = L_OBS;
           END
-          WSEQ = WSEQ + 1;
+          BDSEQ = BDSEQ + 1;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODNAT, BDCODPROD, BDPRODSER, BDCODFATCON, BDCHAVE)
-          VALUES (:A, :WSEQ, 'C170', :N1, :N2, '0', :N3, :WCHAVE);
-          BDSEQ = WSEQ; BDREG = 'C170';
+          VALUES (:A, :BDSEQ, 'C170', :N1, :N2, '0', :N3, :WCHAVE);
           SUSPEND;
         END
         IF (WDIR = 0) THEN CLOSE C_LINHAS_ENT; ELSE CLOSE C_LINHAS_SAI;
+        WSEQ = BDSEQ;
       END
       IF (WQTDLINHAS = 0) THEN
         SELECT SUM(T.BDVLRCONTAB) - COALESCE(SUM(T.BDVLRIPI), 0) - COALESCE(SUM(T.BDVLRST), 0), 0, SUM(T.BDBASEICMS),
@@ -782,8 +772,8 @@ BEGIN
         -- with the withheld amounts the issuer added to the note.
         IF (WRETIDO > 0) THEN
           U_OPR = U_OPR + COALESCE((SELECT SUM(S.BDVALOR) FROM SP_EXPORTA_C_RETIDO_SOMADO(:E, :WDIR, :WCHAVE, :WRETIDO) S), 0);
-        G_CST = U_CST; G_CFOP = U_CFOP; G_ALIQ = U_ALIQ; G_OPR = U_OPR; G_BC = U_BC; G_ICMS = U_ICMS;
-        G_BCST = U_BCST; G_ST = U_ST; G_RED = U_RED; G_IPI = U_IPI; G_OBS = U_OBS;
+        G_CST = U_CST; G_CFOP = U_CFOP; G_ALIQ = U_ALIQ; G_OPR = U_OPR; G_BC = WBC; G_ICMS = WICMS;
+        G_BCST = WBCST; G_ST = WST; G_RED = U_RED; G_IPI = WIPI; G_OBS = U_OBS;
         WSEQ = WSEQ + 1;
         WCODOBS = NULL;
         WOBSEXP = '';
