@@ -754,6 +754,83 @@ TEST_F(BlocoCProcedimento, AnalyticRowsSumTheLinesAlikeWhetherTheDocumentHasOneG
   }
 }
 
+TEST_F(BlocoCProcedimento, EachDocumentsLinesKeepTheirOwnCstAndNatureWhateverTheLinesBeforeThemWrote) {
+  // Two entries of one nature saved as the screens save them, their product lines through the entry
+  // lines' manager: the first with a line of CST 020 and then one of CST 000 (two C190, the 020 one
+  // last), the second with one line of CST 000. Every line's CST, CFOP and nature are its own, in
+  // the file and in the line's row, whatever the registers before it (the first entry's C100 and
+  // C190) held; a second export writes the same file.
+  teste::TCenarioLivros c(FBanco.Conexao());
+  const int e = teste::TCenarioLivros::cEmpresa;
+  auto wPrimeira = teste::TCenarioLivros::DocumentoPadrao();
+  wPrimeira.Modelo = 1;
+  c.Grava(wPrimeira);
+  auto wSegunda = teste::TCenarioLivros::DocumentoPadrao();
+  wSegunda.Modelo = 1;
+  wSegunda.Chave = 31;
+  wSegunda.Numero = wPrimeira.Numero + "9";  // (after the first: by date, number and key)
+  c.Grava(wSegunda);
+  Parametros(e);
+  TConexaoBanco& b = FBanco.Conexao();
+  for (const auto& [wCod, wCst] : std::vector<std::pair<int, const char*>>{{700, "000"}, {720, "020"}})
+    b.ExecSQL("UPDATE OR INSERT INTO OKA_BASE_TTABCSTICMS (BDCODCSTICMS, BDCSTICMS, BDDESCRICAO) VALUES (" +
+              std::to_string(wCod) + ", '" + wCst + "', 'CST " + wCst + "')");
+  b.ExecSQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'KG', 'Quilograma')");
+  b.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" +
+            std::to_string(e) + ", '2', 'Parafuso', 'P2', 91)");
+  {
+    TComponent wDono(nullptr);
+    auto* m = TOKA_EMP_TMOVPROENTMGR::CreateMGR(&wDono, true, false, false);
+    m->CommandText("select * from OKA_EMP_TMOVPROENT where 1 = 0");
+    struct TLinha {
+      int Chave, OrdemPro, Cst;
+      const char* Valor;
+    };
+    for (const TLinha& l : {TLinha{wPrimeira.Chave, 1, 720, "1000"}, TLinha{wPrimeira.Chave, 2, 700, "500"},
+                            TLinha{wSegunda.Chave, 1, 700, "1500"}}) {
+      m->Append();
+      m->FN("BDCODEMP").SetAsInteger(e);
+      m->FN("BDCHAVE").SetAsInteger(l.Chave);
+      m->FN("BDORDEM").SetAsInteger(1);
+      m->FN("BDORDEMPRO").SetAsInteger(l.OrdemPro);
+      m->FN("BDCODPROD").SetAsInteger(2);
+      m->FN("BDCODCSTICMS").SetAsInteger(l.Cst);
+      m->FN("BDQTDITEM").SetAsFloat(1);
+      m->FN("BDVLRITEM").SetAsCurrency(Currency(std::stod(l.Valor)));
+      m->Post();
+    }
+  }
+  const std::string n = std::to_string(teste::TCenarioLivros::cNatureza);
+  const std::string wArquivo = Exporta(e, true);
+  // (C170: item number, CST, CFOP and nature, fields 2, 10, 11 and 12; C190: CST and CFOP)
+  std::vector<std::string> wCampos;
+  for (const auto& l : BlocoC(wArquivo)) {
+    std::vector<std::string> f;
+    std::stringstream ss(l);
+    for (std::string x; std::getline(ss, x, '|');) f.push_back(x);
+    if (f.size() > 12 && f[1] == "C170") wCampos.push_back("C170 " + f[2] + " " + f[10] + " " + f[11] + " " + f[12]);
+    if (f.size() > 3 && f[1] == "C190") wCampos.push_back("C190 " + f[2] + " " + f[3]);
+  }
+  EXPECT_EQ(wCampos, (std::vector<std::string>{"C170 1 020 1102 " + n, "C170 2 000 1102 " + n, "C190 000 1102",
+                                               "C190 020 1102", "C170 1 000 1102 " + n, "C190 000 1102"}));
+  std::vector<std::string> wNaturezas;
+  b.StartTransaction();
+  b.PercorreSQL("SELECT BDSEQ, BDREG FROM SP_EXPORTA_BLOCOC(" + std::to_string(e) +
+                    ", DATE '2024-03-01', DATE '2024-03-31', NULL, 'False', 'RUN-NAT', 'FALSE', 0, 1, 'FALSE')",
+                [](const std::vector<Variant>&) {});
+  for (const auto& l : b.ConsultaSQL("SELECT BDCODNAT FROM TEXPORTACAO_SPED WHERE BDID = 'RUN-NAT' AND BDREG = 'C170' "
+                                     "ORDER BY BDSEQ"))
+    wNaturezas.push_back(l[0].IsNull() ? "-" : l[0].AsString());
+  b.Rollback();
+  EXPECT_EQ(wNaturezas, (std::vector<std::string>{n, n, n}));
+  EXPECT_EQ(Exporta(e, true), wArquivo);
+  EXPECT_EQ(b.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED").AsInt64(), 0);
+  EXPECT_TRUE(teste::LivrosConferem(b));
+  EXPECT_TRUE(teste::VinculosTemDono(b));
+  const auto wOrfaos = teste::OrfaosDocumentos(b);
+  EXPECT_TRUE(wOrfaos.empty()) << teste::DescreveOrfaos(wOrfaos);
+}
+
 TEST_F(BlocoCProcedimento, EveryLineHandedOverKeepsOneRowWithItsNumberCodesAndDocument) {
   // A month as the procedure meets it: an entry of model 01 with product lines over two items (one
   // under a conversion factor of its product), an NF-e the company issued with the interstate shares
