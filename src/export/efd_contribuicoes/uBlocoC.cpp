@@ -1052,6 +1052,7 @@ TBlocoC::TLinhasGuardadas& TBlocoC::Guardadas(int prCodEmp, const std::string& p
 void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& prSQL) {
   namespace n = uBlocoC_;
   FGuardadas.clear();
+  FLinhasPorRegistro.clear();
   constexpr int cPorPagina = 5000;
   auto Guarda = [&](TLinhasGuardadas& g, std::string&& prLinha) {
     if (!FArquivoEmDisco) {
@@ -1084,6 +1085,7 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
   int wNumItem = 0;
   prConexao.PercorreSQL(prSQL, [&](const std::vector<Variant>& v) {
     const std::string wReg = Trim(n::TextoDe(v[n::cColReg]));
+    ++FLinhasPorRegistro[wReg];
     TLinhasGuardadas& g = Guardadas(v[n::cColEmp].AsInteger(), Trim(n::TextoDe(v[n::cColFamilia])));
     if (wReg == "C170") {
       wDocumento.emplace_back(&g, n::LinhaC170(v, ++wNumItem, Cst));
