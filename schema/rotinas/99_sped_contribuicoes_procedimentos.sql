@@ -27,9 +27,11 @@
 --   C110: T2 code, T1 text (as a field already); C111: T2 process, N1 origin; C120: N1 document
 --         type, T2 number, V1 PIS and V2 COFINS paid, T4 drawback act.
 --   C170: N1 ICMS, N4 IPI, N5 PIS and N6 COFINS situation codes, N2 the item's nature, N3 the nature
---         declared in 0400, T1 item code, T2 unit, T3 account, T4 physical movement, Q1 quantity to
---         five places, V1..V17 value, discount, ICMS base, rate and value, ST base, rate and value,
---         IPI base, rate and value, PIS base, rate and value, COFINS base, rate and value.
+--         declared in 0400, N7 the product and N8 the company whose registration it is (the export
+--         reads the item code and the unit there, once per product), T3 account, T4 physical
+--         movement, Q1 quantity to five places, V1..V17 value, discount, ICMS base, rate and value,
+--         ST base, rate and value, IPI base, rate and value, PIS base, rate and value, COFINS base,
+--         rate and value.
 --   C175 and C870: N1 CFOP, T2 PIS and T4 COFINS situations (as written), V1 value, V2 discount,
 --         V3..V5 PIS base, rate and value, V6..V8 COFINS's; C870 also T1 item code and T3 account.
 --   C860: T2 equipment, D1 day, N1 first and N2 last number.
@@ -85,7 +87,7 @@ RETURNS (BDSEQ INTEGER, BDREG VARCHAR(4), BDCODEMP INTEGER, BDFAMILIA VARCHAR(4)
          D1 DATE, D2 DATE, Q1 NUMERIC(18, 5), V1 NUMERIC(18, 4), V2 NUMERIC(18, 4), V3 NUMERIC(18, 4),
          V4 NUMERIC(18, 4), V5 NUMERIC(18, 4), V6 NUMERIC(18, 4), V7 NUMERIC(18, 4), V8 NUMERIC(18, 4),
          V9 NUMERIC(18, 4), V10 NUMERIC(18, 4), V11 NUMERIC(18, 4), V12 NUMERIC(18, 4), V13 NUMERIC(18, 4),
-         V14 NUMERIC(18, 4), V15 NUMERIC(18, 4), V16 NUMERIC(18, 4), V17 NUMERIC(18, 4))
+         V14 NUMERIC(18, 4), V15 NUMERIC(18, 4), V16 NUMERIC(18, 4), V17 NUMERIC(18, 4), N8 BIGINT)
 AS
   DECLARE VARIABLE WSEQ INTEGER;
   DECLARE VARIABLE WPROC VARCHAR(60);
@@ -197,9 +199,9 @@ AS
   DECLARE VARIABLE L_CSTCOF INTEGER;
   DECLARE VARIABLE L_BCCOF NUMERIC(18, 4);
   DECLARE VARIABLE L_ALIQCOF NUMERIC(18, 4);
-  DECLARE VARIABLE L_UNID VARCHAR(60);
   -- The product lines of the document in turn (entry or exit) that go to the file, with their item's
-  -- nature, product registry and unit, in the order of item and line.
+  -- nature, in the order of item and line (the product's registration and unit are the export's, read
+  -- once per product: not joined to every line).
   DECLARE C_LINHAS_ENT CURSOR FOR (
           SELECT P.BDORDEM, P.BDORDEMPRO, P.BDCODPROD, P.BDVLRITEM, P.BDVLRDESC, P.BDBCICMS, P.BDVLRICMS,
                  P.BDBCST, P.BDVLRST, P.BDVLRIPI, P.BDVLRPIS, P.BDVLRCOFINS, P.BDCODCTA, P.BDCODTPLA,
@@ -207,13 +209,10 @@ AS
                  CAST(CAST(P.BDQTDITEM AS NUMERIC(18, 6)) AS NUMERIC(18, 5)) AS QTD, P.BDMOVFISICO,
                  COALESCE(P.BDCODCSTICMS, I.BDCODCSTICMS) AS CST, I.BDCODNAT, P.BDALIQICMS, P.BDALIQST, P.BDCODCSTIPI,
                  P.BDBCIPI, P.BDALIQIPI, P.BDCODCSTPIS, P.BDBCPIS, P.BDALIQPIS, P.BDCODCSTCOF, P.BDBCCOFINS,
-                 P.BDALIQCOFINS, COALESCE(NULLIF(TRIM(V.BDCODSAIDA), ''), CAST(P.BDCODPROD AS VARCHAR(60))) AS CODITEM,
-                 UPPER(TRIM(U.BDAPEUNIMED)) AS UNIDADE
+                 P.BDALIQCOFINS
             FROM OKA_EMP_TMOVPROENT P
             LEFT JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM
             LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = I.BDCODNAT
-            LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = P.BDCODEMP AND V.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60))
-            LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
            WHERE P.BDCODEMP = :WEST AND P.BDCHAVE = :WCHAVE
              AND (I.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
              AND (NOT :WPORSCP OR SP_EXPORTA_C_DONO_ITEM(:WEST, 0, :WCHAVE, P.BDORDEM) = :WDONO)
@@ -225,13 +224,10 @@ AS
                  CAST(CAST(P.BDQTDITEM AS NUMERIC(18, 6)) AS NUMERIC(18, 5)) AS QTD, P.BDMOVFISICO,
                  COALESCE(P.BDCODCSTICMS, I.BDCODCSTICMS) AS CST, I.BDCODNAT, P.BDALIQICMS, P.BDALIQST, P.BDCODCSTIPI,
                  P.BDBCIPI, P.BDALIQIPI, P.BDCODCSTPIS, P.BDBCPIS, P.BDALIQPIS, P.BDCODCSTCOF, P.BDBCCOFINS,
-                 P.BDALIQCOFINS, COALESCE(NULLIF(TRIM(V.BDCODSAIDA), ''), CAST(P.BDCODPROD AS VARCHAR(60))) AS CODITEM,
-                 UPPER(TRIM(U.BDAPEUNIMED)) AS UNIDADE
+                 P.BDALIQCOFINS
             FROM OKA_EMP_TMOVPROSAI P
             LEFT JOIN OKA_EMP_TMOVSAIITENS I ON I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM
             LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = I.BDCODNAT
-            LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = P.BDCODEMP AND V.BDCODPROD = CAST(P.BDCODPROD AS VARCHAR(60))
-            LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED
            WHERE P.BDCODEMP = :WEST AND P.BDCHAVE = :WCHAVE
              AND (I.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
              AND (NOT :WPORSCP OR SP_EXPORTA_C_DONO_ITEM(:WEST, 1, :WCHAVE, P.BDORDEM) = :WDONO)
@@ -425,12 +421,12 @@ BEGIN
           FETCH C_LINHAS_ENT INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_VLITEM, :L_VLDESC, :L_BC, :L_ICMS, :L_BCST, :L_ST, :L_IPI, :L_PIS,
                    :L_COF, :L_CTA, :L_TPLA, :L_PLA, :WCODNAT, :L_QTD, :L_MOVFIS, :L_CSTICMS, :L_CFOP, :L_ALIQ,
                    :L_ALIQST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_CSTPIS, :L_BCPIS, :L_ALIQPIS, :L_CSTCOF, :L_BCCOF,
-                   :L_ALIQCOF, :WCODITEM, :L_UNID;
+                   :L_ALIQCOF;
         ELSE
           FETCH C_LINHAS_SAI INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_VLITEM, :L_VLDESC, :L_BC, :L_ICMS, :L_BCST, :L_ST, :L_IPI, :L_PIS,
                    :L_COF, :L_CTA, :L_TPLA, :L_PLA, :WCODNAT, :L_QTD, :L_MOVFIS, :L_CSTICMS, :L_CFOP, :L_ALIQ,
                    :L_ALIQST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_CSTPIS, :L_BCPIS, :L_ALIQPIS, :L_CSTCOF, :L_BCCOF,
-                   :L_ALIQCOF, :WCODITEM, :L_UNID;
+                   :L_ALIQCOF;
         IF (ROW_COUNT = 0) THEN LEAVE;
         WQTD = WQTD + 1;
         WVLMERC = WVLMERC + COALESCE(L_VLITEM, 0);
@@ -498,7 +494,7 @@ BEGIN
                   :WEMPPRO, :WDIR, :L_ORDEM, :L_ORDEMPRO, :G_CTA);
           BDSEQ = WSEQ; BDREG = 'C170'; BDCODEMP = WDONO; BDFAMILIA = 'C100';
           N1 = L_CSTICMS; N2 = L_CFOP; N3 = WCODNAT; N4 = L_CSTIPI; N5 = L_CSTPIS; N6 = L_CSTCOF;
-          T1 = WCODITEM; T2 = L_UNID; T3 = G_CTA; T4 = L_MOVFIS; Q1 = L_QTD;
+          N7 = L_PROD; N8 = WEST; T1 = NULL; T2 = NULL; T3 = G_CTA; T4 = L_MOVFIS; Q1 = L_QTD;
           V1 = L_VLITEM; V2 = L_VLDESC; V3 = L_BC; V4 = L_ALIQ; V5 = L_ICMS; V6 = L_BCST; V7 = L_ALIQST; V8 = L_ST;
           V9 = L_BCIPI; V10 = L_ALIQIPI; V11 = L_IPI; V12 = L_BCPIS; V13 = L_ALIQPIS; V14 = L_PIS; V15 = L_BCCOF;
           V16 = L_ALIQCOF; V17 = L_COF;

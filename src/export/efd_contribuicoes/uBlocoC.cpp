@@ -108,8 +108,8 @@ std::string TextoDe(const Variant& prValor) { return prValor.IsNull() ? std::str
 // The columns of a row of the block C procedure (TBlocoC::LeLinhasProcedimento's select list): the
 // line's number, register, establishment and family, then the values of its fields, which each
 // register reads from its own columns (ints N1..N7, texts T1..T4, dates D1 and D2, the quantity Q1,
-// amounts and rates V1..V17).
-enum : int { cColReg = 1, cColEmp = 2, cColFamilia = 3 };
+// amounts and rates V1..V17, and N8 last).
+enum : int { cColReg = 1, cColEmp = 2, cColFamilia = 3, cColN8 = 35 };
 inline const Variant& N(const std::vector<Variant>& v, int k) { return v[3 + k]; }
 inline const Variant& T(const std::vector<Variant>& v, int k) { return v[10 + k]; }
 inline const Variant& Dt(const std::vector<Variant>& v, int k) { return v[14 + k]; }
@@ -156,11 +156,13 @@ std::string LinhaC100(const std::vector<Variant>& v) {
   return arquivo::Linha(registros::cC100, std::span<const arquivo::TValorCampo>(w));
 }
 
-// The C170 of a product line, numbered prNumItem in its document; prCst(kind, code) gives the text of
-// a situation code (kind 0 ICMS, 1 IPI, 2 PIS and COFINS; empty for null). The quantity comes
-// rounded to five places; the item's nature is its CFOP; the account is trimmed.
+// The C170 of a product line, numbered prNumItem in its document, with its product's item code and
+// unit (prCadastro); prCst(kind, code) gives the text of a situation code (kind 0 ICMS, 1 IPI, 2 PIS
+// and COFINS; empty for null). The quantity comes rounded to five places; the item's nature is its
+// CFOP; the account is trimmed.
 template <class TCst>
-std::string LinhaC170(const std::vector<Variant>& v, int prNumItem, TCst&& prCst) {
+std::string LinhaC170(const std::vector<Variant>& v, int prNumItem, const std::pair<std::string, std::string>& prCadastro,
+                      TCst&& prCst) {
   // (the database compares texts without their trailing blanks)
   std::string wMov = T(v, 4).IsNull() ? std::string("TRUE") : T(v, 4).AsString();
   wMov.erase(wMov.find_last_not_of(' ') + 1);
@@ -168,8 +170,8 @@ std::string LinhaC170(const std::vector<Variant>& v, int prNumItem, TCst&& prCst
   const Variant& wQtd = Q1(v);
   // PIS and COFINS: CST, base, rate, the quantity base and rate left empty, value.
   const arquivo::TValorCampo wValores[] = {
-      static_cast<long long>(prNumItem), TextoDe(T(v, 1)), {},
-      arquivo::TValorCampo::Escalado(wQtd.IsNull() ? 0 : std::llround(wQtd.AsFloat() * 100000.0), 5), TextoDe(T(v, 2)),
+      static_cast<long long>(prNumItem), prCadastro.first, {},
+      arquivo::TValorCampo::Escalado(wQtd.IsNull() ? 0 : std::llround(wQtd.AsFloat() * 100000.0), 5), prCadastro.second,
       Q(V(v, 1)), Q(V(v, 2)), UpperCase(wMov) == "FALSE" ? "1" : "0", prCst(0, N(v, 1)),
       N(v, 2).IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(N(v, 2).AsInt64() / 1000)),
       TextoDe(N(v, 3)), Q(V(v, 3)), Q(V(v, 4)), Q(V(v, 5)), Q(V(v, 6)), Q(V(v, 7)), Q(V(v, 8)), {}, prCst(1, N(v, 4)), {},
@@ -1052,6 +1054,7 @@ TBlocoC::TLinhasGuardadas& TBlocoC::Guardadas(int prCodEmp, const std::string& p
 void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& prSQL) {
   namespace n = uBlocoC_;
   FGuardadas.clear();
+  FLinhasPorRegistro.clear();
   constexpr int cPorPagina = 5000;
   auto Guarda = [&](TLinhasGuardadas& g, std::string&& prLinha) {
     if (!FArquivoEmDisco) {
@@ -1079,14 +1082,38 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
     }
     return i->second;
   };
+  // A C170's item code and unit, as its product's registration in the company that keeps the document
+  // gives them (the exit code, else the product's own code; the unit's abbreviation upper-cased), each
+  // product read once: the procedure names the product and that company.
+  std::map<std::pair<int64_t, int64_t>, std::pair<std::string, std::string>> wCadastros;
+  auto Cadastro = [&](const std::vector<Variant>& v) -> const std::pair<std::string, std::string>& {
+    static const std::pair<std::string, std::string> cSemProduto;
+    const Variant& wProduto = n::N(v, 7);
+    if (wProduto.IsNull()) return cSemProduto;
+    const auto wChave = std::make_pair(v[n::cColN8].AsInt64(), wProduto.AsInt64());
+    auto i = wCadastros.find(wChave);
+    if (i == wCadastros.end()) {
+      const auto r = prConexao.ConsultaRepetida(
+          "SELECT COALESCE(NULLIF(TRIM(V.BDCODSAIDA), ''), CAST(CAST(? AS INTEGER) AS VARCHAR(60))),"
+          " UPPER(TRIM(U.BDAPEUNIMED)) FROM RDB$DATABASE"
+          " LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = CAST(? AS INTEGER) AND V.BDCODPROD = CAST(CAST(? AS INTEGER) AS VARCHAR(60))"
+          " LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED",
+          {Variant(wChave.second), Variant(wChave.first), Variant(wChave.second)});
+      std::pair<std::string, std::string> w;
+      if (!r.empty()) w = {n::TextoDe(r[0][0]), n::TextoDe(r[0][1])};
+      i = wCadastros.emplace(wChave, std::move(w)).first;
+    }
+    return i->second;
+  };
   // The lines of the document under way, waiting for its C100.
   std::vector<std::pair<TLinhasGuardadas*, std::string>> wDocumento;
   int wNumItem = 0;
   prConexao.PercorreSQL(prSQL, [&](const std::vector<Variant>& v) {
     const std::string wReg = Trim(n::TextoDe(v[n::cColReg]));
+    ++FLinhasPorRegistro[wReg];
     TLinhasGuardadas& g = Guardadas(v[n::cColEmp].AsInteger(), Trim(n::TextoDe(v[n::cColFamilia])));
     if (wReg == "C170") {
-      wDocumento.emplace_back(&g, n::LinhaC170(v, ++wNumItem, Cst));
+      wDocumento.emplace_back(&g, n::LinhaC170(v, ++wNumItem, Cadastro(v), Cst));
     } else if (wReg == "C100") {
       Guarda(g, n::LinhaC100(v));
       for (auto& [wGuardadas, wLinha] : wDocumento) Guarda(*wGuardadas, std::move(wLinha));

@@ -78,6 +78,9 @@ public:
   // appends them (on disk while the file's lines are). A C100 comes after the lines whose amounts it
   // sums, numbered before them: a document's lines wait for it, one document at a time.
   void LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& prSQL);
+  // The lines the last LeLinhasProcedimento received, per register (the procedure keeps a row of
+  // the run for each line it hands over).
+  const std::map<std::string, int>& GetLinhasPorRegistroProcedimento() const { return FLinhasPorRegistro; }
   // Appends the lines LeLinhasProcedimento kept for the establishment in the family ("C100",
   // "C800"), in their order; they are counted from the procedure's rows by the driver.
   void GetRegExternal(int prCodEmp, const std::string& prBloco);
@@ -101,6 +104,7 @@ private:
   TComponent* FBloco1 = nullptr;  // not owned
   // The procedure's lines by establishment and family, until written.
   std::map<std::pair<int, std::string>, std::unique_ptr<TLinhasGuardadas>> FGuardadas;
+  std::map<std::string, int> FLinhasPorRegistro;
   TLinhasEmDisco* FArquivoEmDisco = nullptr;  // not owned
   std::unique_ptr<TLinhasEmDisco> FLinhasDisco;  // the writer's lines moved to disk, in order
   std::unique_ptr<TListaObjetos> FBlocoC_RegC010;

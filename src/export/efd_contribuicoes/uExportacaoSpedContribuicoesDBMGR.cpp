@@ -714,7 +714,7 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoCExternalFile(TDAOFactory& p
     // The procedure numbers and sums the lines and keeps their rows in TEXPORTACAO_SPED; it hands
     // each line over as its values, in one pass over the period, and block C writes its text.
     TTextoSQL w("SELECT BDSEQ, BDREG, BDCODEMP, BDFAMILIA, N1, N2, N3, N4, N5, N6, N7, T1, T2, T3, T4, D1, D2, Q1,"
-                " V1, V2, V3, V4, V5, V6, V7, V8, V9, V10, V11, V12, V13, V14, V15, V16, V17"
+                " V1, V2, V3, V4, V5, V6, V7, V8, V9, V10, V11, V12, V13, V14, V15, V16, V17, N8"
                 " FROM SP_EXPORTA_BLOCOC_CONTRIBUICOES(");
     w << FEmpAtu << ", ";
     TField* wPlano = wAgr->FDAOEmpresa && wAgr->FDAOEmpresa->SearchKey("BDCODEMP", {Variant(FEmpAtu)})
@@ -738,7 +738,10 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoCExternalFile(TDAOFactory& p
   if (prSoExportar) return;
   GetInconsistenciasExternalFile();
   SetSearchBlocoSP();
-  SetSomaRegistros(*FBloco->BlocoC()->GetContaRegistros(), "C");
+  // (every row the procedure keeps it also hands over: its lines are counted as they came, not
+  // by reading the run's rows back)
+  for (const auto& [wReg, wQtd] : FBloco->BlocoC()->GetLinhasPorRegistroProcedimento())
+    FBloco->BlocoC()->GetContaRegistros()->SomaRegistro(wReg, false, wQtd);
   SetDeleteTableExportacao();
 }
 
@@ -752,6 +755,7 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoDExternalFile(TDAOFactory& p
   const int wCodPlano = wTemPlano ? wPlano->AsInteger() : 0;
   const int wEmpSCP = prSelecao.FN("BDCODEMPSCP").AsInteger();
   FLinhasD300.clear();
+  int wLinhasD300 = 0;
   auto Chama = [&](int prEmpresa, int prParceiro, int prSCP) {
     TTextoSQL w("SELECT BDSEQ, BDCODEMP, N1, N2, B1, B2, T1, T2, T3, T4, D1, V1, V2, V3, V4, V5, V6, V7, V8"
                 " FROM SP_EXPORTA_BLOCOD_CONTRIBUICOES(");
@@ -777,6 +781,7 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoDExternalFile(TDAOFactory& p
       std::string wModelo = std::to_string(v[2].AsInt64());
       if (wModelo.size() < 2) wModelo.insert(0, 2 - wModelo.size(), '0');
       const auto Texto = [](const Variant& prValor) { return prValor.IsNull() ? std::string() : prValor.AsString(); };
+      ++wLinhasD300;
       FLinhasD300[v[1].AsInteger()].push_back(a::Linha(
           registros::cD300,
           {wModelo.substr(0, 2), a::Texto(Texto(v[6])), a::Texto(Texto(v[7])), Numero(v[4]), Numero(v[5]), Numero(v[3]),
@@ -792,7 +797,8 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoDExternalFile(TDAOFactory& p
   }
   SetRegD010ExternalFile(wSCP);
   SetSearchBlocoSP();
-  SetSomaRegistros(*FBloco->BlocoD()->GetContaRegistros(), "D");
+  // (each D300 the procedure keeps it hands over: the run's D rows are the lines counted above)
+  if (wLinhasD300 > 0) FBloco->BlocoD()->GetContaRegistros()->SomaRegistro("D300", false, wLinhasD300);
 }
 
 // The D300 lines under their establishment's D010. An SCP's file is filed under the CNPJ its 0140
@@ -947,18 +953,6 @@ void TExportacaoSpedContribuicoesDBMGR::SetSearchBlocoSP() {
       w0->SetSearchParticipante(q->FN("BDCODEMPEST").AsInteger(), *q.Get(),
                                 wAgr->GetCidadeIBGE(q->FN("BDCODCID").AsInteger(), false));
   }
-}
-
-void TExportacaoSpedContribuicoesDBMGR::SetSomaRegistros(TContaRegistros& prConta, const std::string& prGrupo) {
-  TSQLMGRDoPool q;
-  TTextoSQL w("select trim(t.BDREG) BDREG, count(*) BDQTD from TEXPORTACAO_SPED t where t.BDID = ");
-  w.Literal(FExternalFile->FNomeArquivo);
-  w << " and t.BDREG starting with ";
-  w.Literal(prGrupo);
-  w << " group by 1 order by 1";
-  q->CommandText(w.Texto());
-  for (q->First(); !q->Eof(); q->Next())
-    prConta.SomaRegistro(q->FN("BDREG").AsString(), false, q->FN("BDQTD").AsInteger());
 }
 
 void TExportacaoSpedContribuicoesDBMGR::GetInconsistenciasExternalFile() {

@@ -102,8 +102,6 @@ public:
   // the same order, without reading them (the participants are read again: their registration takes
   // the row as the query gives it).
   void SetSearchBlocoSP();
-  // Adds to prConta the procedure's lines of the registers beginning with prGrupo, per register.
-  void SetSomaRegistros(TContaRegistros& prConta, const std::string& prGrupo);
   // The procedure's problems (at most the runner's limit) into the run's list; they leave the table.
   void GetInconsistenciasExternalFile();
   // Removes the current company's procedure lines.

@@ -1066,6 +1066,83 @@ TEST_F(ContribuicoesDocumentos, TicketsOfTwoEstablishmentsGoEachUnderItsOwnD010)
   EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
 }
 
+// Notes of the head office and of its branch selling the same product number, which each company
+// registered in its own way (an exit code and a unit kept with blanks around them; a blank exit
+// code and another unit), and a second product both registered alike: each C170 names the item
+// code and unit of its own company's registration, each product read once per company; 9900
+// counts every C100 and C170. Run twice, the same bytes, and no run row left behind.
+TEST_F(ContribuicoesDocumentos, EachEstablishmentsC170NamesItsOwnRegistrationOfTheProduct) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
+  auto& db = FBanco.Conexao();
+  for (int n : {15, 12}) {
+    auto d = TCenarioLivros::SaidaPadrao();
+    d.Chave = 100 + n;
+    d.Numero = std::to_string(n);
+    d.Modelo = 55;
+    d.Participante = TCenarioLivros::cParticipante;
+    d.Itens = {{1, TCenarioLivros::cNaturezaSaida, "1000.00"}};
+    c.Grava(d);
+    Produtos(true, d.Chave, {{1, 1, 20, 1, 1, "1.65", "7.60"}, {1, 2, 31, 1, 1, "1.65", "7.60"}});
+  }
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, ' UN ',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (92, 'CX',"
+             " 'Caixa') matching (BDCODUNIMED)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (7, '20',"
+             " 'Produto', ' A-20 ', 91)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (11, '20',"
+             " 'Produto', '  ', 92)");
+  for (int e : {7, 11})
+    db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" +
+               std::to_string(e) + ", '31', 'Outro', 'B31', 92)");
+  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  ConfereLivros();
+  // The branch's note 40: note 12's rows under the branch's code (the kit keeps one company).
+  db.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (11, 'Filial',"
+             " '11.222.333/0002-62', 7)");
+  for (const char* wTabela : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"}) {
+    std::string wColunas, wValores;
+    for (const auto& r : db.ConsultaSQL(std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where"
+                                                    " RDB$RELATION_NAME = '") + wTabela + "' order by RDB$FIELD_POSITION")) {
+      const std::string f = r[0].AsString();
+      wColunas += (wColunas.empty() ? "" : ", ") + f;
+      wValores += (wValores.empty() ? "" : ", ") + (f == "BDCODEMP" ? std::string("11") : f);
+    }
+    db.ExecSQL(std::string("insert into ") + wTabela + " (" + wColunas + ") select " + wValores + " from " + wTabela +
+               " where BDCODEMP = 7 and BDCHAVE = 112");
+  }
+  db.ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCINI = '40' where BDCODEMP = 11");
+  Parametros(7, 3, 2);
+  Parametros(11, 3, 2);
+  std::string wPrimeiro;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+    std::vector<std::string> wC;
+    for (const std::string& l : teste::LinhasEfd(wArquivo)) {
+      const auto f = teste::CamposEfd(l);
+      if (l.rfind("|C010|", 0) == 0) wC.push_back("C010 " + f[2]);
+      if (l.rfind("|C100|", 0) == 0) wC.push_back("C100 " + f[8]);
+      if (l.rfind("|C170|", 0) == 0) wC.push_back("C170 " + f[3] + " [" + f[6] + "]");
+    }
+    EXPECT_EQ(wC, (std::vector<std::string>{"C010 11222333000181", "C100 12", "C170 A-20 [UN]", "C170 B31 [CX]",
+                                            "C100 15", "C170 A-20 [UN]", "C170 B31 [CX]", "C010 11222333000262",
+                                            "C100 40", "C170 20 [CX]", "C170 B31 [CX]"}))
+        << wArquivo;
+    EXPECT_NE(wArquivo.find("|9900|C100|3|"), std::string::npos) << wArquivo;
+    EXPECT_NE(wArquivo.find("|9900|C170|6|"), std::string::npos) << wArquivo;
+    if (wVez == 0) wPrimeiro = wArquivo;
+    else EXPECT_EQ(wArquivo, wPrimeiro);
+  }
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  const auto o = teste::OrfaosDocumentos(db);
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
 // A sold product line of CST 06, nature of revenue 999 and value 100.00 reaches block M once:
 // M400/M410 and M800/M810 of 100.00, however many walks read the line.
 TEST_F(ContribuicoesDocumentos, AnExitLineWithoutContributionFeedsBlockMOnce) {
@@ -1262,8 +1339,8 @@ TEST_F(ContribuicoesDocumentos, AnSCPsRowCallsTheBlockDProcedureTwiceAndTheBlock
              " T4 varchar(20), D1 date, D2 date, Q1 numeric(18, 5), V1 numeric(18, 4), V2 numeric(18, 4),"
              " V3 numeric(18, 4), V4 numeric(18, 4), V5 numeric(18, 4), V6 numeric(18, 4), V7 numeric(18, 4),"
              " V8 numeric(18, 4), V9 numeric(18, 4), V10 numeric(18, 4), V11 numeric(18, 4), V12 numeric(18, 4),"
-             " V13 numeric(18, 4), V14 numeric(18, 4), V15 numeric(18, 4), V16 numeric(18, 4), V17 numeric(18, 4))"
-             " as begin"
+             " V13 numeric(18, 4), V14 numeric(18, 4), V15 numeric(18, 4), V16 numeric(18, 4), V17 numeric(18, 4),"
+             " N8 bigint) as begin"
              " insert into CHAMADAS_ENSAIO values (next value for SEQ_CHAMADAS_ENSAIO, 'C', :E, null, :SCP, :S, :A);"
              " if (1 = 0) then suspend; end");
   db.ExecSQL("create or alter procedure SP_EXPORTA_BLOCOD_CONTRIBUICOES (E integer, P integer, I date, F date,"
