@@ -6,6 +6,8 @@
 
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/ComandoTeste.h"
@@ -161,6 +163,52 @@ TEST_F(ImportarPadraoComando, IncomingFileAndBadCommandLines) {
   EXPECT_EQ(Padrao("--empresa 1 --tipo entradas " + teste::EmAspasShell((FPasta / "falta.txt").string()), s), 1) << s;
   EXPECT_NE(s.find("Arquivo não encontrado"), std::string::npos) << s;
   EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1"), 1);
+}
+
+// A participant registered by the command that registers one by its document has neither city nor
+// state: the nature of his notes' lines is not checked against a state (the state the file gives
+// is not his registry's). Notes of an internal and an interstate line, the file saying "RJ" for
+// one and "SP" for another: stored with their lines, no line of an invalid nature told; the same
+// file again; the other company's file.
+TEST_F(ImportarPadraoComando, ParticipantWithoutCityHasNoNatureCheckedAgainstAState) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 1 --participante 77788899000183 --nome-participante \"Sem cidade\" "
+                    "--especie NFSE",
+                    s),
+            0)
+      << s;
+  ASSERT_EQ(Linhas("select BDCODCID, BDCODUF from TTERCEIRO where BDCGCTER = '77.788.899/0001-83'"),
+            std::vector<std::string>{"-|-"});
+  auto wArquivo = [&](const std::string& prCNPJEmp, const std::string& prDigitosEmp) {
+    std::vector<std::string> w;
+    for (const auto& [wNumero, wUF] : std::vector<std::pair<std::string, std::string>>{{"301", "RJ"}, {"302", "SP"}}) {
+      const std::string wChave = teste::ComDigitoChave("352403" + prDigitosEmp + "55" + "001" + "000000" + wNumero +
+                                                       "1" + "12345678");
+      for (const auto& [wCFOP, wValor, wICMS] : std::vector<std::tuple<std::string, std::string, std::string>>{
+               {"5102", "1000.00", "180.00"}, {"6102", "2345.67", "281.48"}})
+        w.push_back(LinhaPadrao({{2, "77.788.899/0001-83"}, {3, wUF}, {4, "20240305"}, {5, wNumero}, {7, "NFE"},
+                                 {8, "1"}, {9, wCFOP}, {10, wValor}, {14, wValor}, {15, wCFOP[0] == '5' ? "18" : "12"},
+                                 {16, wICMS}, {62, "P"}, {67, "55"}, {152, prCNPJEmp}, {185, wChave}},
+                                273));
+    }
+    return w;
+  };
+  const std::string a = GravaLinhas("sem-cidade-1.txt", wArquivo("11.222.333/0001-81", "11222333000181"));
+  const std::string b = GravaLinhas("sem-cidade-2.txt", wArquivo("11.444.777/0001-61", "11444777000161"));
+  for (const auto& [wEmp, wArq, wPasso] : std::vector<std::tuple<int, std::string, std::string>>{
+           {1, a, "primeira"}, {1, a, "a mesma de novo"}, {2, b, "outra empresa"}}) {
+    EXPECT_EQ(Padrao("--empresa " + std::to_string(wEmp) + " --tipo saidas " + teste::EmAspasShell(wArq), s), 0)
+        << wPasso << "\n" << s;
+    EXPECT_EQ(s.find("natureza de operação inválida"), std::string::npos) << wPasso << "\n" << s;
+    EXPECT_NE(s.find("inconsistentes: 0; recusados: 0"), std::string::npos) << wPasso << "\n" << s;
+    EXPECT_EQ(Linhas("select s.BDNUMDOCINI, i.BDORDEM, i.BDCODNAT, i.BDVLRCONTAB, i.BDVLRICMS from OKA_EMP_TMOVSAIITENS "
+                     "i join OKA_EMP_TMOVSAI s on s.BDCODEMP = i.BDCODEMP and s.BDCHAVE = i.BDCHAVE where i.BDCODEMP = " +
+                     std::to_string(wEmp) + " order by 1, 2"),
+              (std::vector<std::string>{"301|1|5102000|1000,00|180,00", "301|2|6102000|2345,67|281,48",
+                                        "302|1|5102000|1000,00|180,00", "302|2|6102000|2345,67|281,48"}))
+        << wPasso;
+    ConfereLivros(wPasso);
+  }
 }
 
 }  // namespace ImportarPadraoComandoTest_

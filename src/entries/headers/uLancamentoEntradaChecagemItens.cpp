@@ -28,9 +28,11 @@ namespace escrita {
 void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
   if (!prLista || GetSessaoImp() <= 0) return;
   // The participant's state is its registry's (its own, else its city's): by the header's code,
-  // else by the document the commit links it by (the lowest code of the document); a participant
-  // the run registers (not stored yet) has the state of its address in the note, the one it is
-  // registered with. The registry is read once, whole (its document column has no index).
+  // else by the document the commit links it by (the lowest code of the document); a registered
+  // participant whose state is not known (no state, a city the city table does not hold) has none,
+  // and his lines are not checked, as for an entry held in memory. A participant the run registers
+  // (not stored yet) has the state of its address in the note, the one it is registered with. The
+  // registry is read once, whole (its document column has no index).
   std::map<int, int> wUFPorCodigo;
   std::map<std::string, int> wUFPorDocumento;
   std::map<std::string, int> wUFPorSigla;
@@ -48,13 +50,11 @@ void TLancamentoEntradaMGR::ChecaItensSessao(TInconsistencias_KVT* prLista) {
       for (const auto& u : Conexao().ConsultaSQL("SELECT BDSIGLAUF, BDCODUF FROM TUF"))
         wUFPorSigla.emplace(UpperCase(Trim(u[0].AsString())), u[1].AsInteger());
     }
-    int wUF = 0;
     if (!prCodigo.IsNull()) {
-      if (auto i = wUFPorCodigo.find(prCodigo.AsInteger()); i != wUFPorCodigo.end()) wUF = i->second;
+      if (auto i = wUFPorCodigo.find(prCodigo.AsInteger()); i != wUFPorCodigo.end()) return i->second;
     } else if (!prDocumento.IsNull()) {
-      if (auto i = wUFPorDocumento.find(Trim(prDocumento.AsString())); i != wUFPorDocumento.end()) wUF = i->second;
+      if (auto i = wUFPorDocumento.find(Trim(prDocumento.AsString())); i != wUFPorDocumento.end()) return i->second;
     }
-    if (wUF > 0) return wUF;
     const auto i = wUFPorSigla.find(prSigla);
     return i == wUFPorSigla.end() ? 0 : i->second;
   };

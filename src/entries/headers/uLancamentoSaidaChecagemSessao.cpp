@@ -30,8 +30,11 @@ void TLancamentoSaidaMGR::ChecaCabecalhosSessao(TInconsistencias_KVT* prLista) {
   using namespace uLancamentoSaidaChecagemSessao_;
   if (!prLista || GetSessaoImp() <= 0) return;
   TConexaoBanco& C = Conexao();
-  // The participant's state: its city's, else its registry's by the header's code or by the
-  // document the commit links it by (the lowest code), else the state the file gives.
+  // The participant's state: the exit's city's, else the registry's for the participant (its own,
+  // else its city's) by the header's code or by the document the commit links it by (the lowest
+  // code). A registered participant whose state is not known (no state, a city the city table does
+  // not hold) has none: his lines are not checked, as for an exit held in memory. Only a
+  // participant the registry does not hold yet has the state the file gives.
   std::map<int, int> wUFEmpresas;
   auto wUFEmpresa = [&](int prEmp) {
     auto i = wUFEmpresas.find(prEmp);
@@ -46,9 +49,9 @@ void TLancamentoSaidaMGR::ChecaCabecalhosSessao(TInconsistencias_KVT* prLista) {
       "T.BDCODTER), 0), COALESCE(H.BDMODELO, 0), COALESCE(H.BDCODSITNF, 0), H.BDCHAVENFE, H.BDCODTIPO, "
       "H.BDDATASAIDA, H.BDDATAEMISSAO, H.BDCODCID, "
       "COALESCE((SELECT CI.BDCODUF FROM TCIDADE CI WHERE CI.BDCODCID = H.BDCODCID AND H.BDCODCID > 0), "
-      "(SELECT COALESCE(T.BDCODUF, CT.BDCODUF) FROM TTERCEIRO T LEFT JOIN TCIDADE CT ON CT.BDCODCID = T.BDCODCID "
+      "(SELECT COALESCE(T.BDCODUF, CT.BDCODUF, 0) FROM TTERCEIRO T LEFT JOIN TCIDADE CT ON CT.BDCODCID = T.BDCODCID "
       "WHERE T.BDCODTER = H.BDCODTER), "
-      "(SELECT FIRST 1 COALESCE(T.BDCODUF, CT.BDCODUF) FROM TTERCEIRO T LEFT JOIN TCIDADE CT ON CT.BDCODCID = "
+      "(SELECT FIRST 1 COALESCE(T.BDCODUF, CT.BDCODUF, 0) FROM TTERCEIRO T LEFT JOIN TCIDADE CT ON CT.BDCODCID = "
       "T.BDCODCID WHERE H.BDCODTER IS NULL AND T.BDCGCTER = H.BDCNPJ ORDER BY T.BDCODTER), "
       "(SELECT U.BDCODUF FROM TUF U WHERE U.BDSIGLAUF = UPPER(TRIM(H.BDSIGLAUFTER))), 0), "
       "UPPER(TRIM(H.BDSIGLAUFTER)) "

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -274,6 +276,109 @@ TEST_F(LeiautePadraoSessao, EntriesStoreTheSameRowsByBothRoads) {
   Importa<TImportacaoLancamentoEntradaMGR>(2, m, s);
   ConfereMensagens(m, s, "outra empresa");
   Compara("outra empresa");
+}
+
+
+// The direction of each line's nature against the states of company and participant, when the
+// participant's state is known and when it is not: a customer (supplier) of the company's state and
+// one of another state, one whose city code is missing from the city table, one registered without
+// city (as the command that registers a participant by its document leaves it), one with a missing
+// city but its own state. Each has a note with a line of an internal and one of an interstate
+// nature; the file's state column says what a file may say. A participant whose state is not known
+// has no nature checked; otherwise the participant's own state, else its city's, decides. Both roads
+// store the same rows and tell the same lines: a first run, the same file again, the other company.
+struct TCasoUF {
+  const char* Nome;
+  const char* Documento;
+  const char* UFArquivo;
+  std::vector<int> Invalidas;  // orders of the lines reported
+};
+
+const TCasoUF cCasosUF[] = {
+    {"mesma UF", "12.345.678/0001-90", "SP", {2}},
+    {"outra UF", "55.566.677/0001-83", "SC", {1}},
+    {"cidade ausente da tabela", "66.677.788/0001-83", "SP", {}},
+    {"sem cidade", "77.788.899/0001-83", "RJ", {}},
+    {"cidade ausente, UF própria", "88.899.900/0001-63", "SP", {1}},
+};
+
+void CadastraParticipantesUF(TConexaoBanco& c) {
+  c.ExecSQL("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (4205407, 'Florianópolis', 24, 4205407)");
+  c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (47, 'Catarinense', "
+            "'55.566.677/0001-83', 4205407)");
+  c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID) VALUES (48, 'Sem cidade cadastrada', "
+            "'66.677.788/0001-83', 9999999)");
+  c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (49, 'Sem cidade', '77.788.899/0001-83')");
+  c.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER, BDCODCID, BDCODUF) VALUES (50, 'UF própria', "
+            "'88.899.900/0001-63', 4299999, 24)");
+}
+
+// The lines of an invalid nature told, as "note number/line order", in the order told (the key
+// of the message read back as the stored note's number).
+std::vector<std::string> NaturezasInvalidas(const std::vector<std::string>& prMensagens, TConexaoBanco& prConexao,
+                                            const char* prTabela, int prEmp) {
+  std::vector<std::string> w;
+  for (const auto& m : prMensagens) {
+    if (m.find("com natureza de operação inválida!") == std::string::npos) continue;
+    const size_t c = m.find("chave '"), o = m.find("ordem '");
+    if (c == std::string::npos || o == std::string::npos) continue;
+    const std::string wChave = m.substr(c + 7, m.find('\'', c + 7) - c - 7);
+    const Variant n = prConexao.ValorSQL(std::string("select BDNUMDOCINI from ") + prTabela + " where BDCODEMP = " +
+                                         std::to_string(prEmp) + " and BDCHAVE = " + wChave);
+    w.push_back((n.IsNull() ? "chave " + wChave : Trim(n.AsString())) + "/" +
+                m.substr(o + 7, m.find('\'', o + 7) - o - 7));
+  }
+  return w;
+}
+
+TEST_F(LeiautePadraoSessao, NatureAgainstTheParticipantsStateKnownOrNotIsTheSameByBothRoads) {
+  CadastraParticipantesUF(FMemoria.Conexao());
+  CadastraParticipantesUF(FSessao.Conexao());
+  for (bool wEntradas : {false, true}) {
+    const std::string wTipo = wEntradas ? "entradas" : "saídas";
+    // One note per case, numbered 701 on in the order of the table.
+    auto wArquivo = [&](const char* prCNPJEmp) {
+      std::vector<std::string> w;
+      int n = 700;
+      for (const TCasoUF& c : cCasosUF) {
+        const std::string wNum = std::to_string(++n);
+        if (wEntradas) {
+          w.push_back(Entrada(prCNPJEmp, c.Documento, wNum, "1102", "1000.00", "180.00", {{3, c.UFArquivo}}));
+          w.push_back(Entrada(prCNPJEmp, c.Documento, wNum, "2102", "2345.67", "281.48", {{3, c.UFArquivo}}));
+        } else {
+          w.push_back(Saida(prCNPJEmp, c.Documento, wNum, "5102", "1000.00", "1000.00", "180.00", "0", "0",
+                            {{3, c.UFArquivo}}));
+          w.push_back(Saida(prCNPJEmp, c.Documento, wNum, "6102", "2345.67", "2345.67", "281.48", "0", "0",
+                            {{3, c.UFArquivo}}));
+        }
+      }
+      return w;
+    };
+    std::vector<std::string> wEsperadas;
+    for (size_t k = 0; k < std::size(cCasosUF); ++k)
+      for (int o : cCasosUF[k].Invalidas) wEsperadas.push_back(std::to_string(701 + k) + "/" + std::to_string(o));
+    const char* wCabecalhos = wEntradas ? "OKA_EMP_TMOVENT" : "OKA_EMP_TMOVSAI";
+    std::vector<std::string> m, s;
+    for (const auto& [wEmp, wPasso] : std::vector<std::pair<int, std::string>>{
+             {1, "primeira importação"}, {1, "a mesma de novo"}, {2, "outra empresa"}}) {
+      Grava(wArquivo(wEmp == 1 ? cCNPJ1 : cCNPJ2));
+      const std::string p = wTipo + ", " + wPasso;
+      if (wEntradas)
+        Importa<TImportacaoLancamentoEntradaMGR>(wEmp, m, s);
+      else
+        Importa<TImportacaoLancamentoSaidaMGR>(wEmp, m, s);
+      ConfereMensagens(m, s, p);
+      EXPECT_EQ(NaturezasInvalidas(m, FMemoria.Conexao(), wCabecalhos, wEmp), wEsperadas) << p << " (memória)";
+      EXPECT_EQ(NaturezasInvalidas(s, FSessao.Conexao(), wCabecalhos, wEmp), wEsperadas) << p << " (sessão)";
+      Compara(p);
+      const char* wTabela = wEntradas ? "OKA_EMP_TMOVENTITENS" : "OKA_EMP_TMOVSAIITENS";
+      EXPECT_EQ(FSessao.Conexao()
+                    .ValorSQL(std::string("select count(*) from ") + wTabela + " where BDCODEMP = " + std::to_string(wEmp))
+                    .AsInt64Def(),
+                2 * static_cast<int64_t>(std::size(cCasosUF)))
+          << p;
+    }
+  }
 }
 
 }  // namespace LeiautePadraoSessaoTest_
