@@ -308,3 +308,82 @@ TEST_P(ReimportacaoEntradasNFe, TheNFeOfAStoredEntryIsRefusedByTheStagedRunWhich
 
 // One database per path that stores the entry first.
 INSTANTIATE_TEST_SUITE_P(CadaCaminho, ReimportacaoEntradasNFe, ::testing::Range<size_t>(0, std::size(cPrimeiros)));
+
+namespace ReimportacaoEntradasCaminhosTest_ {
+
+// An entry typed on the screen without its access key (as one read from a Sintegra file is kept):
+// the model, series, number and participant it was typed with.
+struct TSemChave {
+  const char* Nome;
+  const char* Serie;
+  const char* Numero;
+  bool DoEmitente;  // its participant is the NF-e's issuer (else another participant)
+  bool Recusada;    // the NF-e is the stored entry
+};
+const TSemChave cSemChave[] = {
+    {"the same model, series, number and issuer", "1", "4711", true, true},
+    {"another number", "1", "4712", true, false},
+    {"another series", "2", "4711", true, false},
+    {"another participant", "1", "4711", false, false},
+};
+
+class ReimportacaoEntradasSemChave : public teste::TCenarioNFeTeste, public ::testing::WithParamInterface<size_t> {};
+
+}  // namespace ReimportacaoEntradasCaminhosTest_
+
+// The entry stored on the screen without its access key, then the NF-e imported twice by the
+// unattended run that stages the entries: the note of that model, series, number and issuer is
+// refused as stored, saying so, and the stored entry stays alone; any other is imported once, the
+// second run refusing it by its key. Ledger and orphan checks after each run.
+TEST_P(ReimportacaoEntradasSemChave, TheNFeOfAnEntryStoredWithoutItsKeyIsToldByItsNumberAndIssuer) {
+  const TSemChave& c = cSemChave[GetParam()];
+  SCOPED_TRACE(c.Nome);
+  // The issuer registered as the participant screen registers it, with its dated row.
+  const int wEmitente = 46;
+  SQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Parte 12345678000438', "
+      "'12.345.678/0004-38')");
+  SQL("insert into TTERCEIRO_REF (BDCODTER, BDREFEMP, BDNOMETER, BDCGCTER) values (46, 202401, "
+      "'Parte 12345678000438', '12.345.678/0004-38')");
+  TDocumentoCenario d = Original();
+  d.Modelo = 55;
+  d.Serie = c.Serie;
+  d.Numero = c.Numero;
+  d.Participante = c.DoEmitente ? wEmitente : TCenarioLivros::cParticipante;
+  FCenario->Grava(d);
+  for (const auto& m : FCenario->Mensagens()) ADD_FAILURE() << m;
+  const V wGuardada = EntradasEmpresa(Con(), TCenarioLivros::cEmpresa);
+  ASSERT_EQ(wGuardada.size(), 3u);
+  const std::string k = teste::ChaveModelo(cFornecedorNFe, "55", 4711);
+  for (int wVez = 1; wVez <= 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    TImportacaoPadraoYK* f = nullptr;
+    {
+      teste::TExecucaoDesassistida wDesassistida;
+      f = &ImportaNFe(TCenarioLivros::cEmpresa, {NotaDoDocumento(k)});
+    }
+    auto* i = dynamic_cast<TXMLImportNFe*>(f->GetImportadorCriado());
+    ASSERT_NE(i, nullptr);
+    bool wDisse = false;
+    for (const auto& m : i->GetInconsistenciasKVT()->Itens())
+      wDisse = wDisse || m.FMensagem.find("já lançada nas entradas da empresa") != std::string::npos;
+    // Refused: the stored entry; else the first run imports the note and the second finds it by key.
+    EXPECT_EQ(wDisse, c.Recusada || wVez == 2);
+    const V wAgora = EntradasEmpresa(Con(), TCenarioLivros::cEmpresa);
+    if (c.Recusada) {
+      EXPECT_EQ(wAgora, wGuardada);
+    } else {
+      // The stored entry's two items, the note's one (its two lines of one nature) and the E115 count line.
+      EXPECT_EQ(wAgora.size(), 4u);
+      EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM OKA_EMP_TMOVENT WHERE BDCODEMP = " +
+                               std::to_string(TCenarioLivros::cEmpresa) + " AND BDCHAVENFE = '" + k + "'")
+                    .AsInt64Def(),
+                1);
+    }
+    EXPECT_EQ(Con().ValorSQL("SELECT COUNT(*) FROM TMP_OKA_EMP_TMOVENT_TEMP").AsInt64Def(), 0);
+    EXPECT_TRUE(teste::LivrosConferem(Con()));
+    const auto o = teste::OrfaosDocumentos(Con());
+    EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CadaNota, ReimportacaoEntradasSemChave, ::testing::Range<size_t>(0, std::size(cSemChave)));
