@@ -613,24 +613,23 @@ void TBloco0::SetSearchParticipante(int prCodEmp, TDAOFactory& prDao, const std:
   e->REG_0150.AddObjectInt(wTer, std::move(r));
 }
 
+std::string TextoUnidade(const std::string& prUnidade) { return UpperCase(Trim(prUnidade)); }
+
 int TBloco0::SetSearchUnMedida(int prCodEmp, const std::string& prUnidade, const std::string& prDescricao) {
   if (prUnidade.empty() && prDescricao.empty()) return -1;
   TLista0140* e = GetIndice0140(prCodEmp);
   if (!e) return -1;
-  const std::string wChave = UpperCase(prUnidade);
+  // One text per unit in the whole file: 0190, 0200 and C170 write it as TextoUnidade does, so
+  // registrations that differ only in case or blanks are one unit (the first one's description).
+  const std::string wChave = TextoUnidade(prUnidade);
   const int i = e->REG_0190.IndexOf(wChave);
   if (i < 0) {
     auto r = std::make_unique<TLista0190>();
-    r->UNID = prUnidade;
+    r->UNID = wChave;
     r->DESCR = prDescricao;
     e->REG_0190.AddObject(wChave, std::move(r));
   } else {
-    auto* r = e->REG_0190.Objeto<TLista0190>(i);
-    ++r->QTDUTI;
-    if (r->UNID < prUnidade) {
-      r->UNID = prUnidade;
-      r->DESCR = prDescricao;
-    }
+    ++e->REG_0190.Objeto<TLista0190>(i)->QTDUTI;
   }
   return e->REG_0190.IndexOf(wChave);
 }
@@ -719,7 +718,7 @@ void TBloco0::IncluirReg0140(TLista0140& e) {
   }
   for (int i = 0; i < e.REG_0190.Count(); ++i) {
     auto* u = e.REG_0190.Objeto<TLista0190>(i);
-    AddLinha(registros::c0190, {UpperCase(u->UNID), UpperCase(u->DESCR)});
+    AddLinha(registros::c0190, {u->UNID, UpperCase(u->DESCR)});
   }
   GetReg0200(e);
   TDAOFactory* nat = FDaoAgregado->FDAOCFOP;
@@ -763,7 +762,7 @@ void TBloco0::GetReg0200(TLista0140& e) {
     std::string wTipo = Trim(n::Texto(p, "BDTIPOSER"));
     if (wTipo.empty()) wTipo = "00";
     AddLinha(registros::c0200, {wCodItem, GetASCIIChars(SetTiraPaip(wDesc)), n::Texto(p, "BDCODIGOEAN"), "",
-                   n::Texto(p, "BDAPEUNIMED"), wTipo, wNCM, "", wGenero,
+                   TextoUnidade(n::Texto(p, "BDAPEUNIMED")), wTipo, wNCM, "", wGenero,
                    wGenero == "00" ? n::Texto(p, "BDSERVICO") : "", ""});
     GetReg0205(wCadastro, r->Codigo, wDesc);
     const std::string wAnp = Trim(n::Texto(p, "BDANP"));

@@ -14,6 +14,10 @@
 
 namespace escrita::contribuicoes {
 
+// A unit's abbreviation as the file writes it wherever it names the unit (0190, 0200, C170): without
+// blanks around it, upper-cased.
+std::string TextoUnidade(const std::string& prUnidade);
+
 // One participant of 0150.
 class TLista0150 : public TObject {
 public:

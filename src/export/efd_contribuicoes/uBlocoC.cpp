@@ -1083,7 +1083,7 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
     return i->second;
   };
   // A C170's item code and unit, as its product's registration in the company that keeps the document
-  // gives them (the exit code, else the product's own code; the unit's abbreviation upper-cased), each
+  // gives them (the exit code, else the product's own code; the unit as TextoUnidade writes it), each
   // product read once: the procedure names the product and that company.
   std::map<std::pair<int64_t, int64_t>, std::pair<std::string, std::string>> wCadastros;
   auto Cadastro = [&](const std::vector<Variant>& v) -> const std::pair<std::string, std::string>& {
@@ -1095,12 +1095,12 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
     if (i == wCadastros.end()) {
       const auto r = prConexao.ConsultaRepetida(
           "SELECT COALESCE(NULLIF(TRIM(V.BDCODSAIDA), ''), CAST(CAST(? AS INTEGER) AS VARCHAR(60))),"
-          " UPPER(TRIM(U.BDAPEUNIMED)) FROM RDB$DATABASE"
+          " U.BDAPEUNIMED FROM RDB$DATABASE"
           " LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = CAST(? AS INTEGER) AND V.BDCODPROD = CAST(CAST(? AS INTEGER) AS VARCHAR(60))"
           " LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED",
           {Variant(wChave.second), Variant(wChave.first), Variant(wChave.second)});
       std::pair<std::string, std::string> w;
-      if (!r.empty()) w = {n::TextoDe(r[0][0]), n::TextoDe(r[0][1])};
+      if (!r.empty()) w = {n::TextoDe(r[0][0]), TextoUnidade(n::TextoDe(r[0][1]))};
       i = wCadastros.emplace(wChave, std::move(w)).first;
     }
     return i->second;
