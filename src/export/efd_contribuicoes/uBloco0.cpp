@@ -620,16 +620,22 @@ int TBloco0::SetSearchUnMedida(int prCodEmp, const std::string& prUnidade, const
   TLista0140* e = GetIndice0140(prCodEmp);
   if (!e) return -1;
   // One text per unit in the whole file: 0190, 0200 and C170 write it as TextoUnidade does, so
-  // registrations that differ only in case or blanks are one unit (the first one's description).
+  // registrations that differ only in case or blanks are one unit; of those, the description is the
+  // one of the registration whose text sorts last, as registered.
   const std::string wChave = TextoUnidade(prUnidade);
   const int i = e->REG_0190.IndexOf(wChave);
   if (i < 0) {
     auto r = std::make_unique<TLista0190>();
-    r->UNID = wChave;
+    r->UNID = prUnidade;
     r->DESCR = prDescricao;
     e->REG_0190.AddObject(wChave, std::move(r));
   } else {
-    ++e->REG_0190.Objeto<TLista0190>(i)->QTDUTI;
+    auto* r = e->REG_0190.Objeto<TLista0190>(i);
+    ++r->QTDUTI;
+    if (r->UNID < prUnidade) {
+      r->UNID = prUnidade;
+      r->DESCR = prDescricao;
+    }
   }
   return e->REG_0190.IndexOf(wChave);
 }
@@ -718,7 +724,7 @@ void TBloco0::IncluirReg0140(TLista0140& e) {
   }
   for (int i = 0; i < e.REG_0190.Count(); ++i) {
     auto* u = e.REG_0190.Objeto<TLista0190>(i);
-    AddLinha(registros::c0190, {u->UNID, UpperCase(u->DESCR)});
+    AddLinha(registros::c0190, {TextoUnidade(u->UNID), UpperCase(u->DESCR)});
   }
   GetReg0200(e);
   TDAOFactory* nat = FDaoAgregado->FDAOCFOP;
