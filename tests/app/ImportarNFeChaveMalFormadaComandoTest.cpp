@@ -18,7 +18,7 @@
 namespace escrita {
 namespace ImportarNFeChaveMalFormadaComandoTest_ {
 
-using namespace teste::nfe;
+namespace nfe = teste::nfe;
 
 // The first 43 characters of a key of a purchase of model 55, series 001, from prEmit.
 std::string Corpo(const std::string& prEmit, int prNumero) {
@@ -63,17 +63,17 @@ protected:
     ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj 11222333000181 --uf SP --municipio 3550308", s), 0)
         << s;
   }
-  TNota Nota(int prNumero, const char* prEmit = cFornecedor) {
-    TNota t;
+  nfe::TNota Nota(int prNumero, const char* prEmit = nfe::cFornecedor) {
+    nfe::TNota t;
     t.Numero = prNumero;
     t.Emit = prEmit;
     t.Linhas = {{.CFOP = "5102", .Prod = 123456}, {.CFOP = "5405", .Prod = 250000, .Frete = 1500}};
     return t;
   }
   // The note's text with prChave in place of its sound key.
-  std::string ComChave(const TNota& t, const std::string& prChave) {
-    std::string w = TextoNota(t);
-    const std::string k = ChaveAcesso(t.Emit, t.Numero);
+  std::string ComChave(const nfe::TNota& t, const std::string& prChave) {
+    std::string w = nfe::TextoNota(t);
+    const std::string k = nfe::ChaveAcesso(t.Emit, t.Numero);
     for (size_t p = w.find(k); p != std::string::npos; p = w.find(k, p + prChave.size())) w.replace(p, k.size(), prChave);
     return w;
   }
@@ -83,17 +83,13 @@ protected:
   }
 };
 
-}  // namespace ImportarNFeChaveMalFormadaComandoTest_
-
-using namespace ImportarNFeChaveMalFormadaComandoTest_;
-
 TEST_F(ImportarNFeChaveMalFormadaComando, EachMalformedKeyIsRefusedAloneAndTheSoundNotesAreStored) {
   const auto wPasta = FPasta / "notas";
-  Grava(wPasta / "boa.xml", TextoNota(Nota(41)));
-  Grava(wPasta / "alfanumerico.xml", TextoNota(Nota(42, cEmitAlfanumerico.c_str())));
+  Grava(wPasta / "boa.xml", nfe::TextoNota(Nota(41)));
+  Grava(wPasta / "alfanumerico.xml", nfe::TextoNota(Nota(42, cEmitAlfanumerico.c_str())));
   std::vector<std::string> wRuins;
   for (const TChaveRuim& c : cChaves) {
-    const std::string k = c.Chave(Corpo(cFornecedor, c.Numero));
+    const std::string k = c.Chave(Corpo(nfe::cFornecedor, c.Numero));
     Grava(wPasta / ("ruim-" + std::to_string(c.Numero) + ".xml"), ComChave(Nota(c.Numero), k));
     wRuins.push_back(k);
   }
@@ -101,8 +97,8 @@ TEST_F(ImportarNFeChaveMalFormadaComando, EachMalformedKeyIsRefusedAloneAndTheSo
                             "|| ' ' || (select count(*) from OKA_EMP_TMOVPROENT p where p.BDCODEMP = h.BDCODEMP and "
                             "p.BDCHAVE = h.BDCHAVE) from OKA_EMP_TMOVENT h where h.BDCODEMP = 1 order by 1";
   const std::vector<std::string> wEsperado = {
-      "41 " + ChaveAcesso(cFornecedor, 41) + " 3749.56 2",
-      "42 " + ChaveAcesso(cEmitAlfanumerico, 42) + " 3749.56 2",
+      "41 " + nfe::ChaveAcesso(nfe::cFornecedor, 41) + " 3749.56 2",
+      "42 " + nfe::ChaveAcesso(cEmitAlfanumerico, 42) + " 3749.56 2",
   };
   for (int wVez = 1; wVez <= 2; ++wVez) {
     SCOPED_TRACE(wVez);
@@ -133,4 +129,5 @@ TEST_F(ImportarNFeChaveMalFormadaComando, EachMalformedKeyIsRefusedAloneAndTheSo
   }
 }
 
+}  // namespace ImportarNFeChaveMalFormadaComandoTest_
 }  // namespace escrita
