@@ -183,6 +183,14 @@ bool TChaveNFE::ValidarChaveNFE(std::string_view prChaveNFe) {
   return wChave[cTamanhoChave - 1] == DigitoChaveAcesso(wCorpo);
 }
 
+bool TChaveNFE::CamposNumericos(std::string_view prChaveNFe) {
+  const std::string wChave = TiraTodosSinais(prChaveNFe);
+  if (wChave.size() != static_cast<size_t>(cTamanhoChave)) return false;
+  for (size_t i = 0; i < wChave.size(); ++i)
+    if ((i < 6 || i >= 20) && (wChave[i] < '0' || wChave[i] > '9')) return false;
+  return true;
+}
+
 std::string TChaveNFE::IsChaveNFEValida(std::string_view prChaveNFe, std::string_view prSiglaUF,
                                         std::string_view prRefEmis, std::string_view prCNPJ,
                                         std::string_view prModelo, std::string_view prSerie,

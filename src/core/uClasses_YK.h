@@ -88,6 +88,10 @@ public:
   // True when the key, without punctuation and surrounding blanks, has 44 characters and its
   // 44th is the modulus-11 check digit of the other 43. Never raises.
   static bool ValidarChaveNFE(std::string_view prChaveNFe);
+  // True when the key, without punctuation, has 44 characters and all but the issuer's CNPJ
+  // (characters 7 to 20, which a CNPJ of letters and digits fills) are digits: state, emission,
+  // model, series, number, emission type, code and check digit are numbers in every key.
+  static bool CamposNumericos(std::string_view prChaveNFe);
 
   // "" when the key is valid and agrees with the entry's data; otherwise the message of the first
   // part that fails, in this order: check digit, state, emission, CNPJ, model, series, number.

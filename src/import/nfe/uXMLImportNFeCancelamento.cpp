@@ -416,7 +416,8 @@ bool TXMLImportNFe::ExisteSaidaBase(const std::string& prChave) {
 
 bool TXMLImportNFe::ExisteNotaSemChave(const std::string& prChave, bool prSaida) {
   const std::string k = TChaveNFE::SemSinais(prChave);
-  if (k.size() != 44) return false;
+  // Model, series and number are read from the key as numbers.
+  if (k.size() != 44 || !TChaveNFE::CamposNumericos(k)) return false;
   const std::string wEmitente = k.substr(6, 14);
   // Asked for every note of a run: prepared once, with the note's values as parameters.
   std::string wSQL = std::string("SELECT FIRST 1 1 FROM ") + (prSaida ? "OKA_EMP_TMOVSAI" : "OKA_EMP_TMOVENT") +

@@ -329,7 +329,7 @@ void TXMLImportNFe::SetDados() {
   DestinatarioNFCe();
   // The note's own key must be sound.
   const std::string wChave = GetNumeroNFe();
-  if (!TChaveNFE::ValidarChaveNFE(wChave)) {
+  if (!TChaveNFE::ValidarChaveNFE(wChave) || !TChaveNFE::CamposNumericos(wChave)) {
     Atencao("Nota não importada: a chave de acesso \"" + wChave + "\" do arquivo " + NomeSemPasta() + " não é válida.",
             false, "", true, true);
     return;
