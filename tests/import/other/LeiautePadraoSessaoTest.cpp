@@ -381,5 +381,69 @@ TEST_F(LeiautePadraoSessao, NatureAgainstTheParticipantsStateKnownOrNotIsTheSame
   }
 }
 
+// A note whose participant the registry does not hold (the layout names him by a document no
+// participant has; his note is stored without one) has his lines checked against the state the
+// file gives him, whatever note comes before him: none (his note first in the file), one of another
+// state, one of the company's state. One file of notes in the order of the table, each with a line
+// of an internal and one of an interstate nature; a first run, the same file again, the other
+// company.
+struct TNotaParticipante {
+  const char* Nome;
+  const char* Documento;
+  const char* UFArquivo;  // the state the file gives the participant
+  int Invalida;           // the order of the line reported
+};
+
+const TNotaParticipante cNotasNaoCadastrado[] = {
+    {"não cadastrado, primeiro do arquivo", "13.579.246/0001-01", "SC", 1},
+    {"cadastrado de outra UF", "55.566.677/0001-83", "SP", 1},
+    {"não cadastrado, depois de um de outra UF", "31.415.926/0001-71", "SP", 2},
+    {"cadastrado da UF da empresa", "12.345.678/0001-90", "SP", 2},
+    {"não cadastrado, depois de um da UF da empresa", "16.180.339/0001-57", "SC", 1},
+};
+
+TEST_F(LeiautePadraoSessao, ParticipantNotRegisteredHasTheFilesStateWhateverTheNoteBefore) {
+  CadastraParticipantesUF(FMemoria.Conexao());
+  CadastraParticipantesUF(FSessao.Conexao());
+  for (bool wEntradas : {false, true}) {
+    const char* wCabecalhos = wEntradas ? "OKA_EMP_TMOVENT" : "OKA_EMP_TMOVSAI";
+    // One note per row, numbered 801 on in the order of the table.
+    auto wArquivo = [&](const char* prCNPJEmp) {
+      std::vector<std::string> w;
+      int n = 800;
+      for (const TNotaParticipante& c : cNotasNaoCadastrado) {
+        const std::string wNum = std::to_string(++n);
+        if (wEntradas) {
+          w.push_back(Entrada(prCNPJEmp, c.Documento, wNum, "1102", "1000.00", "180.00", {{3, c.UFArquivo}}));
+          w.push_back(Entrada(prCNPJEmp, c.Documento, wNum, "2102", "2345.67", "281.48", {{3, c.UFArquivo}}));
+        } else {
+          w.push_back(Saida(prCNPJEmp, c.Documento, wNum, "5102", "1000.00", "1000.00", "180.00", "0", "0",
+                            {{3, c.UFArquivo}}));
+          w.push_back(Saida(prCNPJEmp, c.Documento, wNum, "6102", "2345.67", "2345.67", "281.48", "0", "0",
+                            {{3, c.UFArquivo}}));
+        }
+      }
+      return w;
+    };
+    std::vector<std::string> wEsperadas;
+    for (size_t k = 0; k < std::size(cNotasNaoCadastrado); ++k)
+      wEsperadas.push_back(std::to_string(801 + k) + "/" + std::to_string(cNotasNaoCadastrado[k].Invalida));
+    std::vector<std::string> m, s;
+    for (const auto& [wEmp, wPasso] : std::vector<std::pair<int, std::string>>{
+             {1, "primeira importação"}, {1, "a mesma de novo"}, {2, "outra empresa"}}) {
+      Grava(wArquivo(wEmp == 1 ? cCNPJ1 : cCNPJ2));
+      const std::string p = std::string(wEntradas ? "entradas" : "saídas") + ", " + wPasso;
+      if (wEntradas)
+        Importa<TImportacaoLancamentoEntradaMGR>(wEmp, m, s);
+      else
+        Importa<TImportacaoLancamentoSaidaMGR>(wEmp, m, s);
+      ConfereMensagens(m, s, p);
+      EXPECT_EQ(NaturezasInvalidas(m, FMemoria.Conexao(), wCabecalhos, wEmp), wEsperadas) << p << " (memória)";
+      EXPECT_EQ(NaturezasInvalidas(s, FSessao.Conexao(), wCabecalhos, wEmp), wEsperadas) << p << " (sessão)";
+      Compara(p);
+    }
+  }
+}
+
 }  // namespace LeiautePadraoSessaoTest_
 }  // namespace escrita
