@@ -287,6 +287,29 @@ TEST_F(LeiautePadraoSessao, EntriesStoreTheSameRowsByBothRoads) {
 // nature; the file's state column says what a file may say. A participant whose state is not known
 // has no nature checked; otherwise the participant's own state, else its city's, decides. Both roads
 // store the same rows and tell the same lines: a first run, the same file again, the other company.
+// One note per case, numbered from prPrimeiro in the order of the table, each with a line within the
+// state (1102 or 5102) and one to another state (2102 or 6102), the participant's state in the file
+// as the case gives it.
+template <class TCasos>
+std::vector<std::string> NotasDentroEForaDoEstado(bool prEntradas, const char* prCNPJEmp, int prPrimeiro,
+                                                  const TCasos& prCasos) {
+  std::vector<std::string> w;
+  int n = prPrimeiro;
+  for (const auto& c : prCasos) {
+    const std::string wNum = std::to_string(n++);
+    if (prEntradas) {
+      w.push_back(Entrada(prCNPJEmp, c.Documento, wNum, "1102", "1000.00", "180.00", {{3, c.UFArquivo}}));
+      w.push_back(Entrada(prCNPJEmp, c.Documento, wNum, "2102", "2345.67", "281.48", {{3, c.UFArquivo}}));
+    } else {
+      w.push_back(Saida(prCNPJEmp, c.Documento, wNum, "5102", "1000.00", "1000.00", "180.00", "0", "0",
+                        {{3, c.UFArquivo}}));
+      w.push_back(Saida(prCNPJEmp, c.Documento, wNum, "6102", "2345.67", "2345.67", "281.48", "0", "0",
+                        {{3, c.UFArquivo}}));
+    }
+  }
+  return w;
+}
+
 struct TCasoUF {
   const char* Nome;
   const char* Documento;
@@ -338,21 +361,7 @@ TEST_F(LeiautePadraoSessao, NatureAgainstTheParticipantsStateKnownOrNotIsTheSame
     const std::string wTipo = wEntradas ? "entradas" : "saídas";
     // One note per case, numbered 701 on in the order of the table.
     auto wArquivo = [&](const char* prCNPJEmp) {
-      std::vector<std::string> w;
-      int n = 700;
-      for (const TCasoUF& c : cCasosUF) {
-        const std::string wNum = std::to_string(++n);
-        if (wEntradas) {
-          w.push_back(Entrada(prCNPJEmp, c.Documento, wNum, "1102", "1000.00", "180.00", {{3, c.UFArquivo}}));
-          w.push_back(Entrada(prCNPJEmp, c.Documento, wNum, "2102", "2345.67", "281.48", {{3, c.UFArquivo}}));
-        } else {
-          w.push_back(Saida(prCNPJEmp, c.Documento, wNum, "5102", "1000.00", "1000.00", "180.00", "0", "0",
-                            {{3, c.UFArquivo}}));
-          w.push_back(Saida(prCNPJEmp, c.Documento, wNum, "6102", "2345.67", "2345.67", "281.48", "0", "0",
-                            {{3, c.UFArquivo}}));
-        }
-      }
-      return w;
+      return NotasDentroEForaDoEstado(wEntradas, prCNPJEmp, 701, cCasosUF);
     };
     std::vector<std::string> wEsperadas;
     for (size_t k = 0; k < std::size(cCasosUF); ++k)
@@ -409,21 +418,7 @@ TEST_F(LeiautePadraoSessao, ParticipantNotRegisteredHasTheFilesStateWhateverTheN
     const char* wCabecalhos = wEntradas ? "OKA_EMP_TMOVENT" : "OKA_EMP_TMOVSAI";
     // One note per row, numbered 801 on in the order of the table.
     auto wArquivo = [&](const char* prCNPJEmp) {
-      std::vector<std::string> w;
-      int n = 800;
-      for (const TNotaParticipante& c : cNotasNaoCadastrado) {
-        const std::string wNum = std::to_string(++n);
-        if (wEntradas) {
-          w.push_back(Entrada(prCNPJEmp, c.Documento, wNum, "1102", "1000.00", "180.00", {{3, c.UFArquivo}}));
-          w.push_back(Entrada(prCNPJEmp, c.Documento, wNum, "2102", "2345.67", "281.48", {{3, c.UFArquivo}}));
-        } else {
-          w.push_back(Saida(prCNPJEmp, c.Documento, wNum, "5102", "1000.00", "1000.00", "180.00", "0", "0",
-                            {{3, c.UFArquivo}}));
-          w.push_back(Saida(prCNPJEmp, c.Documento, wNum, "6102", "2345.67", "2345.67", "281.48", "0", "0",
-                            {{3, c.UFArquivo}}));
-        }
-      }
-      return w;
+      return NotasDentroEForaDoEstado(wEntradas, prCNPJEmp, 801, cNotasNaoCadastrado);
     };
     std::vector<std::string> wEsperadas;
     for (size_t k = 0; k < std::size(cNotasNaoCadastrado); ++k)
