@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -118,6 +119,9 @@ int main(int argc, char** argv) {
     auto Importa = [&](const fs::path& prPasta, int prQtd) {
       std::vector<std::string> wArquivos;
       for (const auto& a : fs::directory_iterator(prPasta)) wArquivos.push_back(a.path().string());
+      // The folder's listing order is the file system's: sorted, the rows (and their digest) are the
+      // same in any temporary folder.
+      std::sort(wArquivos.begin(), wArquivos.end());
       TComponent wDono(nullptr);
       auto* f = new TImportacaoPadraoYK(&wDono, tdNFe);
       f->FCodEmp = 1;
