@@ -241,6 +241,12 @@ bool TImportacaoMovProPadrao::SetLevaICMSDesoneradoNoDesconto(TOrigemProduto prO
 
 void TImportacaoMovProPadrao::AplicaAcoesCFOP() {
   TOKA_EMP_TMOVPROPADRAOMGR* P = FDAOMovProd;
+  // The line's filter serves only the actions of the company's loaded CFOP plan: without them
+  // nothing reads it, and no filter of an earlier line is kept.
+  if (!FPlanoCFOPDaEmpresa || !FDAOAcoesTrocaCFOP || !FDAOAcoesTrocaCFOP->DAOAcoesExistentes()) {
+    FParametroTrocaCFOP.reset();
+    return;
+  }
   auto p = std::make_unique<TParametroFiltroTrocaCFOP>();
   p->iCODNAT = TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao);
   if (TDAOFactory* N = Natureza(p->iCODNAT)) p->sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"_dao);
@@ -402,6 +408,16 @@ void TImportacaoMovProPadrao::AplicaAcoesCATSP() {
   }
   if (E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) == "PE")
     FIndiceC177 = TUtilImportacao_Padrao_Treeview::GetIndAgregado(P, "TOKA_EMP_TMOVPROPADRAOC177MGR");
+  if (FImportacaoItemPadrao && FImportacaoItemPadrao->GetDAOObservacao()) {
+    if (FDAOAcoesCAT) FDAOAcoesCAT->SetDAOObservacao(FImportacaoItemPadrao->GetDAOObservacao());
+    if (FDAOAcoesAjuste) FDAOAcoesAjuste->SetDAOObservacao(FImportacaoItemPadrao->GetDAOObservacao());
+  }
+  // The line's filter serves only the actions of a loaded state or adjustment plan (the two that
+  // read it): without one nothing reads it, and no filter of an earlier line is kept.
+  if (!(FDAOAcoesCAT && FCodPlaCATCarregado > 0) && !(FDAOAcoesAjuste && FCodPlaAjusteCarregado > 0)) {
+    FParametroTrocaCAT.reset();
+    return;
+  }
   auto p = std::make_unique<TParametroFiltroTrocaCAT>();
   p->iMODELO = wModelo;
   p->iCODNAT = TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao);
@@ -427,10 +443,6 @@ void TImportacaoMovProPadrao::AplicaAcoesCATSP() {
   }
   p->iNCM = FNCM;
   p->iTipoPart = GetTipoParticipante(p->sCGCTer);
-  if (FImportacaoItemPadrao && FImportacaoItemPadrao->GetDAOObservacao()) {
-    if (FDAOAcoesCAT) FDAOAcoesCAT->SetDAOObservacao(FImportacaoItemPadrao->GetDAOObservacao());
-    if (FDAOAcoesAjuste) FDAOAcoesAjuste->SetDAOObservacao(FImportacaoItemPadrao->GetDAOObservacao());
-  }
   if (TDAOFactory* N = Natureza(p->iCODNAT)) p->sCLASSNAT = TDAOFactory::CampoTexto(N, "BDCLASSIFICACAO"_dao);
   if (E) p->iCODUFEMP = TDAOFactory::CampoInteiro(E, "BDCODUF"_dao);
   if (auto* HE = dynamic_cast<TLancamentoPadraoMGR*>(H)) {

@@ -24,6 +24,7 @@
 #include "import/framework/uImportacaoLancamentoEntSai.h"
 #include "import/writers/uImportacaoMovProPadrao.h"
 #include "plans/engine/uOKA_BASE_TPLANOCFOPDBMGR.h"
+#include "plans/state/uOKA_BASE_TPLANOACOESCATPadrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/ObjListaDAOConsulta.h"
@@ -302,6 +303,20 @@ TEST_F(ImportacaoLinhasProduto, ThePlanFiltersTakeEachCompanysRegistryAndAProduc
   wRegistra(3, 12, "30049099", 0, "0012");
   // A code that is no number: it is no line's product, and asking for another product does not fail on it.
   wRegistra(1, 99, "39269090", 0, "ABC-1");
+  // The filters are read by the plans that use them: both companies get a CFOP plan (whose row
+  // converts none of these lines) and an adjustment plan, as the company screen links them.
+  const int wPlanoCFOP = NovoPlano({{6102000, 6405000, 0, 0, 0, 0, 1}});
+  auto* A = TOKA_BASE_TPLANOAJUSTEMGR::CreateMgr(FDono.get(), true);
+  A->CommandText("select * from OKA_BASE_TPLANOAJUSTE where 1 = 0");
+  A->Append();
+  const int wPlanoAjuste = A->GetChaveServidor(0, 1);
+  A->SetCODPLACAT(wPlanoAjuste);
+  A->SetDESCRICAO("Ajustes");
+  A->SetPLANODEFAULT_Bool(false);
+  A->SetREADONLY_Bool(false);
+  A->Post();
+  SQL("UPDATE TEMPRESAS SET BDCODPLACFOP = " + std::to_string(wPlanoCFOP) +
+      ", BDCODPLAAJUSTE = " + std::to_string(wPlanoAjuste) + " WHERE BDCODEMP IN (1, 3)");
   const struct {
     const char* Caso;
     int Emp, Produto;
