@@ -121,7 +121,7 @@ int TDaoAgregado::ColunaParametro(const char* prColuna) {
 
 // ---- document datasets --------------------------------------------------------------------------
 
-void TDaoAgregado::SetVariaveisDocumentos(TDAOFactory& prDao, int prCodEmp) {
+bool TDaoAgregado::SetVariaveisDocumentos(TDAOFactory& prDao, int prCodEmp) {
   std::string wPorSCP = "FALSE";
   if (FCodEmp && !FCodEmp->IsEmpty())
     if (TField* f = FCodEmp->FindField("BDEXPORTAPORSCP")) wPorSCP = UpperCase(Trim(f->AsString()));
@@ -131,6 +131,7 @@ void TDaoAgregado::SetVariaveisDocumentos(TDAOFactory& prDao, int prCodEmp) {
   prDao.SetVariavelContexto("W_CODPLAPADRAOREF", Variant(ColunaEmpresa("BDCODPLAPADRAOREF")));
   prDao.SetVariavelContexto("W_EXPORTAPORSCP", Variant(wPorSCP == "TRUE" ? std::string("TRUE") : std::string("FALSE")));
   prDao.SetCompentencia(DateToRef(FDataIni));
+  return wPorSCP == "TRUE";
 }
 
 void TDaoAgregado::SetDAOLancamentoEntrada(int prCodEmp, bool prSoAvanco) {
@@ -139,15 +140,16 @@ void TDaoAgregado::SetDAOLancamentoEntrada(int prCodEmp, bool prSoAvanco) {
     wDao = TDaoLanEntrada::CreateMgr(this);
     FDaoLanBlocoCEnt = wDao;
   }
-  SetVariaveisDocumentos(*wDao, prCodEmp);
+  const bool wPorSCP = SetVariaveisDocumentos(*wDao, prCodEmp);
   const bool wVazio = ColunaParametro("BDCODCRIT") != 3 || ColunaParametro("BDINCTRIB") == 1;
   wDao->SetLeituraSoAvanco(prSoAvanco, "BDCODEMP;BDCHAVE");
   wDao->CommandText(wVazio ? "SELECT first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_ENT"
                            : "SELECT * FROM VW_EXP_SPED_CONTRIBUICOES_ENT");
   TDAOFactory* wLinhas = wDao->CriaDaoLinhas(prSoAvanco);
   SetVariaveisDocumentos(*wLinhas, prCodEmp);
-  wLinhas->CommandText(wVazio ? "SELECT first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_ENT"
-                              : "SELECT * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_ENT");
+  // (the lines view serves only documents that come as one row, which an export by SCP has none of)
+  wLinhas->CommandText(wVazio || wPorSCP ? "SELECT first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_ENT"
+                                         : "SELECT * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_ENT");
   wDao->IniciaCadastros(ColunaEmpresa("BDCODPLAPADRAOREF"), FDataIni);
   wLinhas->First();
   wDao->SetWhereEmp(FWhereEmp);
@@ -161,15 +163,16 @@ void TDaoAgregado::SetDAOLancamentoSaida(int prCodEmp, bool prSoAvanco) {
     wDao = TDaoLanSaida::CreateMgr(this);
     FDaoLanBlocoCSai = wDao;
   }
-  SetVariaveisDocumentos(*wDao, prCodEmp);
+  const bool wPorSCP = SetVariaveisDocumentos(*wDao, prCodEmp);
   const bool wVazio = ColunaParametro("BDCODCRIT") != 3;
   wDao->SetLeituraSoAvanco(prSoAvanco, "BDCODEMP;BDCHAVE");
   wDao->CommandText(wVazio ? "select first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_SAI"
                            : "select * FROM VW_EXP_SPED_CONTRIBUICOES_SAI");
   TDAOFactory* wLinhas = wDao->CriaDaoLinhas(prSoAvanco);
   SetVariaveisDocumentos(*wLinhas, prCodEmp);
-  wLinhas->CommandText(wVazio ? "select first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_SAI"
-                              : "select * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_SAI");
+  // (the lines view serves only documents that come as one row, which an export by SCP has none of)
+  wLinhas->CommandText(wVazio || wPorSCP ? "select first 0 * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_SAI"
+                                         : "select * FROM VW_EXP_SPED_CONTRIBUICOES_LIN_SAI");
   wDao->IniciaCadastros(ColunaEmpresa("BDCODPLAPADRAOREF"), FDataIni);
   wLinhas->First();
   wDao->SetWhereEmp(FWhereEmp);

@@ -130,7 +130,8 @@ public:
   // The incoming (SetDAOLancamentoEntrada) and outgoing goods documents of the company code given
   // (or an SCP's code), one row per product line, with their complementary texts; a document the
   // walk takes whole as a C100 comes as one row (BDPORDOCUMENTO 1), its product lines in the
-  // dataset's lines (TDaoLanBlocoC::GetDaoLinhas, opened with it, read in the same order). Without the
+  // dataset's lines (TDaoLanBlocoC::GetDaoLinhas, opened with it, read in the same order; an export
+  // by SCP has no such document, and its lines dataset opens with no row). Without the
   // separate-documents criterion (BDCODCRIT 3) they open with every column and no row; so do the
   // incoming ones of an exclusively cumulative incidence (BDINCTRIB 1). With prSoAvanco the rows are
   // read as the walk advances, each document's rows held while it is under the cursor (the walk of
@@ -304,8 +305,9 @@ private:
   int ColunaEmpresa(const char* prColuna);
   // A column of the current row of the export parameters (0 without one).
   int ColunaParametro(const char* prColuna);
-  // The connection's variables the document views read, for the company code given.
-  void SetVariaveisDocumentos(TDAOFactory& prDao, int prCodEmp);
+  // The connection's variables the document views read, for the company code given; true when the
+  // lines of SCPs come out under the SCPs' own codes.
+  bool SetVariaveisDocumentos(TDAOFactory& prDao, int prCodEmp);
 };
 
 

@@ -165,14 +165,15 @@ TEST_F(ContribuicoesDocumentos, RowPerProductLineGatesAndNaturesKeptOut) {
     d.SetDAOLancamentoSaida(9);
     EXPECT_TRUE(d.FDaoLanBlocoCSai->IsEmpty());
 
-    // The SCP's lines come out under the SCP's code when the selection asks for it, a row per line.
+    // The SCP's lines come out under the SCP's code when the selection asks for it, a row per line;
+    // no document then comes as one row, and the lines apart hold none.
     TDaoAgregado& s = Fonte(true);
     s.SetDAOLancamentoEntrada(7);
     EXPECT_EQ(Linhas(*s.FDaoLanBlocoCEnt), (L{{7, wEnt.Chave, 2, -1}}));
-    EXPECT_EQ(LinhasApartadas(s.FDaoLanBlocoCEnt), (L{{7, wEnt.Chave, 2, -1}}));
+    EXPECT_EQ(LinhasApartadas(s.FDaoLanBlocoCEnt), L{});
     s.SetDAOLancamentoEntrada(TCenarioLivros::cEmpresaSCP);
     EXPECT_EQ(Linhas(*s.FDaoLanBlocoCEnt), (L{{8, wEnt.Chave, 1, 1}, {8, wEnt.Chave, 1, 2}}));
-    EXPECT_EQ(LinhasApartadas(s.FDaoLanBlocoCEnt), (L{{8, wEnt.Chave, 1, 1}, {8, wEnt.Chave, 1, 2}}));
+    EXPECT_EQ(LinhasApartadas(s.FDaoLanBlocoCEnt), L{});
     s.FDaoLanBlocoCEnt->First();
     EXPECT_EQ(s.FDaoLanBlocoCEnt->FN("BDCODMATRIZ").AsInteger(), 8);
   }
