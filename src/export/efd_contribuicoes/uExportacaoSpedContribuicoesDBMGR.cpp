@@ -977,10 +977,13 @@ void TExportacaoSpedContribuicoesDBMGR::SetSearchBlocoSP() {
     w << wCodigos[k];
   }
   w << ") order by 1";
-  q->CommandText(w.Texto());
+  // (a manager of its own: the search by code orders its rows, and a pooled one would keep that
+  // order for its next user)
+  std::unique_ptr<TSQLMGR> t(TSQLMGR::CreateMgr(nullptr));
+  t->CommandText(w.Texto());
   for (const auto& [wEst, wTer] : wPares)
-    if (q->SearchKey("BDCODTER", {Variant(wTer)}))
-      w0->SetSearchParticipante(wEst, *q.Get(), wAgr->GetCidadeIBGE(q->FN("BDCODCID").AsInteger(), false));
+    if (t->SearchKey("BDCODTER", {Variant(wTer)}))
+      w0->SetSearchParticipante(wEst, *t, wAgr->GetCidadeIBGE(t->FN("BDCODCID").AsInteger(), false));
 }
 
 void TExportacaoSpedContribuicoesDBMGR::GetInconsistenciasExternalFile() {

@@ -93,6 +93,25 @@ protected:
     auto* d = dynamic_cast<TDaoLanBlocoC*>(prDao);
     return d && d->GetDaoLinhas() ? Linhas(*d->GetDaoLinhas()) : std::vector<std::tuple<int, int, int, int>>{};
   }
+  // The branch 11 of company 7 (CNPJ 11.222.333/0002-62), with copies of the head office's exits
+  // whose key satisfies prChaves ("= 112", "in (112, 115)"), under the branch's code (the kit keeps one
+  // company).
+  void FilialCom(const std::string& prChaves) {
+    auto& db = FBanco.Conexao();
+    db.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (11, 'Filial',"
+               " '11.222.333/0002-62', 7)");
+    for (const char* wTabela : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"}) {
+      std::string wColunas, wValores;
+      for (const auto& r : db.ConsultaSQL(std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where"
+                                                      " RDB$RELATION_NAME = '") + wTabela + "' order by RDB$FIELD_POSITION")) {
+        const std::string f = r[0].AsString();
+        wColunas += (wColunas.empty() ? "" : ", ") + f;
+        wValores += (wValores.empty() ? "" : ", ") + (f == "BDCODEMP" ? std::string("11") : f);
+      }
+      db.ExecSQL(std::string("insert into ") + wTabela + " (" + wColunas + ") select " + wValores + " from " + wTabela +
+                 " where BDCODEMP = 7 and BDCHAVE " + prChaves);
+    }
+  }
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
@@ -1023,19 +1042,7 @@ TEST_F(ContribuicoesDocumentos, TicketsOfTwoEstablishmentsGoEachUnderItsOwnD010)
   db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
   ConfereLivros();
   // The branch's ticket 40: ticket 12's rows under the branch's code (the kit keeps one company).
-  db.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (11, 'Filial',"
-             " '11.222.333/0002-62', 7)");
-  for (const char* wTabela : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"}) {
-    std::string wColunas, wValores;
-    for (const auto& r : db.ConsultaSQL(std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where"
-                                                    " RDB$RELATION_NAME = '") + wTabela + "' order by RDB$FIELD_POSITION")) {
-      const std::string f = r[0].AsString();
-      wColunas += (wColunas.empty() ? "" : ", ") + f;
-      wValores += (wValores.empty() ? "" : ", ") + (f == "BDCODEMP" ? std::string("11") : f);
-    }
-    db.ExecSQL(std::string("insert into ") + wTabela + " (" + wColunas + ") select " + wValores + " from " + wTabela +
-               " where BDCODEMP = 7 and BDCHAVE = 112");
-  }
+  FilialCom("= 112");
   db.ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCINI = '40' where BDCODEMP = 11");
   Parametros(7, 3, 2);
   Parametros(11, 3, 2);
@@ -1100,19 +1107,7 @@ TEST_F(ContribuicoesDocumentos, EachEstablishmentsC170NamesItsOwnRegistrationOfT
   db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
   ConfereLivros();
   // The branch's note 40: note 12's rows under the branch's code (the kit keeps one company).
-  db.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (11, 'Filial',"
-             " '11.222.333/0002-62', 7)");
-  for (const char* wTabela : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"}) {
-    std::string wColunas, wValores;
-    for (const auto& r : db.ConsultaSQL(std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where"
-                                                    " RDB$RELATION_NAME = '") + wTabela + "' order by RDB$FIELD_POSITION")) {
-      const std::string f = r[0].AsString();
-      wColunas += (wColunas.empty() ? "" : ", ") + f;
-      wValores += (wValores.empty() ? "" : ", ") + (f == "BDCODEMP" ? std::string("11") : f);
-    }
-    db.ExecSQL(std::string("insert into ") + wTabela + " (" + wColunas + ") select " + wValores + " from " + wTabela +
-               " where BDCODEMP = 7 and BDCHAVE = 112");
-  }
+  FilialCom("= 112");
   db.ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCINI = '40' where BDCODEMP = 11");
   Parametros(7, 3, 2);
   Parametros(11, 3, 2);
@@ -1183,19 +1178,7 @@ TEST_F(ContribuicoesDocumentos, EachEstablishmentDeclaresTheParticipantsOfItsOwn
   ConfereLivros();
   // The branch's notes 40 and 41: notes 12 and 15 under the branch's code (the kit keeps one
   // company), the second to participant 46.
-  db.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (11, 'Filial',"
-             " '11.222.333/0002-62', 7)");
-  for (const char* wTabela : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"}) {
-    std::string wColunas, wValores;
-    for (const auto& r : db.ConsultaSQL(std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where"
-                                                    " RDB$RELATION_NAME = '") + wTabela + "' order by RDB$FIELD_POSITION")) {
-      const std::string f = r[0].AsString();
-      wColunas += (wColunas.empty() ? "" : ", ") + f;
-      wValores += (wValores.empty() ? "" : ", ") + (f == "BDCODEMP" ? std::string("11") : f);
-    }
-    db.ExecSQL(std::string("insert into ") + wTabela + " (" + wColunas + ") select " + wValores + " from " + wTabela +
-               " where BDCODEMP = 7 and BDCHAVE in (112, 115)");
-  }
+  FilialCom("in (112, 115)");
   db.ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCINI = iif(BDCHAVE = 112, '40', '41'), BDCODTER = iif(BDCHAVE = 112,"
              " 47, 46) where BDCODEMP = 11");
   Parametros(7, 3, 2);
