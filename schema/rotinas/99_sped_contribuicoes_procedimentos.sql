@@ -35,6 +35,8 @@
 --   C175 and C870: N1 CFOP, T2 PIS and T4 COFINS situations (as written), V1 value, V2 discount,
 --         V3..V5 PIS base, rate and value, V6..V8 COFINS's; C870 also T1 item code and T3 account.
 --   C860: T2 equipment, D1 day, N1 first and N2 last number.
+--   C100 and C860 also N8, the company whose registries the lines cite when it is not their
+--   establishment (BDCODEMPPRO; null otherwise): the export's C010 is read from them.
 -- Electricity
 -- bought on an NF-e with PIS and COFINS on its product lines is a C500 of the writer, not a C100.
 -- The documents are the ones the export's document views give (VW_EXP_SPED_CONTRIBUICOES_ENT/_SAI):
@@ -327,7 +329,8 @@ BEGIN
       INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCHAVE, BDCODEMPPRO)
       VALUES (:A, :WSEQ, 'C100', :WDONO, 'C100', :WCHAVE, :WEMPPRO);
       BDSEQ = WSEQ; BDREG = 'C100'; BDCODEMP = WDONO; BDFAMILIA = 'C100';
-      N1 = WDIR; N2 = WEMITENTE; N4 = WMODELO; N5 = WSIT; T1 = WCHAVENFE; T2 = WSERIE; T3 = WNUMERO;
+      N1 = WDIR; N2 = WEMITENTE; N3 = NULL; N4 = WMODELO; N5 = WSIT; T1 = WCHAVENFE; T2 = WSERIE; T3 = WNUMERO;
+      N8 = WEMPPRO;
       SUSPEND;
     END
     ELSE
@@ -542,7 +545,7 @@ BEGIN
       BDSEQ = WSEQC100; BDREG = 'C100'; BDCODEMP = WDONO; BDFAMILIA = 'C100';
       N1 = WDIR; N2 = WEMITENTE; N3 = IIF(WMODELO = 65, NULL, WCODTER); N4 = WMODELO; N5 = WSIT;
       N6 = IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 9); N7 = DECODE(WINDFRT, 0, 0, 1, 1, 2, 2, 3, 0, 4, 1, 9);
-      T1 = WCHAVENFE; T2 = WSERIE; T3 = WNUMERO; D1 = WDTDOC; D2 = WDTES;
+      T1 = WCHAVENFE; T2 = WSERIE; T3 = WNUMERO; D1 = WDTDOC; D2 = WDTES; N8 = WEMPPRO;
       V1 = WVLDOC; V2 = WVLDESC; V3 = WVLABAT; V4 = WVLMERC; V5 = WVLFRT; V6 = WVLSEG; V7 = WVLOUT; V8 = WBC;
       V9 = WICMS; V10 = WBCST; V11 = WST; V12 = WIPI; V13 = WPIS; V14 = WCOF; V15 = WVLPISST; V16 = WVLCOFST;
       SUSPEND;
@@ -573,7 +576,7 @@ BEGIN
     INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCODEMPPRO)
     VALUES (:A, :WSEQ, 'C860', :WDONO, 'C800', :WEMPPRO);
     BDSEQ = WSEQ; BDREG = 'C860'; BDCODEMP = WDONO; BDFAMILIA = 'C800';
-    T2 = S_SAT; D1 = WDTDOC; N1 = S_INI; N2 = S_FIM;
+    T2 = S_SAT; D1 = WDTDOC; N1 = S_INI; N2 = S_FIM; N8 = WEMPPRO;
     SUSPEND;
     FOR SELECT P.BDCODPROD, COALESCE(NULLIF(TRIM(V.BDCODSAIDA), ''), CAST(P.BDCODPROD AS VARCHAR(60))),
                IIF(N.BDCODNAT IS NULL, NULL, J.BDCODNAT), J.BDCODNAT / 1000, SUM(COALESCE(P.BDVLRITEM, 0)),

@@ -1055,6 +1055,8 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
   namespace n = uBlocoC_;
   FGuardadas.clear();
   FLinhasPorRegistro.clear();
+  FEstabelecimentos.clear();
+  FParticipantes.clear();
   constexpr int cPorPagina = 5000;
   auto Guarda = [&](TLinhasGuardadas& g, std::string&& prLinha) {
     if (!FArquivoEmDisco) {
@@ -1111,7 +1113,15 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
   prConexao.PercorreSQL(prSQL, [&](const std::vector<Variant>& v) {
     const std::string wReg = Trim(n::TextoDe(v[n::cColReg]));
     ++FLinhasPorRegistro[wReg];
-    TLinhasGuardadas& g = Guardadas(v[n::cColEmp].AsInteger(), Trim(n::TextoDe(v[n::cColFamilia])));
+    const int wEst = v[n::cColEmp].AsInteger();
+    TLinhasGuardadas& g = Guardadas(wEst, Trim(n::TextoDe(v[n::cColFamilia])));
+    if (wReg == "C100" || wReg == "C860") {
+      // (N8 names the company whose registries the document cites, when not the establishment; a
+      // C100 names its participant in N3)
+      const Variant& wEmpPro = v[n::cColN8];
+      FEstabelecimentos.emplace(wEst, wEmpPro.IsNull() ? 0 : wEmpPro.AsInteger());
+      if (wReg == "C100" && !n::N(v, 3).IsNull()) FParticipantes.emplace(wEst, n::N(v, 3).AsInteger());
+    }
     if (wReg == "C170") {
       wDocumento.emplace_back(&g, n::LinhaC170(v, ++wNumItem, Cadastro(v), Cst));
     } else if (wReg == "C100") {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -81,6 +82,11 @@ public:
   // The lines the last LeLinhasProcedimento received, per register (the procedure keeps a row of
   // the run for each line it hands over).
   const std::map<std::string, int>& GetLinhasPorRegistroProcedimento() const { return FLinhasPorRegistro; }
+  // What the last LeLinhasProcedimento's C100 and C860 lines named, each pair once in ascending
+  // order: the establishment with the company whose registries its documents cite (0 when its
+  // own), and the establishment with a C100's participant.
+  const std::set<std::pair<int, int>>& GetEstabelecimentosProcedimento() const { return FEstabelecimentos; }
+  const std::set<std::pair<int, int>>& GetParticipantesProcedimento() const { return FParticipantes; }
   // Appends the lines LeLinhasProcedimento kept for the establishment in the family ("C100",
   // "C800"), in their order; they are counted from the procedure's rows by the driver.
   void GetRegExternal(int prCodEmp, const std::string& prBloco);
@@ -105,6 +111,7 @@ private:
   // The procedure's lines by establishment and family, until written.
   std::map<std::pair<int, std::string>, std::unique_ptr<TLinhasGuardadas>> FGuardadas;
   std::map<std::string, int> FLinhasPorRegistro;
+  std::set<std::pair<int, int>> FEstabelecimentos, FParticipantes;
   TLinhasEmDisco* FArquivoEmDisco = nullptr;  // not owned
   std::unique_ptr<TLinhasEmDisco> FLinhasDisco;  // the writer's lines moved to disk, in order
   std::unique_ptr<TListaObjetos> FBlocoC_RegC010;

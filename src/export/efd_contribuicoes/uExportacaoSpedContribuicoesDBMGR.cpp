@@ -782,7 +782,7 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoDExternalFile(TDAOFactory& p
       if (wModelo.size() < 2) wModelo.insert(0, 2 - wModelo.size(), '0');
       const auto Texto = [](const Variant& prValor) { return prValor.IsNull() ? std::string() : prValor.AsString(); };
       ++wLinhasD300;
-      FLinhasD300[v[1].AsInteger()].push_back(a::Linha(
+      FLinhasD300.emplace_back(v[1].AsInteger(), a::Linha(
           registros::cD300,
           {wModelo.substr(0, 2), a::Texto(Texto(v[6])), a::Texto(Texto(v[7])), Numero(v[4]), Numero(v[5]), Numero(v[3]),
            v[10].IsNull() ? a::TValorCampo() : a::TValorCampo(v[10].AsDateTime()), Q(v[11]), Q(v[12]), Texto(v[8]),
@@ -801,25 +801,31 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoDExternalFile(TDAOFactory& p
   if (wLinhasD300 > 0) FBloco->BlocoD()->GetContaRegistros()->SomaRegistro("D300", false, wLinhasD300);
 }
 
-// The D300 lines under their establishment's D010. An SCP's file is filed under the CNPJ its 0140
-// declares (the company that keeps its documents), as its C010.
+// The D300 lines under their establishment's D010, in the order the procedure handed them over
+// (its numbering). An SCP's file is filed under the CNPJ its 0140 declares (the company that keeps
+// its documents), as its C010.
 void TExportacaoSpedContribuicoesDBMGR::SetRegD010ExternalFile(bool prSCP) {
+  if (FLinhasD300.empty()) return;
+  std::vector<int> wEstabelecimentos;
+  for (const auto& l : FLinhasD300) wEstabelecimentos.push_back(l.first);
+  std::sort(wEstabelecimentos.begin(), wEstabelecimentos.end());
+  wEstabelecimentos.erase(std::unique(wEstabelecimentos.begin(), wEstabelecimentos.end()), wEstabelecimentos.end());
+  TTextoSQL w("select e.BDCODEMP, e.BDCNPJEMP from TEMPRESAS e where e.BDCODEMP in (");
+  for (size_t k = 0; k < wEstabelecimentos.size(); ++k) {
+    if (k) w << ", ";
+    w << wEstabelecimentos[k];
+  }
+  w << ")";
   TSQLMGRDoPool q;
-  TTextoSQL w("select t.BDCODEMP, e.BDCNPJEMP from TEXPORTACAO_SPED t join TEMPRESAS e on (e.BDCODEMP ="
-              " t.BDCODEMP) where t.BDID = ");
-  w.Literal(FExternalFile->FNomeArquivo);
-  w << " and t.BDFAMILIA = 'D300' order by t.BDSEQ";
   q->CommandText(w.Texto());
-  // (the rows of an establishment in their order are its lines as the procedure handed them over)
-  std::map<int, size_t> wProxima;
-  for (q->First(); !q->Eof(); q->Next()) {
-    const int wEst = q->FN("BDCODEMP").AsInteger();
-    const std::vector<std::string>& wLinhas = FLinhasD300[wEst];
-    const size_t k = wProxima[wEst]++;
-    if (k >= wLinhas.size()) continue;
+  std::map<int, std::string> wCnpj;
+  for (q->First(); !q->Eof(); q->Next()) wCnpj[q->FN("BDCODEMP").AsInteger()] = q->FN("BDCNPJEMP").AsString();
+  for (auto& [wEst, wLinha] : FLinhasD300) {
+    const auto c = wCnpj.find(wEst);
+    if (c == wCnpj.end()) continue;
     TLista0140* w0140 = FBloco->Bloco0()->GetIndice0140(wEst);
-    const std::string wCnpj = prSCP && w0140 ? w0140->CNPJ : q->FN("BDCNPJEMP").AsString();
-    FBloco->BlocoD()->GetIndiceD010(wCnpj, wEst)->Linhas_D300.push_back(wLinhas[k]);
+    const std::string wDoCnpj = prSCP && w0140 ? w0140->CNPJ : c->second;
+    FBloco->BlocoD()->GetIndiceD010(wDoCnpj, wEst)->Linhas_D300.push_back(std::move(wLinha));
   }
   FLinhasD300.clear();
 }
@@ -830,15 +836,28 @@ void TExportacaoSpedContribuicoesDBMGR::SetRegD010ExternalFile(bool prSCP) {
 // are a branch's, which keeps its own; in a company's file, lines of an SCP the company keeps
 // belong to the SCP's file.
 void TExportacaoSpedContribuicoesDBMGR::SetRegC010ExternalFile(bool prSCP) {
+  // (the pairs the procedure's C100 and C860 lines named as they came: a few, not a reading of the
+  // run's rows)
+  const auto& wPares = FBloco->BlocoC()->GetEstabelecimentosProcedimento();
+  if (prSCP)
+    if (TLista0140* w0140 = FBloco->Bloco0()->GetIndice0140(FEmpAtu)) FBloco->BlocoC()->SetCNPJUnico(w0140->CNPJ);
+  if (wPares.empty()) return;
   TSQLMGRDoPool q;
   TTextoSQL w("select distinct e.BDCODMATRIZ, t.BDCODEMP, iif(");
   if (prSCP) w << "1 = 1";
   else w << "1 = 0";
   w << " or t.BDCODEMPPRO is null or t.BDCODEMPPRO = t.BDCODEMP or coalesce(e.BDCODMATRIZ, 0) in (0, e.BDCODEMP),"
-       " e.BDCNPJEMP, o.BDCNPJEMP) BDCNPJEMP from (select distinct x.BDCODEMP, x.BDCODEMPPRO from TEXPORTACAO_SPED x"
-       " where x.BDID = ";
-  w.Literal(FExternalFile->FNomeArquivo);
-  w << " and x.BDREG in ('C100', 'C860') and x.BDCODEMP is not null) t join TEMPRESAS e on (e.BDCODEMP ="
+       " e.BDCNPJEMP, o.BDCNPJEMP) BDCNPJEMP from (";
+  bool wPrimeiro = true;
+  for (const auto& [wEst, wEmpPro] : wPares) {
+    if (!wPrimeiro) w << " union all ";
+    wPrimeiro = false;
+    w << "select cast(" << wEst << " as integer) BDCODEMP, cast(";
+    if (wEmpPro) w << wEmpPro;
+    else w << "null";
+    w << " as integer) BDCODEMPPRO from RDB$DATABASE";
+  }
+  w << ") t join TEMPRESAS e on (e.BDCODEMP ="
        " coalesce(t.BDCODEMPPRO, t.BDCODEMP)) left join TEMPRESAS o on (o.BDCODEMP = t.BDCODEMP) where (t.BDCODEMP = "
     << FEmpAtu << " or e.BDCODMATRIZ = " << FEmpAtu << ")";
   if (!prSCP)
@@ -846,9 +865,6 @@ void TExportacaoSpedContribuicoesDBMGR::SetRegC010ExternalFile(bool prSCP) {
          " t.BDCODEMP)";
   w << " order by 1, 2";
   q->CommandText(w.Texto());
-  // An SCP's file is filed under the CNPJ its 0140 declares (the ostensive company's), as its D010.
-  if (prSCP)
-    if (TLista0140* w0140 = FBloco->Bloco0()->GetIndice0140(FEmpAtu)) FBloco->BlocoC()->SetCNPJUnico(w0140->CNPJ);
   for (q->First(); !q->Eof(); q->Next()) {
     const int wEst = q->FN("BDCODEMP").AsInteger();
     FBloco->BlocoC()->GetIndiceC010(q->FN("BDCNPJEMP").AsString(), wEst)->TemExternal = true;
@@ -937,22 +953,37 @@ void TExportacaoSpedContribuicoesDBMGR::SetSearchBlocoSP() {
   for (const auto& t : l.Textos) w0->SetSearchInfComplementar(t.CodEmp, t.Codigo, t.Texto);
   for (const auto& c : l.Contas)
     w0->fGuardaCODCTA(c.Credito, c.Ano, c.PlaPadrao, c.CreditoRef, c.PlaPadraoRef, c.Ctalon, c.Reg, c.Chave, "");
-  // Participants, as they stood at the start month: the run's distinct participants first.
-  {
-    TTextoSQL w("select distinct t.BDCODEMP as BDCODEMPEST, ter.BDCODTER, ter.BDNOMETER, ter.BDCGCTER, ter.BDIETER,"
-                " ter.BDCODCID, ter.BDINSCSUFRAMATER, ter.BDLOGRTER, ter.BDENDTER, ter.BDNUMTER, ter.BDCOMPTER,"
-                " ter.BDBAITER, p.BDCODSPED, p.BDCODPAIS as BDCODPAISTER, uf.BDSIGLAUF from (select distinct x.BDCODEMP,"
-                " x.BDCODTER from TEXPORTACAO_SPED x where x.BDID = ");
-    w.Literal(wId);
-    w << " and x.BDCODTER is not null and x.BDCODEMP is not null) t join ";
-    wAgr->GetSQLTerceiros(w);
-    w << " ter on (ter.BDCODTER = t.BDCODTER) left join TCIDADE c on (c.BDCODCID = ter.BDCODCID) left join TUF uf on"
-         " (uf.BDCODUF = c.BDCODUF) left join TPAIS p on (p.BDCODPAIS = ter.BDCODPAIS) order by 1, 2";
-    q->CommandText(w.Texto());
-    for (q->First(); !q->Eof(); q->Next())
-      w0->SetSearchParticipante(q->FN("BDCODEMPEST").AsInteger(), *q.Get(),
-                                wAgr->GetCidadeIBGE(q->FN("BDCODCID").AsInteger(), false));
+  // Participants, as they stood at the start month: the ones the procedure's C100 lines named (the
+  // only lines of the run that name one), each read once, and registered per establishment in the
+  // order of the establishment and the participant's code.
+  const auto& wPares = FBloco->BlocoC()->GetParticipantesProcedimento();
+  if (wPares.empty()) return;
+  std::vector<int> wCodigos;
+  for (const auto& p : wPares) wCodigos.push_back(p.second);
+  std::sort(wCodigos.begin(), wCodigos.end());
+  wCodigos.erase(std::unique(wCodigos.begin(), wCodigos.end()), wCodigos.end());
+  TTextoSQL w("select ter.BDCODTER, ter.BDNOMETER, ter.BDCGCTER, ter.BDIETER, ter.BDCODCID, ter.BDINSCSUFRAMATER,"
+              " ter.BDLOGRTER, ter.BDENDTER, ter.BDNUMTER, ter.BDCOMPTER, ter.BDBAITER, p.BDCODSPED, p.BDCODPAIS as"
+              " BDCODPAISTER, uf.BDSIGLAUF from ");
+  wAgr->GetSQLTerceiros(w);
+  w << " ter left join TCIDADE c on (c.BDCODCID = ter.BDCODCID) left join TUF uf on (uf.BDCODUF = c.BDCODUF) left"
+       " join TPAIS p on (p.BDCODPAIS = ter.BDCODPAIS) where ";
+  // (an IN list holds at most 1,500 values)
+  constexpr size_t cPorLista = 1000;
+  for (size_t k = 0; k < wCodigos.size(); ++k) {
+    if (k == 0) w << "ter.BDCODTER in (";
+    else if (k % cPorLista == 0) w << ") or ter.BDCODTER in (";
+    else w << ", ";
+    w << wCodigos[k];
   }
+  w << ") order by 1";
+  // (a manager of its own: the search by code orders its rows, and a pooled one would keep that
+  // order for its next user)
+  std::unique_ptr<TSQLMGR> t(TSQLMGR::CreateMgr(nullptr));
+  t->CommandText(w.Texto());
+  for (const auto& [wEst, wTer] : wPares)
+    if (t->SearchKey("BDCODTER", {Variant(wTer)}))
+      w0->SetSearchParticipante(wEst, *t, wAgr->GetCidadeIBGE(t->FN("BDCODCID").AsInteger(), false));
 }
 
 void TExportacaoSpedContribuicoesDBMGR::GetInconsistenciasExternalFile() {

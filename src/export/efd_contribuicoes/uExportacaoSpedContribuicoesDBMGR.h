@@ -173,9 +173,9 @@ private:
   // a row, 1.3 s for a month of 400,000 product lines): work the end of the connection, or the next
   // reading of the table, does anyway.
   std::pair<std::string, int> FRemovidas{std::string(), -1};
-  // The D300 lines the block D procedure handed over, by establishment in its order, until
+  // The D300 lines the block D procedure handed over, each with its establishment, in its order, until
   // SetRegD010ExternalFile files them.
-  std::map<int, std::vector<std::string>> FLinhasD300;
+  std::vector<std::pair<int, std::string>> FLinhasD300;
   bool FCancelado = false;
   std::vector<std::string> FArquivosGravados;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -91,6 +92,25 @@ protected:
   static std::vector<std::tuple<int, int, int, int>> LinhasApartadas(TDAOFactory* prDao) {
     auto* d = dynamic_cast<TDaoLanBlocoC*>(prDao);
     return d && d->GetDaoLinhas() ? Linhas(*d->GetDaoLinhas()) : std::vector<std::tuple<int, int, int, int>>{};
+  }
+  // The branch 11 of company 7 (CNPJ 11.222.333/0002-62), with copies of the head office's exits
+  // whose key satisfies prChaves ("= 112", "in (112, 115)"), under the branch's code (the kit keeps one
+  // company).
+  void FilialCom(const std::string& prChaves) {
+    auto& db = FBanco.Conexao();
+    db.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (11, 'Filial',"
+               " '11.222.333/0002-62', 7)");
+    for (const char* wTabela : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"}) {
+      std::string wColunas, wValores;
+      for (const auto& r : db.ConsultaSQL(std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where"
+                                                      " RDB$RELATION_NAME = '") + wTabela + "' order by RDB$FIELD_POSITION")) {
+        const std::string f = r[0].AsString();
+        wColunas += (wColunas.empty() ? "" : ", ") + f;
+        wValores += (wValores.empty() ? "" : ", ") + (f == "BDCODEMP" ? std::string("11") : f);
+      }
+      db.ExecSQL(std::string("insert into ") + wTabela + " (" + wColunas + ") select " + wValores + " from " + wTabela +
+                 " where BDCODEMP = 7 and BDCHAVE " + prChaves);
+    }
   }
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
@@ -1023,19 +1043,7 @@ TEST_F(ContribuicoesDocumentos, TicketsOfTwoEstablishmentsGoEachUnderItsOwnD010)
   db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
   ConfereLivros();
   // The branch's ticket 40: ticket 12's rows under the branch's code (the kit keeps one company).
-  db.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (11, 'Filial',"
-             " '11.222.333/0002-62', 7)");
-  for (const char* wTabela : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"}) {
-    std::string wColunas, wValores;
-    for (const auto& r : db.ConsultaSQL(std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where"
-                                                    " RDB$RELATION_NAME = '") + wTabela + "' order by RDB$FIELD_POSITION")) {
-      const std::string f = r[0].AsString();
-      wColunas += (wColunas.empty() ? "" : ", ") + f;
-      wValores += (wValores.empty() ? "" : ", ") + (f == "BDCODEMP" ? std::string("11") : f);
-    }
-    db.ExecSQL(std::string("insert into ") + wTabela + " (" + wColunas + ") select " + wValores + " from " + wTabela +
-               " where BDCODEMP = 7 and BDCHAVE = 112");
-  }
+  FilialCom("= 112");
   db.ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCINI = '40' where BDCODEMP = 11");
   Parametros(7, 3, 2);
   Parametros(11, 3, 2);
@@ -1100,19 +1108,7 @@ TEST_F(ContribuicoesDocumentos, EachEstablishmentsC170NamesItsOwnRegistrationOfT
   db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
   ConfereLivros();
   // The branch's note 40: note 12's rows under the branch's code (the kit keeps one company).
-  db.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (11, 'Filial',"
-             " '11.222.333/0002-62', 7)");
-  for (const char* wTabela : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"}) {
-    std::string wColunas, wValores;
-    for (const auto& r : db.ConsultaSQL(std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where"
-                                                    " RDB$RELATION_NAME = '") + wTabela + "' order by RDB$FIELD_POSITION")) {
-      const std::string f = r[0].AsString();
-      wColunas += (wColunas.empty() ? "" : ", ") + f;
-      wValores += (wValores.empty() ? "" : ", ") + (f == "BDCODEMP" ? std::string("11") : f);
-    }
-    db.ExecSQL(std::string("insert into ") + wTabela + " (" + wColunas + ") select " + wValores + " from " + wTabela +
-               " where BDCODEMP = 7 and BDCHAVE = 112");
-  }
+  FilialCom("= 112");
   db.ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCINI = '40' where BDCODEMP = 11");
   Parametros(7, 3, 2);
   Parametros(11, 3, 2);
@@ -1136,6 +1132,86 @@ TEST_F(ContribuicoesDocumentos, EachEstablishmentsC170NamesItsOwnRegistrationOfT
         << wArquivo;
     EXPECT_NE(wArquivo.find("|9900|C100|3|"), std::string::npos) << wArquivo;
     EXPECT_NE(wArquivo.find("|9900|C170|6|"), std::string::npos) << wArquivo;
+    if (wVez == 0) wPrimeiro = wArquivo;
+    else EXPECT_EQ(wArquivo, wPrimeiro);
+  }
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  const auto o = teste::OrfaosDocumentos(db);
+  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+}
+
+// The participants of 0150, per establishment: the head office's notes to 47 and 45, its cancelled
+// note to 48 (named by no other document) and its NFC-e to 46; the branch's notes to 47 and 46. Each
+// establishment declares the participants its regular notes name, once each, in the order of their
+// codes, under its own 0140 (the branch none of the head office's alone); C010 one per
+// establishment; the same bytes the second time.
+TEST_F(ContribuicoesDocumentos, EachEstablishmentDeclaresTheParticipantsOfItsOwnRegularNotes) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
+  auto& db = FBanco.Conexao();
+  for (const char* wSql : {"insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Cliente 46',"
+                           " '22.333.444/0001-05')",
+                           "insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (47, 'Cliente 47',"
+                           " '33.444.555/0001-10')",
+                           "insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (48, 'Cliente 48',"
+                           " '44.555.666/0001-50')"})
+    db.ExecSQL(wSql);
+  struct TNota {
+    int Numero, Participante, Modelo, Situacao;
+  };
+  for (const TNota& n : {TNota{12, 47, 55, 0}, TNota{15, 45, 55, 0}, TNota{18, 48, 55, 2}, TNota{20, 46, 65, 0}}) {
+    auto d = TCenarioLivros::SaidaPadrao();
+    d.Chave = 100 + n.Numero;
+    d.Numero = std::to_string(n.Numero);
+    d.Modelo = n.Modelo;
+    d.Situacao = n.Situacao;
+    d.Participante = n.Participante;
+    d.Itens = {{1, TCenarioLivros::cNaturezaSaida, "1000.00"}};
+    c.Grava(d);
+    Produtos(true, d.Chave, {{1, 1, 20, 1, 1, "16.50", "76.00"}});
+  }
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  for (int e : {7, 11})
+    db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (" + std::to_string(e) +
+               ", '20', 'Produto', 91)");
+  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  ConfereLivros();
+  // The branch's notes 40 and 41: notes 12 and 15 under the branch's code (the kit keeps one
+  // company), the second to participant 46.
+  FilialCom("in (112, 115)");
+  db.ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCINI = iif(BDCHAVE = 112, '40', '41'), BDCODTER = iif(BDCHAVE = 112,"
+             " 47, 46) where BDCODEMP = 11");
+  Parametros(7, 3, 2);
+  Parametros(11, 3, 2);
+  std::string wPrimeiro;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+    std::map<std::string, std::vector<std::string>> w0150, wC100;
+    std::vector<std::string> wC010;
+    std::string wEstab;
+    for (const std::string& l : teste::LinhasEfd(wArquivo)) {
+      const auto f = teste::CamposEfd(l);
+      if (f[1] == "0140") wEstab = f[4];
+      if (f[1] == "0150") w0150[wEstab].push_back(f[2] + " " + f[3]);
+      if (f[1] == "C010") wC010.push_back(wEstab = f[2]);
+      if (f[1] == "C100" && !f[4].empty()) wC100[wEstab].push_back(f[4]);
+    }
+    EXPECT_EQ(wC010, (std::vector<std::string>{"11222333000181", "11222333000262"})) << wArquivo;
+    EXPECT_EQ(wC100, (std::map<std::string, std::vector<std::string>>{{"11222333000181", {"47", "45"}},
+                                                                      {"11222333000262", {"47", "46"}}}))
+        << wArquivo;
+    // (the head office's cancelled note and NFC-e name no participant in their C100; whether their
+    // participants are declared is the documents walk's answer, not checked here)
+    const auto& wMatriz = w0150["11222333000181"];
+    for (const char* p : {"45 Fornecedor", "47 Cliente 47"})
+      EXPECT_EQ(std::count(wMatriz.begin(), wMatriz.end(), p), 1) << p << "\n" << wArquivo;
+    EXPECT_TRUE(std::is_sorted(wMatriz.begin(), wMatriz.end())) << wArquivo;
+    EXPECT_EQ(w0150["11222333000262"], (std::vector<std::string>{"46 Cliente 46", "47 Cliente 47"})) << wArquivo;
     if (wVez == 0) wPrimeiro = wArquivo;
     else EXPECT_EQ(wArquivo, wPrimeiro);
   }

@@ -361,19 +361,53 @@ TEST_F(InstaladorPasta, AnOlderProgramLeavesTheRoutinesOfANewerOne) {
   EXPECT_EQ(wCon.ValorSQL("SELECT V FROM SP_VALOR_VERSAO").AsInt64(), 2);
 }
 
-// The lines and problems the export procedures leave became private to the connection: in a
-// database made before, the update drops the procedures that name them (and their callers), makes
-// the tables again with the same columns, key and index, and makes every routine again. The result
-// is the database a creation makes today, and a killed run's leftovers are gone. An update stopped
-// halfway through (the procedures dropped, one table made again, the other not) is finished by the
-// next one.
-TEST_F(InstaladorPasta, TheExportLinesBecomePrivateToTheConnectionInADatabaseMadeBefore) {
+// The lines' second index (by establishment and family) goes in a database made before; the file
+// run again, on a database without the index, changes nothing.
+TEST_F(InstaladorPasta, TheLinesSecondIndexGoesInADatabaseMadeBefore) {
   const fs::path wReal(ESCRITA_SCHEMA_DIR_TESTE);
-  const std::string cArquivo = "3770_exportacao_linhas_privadas.sql";
+  const std::string cArquivo = "3940_exportacao_linhas_sem_indice_familia.sql";
   const fs::path wAntes = FPasta / "antes";
   fs::create_directories(wAntes);
   fs::copy(wReal, wAntes, fs::copy_options::recursive);
   ASSERT_TRUE(fs::remove(wAntes / "tabelas" / cArquivo));
+  const std::string wBanco = (FPasta / "empresa.fdb").string();
+  CriaBancoComSchema(wBanco, wAntes.string());
+  const std::string cIndice =
+      "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_TEXPORTACAO_SPED_FAMILIA'";
+  {
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    EXPECT_EQ(wCon.ValorSQL(cIndice).AsInt64(), 1);
+  }
+  EXPECT_EQ(SituacaoBanco(wBanco, wReal.string()).ArquivosFaltando, std::vector<std::string>{cArquivo});
+  EXPECT_EQ(AtualizaBanco(wBanco, wReal.string()), 1);
+  EXPECT_EQ(SituacaoBanco(wBanco, wReal.string()).Estado, ebAtual);
+  TConexaoBanco wCon;
+  wCon.Conecta(wBanco);
+  EXPECT_EQ(wCon.ValorSQL(cIndice).AsInt64(), 0);
+  std::ifstream wArquivo(wReal / "tabelas" / cArquivo, std::ios::binary);
+  for (const std::string& c :
+       SeparaComandosDDL(std::string(std::istreambuf_iterator<char>(wArquivo), std::istreambuf_iterator<char>())))
+    EXPECT_NO_THROW(wCon.ExecSQL(c)) << c;
+  EXPECT_EQ(wCon.ValorSQL(cIndice).AsInt64(), 0);
+}
+
+// The lines and problems the export procedures leave became private to the connection: in a
+// database made before, the update drops the procedures that name them (and their callers), makes
+// the tables again with the same columns and key (the second index of the lines went later, by its
+// own file), and makes every routine again. The result is the database a creation makes today, and
+// a killed run's leftovers are gone. An update stopped halfway through (the procedures dropped, one
+// table made again, the other not) is finished by the next one.
+TEST_F(InstaladorPasta, TheExportLinesBecomePrivateToTheConnectionInADatabaseMadeBefore) {
+  const fs::path wReal(ESCRITA_SCHEMA_DIR_TESTE);
+  const std::string cArquivo = "3770_exportacao_linhas_privadas.sql";
+  // (a database made before this file never had the later one that drops the lines' second index)
+  const std::string cSemIndice = "3940_exportacao_linhas_sem_indice_familia.sql";
+  const fs::path wAntes = FPasta / "antes";
+  fs::create_directories(wAntes);
+  fs::copy(wReal, wAntes, fs::copy_options::recursive);
+  ASSERT_TRUE(fs::remove(wAntes / "tabelas" / cArquivo));
+  ASSERT_TRUE(fs::remove(wAntes / "tabelas" / cSemIndice));
   const std::string wModeloAntes = (FPasta / "antes.fdb").string();
   CriaBancoComSchema(wModeloAntes, wAntes.string());
   std::ifstream wArquivo(wReal / "tabelas" / cArquivo, std::ios::binary);
@@ -430,8 +464,8 @@ TEST_F(InstaladorPasta, TheExportLinesBecomePrivateToTheConnectionInADatabaseMad
       if (wParou)
         for (size_t k = 0; k + 1 < wComandos.size(); ++k) wCon.ExecSQL(wComandos[k]);
     }
-    EXPECT_EQ(SituacaoBanco(wBanco, wReal.string()).ArquivosFaltando, std::vector<std::string>{cArquivo});
-    EXPECT_EQ(AtualizaBanco(wBanco, wReal.string()), 1);
+    EXPECT_EQ(SituacaoBanco(wBanco, wReal.string()).ArquivosFaltando, (std::vector<std::string>{cArquivo, cSemIndice}));
+    EXPECT_EQ(AtualizaBanco(wBanco, wReal.string()), 2);
     EXPECT_EQ(SituacaoBanco(wBanco, wReal.string()).Estado, ebAtual);
     EXPECT_EQ(AtualizaBanco(wBanco, wReal.string()), 0);
 
@@ -445,7 +479,12 @@ TEST_F(InstaladorPasta, TheExportLinesBecomePrivateToTheConnectionInADatabaseMad
     EXPECT_EQ(wLinhas(wCon, cTipos), (std::vector<std::string>{"TEXPORTACAO_SPED|4", "TEXPORTACAO_SPED_INCO|4"}));
     EXPECT_EQ(wLinhas(wModelo, cTipos), wLinhas(wCon, cTipos));
     EXPECT_EQ(wLinhas(wCon, cColunas), wColunasAntes);
-    EXPECT_EQ(wLinhas(wCon, cIndices), wIndicesAntes);
+    std::vector<std::string> wIndicesDepois;
+    for (const std::string& i : wIndicesAntes)
+      if (i.rfind("IX_TEXPORTACAO_SPED_FAMILIA|", 0) != 0) wIndicesDepois.push_back(i);
+    EXPECT_EQ(wIndicesDepois.size() + 4, wIndicesAntes.size());
+    EXPECT_EQ(wLinhas(wCon, cIndices), wIndicesDepois);
+    EXPECT_EQ(wLinhas(wModelo, cIndices), wIndicesDepois);
     EXPECT_EQ(wLinhas(wModelo, cColunas), wColunasAntes);
     // Every routine is back, each compiled against the new tables, as in a database made today.
     EXPECT_EQ(wLinhas(wCon, cRotinas), wLinhas(wModelo, cRotinas));
