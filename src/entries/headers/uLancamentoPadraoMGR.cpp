@@ -665,6 +665,28 @@ bool ParticipanteDaExecucao(TComponent* prRaiz, int prCodTer, const std::string&
 
 }  // namespace uLancamentoPadraoMGR_
 
+int TLancamentoPadraoMGR::UFSemCodigoDeParticipante(const std::string& prDocumento, const std::string& prSigla) {
+  if (!Trim(prDocumento).empty()) {
+    const auto r = Conexao().ConsultaRepetida(
+        "SELECT FIRST 1 COALESCE(T.BDCODUF, C.BDCODUF, 0) FROM TTERCEIRO T LEFT JOIN TCIDADE C ON C.BDCODCID = "
+        "T.BDCODCID WHERE T.BDCGCTER = ? ORDER BY T.BDCODTER",
+        {Variant(prDocumento)});
+    if (!r.empty()) return static_cast<int>(r[0][0].AsInt64Def());
+  }
+  const std::string wSigla = UpperCase(Trim(prSigla));
+  if (wSigla.empty()) return 0;
+  const auto r = Conexao().ConsultaRepetida("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = ?", {Variant(wSigla)});
+  return r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
+}
+
+int TLancamentoPadraoMGR::UFSemCodigoDeParticipante() {
+  TField* c = FindField("BDCODTER");
+  TField* d = FindField("BDCNPJ");
+  TField* u = FindField("bdSIGLAUFTER");
+  return UFSemCodigoDeParticipante(c && c->IsNull() && d && !d->IsNull() ? d->AsString() : std::string(),
+                                   u && !u->IsNull() ? u->AsString() : std::string());
+}
+
 bool TLancamentoPadraoMGR::fParticipanteInconsistente(int prCodTer) {
   auto wProxy = TDataSnapUtil::CriaMetodosClient<TKVTMetodosClient>(&Conexao());
   std::string wCNPJ;
