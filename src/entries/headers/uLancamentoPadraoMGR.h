@@ -7,6 +7,7 @@
 // queries and payroll guards of the entry screens.
 
 #include "platform/kvt/PeriodoImportacao.h"
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -324,6 +325,10 @@ protected:
   TDAOFactory* FPargerMGR = nullptr;  // owned
 
 private:
+  // The answers of UFSemCodigoDeParticipante during a checking run: by document (-1: no participant
+  // has it) and by the state's abbreviation.
+  std::map<std::string, int> FUFPorDocumento;
+  std::map<std::string, int> FUFPorSigla;
   std::string FSQLCommandText;
   TBloqueioLancamento_KVT* FBloqueio = nullptr;  // owned (component child)
 
