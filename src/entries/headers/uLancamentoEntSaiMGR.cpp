@@ -122,14 +122,17 @@ void TLancamentoEntSaiMGR::ChecaDocumento(TInconsistencias_KVT* prLista, const T
   const bool wTransporte = prModelo == 57 || prModelo == 63 || prModelo == 67;
   if ((prModelo == 55 || wTransporte) && prCodSit != 5 && prComSped()) {
     const std::string wChaveNFe = TChaveNFE::SemSinais(prChaveNFe);
+    // A key is digits but for the issuer's CNPJ (which may have letters): one with a letter in its
+    // model, series, number or code names no document, whatever its check digit says.
+    auto wValida = [&] { return TChaveNFE::ValidarChaveNFE(wChaveNFe) && TChaveNFE::CamposNumericos(wChaveNFe); };
     if (prModelo == 55) {
       // A note read from a Sintegra file comes without its key (the layout has none): no fault.
       const bool wSemChaveNoLeiaute =
           wChaveNFe.empty() && !prCodTipo.IsNull() && prCodTipo.AsInt64Def() == cTipoImportacaoSintegra;
-      if (!wSemChaveNoLeiaute && !TChaveNFE::ValidarChaveNFE(wChaveNFe)) wAdd(wChave + ": chave NFe inválida!");
+      if (!wSemChaveNoLeiaute && !wValida()) wAdd(wChave + ": chave NFe inválida!");
     } else if (wChaveNFe.empty()) {
       wAdd(wChave + ": chave CTe vazia!");
-    } else if (!TChaveNFE::ValidarChaveNFE(wChaveNFe)) {
+    } else if (!wValida()) {
       wAdd(wChave + ": chave CTe inválida!");
     }
   }
