@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "import/other/LeiautePadraoTeste.h"
 #include "support/ChaveAcessoTeste.h"
 
 namespace escrita {
@@ -146,17 +147,6 @@ TEST_F(ChaveMalFormadaArquivosComando, SpedDocumentsWithALetterOutsideTheCNPJAre
   }
 }
 
-// A line of the standard layout from its values by column (from 1), each between double quotes.
-std::string LinhaPadrao(const std::map<int, std::string>& prValores, int prColunas) {
-  std::string w;
-  for (int p = 1; p <= prColunas; ++p) {
-    if (p > 1) w += ",";
-    auto it = prValores.find(p);
-    w += "\"" + (it == prValores.end() ? std::string() : it->second) + "\"";
-  }
-  return w;
-}
-
 // A file of exits of the standard layout of the company prCNPJ (masked; prDigitos its digits) to the
 // registered customer: sound notes 101 and 104, and one note per malformed key; each note with a
 // line of 5102 with ICMS at 18% and one of 5405, on credit.
@@ -165,7 +155,7 @@ std::vector<std::string> ArquivoPadrao(const std::string& prCNPJ, const std::str
   auto wNota = [&](int prNumero, const std::string& prChave) {
     for (const auto& [wCFOP, wValor, wBase, wICMS] : std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              {"5102", "1234.56", "1234.56", "222.22"}, {"5405", "2500.50", "0", "0"}})
-      w.push_back(LinhaPadrao({{2, "12.345.678/0001-95"}, {3, "SP"}, {4, "20240305"}, {5, std::to_string(prNumero)},
+      w.push_back(teste::LinhaLeiaute({{2, "12.345.678/0001-95"}, {3, "SP"}, {4, "20240305"}, {5, std::to_string(prNumero)},
                                {7, "NFE"}, {8, "1"}, {9, wCFOP}, {10, wValor}, {14, wBase}, {15, wBase == "0" ? "0" : "18"},
                                {16, wICMS}, {18, wBase == "0" ? wValor : "0"}, {62, "P"}, {67, "55"}, {152, prCNPJ},
                                {185, prChave}},
