@@ -37,27 +37,6 @@ std::optional<int64_t> Numero(const Variant& prValor) {
   }
 }
 
-// The state of the participant of header H, which has no participant code: the participant
-// registered with the header's document (a header whose code is empty; the lowest code), his own
-// state, else his city's, none when neither is known; else the state the file gives (its
-// abbreviation); else none.
-int UFSemCodigoDeParticipante(TDAOFactory& H) {
-  TField* c = H.FindField("BDCODTER");
-  TField* d = H.FindField("BDCNPJ");
-  if (c && c->IsNull() && d && !d->IsNull() && !Trim(d->AsString()).empty()) {
-    const auto r = H.Conexao().ConsultaRepetida(
-        "SELECT FIRST 1 COALESCE(T.BDCODUF, C.BDCODUF, 0) FROM TTERCEIRO T LEFT JOIN TCIDADE C ON C.BDCODCID = "
-        "T.BDCODCID WHERE T.BDCGCTER = ? ORDER BY T.BDCODTER",
-        {Variant(d->AsString())});
-    if (!r.empty()) return static_cast<int>(r[0][0].AsInt64Def());
-  }
-  TField* u = H.FindField("bdSIGLAUFTER");
-  const std::string wSigla = u && !u->IsNull() ? UpperCase(Trim(u->AsString())) : std::string();
-  if (wSigla.empty()) return 0;
-  const auto r = H.Conexao().ConsultaRepetida("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = ?", {Variant(wSigla)});
-  return r.empty() ? 0 : static_cast<int>(r[0][0].AsInt64Def());
-}
-
 }  // namespace entsai
 
 bool TLancamentoEntSaiMGR::Inicializa() {
@@ -143,14 +122,17 @@ void TLancamentoEntSaiMGR::ChecaDocumento(TInconsistencias_KVT* prLista, const T
   const bool wTransporte = prModelo == 57 || prModelo == 63 || prModelo == 67;
   if ((prModelo == 55 || wTransporte) && prCodSit != 5 && prComSped()) {
     const std::string wChaveNFe = TChaveNFE::SemSinais(prChaveNFe);
+    // A key is digits but for the issuer's CNPJ (which may have letters): one with a letter in its
+    // model, series, number or code names no document, whatever its check digit says.
+    auto wValida = [&] { return TChaveNFE::ValidarChaveNFE(wChaveNFe) && TChaveNFE::CamposNumericos(wChaveNFe); };
     if (prModelo == 55) {
       // A note read from a Sintegra file comes without its key (the layout has none): no fault.
       const bool wSemChaveNoLeiaute =
           wChaveNFe.empty() && !prCodTipo.IsNull() && prCodTipo.AsInt64Def() == cTipoImportacaoSintegra;
-      if (!wSemChaveNoLeiaute && !TChaveNFE::ValidarChaveNFE(wChaveNFe)) wAdd(wChave + ": chave NFe inválida!");
+      if (!wSemChaveNoLeiaute && !wValida()) wAdd(wChave + ": chave NFe inválida!");
     } else if (wChaveNFe.empty()) {
       wAdd(wChave + ": chave CTe vazia!");
-    } else if (!TChaveNFE::ValidarChaveNFE(wChaveNFe)) {
+    } else if (!wValida()) {
       wAdd(wChave + ": chave CTe inválida!");
     }
   }
@@ -372,7 +354,7 @@ void TLancamentoEntSaiMGR::ChecaItensMercadorias(TInconsistencias_KVT* prLista, 
   // the state of the participant registered with its document, else the state the file gives; never
   // the state of the header checked before it.
   int wUFParticipante = FCODUFTer;
-  if (GetCODTER() <= 0) wUFParticipante = entsai::UFSemCodigoDeParticipante(*this);
+  if (GetCODTER() <= 0) wUFParticipante = UFSemCodigoDeParticipante();
 
   int wLinhas = 0;
   bool wExistente = false;

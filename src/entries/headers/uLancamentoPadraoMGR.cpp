@@ -665,6 +665,36 @@ bool ParticipanteDaExecucao(TComponent* prRaiz, int prCodTer, const std::string&
 
 }  // namespace uLancamentoPadraoMGR_
 
+int TLancamentoPadraoMGR::UFSemCodigoDeParticipante(const std::string& prDocumento, const std::string& prSigla) {
+  if (!Trim(prDocumento).empty()) {
+    auto [d, wNovo] = FUFPorDocumento.try_emplace(prDocumento, -1);
+    if (wNovo) {
+      const auto r = Conexao().ConsultaRepetida(
+          "SELECT FIRST 1 COALESCE(T.BDCODUF, C.BDCODUF, 0) FROM TTERCEIRO T LEFT JOIN TCIDADE C ON C.BDCODCID = "
+          "T.BDCODCID WHERE T.BDCGCTER = ? ORDER BY T.BDCODTER",
+          {Variant(prDocumento)});
+      if (!r.empty()) d->second = static_cast<int>(r[0][0].AsInt64Def());
+    }
+    if (d->second >= 0) return d->second;
+  }
+  const std::string wSigla = UpperCase(Trim(prSigla));
+  if (wSigla.empty()) return 0;
+  auto [u, wNova] = FUFPorSigla.try_emplace(wSigla, 0);
+  if (wNova) {
+    const auto r = Conexao().ConsultaRepetida("SELECT BDCODUF FROM TUF WHERE BDSIGLAUF = ?", {Variant(wSigla)});
+    if (!r.empty()) u->second = static_cast<int>(r[0][0].AsInt64Def());
+  }
+  return u->second;
+}
+
+int TLancamentoPadraoMGR::UFSemCodigoDeParticipante() {
+  TField* c = FindField("BDCODTER");
+  TField* d = FindField("BDCNPJ");
+  TField* u = FindField("bdSIGLAUFTER");
+  return UFSemCodigoDeParticipante(c && c->IsNull() && d && !d->IsNull() ? d->AsString() : std::string(),
+                                   u && !u->IsNull() ? u->AsString() : std::string());
+}
+
 bool TLancamentoPadraoMGR::fParticipanteInconsistente(int prCodTer) {
   auto wProxy = TDataSnapUtil::CriaMetodosClient<TKVTMetodosClient>(&Conexao());
   std::string wCNPJ;
@@ -685,6 +715,9 @@ bool TLancamentoPadraoMGR::fParticipanteInconsistente(int prCodTer) {
 
 void TLancamentoPadraoMGR::GetInicioProcessoInconsistencia(TInconsistencias_KVT* prLista) {
   TLancamentoPadrao::GetInicioProcessoInconsistencia(prLista);
+  // A new run reads the registry as it stands now.
+  FUFPorDocumento.clear();
+  FUFPorSigla.clear();
   TDateTime wIni, wFim;
   bool wFinal = false;
   GetIntervaloBloqueio(wIni, wFim, wFinal);
@@ -733,6 +766,8 @@ void TLancamentoPadraoMGR::GetIntervaloBloqueio(TDateTime& prIni, TDateTime& prF
 
 void TLancamentoPadraoMGR::GetFimProcessoInconsistencia(TInconsistencias_KVT* prLista) {
   TLancamentoPadrao::GetFimProcessoInconsistencia(prLista);
+  FUFPorDocumento.clear();
+  FUFPorSigla.clear();
   if (!FHugeFileForTpIntegracao && FSessao == 0) pAlterarCsts();
   GravaLogProcesso("LancamentoPadrao");
 }

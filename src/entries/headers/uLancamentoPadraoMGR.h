@@ -7,6 +7,7 @@
 // queries and payroll guards of the entry screens.
 
 #include "platform/kvt/PeriodoImportacao.h"
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -240,6 +241,14 @@ public:
   bool GetLancBloqExistente() const { return FLancBloqExistente; }
   int GetQtdRegInconsDAOAtu() const { return FQtdRegInconsDAOAtu; }
   int GetCODUFTer() const { return FCODUFTer; }
+  // The state of the participant of a header that has no participant code: the participant
+  // registered with the header's document prDocumento (empty: none; the lowest code), his own state,
+  // else his city's, none when neither is known; else the state whose abbreviation the file gives
+  // (prSigla); else none (0). The answers are kept for the checking run: the registry does not
+  // change while the headers are checked.
+  int UFSemCodigoDeParticipante(const std::string& prDocumento, const std::string& prSigla);
+  // The same for the current header: its document only when its code is empty, its state column.
+  int UFSemCodigoDeParticipante();
   int GetCODUFEmp() const { return FCODUFEmp; }
   // The state of company prEmp as registered: its city's, else the one it is registered in (0: none).
   static int UFDaEmpresa(TConexaoBanco& prConexao, int prEmp);
@@ -316,6 +325,10 @@ protected:
   TDAOFactory* FPargerMGR = nullptr;  // owned
 
 private:
+  // The answers of UFSemCodigoDeParticipante during a checking run: by document (-1: no participant
+  // has it) and by the state's abbreviation.
+  std::map<std::string, int> FUFPorDocumento;
+  std::map<std::string, int> FUFPorSigla;
   std::string FSQLCommandText;
   TBloqueioLancamento_KVT* FBloqueio = nullptr;  // owned (component child)
 

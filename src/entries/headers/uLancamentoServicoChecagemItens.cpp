@@ -278,8 +278,9 @@ std::string TLancamentoServicoMGR::MensagemNaturezaInvalida(int prChave, int prO
          QuotedStr(IntToStr(prOrdem)) + " com natureza de operação inválida!";
 }
 
-void TLancamentoServicoMGR::ChecaCFOPItem(TLancamentoItemServicoMGR* prItens, TInconsistencias_KVT* prLista) {
-  if (GetCODUFTer() < 1) return;
+void TLancamentoServicoMGR::ChecaCFOPItem(TLancamentoItemServicoMGR* prItens, TInconsistencias_KVT* prLista,
+                                          int prUFTer) {
+  if (prUFTer < 1) return;
   TField* wSigla = FindField("bdSIGLAUFTER");
   const bool wEX = wSigla != nullptr && UpperCase(Trim(wSigla->AsString())) == "EX";
   const bool wTomado = GetTIPLAN() != 0;
@@ -338,6 +339,10 @@ void TLancamentoServicoMGR::GetInconsistenciaRegistroItem(TInconsistencias_KVT* 
   };
   const int wChave = GetCHAVE();
   const int wSitLinha = GetCODSITNF();
+  // The other party's state: the one the header's check found for his code; a header without a code
+  // has the state of the participant registered with its document, else the one the file gives;
+  // never the state of the header checked before it.
+  const int wUFTer = GetCODTER() > 0 ? GetCODUFTer() : UFSemCodigoDeParticipante();
   for (wItens->First(); !wItens->Eof() && !FLancBloqExistente; wItens->Next()) {
     const int wBanco = InteiroOuZero(FindField("BDCHAVEBANCO"));
     if (wFolha) {
@@ -361,7 +366,7 @@ void TLancamentoServicoMGR::GetInconsistenciaRegistroItem(TInconsistencias_KVT* 
         continue;
       }
     }
-    ChecaCFOPItem(wItens, prLista);
+    ChecaCFOPItem(wItens, prLista, wUFTer);
   }
   if (wItens->RecordCount() == 0 && !FLancBloqExistente && prLista)
     prLista->Add_Atencao("Lançamento de serviço - chave " + QuotedStr(IntToStr(wChave)) +

@@ -312,7 +312,9 @@ private:
   bool IsPessoaFisica(int prCodTer);
   void CarregaLancamentosTomados();
   void VinculaFolhaRegistro();
-  void ChecaCFOPItem(TLancamentoItemServicoMGR* prItens, TInconsistencias_KVT* prLista);
+  // The nature check of the current item; prUFTer: the other party's state (below 1: not known, no
+  // nature checked).
+  void ChecaCFOPItem(TLancamentoItemServicoMGR* prItens, TInconsistencias_KVT* prLista, int prUFTer);
   // The first digit a service item's nature of operation must have, by the entry's direction and
   // where the other party is (abroad, the company's state, another state); the finding of an item
   // whose nature has another. Shared by the check of a row in memory and that of staged rows.
@@ -330,7 +332,7 @@ private:
   // a nature the inconsistency actions adjust is adjusted in the session table (by
   // AjustaNaturezasSessao, after the check of every entry).
   void ChecaNaturezasSessao(TInconsistencias_KVT* prLista, int prEmp, int prChave, bool prTomado, bool prExterior,
-                            int prCodCid, const std::vector<std::pair<int, std::string>>& prItens,
+                            int prCodCid, int prUFTer, const std::vector<std::pair<int, std::string>>& prItens,
                             TNaturezasSessao& prSessao);
   void AjustaNaturezasSessao(const TNaturezasSessao& prSessao);
   TLancamentoItemServicoMGR* GetItensServico();

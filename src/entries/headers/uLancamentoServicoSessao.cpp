@@ -416,10 +416,15 @@ void TLancamentoServicoMGR::GetInconsistenciaHugeFile(TInconsistencias_KVT* prLi
           return;
         }
       }
+      // The other party's state: the one the check of his code found; a header without a code (a
+      // participant the commit registers, or none) has the state of the participant registered with
+      // its document, else the one the file gives; never the state of the header checked before it.
+      const int wUFTer =
+          wCodTer > 0 ? FCODUFTer : UFSemCodigoDeParticipante(l[16].AsString(), l[11].IsNull() ? "" : l[11].AsString());
       ChecaNaturezasSessao(prLista, l[0].AsInteger(), l[1].AsInteger(), wTipLan != 0,
                            (l[11].IsNull() ? wEstados.Sigla(l[7].AsInt64Def()) : UpperCase(Trim(l[11].AsString()))) ==
                                "EX",
-                           static_cast<int>(l[7].AsInt64Def()), prItens, wNaturezas);
+                           static_cast<int>(l[7].AsInt64Def()), wUFTer, prItens, wNaturezas);
     };
     // The header being read and its items; it is checked once the rows of the next one begin (or
     // the rows end), so that its items are all known.
@@ -502,7 +507,7 @@ void TLancamentoServicoMGR::RetiraDaSessao(int prEmp, int prChave) {
 }
 
 void TLancamentoServicoMGR::ChecaNaturezasSessao(TInconsistencias_KVT* prLista, int prEmp, int prChave, bool prTomado,
-                                                 bool prExterior, int prCodCid,
+                                                 bool prExterior, int prCodCid, int prUFTer,
                                                  const std::vector<std::pair<int, std::string>>& prItens,
                                                  TNaturezasSessao& prSessao) {
   const TListaPK wPK{{"BDCODEMP", Variant(prEmp)}, {"BDCHAVE", Variant(prChave)}};
@@ -512,8 +517,7 @@ void TLancamentoServicoMGR::ChecaNaturezasSessao(TInconsistencias_KVT* prLista, 
                          false, &wPK);
     return;
   }
-  // The other party's state is known once its participant was checked.
-  if (GetCODUFTer() < 1) return;
+  if (prUFTer < 1) return;
   bool wMesmaUF = false;
   if (!prExterior) {
     // The company's state: its city's, else the one it is registered in.

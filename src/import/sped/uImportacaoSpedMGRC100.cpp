@@ -90,6 +90,17 @@ void TImportacaoSpedMGR::SetDadosC100() {
   r->FLancarNF = GetLancarNF(wIndOper, wCodSit, true, wDataRegistro);
   // The access key as the line gives it and its digits (those of its mask too).
   const std::string wChaveLinha = Trim(Campo(9)), wDigitos = TiraTodosSinais(wChaveLinha);
+  // A key with a letter where the model, the series, the number or the code go (only the issuer's
+  // CNPJ may have letters) names no document, and every file of the books carrying it is refused:
+  // the document is not imported (its lines see a document that is not imported), told with its line.
+  if (r->FLancarNF && wDigitos.size() == static_cast<size_t>(TChaveNFE::cTamanhoChave) &&
+      !TChaveNFE::CamposNumericos(wDigitos)) {
+    FInconsistencias->Add_Atencao("Chave de acesso inválida na linha " + IntToStr(FLinhaAtual) + ": '" + wDigitos +
+                                  "': o documento não foi importado.");
+    r->FNotaDuplicada = true;
+    r->FIndOper = -1;
+    return;
+  }
   r->FNotaDuplicada = r->FLancarNF && !wChaveLinha.empty() && GetChaveDuplicada(wChaveLinha);
   // The same document twice in the file: the first C100 block is imported, the repetition told.
   if (r->FLancarNF && !r->FNotaDuplicada) {

@@ -114,6 +114,40 @@ TEST_F(CabecalhoMercadorias, ChavesDeAcesso) {
   EXPECT_TRUE(Verifica(Saida(57, Variant("1"), Variant("1"), "")).empty());
 }
 
+// A key whose check digit is right for the characters it has, but with a letter where the model,
+// the series or the number go, names no document: the validator of the books refuses every file
+// that carries it. Letters are taken only in the issuer's CNPJ (one of letters and digits).
+TEST_F(CabecalhoMercadorias, UmaLetraForaDoCNPJDoEmitenteInvalidaAChave) {
+  const std::string wCorpo = ChaveValida().substr(0, 43);
+  auto wTroca = [&](size_t prPos, char prLetra) {
+    std::string w = wCorpo;
+    w[prPos] = prLetra;
+    for (char d = '0'; d <= '9'; ++d)
+      if (TChaveNFE::ValidarChaveNFE(w + d)) return w + d;
+    return std::string();
+  };
+  const struct {
+    const char* Nome;
+    int Modelo;
+    std::string Chave;
+    const char* Achado;  // "": none
+  } wCasos[] = {
+      {"letter in the model", 55, wTroca(20, 'E'), "Lançamento - chave 10: chave NFe inválida!"},
+      {"letter opening the series", 55, wTroca(22, 'A'), "Lançamento - chave 10: chave NFe inválida!"},
+      {"letter closing the number", 55, wTroca(33, 'D'), "Lançamento - chave 10: chave NFe inválida!"},
+      {"letter in the code after the number", 55, wTroca(40, 'F'), "Lançamento - chave 10: chave NFe inválida!"},
+      {"letters in the issuer's CNPJ", 55, wTroca(8, 'B'), ""},
+      {"CT-e, letter in the number", 57, wTroca(30, 'C'), "Lançamento - chave 10: chave CTe inválida!"},
+      {"CT-e, letters in the issuer's CNPJ", 57, wTroca(19, 'Z'), ""},
+  };
+  for (const auto& c : wCasos) {
+    SCOPED_TRACE(c.Nome);
+    ASSERT_EQ(c.Chave.size(), 44u);
+    const auto m = Verifica(Saida(c.Modelo, Variant("1"), Variant("1"), c.Chave));
+    EXPECT_EQ(m, *c.Achado ? std::vector<std::string>{c.Achado} : std::vector<std::string>{});
+  }
+}
+
 TEST(CabecalhoMercadoriasTransporte, ModeloEClassificacao) {
   struct {
     int modelo;

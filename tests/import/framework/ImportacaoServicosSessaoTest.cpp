@@ -110,9 +110,11 @@ struct TExecucaoServico {
   }
 
   // Writes a document of the run (header and items, with prLinhas their A170 lines) under its
-  // provisional key, which it answers; prCidade: the city the writer gives the header.
+  // provisional key, which it answers; prCidade: the city the writer gives the header; prMais: what
+  // else the writer gives the header (before it is posted).
   int Documento(const TDocumentoCenario& prDoc, const std::string& prNumeroFinal = "", bool prLinhas = false,
-                bool prComoOEscritor = true, int prCidade = 3550308) {
+                bool prComoOEscritor = true, int prCidade = 3550308,
+                const std::function<void(TDAOFactory&)>& prMais = {}) {
     const int wProvisoria = prDoc.Chave + 1000;
     H->Append();
     H->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
@@ -131,6 +133,7 @@ struct TExecucaoServico {
       H->FN("BDESPECIE").SetAsString("NFSE");
       H->FN("BDCODCID").SetAsInteger(prCidade);
     }
+    if (prMais) prMais(*H);
     H->Post();
     for (const auto& i : prDoc.Itens) {
       I->Append();
@@ -446,6 +449,77 @@ TEST(ImportacaoServicosSessao, TheStagedItemNatureCheckTakesAbroadFromEachEntrys
   }
   x.H->DescarregaSessao();
   EXPECT_EQ(x.Verifica(true), wEsperados);
+}
+
+// Whether the natures of an entry are checked depends on its own participant, never on the entry
+// checked before it. Services taken in Rio de Janeiro by a company of São Paulo, each with the
+// nature of a service taken in the company's state (so that every entry whose natures are checked
+// has findings), in one run and in this order: entries with the participant of a known state, with
+// one of an unknown state, and without a participant code after each of them, without anything, with
+// the state the file gives, or with the document of a registered participant. Held in memory and
+// staged: the same findings, on the entries the table marks.
+TEST(ImportacaoServicosSessao, AnEntryWithoutAParticipantCodeHasItsNaturesCheckedByItsOwnStateWhateverTheEntryBefore) {
+  teste::TBancoTeste wBanco;
+  TCenarioLivros c(wBanco.Conexao());
+  TConexaoBanco& C = wBanco.Conexao();
+  C.ExecSQL("UPDATE TTERCEIRO SET BDCODUF = 35 WHERE BDCODTER = " + std::to_string(TCenarioLivros::cParticipante));
+  // A participant registered without city or state.
+  C.ExecSQL("INSERT INTO TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) VALUES (77, 'Sem UF', '44.555.666/0001-99')");
+  for (const char* c : {"3550308, 'São Paulo', 26", "3304557, 'Rio de Janeiro', 19"})
+    C.ExecSQL(std::string("UPDATE OR INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF) VALUES (") + c +
+              ") MATCHING (BDCODCID)");
+  C.ExecSQL("UPDATE TEMPRESAS SET BDCODCID = 3550308 WHERE BDCODEMP = " + std::to_string(TCenarioLivros::cEmpresa));
+  const struct {
+    const char* Nome;
+    int Participante;        // 0: no code
+    const char* Documento;   // the header's document ("": none)
+    const char* UFArquivo;   // the state the file gives ("": none)
+    bool Checada;            // its natures are checked (and so reported)
+  } cEntradas[] = {
+      {"no participant, before any with one", 0, "", "", false},
+      {"participant of a known state", TCenarioLivros::cParticipante, "", "", true},
+      {"no participant after one of a known state", 0, "", "", false},
+      {"participant of an unknown state", 77, "", "", false},
+      {"no code, the file's state, after one of an unknown state", 0, "", "SP", true},
+      {"participant of an unknown state again", 77, "", "", false},
+      {"no code, the document of the participant of a known state", 0, "11.222.333/0001-81", "", true},
+      {"no code, the document of the participant of an unknown state, the file's state", 0, "44.555.666/0001-99",
+       "SP", false},
+      {"no code, a document no one has, the file's state", 0, "99.888.777/0001-66", "RJ", true},
+  };
+  auto wDono = std::make_unique<TComponent>(nullptr);
+  TDocumentoCenario d = TCenarioLivros::ServicoTomadoPadrao();
+  for (auto& i : d.Itens) i.Rateio.clear();
+  std::vector<std::string> wEsperados;
+  std::vector<std::string> wAchados[2];
+  for (const bool wNaSessao : {false, true}) {
+    SCOPED_TRACE(wNaSessao ? "staged" : "in memory");
+    // The run's first entry: no participant, in the company's city (its natures right either way).
+    TDocumentoCenario p = d;
+    p.Participante = -1;
+    TExecucaoServico x(wDono.get(), p, wNaSessao, "", false, nullptr, false);
+    wEsperados.clear();
+    for (size_t n = 0; n < std::size(cEntradas); ++n) {
+      const auto& e = cEntradas[n];
+      TDocumentoCenario o = d;
+      o.Chave = d.Chave + 1 + static_cast<int>(n);
+      o.Numero = std::to_string(o.Chave);
+      o.Participante = -1;
+      x.Documento(o, "", false, true, 3304557, [&](TDAOFactory& H) {
+        if (e.Participante > 0) H.FN("BDCODTER").SetAsInteger(e.Participante);
+        if (*e.Documento) H.FN("BDCNPJ").SetAsString(e.Documento);
+        if (*e.UFArquivo) H.FN("BDSIGLAUFTER").SetAsString(e.UFArquivo);
+      });
+      if (e.Checada)
+        for (const auto& i : o.Itens)
+          wEsperados.push_back("Item do lançamento de serviço: chave '" + std::to_string(o.Chave + 1000) +
+                               "', ordem '" + std::to_string(i.Ordem) + "' com natureza de operação inválida!");
+    }
+    if (wNaSessao) x.H->DescarregaSessao();
+    wAchados[wNaSessao] = x.Verifica(true);
+    EXPECT_EQ(wAchados[wNaSessao], wEsperados);
+  }
+  EXPECT_EQ(wAchados[1], wAchados[0]);
 }
 
 // The staged entries the completion of cities and natures brings back from the session: all but
