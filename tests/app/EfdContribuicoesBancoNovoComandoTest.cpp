@@ -576,5 +576,111 @@ TEST_F(EfdContribuicoesBancoNovo, TheRevenueCompositionSumsTheMonthsSalesOfTheCo
     }
 }
 
+// A note of the same number, by the same issuer, in another company or in another month of the
+// company: the March file of company 1 keeps its participants, products, block C and block M as
+// they were without them (its C100 totals are those of its own notes' lines alone, whatever the
+// other documents' keys); only February's credit comes in block 1.
+TEST_F(EfdContribuicoesBancoNovo, NotesOfTheSameNumberInAnotherCompanyOrMonthLeaveTheMonthsBlocksAsTheyWere) {
+  FBanco = FPasta / "vizinhos.fdb";
+  std::string s;
+  ASSERT_EQ(Escrita("banco criar", s), 0) << s;
+  for (const TCaso& k : cCasos) {
+    const std::string e = std::to_string(k.Empresa);
+    ASSERT_EQ(Escrita("empresa criar --codigo " + e + " --nome Empresa" + e + " --cnpj " + k.CNPJ +
+                          " --uf SP --municipio 3550308 --regime real",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3"
+                          " --natureza-pj 00 --atividade 2",
+                      s),
+              0)
+        << s;
+  }
+  // The sale 31 and the purchase 41 of a company on a day: the sale of two lines of two products,
+  // the purchase for resale with freight, IPI and a discount; prVezes scales the amounts, so a
+  // neighbour mixed into the totals would show. Without prVenda, the purchase alone, from prFornecedor.
+  const auto NotasDe = [&](const std::string& prPasta, const char* prCNPJ, const char* prDia, long long prVezes,
+                           bool prVenda = true, const char* prFornecedor = cFornecedor) {
+    const fs::path p = FPasta / prPasta;
+    TNota v;
+    v.Numero = 31;
+    v.Emit = prCNPJ;
+    v.Dest = cFornecedor;
+    v.Data = prDia;
+    TLinhaNota a{"5102", 123456 * prVezes};
+    a.CSTPisCofins = "01";
+    TLinhaNota b{"5102", 45000 * prVezes};
+    b.CSTPisCofins = "01";
+    b.NCM = "22030000";
+    v.Linhas = {a, b};
+    if (prVenda) Grava(p / "venda.xml", TextoNota(v));
+    TNota c;
+    c.Numero = 41;
+    c.Emit = prFornecedor;
+    c.Dest = prCNPJ;
+    c.Data = prDia;
+    TLinhaNota l{"5102", 250000 * prVezes, 12000 * prVezes, 0, 0, 5000 * prVezes, 25000 * prVezes};
+    l.CSTPisCofins = "01";
+    TLinhaNota m{"5102", 80000 * prVezes};
+    m.CSTPisCofins = "01";
+    m.NCM = "22030000";
+    c.Linhas = {l, m};
+    Grava(p / "compra.xml", TextoNota(c));
+    return p.string();
+  };
+  const auto Apura = [&](int prEmp, const char* prInicio, const char* prFim) {
+    ASSERT_EQ(Escrita("apurar pis-cofins --empresa " + std::to_string(prEmp) + " --inicio " + prInicio + " --fim " +
+                          prFim,
+                      s),
+              0)
+        << s;
+  };
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(NotasDe("marco1", cEmpresa, "2024-03-05", 1)), s), 0)
+      << s;
+  ConfereLivros("importar nfe");
+  Apura(1, "2024-03-01", "2024-03-31");
+  const std::string wSozinha = Exporta(1, s);
+  const auto c = Registros(wSozinha, {"|C100|"});
+  ASSERT_EQ(c.size(), 2u) << Junta(c);
+  EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wSozinha), std::vector<std::string>{});
+  EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(wSozinha), std::vector<std::string>{});
+
+  // The same numbers in company 2 in March, and a purchase 41 of company 1 in February (from another
+  // supplier: the note's access key is the issuer's and the number's), at other amounts.
+  ASSERT_EQ(Escrita("importar nfe --empresa 2 " + teste::EmAspasShell(NotasDe("marco2", cOutra, "2024-03-05", 3)), s), 0)
+      << s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " +
+                        teste::EmAspasShell(NotasDe("fevereiro1", cEmpresa, "2024-02-14", 7, false, cOutra)),
+                    s),
+            0)
+      << s;
+  ConfereLivros("importar nfe");
+  {
+    TConexaoBanco b;
+    b.Conecta(FBanco.string());
+    EXPECT_EQ(teste::LinhasTextoColunas(b, "select m.BDCODEMP, count(*) from OKA_EMP_TMOVENT m"
+                                           " where m.BDNUMDOCINI = 41 group by m.BDCODEMP order by 1"),
+              (std::vector<std::string>{"1|2", "2|1"}));
+  }
+  Apura(2, "2024-03-01", "2024-03-31");
+  Apura(1, "2024-02-01", "2024-02-29");
+  for (int wVez : {1, 2}) {
+    SCOPED_TRACE("vez " + std::to_string(wVez));
+    Apura(1, "2024-03-01", "2024-03-31");
+    const std::string a = Exporta(1, s);
+    const std::vector<std::string> cRegistros{"|0", "|C", "|M"};
+    EXPECT_EQ(Registros(a, cRegistros), Registros(wSozinha, cRegistros)) << s;
+    // February's own credit is carried in block 1, apart from March's.
+    EXPECT_EQ(Registros(a, {"|1100|022024|"}).size(), 1u) << s;
+    ConfereLivros("exportar efd-contribuicoes");
+  }
+  // The neighbour's own file has its own totals, not company 1's.
+  const std::string wOutra = Exporta(2, s);
+  const auto o = Registros(wOutra, {"|C100|"});
+  ASSERT_EQ(o.size(), 2u) << Junta(o);
+  for (size_t i = 0; i < o.size(); ++i) EXPECT_NE(o[i], c[i]);
+}
+
 }  // namespace EfdContribuicoesBancoNovoComandoTest_
 }  // namespace escrita
