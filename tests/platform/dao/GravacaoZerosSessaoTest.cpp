@@ -110,4 +110,45 @@ TEST(GravacaoZerosSessao, EachStagedValueIsStoredAsGivenAndAsTheCompanysTableSto
   }
 }
 
+// A session column of another kind with a zero default of its own (the real-estate payments'
+// accounting type, an integer) keeps it: a row that leaves it null stores the default, as before.
+TEST(GravacaoZerosSessao, AnIntegerSessionColumnWithItsOwnDefaultStillTakesItForANull) {
+  teste::TBancoTeste wBanco;
+  TConexaoBanco& wCon = wBanco.Conexao();
+  std::unique_ptr<TDAOFactory> d(TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbPagamentos",
+                                                     "OKA_EMP_TMOVOPIMOBI_F200_PGTO", 0, tpTable, ""));
+  d->SetHugeFileForTpIntegracao(true);
+  d->SetSessaoImp(cSessao);
+  const struct {
+    int Ordem;
+    Variant Tipo, Valor;
+    const char* Esperado;
+  } cCasos[] = {
+      {1, Variant(), Variant(), "0|<null>"},
+      {2, Variant(0), Variant(Currency(0)), "0|0.00"},
+      {3, Variant(2), Variant(Currency::Parse("1.000,50")), "2|1000.50"},
+  };
+  for (const auto& c : cCasos) {
+    d->Append();
+    d->FN("BDSESSAO").SetAsInteger(cSessao);
+    d->FN("BDCODEMP").SetAsInteger(1);
+    d->FN("BDCHAVE").SetAsInteger(-9);
+    d->FN("BDORDEMPGTO").SetAsInteger(c.Ordem);
+    d->FN("BDDATAPGTO").SetAsVariant(Variant(EncodeDate(2024, 3, 10)));
+    d->FN("BDTIPOCONTABILIZACAO").SetAsVariant(c.Tipo);
+    d->FN("BDVLRPGTO").SetAsVariant(c.Valor);
+    d->Post();
+  }
+  d->CommitRetanning();
+  for (const auto& c : cCasos) {
+    auto l = wCon.ConsultaSQL("SELECT CAST(BDTIPOCONTABILIZACAO AS VARCHAR(20)), CAST(BDVLRPGTO AS VARCHAR(20)) FROM "
+                              "TMP_OKA_EMP_TMOVOPIMOBI_F200_PGTO_TEMP WHERE BDSESSAO = " + std::to_string(cSessao) +
+                              " AND BDORDEMPGTO = " + std::to_string(c.Ordem));
+    ASSERT_EQ(l.size(), 1u) << c.Ordem;
+    std::string w;
+    for (const auto& v : l[0]) w += std::string(w.empty() ? "" : "|") + (v.IsNull() ? "<null>" : v.AsString());
+    EXPECT_EQ(w, c.Esperado) << c.Ordem;
+  }
+}
+
 }  // namespace GravacaoZerosSessaoTest_

@@ -179,8 +179,11 @@ bool PadraoEZero(std::string prTexto) {
   return wDigito;
 }
 
-// The columns of a session table (logical name "TMP_" + table + "_TEMP") whose default is zero, by
-// their position in prColunas; empty for any other table or when none is.
+// The amount columns (scaled numbers) of a session table (logical name "TMP_" + table + "_TEMP")
+// whose default is zero, as the schema's zeros directive gives them, by their position in prColunas;
+// empty for any other table or when none is. A session column of another kind with a default of its
+// own (an integer code defaulting to 0) is not one of them: a null left out of its insert still
+// takes that default.
 std::vector<char> ColunasPadraoZero(TConexaoBanco& prCon, const std::string& prTabela, const std::string& prFisico,
                                     const std::vector<fb::TColuna>& prColunas) {
   const std::string wLogico = Maiusc(prTabela);
@@ -195,7 +198,7 @@ std::vector<char> ColunasPadraoZero(TConexaoBanco& prCon, const std::string& prT
     if (l[1].IsNull() || !PadraoEZero(l[1].AsString())) continue;
     const std::string wNome = TrimStr(l[0].AsString());
     for (size_t i = 0; i < prColunas.size(); ++i)
-      if (prColunas[i].Nome == wNome) {
+      if (prColunas[i].Nome == wNome && prColunas[i].Escala < 0) {
         wZeros.resize(prColunas.size(), 0);
         wZeros[i] = 1;
       }
