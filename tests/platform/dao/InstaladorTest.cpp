@@ -343,6 +343,58 @@ TEST_F(InstaladorPasta, ALaterDirectiveWidensASessionTextColumn) {
                std::string(55, 'x') + "')");
 }
 
+// A later file's zeros directive gives the session copy's amounts (scaled numbers outside the key)
+// a zero default, in a database made before it and in a new one, and to an amount its table gains
+// later; the key, the integers, the texts and the table itself keep none. An insert that leaves an
+// amount out stores zero; one that names it null stores null.
+TEST_F(InstaladorPasta, TheZerosDirectiveDefaultsTheSessionAmountsOnly) {
+  const std::string wTabela =
+      "-- @sessao TDOC_SESSAO\n"
+      "CREATE TABLE TDOC_SESSAO (BDCODEMP INTEGER NOT NULL, BDCHAVE INTEGER NOT NULL, BDVALOR NUMERIC(18,2),\n"
+      "  BDALIQ NUMERIC(9,4), BDQTD INTEGER, BDTEXTO VARCHAR(10), BDTAXA DOUBLE PRECISION,\n"
+      "  CONSTRAINT PK_TDOC_SESSAO PRIMARY KEY (BDCODEMP, BDCHAVE));\n";
+  const std::vector<std::pair<std::string, std::string>> wV1 = {{"020_doc.sql", wTabela}};
+  auto wV2 = wV1;
+  wV2.emplace_back("030_doc_zeros.sql", "-- @sessao-zeros TDOC_SESSAO\n");
+  auto wV3 = wV2;
+  wV3.emplace_back("040_doc_frete.sql", "ALTER TABLE TDOC_SESSAO ADD BDFRETE NUMERIC(18,2);\n");
+  auto wComPadrao = [](const std::string& prBanco, const char* prTabela) {
+    TConexaoBanco wCon;
+    wCon.Conecta(prBanco);
+    std::string w;
+    for (auto& l : wCon.ConsultaSQL(std::string("SELECT TRIM(RDB$FIELD_NAME), CAST(RDB$DEFAULT_SOURCE AS VARCHAR(60)) "
+                                                "FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '") +
+                                    prTabela + "' AND RDB$DEFAULT_SOURCE IS NOT NULL ORDER BY RDB$FIELD_NAME"))
+      w += l[0].AsString() + " " + l[1].AsString() + "; ";
+    return w;
+  };
+  const std::string wAntigo = (FPasta / "antigo.fdb").string(), wNovo = (FPasta / "novo.fdb").string();
+  CriaBancoComSchema(wAntigo, Schema("v1", "010_host.sql", wV1));
+  EXPECT_EQ(wComPadrao(wAntigo, "TMP_TDOC_SESSAO_TEMP"), "");
+  AtualizaBanco(wAntigo, Schema("v2", "010_host.sql", wV2));
+  CriaBancoComSchema(wNovo, Schema("v2b", "010_host.sql", wV2));
+  for (const std::string& b : {wAntigo, wNovo}) {
+    EXPECT_EQ(wComPadrao(b, "TMP_TDOC_SESSAO_TEMP"), "BDALIQ DEFAULT 0; BDVALOR DEFAULT 0; ") << b;
+    EXPECT_EQ(wComPadrao(b, "TDOC_SESSAO"), "") << b;
+  }
+  AtualizaBanco(wAntigo, Schema("v3", "010_host.sql", wV3));
+  EXPECT_EQ(wComPadrao(wAntigo, "TMP_TDOC_SESSAO_TEMP"), "BDALIQ DEFAULT 0; BDFRETE DEFAULT 0; BDVALOR DEFAULT 0; ");
+  // Applied again, nothing changes.
+  AtualizaBanco(wAntigo, Schema("v3b", "010_host.sql", wV3));
+  EXPECT_EQ(wComPadrao(wAntigo, "TMP_TDOC_SESSAO_TEMP"), "BDALIQ DEFAULT 0; BDFRETE DEFAULT 0; BDVALOR DEFAULT 0; ");
+  TConexaoBanco wCon;
+  wCon.Conecta(wAntigo);
+  wCon.ExecSQL("INSERT INTO TMP_TDOC_SESSAO_TEMP (BDSESSAO, BDCODEMP, BDCHAVE) VALUES (1, 1, 1)");
+  wCon.ExecSQL("INSERT INTO TMP_TDOC_SESSAO_TEMP (BDSESSAO, BDCODEMP, BDCHAVE, BDVALOR, BDALIQ) VALUES (1, 1, 2, NULL, 1.5)");
+  auto l = wCon.ConsultaSQL("SELECT BDCHAVE, CAST(BDVALOR AS VARCHAR(20)), CAST(BDALIQ AS VARCHAR(20)), BDQTD, BDTEXTO, "
+                            "BDTAXA FROM TMP_TDOC_SESSAO_TEMP ORDER BY BDCHAVE");
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0][1].AsString() + " " + l[0][2].AsString(), "0.00 0.0000");
+  EXPECT_TRUE(l[0][3].IsNull() && l[0][4].IsNull() && l[0][5].IsNull());
+  EXPECT_TRUE(l[1][1].IsNull());
+  EXPECT_EQ(l[1][2].AsString(), "1.5000");
+}
+
 // A database a newer program updated (it holds a table file this program lacks) keeps the newer
 // program's routines: an older program neither calls it outdated nor writes its older text over them.
 TEST_F(InstaladorPasta, AnOlderProgramLeavesTheRoutinesOfANewerOne) {

@@ -128,6 +128,34 @@ bool TDadosDAO::GravaComoAtualizacao(TRegistro& r) {
   return true;
 }
 
+namespace DAOFactoryGravacao_ {
+// Whether a value is the number zero (of any numeric kind).
+bool ValorZero(const Variant& v) {
+  switch (v.VarType()) {
+    case TVarType::Integer: return *v.InteiroPtr() == 0;
+    case TVarType::Currency: return v.AsCurrency().IsZero();
+    case TVarType::Float: return v.AsFloat() == 0.0;
+    default: return false;
+  }
+}
+}  // namespace DAOFactoryGravacao_
+
+const std::vector<char>& TDadosDAO::ZerosDaTabela() {
+  if (GeracaoZeros == GeracaoCampos) return ZerosPadrao;
+  ZerosPadrao.clear();
+  GeracaoZeros = GeracaoCampos;
+  auto wTabela = TabelaGravacao();
+  if (!wTabela || wTabela->PadraoZero.empty()) return ZerosPadrao;
+  for (size_t j = 0; j < wTabela->Colunas.size(); ++j) {
+    if (!wTabela->PadraoZero[j]) continue;
+    const int i = IndiceCampo(wTabela->Colunas[j].Nome);
+    if (i < 0 || !Campos[static_cast<size_t>(i)].Gravavel) continue;
+    ZerosPadrao.resize(Campos.size(), 0);
+    ZerosPadrao[static_cast<size_t>(i)] = 1;
+  }
+  return ZerosPadrao;
+}
+
 void TDadosDAO::GravaRegistro(TRegistro& r) {
   const std::string& wTabela = NomeTabelaEscrita();
   if (GravaComoAtualizacao(r)) return;
@@ -135,13 +163,24 @@ void TDadosDAO::GravaRegistro(TRegistro& r) {
     ValidaComandos();
     // The insert names the columns the row gives (those not null: a column left out takes its
     // default): the statement of the last row when this one gives the same columns, else the one
-    // prepared for them, once. The values are written from the row itself.
+    // prepared for them, once. The values are written from the row itself. A column whose default
+    // is zero (a session copy's amounts) is named the other way round: left out when the row holds
+    // zero (its default stores the same), named when the row holds null (which stays null). Past
+    // cMaxFormasZeros statements of this object its zeros are named too, so that rows of ever new
+    // shapes do not each prepare one.
+    const std::vector<char>& wZeros = ZerosDaTabela();
+    const bool wOmiteZeros = !wZeros.empty() && Comandos.size() < cMaxFormasZeros;
+    auto wNomeada = [&](size_t i) {
+      const Variant& v = r.Valores[i];
+      if (wZeros.empty() || !wZeros[i]) return !v.IsNull();
+      return v.IsNull() || !wOmiteZeros || !DAOFactoryGravacao_::ValorZero(v);
+    };
     auto wMesmasColunas = [&](const TComandoPreparado& c) {
       size_t k = 0;
       for (size_t i = 0; i < Campos.size(); ++i) {
         if (!Campos[i].Gravavel) continue;
         const bool wNoComando = k < c.Posicoes.size() && static_cast<size_t>(c.Posicoes[k]) == i;
-        if (r.Valores[i].IsNull() == wNoComando) return false;
+        if (wNomeada(i) != wNoComando) return false;
         if (wNoComando) ++k;
       }
       return k == c.Posicoes.size();
@@ -153,7 +192,7 @@ void TDadosDAO::GravaRegistro(TRegistro& r) {
       wMascara[0] = 'I';
       std::vector<int> wPosicoes;
       for (size_t i = 0; i < Campos.size(); ++i) {
-        if (!Campos[i].Gravavel || r.Valores[i].IsNull()) continue;
+        if (!Campos[i].Gravavel || !wNomeada(i)) continue;
         wMascara[i + 1] = '1';
         wPosicoes.push_back(static_cast<int>(i));
       }

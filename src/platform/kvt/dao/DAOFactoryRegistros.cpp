@@ -163,6 +163,49 @@ bool LeTabela(TConexaoBanco& prCon, const std::string& prFisico, std::vector<std
   return true;
 }
 
+// Whether a column's default text is the number zero ("DEFAULT 0", "DEFAULT 0.00").
+bool PadraoEZero(std::string prTexto) {
+  prTexto = Maiusc(TrimStr(prTexto));
+  if (prTexto.rfind("DEFAULT", 0) == 0) prTexto = TrimStr(prTexto.substr(7));
+  if (!prTexto.empty() && (prTexto[0] == '+' || prTexto[0] == '-')) prTexto.erase(0, 1);
+  bool wDigito = false;
+  for (size_t i = 0; i < prTexto.size(); ++i) {
+    if (prTexto[i] == '0') {
+      wDigito = true;
+    } else if (prTexto[i] != '.' || prTexto.find('.', i + 1) != std::string::npos) {
+      return false;
+    }
+  }
+  return wDigito;
+}
+
+// The amount columns (scaled numbers) of a session table (logical name "TMP_" + table + "_TEMP")
+// whose default is zero, as the schema's zeros directive gives them, by their position in prColunas;
+// empty for any other table or when none is. A session column of another kind with a default of its
+// own (an integer code defaulting to 0) is not one of them: a null left out of its insert still
+// takes that default.
+std::vector<char> ColunasPadraoZero(TConexaoBanco& prCon, const std::string& prTabela, const std::string& prFisico,
+                                    const std::vector<fb::TColuna>& prColunas) {
+  const std::string wLogico = Maiusc(prTabela);
+  if (wLogico.size() <= 9 || wLogico.rfind("TMP_", 0) != 0 || wLogico.compare(wLogico.size() - 5, 5, "_TEMP") != 0)
+    return {};
+  const auto wLinhas = prCon.ConsultaRepetida(
+      "SELECT rf.RDB$FIELD_NAME, CAST(rf.RDB$DEFAULT_SOURCE AS VARCHAR(200)) FROM RDB$RELATION_FIELDS rf WHERE "
+      "rf.RDB$RELATION_NAME = ? AND rf.RDB$DEFAULT_SOURCE IS NOT NULL",
+      {Variant(prFisico)});
+  std::vector<char> wZeros;
+  for (const auto& l : wLinhas) {
+    if (l[1].IsNull() || !PadraoEZero(l[1].AsString())) continue;
+    const std::string wNome = TrimStr(l[0].AsString());
+    for (size_t i = 0; i < prColunas.size(); ++i)
+      if (prColunas[i].Nome == wNome && prColunas[i].Escala < 0) {
+        wZeros.resize(prColunas.size(), 0);
+        wZeros[i] = 1;
+      }
+  }
+  return wZeros;
+}
+
 std::vector<fb::TColuna> DescreveTabela(TConexaoBanco& prCon, const std::string& prFisico) {
   std::vector<fb::TColuna> wColunas;
   IAttachment* wAtt = prCon.Attachment();
@@ -211,6 +254,7 @@ std::shared_ptr<const TMetaTabela> MetaTabela(TConexaoBanco& prCon, const std::s
   }
   wMeta->Nome = wFisico;
   wMeta->Colunas = DescreveTabela(prCon, wFisico);
+  wMeta->PadraoZero = ColunasPadraoZero(prCon, prTabela, wFisico, wMeta->Colunas);
   c.Descritas[wFisico] = wMeta;
   return wMeta;
 }

@@ -31,6 +31,9 @@ struct TMetaTabela {
   std::string Nome;  // physical name
   std::vector<fb::TColuna> Colunas;
   std::vector<std::string> PK;
+  // By position in Colunas: the column defaults to zero (the amounts of a session copy the schema
+  // gives that default; other tables are not asked). Empty when none does.
+  std::vector<char> PadraoZero;
 };
 
 std::shared_ptr<const TMetaTabela> MetaTabela(TConexaoBanco& prCon, const std::string& prTabela);
@@ -330,6 +333,12 @@ struct TDadosDAO {
   std::map<std::string, TComandoPreparado> Comandos;
   uint64_t GeracaoComandos = 0;                 // the connection's GeracaoPreparados they belong to
   TComandoPreparado* UltimaInsercao = nullptr;  // the insert of the last row written (in Comandos)
+  // By column (Campos): whether its table column defaults to zero, for GeracaoZeros == GeracaoCampos
+  // (empty when none does); ZerosDaTabela() brings it up to date.
+  std::vector<char> ZerosPadrao;
+  uint64_t GeracaoZeros = 0;
+  const std::vector<char>& ZerosDaTabela();
+  static constexpr size_t cMaxFormasZeros = 32;
   std::string MascaraGravacao;                  // work buffer of GravaRegistro
 
   int IndiceCampo(std::string_view prNome) const;

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 namespace escrita {
 
-namespace {
+namespace Instalador_ {
 
 std::string Env(const char* prNome) {
   const char* w = std::getenv(prNome);
@@ -62,10 +62,14 @@ struct TColunaSessao {
 
 // "-- @sessao-coluna TABELA COLUNA TIPO": a column of the session copy only (what an import stages
 // beside the table's own columns: names and codes read from the file, kept for the review).
+// "-- @sessao-zeros TABELA": the amount columns (scaled numbers, outside the key) of the session copy
+// default to zero, so that a staged row need not hand the zeros over one by one (the data layer
+// leaves out of its insert a zero of such a column, and names a null one).
 struct TDiretivas {
   std::vector<std::string> Sessao;
   std::vector<std::string> Temporaria;
   std::vector<TColunaSessao> ColunasSessao;
+  std::vector<std::string> SessaoZeros;
 };
 
 void LeDiretivas(const std::string& prTexto, TDiretivas& prDir) {
@@ -81,6 +85,7 @@ void LeDiretivas(const std::string& prTexto, TDiretivas& prDir) {
     };
     wLe("@sessao ", prDir.Sessao);
     wLe("@temporaria ", prDir.Temporaria);
+    wLe("@sessao-zeros ", prDir.SessaoZeros);
     if (w.rfind("@sessao-coluna ", 0) == 0) {
       std::istringstream wPartes(Trim(w.substr(15)));
       TColunaSessao c;
@@ -230,6 +235,23 @@ void CriaCopiaTabela(TConexaoBanco& prCon, const std::string& prTabela, const st
     prCon.ExecSQL("CREATE INDEX " + NomeIndice("IX_", wNovoFisico) + " ON " + wNovoFisico + " (BDSESSAO)");
 }
 
+// The amount columns of the session copy of prTabela that have no default yet take DEFAULT 0
+// (@sessao-zeros): its scaled numeric columns outside its key.
+void PoeZerosSessao(TConexaoBanco& prCon, const std::string& prTabela) {
+  const std::string wCopia = NomeTabelaSessaoFisico(prTabela);
+  if (!prCon.ExisteTabela(wCopia)) throw Exception("Valores padrão de sessão sem a tabela de sessão " + wCopia + " no esquema.");
+  const auto wPK = ChavePrimariaTabela(prCon, wCopia);
+  const auto wColunas = prCon.ConsultaSQL(
+      "SELECT rf.RDB$FIELD_NAME FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+      "WHERE rf.RDB$RELATION_NAME = '" + wCopia + "' AND f.RDB$FIELD_TYPE IN (7, 8, 16) AND f.RDB$FIELD_SCALE < 0 "
+      "AND rf.RDB$DEFAULT_SOURCE IS NULL AND f.RDB$DEFAULT_SOURCE IS NULL ORDER BY rf.RDB$FIELD_POSITION");
+  for (const auto& l : wColunas) {
+    const std::string c = Trim(l[0].AsString());
+    if (std::find(wPK.begin(), wPK.end(), c) != wPK.end()) continue;
+    prCon.ExecSQL("ALTER TABLE " + wCopia + " ALTER COLUMN " + c + " SET DEFAULT 0");
+  }
+}
+
 // Databases made before session tables were connection-private hold them as ordinary tables: their
 // rows are leftovers of past imports, so each is dropped and made again as a private table.
 void ConverteTabelasSessao(TConexaoBanco& prCon) {
@@ -256,7 +278,9 @@ int PrefixoNumerico(const std::string& prArquivo) {
   return n;
 }
 
-}  // namespace
+}  // namespace Instalador_
+
+using namespace Instalador_;
 
 std::string PastaSchema() {
   std::string w = Env("ESCRITA_SCHEMA");
@@ -641,6 +665,7 @@ int AplicaSchema(TConexaoBanco& prCon, const std::string& prPasta) {
       prCon.ExecSQL("ALTER TABLE " + wCopia + " ALTER COLUMN " + c.Coluna + " TYPE " + c.Tipo);
   }
   ConverteTabelasSessao(prCon);
+  for (const auto& t : wDir.SessaoZeros) PoeZerosSessao(prCon, t);
   // Routines, all of them, every time (unless a newer program wrote them).
   if (instalador::BancoMaisNovo(instalador::ArquivosAplicados(prCon), wTabelas, prPasta)) {
     instalador::GravaVersao(prCon);

@@ -1,0 +1,7 @@
+-- The staged taxes of the product lines as read of the file, of entries and of exits: most of their
+-- amounts are zero on a note (no IPI, no ST, no retained FCP...), and each staged row handed the
+-- zeros over one by one. Their session copies default their amounts to zero, so that an insert
+-- leaves them out (a null amount is still named and stays null). The companies' own tables keep no
+-- default.
+-- @sessao-zeros OKA_EMP_TMOVPROENTIMPORI
+-- @sessao-zeros OKA_EMP_TMOVPROSAIIMPORI
