@@ -97,6 +97,30 @@ protected:
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
+  // The head office 7 (CNPJ 11.222.333/0001-81) and its branch 11 (11.222.333/0002-62), which sold
+  // under number 40 what the head office's exit 12 (key 112) holds: the scenario keeps one company,
+  // so the branch's exit is that document's rows under the branch's code. Both with the export
+  // parameters of the non-cumulative regime.
+  void FilialComASaida12() {
+    auto& db = FBanco.Conexao();
+    db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+    db.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (11, 'Filial',"
+               " '11.222.333/0002-62', 7)");
+    for (const char* wTabela : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"}) {
+      std::string wColunas, wValores;
+      for (const auto& r : db.ConsultaSQL(std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where"
+                                                      " RDB$RELATION_NAME = '") + wTabela + "' order by RDB$FIELD_POSITION")) {
+        const std::string f = r[0].AsString();
+        wColunas += (wColunas.empty() ? "" : ", ") + f;
+        wValores += (wValores.empty() ? "" : ", ") + (f == "BDCODEMP" ? std::string("11") : f);
+      }
+      db.ExecSQL(std::string("insert into ") + wTabela + " (" + wColunas + ") select " + wValores + " from " + wTabela +
+                 " where BDCODEMP = 7 and BDCHAVE = 112");
+    }
+    db.ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCINI = '40' where BDCODEMP = 11");
+    Parametros(7, 3, 2);
+    Parametros(11, 3, 2);
+  }
 };
 
 TEST_F(ContribuicoesDocumentos, RowPerProductLineGatesAndNaturesKeptOut) {
@@ -1019,25 +1043,9 @@ TEST_F(ContribuicoesDocumentos, TicketsOfTwoEstablishmentsGoEachUnderItsOwnD010)
   for (int e : {7, 11})
     db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (" + std::to_string(e) +
                ", '20', 'Passagem', 91)");
-  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
   ConfereLivros();
-  // The branch's ticket 40: ticket 12's rows under the branch's code (the kit keeps one company).
-  db.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (11, 'Filial',"
-             " '11.222.333/0002-62', 7)");
-  for (const char* wTabela : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"}) {
-    std::string wColunas, wValores;
-    for (const auto& r : db.ConsultaSQL(std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where"
-                                                    " RDB$RELATION_NAME = '") + wTabela + "' order by RDB$FIELD_POSITION")) {
-      const std::string f = r[0].AsString();
-      wColunas += (wColunas.empty() ? "" : ", ") + f;
-      wValores += (wValores.empty() ? "" : ", ") + (f == "BDCODEMP" ? std::string("11") : f);
-    }
-    db.ExecSQL(std::string("insert into ") + wTabela + " (" + wColunas + ") select " + wValores + " from " + wTabela +
-               " where BDCODEMP = 7 and BDCHAVE = 112");
-  }
-  db.ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCINI = '40' where BDCODEMP = 11");
-  Parametros(7, 3, 2);
-  Parametros(11, 3, 2);
+  // The branch's ticket 40: ticket 12's rows under the branch's code.
+  FilialComASaida12();
   std::string wPrimeiro;
   for (int wVez = 0; wVez < 2; ++wVez) {
     teste_contribuicoes::TPasta wPasta;
@@ -1096,25 +1104,9 @@ TEST_F(ContribuicoesDocumentos, EachEstablishmentsC170NamesItsOwnRegistrationOfT
   for (int e : {7, 11})
     db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" +
                std::to_string(e) + ", '31', 'Outro', 'B31', 92)");
-  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
   ConfereLivros();
-  // The branch's note 40: note 12's rows under the branch's code (the kit keeps one company).
-  db.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (11, 'Filial',"
-             " '11.222.333/0002-62', 7)");
-  for (const char* wTabela : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"}) {
-    std::string wColunas, wValores;
-    for (const auto& r : db.ConsultaSQL(std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where"
-                                                    " RDB$RELATION_NAME = '") + wTabela + "' order by RDB$FIELD_POSITION")) {
-      const std::string f = r[0].AsString();
-      wColunas += (wColunas.empty() ? "" : ", ") + f;
-      wValores += (wValores.empty() ? "" : ", ") + (f == "BDCODEMP" ? std::string("11") : f);
-    }
-    db.ExecSQL(std::string("insert into ") + wTabela + " (" + wColunas + ") select " + wValores + " from " + wTabela +
-               " where BDCODEMP = 7 and BDCHAVE = 112");
-  }
-  db.ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCINI = '40' where BDCODEMP = 11");
-  Parametros(7, 3, 2);
-  Parametros(11, 3, 2);
+  // The branch's note 40: note 12's rows under the branch's code.
+  FilialComASaida12();
   std::string wPrimeiro;
   for (int wVez = 0; wVez < 2; ++wVez) {
     SCOPED_TRACE(wVez);
