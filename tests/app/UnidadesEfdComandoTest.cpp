@@ -112,6 +112,20 @@ std::set<std::string> Textos(const std::multimap<std::string, std::string>& prDe
   return w;
 }
 
+// The units of a file: each of prDeclaradas once in 0190, and each case's product named in its text
+// by its 0200 and its C170 lines.
+void ConfereUnidades(const TUnidadesArquivo& u, const std::set<std::string>& prDeclaradas, const std::string& prArquivo) {
+  EXPECT_EQ(Textos(u.Declaradas), prDeclaradas) << prArquivo;
+  EXPECT_EQ(u.Declaradas.size(), prDeclaradas.size()) << prArquivo;
+  for (const TCasoUnidade& k : cCasos) {
+    SCOPED_TRACE(k.Caso);
+    EXPECT_EQ(u.Em0200.count(k.Produto) ? u.Em0200.at(k.Produto) : "(sem 0200)", k.Texto) << prArquivo;
+    EXPECT_EQ(u.EmC170.count(k.Produto) ? u.EmC170.at(k.Produto) : std::set<std::string>{},
+              std::set<std::string>{k.Texto})
+        << prArquivo;
+  }
+}
+
 TEST_F(UnidadesEfd, EveryUnitALineNamesIsDeclaredOnceIn0190InTheSameText) {
   std::string s;
   ASSERT_EQ(Escrita(std::string("empresa criar --codigo 1 --nome Comercio --cnpj ") + cEmpresa +
@@ -167,15 +181,7 @@ TEST_F(UnidadesEfd, EveryUnitALineNamesIsDeclaredOnceIn0190InTheSameText) {
     const std::string a = Le(wSaida / "SPED_CONTRIBUICOES_000001_032024.txt");
     ASSERT_FALSE(a.empty()) << s;
     EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(a), std::vector<std::string>{}) << a;
-    const TUnidadesArquivo u = UnidadesDe(a);
-    EXPECT_EQ(u.Declaradas.count("KG"), 1u) << a;
-    for (const TCasoUnidade& k : cCasos) {
-      SCOPED_TRACE(k.Caso);
-      EXPECT_EQ(u.Em0200.count(k.Produto) ? u.Em0200.at(k.Produto) : "(sem 0200)", k.Texto) << a;
-      EXPECT_EQ(u.EmC170.count(k.Produto) ? u.EmC170.at(k.Produto) : std::set<std::string>{},
-                std::set<std::string>{k.Texto})
-          << a;
-    }
+    ConfereUnidades(UnidadesDe(a), {"CX", "KG", "PC", "UN"}, a);
     if (wVez == 1) wPrimeiro = a;
     else EXPECT_EQ(a, wPrimeiro);
   }
@@ -199,17 +205,9 @@ TEST_F(UnidadesEfd, EveryUnitALineNamesIsDeclaredOnceIn0190InTheSameText) {
     EXPECT_EQ(teste::ProblemasEstruturaEfd(f), std::vector<std::string>{}) << f;
     EXPECT_EQ(teste::ProblemasRegrasEfdIcmsIpi(f), std::vector<std::string>{}) << f;
     TUnidadesArquivo i = UnidadesDe(f);
-    EXPECT_EQ(Textos(i.Declaradas), (std::set<std::string>{"CX", "DZ", "KG", "PC", "UN"})) << f;
-    EXPECT_EQ(i.Declaradas.size(), 5u) << f;
+    ConfereUnidades(i, {"CX", "DZ", "KG", "PC", "UN"}, f);
     const auto wKg = i.Declaradas.find("KG");
     EXPECT_EQ(wKg == i.Declaradas.end() ? std::string("(sem 0190)") : wKg->second, "Quilograma") << f;
-    for (const TCasoUnidade& k : cCasos) {
-      SCOPED_TRACE(k.Caso);
-      EXPECT_EQ(i.Em0200.count(k.Produto) ? i.Em0200.at(k.Produto) : "(sem 0200)", k.Texto) << f;
-      EXPECT_EQ(i.EmC170.count(k.Produto) ? i.EmC170.at(k.Produto) : std::set<std::string>{},
-                std::set<std::string>{k.Texto})
-          << f;
-    }
     // The dozen: the item's own unit in 0200, the factor's in 0220 and in the line bought by it.
     EXPECT_EQ(i.Em0200.count("P9") ? i.Em0200.at("P9") : "(sem 0200)", "PC") << f;
     EXPECT_EQ(i.Em0220["P9"], std::set<std::string>{"DZ"}) << f;
