@@ -258,7 +258,7 @@ void TBloco0::GetREG0190_0200() {
     const std::string wCodigo = !Trim(g->CampoTexto("BDCODSAIDA")).empty() ? Trim(g->CampoTexto("BDCODSAIDA"))
                                                                           : Trim(g->CampoTexto("BDCODPROD"));
     const std::string wProdSer = UpperCase(Trim(p->IsProdutoSer));
-    const std::string wUnid = wProdSer == "TRUE" || wProdSer == "1" ? std::string("UN") : Trim(g->CampoTexto("BDAPEUNIMED"));
+    std::string wUnid = wProdSer == "TRUE" || wProdSer == "1" ? std::string("UN") : Trim(g->CampoTexto("BDAPEUNIMED"));
     if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
     std::string wTipo = Trim(g->CampoTexto("BDTIPOSER"));
     if (wTipo.empty()) wTipo = "00";

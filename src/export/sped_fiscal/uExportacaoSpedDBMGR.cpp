@@ -127,8 +127,8 @@ struct TValoresDocumento {
 // prAbatimento: the period has VL_ABAT_NT (from 2019).
 std::string LinhaC170(const std::vector<Variant>& prLinha, const TProdutoC170* prProduto, bool prAbatimento) {
   const TValoresDocumento d{prLinha};
-  // (the unit of the line's conversion factor, when the procedure gives one, else the product's)
-  // (as 0190 and 0200 write it)
+  // (the unit of the line's conversion factor, when the procedure gives one, else the product's, as
+  // 0190 and 0200 write it)
   std::string wUnid = Texto(!d.T(1).IsNull() || !prProduto ? d.T(1) : prProduto->Unidade);
   wUnid.erase(std::remove(wUnid.begin(), wUnid.end(), '|'), wUnid.end());
   wUnid = arquivo::TextoUnidade(wUnid);
