@@ -4,7 +4,8 @@
 // the issuer wrote in lower case, one in mixed case with blanks around it, two registrations of one
 // unit that differ only in case (an older database's), a product bought in a unit it converts from.
 // Every unit a line names (0200, 0220, C170) is declared in its establishment's 0190, once, in the
-// same text, byte for byte.
+// same text, byte for byte; the line bought in the converted unit names it, with its quantity, in
+// both files.
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,8 @@ struct TUnidadesArquivo {
   std::multimap<std::string, std::string> Declaradas;
   std::map<std::string, std::string> Em0200;
   std::map<std::string, std::set<std::string>> Em0220, EmC170;
+  // per item code, the quantity and unit of its C170 lines ("2,00000|DZ")
+  std::map<std::string, std::set<std::string>> QuantidadesC170;
 };
 
 TUnidadesArquivo UnidadesDe(const std::string& prArquivo) {
@@ -102,6 +105,7 @@ TUnidadesArquivo UnidadesDe(const std::string& prArquivo) {
     if (f[1] == "0200" && f.size() > 6) u.Em0200[f[2]] = f[6];
     if (f[1] == "0220") u.Em0220[wItem].insert(f[2]);
     if (f[1] == "C170" && f.size() > 6) u.EmC170[f[3]].insert(f[6]);
+    if (f[1] == "C170" && f.size() > 6) u.QuantidadesC170[f[3]].insert(f[5] + "|" + f[6]);
   }
   return u;
 }
@@ -171,6 +175,7 @@ TEST_F(UnidadesEfd, EveryUnitALineNamesIsDeclaredOnceIn0190InTheSameText) {
   const fs::path wSaida = FPasta / "saida";
   fs::create_directories(wSaida);
   std::string wPrimeiro;
+  TUnidadesArquivo wContribuicoes;
   for (int wVez : {1, 2}) {
     SCOPED_TRACE("vez " + std::to_string(wVez));
     ASSERT_EQ(Escrita("exportar efd-contribuicoes --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 --pasta " +
@@ -181,7 +186,15 @@ TEST_F(UnidadesEfd, EveryUnitALineNamesIsDeclaredOnceIn0190InTheSameText) {
     const std::string a = Le(wSaida / "SPED_CONTRIBUICOES_000001_032024.txt");
     ASSERT_FALSE(a.empty()) << s;
     EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(a), std::vector<std::string>{}) << a;
-    ConfereUnidades(UnidadesDe(a), {"CX", "KG", "PC", "UN"}, a);
+    const TUnidadesArquivo c = UnidadesDe(a);
+    ConfereUnidades(c, {"CX", "DZ", "KG", "PC", "UN"}, a);
+    // The line bought by the dozen names the dozen, with the document's quantity; the item's own
+    // unit stays the piece.
+    EXPECT_EQ(c.Em0200.count("P9") ? c.Em0200.at("P9") : "(sem 0200)", "PC") << a;
+    EXPECT_EQ(c.QuantidadesC170.count("P9") ? c.QuantidadesC170.at("P9") : std::set<std::string>{},
+              std::set<std::string>{"2,00000|DZ"})
+        << a;
+    wContribuicoes = c;
     if (wVez == 1) wPrimeiro = a;
     else EXPECT_EQ(a, wPrimeiro);
   }
@@ -212,6 +225,8 @@ TEST_F(UnidadesEfd, EveryUnitALineNamesIsDeclaredOnceIn0190InTheSameText) {
     EXPECT_EQ(i.Em0200.count("P9") ? i.Em0200.at("P9") : "(sem 0200)", "PC") << f;
     EXPECT_EQ(i.Em0220["P9"], std::set<std::string>{"DZ"}) << f;
     EXPECT_EQ(i.EmC170["P9"], std::set<std::string>{"DZ"}) << f;
+    // Both files of the month write every line's quantity and unit alike.
+    EXPECT_EQ(i.QuantidadesC170, wContribuicoes.QuantidadesC170) << f;
     if (wVez == 1) wPrimeiro = f;
     else EXPECT_EQ(f, wPrimeiro);
   }

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -81,6 +82,14 @@ public:
   // The lines the last LeLinhasProcedimento received, per register (the procedure keeps a row of
   // the run for each line it hands over).
   const std::map<std::string, int>& GetLinhasPorRegistroProcedimento() const { return FLinhasPorRegistro; }
+  // The units of the C170 lines the last LeLinhasProcedimento received under a conversion factor
+  // (establishment, unit, its description), each once: block 0 declares them in 0190.
+  struct TUnidadeFator {
+    int CodEmp;
+    std::string Unidade, Descricao;
+    auto operator<=>(const TUnidadeFator&) const = default;
+  };
+  const std::set<TUnidadeFator>& GetUnidadesFatorProcedimento() const { return FUnidadesFator; }
   // Appends the lines LeLinhasProcedimento kept for the establishment in the family ("C100",
   // "C800"), in their order; they are counted from the procedure's rows by the driver.
   void GetRegExternal(int prCodEmp, const std::string& prBloco);
@@ -105,6 +114,7 @@ private:
   // The procedure's lines by establishment and family, until written.
   std::map<std::pair<int, std::string>, std::unique_ptr<TLinhasGuardadas>> FGuardadas;
   std::map<std::string, int> FLinhasPorRegistro;
+  std::set<TUnidadeFator> FUnidadesFator;
   TLinhasEmDisco* FArquivoEmDisco = nullptr;  // not owned
   std::unique_ptr<TLinhasEmDisco> FLinhasDisco;  // the writer's lines moved to disk, in order
   std::unique_ptr<TListaObjetos> FBlocoC_RegC010;
