@@ -434,7 +434,11 @@ void TBlocoC::GetREGC480() {
     auto V = [&](const char* prCampo, const char* prVazio) {
       return std::string(prVazio).find(x) != std::string::npos ? arquivo::TValorCampo() : n::Unit6(d, prCampo);
     };
-    const std::string wUnid = arquivo::TextoUnidade(SetTiraPaip(n::col::Texto(d, "BDAPEUNIMED")));
+    // The complement's own unit (the one its converted quantity is in) is declared in 0190 as
+    // every unit a line names.
+    const std::string wUnidade = SetTiraPaip(n::col::Texto(d, "BDAPEUNIMED"));
+    if (!wUnidade.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(wUnidade);
+    const std::string wUnid = arquivo::TextoUnidade(wUnidade);
     AddLinhaC400(efd_icms_ipi::cC480, {SetTiraPaip(wMotivo), n::Unit6(d, "BDQTDCONVERTIDA"), wUnid,
                   n::Unit6(d, "BDVLRUNICONVERTIDO"), V("BDVLRUNITICMSEFETIVO", "02"), V("BDVLRUNITICMSOP", "013"),
                   V("BDVLRUNITICMSOPESTOQUE", "0"), V("BDVLRUNITICMSSTESTOQUE", "0"), V("BDVLRUNITFCPSTESTOQUE", "0"),
