@@ -13,6 +13,7 @@
 
 #include "Comandos.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/StrUtils.h"
@@ -82,22 +83,6 @@ int ChaveTipoItem(TConexaoBanco& prCon, const std::string& prTipo) {
   return static_cast<int>(r[0][0].AsInt64());
 }
 
-// The key of a genre, the chapter of the NCM (00 services): a code the table lacks is registered.
-int ChaveGenero(TConexaoBanco& prCon, const std::string& prGenero) {
-  TTextoSQL g("select first 1 BDCODGEN from TGENEROPRO where trim(BDGENERO) = ");
-  g.Literal(prGenero);
-  g << " order by BDCODGEN";
-  auto r = prCon.ConsultaSQL(g.Texto());
-  if (r.empty()) {
-    TTextoSQL i("insert into TGENEROPRO (BDCODGEN, BDGENERO) select coalesce(max(BDCODGEN), 0) + 1, ");
-    i.Literal(prGenero);
-    i << " from TGENEROPRO";
-    prCon.ExecSQL(i.Texto());
-    r = prCon.ConsultaSQL(g.Texto());
-  }
-  return static_cast<int>(r[0][0].AsInt64());
-}
-
 int Alterar(const TValoresOpcoes& prOpcoes) {
   const int wEmp = CodigoEmpresa(prOpcoes.at("--empresa"));
   const std::string wCodigo = Trim(prOpcoes.at("--codigo"));
@@ -132,7 +117,7 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
   TEscopoTransacao wTransacao(wCon);
   TTextoSQL u("update TCADPRO_VINC set BDCODEMP = BDCODEMP");
   if (wTipo) u << ", BDCODTIPOSER = " << ChaveTipoItem(wCon, *wTipo);
-  if (wGenero) u << ", BDCODGEN = " << ChaveGenero(wCon, *wGenero);
+  if (wGenero) u << ", BDCODGEN = " << ChaveGeneroItem(wCon, *wGenero);
   if (wNatureza) {
     // The nature of the table of the product's exit code when there is one (the same code names a
     // nature in each table of 4.3.10 to 4.3.17).
@@ -448,7 +433,7 @@ int Servico(const TValoresOpcoes& prOpcoes) {
   }
   // The company's link: its code, description and the PIS/COFINS of the sides given.
   // A service: item type 09 and genre 00 of register 0200.
-  const int wTipoItem = ChaveTipoItem(wCon, "09"), wGenero = ChaveGenero(wCon, "00");
+  const int wTipoItem = ChaveTipoItem(wCon, "09"), wGenero = ChaveGeneroItem(wCon, "00");
   TTextoSQL l("update or insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDCODSAIDA, BDDESCPROD, BDAPEPROD, "
               "BDCODUNIMED, BDCODTIPOSER, BDCODGEN");
   if (wEntrada.Informado) l << ", BDCODCSTPISENT, BDCODCSTCOFENT, BDALIQPISENT, BDALIQCOFENT";

@@ -28,8 +28,9 @@
 --         type, T2 number, V1 PIS and V2 COFINS paid, T4 drawback act.
 --   C170: N1 ICMS, N4 IPI, N5 PIS and N6 COFINS situation codes, N2 the item's nature, N3 the nature
 --         declared in 0400, N7 the product and N8 the company whose registration it is (the export
---         reads the item code and the unit there, once per product), T3 account, T4 physical
---         movement, Q1 quantity to five places, V1..V17 value, discount, ICMS base, rate and value,
+--         reads the item code and the unit there, once per product), T1 and T2 the unit and its
+--         description only when a conversion factor of the product gives the line's unit, T3 account,
+--         T4 physical movement, Q1 quantity to five places (in the line's unit), V1..V17 value, discount, ICMS base, rate and value,
 --         ST base, rate and value, IPI base, rate and value, PIS base, rate and value, COFINS base,
 --         rate and value.
 --   C175 and C870: N1 CFOP, T2 PIS and T4 COFINS situations (as written), V1 value, V2 discount,
@@ -201,6 +202,7 @@ AS
   DECLARE VARIABLE L_CSTCOF INTEGER;
   DECLARE VARIABLE L_BCCOF NUMERIC(18, 4);
   DECLARE VARIABLE L_ALIQCOF NUMERIC(18, 4);
+  DECLARE VARIABLE L_FATCON INTEGER;
   -- The product lines of the document in turn (entry or exit) that go to the file, with their item's
   -- nature, in the order of item and line (the product's registration and unit are the export's, read
   -- once per product: not joined to every line).
@@ -211,7 +213,7 @@ AS
                  CAST(CAST(P.BDQTDITEM AS NUMERIC(18, 6)) AS NUMERIC(18, 5)) AS QTD, P.BDMOVFISICO,
                  COALESCE(P.BDCODCSTICMS, I.BDCODCSTICMS) AS CST, I.BDCODNAT, P.BDALIQICMS, P.BDALIQST, P.BDCODCSTIPI,
                  P.BDBCIPI, P.BDALIQIPI, P.BDCODCSTPIS, P.BDBCPIS, P.BDALIQPIS, P.BDCODCSTCOF, P.BDBCCOFINS,
-                 P.BDALIQCOFINS
+                 P.BDALIQCOFINS, P.BDCODFATCON
             FROM OKA_EMP_TMOVPROENT P
             LEFT JOIN OKA_EMP_TMOVENTITENS I ON I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM
             LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = I.BDCODNAT
@@ -226,7 +228,7 @@ AS
                  CAST(CAST(P.BDQTDITEM AS NUMERIC(18, 6)) AS NUMERIC(18, 5)) AS QTD, P.BDMOVFISICO,
                  COALESCE(P.BDCODCSTICMS, I.BDCODCSTICMS) AS CST, I.BDCODNAT, P.BDALIQICMS, P.BDALIQST, P.BDCODCSTIPI,
                  P.BDBCIPI, P.BDALIQIPI, P.BDCODCSTPIS, P.BDBCPIS, P.BDALIQPIS, P.BDCODCSTCOF, P.BDBCCOFINS,
-                 P.BDALIQCOFINS
+                 P.BDALIQCOFINS, P.BDCODFATCON
             FROM OKA_EMP_TMOVPROSAI P
             LEFT JOIN OKA_EMP_TMOVSAIITENS I ON I.BDCODEMP = P.BDCODEMP AND I.BDCHAVE = P.BDCHAVE AND I.BDORDEM = P.BDORDEM
             LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = I.BDCODNAT
@@ -424,12 +426,12 @@ BEGIN
           FETCH C_LINHAS_ENT INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_VLITEM, :L_VLDESC, :L_BC, :L_ICMS, :L_BCST, :L_ST, :L_IPI, :L_PIS,
                    :L_COF, :L_CTA, :L_TPLA, :L_PLA, :WCODNAT, :L_QTD, :L_MOVFIS, :L_CSTICMS, :L_CFOP, :L_ALIQ,
                    :L_ALIQST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_CSTPIS, :L_BCPIS, :L_ALIQPIS, :L_CSTCOF, :L_BCCOF,
-                   :L_ALIQCOF;
+                   :L_ALIQCOF, :L_FATCON;
         ELSE
           FETCH C_LINHAS_SAI INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_VLITEM, :L_VLDESC, :L_BC, :L_ICMS, :L_BCST, :L_ST, :L_IPI, :L_PIS,
                    :L_COF, :L_CTA, :L_TPLA, :L_PLA, :WCODNAT, :L_QTD, :L_MOVFIS, :L_CSTICMS, :L_CFOP, :L_ALIQ,
                    :L_ALIQST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_CSTPIS, :L_BCPIS, :L_ALIQPIS, :L_CSTCOF, :L_BCCOF,
-                   :L_ALIQCOF;
+                   :L_ALIQCOF, :L_FATCON;
         IF (ROW_COUNT = 0) THEN LEAVE;
         WQTD = WQTD + 1;
         WVLMERC = WVLMERC + COALESCE(L_VLITEM, 0);
@@ -498,6 +500,14 @@ BEGIN
           BDSEQ = WSEQ; BDREG = 'C170'; BDCODEMP = WDONO; BDFAMILIA = 'C100';
           N1 = L_CSTICMS; N2 = L_CFOP; N3 = WCODNAT; N4 = L_CSTIPI; N5 = L_CSTPIS; N6 = L_CSTCOF;
           N7 = L_PROD; N8 = WEST; T1 = NULL; T2 = NULL; T3 = G_CTA; T4 = L_MOVFIS; Q1 = L_QTD;
+          -- A line bought or sold under a conversion factor of its product is in the factor's unit, its
+          -- quantity too: T1 that unit and T2 its description (declared in 0190); else both null and the
+          -- line is in the product's own unit.
+          IF (L_FATCON IS NOT NULL AND L_PROD IS NOT NULL) THEN
+            SELECT FIRST 1 NULLIF(TRIM(U.BDAPEUNIMED), ''), U.BDDESCUNIMED
+              FROM TFATCONV X JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = X.BDCODUNIMED
+             WHERE X.BDCODEMP = :WEST AND X.BDCODPROD = :L_PROD AND X.BDCODFATCON = :L_FATCON
+              INTO :T1, :T2;
           V1 = L_VLITEM; V2 = L_VLDESC; V3 = L_BC; V4 = L_ALIQ; V5 = L_ICMS; V6 = L_BCST; V7 = L_ALIQST; V8 = L_ST;
           V9 = L_BCIPI; V10 = L_ALIQIPI; V11 = L_IPI; V12 = L_BCPIS; V13 = L_ALIQPIS; V14 = L_PIS; V15 = L_BCCOF;
           V16 = L_ALIQCOF; V17 = L_COF;

@@ -105,6 +105,8 @@ std::string Texto(std::string_view prTexto, std::string_view prSubstituto) {
 
 std::string Texto(const TField& prCampo) { return Texto(Trim(prCampo.AsString())); }
 
+std::string TextoUnidade(std::string_view prUnidade) { return UpperCase(Trim(prUnidade)); }
+
 void AcrescentaEscalado(std::string& prLinha, int64_t prValor, int prCasas) {
   if (prValor < 0) prLinha += '-';
   std::string wDigitos =

@@ -71,6 +71,10 @@ std::string Data(const TField& prCampo);
 std::string Texto(std::string_view prTexto, std::string_view prSubstituto = {});
 // The text of a column of the current row as a field: trimmed, then as Texto.
 std::string Texto(const TField& prCampo);
+// A unit's abbreviation as the files write it wherever they name the unit (the unit register, the
+// products', the lines'): without blanks around it, upper-cased. Registrations that differ only in
+// case or blanks are one unit of the file.
+std::string TextoUnidade(std::string_view prUnidade);
 
 // Appends prValor, a number of prCasas decimal places held as an integer (12345 with 2: "123,45";
 // -5 with 2: "-0,05").

@@ -48,7 +48,8 @@ std::vector<std::string> Arquivo() {
       // A customer abroad: a country of its own, no CNPJ or CPF, the layout's city of abroad.
       "|0150|F4|OVERSEAS TRADING LLC|02496||||9999999||5TH AVENUE|100||NEW YORK|",
       "|0190|UN|UNIDADE|",
-      "|0200|P1|PRODUTO UM|||UN|00|22030000|||||",
+      // The first with its genre (the NCM's chapter), the second without.
+      "|0200|P1|PRODUTO UM|||UN|00|22030000||22|||",
       "|0200|P2|PRODUTO DOIS|||UN|01|22030000|||||",
       "|0990|11|",
       "|C001|0|",
@@ -406,10 +407,12 @@ TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
   std::vector<std::vector<std::string>> wC100, wC500, wC590;
   std::map<std::string, std::vector<std::string>> w0150;  // by name
   std::map<std::string, std::string> wTiposItem;          // 0200 TIPO_ITEM by item code
+  std::map<std::string, std::string> wGeneros;            // 0200 COD_GEN by item code
   for (const std::string& l : wPrimeiro) {
     const std::vector<std::string> c = teste::CamposEfd(l);
     if (c[1] == "0150") w0150[c[3]] = c;
     if (c[1] == "0200" && c.size() > 7) wTiposItem[c[2]] = c[7];
+    if (c[1] == "0200" && c.size() > 10) wGeneros[c[2]] = c[10];
     if (c[1] == "C100") wC100.push_back(c);
     if (c[1] == "C500") wC500.push_back(c);
     if (c[1] == "C590") wC590.push_back(c);
@@ -449,6 +452,8 @@ TEST_F(IdaVoltaEfdComando, TheExportedFileComesBackTheSameFromAFreshDatabase) {
   // The products the file registered keep the item type it gave them (the validator refuses an
   // empty one).
   EXPECT_EQ(wTiposItem, (std::map<std::string, std::string>{{"P1", "00"}, {"P2", "01"}})) << wTexto;
+  // and the genre it gave the first; none is made up for the second.
+  EXPECT_EQ(wGeneros, (std::map<std::string, std::string>{{"P1", "22"}, {"P2", ""}})) << wTexto;
   ASSERT_EQ(wC500.size(), 2u) << wTexto;
   std::map<std::string, std::string> wClasses;  // COD_CONS by model
   for (const auto& c : wC500) wClasses[c[5]] = c[9];

@@ -404,6 +404,11 @@ std::vector<std::string> ProblemasEstruturaEfd(const std::string& prBytes) {
       const std::string& wUnid = c[wReg == "C425" ? 3 : wReg == "C470" ? 4 : 5];
       if (!wUnid.empty() && !wUnidades.count(wUnid)) Problema(n, wReg + " com unidade " + wUnid + " não declarada no 0190");
     }
+    // The unit of an ECF item's ST complement, and of a fixed asset's item (from 2020).
+    if (wReg == "C480" && c.size() > 3 && !c[3].empty() && !wUnidades.count(c[3]))
+      Problema(n, "C480 com unidade " + c[3] + " não declarada no 0190");
+    if (wReg == "G140" && c.size() > 4 && !c[4].empty() && !wUnidades.count(c[4]))
+      Problema(n, "G140 com unidade " + c[4] + " não declarada no 0190");
     if (wReg == "C490" && c.size() > 7 && !c[7].empty() && !wObservacoes.count(c[7]))
       Problema(n, "C490 com observação " + c[7] + " não declarada no 0460");
     if (wReg == "D390" && c.size() > 10 && !c[10].empty() && !wObservacoes.count(c[10]))

@@ -613,8 +613,6 @@ void TBloco0::SetSearchParticipante(int prCodEmp, TDAOFactory& prDao, const std:
   e->REG_0150.AddObjectInt(wTer, std::move(r));
 }
 
-std::string TextoUnidade(const std::string& prUnidade) { return UpperCase(Trim(prUnidade)); }
-
 int TBloco0::SetSearchUnMedida(int prCodEmp, const std::string& prUnidade, const std::string& prDescricao) {
   if (prUnidade.empty() && prDescricao.empty()) return -1;
   TLista0140* e = GetIndice0140(prCodEmp);

@@ -8,15 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "core/uLinhaArquivoOficial.h"
 #include "export/efd_contribuicoes/uBlocoPadrao.h"
 #include "export/efd_contribuicoes/uListaObjetos.h"
 #include "platform/rtl/DateTime.h"
 
 namespace escrita::contribuicoes {
 
-// A unit's abbreviation as the file writes it wherever it names the unit (0190, 0200, C170): without
-// blanks around it, upper-cased.
-std::string TextoUnidade(const std::string& prUnidade);
+// A unit's abbreviation as the file writes it wherever it names the unit (0190, 0200, C170).
+using arquivo::TextoUnidade;
 
 // One participant of 0150.
 class TLista0150 : public TObject {

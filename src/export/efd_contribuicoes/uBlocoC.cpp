@@ -158,8 +158,9 @@ std::string LinhaC100(const std::vector<Variant>& v) {
 
 // The C170 of a product line, numbered prNumItem in its document, with its product's item code and
 // unit (prCadastro); prCst(kind, code) gives the text of a situation code (kind 0 ICMS, 1 IPI, 2 PIS
-// and COFINS; empty for null). The quantity comes rounded to five places; the item's nature is its
-// CFOP; the account is trimmed.
+// and COFINS; empty for null). A line under a conversion factor names the factor's unit (T1), in
+// which its quantity is. The quantity comes rounded to five places; the item's nature is its CFOP;
+// the account is trimmed.
 template <class TCst>
 std::string LinhaC170(const std::vector<Variant>& v, int prNumItem, const std::pair<std::string, std::string>& prCadastro,
                       TCst&& prCst) {
@@ -171,7 +172,8 @@ std::string LinhaC170(const std::vector<Variant>& v, int prNumItem, const std::p
   // PIS and COFINS: CST, base, rate, the quantity base and rate left empty, value.
   const arquivo::TValorCampo wValores[] = {
       static_cast<long long>(prNumItem), prCadastro.first, {},
-      arquivo::TValorCampo::Escalado(wQtd.IsNull() ? 0 : std::llround(wQtd.AsFloat() * 100000.0), 5), prCadastro.second,
+      arquivo::TValorCampo::Escalado(wQtd.IsNull() ? 0 : std::llround(wQtd.AsFloat() * 100000.0), 5),
+      T(v, 1).IsNull() ? prCadastro.second : TextoUnidade(T(v, 1).AsString()),
       Q(V(v, 1)), Q(V(v, 2)), UpperCase(wMov) == "FALSE" ? "1" : "0", prCst(0, N(v, 1)),
       N(v, 2).IsNull() ? arquivo::TValorCampo() : arquivo::TValorCampo(static_cast<long long>(N(v, 2).AsInt64() / 1000)),
       TextoDe(N(v, 3)), Q(V(v, 3)), Q(V(v, 4)), Q(V(v, 5)), Q(V(v, 6)), Q(V(v, 7)), Q(V(v, 8)), {}, prCst(1, N(v, 4)), {},
@@ -1057,6 +1059,7 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
   FLinhasPorRegistro.clear();
   FEstabelecimentos.clear();
   FParticipantes.clear();
+  FUnidadesFator.clear();
   constexpr int cPorPagina = 5000;
   auto Guarda = [&](TLinhasGuardadas& g, std::string&& prLinha) {
     if (!FArquivoEmDisco) {
@@ -1124,6 +1127,8 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
     }
     if (wReg == "C170") {
       wDocumento.emplace_back(&g, n::LinhaC170(v, ++wNumItem, Cadastro(v), Cst));
+      if (!n::T(v, 1).IsNull())
+        FUnidadesFator.insert({v[n::cColEmp].AsInteger(), n::TextoDe(n::T(v, 1)), n::TextoDe(n::T(v, 2))});
     } else if (wReg == "C100") {
       Guarda(g, n::LinhaC100(v));
       for (auto& [wGuardadas, wLinha] : wDocumento) Guarda(*wGuardadas, std::move(wLinha));

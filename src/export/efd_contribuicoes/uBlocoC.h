@@ -87,6 +87,14 @@ public:
   // own), and the establishment with a C100's participant.
   const std::set<std::pair<int, int>>& GetEstabelecimentosProcedimento() const { return FEstabelecimentos; }
   const std::set<std::pair<int, int>>& GetParticipantesProcedimento() const { return FParticipantes; }
+  // The units of the C170 lines the last LeLinhasProcedimento received under a conversion factor
+  // (establishment, unit, its description), each once: block 0 declares them in 0190.
+  struct TUnidadeFator {
+    int CodEmp;
+    std::string Unidade, Descricao;
+    auto operator<=>(const TUnidadeFator&) const = default;
+  };
+  const std::set<TUnidadeFator>& GetUnidadesFatorProcedimento() const { return FUnidadesFator; }
   // Appends the lines LeLinhasProcedimento kept for the establishment in the family ("C100",
   // "C800"), in their order; they are counted from the procedure's rows by the driver.
   void GetRegExternal(int prCodEmp, const std::string& prBloco);
@@ -112,6 +120,7 @@ private:
   std::map<std::pair<int, std::string>, std::unique_ptr<TLinhasGuardadas>> FGuardadas;
   std::map<std::string, int> FLinhasPorRegistro;
   std::set<std::pair<int, int>> FEstabelecimentos, FParticipantes;
+  std::set<TUnidadeFator> FUnidadesFator;
   TLinhasEmDisco* FArquivoEmDisco = nullptr;  // not owned
   std::unique_ptr<TLinhasEmDisco> FLinhasDisco;  // the writer's lines moved to disk, in order
   std::unique_ptr<TListaObjetos> FBlocoC_RegC010;

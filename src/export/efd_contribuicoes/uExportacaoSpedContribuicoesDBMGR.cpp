@@ -738,6 +738,8 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoCExternalFile(TDAOFactory& p
   if (prSoExportar) return;
   GetInconsistenciasExternalFile();
   SetSearchBlocoSP();
+  for (const auto& u : FBloco->BlocoC()->GetUnidadesFatorProcedimento())
+    FBloco->Bloco0()->SetSearchUnMedida(u.CodEmp, u.Unidade, u.Descricao);
   // (every row the procedure keeps it also hands over: its lines are counted as they came, not
   // by reading the run's rows back)
   for (const auto& [wReg, wQtd] : FBloco->BlocoC()->GetLinhasPorRegistroProcedimento())

@@ -292,7 +292,7 @@ void TBloco0::GetREG0190_0200() {
                                         GetASCIIChars(SetTiraPaip(g->CampoTexto("BDDESCPROD"))),
                                         CodigoBarras(g->CampoTexto("BDCODIGOEAN")),
                                         {},
-                                        SetTiraPaip(wUnid),
+                                        arquivo::TextoUnidade(SetTiraPaip(wUnid)),
                                         wTipo,
                                         wNCM,
                                         {},
@@ -388,9 +388,10 @@ void TBloco0::GetREG0220(int prCodProd, TLinhasProduto& prLinhas) {
     if (wUnid.empty()) continue;
     FGuardaCodigos->SetSearchUM(wUnid);
     const double wFator = f->FN("BDFATORCONVER").AsFloat();
-    prLinhas.emplace_back("0220", wCodBarra ? arquivo::Linha(efd_icms_ipi::c0220, {SetTiraPaip(wUnid), wFator,
+    const std::string wTexto = arquivo::TextoUnidade(SetTiraPaip(wUnid));
+    prLinhas.emplace_back("0220", wCodBarra ? arquivo::Linha(efd_icms_ipi::c0220, {wTexto, wFator,
                                                                                    CodigoBarras(f->CampoTexto("BDCODIGOEAN"))})
-                                            : arquivo::Linha(efd_icms_ipi::c0220.Primeiros(2), {SetTiraPaip(wUnid), wFator}));
+                                            : arquivo::Linha(efd_icms_ipi::c0220.Primeiros(2), {wTexto, wFator}));
   }
 }
 
@@ -440,8 +441,10 @@ void TBloco0::GetREG0190() {
   const TListaCodigosSped& wUnidades = *FGuardaCodigos->FListaUM;
   const std::string wTitulo = PrefixoEmpresa() + "Registro 0190 - Unidade de medida";
   for (int i = 0; i < wUnidades.Count(); ++i) {
+    // The unit as every line names it; the description of the registration the keeper chose.
     const std::string wUnid = wUnidades.Strings(i);
-    TDAOFactory* g = FDaoPrivado->LocalizaUnidade(wUnid) ? FDaoPrivado->GetDAOUNIMED() : nullptr;
+    const auto* u = static_cast<const TListaUM*>(wUnidades.Objects(i));
+    TDAOFactory* g = FDaoPrivado->LocalizaUnidade(u->UM) ? FDaoPrivado->GetDAOUNIMED() : nullptr;
     Linha(efd_icms_ipi::c0190, {SetTiraPaip(wUnid), g ? SetTiraPaip(g->CampoTexto("BDDESCUNIMED")) : std::string()});
     if (!FValidarExportacao || !FInconsistencia) continue;
     const std::string wCod = g ? g->CampoTexto("BDCODUNIMED") : std::string("0");

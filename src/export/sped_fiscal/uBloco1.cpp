@@ -120,7 +120,7 @@ void TBloco1::GetREG1110(int prChave, int prOrdem) {
                      arquivo::Texto(w->FN("BDNUMDOCINI")), w->FN("BDDATAEMISSAO"),
                      Trim(TiraTodosSinais(w->FN("BDCHAVENFE").AsString())), arquivo::Texto(w->FN("BDNUMMEMO")),
                      w->FN("BDQUANTIDADE").IsNull() ? std::string() : FloatToStr(w->FN("BDQUANTIDADE").AsFloat()),
-                     SetTiraPaip(wUnid)});
+                     arquivo::TextoUnidade(SetTiraPaip(wUnid))});
   }
 }
 

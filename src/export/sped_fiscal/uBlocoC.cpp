@@ -444,9 +444,9 @@ bool TBlocoC::GetREGC500() {
   if (FDaoPrivado->GetPerfil() != 2) {
     for (const auto& [wNum, y] : wItensC510)
       AddLinha(FListaBlocoC500, efd_icms_ipi::cC510,
-               {wNum,         y.COD_ITEM,      y.COD_CLASS, y.QTD,         y.UNID,      y.VL_ITEM,   y.VL_DESC,
-                y.CST_ICMS,   y.CFOP,          y.VL_BC_ICMS, y.ALIQ_ICMS,  y.VL_ICMS,   y.VL_BC_ICMS_ST, y.ALIQ_ST,
-                y.VL_ICMS_ST, y.IND_REC,       r.COD_PART,  y.VL_PIS,      y.VL_COFINS, y.COD_CTA});
+               {wNum,         y.COD_ITEM,    y.COD_CLASS, y.QTD,       arquivo::TextoUnidade(y.UNID), y.VL_ITEM,
+                y.VL_DESC,    y.CST_ICMS,    y.CFOP,      y.VL_BC_ICMS, y.ALIQ_ICMS, y.VL_ICMS,     y.VL_BC_ICMS_ST,
+                y.ALIQ_ST,    y.VL_ICMS_ST,  y.IND_REC,   r.COD_PART,  y.VL_PIS,    y.VL_COFINS,   y.COD_CTA});
   }
 
   // C590 in key order, each followed by its C591: the document's FCP (NF3e from 2020) written once in
@@ -639,8 +639,8 @@ void TBlocoC::GetREGC300() {
                                     x.VL_ICMS, x.VL_RED_BC, {}});
       if (wPerfilC) continue;
       for (const auto& [k3, y] : x.REG321)
-        Escreve(efd_icms_ipi::cC321, {y.COD_ITEM, y.QTD, y.UNID, y.VL_ITEM, y.VL_DESC, y.VL_BC_ICMS, y.VL_ICMS, y.VL_PIS,
-                                      y.VL_COFINS});
+        Escreve(efd_icms_ipi::cC321, {y.COD_ITEM, y.QTD, arquivo::TextoUnidade(y.UNID), y.VL_ITEM, y.VL_DESC,
+                                      y.VL_BC_ICMS, y.VL_ICMS, y.VL_PIS, y.VL_COFINS});
     }
   }
   FResumoC300.reset();

@@ -366,8 +366,8 @@ void TBlocoC::GetREGC425() {
   const std::string wUnid = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
   if (!wUnid.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(wUnid);
   AddLinhaC400(efd_icms_ipi::cC425, {SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida), n::Moeda(d, "BDQTDACUC425"),
-                                     wUnid, n::Moeda(d, "BDVLRACUC425"), n::Moeda(d, "BDVLRPISC425"),
-                                     n::Moeda(d, "BDVLRCOFINSC425")});
+                                     arquivo::TextoUnidade(wUnid), n::Moeda(d, "BDVLRACUC425"),
+                                     n::Moeda(d, "BDVLRPISC425"), n::Moeda(d, "BDVLRCOFINSC425")});
 }
 
 void TBlocoC::GetREGC460() {
@@ -416,7 +416,8 @@ void TBlocoC::GetREGC470() {
   if (wUnid.empty()) wUnid = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
   if (!wUnid.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(wUnid);
   AddLinhaC400(efd_icms_ipi::cC470,
-               {SetTiraPaip(wSaida.empty() ? (wProd ? IntToStr(wProd) : std::string()) : wSaida), wQtd, wCanc, wUnid,
+               {SetTiraPaip(wSaida.empty() ? (wProd ? IntToStr(wProd) : std::string()) : wSaida), wQtd, wCanc,
+                arquivo::TextoUnidade(wUnid),
                 n::Moeda(d, "BDVLRTOTPRO"), n::col::Texto(d, "BDCSTICMS"), Copy(n::col::Texto(d, "BDCODNAT"), 1, 4),
                 n::Moeda(d, "BDALIQICMS"), n::Moeda(d, "BDVLRPIS"), n::Moeda(d, "BDVLRCOFINS")});
   GetREGC480();
@@ -433,7 +434,12 @@ void TBlocoC::GetREGC480() {
     auto V = [&](const char* prCampo, const char* prVazio) {
       return std::string(prVazio).find(x) != std::string::npos ? arquivo::TValorCampo() : n::Unit6(d, prCampo);
     };
-    AddLinhaC400(efd_icms_ipi::cC480, {SetTiraPaip(wMotivo), n::Unit6(d, "BDQTDCONVERTIDA"), SetTiraPaip(n::col::Texto(d, "BDAPEUNIMED")),
+    // The complement's own unit (the one its converted quantity is in) is declared in 0190 as
+    // every unit a line names.
+    const std::string wUnidade = SetTiraPaip(n::col::Texto(d, "BDAPEUNIMED"));
+    if (!wUnidade.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(wUnidade);
+    const std::string wUnid = arquivo::TextoUnidade(wUnidade);
+    AddLinhaC400(efd_icms_ipi::cC480, {SetTiraPaip(wMotivo), n::Unit6(d, "BDQTDCONVERTIDA"), wUnid,
                   n::Unit6(d, "BDVLRUNICONVERTIDO"), V("BDVLRUNITICMSEFETIVO", "02"), V("BDVLRUNITICMSOP", "013"),
                   V("BDVLRUNITICMSOPESTOQUE", "0"), V("BDVLRUNITICMSSTESTOQUE", "0"), V("BDVLRUNITFCPSTESTOQUE", "0"),
                   V("BDVLRUNITICMSSTRESTITUIR", "03"), V("BDVLRUNITFCPSTRESTITUIR", "03"),

@@ -190,7 +190,8 @@ bool TBlocoD::GetREGD510(TDAOFactory& prDoc, const std::string& prCodPart) {
                     FListaBlocoD500D510.push_back(arquivo::Linha(
                         efd_icms_ipi::cD510,
                         {FOrdemSeq, SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida),
-                         wClasse.empty() ? wClasse : PadLeft(wClasse, 4, '0'), p.FN("BDQTDITEM"), wUnid,
+                         wClasse.empty() ? wClasse : PadLeft(wClasse, 4, '0'), p.FN("BDQTDITEM"),
+                         arquivo::TextoUnidade(wUnid),
                          col::Valor(p, "BDVLRITEM"), col::Valor(p, "BDVLRDESC"), wCST, wCFOP, col::Valor(p, "BDBCICMS"),
                          col::Valor(p, "BDALIQICMS"), col::Valor(p, "BDVLRICMS"), col::Valor(p, "BDBCST"),
                          col::Valor(p, "BDVLRST"), InteiroTextoD(p, "BDINDREC"), prCodPart, col::Valor(p, "BDVLRPIS"),
@@ -337,7 +338,8 @@ void TBlocoD::GetREGD600(TDaoAgregadoSped* DaoAgSped) {
                     wSLD610.push_back(arquivo::Linha(
                         efd_icms_ipi::cD610,
                         {SetTiraPaip(wClasse), SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida),
-                         FloatToStr(d.FN("BDQTDITEM").AsFloat()), SetTiraPaip(wUnid), d.FN("BDVLRITEM"), d.FN("BDVLRDESC"),
+                         FloatToStr(d.FN("BDQTDITEM").AsFloat()), arquivo::TextoUnidade(SetTiraPaip(wUnid)),
+                         d.FN("BDVLRITEM"), d.FN("BDVLRDESC"),
                          wCst, wCfop, d.FN("BDALIQICMS"), d.FN("BDBCICMS"), d.FN("BDVLRICMS"), d.FN("BDBCST"),
                          d.FN("BDVLRST"), Currency(), d.FN("BDVLRPRODPIS"), d.FN("BDVLRPRODCOFINS"), {}}));
                     wDesc += d.FN("BDVLRDESC").AsFloat();

@@ -144,7 +144,9 @@ void TBlocoG::GetREGG140() {
                   if (wCompleto)
                     for (const char* n : {"BDQTDITEM", "BDAPEUNIMED", "BDVALICMSBEM", "BDVLRICMSST", "BDVLRICMSFRETE",
                                           "BDVLRICMSDIFALIQ"})
-                      c.emplace_back(std::string(n) == "BDAPEUNIMED" ? arquivo::colunas::Texto(d.FN(n)) : NumeroG(d.FN(n)));
+                      c.emplace_back(std::string(n) == "BDAPEUNIMED"
+                                         ? arquivo::TextoUnidade(arquivo::colunas::Texto(d.FN(n)))
+                                         : NumeroG(d.FN(n)));
                   Escreve(wCompleto ? efd_icms_ipi::cG140 : efd_icms_ipi::cG140.Primeiros(2), c);
                 });
 }

@@ -114,6 +114,7 @@ void TBlocoH::ExportaBlocoH(TStringList& prGrupo, int prMotivo) {
   FGuardaCodigos->SetSearchPro(d.FN("BDCODPROD").AsInteger(), wSaida, "");
   const std::string wUnid = Trim(d.FN("BDAPEUNIMED").AsString());
   if (!d.FN("BDAPEUNIMED").IsNull()) FGuardaCodigos->SetSearchUM(wUnid);
+  const std::string wTextoUnid = arquivo::TextoUnidade(wUnid);
   std::string wPart;
   if (!d.FN("BDCODTER").IsNull()) {
     FGuardaCodigos->SetSearchParticipante(d.FN("BDCODTER").AsInteger(), 0);
@@ -133,11 +134,11 @@ void TBlocoH::ExportaBlocoH(TStringList& prGrupo, int prMotivo) {
   // VL_ITEM_IR from 2015.
   if (FormatDateTime("yyyymmdd", FDaoPrivado->GetDataIni()) >= "20150101")
     Escreve(prGrupo, efd_icms_ipi::cH010,
-            {wItemCodigo, wUnid, d.FN("BDQTDINV"), d.FN("BDVLRUNITINV"), static_cast<double>(wItem), wPosse, wPart, wObs,
+            {wItemCodigo, wTextoUnid, d.FN("BDQTDINV"), d.FN("BDVLRUNITINV"), static_cast<double>(wItem), wPosse, wPart, wObs,
              wConta, d.FN("BDVLRITEMIR")});
   else
     Escreve(prGrupo, efd_icms_ipi::cH010.Primeiros(9),
-            {wItemCodigo, wUnid, d.FN("BDQTDINV"), d.FN("BDVLRUNITINV"), static_cast<double>(wItem), wPosse, wPart, wObs,
+            {wItemCodigo, wTextoUnid, d.FN("BDQTDINV"), d.FN("BDVLRUNITINV"), static_cast<double>(wItem), wPosse, wPart, wObs,
              wConta});
   FTotInv += wItem;
   const bool wRS = Trim(FDaoPrivado->GetDAOEmpresa()->FN("BDSIGLAUF").AsString()) == "RS";

@@ -257,9 +257,9 @@ void TDaoAgregadoSped::SetDaoProRef() {
   w << FCodEmp;
   FDAOPROREF->CommandText(w.Texto());
   FDAOUNIMED = TUnidadeMedidaMGR::CreateMgr(this, false);
-  // Every column of the registry, and the abbreviation without trailing blanks to look units up by
-  // (the database compares texts so).
-  FDAOUNIMED->CommandText("SELECT U.*, TRIM(TRAILING FROM U.BDAPEUNIMED) AS BDAPEUNIMEDCHAVE FROM TUNIDADEMEDIDA U");
+  // Every column of the registry, and the abbreviation without blanks around it to look units up by
+  // (the writers name a unit so).
+  FDAOUNIMED->CommandText("SELECT U.*, TRIM(U.BDAPEUNIMED) AS BDAPEUNIMEDCHAVE FROM TUNIDADEMEDIDA U");
 }
 
 std::string TDaoAgregadoSped::GetUnidadeProduto(const std::string& prCodProd) {

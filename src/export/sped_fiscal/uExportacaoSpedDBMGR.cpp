@@ -127,11 +127,11 @@ struct TValoresDocumento {
 // prAbatimento: the period has VL_ABAT_NT (from 2019).
 std::string LinhaC170(const std::vector<Variant>& prLinha, const TProdutoC170* prProduto, bool prAbatimento) {
   const TValoresDocumento d{prLinha};
-  // (the unit of the line's conversion factor, when the procedure gives one, else the product's)
+  // (the unit of the line's conversion factor, when the procedure gives one, else the product's, as
+  // 0190 and 0200 write it)
   std::string wUnid = Texto(!d.T(1).IsNull() || !prProduto ? d.T(1) : prProduto->Unidade);
   wUnid.erase(std::remove(wUnid.begin(), wUnid.end(), '|'), wUnid.end());
-  const size_t a = wUnid.find_first_not_of(' ');
-  wUnid = a == std::string::npos ? std::string() : wUnid.substr(a, wUnid.find_last_not_of(' ') - a + 1);
+  wUnid = arquivo::TextoUnidade(wUnid);
   const bool wMovFisica = UpperCase(d.T(2).IsNull() ? std::string("TRUE") : d.T(2).AsString()) != "FALSE";
   const auto Q = &arquivo::TValorCampo::QuatroCasas;
   // PIS and COFINS: CST, base, rate of four places, the quantity base and rate left empty, value.
@@ -219,7 +219,7 @@ std::string LinhaC370(const std::vector<Variant>& prLinha, const TProdutoC170* p
   return arquivo::Linha(efd_icms_ipi::cC370,
                         {Texto(d.N(4)), prProduto ? prProduto->CodItem : std::string(),
                          QuantidadeSeisCasas(d.Q()),
-                         prProduto ? arquivo::Texto(Texto(prProduto->Unidade)) : std::string(),
+                         prProduto ? arquivo::TextoUnidade(arquivo::Texto(Texto(prProduto->Unidade))) : std::string(),
                          arquivo::TValorCampo::QuatroCasas(d.V(1)), arquivo::TValorCampo::QuatroCasas(d.V(2))});
 }
 

@@ -2,12 +2,14 @@
 
 #include "export/sped_fiscal/uGuardaCodigos.h"
 
+#include "core/uLinhaArquivoOficial.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/uPreencheTemporaria.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 
@@ -202,9 +204,13 @@ void TGuardaCodigos::SetSearchIns(int prCod, const std::string& prCodSaida) {
 }
 
 void TGuardaCodigos::SetSearchUM(const std::string& prUM) {
+  // One entry per unit as the file writes it; of registrations that differ only in case or blanks,
+  // the one whose text sorts last gives the description.
+  const std::string wUnidade = Trim(prUM);
   auto r = std::make_unique<TListaUM>();
-  r->UM = prUM;
-  GuardaSeAusente(*FListaUM, prUM, std::move(r));
+  r->UM = wUnidade;
+  TListaUM* w = GuardaSeAusente(*FListaUM, arquivo::TextoUnidade(wUnidade), std::move(r));
+  if (w->UM < wUnidade) w->UM = wUnidade;
 }
 
 void TGuardaCodigos::SetSearchFatCon(int prCodPro, int prCodFatCon) {

@@ -71,6 +71,8 @@ public:
   int CodFatCon = 0;
 };
 
+// A unit under its text as the file writes it (arquivo::TextoUnidade): UM is the registration's
+// abbreviation, trimmed, whose description register 0190 gives.
 class TListaUM : public TObject {
 public:
   std::string UM;

@@ -153,6 +153,7 @@ void TImportacaoSpedMGR::SetDadosProdutos() {
   p->SetCodTipoLay(GetCodTipoSped());
   p->SetTipoItemLay(UpperCase(Trim(Campo(7))));
   p->SetOrigemProduto(cOrigemProdutoSaida);
+  if (!Trim(Campo(10)).empty()) p->SetCodGenLay(Trim(Campo(10)));
   if (!Trim(Campo(11)).empty()) p->SetCodSerLay(InteiroSped(Campo(11)));
   p->SetCodigoEANLay(Trim(Campo(4)));
   if (!Trim(Campo(12)).empty()) p->SetAliqICMSLay(GetValorCurr(Campo(12)));

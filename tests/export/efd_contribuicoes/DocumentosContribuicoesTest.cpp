@@ -1040,7 +1040,6 @@ TEST_F(ContribuicoesDocumentos, TicketsOfTwoEstablishmentsGoEachUnderItsOwnD010)
   for (int e : {7, 11})
     db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (" + std::to_string(e) +
                ", '20', 'Passagem', 91)");
-  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
   ConfereLivros();
   // The branch's ticket 40: ticket 12's rows under the branch's code (the kit keeps one company).
   FilialCom("= 112");
@@ -1105,7 +1104,6 @@ TEST_F(ContribuicoesDocumentos, EachEstablishmentsC170NamesItsOwnRegistrationOfT
   for (int e : {7, 11})
     db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" +
                std::to_string(e) + ", '31', 'Outro', 'B31', 92)");
-  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
   ConfereLivros();
   // The branch's note 40: note 12's rows under the branch's code (the kit keeps one company).
   FilialCom("= 112");

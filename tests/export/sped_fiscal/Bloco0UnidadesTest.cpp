@@ -117,7 +117,7 @@ TEST_F(Bloco0Unidades, UnitLinesComeFromTheRegistryAndAnUnknownUnitIsTold) {
   const std::vector<TCaso> wCasos{
       {7,
        {"UN", "pc", "CX", "KG"},
-       {"|0190|CX|Caixa|", "|0190|KG|Quilograma|", "|0190|pc||", "|0190|UN|Unidade|"},
+       {"|0190|CX|Caixa|", "|0190|KG|Quilograma|", "|0190|PC||", "|0190|UN|Unidade|"},
        {"Unidade de medida: 0 está sem descrição!", "Unidade de medida : 0 - Sem cadastro!"}},
       {8, {"UN"}, {"|0190|UN|Unidade|"}, {}},
   };

@@ -490,6 +490,38 @@ TEST_F(BlocoCReducaoZ, ProfileAWritesTheDocumentsAndSumsTheirItems) {
   Conferir();
 }
 
+// The ST complement of an item sold by the kilogram, converted to boxes: the box is named by the
+// C480 alone and is declared in 0190 (the file's structure check sees every unit a line names).
+TEST_F(BlocoCReducaoZ, TheUnitOfAnSTComplementIsDeclaredIn0190) {
+  C c(FBanco.Conexao());
+  Parametros(C::cEmpresa);
+  Exec("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (92, 'cx', 'Caixa')");
+  Maquina(1, 1, "BE01", 2);
+  Leitura(1, 1, 5, 30, 7, 99, "1234,56");
+  Aliquota(1, 1, 18, 1234.56);
+  Documento(1, 1, 10, 0, 1234.56);
+  Item(1, 1, 1, 2, 9, 18, 1234.56, 12, 0);
+  Grava(TOKA_EMP_TMOVC480_1250MGR::CreateMgr(&FPosse, true, false, false), "OKA_EMP_TMOVC480_1250",
+        {{"BDCODEMP", C::cEmpresa}, {"BDCHAVE", 1}, {"BDORDEMDOCECF", 1}, {"BDORDEMITEM", 1}, {"BDCODMOTIVO", 1},
+         {"BDQTDCONVERTIDA", 2.0}, {"BDCODUNIMED", 92}, {"BDVLRUNICONVERTIDO", 617.28},
+         {"BDVLRUNITICMSEFETIVO", 111.11}, {"BDVLRUNITICMSOPESTOQUE", 100.0}, {"BDVLRUNITICMSSTESTOQUE", 20.0},
+         {"BDVLRUNITFCPSTESTOQUE", 2.0}, {"BDVLRUNITICMSSTRESTITUIR", 8.89}, {"BDVLRUNITFCPSTRESTITUIR", 0.5}},
+        true);
+  Perfil(0);
+  const std::string a = Exporta(C::cEmpresa, 2024, 3);
+  std::vector<std::string> w480, w0190;
+  for (const auto& l : teste::LinhasEfd(a)) {
+    size_t p = 0;  // (a C480 up to its unit)
+    for (int k = 0; k < 4 && p != std::string::npos; ++k) p = l.find('|', p + 1);
+    if (l.rfind("|C480|", 0) == 0) w480.push_back(l.substr(0, p + 1));
+    if (l.rfind("|0190|CX|", 0) == 0 || l.rfind("|0190|KG|", 0) == 0) w0190.push_back(l);
+  }
+  EXPECT_EQ(w480, std::vector<std::string>{"|C480|SP100|2,000000|CX|"}) << a;
+  EXPECT_EQ(w0190, (std::vector<std::string>{"|0190|CX|Caixa|", "|0190|KG|Quilograma|"})) << a;
+  EXPECT_EQ(Exporta(C::cEmpresa, 2024, 3), a);
+  Conferir();
+}
+
 // Profile C: no C410 nor C425; without analytic rows the reading's exempt total and its rates give
 // the analytic totals, in the text order of their keys. A pipe in the machine's series does not
 // shift the fields.

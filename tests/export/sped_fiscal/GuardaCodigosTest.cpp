@@ -116,7 +116,8 @@ TEST(GuardaCodigos, CadaCodigoUmaVezPelaSuaChave) {
        [](const TGuardaCodigos& g) {
          return Chaves(*g.FListaUM) + "|" + Chaves(*g.FListaFatCon) + "|" + Chaves(*g.FListaInfCom);
        },
-       ";kg;|0.0;7.2;|;INF1;"},
+       // (a unit under its text as the file writes it, whatever the case it was registered in)
+       ";KG;|0.0;7.2;|;INF1;"},
   };
   for (const auto& c : wCasos) {
     SCOPED_TRACE(c.Nome);

@@ -105,7 +105,7 @@ void TImportacaoCadProdutos::InicializaVariaveis() {
   for (std::string* s : {&FCodProdLay, &FCODMUNATVMLay, &FDescProdLay, &FApelidoLay, &FApeUnimedLay, &FCodigoEANLay,
                          &FCodExLay, &FCNPJTerLay, &FIETerLay, &FNUMDOCLay, &FCSTICMSLay, &FCSTPISEntLay,
                          &FCSTCOFEntLay, &FCSTPISSaiLay, &FCSTCOFSaiLay, &FInativoLay, &FCESTLay, &FCodCSTLay,
-                         &FTipoItemLay})
+                         &FTipoItemLay, &FCodGenLay})
     *s = "#";
   for (Currency* c : {&FAliqICMSLay, &FAliqICMSSTLay, &FAliqIPILay, &FAliqPISEntLay, &FAliqCOFEntLay, &FAliqPISLay,
                       &FAliqCOFLay, &FALIQFCPLay, &FCapVolLay})
@@ -241,6 +241,21 @@ int TImportacaoCadProdutos::CodigoTabela(const char* prTabela, const char* prCod
   const int r = v.IsNull() ? -1 : static_cast<int>(v.AsInt64Def());
   FCodigosTabela.emplace(std::move(wChave), r);
   return r;
+}
+
+int ChaveGeneroItem(TConexaoBanco& prConexao, const std::string& prGenero) {
+  TTextoSQL g("SELECT FIRST 1 BDCODGEN FROM TGENEROPRO WHERE TRIM(BDGENERO) = ");
+  g.Literal(prGenero);
+  g << " ORDER BY BDCODGEN";
+  auto r = prConexao.ConsultaSQL(g.Texto());
+  if (r.empty()) {
+    TTextoSQL i("INSERT INTO TGENEROPRO (BDCODGEN, BDGENERO) SELECT COALESCE(MAX(BDCODGEN), 0) + 1, ");
+    i.Literal(prGenero);
+    i << " FROM TGENEROPRO";
+    prConexao.ExecSQL(i.Texto());
+    r = prConexao.ConsultaSQL(g.Texto());
+  }
+  return static_cast<int>(r[0][0].AsInt64());
 }
 
 int TImportacaoCadProdutos::UnidadeDaSigla() {
@@ -432,6 +447,16 @@ int TImportacaoCadProdutos::SetRegistro(bool prProdutoUmAUm) {
     for (char c : FCESTLay)
       if (c >= '0' && c <= '9') wDigitos += c;
     if (!wDigitos.empty() && wDigitos.size() < 10) wInteiro("BDCODCEST"_dao, std::stoi(wDigitos));
+  }
+  // The genre: its two digits ("2" is "02"), by the key of the genres' table, looked up once a run.
+  if (TextoDado(FCodGenLay)) {
+    std::string wGenero(TrimVista(FCodGenLay));
+    if (wGenero.size() == 1) wGenero.insert(0, 1, '0');
+    if (wGenero.size() == 2 && std::all_of(wGenero.begin(), wGenero.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      auto i = FGeneros.find(wGenero);
+      if (i == FGeneros.end()) i = FGeneros.emplace(wGenero, ChaveGeneroItem(P->Conexao(), wGenero)).first;
+      wInteiro("BDCODGEN"_dao, i->second);
+    }
   }
   wInteiro("BDORIGEMPROD"_dao, FOrigemProduto);
   wInteiro("BDCODTIPOSER"_dao, TipoServicoDoItem());

@@ -21,7 +21,12 @@
 namespace escrita {
 
 class TCodigosNovosProduto;
+class TConexaoBanco;
 class TInconsistencias_KVT;
+
+// The key (TGENEROPRO.BDCODGEN) of an item's genre, the two digits of the 0200's COD_GEN (the NCM's
+// chapter, "00" for services): a genre the table lacks is registered.
+int ChaveGeneroItem(TConexaoBanco& prConexao, const std::string& prGenero);
 
 class TImportacaoCadProdutos : public TComponent {
   KVT_CLASS(TImportacaoCadProdutos, TComponent)
@@ -110,6 +115,8 @@ public:
   void SetCapVolLay(Currency v) { FCapVolLay = v; }
   void SetInativoLay(const std::string& v) { FInativoLay = v; }
   void SetCESTLay(const std::string& v) { FCESTLay = v; }
+  // The item's genre as the file's 0200 gives it (COD_GEN: the NCM's chapter, "00" for services).
+  void SetCodGenLay(const std::string& v) { FCodGenLay = v; }
   void SetCFOPLAY(int v) { FCFOPLay = v; }
   // The nature of the credit base (BDCODNATBCREC) and the situation code the file gives the item.
   void SetCODNATBCRECLay(int v) { FCodNatBCRecLay = v; }
@@ -148,7 +155,7 @@ private:
   std::string FCodProdLay = "#", FCODMUNATVMLay = "#", FDescProdLay = "#", FApelidoLay = "#", FApeUnimedLay = "#",
               FCodigoEANLay = "#", FCodExLay = "#", FCNPJTerLay = "#", FIETerLay = "#", FNUMDOCLay = "#",
               FCSTICMSLay = "#", FCSTPISEntLay = "#", FCSTCOFEntLay = "#", FCSTPISSaiLay = "#", FCSTCOFSaiLay = "#",
-              FInativoLay = "#", FCESTLay = "#", FCodCSTLay = "#", FTipoItemLay = "#";
+              FInativoLay = "#", FCESTLay = "#", FCodCSTLay = "#", FTipoItemLay = "#", FCodGenLay = "#";
   Currency FAliqICMSLay = Currency(-1), FAliqICMSSTLay = Currency(-1), FAliqIPILay = Currency(-1),
            FAliqPISEntLay = Currency(-1), FAliqCOFEntLay = Currency(-1), FAliqPISLay = Currency(-1),
            FAliqCOFLay = Currency(-1), FALIQFCPLay = Currency(-1), FCapVolLay = Currency(-1);
@@ -176,6 +183,8 @@ private:
     }
   };
   std::map<TChaveCodigoTabela, int, TOrdemCodigoTabela> FCodigosTabela;
+  // The genres' keys looked up (or registered) in this run, by their two digits.
+  std::map<std::string, int> FGeneros;
   std::map<std::string, int, std::less<>> FTiposServico;
   // The registry's products by company and code in the file (trimmed), as a walk of its rows in
   // their order finds them (cVariasSaidas: more than one row holds the code, the walk answers).
@@ -193,7 +202,7 @@ private:
                     FCODEXPCSTIPIEntLay, FCODEXPCSTIPISaiLay, FCodTabIncidLay, FOrdemMarcaLay, FGrupoLay,
                     FCodNatBCRecLay, FCodProdLay, FDescProdLay, FApelidoLay, FCODMUNATVMLay, FCSTICMSLay,
                     FCSTPISEntLay, FCSTCOFEntLay, FCSTPISSaiLay, FCSTCOFSaiLay, FInativoLay, FCodigoEANLay,
-                    FCodExLay, FCESTLay, FTipoItemLay, FAliqICMSLay, FAliqICMSSTLay, FAliqIPILay, FAliqPISEntLay,
+                    FCodExLay, FCESTLay, FTipoItemLay, FCodGenLay, FAliqICMSLay, FAliqICMSSTLay, FAliqIPILay, FAliqPISEntLay,
                     FAliqCOFEntLay, FAliqPISLay, FAliqCOFLay, FALIQFCPLay, FCapVolLay);
   }
   std::unique_ptr<std::map<std::pair<int, int>, TEscritaConhecida>> FConhecidas;
