@@ -237,6 +237,61 @@ TEST_F(DAOTest, PooledSqlManagerRunsStatements) {
   EXPECT_EQ(QtdSQLMgrEmprestados(), 0);
 }
 
+// A search sorts the rows it looks in; the next query of the manager, by its next user or by the
+// same one, walks its rows in its own ORDER BY, and a search after it still finds its row. An order
+// the user asked for stays over the user's next query, and goes with the manager's return.
+TEST_F(DAOTest, APooledManagerWalksEachQueryInItsOwnOrderWhoeverSearchedItBefore) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
+  GravaEntrada(d.get(), 1, 10, "C", Currency(1000));
+  GravaEntrada(d.get(), 1, 11, "A", Currency(2000));
+  GravaEntrada(d.get(), 1, 12, "B", Currency(3000));
+  auto wChaves = [](TSQLMGR* m) {
+    std::vector<int> w;
+    for (m->First(); !m->Eof(); m->Next()) w.push_back(m->FN("BDCHAVE").AsInteger());
+    return w;
+  };
+  const std::string wPorChave = "SELECT BDCHAVE, BDSERIE FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1 ORDER BY BDCHAVE";
+  struct TCaso {
+    const char* Nome;
+    bool Devolve;       // given back to the pool and taken again between the two queries
+    bool OrdemPedida;   // the first user asked for the order by the series instead of searching
+    std::vector<int> Esperadas;  // by the query in descending key order
+    std::vector<int> Ultimas;    // by a query in key order, after a search by the series
+  };
+  const std::vector<TCaso> wCasos = {
+      {"searched, given back, taken again", true, false, {12, 11, 10}, {10, 11, 12}},
+      {"searched, then its own next query", false, false, {12, 11, 10}, {10, 11, 12}},
+      {"order asked for, given back, taken again", true, true, {12, 11, 10}, {10, 11, 12}},
+      {"order asked for, then its own next query", false, true, {11, 12, 10}, {11, 12, 10}},
+  };
+  for (const TCaso& c : wCasos) {
+    SCOPED_TRACE(c.Nome);
+    TSQLMGR* m = getSQLMgr_do_Pool();
+    m->CommandText(wPorChave, eaNone, 0);
+    if (c.OrdemPedida) {
+      m->SetIndexFieldNamesProperty("BDSERIE");
+    } else {
+      ASSERT_TRUE(m->SearchKey("BDSERIE", {Variant("A")}));
+      EXPECT_EQ(m->FN("BDCHAVE").AsInteger(), 11);
+    }
+    if (c.Devolve) {
+      TSQLMGR* wAntes = m;
+      devolveSQLMgr_Pool(m);
+      m = getSQLMgr_do_Pool();
+      ASSERT_EQ(m, wAntes);  // the same manager, lent again
+    }
+    m->CommandText("SELECT BDCHAVE, BDSERIE FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1 ORDER BY BDCHAVE DESC", eaNone, 0);
+    EXPECT_EQ(wChaves(m), c.Esperadas);
+    ASSERT_TRUE(m->SearchKey("BDSERIE", {Variant("B")}));
+    EXPECT_EQ(m->FN("BDCHAVE").AsInteger(), 12);
+    EXPECT_FALSE(m->SearchKey("BDSERIE", {Variant("D")}));
+    m->CommandText(wPorChave, eaNone, 0);
+    EXPECT_EQ(wChaves(m), c.Ultimas);
+    devolveSQLMgr_Pool(m);
+  }
+  EXPECT_EQ(QtdSQLMgrEmprestados(), 0);
+}
+
 // The scope guards put back what the scope took, whether it ends normally or by an exception.
 TEST_F(DAOTest, ScopeGuardsPutTheRowBackAndGiveThePooledManagerBackOnBothWaysOut) {
   std::unique_ptr<TDAOFactory> d(Entradas(nullptr));

@@ -177,6 +177,7 @@ bool TDAOFactory::BuscaChave(std::string_view prCampos, const Variant* prValores
     FDados->Ordem = wCampos;
     ++FDados->GeracaoOrdem;
     FDados->VisaoValida = false;
+    FDados->OrdemDaBusca = true;
   }
   // A copy: the view brought up to date below may search this object by other columns. A key has
   // a few columns: they are copied on the stack, with no block asked for at every search.
@@ -329,6 +330,7 @@ bool TDAOFactory::SearchKeyPos(const std::string& prCampos, const std::vector<Va
   FDados->Ordem = wCampos;
   ++FDados->GeracaoOrdem;
   FDados->VisaoValida = false;
+  FDados->OrdemDaBusca = true;
   std::vector<Variant> wValores(prValores.begin(), prValores.begin() + static_cast<long>(n));
   std::string wSoLideres;
   for (size_t k = 0; k < n; ++k) wSoLideres += (k ? ";" : "") + wCampos[k];
@@ -444,6 +446,7 @@ void TDAOFactory::SetIndexFieldNamesProperty(const std::string& prCampos) {
   FDados->Ordem = SeparaCampos(prCampos);
   ++FDados->GeracaoOrdem;
   FDados->VisaoValida = false;
+  FDados->OrdemDaBusca = false;
   FDados->EsqueceAssinatura();
 }
 
@@ -555,6 +558,14 @@ void TDAOFactory::CommandText(const std::string& prSQL, TExecuteAs prExecuteAs, 
     ExecutaComando(wCon, wSQL);
     wEscopo.Commit();
     return;
+  }
+  // The order a search left is not this query's: its rows come in the query's order, and the next
+  // search sorts them again. An order the caller asked for stays.
+  if (FDados->OrdemDaBusca) {
+    FDados->Ordem.clear();
+    ++FDados->GeracaoOrdem;
+    FDados->VisaoValida = false;
+    FDados->OrdemDaBusca = false;
   }
   if (FDados->Avanco) {
     FDados->AbreAvanco(prSQL);

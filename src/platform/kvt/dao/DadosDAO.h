@@ -200,6 +200,10 @@ struct TDadosDAO {
   bool VisaoValida = false;
   std::vector<std::string> Ordem;
   uint64_t GeracaoOrdem = 0;  // counts every assignment of Ordem
+  // Ordem was set by a search (SearchKey, SearchKeyPos), not asked for (SetIndexFieldNamesProperty):
+  // the search sorts to find by halves, and a new query of the object drops that order, so its rows
+  // are walked in the query's own order.
+  bool OrdemDaBusca = false;
   // What the edited row (id CopiaId) held when Edit found it, for Post to tell a change and Cancel
   // to put it back: the former value of each column written since (EditAntigos; EditMarcas[i] is
   // EditGeracao once column i is among them), or, after another row changed during the edit, a

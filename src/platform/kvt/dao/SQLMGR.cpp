@@ -48,6 +48,8 @@ void devolveSQLMgr_Pool(TSQLMGR*& prMgr) {
   TSQLMGR* m = prMgr;
   prMgr = nullptr;
   m->Close();
+  // The next user starts with no order of this one's (asked for or left by a search).
+  m->SetIndexFieldNamesProperty("");
   m->SetConexao(nullptr);
   TPool& p = Pool();
   std::lock_guard<std::mutex> w(p.Trava);
