@@ -2,15 +2,17 @@
 // place, and is valid) on a database made by "banco criar", beside documents of an issuer of digits
 // only: "escrita importar sped" of the same file twice stores each document once, and a note stored
 // first by "escrita importar nfe" is found as stored when the SPED file comes. Ledger and orphan checks
-// after each run.
+// after each run. "escrita importar padrao" of such a note stores it with its own key, as its XML does.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ComandoTeste.h"
+#include "import/other/LeiautePadraoTeste.h"
 #include "support/ChaveAcessoTeste.h"
 #include "support/NFeTeste.h"
 
@@ -134,6 +136,66 @@ TEST_F(ChaveEmitenteAlfanumericoComando, ANoteStoredFromItsXmlIsFoundAsStoredByT
   EXPECT_EQ(Linhas(wEntrada42), wItensXml);
   EXPECT_EQ(Encenados(), 0);
   ConfereLivros("sped");
+}
+
+// The purchase of the XML test above as the entry layout's lines another system writes of it: the
+// supplier, the days, number, species and series, CFOP, value and ICMS, the model, the company's CNPJ
+// and the note's key.
+std::vector<std::string> LinhasEntradaPadrao(const std::string& prEmpresa) {
+  std::vector<std::string> w;
+  for (const auto& [wCFOP, wValor, wBase, wAliq, wICMS] :
+       std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string>>{
+           {"1102", "1234.56", "1234.56", "18", "222.22"}, {"1403", "2515.00", "2500.00", "18", "450.00"}})
+    w.push_back(teste::LinhaLeiaute({{2, cFornecedorLetras}, {3, "SP"}, {4, "20240306"}, {5, "20240305"}, {6, "42"},
+                                     {7, "NFE"}, {8, "1"}, {9, wCFOP}, {10, wValor}, {14, wBase}, {15, wAliq},
+                                     {16, wICMS}, {58, "P"}, {61, "55"}, {134, prEmpresa},
+                                     {171, nfe::ChaveAcesso(cFornecedorLetras, 42)}},
+                                    254));
+  return w;
+}
+
+// The note read from its XML by company 1 (which registers its supplier) and from the entry layout
+// by company 2: the layout's entry keeps the note's key, gets no finding of an invalid key, and its
+// header and items agree with the XML's.
+TEST_F(ChaveEmitenteAlfanumericoComando, TheLayoutStoresTheNoteWithItsOwnKeyAsItsXmlDoes) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0)
+      << s;
+  nfe::TNota t;
+  t.Numero = 42;
+  t.Emit = cFornecedorLetras.c_str();
+  t.DataSaiEnt = "2024-03-06";
+  t.Linhas = {{.CFOP = "5102", .Prod = 123456}, {.CFOP = "5403", .Prod = 250000, .Frete = 1500}};
+  Grava(FPasta / "notas" / "nota.xml", nfe::TextoNota(t));
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  ConfereLivros("nfe");
+  const std::string wArq = GravaLinhas("entradas.txt", LinhasEntradaPadrao("11.444.777/0001-61"));
+  EXPECT_EQ(Escrita("importar padrao --inicio 2024-03-01 --fim 2024-03-31 --empresa 2 --tipo entradas " +
+                        teste::EmAspasShell(wArq),
+                    s),
+            0)
+      << s;
+  for (const char* x : {"inválida", "stoi", "SQL", "exception", "Exceção"})
+    EXPECT_EQ(s.find(x), std::string::npos) << x << "\n" << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 2"), 1) << s;
+  EXPECT_EQ(Encenados(), 0);
+  ConfereLivros("leiaute");
+  // Header and items of each company's entry, row by row.
+  auto wEntrada = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::vector<std::string> w = Linhas(
+        "select trim(BDNUMDOCINI), replace(replace(replace(BDCHAVENFE, '-', ''), '.', ''), '/', ''), "
+        "BDMODELO, BDSERIE, BDDATAEMISSAO, cast(BDVALORNOTA as numeric(18,2)) from OKA_EMP_TMOVENT where BDCODEMP = " + e);
+    for (const std::string& l :
+         Linhas("select i.BDCODNAT, cast(i.BDVLRCONTAB as numeric(18,2)), cast(i.BDBASEICMS as numeric(18,2)), "
+                "cast(i.BDVLRICMS as numeric(18,2)) from OKA_EMP_TMOVENTITENS i where i.BDCODEMP = " + e + " order by 1, 2"))
+      w.push_back(l);
+    return w;
+  };
+  const std::vector<std::string> wXml = wEntrada(1);
+  ASSERT_FALSE(wXml.empty());
+  EXPECT_NE(wXml[0].find(nfe::ChaveAcesso(cFornecedorLetras, 42)), std::string::npos) << wXml[0];
+  EXPECT_EQ(wEntrada(2), wXml);
 }
 
 }  // namespace ChaveEmitenteAlfanumericoComandoTest_
