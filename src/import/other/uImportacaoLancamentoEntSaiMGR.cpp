@@ -79,6 +79,15 @@ std::string DigitosBens(const std::string& s) {
   return w;
 }
 
+// An access key of a line as it is stored: the key's 44 characters, the letters of an issuer's CNPJ
+// of letters and digits among them (upper-cased), without what a file puts around them (its mask's
+// separators, blanks, the "NFe" or "CTe" of a document's Id). A text that is no such key keeps its
+// digits only: it names no document, and the review tells it as an invalid key.
+std::string ChaveBens(const std::string& s) {
+  std::string w = TChaveNFE::DoId(s);
+  return TChaveNFE::CamposNumericos(w) ? w : DigitosBens(s);
+}
+
 Currency DoisDecimaisBens(Currency v) { return RoundCurrency(v, 2); }
 
 // A reduction that never takes a positive amount below 0; a zero or negative amount stays.
@@ -156,8 +165,8 @@ void TImportacaoLancamentoEntSaiMGR::SetCamposLancamentoDAO() {
   const std::string wFrete = Trim(Texto("BDMODFRE"));
   if (!wFrete.empty()) H->SetCIFFOBLay(wFrete == "1" ? 0 : 1);
   std::string wChave;
-  if (!Trim(Texto("BDCHAVENFSPED")).empty()) wChave = TChaveNFE::GetMask(DigitosBens(Texto("BDCHAVENFSPED")));
-  if (!Trim(Texto("BDCHAVECTEMOD8")).empty()) wChave = TChaveNFE::GetMask(DigitosBens(Texto("BDCHAVECTEMOD8")));
+  if (!Trim(Texto("BDCHAVENFSPED")).empty()) wChave = TChaveNFE::GetMask(ChaveBens(Texto("BDCHAVENFSPED")));
+  if (!Trim(Texto("BDCHAVECTEMOD8")).empty()) wChave = TChaveNFE::GetMask(ChaveBens(Texto("BDCHAVECTEMOD8")));
   if (!wChave.empty()) H->SetChaveNFeLay(wChave);
   H->SetDescontoNotaLay(Moeda("BDDESCONTO"));
 }

@@ -620,18 +620,18 @@ bool TImportacaoSpedMGR::TemConfiguracao1900NaEmpresa(int prCodSubApu) {
 }
 
 void TImportacaoSpedMGR::InsereChavesTemp(const std::string& prCampo) {
-  // A key of 44 digits (the usual one, masked or not) is kept as its digits: its mask is the same and
-  // its digits the only form of it looked up.
+  // A key of 44 characters (masked or not), all digits but the issuer's CNPJ, which may have letters,
+  // is kept without its separators: its mask is the same and that form the only one looked up.
   std::string wDigitos = TiraTodosSinais(prCampo);
-  if (wDigitos.size() == TChaveNFE::cTamanhoChave && wDigitos.find_first_not_of("0123456789") == std::string::npos) {
+  if (TChaveNFE::CamposNumericos(wDigitos)) {
     FChavesInsercao.push_back(std::move(wDigitos));
     return;
   }
   const std::string wChave = TChaveNFE::GetMask(prCampo);
   if (Trim(wChave).empty()) return;
-  // Only an access key of 44 digits can name a stored document; any other is told with its line.
+  // Only an access key of that form can name a stored document; any other is told with its line.
   wDigitos = Trim(TiraTodosSinais(wChave));
-  if (wDigitos.size() != 44 || wDigitos.find_first_not_of("0123456789") != std::string::npos) {
+  if (!TChaveNFE::CamposNumericos(wDigitos)) {
     FInconsistencias->Add_Atencao("Chave de acesso inválida na linha " + IntToStr(FLinhaAtual) + ": '" + wDigitos +
                                   "'. A chave não foi verificada.");
     return;

@@ -532,8 +532,12 @@ TEST_F(ImportacaoSped, TheKeyCheckFindsAMaskedKeyAndOnlyItsOwnKeysInsideACallers
   const std::string k = "35240311222333000181550010000001231000001235";
   const std::string wMascarada = TChaveNFE::GetMask(k);
   ASSERT_NE(wMascarada, k);
+  // A key of an issuer whose CNPJ has letters and digits, stored as its characters.
+  const std::string kLetras = "35240312ABC34501DE35550010000000421123456789";
+  const std::string wMascaradaLetras = TChaveNFE::GetMask(kLetras);
   {
     GravaSaidaComChave(1, k);
+    GravaSaidaComChave(1, kLetras, 2);
   }
   struct TCaso {
     bool Externa;
@@ -545,6 +549,7 @@ TEST_F(ImportacaoSped, TheKeyCheckFindsAMaskedKeyAndOnlyItsOwnKeysInsideACallers
       {false, {wMascarada}, {wOutra}, {wMascarada}, {}},
       {true, {wMascarada}, {wOutra}, {wMascarada}, {}},
       {true, {k, wOutra}, {wMascarada}, {wMascarada}, {wMascarada}},
+      {false, {wMascaradaLetras, wOutra}, {kLetras}, {wMascaradaLetras}, {wMascaradaLetras}},
   };
   TConexaoBanco& C = FBanco.Conexao();
   for (const TCaso& c : wCasos) {

@@ -1,0 +1,202 @@
+// Documents of an issuer whose CNPJ has letters and digits (its access key carries them in the CNPJ's
+// place, and is valid) on a database made by "banco criar", beside documents of an issuer of digits
+// only: "escrita importar sped" of the same file twice stores each document once, and a note stored
+// first by "escrita importar nfe" is found as stored when the SPED file comes. Ledger and orphan checks
+// after each run. "escrita importar padrao" of such a note stores it with its own key, as its XML does.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/ComandoTeste.h"
+#include "import/other/LeiautePadraoTeste.h"
+#include "support/ChaveAcessoTeste.h"
+#include "support/NFeTeste.h"
+
+namespace escrita {
+namespace ChaveEmitenteAlfanumericoComandoTest_ {
+
+namespace nfe = teste::nfe;
+
+const std::string cEmpresa = "11222333000181";
+const std::string cFornecedorDigitos = nfe::cFornecedor;
+// A CNPJ of the registry's form of letters and digits, with its check digits.
+const std::string cFornecedorLetras = teste::ComDigitosCNPJ("12ABC34501DE");
+
+class ChaveEmitenteAlfanumericoComando : public teste::TBancoCriadoComandoTeste {
+protected:
+  void SetUp() override {
+    TBancoCriadoComandoTeste::SetUp();
+    CriaBanco("banco.fdb");
+    std::string s;
+    ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj " + cEmpresa + " --uf SP --municipio 3550308", s), 0)
+        << s;
+  }
+  long long Encenados() {
+    return Valor(
+        "select (select count(*) from TMP_OKA_EMP_TMOVENT_TEMP) + (select count(*) from TMP_OKA_EMP_TMOVENTITENS_TEMP) + "
+        "(select count(*) from TMP_OKA_EMP_TMOVSAI_TEMP) + (select count(*) from TMP_OKA_EMP_TMOVSAIITENS_TEMP) from "
+        "RDB$DATABASE");
+  }
+  // The stored documents: side, number and key (its characters without the mask's separators).
+  std::vector<std::string> Documentos() {
+    return Linhas("select 'E', trim(BDNUMDOCINI), replace(replace(replace(BDCHAVENFE, '-', ''), '.', ''), '/', '') "
+                  "from OKA_EMP_TMOVENT where BDCODEMP = 1 union all select 'S', trim(BDNUMDOCINI), "
+                  "replace(replace(replace(BDCHAVENFE, '-', ''), '.', ''), '/', '') from OKA_EMP_TMOVSAI "
+                  "where BDCODEMP = 1 order by 1, 2");
+  }
+};
+
+// A SPED file of the company: an entry from the supplier of digits (10), one from the supplier of
+// letters (42, the XML note's number), each with its item and analytical lines, and an own exit (20).
+std::vector<std::string> ArquivoSped() {
+  std::vector<std::string> w = {
+      "|0000|017|0|01032024|31032024|EMPRESA|" + cEmpresa + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR DIGITOS|1058|" + cFornecedorDigitos + "||111|3550308||RUA A|1||CENTRO|",
+      "|0150|F2|FORNECEDOR LETRAS|1058|" + cFornecedorLetras + "||112|3550308||RUA B|2||CENTRO|",
+      "|0990|4|",
+      "|C001|0|"};
+  auto wEntrada = [&](const std::string& prPart, int prNumero, const std::string& prChave) {
+    w.push_back("|C100|0|1|" + prPart + "|55|00|1|" + std::to_string(prNumero) + "|" + prChave +
+                "|05032024|06032024|3734,56|0|0|0|3734,56|9|0|0|0|0|0|0|0|0|0|0|0|0|");
+    w.push_back("|C170|1|P1|ITEM 1|1|UN|1234,56|0|0|000|1102||1234,56|18,00|222,22|0|0|0|0||||0|0|0|0|0|0|0|0|0|0|0|0|0|0|");
+    w.push_back("|C170|2|P2|ITEM 2|1|UN|2500,00|0|0|060|1403||0|0|0|0|0|0|0||||0|0|0|0|0|0|0|0|0|0|0|0|0|0|");
+    w.push_back("|C190|000|1102|18,00|1234,56|1234,56|222,22|0|0|0|0||");
+    w.push_back("|C190|060|1403|0|2500,00|0|0|0|0|0|0||");
+  };
+  wEntrada("F1", 10, nfe::ChaveAcesso(cFornecedorDigitos, 10));
+  wEntrada("F2", 42, nfe::ChaveAcesso(cFornecedorLetras, 42));
+  w.push_back("|C100|1|0|F1|55|00|1|20|" + nfe::ChaveAcesso(cEmpresa, 20) +
+              "|07032024|07032024|3000,00|0|0|0|3000,00|9|0|0|0|0|0|0|0|0|0|0|0|0|");
+  w.push_back("|C190|000|5102|18,00|3000,00|3000,00|540,00|0|0|0|0||");
+  w.push_back("|C990|" + std::to_string(w.size() - 4) + "|");
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
+const std::vector<std::string> cDocumentosSped = {
+    "E|10|" + nfe::ChaveAcesso(cFornecedorDigitos, 10),
+    "E|42|" + nfe::ChaveAcesso(cFornecedorLetras, 42),
+    "S|20|" + nfe::ChaveAcesso(cEmpresa, 20),
+};
+
+std::string Resumo(int prImportados, int prGravados) {
+  return "documentos importados: " + std::to_string(prImportados) + "; já gravados: " + std::to_string(prGravados) + "; ";
+}
+
+// The same file twice: the documents of both suppliers are found as stored the second time, each
+// told by its key, none stored twice.
+TEST_F(ChaveEmitenteAlfanumericoComando, TheSameSpedFileAgainStoresNoDocumentOfEitherIssuerTwice) {
+  const std::string wArq = GravaLinhas("sped.txt", ArquivoSped());
+  for (const auto& [wVez, wResumo] : std::vector<std::pair<std::string, std::string>>{
+           {"first run", Resumo(3, 0)}, {"the same file again", Resumo(0, 3)}}) {
+    SCOPED_TRACE(wVez);
+    std::string s;
+    Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s);
+    EXPECT_NE(s.find(wResumo), std::string::npos) << s;
+    for (const char* t : {"inválida", "stoi", "SQL", "exception", "Exceção"})
+      EXPECT_EQ(s.find(t), std::string::npos) << t << "\n" << s;
+    EXPECT_EQ(Documentos(), cDocumentosSped) << s;
+    EXPECT_EQ(Encenados(), 0);
+    ConfereLivros(wVez);
+  }
+}
+
+// The supplier's note of letters read from its XML first: the SPED file's C100 of it is found as
+// stored; the entry of digits beside it and the exit are stored.
+TEST_F(ChaveEmitenteAlfanumericoComando, ANoteStoredFromItsXmlIsFoundAsStoredByTheSpedFile) {
+  nfe::TNota t;
+  t.Numero = 42;
+  t.Emit = cFornecedorLetras.c_str();
+  t.Linhas = {{.CFOP = "5102", .Prod = 123456}, {.CFOP = "5405", .Prod = 250000, .Frete = 1500}};
+  Grava(FPasta / "notas" / "nota.xml", nfe::TextoNota(t));
+  std::string s;
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  const std::vector<std::string> wXml = {"E|42|" + nfe::ChaveAcesso(cFornecedorLetras, 42)};
+  ASSERT_EQ(Documentos(), wXml) << s;
+  ConfereLivros("nfe");
+  const std::string wEntrada42 =
+      "select count(*) || ' ' || cast(sum(i.BDVLRCONTAB) as numeric(18,2)) from OKA_EMP_TMOVENTITENS i join "
+      "OKA_EMP_TMOVENT h on h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE where h.BDCODEMP = 1 and "
+      "trim(h.BDNUMDOCINI) = '42'";
+  const std::vector<std::string> wItensXml = Linhas(wEntrada42);
+
+  const std::string wArq = GravaLinhas("sped.txt", ArquivoSped());
+  Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s);
+  EXPECT_NE(s.find(Resumo(2, 1)), std::string::npos) << s;
+  EXPECT_EQ(Documentos(), cDocumentosSped) << s;
+  // The XML's entry kept as it was: the file's lines are not added to it.
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and trim(BDNUMDOCINI) = '42' and "
+                  "BDCODTIPO = 107"),
+            1);
+  EXPECT_EQ(Linhas(wEntrada42), wItensXml);
+  EXPECT_EQ(Encenados(), 0);
+  ConfereLivros("sped");
+}
+
+// The purchase of the XML test above as the entry layout's lines another system writes of it: the
+// supplier, the days, number, species and series, CFOP, value and ICMS, the model, the company's CNPJ
+// and the note's key.
+std::vector<std::string> LinhasEntradaPadrao(const std::string& prEmpresa) {
+  std::vector<std::string> w;
+  for (const auto& [wCFOP, wValor, wBase, wAliq, wICMS] :
+       std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string>>{
+           {"1102", "1234.56", "1234.56", "18", "222.22"}, {"1403", "2515.00", "2500.00", "18", "450.00"}})
+    w.push_back(teste::LinhaLeiaute({{2, cFornecedorLetras}, {3, "SP"}, {4, "20240306"}, {5, "20240305"}, {6, "42"},
+                                     {7, "NFE"}, {8, "1"}, {9, wCFOP}, {10, wValor}, {14, wBase}, {15, wAliq},
+                                     {16, wICMS}, {58, "P"}, {61, "55"}, {134, prEmpresa},
+                                     {171, nfe::ChaveAcesso(cFornecedorLetras, 42)}},
+                                    254));
+  return w;
+}
+
+// The note read from its XML by company 1 (which registers its supplier) and from the entry layout
+// by company 2: the layout's entry keeps the note's key, gets no finding of an invalid key, and its
+// header and items agree with the XML's.
+TEST_F(ChaveEmitenteAlfanumericoComando, TheLayoutStoresTheNoteWithItsOwnKeyAsItsXmlDoes) {
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0)
+      << s;
+  nfe::TNota t;
+  t.Numero = 42;
+  t.Emit = cFornecedorLetras.c_str();
+  t.DataSaiEnt = "2024-03-06";
+  t.Linhas = {{.CFOP = "5102", .Prod = 123456}, {.CFOP = "5403", .Prod = 250000, .Frete = 1500}};
+  Grava(FPasta / "notas" / "nota.xml", nfe::TextoNota(t));
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  ConfereLivros("nfe");
+  const std::string wArq = GravaLinhas("entradas.txt", LinhasEntradaPadrao("11.444.777/0001-61"));
+  EXPECT_EQ(Escrita("importar padrao --inicio 2024-03-01 --fim 2024-03-31 --empresa 2 --tipo entradas " +
+                        teste::EmAspasShell(wArq),
+                    s),
+            0)
+      << s;
+  for (const char* x : {"inválida", "stoi", "SQL", "exception", "Exceção"})
+    EXPECT_EQ(s.find(x), std::string::npos) << x << "\n" << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 2"), 1) << s;
+  EXPECT_EQ(Encenados(), 0);
+  ConfereLivros("leiaute");
+  // Header and items of each company's entry, row by row.
+  auto wEntrada = [&](int prEmp) {
+    const std::string e = std::to_string(prEmp);
+    std::vector<std::string> w = Linhas(
+        "select trim(BDNUMDOCINI), replace(replace(replace(BDCHAVENFE, '-', ''), '.', ''), '/', ''), "
+        "BDMODELO, BDSERIE, BDDATAEMISSAO, cast(BDVALORNOTA as numeric(18,2)) from OKA_EMP_TMOVENT where BDCODEMP = " + e);
+    for (const std::string& l :
+         Linhas("select i.BDCODNAT, cast(i.BDVLRCONTAB as numeric(18,2)), cast(i.BDBASEICMS as numeric(18,2)), "
+                "cast(i.BDVLRICMS as numeric(18,2)) from OKA_EMP_TMOVENTITENS i where i.BDCODEMP = " + e + " order by 1, 2"))
+      w.push_back(l);
+    return w;
+  };
+  const std::vector<std::string> wXml = wEntrada(1);
+  ASSERT_FALSE(wXml.empty());
+  EXPECT_NE(wXml[0].find(nfe::ChaveAcesso(cFornecedorLetras, 42)), std::string::npos) << wXml[0];
+  EXPECT_EQ(wEntrada(2), wXml);
+}
+
+}  // namespace ChaveEmitenteAlfanumericoComandoTest_
+}  // namespace escrita
