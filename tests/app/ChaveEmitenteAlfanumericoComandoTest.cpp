@@ -35,12 +35,6 @@ protected:
     ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj " + cEmpresa + " --uf SP --municipio 3550308", s), 0)
         << s;
   }
-  long long Encenados() {
-    return Valor(
-        "select (select count(*) from TMP_OKA_EMP_TMOVENT_TEMP) + (select count(*) from TMP_OKA_EMP_TMOVENTITENS_TEMP) + "
-        "(select count(*) from TMP_OKA_EMP_TMOVSAI_TEMP) + (select count(*) from TMP_OKA_EMP_TMOVSAIITENS_TEMP) from "
-        "RDB$DATABASE");
-  }
   // The stored documents: side, number and key (its characters without the mask's separators).
   std::vector<std::string> Documentos() {
     return Linhas("select 'E', trim(BDNUMDOCINI), replace(replace(replace(BDCHAVENFE, '-', ''), '.', ''), '/', '') "

@@ -56,12 +56,6 @@ protected:
     ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0)
         << s;
   }
-  long long Encenados() {
-    return Valor(
-        "select (select count(*) from TMP_OKA_EMP_TMOVENT_TEMP) + (select count(*) from TMP_OKA_EMP_TMOVENTITENS_TEMP) + "
-        "(select count(*) from TMP_OKA_EMP_TMOVSAI_TEMP) + (select count(*) from TMP_OKA_EMP_TMOVSAIITENS_TEMP) from "
-        "RDB$DATABASE");
-  }
   // The stored documents of company prEmp: side and number.
   std::vector<std::string> Documentos(int prEmp) {
     const std::string e = std::to_string(prEmp);

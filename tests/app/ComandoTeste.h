@@ -179,6 +179,15 @@ protected:
     c.Conecta(FBanco.string());
     return c.ValorSQL(prSQL).AsInt64Def();
   }
+  // The rows left in the goods documents' session tables (entries and exits, their items and product
+  // lines): a run that ended, confirmed or refused, leaves none.
+  long long Encenados() {
+    return Valor(
+        "select (select count(*) from TMP_OKA_EMP_TMOVENT_TEMP) + (select count(*) from TMP_OKA_EMP_TMOVENTITENS_TEMP) + "
+        "(select count(*) from TMP_OKA_EMP_TMOVPROENT_TEMP) + (select count(*) from TMP_OKA_EMP_TMOVSAI_TEMP) + "
+        "(select count(*) from TMP_OKA_EMP_TMOVSAIITENS_TEMP) + (select count(*) from TMP_OKA_EMP_TMOVPROSAI_TEMP) from "
+        "RDB$DATABASE");
+  }
   // The ledger and orphan checks of the database after a step (prOnde names it in a failure).
   void ConfereLivros(const std::string& prOnde) {
     TConexaoBanco c;

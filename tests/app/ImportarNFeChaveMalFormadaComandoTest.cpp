@@ -77,10 +77,6 @@ protected:
     for (size_t p = w.find(k); p != std::string::npos; p = w.find(k, p + prChave.size())) w.replace(p, k.size(), prChave);
     return w;
   }
-  long long Encenados() {
-    return Valor("select (select count(*) from TMP_OKA_EMP_TMOVENT_TEMP) + (select count(*) from "
-                 "TMP_OKA_EMP_TMOVENTITENS_TEMP) + (select count(*) from TMP_OKA_EMP_TMOVPROENT_TEMP) from RDB$DATABASE");
-  }
 };
 
 TEST_F(ImportarNFeChaveMalFormadaComando, EachMalformedKeyIsRefusedAloneAndTheSoundNotesAreStored) {
