@@ -1383,6 +1383,83 @@ TEST_F(ContribuicoesDocumentos, ComplementaryTextImportOperationAndCancelledNumb
   ConfereLivros();
 }
 
+// Complementary texts and import operations go only under the documents of the period that have
+// them: in March an entry with an import operation, an entry without either, an exit with a text of
+// its own (the only text of the period); a February entry with both stays out. Each document's lines
+// in the layout's order, the counts of block 9, and the same file on a second run.
+TEST_F(ContribuicoesDocumentos, TextsAndImportOperationsGoOnlyUnderTheDocumentsThatHaveThem) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
+  auto& db = FBanco.Conexao();
+  struct TDoc {
+    bool Saida;
+    int Chave;
+    const char* Numero;
+    TDateTime Data;
+    bool Texto, Importacao;
+  };
+  const TDoc cDocs[] = {{false, 15, "4711", EncodeDate(2024, 3, 5), false, true},
+                        {false, 16, "4712", EncodeDate(2024, 3, 6), false, false},
+                        {true, 25, "25", EncodeDate(2024, 3, 7), true, false},
+                        {false, 17, "4713", EncodeDate(2024, 2, 10), true, true}};
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', 'Caneta', 91)");
+  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  db.ExecSQL("insert into OKA_BASE_TCADINFCOM (BDORDEMINFCOM, BDCODEMP, BDCODINFCOM, BDDESCINFCOM) values "
+             "(901, 7, 'IC1', 'Mercadoria devolvida')");
+  for (const TDoc& d : cDocs) {
+    auto wDoc = d.Saida ? TCenarioLivros::SaidaPadrao() : TCenarioLivros::DocumentoPadrao();
+    wDoc.Modelo = 55;
+    wDoc.Serie = "1";
+    wDoc.Chave = d.Chave;
+    wDoc.Numero = d.Numero;
+    wDoc.Data = d.Data;
+    wDoc.Participante = TCenarioLivros::cParticipante;
+    c.Grava(wDoc);
+    // (a sale taxed at the basic rate, a purchase with credit)
+    const int wCst = d.Saida ? 1 : 50;
+    Produtos(d.Saida, d.Chave, {{1, 1, 20, wCst, wCst, "16.50", "76.00"}});
+    const std::string k = std::to_string(d.Chave);
+    if (d.Texto)
+      db.ExecSQL(std::string("insert into ") + (d.Saida ? "OKA_EMP_TMOVSAIINFCOM" : "OKA_EMP_TMOVENTINFCOM") +
+                 " (BDCODEMP, BDCHAVE, BDORDEMIC, BDORDEMINFCOM, BDDESCCOMPIC) values (7, " + k +
+                 ", 1, 901, 'Texto da nota " + d.Numero + "')");
+    if (d.Importacao)
+      db.ExecSQL("insert into OKA_EMP_TMOVENTOPIMP (BDCODEMP, BDCHAVE, BDORDEMOPIMP, BDCODDOCIMP, BDNUMDOCIMP,"
+                 " BDVLRPAGOPIS, BDVLRPAGOCOFINS, BDNUMDRAW) values (7, " + k + ", 1, 0, 'DI-" + d.Numero +
+                 "', 1000.0050, 4606.4049, '')");
+  }
+  ConfereLivros();
+  Parametros(7, 3, 2);
+  std::string wPrimeiro;
+  for (int wVez = 0; wVez < 2; ++wVez) {
+    SCOPED_TRACE(wVez);
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+    // (each register of the block, the C100 with its number, the C110 and C120 whole)
+    std::vector<std::string> wLinhas;
+    for (const std::string& l : BlocoC(wArquivo)) {
+      const std::vector<std::string> wCampos = teste::CamposEfd(l);
+      if (wCampos[1] == "C100") wLinhas.push_back("C100 " + wCampos[8]);
+      else if (wCampos[1] == "C110" || wCampos[1] == "C120") wLinhas.push_back(l);
+      else if (wCampos[1].rfind("C1", 0) == 0) wLinhas.push_back(wCampos[1]);
+    }
+    EXPECT_EQ(wLinhas, (std::vector<std::string>{"C100 4711", "|C120|0|DI-4711|1000,01|4606,40||", "C170",
+                                                 "C100 4712", "C170", "C100 25", "|C110|IC1|Texto da nota 25|",
+                                                 "C170"}))
+        << wArquivo;
+    for (const char* wContagem : {"|9900|C100|3|", "|9900|C110|1|", "|9900|C120|1|", "|9900|C170|3|"})
+      EXPECT_NE(wArquivo.find(wContagem), std::string::npos) << wContagem;
+    if (wVez == 0) wPrimeiro = wArquivo;
+    else EXPECT_EQ(wArquivo, wPrimeiro);
+  }
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  ConfereLivros();
+}
+
 // The calls of the two block procedures, recorded by stand-ins with their signatures put in the
 // copy of the database (both are selected, and hand over no line): a company's row calls each once with its own code; an SCP's row calls the
 // block C one once with the SCP's code, and the block D one twice, first for the code its documents
