@@ -292,6 +292,9 @@ BEGIN
                  AND (:WCOMVALENT = FALSE OR
                       (SELECT COALESCE(SUM(L.BDVLRPIS), 0) + COALESCE(SUM(L.BDVLRCOFINS), 0) FROM OKA_EMP_TMOVPROENT L
                         WHERE L.BDCODEMP = H.BDCODEMP AND L.BDCHAVE = H.BDCHAVE) <> 0)
+                 -- (an item that goes to the file is looked for first: most documents have one, and
+                 -- the search for a document without items is left for the others; an item's SCP is
+                 -- read only when SCPs are filed apart)
                  AND (EXISTS (SELECT 1 FROM OKA_EMP_TMOVENTITENS J LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = J.BDCODNAT
                                WHERE J.BDCODEMP = H.BDCODEMP AND J.BDCHAVE = H.BDCHAVE
                                  AND (J.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL
