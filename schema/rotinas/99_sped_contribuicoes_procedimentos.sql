@@ -145,15 +145,6 @@ AS
   DECLARE VARIABLE WTXT VARCHAR(4000);
   DECLARE VARIABLE L_ORDEM INTEGER;
   DECLARE VARIABLE L_PROD INTEGER;
-  DECLARE VARIABLE L_VLITEM NUMERIC(18, 4);
-  DECLARE VARIABLE L_VLDESC NUMERIC(18, 4);
-  DECLARE VARIABLE L_BC NUMERIC(18, 4);
-  DECLARE VARIABLE L_ICMS NUMERIC(18, 4);
-  DECLARE VARIABLE L_BCST NUMERIC(18, 4);
-  DECLARE VARIABLE L_ST NUMERIC(18, 4);
-  DECLARE VARIABLE L_IPI NUMERIC(18, 4);
-  DECLARE VARIABLE L_PIS NUMERIC(18, 4);
-  DECLARE VARIABLE L_COF NUMERIC(18, 4);
   DECLARE VARIABLE L_CTA VARCHAR(60);
   DECLARE VARIABLE L_TPLA VARCHAR(60);
   DECLARE VARIABLE L_PLA INTEGER;
@@ -181,27 +172,17 @@ AS
   DECLARE VARIABLE WDRAW VARCHAR(20);
   DECLARE VARIABLE L_ORDEMPRO INTEGER;
   DECLARE VARIABLE W_ITEM INTEGER;
-  DECLARE VARIABLE W_PRODS VARCHAR(4100);
-  DECLARE VARIABLE W_PROD VARCHAR(20);
+  DECLARE VARIABLE W_MIN BIGINT;
+  DECLARE VARIABLE W_MAX BIGINT;
+  DECLARE VARIABLE W_NULO BOOLEAN;
+  DECLARE VARIABLE W_REPETE BOOLEAN;
+  DECLARE VARIABLE WTEMINF BOOLEAN;
+  DECLARE VARIABLE WTEMPROC BOOLEAN;
+  DECLARE VARIABLE WTEMIMP BOOLEAN;
   DECLARE VARIABLE K_CTAOK BOOLEAN = FALSE;
   DECLARE VARIABLE K_TPLA VARCHAR(60);
   DECLARE VARIABLE K_PLA INTEGER;
   DECLARE VARIABLE K_CTALON VARCHAR(60);
-  DECLARE VARIABLE L_QTD NUMERIC(18, 5);
-  DECLARE VARIABLE L_MOVFIS VARCHAR(5);
-  DECLARE VARIABLE L_CSTICMS INTEGER;
-  DECLARE VARIABLE L_CFOP INTEGER;
-  DECLARE VARIABLE L_ALIQ NUMERIC(18, 4);
-  DECLARE VARIABLE L_ALIQST NUMERIC(18, 4);
-  DECLARE VARIABLE L_CSTIPI INTEGER;
-  DECLARE VARIABLE L_BCIPI NUMERIC(18, 4);
-  DECLARE VARIABLE L_ALIQIPI NUMERIC(18, 4);
-  DECLARE VARIABLE L_CSTPIS INTEGER;
-  DECLARE VARIABLE L_BCPIS NUMERIC(18, 4);
-  DECLARE VARIABLE L_ALIQPIS NUMERIC(18, 4);
-  DECLARE VARIABLE L_CSTCOF INTEGER;
-  DECLARE VARIABLE L_BCCOF NUMERIC(18, 4);
-  DECLARE VARIABLE L_ALIQCOF NUMERIC(18, 4);
   DECLARE VARIABLE L_FATCON INTEGER;
   -- The product lines of the document in turn (entry or exit) that go to the file, with their item's
   -- nature, in the order of item and line (the product's registration and unit are the export's, read
@@ -262,6 +243,30 @@ BEGIN
   WDONO = IIF(COALESCE(SCP, 0) > 0, SCP, WEST);
   -- Their products and texts are the registries of the company that keeps the documents.
   WEMPPRO = IIF(WDONO <> WEST, WEST, NULL);
+  -- Whether a document of the period may have a complementary text (C110) or an import operation
+  -- (C120), and whether the establishment has a process in force (C111): a period without any is not
+  -- searched for them document by document. (First whether the establishment has any such row at all,
+  -- then whether a document of the period has one.)
+  WTEMINF = EXISTS (SELECT 1 FROM OKA_EMP_TMOVENTINFCOM C WHERE C.BDCODEMP = :WEST)
+            OR EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAIINFCOM C WHERE C.BDCODEMP = :WEST);
+  IF (WTEMINF) THEN
+    WTEMINF = EXISTS (SELECT 1 FROM OKA_EMP_TMOVENT H
+                       WHERE H.BDCODEMP = :WEST AND H.BDDATAENTRADAENT BETWEEN :I AND :F
+                         AND EXISTS (SELECT 1 FROM OKA_EMP_TMOVENTINFCOM C WHERE C.BDCODEMP = H.BDCODEMP
+                                        AND C.BDCHAVE = H.BDCHAVE))
+              OR EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAI H
+                          WHERE H.BDCODEMP = :WEST AND H.BDDATAEMISSAO BETWEEN :I AND :F
+                            AND EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAIINFCOM C WHERE C.BDCODEMP = H.BDCODEMP
+                                           AND C.BDCHAVE = H.BDCHAVE));
+  WTEMIMP = EXISTS (SELECT 1 FROM OKA_EMP_TMOVENTOPIMP O WHERE O.BDCODEMP = :WEST);
+  IF (WTEMIMP) THEN
+    WTEMIMP = EXISTS (SELECT 1 FROM OKA_EMP_TMOVENT H
+                       WHERE H.BDCODEMP = :WEST AND H.BDDATAENTRADAENT BETWEEN :I AND :F
+                         AND EXISTS (SELECT 1 FROM OKA_EMP_TMOVENTOPIMP O WHERE O.BDCODEMP = H.BDCODEMP
+                                        AND O.BDCHAVE = H.BDCHAVE));
+  WTEMPROC = EXISTS (SELECT 1 FROM OKA_EMP_TPROCREFC890 C
+                      WHERE C.BDCODEMP = :WEST AND TRIM(COALESCE(C.BDNUMPROC, '')) <> ''
+                        AND (C.BDDTINIVIG IS NULL OR C.BDDTINIVIG <= :F) AND (C.BDDTFINVIG IS NULL OR C.BDDTFINVIG >= :I));
   FOR SELECT D.DIR, D.BDCHAVE, D.BDCODTER, D.BDMODELO, COALESCE(D.BDCODSITNF, 0), D.BDSERIE, D.BDNUMDOCINI,
              D.BDCHAVENFE, D.BDDATAEMISSAO, D.DTES, D.BDVALORNOTA, D.BDDESCONTONOTA, D.BDCONDPGTO, D.BDEMITENTE,
              D.BDINDFRETE, D.BDVLRFRETE, D.BDVLRSEGURO, D.BDVLROUTDESP, D.BDVLRABATNT, D.BDVLRTOTPISST,
@@ -287,15 +292,19 @@ BEGIN
                  AND (:WCOMVALENT = FALSE OR
                       (SELECT COALESCE(SUM(L.BDVLRPIS), 0) + COALESCE(SUM(L.BDVLRCOFINS), 0) FROM OKA_EMP_TMOVPROENT L
                         WHERE L.BDCODEMP = H.BDCODEMP AND L.BDCHAVE = H.BDCHAVE) <> 0)
-                 AND ((:WDONO = :WEST AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVENTITENS J WHERE J.BDCODEMP = H.BDCODEMP
-                                    AND J.BDCHAVE = H.BDCHAVE))
-                      OR EXISTS (SELECT 1 FROM OKA_EMP_TMOVENTITENS J LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = J.BDCODNAT
-                                  WHERE J.BDCODEMP = H.BDCODEMP AND J.BDCHAVE = H.BDCHAVE
-                                    AND (J.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL
-                                         OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
-                                    AND COALESCE((SELECT FIRST 1 K.BDCODEMPSCP FROM TEMPRESAS_SCP K
-                                                   WHERE :WPORSCP AND K.BDCODEMP = J.BDCODEMP AND K.BDCODSCP = J.BDCODSCP
-                                                     AND K.BDREFEMP = J.BDREFSOC), J.BDCODEMP) = :WDONO))
+                 -- (an item that goes to the file is looked for first: most documents have one, and
+                 -- the search for a document without items is left for the others; an item's SCP is
+                 -- read only when SCPs are filed apart)
+                 AND (EXISTS (SELECT 1 FROM OKA_EMP_TMOVENTITENS J LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = J.BDCODNAT
+                               WHERE J.BDCODEMP = H.BDCODEMP AND J.BDCHAVE = H.BDCHAVE
+                                 AND (J.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL
+                                      OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
+                                 AND IIF(:WPORSCP, COALESCE((SELECT FIRST 1 K.BDCODEMPSCP FROM TEMPRESAS_SCP K
+                                                              WHERE K.BDCODEMP = J.BDCODEMP AND K.BDCODSCP = J.BDCODSCP
+                                                                AND K.BDREFEMP = J.BDREFSOC), J.BDCODEMP),
+                                         J.BDCODEMP) = :WDONO)
+                      OR (:WDONO = :WEST AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVENTITENS J WHERE J.BDCODEMP = H.BDCODEMP
+                                                           AND J.BDCHAVE = H.BDCHAVE)))
               UNION ALL
               SELECT 1, H.BDCHAVE, H.BDCODTER, H.BDMODELO, H.BDCODSITNF, H.BDSERIE, H.BDNUMDOCINI, H.BDCHAVENFE,
                      H.BDDATAEMISSAO, COALESCE(H.BDDATASAIDA, H.BDDATAEMISSAO), H.BDVALORNOTA, H.BDDESCONTONOTA,
@@ -309,15 +318,16 @@ BEGIN
                  AND (:WCOMVALSAI = FALSE OR
                       (SELECT COALESCE(SUM(L.BDVLRPIS), 0) + COALESCE(SUM(L.BDVLRCOFINS), 0) FROM OKA_EMP_TMOVPROSAI L
                         WHERE L.BDCODEMP = H.BDCODEMP AND L.BDCHAVE = H.BDCHAVE) <> 0)
-                 AND ((:WDONO = :WEST AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAIITENS J WHERE J.BDCODEMP = H.BDCODEMP
-                                    AND J.BDCHAVE = H.BDCHAVE))
-                      OR EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAIITENS J LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = J.BDCODNAT
-                                  WHERE J.BDCODEMP = H.BDCODEMP AND J.BDCHAVE = H.BDCHAVE
-                                    AND (J.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL
-                                         OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
-                                    AND COALESCE((SELECT FIRST 1 K.BDCODEMPSCP FROM TEMPRESAS_SCP K
-                                                   WHERE :WPORSCP AND K.BDCODEMP = J.BDCODEMP AND K.BDCODSCP = J.BDCODSCP
-                                                     AND K.BDREFEMP = J.BDREFSOC), J.BDCODEMP) = :WDONO))) D
+                 AND (EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAIITENS J LEFT JOIN OKA_BASE_TNATOP N ON N.BDCODNAT = J.BDCODNAT
+                               WHERE J.BDCODEMP = H.BDCODEMP AND J.BDCHAVE = H.BDCHAVE
+                                 AND (J.BDCODNAT IS NULL OR N.BDNAOEXPEFDCONT IS NULL
+                                      OR UPPER(TRIM(N.BDNAOEXPEFDCONT)) = 'FALSE')
+                                 AND IIF(:WPORSCP, COALESCE((SELECT FIRST 1 K.BDCODEMPSCP FROM TEMPRESAS_SCP K
+                                                              WHERE K.BDCODEMP = J.BDCODEMP AND K.BDCODSCP = J.BDCODSCP
+                                                                AND K.BDREFEMP = J.BDREFSOC), J.BDCODEMP),
+                                         J.BDCODEMP) = :WDONO)
+                      OR (:WDONO = :WEST AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAIITENS J WHERE J.BDCODEMP = H.BDCODEMP
+                                                           AND J.BDCHAVE = H.BDCHAVE)))) D
        WHERE D.BDMODELO IN (1, 4, 55, 65)
        ORDER BY D.DIR, D.DTES, D.BDNUMDOCINI, D.BDCHAVE
         INTO :WDIR, :WCHAVE, :WCODTER, :WMODELO, :WSIT, :WSERIE, :WNUMERO, :WCHAVENFE, :WDTDOC, :WDTES, :WVLDOC,
@@ -348,7 +358,7 @@ BEGIN
         VALUES (:A, :WSEQINCO, :WDIR, :WCHAVE, 21, 'C100');
       END
       -- C110: the document's complementary texts declared in 0450.
-      IF (WMODELO <> 65) THEN
+      IF (WTEMINF AND WMODELO <> 65) THEN
         FOR SELECT TRIM(N.BDCODINFCOM), N.BDORDEMINFCOM, C.BDDESCCOMPIC
               FROM OKA_EMP_TMOVENTINFCOM C JOIN OKA_BASE_TCADINFCOM N ON N.BDORDEMINFCOM = C.BDORDEMINFCOM
              WHERE :WDIR = 0 AND C.BDCODEMP = :WEST AND C.BDCHAVE = :WCHAVE AND TRIM(N.BDCODINFCOM) <> ''
@@ -371,7 +381,7 @@ BEGIN
           SUSPEND;
         END
       -- C111: the processes in force that cite the document, each once.
-      IF (WMODELO <> 65) THEN
+      IF (WTEMPROC AND WMODELO <> 65) THEN
         FOR SELECT DISTINCT TRIM(C.BDNUMPROC), COALESCE(O.BDINDORIG, C.BDORDEMINDORIG)
               FROM OKA_EMP_TPROCREFC890 C LEFT JOIN OKA_BASE_TTABINDORIG O ON O.BDORDEMINDORIG = C.BDORDEMINDORIG
              WHERE C.BDCODEMP = :WEST AND C.BDMOVIMENTO = :WDIR AND TRIM(COALESCE(C.BDNUMPROC, '')) <> ''
@@ -389,7 +399,7 @@ BEGIN
           SUSPEND;
         END
       -- C120: the import operations of an entry.
-      IF (WDIR = 0 AND WMODELO <> 65) THEN
+      IF (WTEMIMP AND WDIR = 0 AND WMODELO <> 65) THEN
         FOR SELECT O.BDCODDOCIMP, O.BDNUMDOCIMP, O.BDVLRPAGOPIS, O.BDVLRPAGOCOFINS, O.BDNUMDRAW
               FROM OKA_EMP_TMOVENTOPIMP O WHERE O.BDCODEMP = :WEST AND O.BDCHAVE = :WCHAVE ORDER BY O.BDORDEMOPIMP
               INTO :WCDIMP, :WNDIMP, :WPISIMP, :WCOFIMP, :WDRAW
@@ -417,65 +427,91 @@ BEGIN
       -- names and its account, and handed over as the line's values (the product's exit code and unit
       -- as the registry of the company that keeps the document has them): the export writes its text.
       W_ITEM = NULL;
+      -- (the columns every C170 of the document hands over alike are set once; the line's values are
+      -- fetched straight into its columns: T1 and T2 stay null unless a conversion factor names them)
+      BDREG = 'C170'; BDCODEMP = WDONO; BDFAMILIA = 'C100'; N8 = WEST; T1 = NULL; T2 = NULL;
       -- (the lines of an entry or of an exit by one of two cursors, each in the order of the table's
       -- key, read by its index without a sort per document)
       IF (WDIR = 0) THEN OPEN C_LINHAS_ENT; ELSE OPEN C_LINHAS_SAI;
       WHILE (TRUE) DO
       BEGIN
         IF (WDIR = 0) THEN
-          FETCH C_LINHAS_ENT INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_VLITEM, :L_VLDESC, :L_BC, :L_ICMS, :L_BCST, :L_ST, :L_IPI, :L_PIS,
-                   :L_COF, :L_CTA, :L_TPLA, :L_PLA, :WCODNAT, :L_QTD, :L_MOVFIS, :L_CSTICMS, :L_CFOP, :L_ALIQ,
-                   :L_ALIQST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_CSTPIS, :L_BCPIS, :L_ALIQPIS, :L_CSTCOF, :L_BCCOF,
-                   :L_ALIQCOF, :L_FATCON;
+          FETCH C_LINHAS_ENT INTO :L_ORDEM, :L_ORDEMPRO, :N7, :V1, :V2, :V3, :V5, :V6, :V8, :V11, :V14, :V17, :L_CTA,
+                :L_TPLA, :L_PLA, :N3, :Q1, :T4, :N1, :N2, :V4, :V7, :N4, :V9, :V10, :N5, :V12, :V13, :N6, :V15,
+                :V16, :L_FATCON;
         ELSE
-          FETCH C_LINHAS_SAI INTO :L_ORDEM, :L_ORDEMPRO, :L_PROD, :L_VLITEM, :L_VLDESC, :L_BC, :L_ICMS, :L_BCST, :L_ST, :L_IPI, :L_PIS,
-                   :L_COF, :L_CTA, :L_TPLA, :L_PLA, :WCODNAT, :L_QTD, :L_MOVFIS, :L_CSTICMS, :L_CFOP, :L_ALIQ,
-                   :L_ALIQST, :L_CSTIPI, :L_BCIPI, :L_ALIQIPI, :L_CSTPIS, :L_BCPIS, :L_ALIQPIS, :L_CSTCOF, :L_BCCOF,
-                   :L_ALIQCOF, :L_FATCON;
+          FETCH C_LINHAS_SAI INTO :L_ORDEM, :L_ORDEMPRO, :N7, :V1, :V2, :V3, :V5, :V6, :V8, :V11, :V14, :V17, :L_CTA,
+                :L_TPLA, :L_PLA, :N3, :Q1, :T4, :N1, :N2, :V4, :V7, :N4, :V9, :V10, :N5, :V12, :V13, :N6, :V15,
+                :V16, :L_FATCON;
         IF (ROW_COUNT = 0) THEN LEAVE;
         WQTD = WQTD + 1;
-        WVLMERC = WVLMERC + COALESCE(L_VLITEM, 0);
-        WVLDESC = WVLDESC + COALESCE(L_VLDESC, 0);
-        WBC = WBC + COALESCE(L_BC, 0);
-        WICMS = WICMS + COALESCE(L_ICMS, 0);
-        WBCST = WBCST + COALESCE(L_BCST, 0);
-        WST = WST + COALESCE(L_ST, 0);
-        WIPI = WIPI + COALESCE(L_IPI, 0);
-        WPIS = WPIS + COALESCE(L_PIS, 0);
-        WCOF = WCOF + COALESCE(L_COF, 0);
+        WVLMERC = WVLMERC + COALESCE(V1, 0);
+        WVLDESC = WVLDESC + COALESCE(V2, 0);
+        WBC = WBC + COALESCE(V3, 0);
+        WICMS = WICMS + COALESCE(V5, 0);
+        WBCST = WBCST + COALESCE(V6, 0);
+        WST = WST + COALESCE(V8, 0);
+        WIPI = WIPI + COALESCE(V11, 0);
+        WPIS = WPIS + COALESCE(V14, 0);
+        WCOF = WCOF + COALESCE(V17, 0);
         IF (WMODELO <> 65) THEN
         BEGIN
           -- The account of the line (0500): the entry's debit or the exit's credit account of the first
           -- stored line of the item with the line's product (its own, unless the product came before on
-          -- the item: then that line's is looked up; the products an item showed are kept in W_PRODS,
-          -- null once too many to keep, when every further line of the item is looked up).
+          -- the item: then that line's is looked up). The lines come in the order of the item's lines;
+          -- the item's smallest and largest product so far and whether a line without product came
+          -- tell a product the item did not show yet without looking; only a product between them is
+          -- looked for among the item's earlier lines.
+          W_REPETE = FALSE;
           IF (L_ORDEM IS DISTINCT FROM W_ITEM) THEN
           BEGIN
             W_ITEM = L_ORDEM;
-            W_PRODS = '|';
+            W_MIN = N7;
+            W_MAX = N7;
+            W_NULO = N7 IS NULL;
           END
-          W_PROD = COALESCE(L_PROD, '') || '|';
-          IF (W_PRODS IS NULL OR POSITION('|' || W_PROD IN W_PRODS) > 0) THEN
+          ELSE IF (N7 IS NULL) THEN
+          BEGIN
+            W_REPETE = W_NULO;
+            W_NULO = TRUE;
+          END
+          ELSE IF (W_MIN IS NULL) THEN
+          BEGIN
+            W_MIN = N7;
+            W_MAX = N7;
+          END
+          ELSE IF (N7 < W_MIN) THEN
+            W_MIN = N7;
+          ELSE IF (N7 > W_MAX) THEN
+            W_MAX = N7;
+          ELSE IF (WDIR = 0) THEN
+            W_REPETE = EXISTS (SELECT 1 FROM OKA_EMP_TMOVPROENT X
+                                WHERE X.BDCODEMP = :WEST AND X.BDCHAVE = :WCHAVE AND X.BDORDEM = :L_ORDEM
+                                  AND X.BDORDEMPRO < :L_ORDEMPRO AND X.BDCODPROD = :N7);
+          ELSE
+            W_REPETE = EXISTS (SELECT 1 FROM OKA_EMP_TMOVPROSAI X
+                                WHERE X.BDCODEMP = :WEST AND X.BDCHAVE = :WCHAVE AND X.BDORDEM = :L_ORDEM
+                                  AND X.BDORDEMPRO < :L_ORDEMPRO AND X.BDCODPROD = :N7);
+          IF (W_REPETE) THEN
           BEGIN
             L_CTA = NULL;
             L_TPLA = NULL;
             L_PLA = NULL;
             IF (WDIR = 0) THEN
               SELECT FIRST 1 X.BDCODCTA, X.BDCODTPLA, X.BDCODPLAPADRAO FROM OKA_EMP_TMOVPROENT X
-               WHERE X.BDCODEMP = :WEST AND X.BDCHAVE = :WCHAVE AND X.BDORDEM = :L_ORDEM AND X.BDCODPROD IS NOT DISTINCT FROM :L_PROD
+               WHERE X.BDCODEMP = :WEST AND X.BDCHAVE = :WCHAVE AND X.BDORDEM = :L_ORDEM AND X.BDCODPROD IS NOT DISTINCT FROM :N7
                 INTO :L_CTA, :L_TPLA, :L_PLA;
             ELSE
               SELECT FIRST 1 X.BDCODCTA, X.BDCODTPLA, X.BDCODPLAPADRAO FROM OKA_EMP_TMOVPROSAI X
-               WHERE X.BDCODEMP = :WEST AND X.BDCHAVE = :WCHAVE AND X.BDORDEM = :L_ORDEM AND X.BDCODPROD IS NOT DISTINCT FROM :L_PROD
+               WHERE X.BDCODEMP = :WEST AND X.BDCHAVE = :WCHAVE AND X.BDORDEM = :L_ORDEM AND X.BDCODPROD IS NOT DISTINCT FROM :N7
                 INTO :L_CTA, :L_TPLA, :L_PLA;
           END
-          ELSE IF (CHAR_LENGTH(W_PRODS) + CHAR_LENGTH(W_PROD) <= 4000) THEN
-            W_PRODS = W_PRODS || W_PROD;
+          IF (L_TPLA IS NULL) THEN
+          BEGIN
+            L_CTALON = NULL;
+            L_ANO = NULL;
+          END
           ELSE
-            W_PRODS = NULL;
-          L_CTALON = NULL;
-          L_ANO = NULL;
-          IF (L_TPLA IS NOT NULL) THEN
           BEGIN
             -- (the long code of the last account looked up is kept while the lines repeat it)
             IF (NOT K_CTAOK OR K_TPLA IS DISTINCT FROM L_TPLA OR K_PLA IS DISTINCT FROM L_PLA) THEN
@@ -490,27 +526,31 @@ BEGIN
             L_CTALON = K_CTALON;
             L_ANO = EXTRACT(YEAR FROM WDTDOC);
           END
-          G_CTA = IIF(WCONTACONTAB, COALESCE(L_CTA, L_TPLA), L_CTALON);
+          T3 = IIF(WCONTACONTAB, COALESCE(L_CTA, L_TPLA), L_CTALON);
           WSEQ = WSEQ + 1;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCODPROD, BDCODNAT, BDCHAVE, BDCREDITO,
                                         BDCODPLAPADRAO, BDANOCREDITO, BDCTALON, BDCODEMPPRO, BDMOVIMENTO, BDORDEM,
                                         BDORDEMPRO, BDCONTALINHA)
-          VALUES (:A, :WSEQ, 'C170', :WDONO, 'C100', :L_PROD, :WCODNAT, :WCHAVE, :L_TPLA, :L_PLA, :L_ANO, :L_CTALON,
-                  :WEMPPRO, :WDIR, :L_ORDEM, :L_ORDEMPRO, :G_CTA);
-          BDSEQ = WSEQ; BDREG = 'C170'; BDCODEMP = WDONO; BDFAMILIA = 'C100';
-          N1 = L_CSTICMS; N2 = L_CFOP; N3 = WCODNAT; N4 = L_CSTIPI; N5 = L_CSTPIS; N6 = L_CSTCOF;
-          N7 = L_PROD; N8 = WEST; T1 = NULL; T2 = NULL; T3 = G_CTA; T4 = L_MOVFIS; Q1 = L_QTD;
+          VALUES (:A, :WSEQ, 'C170', :WDONO, 'C100', :N7, :N3, :WCHAVE, :L_TPLA, :L_PLA, :L_ANO, :L_CTALON,
+                  :WEMPPRO, :WDIR, :L_ORDEM, :L_ORDEMPRO, :T3);
+          BDSEQ = WSEQ;
           -- A line bought or sold under a conversion factor of its product is in the factor's unit, its
           -- quantity too: T1 that unit and T2 its description (declared in 0190); else both null and the
           -- line is in the product's own unit.
-          IF (L_FATCON IS NOT NULL AND L_PROD IS NOT NULL) THEN
+          IF (L_FATCON IS NOT NULL AND N7 IS NOT NULL) THEN
+          BEGIN
+            T1 = NULL;
+            T2 = NULL;
             SELECT FIRST 1 NULLIF(TRIM(U.BDAPEUNIMED), ''), U.BDDESCUNIMED
               FROM TFATCONV X JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = X.BDCODUNIMED
-             WHERE X.BDCODEMP = :WEST AND X.BDCODPROD = :L_PROD AND X.BDCODFATCON = :L_FATCON
+             WHERE X.BDCODEMP = :WEST AND X.BDCODPROD = :N7 AND X.BDCODFATCON = :L_FATCON
               INTO :T1, :T2;
-          V1 = L_VLITEM; V2 = L_VLDESC; V3 = L_BC; V4 = L_ALIQ; V5 = L_ICMS; V6 = L_BCST; V7 = L_ALIQST; V8 = L_ST;
-          V9 = L_BCIPI; V10 = L_ALIQIPI; V11 = L_IPI; V12 = L_BCPIS; V13 = L_ALIQPIS; V14 = L_PIS; V15 = L_BCCOF;
-          V16 = L_ALIQCOF; V17 = L_COF;
+          END
+          ELSE IF (T1 IS NOT NULL OR T2 IS NOT NULL) THEN
+          BEGIN
+            T1 = NULL;
+            T2 = NULL;
+          END
           SUSPEND;
         END
       END

@@ -97,6 +97,22 @@ protected:
       m->Post();
     }
   }
+  // The accounts 5001 to 5004 of the company's plan (3), long codes 1.1.1 to 1.1.4, with their
+  // referential ones.
+  void Contas() {
+    auto& db = FBanco.Conexao();
+    db.ExecSQL("update TEMPRESAS_REF set BDCODPLAPADRAOREF = 1 where BDCODEMP = " +
+               std::to_string(TCenarioLivros::cEmpresa));
+    for (int k = 1; k <= 4; ++k) {
+      const std::string n = std::to_string(k), wConta = std::to_string(5000 + k), wRef = std::to_string(9000 + k);
+      db.ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTALON) values (3, " + wConta +
+                 ", 'Conta " + n + "', '1.1." + n + "')");
+      db.ExecSQL("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values"
+                 " (2024, 3, " + wConta + ", 1, " + wRef + ")");
+      db.ExecSQL("insert into PLANOS_TPLA_ECF_PADRAO (BDCODPLAPADRAOREF, BDCODTPLAREF, BDNOMCTA, BDTIPCTA, BDCTALON) values"
+                 " (1, " + wRef + ", 'Referencial " + n + "', 1, '1.01.03." + n + "')");
+    }
+  }
   void ConfereLivrosEOrfaos() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
@@ -137,17 +153,7 @@ TEST_F(C170Valores, FieldsOfEachLineAreWrittenFromItsProductLinesValues) {
              ", '7', 'Porca', 95)");
   db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" + e +
              ", '99', 'Arruela', 'A99', 95)");
-  // The accounts of the lines in the company's plan (3), with their long codes and referential ones.
-  db.ExecSQL("update TEMPRESAS_REF set BDCODPLAPADRAOREF = 1 where BDCODEMP = " + e);
-  for (int k = 1; k <= 4; ++k) {
-    const std::string n = std::to_string(k), wConta = std::to_string(5000 + k), wRef = std::to_string(9000 + k);
-    db.ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTALON) values (3, " + wConta +
-               ", 'Conta " + n + "', '1.1." + n + "')");
-    db.ExecSQL("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values"
-               " (2024, 3, " + wConta + ", 1, " + wRef + ")");
-    db.ExecSQL("insert into PLANOS_TPLA_ECF_PADRAO (BDCODPLAPADRAOREF, BDCODTPLAREF, BDNOMCTA, BDTIPCTA, BDCTALON) values"
-               " (1, " + wRef + ", 'Referencial " + n + "', 1, '1.01.03." + n + "')");
-  }
+  Contas();
   // An item of a nature kept out of the file: its line gives no C170 and takes no number.
   db.ExecSQL("insert into OKA_BASE_TNATOP (BDCODNAT, BDNOMENAT, BDNAOEXPEFDCONT) values (5949000, 'Outra', 'TRUE')");
   db.ExecSQL("update OKA_EMP_TMOVSAIITENS set BDCODNAT = 5949000 where BDCODEMP = " + e + " and BDCHAVE = " +
@@ -196,6 +202,62 @@ TEST_F(C170Valores, FieldsOfEachLineAreWrittenFromItsProductLinesValues) {
   const std::vector<std::string> wC170 = C170();
   EXPECT_EQ(wC170, wEsperado);
   // A second run writes the same.
+  EXPECT_EQ(C170(), wC170);
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  ConfereLivrosEOrfaos();
+}
+
+
+// The account of each C170 is that of the first line of its item with the same product: the products
+// of an item in any order (a product between two the item showed that is new to it, one below them,
+// one repeated after others), each item on its own (a product of the first item new to the second).
+TEST_F(C170Valores, EachLineTakesTheAccountOfTheFirstLineOfItsItemWithTheSameProduct) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
+  auto wEnt = TCenarioLivros::DocumentoPadrao();
+  wEnt.Modelo = 55;
+  wEnt.Participante = TCenarioLivros::cParticipante;
+  c.Grava(wEnt);
+  auto& db = FBanco.Conexao();
+  db.ExecSQL("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (95, 'UN', 'Unidade')");
+  for (const char* p : {"2", "7", "50", "99"})
+    db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" +
+               std::to_string(TCenarioLivros::cEmpresa) + ", '" + p + "', 'Produto " + p + "', 'P" + p + "', 95)");
+  Contas();
+  Parametros();
+  ConfereLivrosEOrfaos();
+  struct TCaso {
+    int Item, Ordem, Prod, Conta;
+    const char* Esperada;  // the account the C170 names
+  };
+  const TCaso cCasos[] = {{1, 1, 7, 5001, "1.1.1"},   // the item's first line
+                          {1, 2, 99, 5002, "1.1.2"},  // above the products so far
+                          {1, 3, 2, 5003, "1.1.3"},   // below them
+                          {1, 4, 50, 5004, "1.1.4"},  // between them, new to the item
+                          {1, 5, 99, 5001, "1.1.2"},  // repeated: the item's second line's
+                          {1, 6, 2, 5004, "1.1.3"},   // repeated: the third line's
+                          {2, 1, 99, 5003, "1.1.3"},  // the second item: new to it
+                          {2, 2, 7, 5002, "1.1.2"},
+                          {2, 3, 99, 5004, "1.1.3"}};
+  {
+    auto* m = TOKA_EMP_TMOVPROENTMGR::CreateMGR(&FDono, true, false, false);
+    m->CommandText("select * from OKA_EMP_TMOVPROENT where 1 = 0");
+    std::vector<TLinhaProdutoC170> wLinhas;
+    for (const TCaso& x : cCasos)
+      wLinhas.push_back({x.Item, x.Ordem, x.Prod, 1, "1000.0000", nullptr, nullptr, 0, "1000.0000", "18.0000",
+                         "180.0000", nullptr, nullptr, -1, nullptr, 50, "1000.0000", "1.6500", "16.5000", "7.6000",
+                         "76.0000", x.Conta});
+    Grava(m, wEnt.Chave, wLinhas);
+  }
+  std::vector<std::string> wEsperadas, wContas;
+  for (const TCaso& x : cCasos) wEsperadas.push_back("P" + std::to_string(x.Prod) + " " + x.Esperada);
+  const std::vector<std::string> wC170 = C170();
+  for (const std::string& l : wC170) {
+    if (l == "C100") continue;
+    const std::vector<std::string> f = teste::CamposEfd(l);
+    wContas.push_back(f[3] + " " + f[f.size() - 2]);
+  }
+  EXPECT_EQ(wContas, wEsperadas);
   EXPECT_EQ(C170(), wC170);
   EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
   ConfereLivrosEOrfaos();

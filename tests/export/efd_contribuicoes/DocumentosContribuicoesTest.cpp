@@ -117,6 +117,35 @@ protected:
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
   }
+  // Company 7 under its CNPJ, the unit and product 20 of its notes' lines and the complementary
+  // text 901 (code IC1) their documents cite.
+  void CadastrosDosTextos() {
+    auto& db = FBanco.Conexao();
+    db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
+               " 'Unidade') matching (BDCODUNIMED)");
+    db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', 'Caneta', 91)");
+    db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+    db.ExecSQL("insert into OKA_BASE_TCADINFCOM (BDORDEMINFCOM, BDCODEMP, BDCODINFCOM, BDDESCINFCOM) values "
+               "(901, 7, 'IC1', 'Mercadoria devolvida')");
+  }
+  // Company 7's file of March 2024 exported twice through the screen, each checked by prConfere; the
+  // second the same as the first, no run row left, the ledger and orphan checks after.
+  template <class TConfere>
+  void DuasExecucoesMarco(TConfere&& prConfere) {
+    std::string wPrimeiro;
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      teste_contribuicoes::TPasta wPasta;
+      teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+      t.Exp->Execute();
+      const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+      prConfere(wArquivo);
+      if (wVez == 0) wPrimeiro = wArquivo;
+      else EXPECT_EQ(wArquivo, wPrimeiro);
+    }
+    EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+    ConfereLivros();
+  }
 };
 
 TEST_F(ContribuicoesDocumentos, RowPerProductLineGatesAndNaturesKeptOut) {
@@ -1339,13 +1368,8 @@ TEST_F(ContribuicoesDocumentos, ComplementaryTextImportOperationAndCancelledNumb
   wCancelada.ChaveNFe = "35240311222333000181550010000000251000000253";
   c.Grava(wCancelada);
   auto& db = FBanco.Conexao();
-  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
-             " 'Unidade') matching (BDCODUNIMED)");
-  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '20', 'Caneta', 91)");
-  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  CadastrosDosTextos();
   const std::string wTexto = "Devolucao parcial | ref. NF 123 " + std::string(240, 'x');
-  db.ExecSQL("insert into OKA_BASE_TCADINFCOM (BDORDEMINFCOM, BDCODEMP, BDCODINFCOM, BDDESCINFCOM) values "
-             "(901, 7, 'IC1', 'Mercadoria devolvida')");
   db.ExecSQL("insert into OKA_EMP_TMOVENTINFCOM (BDCODEMP, BDCHAVE, BDORDEMIC, BDORDEMINFCOM, BDDESCCOMPIC) values (7, " +
              std::to_string(wEnt.Chave) + ", 1, 901, '" + wTexto + "')");
   db.ExecSQL("insert into OKA_EMP_TMOVENTOPIMP (BDCODEMP, BDCHAVE, BDORDEMOPIMP, BDCODDOCIMP, BDNUMDOCIMP, BDVLRPAGOPIS,"
@@ -1358,13 +1382,7 @@ TEST_F(ContribuicoesDocumentos, ComplementaryTextImportOperationAndCancelledNumb
       "|C110|IC1|Devolucao parcial  ref. NF 123 " + std::string(224, 'x') + "|",
       "|C120|0|DI-24/0012345-6|12,35|56,78|20240001234|",
       "|C100|1|0||55|02|1|25|35240311222333000181550010000000251000000253|||||||||||||||||||||"};
-  std::string wPrimeiro;
-  for (int wVez = 0; wVez < 2; ++wVez) {
-    SCOPED_TRACE(wVez);
-    teste_contribuicoes::TPasta wPasta;
-    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
-    t.Exp->Execute();
-    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  DuasExecucoesMarco([&](const std::string& wArquivo) {
     std::vector<std::string> wLinhas, wRegs;
     for (const std::string& l : BlocoC(wArquivo)) {
       const std::string wReg = teste::CamposEfd(l)[1];
@@ -1376,11 +1394,69 @@ TEST_F(ContribuicoesDocumentos, ComplementaryTextImportOperationAndCancelledNumb
     EXPECT_EQ(wRegs, (std::vector<std::string>{"C100", "C110", "C120", "C170", "C100"})) << wArquivo;
     for (const char* wContagem : {"|9900|C100|2|", "|9900|C110|1|", "|9900|C120|1|", "|9900|C170|1|"})
       EXPECT_NE(wArquivo.find(wContagem), std::string::npos) << wContagem;
-    if (wVez == 0) wPrimeiro = wArquivo;
-    else EXPECT_EQ(wArquivo, wPrimeiro);
+  });
+}
+
+// Complementary texts and import operations go only under the documents of the period that have
+// them: in March an entry with an import operation, an entry without either, an exit with a text of
+// its own (the only text of the period); a February entry with both stays out. Each document's lines
+// in the layout's order, the counts of block 9, and the same file on a second run.
+TEST_F(ContribuicoesDocumentos, TextsAndImportOperationsGoOnlyUnderTheDocumentsThatHaveThem) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
+  auto& db = FBanco.Conexao();
+  struct TDoc {
+    bool Saida;
+    int Chave;
+    const char* Numero;
+    TDateTime Data;
+    bool Texto, Importacao;
+  };
+  const TDoc cDocs[] = {{false, 15, "4711", EncodeDate(2024, 3, 5), false, true},
+                        {false, 16, "4712", EncodeDate(2024, 3, 6), false, false},
+                        {true, 25, "25", EncodeDate(2024, 3, 7), true, false},
+                        {false, 17, "4713", EncodeDate(2024, 2, 10), true, true}};
+  CadastrosDosTextos();
+  for (const TDoc& d : cDocs) {
+    auto wDoc = d.Saida ? TCenarioLivros::SaidaPadrao() : TCenarioLivros::DocumentoPadrao();
+    wDoc.Modelo = 55;
+    wDoc.Serie = "1";
+    wDoc.Chave = d.Chave;
+    wDoc.Numero = d.Numero;
+    wDoc.Data = d.Data;
+    wDoc.Participante = TCenarioLivros::cParticipante;
+    c.Grava(wDoc);
+    // (a sale taxed at the basic rate, a purchase with credit)
+    const int wCst = d.Saida ? 1 : 50;
+    Produtos(d.Saida, d.Chave, {{1, 1, 20, wCst, wCst, "16.50", "76.00"}});
+    const std::string k = std::to_string(d.Chave);
+    if (d.Texto)
+      db.ExecSQL(std::string("insert into ") + (d.Saida ? "OKA_EMP_TMOVSAIINFCOM" : "OKA_EMP_TMOVENTINFCOM") +
+                 " (BDCODEMP, BDCHAVE, BDORDEMIC, BDORDEMINFCOM, BDDESCCOMPIC) values (7, " + k +
+                 ", 1, 901, 'Texto da nota " + d.Numero + "')");
+    if (d.Importacao)
+      db.ExecSQL("insert into OKA_EMP_TMOVENTOPIMP (BDCODEMP, BDCHAVE, BDORDEMOPIMP, BDCODDOCIMP, BDNUMDOCIMP,"
+                 " BDVLRPAGOPIS, BDVLRPAGOCOFINS, BDNUMDRAW) values (7, " + k + ", 1, 0, 'DI-" + d.Numero +
+                 "', 1000.0050, 4606.4049, '')");
   }
-  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
   ConfereLivros();
+  Parametros(7, 3, 2);
+  DuasExecucoesMarco([&](const std::string& wArquivo) {
+    // (each register of the block, the C100 with its number, the C110 and C120 whole)
+    std::vector<std::string> wLinhas;
+    for (const std::string& l : BlocoC(wArquivo)) {
+      const std::vector<std::string> wCampos = teste::CamposEfd(l);
+      if (wCampos[1] == "C100") wLinhas.push_back("C100 " + wCampos[8]);
+      else if (wCampos[1] == "C110" || wCampos[1] == "C120") wLinhas.push_back(l);
+      else if (wCampos[1].rfind("C1", 0) == 0) wLinhas.push_back(wCampos[1]);
+    }
+    EXPECT_EQ(wLinhas, (std::vector<std::string>{"C100 4711", "|C120|0|DI-4711|1000,01|4606,40||", "C170",
+                                                 "C100 4712", "C170", "C100 25", "|C110|IC1|Texto da nota 25|",
+                                                 "C170"}))
+        << wArquivo;
+    for (const char* wContagem : {"|9900|C100|3|", "|9900|C110|1|", "|9900|C120|1|", "|9900|C170|3|"})
+      EXPECT_NE(wArquivo.find(wContagem), std::string::npos) << wContagem;
+  });
 }
 
 // The calls of the two block procedures, recorded by stand-ins with their signatures put in the
