@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,38 @@ struct TGrupoAnalitico {
   }
 };
 
+// The lines of a register under one parent line are told apart by their key fields: two with the
+// same key are one duplicated line to the validator. Fields as CamposEfd numbers them.
+struct TChaveFilho {
+  const char* Registro;
+  const char* Pai;
+  std::vector<std::size_t> Campos;
+};
+const TChaveFilho cChavesFilhos[] = {
+    // D610: classification, item, unit, CST, CFOP and rate; D690: CST, CFOP and rate.
+    {"D610", "D600", {2, 3, 5, 8, 9, 10}},
+    {"D690", "D600", {2, 3, 4}},
+    // C321: item and unit; C320: CST, CFOP and rate.
+    {"C321", "C320", {2, 4}},
+    {"C320", "C300", {2, 3, 4}},
+};
+
+struct TChavesVistas {
+  std::map<std::string, std::set<std::string>> PorRegistro;  // the keys seen under the current parent
+  void Linha(const std::vector<std::string>& c, std::size_t prNumLinha, std::vector<std::string>& w) {
+    const std::string r = Campo(c, 1);
+    for (const TChaveFilho& k : cChavesFilhos) {
+      if (r == k.Pai) PorRegistro[k.Registro].clear();
+      if (r != k.Registro) continue;
+      std::string wChave;
+      for (std::size_t i : k.Campos) wChave += "|" + Campo(c, i);
+      if (!PorRegistro[k.Registro].insert(wChave).second)
+        w.push_back("linha " + std::to_string(prNumLinha) + ": " + r + " duplicado sob o mesmo " + k.Pai + " (chave " +
+                    wChave + "|)");
+    }
+  }
+};
+
 }  // namespace RegrasEfdIcmsIpi_
 
 std::vector<std::string> ProblemasRegrasEfdIcmsIpi(const std::string& prBytes) {
@@ -143,9 +176,12 @@ std::vector<std::string> ProblemasRegrasEfdIcmsIpi(const std::string& prBytes) {
   std::string wUF;
   std::map<std::string, std::pair<long long, long long>> wST, wDifal;
   TGrupoAnalitico wGrupos[] = {{"C500", "C590", 10, 13, 19, 20}, {"D500", "D590", 9, 12, 18, 19}};
+  TChavesVistas wChaves;
+  std::size_t wNumLinha = 0;
   for (const std::string& l : LinhasEfd(prBytes)) {
     const std::vector<std::string> c = CamposEfd(l);
     const std::string r = Campo(c, 1);
+    wChaves.Linha(c, ++wNumLinha, w);
     for (TGrupoAnalitico& g : wGrupos) g.Linha(c, w);
     // A document's children are the C1xx after its C100 (the C175 and C185 of other models too).
     if (r.compare(0, 2, "C1") != 0) {

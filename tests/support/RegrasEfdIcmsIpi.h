@@ -14,7 +14,10 @@
 // - E116: the sum of VL_OR equals VL_ICMS_RECOLHER + DEB_ESP of the E110 (none when that is 0);
 // - E250 of each E200 state: the sum of VL_OR equals VL_ICMS_RECOL_ST + DEB_ESP_ST of its E210;
 // - E316 of each E300 state: the sum of VL_OR equals VL_RECOL_DIFAL + DEB_ESP_DIFAL +
-//   VL_RECOL_FCP + DEB_ESP_FCP of its E310.
+//   VL_RECOL_FCP + DEB_ESP_FCP of its E310;
+// - no two lines of one parent with the same key: D610 (COD_CLASS, COD_ITEM, UNID, CST_ICMS, CFOP,
+//   ALIQ_ICMS) and D690 (CST_ICMS, CFOP, ALIQ_ICMS) of a D600, C321 (COD_ITEM, UNID) of a C320,
+//   C320 (CST_ICMS, CFOP, ALIQ_ICMS) of a C300.
 //
 //   EXPECT_EQ(teste::ProblemasRegrasEfdIcmsIpi(wBytes), std::vector<std::string>{});
 

@@ -196,7 +196,7 @@ struct TRegistroTipoC321 {
 struct TRegistroTipoC320 {
   std::string CST_ICMS, CFOP;
   Currency ALIQ_ICMS, VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC;
-  std::map<std::string, TRegistroTipoC321> REG321;  // by product code
+  std::map<std::string, TRegistroTipoC321> REG321;  // by item code and unit as written
 };
 struct TRegistroTipoC300 {
   std::string COD_MOD, SER, subser;
@@ -608,12 +608,16 @@ void TBlocoC::SetMontaListaREGC300(TDAOFactory* prProdutos) {
     const int wProd = n::col::Numero(p, "BDCODPROD");
     const std::string wSaida = n::col::Texto(p, "BDCODSAIDA");
     if (FGuardaCodigos) FGuardaCodigos->SetSearchPro(wProd, wSaida, "");
-    n::TRegistroTipoC321& y = x.REG321[IntToStr(wProd)];
+    // One line per item and unit as the line writes them: two registrations of one item (its code,
+    // its unit differing only in case) are one line of the summary.
+    const std::string wItem = SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida);
+    const std::string wUnid = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
+    n::TRegistroTipoC321& y = x.REG321[wItem + "|" + arquivo::TextoUnidade(wUnid)];
     if (y.COD_ITEM.empty()) {
-      y.COD_ITEM = SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida);
-      y.UNID = SetTiraPaip(FDaoPrivado->GetUnidadeProduto(IntToStr(wProd)));
-      if (!y.UNID.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(y.UNID);
+      y.COD_ITEM = wItem;
+      y.UNID = wUnid;
     }
+    if (!wUnid.empty() && FGuardaCodigos) FGuardaCodigos->SetSearchUM(wUnid);
     y.QTD += n::col::Valor(p, "BDQTDITEM");
     y.VL_ITEM += wOpr;
     y.VL_DESC += n::col::Valor(p, "BDVLRDESC");

@@ -2,11 +2,13 @@
 
 #include "export/sped_fiscal/uBlocoD.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <tuple>
 #include <vector>
 
+#include "core/uUtil_YK.h"
 #include "export/sped_fiscal/uDaoAgregadoSped.h"
 #include "export/sped_fiscal/uGuardaCodigos.h"
 #include "export/sped_fiscal/uRegistrosEfdIcmsIpi.h"
@@ -302,14 +304,14 @@ void TBlocoD::GetREGD600(TDaoAgregadoSped* DaoAgSped) {
   if (!wGrupos || wGrupos->IsEmpty()) return;
   const std::string wPrefixo = DaoAgSped->fInconsistenciaEmpresa();
   const std::string wTitulo610 = wPrefixo + "Registro D610 - Itens do documento consolidado";
-  // The D690 totals of a group by CST, CFOP and rate, in that order.
+  // The D690 totals of a group by CST, CFOP and rate (as written: two decimals), in that order.
   struct TTotal690 {
     double Opr = 0, Bc = 0, Icms = 0, BcSt = 0, St = 0;
   };
   for (wGrupos->First(); !wGrupos->Eof(); wGrupos->Next()) {
     double wDesc = 0, wBc = 0, wIcms = 0, wPis = 0, wCofins = 0;
-    std::vector<std::string> wSLD610;
-    std::map<std::tuple<std::string, std::string, double>, TTotal690> w690;
+    std::vector<TItemD610> wSLD610;
+    std::map<std::tuple<std::string, std::string, Currency>, TTotal690> w690;
     std::vector<Variant> wChave;
     for (const char* c : {"BDMODELO", "BDCODIBGE", "BDSERIE", "BDSUBSERIE", "BDCODEXP", "BDDATAEMISSAO"})
       wChave.push_back(wGrupos->FN(c).AsVariant());
@@ -334,20 +336,18 @@ void TBlocoD::GetREGD600(TDaoAgregadoSped* DaoAgSped) {
                     if (!wUnid.empty()) FGuardaCodigos->SetSearchUM(wUnid);
                     const std::string wCst = Trim(d.FN("BDCSTICMS").AsString());
                     const std::string wCfop = d.FN("BDCODNAT").AsString();
-                    // QTD with the decimals the quantity has.
-                    wSLD610.push_back(arquivo::Linha(
-                        efd_icms_ipi::cD610,
-                        {SetTiraPaip(wClasse), SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida),
-                         FloatToStr(d.FN("BDQTDITEM").AsFloat()), arquivo::TextoUnidade(SetTiraPaip(wUnid)),
-                         d.FN("BDVLRITEM"), d.FN("BDVLRDESC"),
-                         wCst, wCfop, d.FN("BDALIQICMS"), d.FN("BDBCICMS"), d.FN("BDVLRICMS"), d.FN("BDBCST"),
-                         d.FN("BDVLRST"), Currency(), d.FN("BDVLRPRODPIS"), d.FN("BDVLRPRODCOFINS"), {}}));
+                    const Currency wAliq = GetArredonda(col::Valor(d, "BDALIQICMS"));
+                    // The classification as table 4.4.1 writes it, of four digits (as in D510).
+                    SomaItemD610(wSLD610, {wClasse.empty() ? wClasse : PadLeft(SetTiraPaip(wClasse), 4, '0'),
+                                           SetTiraPaip(wSaida.empty() ? IntToStr(wProd) : wSaida),
+                                           arquivo::TextoUnidade(SetTiraPaip(wUnid)), wCst, wCfop, wAliq},
+                                 d);
                     wDesc += d.FN("BDVLRDESC").AsFloat();
                     wBc += d.FN("BDBCICMS").AsFloat();
                     wIcms += d.FN("BDVLRICMS").AsFloat();
                     wPis += d.FN("BDVLRPRODPIS").AsFloat();
                     wCofins += d.FN("BDVLRPRODCOFINS").AsFloat();
-                    TTotal690& t = w690[{UpperCase(wCst), UpperCase(wCfop), d.FN("BDALIQICMS").AsFloat()}];
+                    TTotal690& t = w690[{UpperCase(wCst), UpperCase(wCfop), wAliq}];
                     t.Opr += d.FN("BDVLRITEM").AsFloat() + d.FN("BDVLRDESPACESSORIA").AsFloat();
                     t.Bc += d.FN("BDBCICMS").AsFloat();
                     t.Icms += d.FN("BDVLRICMS").AsFloat();
@@ -366,11 +366,34 @@ void TBlocoD::GetREGD600(TDaoAgregadoSped* DaoAgSped) {
               SetTiraPaip(wClasseCons), wGrupos->FN("BDQUANTIDADE").AsInteger(), wGrupos->FN("BDDATAEMISSAO"),
               wGrupos->FN("BDVALORNOTA"), wDesc, wGrupos->FN("BDVLRSER"), wGrupos->FN("BDVLRSERNTRIB"),
               wGrupos->FN("BDVLRCOBTERC"), wGrupos->FN("BDVLROUTDESP"), wBc, wIcms, wPis, wCofins});
-    for (const std::string& l : wSLD610) AddLinhaPronta(FListaBlocoD600, efd_icms_ipi::cD610.Codigo, l);
+    for (const TItemD610& i : wSLD610) {
+      // QTD with the decimals the quantity has.
+      AddLinha(FListaBlocoD600, efd_icms_ipi::cD610,
+               {i.Chave.Classe, i.Chave.Item, arquivo::ValorCurto(i.Qtd), i.Chave.Unidade, i.Valor, i.Desconto,
+                i.Chave.CST, i.Chave.CFOP, i.Chave.Aliquota, i.BaseIcms, i.Icms, i.BaseSt, i.St, Currency(), i.Pis,
+                i.Cofins, {}});
+    }
     for (const auto& [k, t] : w690)
       AddLinha(FListaBlocoD600, efd_icms_ipi::cD690, {std::get<0>(k), std::get<1>(k), std::get<2>(k), t.Opr, t.Bc, t.Icms, t.BcSt,
                                                       t.St, Currency(), {}});
   }
+}
+
+void TBlocoD::SomaItemD610(std::vector<TItemD610>& prItens, TChaveD610 prChave, TDAOFactory& prLinha) {
+  // The rows of a group that write the same classification, item, unit, CST, CFOP and rate (two
+  // registrations of one unit differing only in case, codes differing only in blanks) are one line
+  // of the file, their amounts summed, in the place of the first of them.
+  auto it = std::find_if(prItens.begin(), prItens.end(), [&](const TItemD610& i) { return i.Chave == prChave; });
+  if (it == prItens.end()) it = prItens.insert(prItens.end(), TItemD610{std::move(prChave)});
+  it->Qtd += col::Valor(prLinha, "BDQTDITEM");
+  it->Valor += col::Valor(prLinha, "BDVLRITEM");
+  it->Desconto += col::Valor(prLinha, "BDVLRDESC");
+  it->BaseIcms += col::Valor(prLinha, "BDBCICMS");
+  it->Icms += col::Valor(prLinha, "BDVLRICMS");
+  it->BaseSt += col::Valor(prLinha, "BDBCST");
+  it->St += col::Valor(prLinha, "BDVLRST");
+  it->Pis += col::Valor(prLinha, "BDVLRPRODPIS");
+  it->Cofins += col::Valor(prLinha, "BDVLRPRODCOFINS");
 }
 
 void TBlocoD::GetREGD695(TDaoAgregadoSped* DaoAgSped) {

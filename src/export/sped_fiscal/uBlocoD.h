@@ -70,6 +70,21 @@ private:
   void SetREGD590();
   TTotalD590& TotalD590(const std::string& prCST, const std::string& prCFOP, Currency prAliq);
 
+  // One D610 line of the current D600 group: its fields as the line writes them, which are its key
+  // within the group, and the sums of the rows that write them.
+  struct TChaveD610 {
+    std::string Classe, Item, Unidade, CST, CFOP;
+    Currency Aliquota;  // with the line's two decimals
+    bool operator==(const TChaveD610&) const = default;
+  };
+  struct TItemD610 {
+    TChaveD610 Chave;
+    Currency Qtd, Valor, Desconto, BaseIcms, Icms, BaseSt, St, Pis, Cofins;
+  };
+  // Adds the current row of prLinha (a D610 procedure row) to the line of prChave, appended when the
+  // group has none yet.
+  static void SomaItemD610(std::vector<TItemD610>& prItens, TChaveD610 prChave, TDAOFactory& prLinha);
+
   // The master file of the current D695 group (model and series of prGrupo's row) and its hash:
   // empty, with a message, when the month's delivery has no file of that model and series.
   std::string getArquivoMestre(TDAOFactory& prGrupo, std::string& prHash);
