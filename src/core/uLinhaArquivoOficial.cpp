@@ -108,6 +108,25 @@ std::string Texto(const TField& prCampo) { return Texto(Trim(prCampo.AsString())
 std::string TextoUnidade(std::string_view prUnidade) { return UpperCase(Trim(prUnidade)); }
 
 void AcrescentaEscalado(std::string& prLinha, int64_t prValor, int prCasas) {
+  // (written from the last digit back into a buffer of the line's widest value: every field of a
+  // large file passes here)
+  if (prCasas >= 0 && prCasas <= 20) {
+    char wBuf[48];
+    char* const wFim = wBuf + sizeof wBuf;
+    char* p = wFim;
+    uint64_t u = prValor < 0 ? 0 - static_cast<uint64_t>(prValor) : static_cast<uint64_t>(prValor);
+    if (prCasas > 0) {
+      for (int k = 0; k < prCasas; ++k, u /= 10) *--p = static_cast<char>('0' + u % 10);
+      *--p = ',';
+    }
+    do {
+      *--p = static_cast<char>('0' + u % 10);
+      u /= 10;
+    } while (u != 0);
+    if (prValor < 0) *--p = '-';
+    prLinha.append(p, static_cast<size_t>(wFim - p));
+    return;
+  }
   if (prValor < 0) prLinha += '-';
   std::string wDigitos =
       std::to_string(prValor < 0 ? 0 - static_cast<uint64_t>(prValor) : static_cast<uint64_t>(prValor));

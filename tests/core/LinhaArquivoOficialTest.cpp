@@ -203,7 +203,9 @@ TEST(LinhaArquivoOficial, ValoresEscalados) {
     const char* Esperado;
   };
   for (const auto& c : {TCaso{12345, 2, "123,45"}, TCaso{-5, 2, "-0,05"}, TCaso{0, 2, "0,00"}, TCaso{7, 0, "7"},
-                        TCaso{123456, 5, "1,23456"}}) {
+                        TCaso{123456, 5, "1,23456"}, TCaso{-123456, 6, "-0,123456"},
+                        TCaso{INT64_MAX, 4, "922337203685477,5807"}, TCaso{INT64_MIN, 4, "-922337203685477,5808"},
+                        TCaso{INT64_MIN, 0, "-9223372036854775808"}}) {
     std::string w;
     AcrescentaEscalado(w, c.Valor, c.Casas);
     EXPECT_EQ(w, c.Esperado) << c.Valor;

@@ -80,11 +80,19 @@ std::string Texto(const Variant& prValor) { return prValor.IsNull() ? std::strin
 // run as the block C procedure read it for each line: the item code (the exit code, else the
 // product's own code), the description cleaned as a field, the unit's abbreviation and the exit code
 // as stored (for the code keeper). A product without a link has its own code, no description and
-// no unit.
+// no unit. CodItemC170 and UnidadeC170: the item code and the unit as a C170 writes them, made once
+// per product rather than once per line.
 struct TProdutoC170 {
-  std::string CodItem, Descricao;
+  std::string CodItem, Descricao, CodItemC170, UnidadeC170;
   Variant Unidade, CodSaida;
 };
+
+// A unit's abbreviation as a C170 writes it: without pipes, trimmed and upper-cased.
+std::string UnidadeC170(const Variant& prUnidade) {
+  std::string w = Texto(prUnidade);
+  w.erase(std::remove(w.begin(), w.end(), '|'), w.end());
+  return arquivo::TextoUnidade(w);
+}
 
 TProdutoC170 LeProdutoC170(TConexaoBanco& prCon, int prEmpresa, int prProduto) {
   TTextoSQL w("SELECT NULLIF(TRIM(V.BDCODSAIDA), ''), V.BDCODSAIDA, "
@@ -95,11 +103,14 @@ TProdutoC170 LeProdutoC170(TConexaoBanco& prCon, int prEmpresa, int prProduto) {
   TProdutoC170 p;
   p.CodItem = std::to_string(prProduto);
   const auto r = prCon.ConsultaSQL(w.Texto());
-  if (r.empty()) return p;
-  if (!r[0][0].IsNull()) p.CodItem = r[0][0].AsString();
-  p.CodSaida = r[0][1];
-  p.Descricao = Texto(r[0][2]);
-  p.Unidade = r[0][3];
+  if (!r.empty()) {
+    if (!r[0][0].IsNull()) p.CodItem = r[0][0].AsString();
+    p.CodSaida = r[0][1];
+    p.Descricao = Texto(r[0][2]);
+    p.Unidade = r[0][3];
+  }
+  p.CodItemC170 = TBlocoPadrao::SetTiraPaip(p.CodItem);
+  p.UnidadeC170 = UnidadeC170(p.Unidade);
   return p;
 }
 
@@ -129,14 +140,12 @@ std::string LinhaC170(const std::vector<Variant>& prLinha, const TProdutoC170* p
   const TValoresDocumento d{prLinha};
   // (the unit of the line's conversion factor, when the procedure gives one, else the product's, as
   // 0190 and 0200 write it)
-  std::string wUnid = Texto(!d.T(1).IsNull() || !prProduto ? d.T(1) : prProduto->Unidade);
-  wUnid.erase(std::remove(wUnid.begin(), wUnid.end(), '|'), wUnid.end());
-  wUnid = arquivo::TextoUnidade(wUnid);
+  std::string wUnid = !d.T(1).IsNull() || !prProduto ? UnidadeC170(d.T(1)) : prProduto->UnidadeC170;
   const bool wMovFisica = UpperCase(d.T(2).IsNull() ? std::string("TRUE") : d.T(2).AsString()) != "FALSE";
   const auto Q = &arquivo::TValorCampo::QuatroCasas;
   // PIS and COFINS: CST, base, rate of four places, the quantity base and rate left empty, value.
   const arquivo::TValorCampo wValores[] = {
-      Texto(d.N(4)), prProduto ? TBlocoPadrao::SetTiraPaip(prProduto->CodItem) : std::string(),
+      Texto(d.N(4)), prProduto ? prProduto->CodItemC170 : std::string(),
       prProduto ? prProduto->Descricao : std::string(),
       QuantidadeSeisCasas(d.Q()), wUnid,
       Q(d.V(1)), Q(d.V(2)), wMovFisica ? "0" : "1", Texto(d.T(3)),
@@ -711,22 +720,27 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
   std::map<std::pair<int, std::string>, std::string> wProdutos;
   std::set<std::pair<int, int>> wParticipantes, wFatores;
   std::set<int> wObservacoes, wNaturezas;
+  // (l.Reg comes trimmed)
   auto Escreve = [&](TLinha& l) {
-    const std::string wReg = Trim(l.Reg);
+    const std::string& wReg = l.Reg;
     ++wPorRegistro[wReg];
     // C001 opens with the first C100 or C350 (the block's other lines come under one of them).
     if (!wAberto && (wReg == "C100" || wReg == "C350")) {
       wAberto = true;
       wC->GetREGC001(FBLOCO->GetDaoAgregadoSped(), 1);
     }
-    Descarrega(wLista);
-    if (!l.CodProd.IsNull())
-      wProdutos.emplace(std::make_pair(l.CodProd.AsInteger(), std::string("0")), Trim(Texto(l.CodSaida)));
+    if (wLista.Count() > 0) Descarrega(wLista);
+    if (!l.CodProd.IsNull()) {
+      // (the first line of a product gives its exit code: the later ones are only looked up)
+      auto wChave = std::make_pair(l.CodProd.AsInteger(), std::string("0"));
+      if (wProdutos.find(wChave) == wProdutos.end()) wProdutos.emplace(std::move(wChave), Trim(Texto(l.CodSaida)));
+    }
     if (!l.CodTer.IsNull()) wParticipantes.emplace(l.CodTer.AsInteger(), 0);
     if (!l.CodObs.IsNull()) wObservacoes.insert(l.CodObs.AsInteger());
     if (!l.CodNat.IsNull()) wNaturezas.insert(l.CodNat.AsInteger());
     if (!l.CodFatCon.IsNull() && !l.CodProd.IsNull()) wFatores.emplace(l.CodProd.AsInteger(), l.CodFatCon.AsInteger());
-    if (Trim(l.Texto).empty()) return;
+    // (a line begins with its pipe: only an empty one, or one of blanks, is left out)
+    if (l.Texto.empty() || (l.Texto.front() != '|' && Trim(l.Texto).empty())) return;
     // The participant of a C100 is written by the file's participant-code mode, by the same routine
     // as its 0150 (the procedure writes the participant's code).
     if (wTrocaParticipante && wReg == "C100" && !l.CodTer.IsNull())
@@ -745,12 +759,12 @@ void TExportacaoSpedDBMGR::ExportaBlocoCExternalFile(const Variant& prCodPlaPadr
       },
       [&](const std::vector<Variant>& v) {
         const int wSeq = v[0].AsInteger();
-        TLinha l{Texto(v[1]), std::string(), Variant(), Variant(), Variant(), Variant(), Variant(), Variant()};
+        TLinha l{Trim(Texto(v[1])), std::string(), Variant(), Variant(), Variant(), Variant(), Variant(), Variant()};
         // (every line comes as its values in the slots its register names, the codes its narrow row
         // keeps among them: a C170's nature, product and factor in N1..N3, a C370's product in N2, a
         // C100's participant in N7, a C190's and a C390's observation in N2)
         const TValoresDocumento d{v};
-        const std::string wReg = Trim(l.Reg);
+        const std::string& wReg = l.Reg;
         if (wReg == "C170" || wReg == "C370") {
           l.CodProd = d.N(2);
           if (wReg == "C170") {
