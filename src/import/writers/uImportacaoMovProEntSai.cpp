@@ -111,7 +111,7 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   TDAOFactory* E = GetEmpresa();
   if (TField* f = P->FindField("BDVLRCREDICMSSN"_dao); f && FVLRCREDICMSSN > Currency(-1)) f->SetAsCurrency(FVLRCREDICMSSN);
   auto wTexto = [&](const TColunaDAO& c, const std::string& v) {
-    if (TField* f = P->FindField(c); f && Trim(v) != "#" && !v.empty()) f->SetAsString(v);
+    if (TField* f = P->FindField(c); f && !v.empty() && TImportacaoItemLancamentoPadrao::Aparado(v) != "#") f->SetAsString(v);
   };
   wTexto("BDCNPJTER"_dao, FCNPJTerLay);
   wTexto("BDIETER"_dao, FIETerLay);
@@ -134,12 +134,16 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   }
   SetDadosC100();
   // The credit-base nature: when not given, the CFOP's.
-  if ((Trim(FCodNatBC) == "#" || Trim(FCodNatBC).empty()) && TDAOFactory::CampoInteiro(P, "BDCODNATBC"_dao) < 1) {
+  auto wNatBCDada = [this] {
+    const std::string_view w = TImportacaoItemLancamentoPadrao::Aparado(FCodNatBC);
+    return w != "#" && !w.empty();
+  };
+  if (!wNatBCDada() && TDAOFactory::CampoInteiro(P, "BDCODNATBC"_dao) < 1) {
     const int wNat = TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao) > 0 ? TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao) : FCodNatLay;
     const std::string w = TOKA_EMP_TMOVPROPADRAOMGR::GetNatCredExp(wNat / 1000);
     if (!w.empty()) FCodNatBC = w;
   }
-  if (Trim(FCodNatBC) != "#" && !Trim(FCodNatBC).empty() && FDAONatBC && FDAONatBC->Active() &&
+  if (wNatBCDada() && FDAONatBC && FDAONatBC->Active() &&
       FDAONatBC->SearchKey("BDREGEXP", {Variant(Trim(FCodNatBC))})) {
     if (TField* f = P->FindField("BDCODNATBC"_dao)) f->SetAsInteger(TDAOFactory::CampoInteiro(FDAONatBC, "BDCODNATBC"_dao));
     if (TField* f = P->FindField("BDREGEXPNATBC"_dao)) f->SetAsString(FCodNatBC);
