@@ -18,6 +18,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/PaisMGR.h"
+#include "platform/kvt/dao/TextoIgual.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -137,7 +138,7 @@ bool TImportacaoItemLancamentoPadrao::ItemImportacao() {
   const int wCodTer = TDAOFactory::CampoInteiro(H, "BDCODTER"_dao);
   if (wCodTer <= 0) {
     TField* u = H->FindField("BDSIGLAUFTER"_dao);
-    return u && !u->IsNull() && UpperCase(Trim(u->AsString())) == "EX";
+    return u && !u->IsNull() && CampoTextoIgual(H, "BDSIGLAUFTER"_dao, "EX");
   }
   if (!T || !T->Active() || T->IsEmpty() || !T->SearchKey("BDCODTER", {Variant(wCodTer)})) return false;
   TField* f = T->FindField("BDCODPAISLAYOUT"_dao);
@@ -389,7 +390,7 @@ void TImportacaoItemLancamentoPadrao::SetValorContabil(Currency prValor) {
   // The company's add-ons also go into the record's value, which the note value then takes.
   TDAOFactory* E = FCodEmpLay > 0 ? DadosEmpresaRegistro() : nullptr;
   auto wFlag = [&](const TColunaDAO& prCampo) {
-    return E && UpperCase(Trim(TDAOFactory::CampoTexto(E, prCampo))) == "TRUE";
+    return E && CampoTextoIgual(E, prCampo, "TRUE");
   };
   const bool wImportacao = FItemDeEntrada && ItemImportacao();
   if (wImportacao) {
@@ -428,7 +429,7 @@ void TImportacaoItemLancamentoPadrao::SetValorNota(bool /*prAtuParcelamento*/) {
     H->Post();
   }
   if (Dado(FDescontoLay) && LocalizaCabecalho() &&
-      UpperCase(Trim(TDAOFactory::CampoTexto(H, "BDDESCONTOAJUSTO"_dao))) != "TRUE") {
+      !CampoTextoIgual(H, "BDDESCONTOAJUSTO"_dao, "TRUE")) {
     H->Edit();
     TField& f = H->FieldByName("BDDESCONTONOTA"_dao);
     f.SetAsCurrency(f.AsCurrency() + FDescontoLay);

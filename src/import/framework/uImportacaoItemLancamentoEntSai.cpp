@@ -22,6 +22,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
+#include "platform/kvt/dao/TextoIgual.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 #include "simples/uImportacaoLancSimples.h"
@@ -175,7 +176,7 @@ void TImportacaoItemLancamentoEntSai::CarregaPlanos(bool prTrocaGlobal, bool prA
   }
   // The state plan of the company's state and the adjustment plan: created once per kind, each
   // plan loaded once. Pernambuco's C177 plans apply to product lines, not to item lines.
-  const std::string wUF = UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao)));
+  auto wUF = [&](std::string_view prSigla) { return CampoTextoIgual(E, "BDSIGLAUF"_dao, prSigla); };
   // The plan kept is of the class it was made as (the two state plans are of sibling classes).
   auto wTroca = [&](const char* prClasse) {
     if (FDAOAcoesCAT && std::string_view(FClasseAcoesCAT) != prClasse) {
@@ -187,10 +188,10 @@ void TImportacaoItemLancamentoEntSai::CarregaPlanos(bool prTrocaGlobal, bool prA
     return FDAOAcoesCAT == nullptr;
   };
   FCodPlaCAT = 0;
-  if (wUF == "SC") {
+  if (wUF("SC")) {
     if (wTroca("TOKA_BASE_TPLANOACOESSEFSCMGR")) FDAOAcoesCAT = TOKA_BASE_TPLANOACOESSEFSCMGR::CreateMgr(this, false);
     FCodPlaCAT = TDAOFactory::CampoInteiro(E, "BDCODPLASEFSC"_dao);
-  } else if (wUF == "SP") {
+  } else if (wUF("SP")) {
     if (wTroca("TOKA_BASE_TPLANOACOESCATSPMGR")) FDAOAcoesCAT = TOKA_BASE_TPLANOACOESCATSPMGR::CreateMgr(this, false);
     FCodPlaCAT = TDAOFactory::CampoInteiro(E, "BDCODPLACATSP"_dao);
   } else {
@@ -364,9 +365,9 @@ int TImportacaoItemLancamentoEntSai::PosicionaItem(int prCodEmp, int prChave, in
   if (IE && IE->GetIsCFOPServicoIntegrado()) SetCodNatLay(NaturezaServicoIntegrado(GetCodNatLay(), EhSaida()));
   LocalizaLinha(false, false, true);
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  const std::string wUF = E ? UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) : std::string();
-  if (wUF == "SP" && !GetDAOImpRetSP()) CriaDAOImpostoRetSP();
-  if (FImportaDapi && wUF == "MG" && !GetImportacaoIsentasOutrasDapi()) CriaDAOIsentasOutrasDapi();
+  if (CampoTextoIgual(E, "BDSIGLAUF"_dao, "SP") && !GetDAOImpRetSP()) CriaDAOImpostoRetSP();
+  if (FImportaDapi && CampoTextoIgual(E, "BDSIGLAUF"_dao, "MG") && !GetImportacaoIsentasOutrasDapi())
+    CriaDAOIsentasOutrasDapi();
   return FechaPosicao();
 }
 
@@ -375,16 +376,17 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
   TImportacaoItemLancamentoPadrao::SetRegistro(prTrocaGlobal, prVlrContabAjustado, prImpTxtKVT, prAplicaPlano);
   TLancamentoItemPadraoMGR* I = GetDAOItem();
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  auto wTexto = [&](const TColunaDAO& c) { return E ? UpperCase(Trim(TDAOFactory::CampoTexto(E, c))) : std::string(); };
-  const std::string wUF = wTexto("BDSIGLAUF"_dao);
-  if (wUF == "SP" && !GetDAOImpRetSP()) CriaDAOImpostoRetSP();
-  if (FImportaDapi && wUF == "MG" && !GetImportacaoIsentasOutrasDapi()) CriaDAOIsentasOutrasDapi();
+  // The company's state, told by its abbreviation read in place.
+  auto wUF = [&](std::string_view prSigla) { return CampoTextoIgual(E, "BDSIGLAUF"_dao, prSigla); };
+  const bool wSP = wUF("SP");
+  if (wSP && !GetDAOImpRetSP()) CriaDAOImpostoRetSP();
+  if (FImportaDapi && wUF("MG") && !GetImportacaoIsentasOutrasDapi()) CriaDAOIsentasOutrasDapi();
   // 3: the first ICMS rate stays, the last ST rate.
   if (Dado(FAliqICMSLay) && Moeda("BDALIQICMS"_dao) == Currency()) Col("BDALIQICMS"_dao).SetAsCurrency(FAliqICMSLay);
   if (Dado(FAliqSTLay)) Col("BDALIQST"_dao).SetAsCurrency(FAliqSTLay);
   // 4: ICMS base, with the freight when the company adds it.
   if (Dado(FBaseICMSLay) || GetSomaVlrContabNegativo()) Soma("BDBASEICMS"_dao, FBaseICMSLay);
-  if (wTexto("BDSOMFREBASEICMS"_dao) == "TRUE" && Moeda("BDBASEICMS"_dao) > Currency() && Dado(GetVlrFrete()))
+  if (CampoTextoIgual(E, "BDSOMFREBASEICMS"_dao, "TRUE") && Moeda("BDBASEICMS"_dao) > Currency() && Dado(GetVlrFrete()))
     Soma("BDBASEICMS"_dao, GetVlrFrete());
   // 5, 6: IPI only for a company that keeps it.
   if (E && TDAOFactory::CampoInteiro(E, "BDCODCONFIPI"_dao) > 0) {
@@ -410,7 +412,7 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
   }
   // 9: SP retained tax, or SC quadro 48 of exits.
   const int wNat = TDAOFactory::CampoInteiro(I, "BDCODNAT"_dao);
-  if (wUF == "SP" && (Dado(FImpSubstitutoLay) || Dado(FImpSubstituidoLay))) {
+  if (wSP && (Dado(FImpSubstitutoLay) || Dado(FImpSubstituidoLay))) {
     if (TImportacaoMovImpRetSPPadrao* R = GetImportacaoImpRetSP()) {
       R->InicializaVariaveis();
       R->SetCodEmpLay(GetCodEmpLay());
@@ -421,7 +423,7 @@ void TImportacaoItemLancamentoEntSai::SetRegistro(bool prTrocaGlobal, bool prVlr
       R->SetImpSubstituidoLay(FImpSubstituidoLay);
       R->SetRegistro();
     }
-  } else if (wUF == "SC" && EhSaida()) {
+  } else if (EhSaida() && wUF("SC")) {
     // The quadro 48 code of the nature: a column of the registry when it was read with it, else
     // through the nature's activity.
     TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();

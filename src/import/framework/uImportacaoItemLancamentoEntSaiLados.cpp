@@ -23,6 +23,7 @@
 #include "plans/engine/uOKA_BASE_TPLANOACOESTROCADBMGR.h"
 #include "plans/scripts/uParametroFiltroTroca.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
+#include "platform/kvt/dao/TextoIgual.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -61,7 +62,7 @@ bool TImportacaoItemLancamentoEntSai::EmpresaSimplesNacional() {
 void TImportacaoItemLancamentoEntSai::ReducaoEmpresaLinha(const char* prColuna) {
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
   if (!E || TSimplesNacional_Util::ImportarValoresICMSSN(E)) return;
-  if (UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDIMPORTARVALORESICMSSN"_dao))) == "TRUE") return;
+  if (CampoTextoIgual(E, "BDIMPORTARVALORESICMSSN"_dao, "TRUE")) return;
   const int wNat = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT"_dao);
   TNaturezaOperacaoMGR* N = GetDAONaturezaOperacao();
   if (N && NaLinhaDoCodigo(N, "BDCODNAT"_dao, wNat) && N->FieldByName("BDUTILIZAREDBCICMSNAT"_dao).AsBoolean()) return;
@@ -110,7 +111,7 @@ void TImportacaoItemLancamentoEntSai::AjustesEPlanosLinha(bool prTrocaGlobal, bo
   SetAjusteValoresICMS_SN();
   SetAjusteIsentasOutras();
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  if (E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) == "SP") SetAjusteIPINaBaseICMS();
+  if (E && CampoTextoIgual(E, "BDSIGLAUF"_dao, "SP")) SetAjusteIPINaBaseICMS();
   if (prTrocaGlobal || prAplicaPlano) AplicaAcoesCAT();
 }
 
@@ -149,7 +150,7 @@ void TImportacaoItemLancamentoEntSai::AplicaPlanosEstaduais(TDAOFactory* prDifAl
 
 void TImportacaoItemLancamentoEntSai::LancaDapiLinha(Currency prST060Sped, Currency prST060) {
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  if (!FImportaDapi || !E || UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) != "MG") return;
+  if (!FImportaDapi || !E || !CampoTextoIgual(E, "BDSIGLAUF"_dao, "MG")) return;
   // Exempt and other: the document's accounting value less its ICMS base (those the source gave
   // as its originals, else the values given for this write).
   Currency wIsentas = Dado(FVlrContOriginal) ? FVlrContOriginal : Dado(GetVlrContabLay()) ? GetVlrContabLay() : Currency();

@@ -19,6 +19,7 @@
 #include "plans/scripts/uParametroFiltroTroca.h"
 #include "platform/enlace/TipoMovimento.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
+#include "platform/kvt/dao/TextoIgual.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
@@ -78,7 +79,7 @@ void TImportacaoItemLancamentoEntrada::SetRegistro(bool prTrocaGlobal, bool prVl
   // 7-13: reduction, plans, adjustments, state plans.
   AjustesEPlanosLinha(prTrocaGlobal, prVlrContabAjustado, prAplicaPlano);
   TDAOFactory* E = GetCodEmpLay() > 0 ? Empresa() : nullptr;
-  const std::string wUF = E ? UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) : std::string();
+  const bool wMG = CampoTextoIgual(E, "BDSIGLAUF"_dao, "MG");
   const int wNatFinal = TDAOFactory::CampoInteiro(GetDAOItem(), "BDCODNAT"_dao);
   if (wNatFinal > 0) GetDAOItem()->AddContaCFOP(wNatFinal);
   // 15
@@ -94,7 +95,7 @@ void TImportacaoItemLancamentoEntrada::SetRegistro(bool prTrocaGlobal, bool prVl
     } else {
       Soma("BDICMSRETENT"_dao, Dado(GetVlrSTLay()) ? GetVlrSTLay() : Currency());
       Col("BDVLRST"_dao).SetAsCurrency(Currency());
-      if (wUF == "MG") FLancDadosMVA = FMVARetido = true;
+      if (wMG) FLancDadosMVA = FMVARetido = true;
     }
   }
   // 17: what the line keeps of the document's IPI and ST is not excluded.
@@ -258,7 +259,7 @@ bool TImportacaoItemLancamentoEntrada::getNaturezaDevolucao(int prCodNat, int pr
   const int wAnterior = GetCodEmpLay();
   SetCodEmpLay(prCodEmp);
   TDAOFactory* E = prCodEmp > 0 ? Empresa() : nullptr;
-  const bool wMG = E && !E->IsEmpty() && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) == "MG";
+  const bool wMG = E && !E->IsEmpty() && CampoTextoIgual(E, "BDSIGLAUF"_dao, "MG");
   SetCodEmpLay(wAnterior);
   if (wMG) {
     if (!FNaturezasDevolucao) {
@@ -284,7 +285,7 @@ void TImportacaoItemLancamentoEntrada::AjustaValoresDiferencialAliquota(int prCo
   TDAOFactory* E = Empresa();
   const bool wMG = E && !E->IsEmpty() && TDAOFactory::CampoInteiro(E, "BDCODUF"_dao) == 11;
   const std::string wSigla = E ? Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao)) : std::string();
-  const bool wSemC197 = E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDDIFALIQ_NAOGERA_C197"_dao))) == "TRUE";
+  const bool wSemC197 = CampoTextoIgual(E, "BDDIFALIQ_NAOGERA_C197"_dao, "TRUE");
   SetCodEmpLay(wAnterior);
   if (!wMG) return;
   for (D->First(); !D->Eof(); D->Next()) {

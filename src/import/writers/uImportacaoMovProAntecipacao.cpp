@@ -17,6 +17,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoIgual.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
@@ -25,7 +26,7 @@ namespace escrita {
 
 namespace uImportacaoMovProAntecipacao_ {
 bool LigadoAnt(TDAOFactory* D, const TColunaDAO& c) {
-  return D && D->FindField(c) && SameText(Trim(TDAOFactory::CampoTexto(D, c)), "TRUE");
+  return D && D->FindField(c) && CampoTextoIgual(D, c, "TRUE");
 }
 // A flag of a boolean column (or of a "TRUE"/"FALSE" text one).
 bool LigadoBool(TDAOFactory* D, const TColunaDAO& c) {

@@ -9,6 +9,7 @@
 #include "import/writers/uImportacaoMovProPadrao.h"
 
 #include <vector>
+#include "platform/kvt/dao/TextoIgual.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
@@ -26,7 +27,7 @@ void TImportacaoMovProPadrao::IsentasOutrasDapi(bool prSaida) {
   using namespace uImportacaoMovProDapi_;
   TImportacaoItemLancamentoEntSai* S = ItemEntSai();
   TDAOFactory* E = GetEmpresa();
-  if (!FImportaDapiProdutosSintegra || !S || !E || UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) != "MG")
+  if (!FImportaDapiProdutosSintegra || !S || !E || !CampoTextoIgual(E, "BDSIGLAUF"_dao, "MG"))
     return;
   if (!S->GetImportacaoIsentasOutrasDapi()) S->CriaDAOIsentasOutrasDapi();
   TImportacaoIsentasOutrasDapiPadrao* D = S->GetImportacaoIsentasOutrasDapi();

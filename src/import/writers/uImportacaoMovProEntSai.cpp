@@ -21,13 +21,14 @@
 #include "plans/scripts/uParametroFiltroTroca.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
+#include "platform/kvt/dao/TextoIgual.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 
 namespace uImportacaoMovProEntSai_ {
-bool LigadoES(TDAOFactory* E, const TColunaDAO& c) { return E && SameText(Trim(TDAOFactory::CampoTexto(E, c)), "TRUE"); }
+bool LigadoES(TDAOFactory* E, const TColunaDAO& c) { return E && CampoTextoIgual(E, c, "TRUE"); }
 // The ICMS CST table positioned on a CST; "300", "400" and "500" (origin and CST 00) and "102" and
 // "202" (origin and the fuel CST 02) are also Simples Nacional CSOSNs, told apart by the suffix (null
 // for the CSOSN row).
@@ -110,7 +111,7 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   TDAOFactory* E = GetEmpresa();
   if (TField* f = P->FindField("BDVLRCREDICMSSN"_dao); f && FVLRCREDICMSSN > Currency(-1)) f->SetAsCurrency(FVLRCREDICMSSN);
   auto wTexto = [&](const TColunaDAO& c, const std::string& v) {
-    if (TField* f = P->FindField(c); f && Trim(v) != "#" && !v.empty()) f->SetAsString(v);
+    if (TField* f = P->FindField(c); f && !v.empty() && TImportacaoItemLancamentoPadrao::Aparado(v) != "#") f->SetAsString(v);
   };
   wTexto("BDCNPJTER"_dao, FCNPJTerLay);
   wTexto("BDIETER"_dao, FIETerLay);
@@ -133,12 +134,16 @@ void TImportacaoMovProEnt::SetRegistro(bool prAplicaPlanos, bool prImportaItens,
   }
   SetDadosC100();
   // The credit-base nature: when not given, the CFOP's.
-  if ((Trim(FCodNatBC) == "#" || Trim(FCodNatBC).empty()) && TDAOFactory::CampoInteiro(P, "BDCODNATBC"_dao) < 1) {
+  auto wNatBCDada = [this] {
+    const std::string_view w = TImportacaoItemLancamentoPadrao::Aparado(FCodNatBC);
+    return w != "#" && !w.empty();
+  };
+  if (!wNatBCDada() && TDAOFactory::CampoInteiro(P, "BDCODNATBC"_dao) < 1) {
     const int wNat = TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao) > 0 ? TDAOFactory::CampoInteiro(P, "BDCODNAT"_dao) : FCodNatLay;
     const std::string w = TOKA_EMP_TMOVPROPADRAOMGR::GetNatCredExp(wNat / 1000);
     if (!w.empty()) FCodNatBC = w;
   }
-  if (Trim(FCodNatBC) != "#" && !Trim(FCodNatBC).empty() && FDAONatBC && FDAONatBC->Active() &&
+  if (wNatBCDada() && FDAONatBC && FDAONatBC->Active() &&
       FDAONatBC->SearchKey("BDREGEXP", {Variant(Trim(FCodNatBC))})) {
     if (TField* f = P->FindField("BDCODNATBC"_dao)) f->SetAsInteger(TDAOFactory::CampoInteiro(FDAONatBC, "BDCODNATBC"_dao));
     if (TField* f = P->FindField("BDREGEXPNATBC"_dao)) f->SetAsString(FCodNatBC);
@@ -341,7 +346,7 @@ void EntregaItem(TImportacaoMovProPadrao& W, TImportacaoItemLancamentoEntSai& S,
     S.SetVlrPISLay(Currency() - L("BDVLRPIS"_dao));
     S.SetVlrCofinsLay(Currency() - L("BDVLRCOFINS"_dao));
   }
-  if (prIPIDevol > Currency(-1) && E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) == "SP")
+  if (prIPIDevol > Currency(-1) && E && CampoTextoIgual(E, "BDSIGLAUF"_dao, "SP"))
     S.SetOutrosImpLay(prIPIDevol);
   (void)W;
   // A plan that zeroes the document leaves the item without amounts.
@@ -360,7 +365,7 @@ void EntregaItem(TImportacaoMovProPadrao& W, TImportacaoItemLancamentoEntSai& S,
     }
   }
   // Minas Gerais: the ST of a nature with ST and DAPI operation 4 is ICMS withheld on entry.
-  if (prEntrada && E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) == "MG" && L("BDVLRST"_dao) > Currency() &&
+  if (prEntrada && E && CampoTextoIgual(E, "BDSIGLAUF"_dao, "MG") && L("BDVLRST"_dao) > Currency() &&
       prNatureza && LigadoES(prNatureza, "BDSUBSTRIBNAT"_dao) && TDAOFactory::CampoInteiro(prNatureza, "BDCODOPDAPI"_dao) == 4)
     // The item writer was reset for this line: its withheld value is this line's ST.
     if (auto* EI = dynamic_cast<TImportacaoItemLancamentoEntrada*>(&S)) EI->SetICMSRetEntLay(L("BDVLRST"_dao));

@@ -29,7 +29,7 @@ namespace escrita {
 
 namespace uImportacaoMovProPadrao_ {
 bool DadoMovPro(Currency v) { return v > Currency(-1); }
-bool TextoMovPro(const std::string& v) { return Trim(v) != "#"; }
+bool TextoMovPro(const std::string& v) { return TImportacaoItemLancamentoPadrao::Aparado(v) != "#"; }
 // The IPI CST as its registry spells it: two digits.
 std::string TextoCSTIPI(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 bool TextoMovProOri(const std::string& v) {

@@ -31,6 +31,7 @@
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/SimplesNacional_Util.h"
 #include "platform/kvt/dao/TPARGERMGR.h"
+#include "platform/kvt/dao/TextoIgual.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
 #include "platform/rtl/StrUtils.h"
@@ -406,7 +407,7 @@ void TImportacaoMovProPadrao::AplicaAcoesCATSP() {
       if (FIndiceC595 == -1 && wC595 && EmModelos(wModelo, {6, 28, 29, 66})) FIndiceC595 = i;
     }
   }
-  if (E && UpperCase(Trim(TDAOFactory::CampoTexto(E, "BDSIGLAUF"_dao))) == "PE")
+  if (E && CampoTextoIgual(E, "BDSIGLAUF"_dao, "PE"))
     FIndiceC177 = TUtilImportacao_Padrao_Treeview::GetIndAgregado(P, "TOKA_EMP_TMOVPROPADRAOC177MGR");
   if (FImportacaoItemPadrao && FImportacaoItemPadrao->GetDAOObservacao()) {
     if (FDAOAcoesCAT) FDAOAcoesCAT->SetDAOObservacao(FImportacaoItemPadrao->GetDAOObservacao());

@@ -9,6 +9,9 @@
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
+#include "platform/kvt/dao/TextoIgual.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
 
 using namespace escrita;
@@ -151,6 +154,39 @@ TEST_F(DAOTest, ColumnReadersAnswerEmptyValueForNullMissingColumnOrObject) {
   EXPECT_EQ(v->CampoMoeda("BDVALORNOTA"), Currency());
   EXPECT_EQ(v->CampoTexto("BDSERIE"), "");
   EXPECT_EQ(v->CampoData("BDDATAEMISSAO").Value, 0.0);
+}
+
+// The company's flags and state are compared where the cell is: the answer is the trimmed text's,
+// regardless of case, for every text a registry may hold, a null, a number and an absent column.
+TEST_F(DAOTest, ATextComparedInPlaceAnswersAsTheTrimmedTextRegardlessOfCase) {
+  std::unique_ptr<TDAOFactory> d(Entradas(nullptr, tpMemory));
+  d->Append();
+  d->FN("BDCHAVE").SetAsInteger(10);
+  const struct {
+    const char* Celula;  // nullptr: the cell left null
+    const char* Texto;
+    bool Igual;
+  } cCasos[] = {{"TRUE", "TRUE", true},   {" true ", "TRUE", true}, {"True\t", "TRUE", true}, {"FALSE", "TRUE", false},
+                {"TRUEX", "TRUE", false}, {"T", "TRUE", false},     {"", "TRUE", false},       {"   ", "", true},
+                {"sp", "SP", true},       {" SP", "SP", true},      {"SC", "SP", false},       {nullptr, "TRUE", false},
+                {nullptr, "", true},      {"Tru e", "TRUE", false}};
+  for (const auto& c : cCasos) {
+    SCOPED_TRACE(std::string(c.Celula ? c.Celula : "(nulo)") + " / " + c.Texto);
+    if (c.Celula)
+      d->FN("BDDOCARRECADACAO").SetAsString(c.Celula);
+    else
+      d->FN("BDDOCARRECADACAO").Clear();
+    EXPECT_EQ(CampoTextoIgual(d.get(), "BDDOCARRECADACAO"_dao, c.Texto), c.Igual);
+    EXPECT_EQ(CampoTextoIgual(d.get(), "BDDOCARRECADACAO"_dao, c.Texto),
+              SameText(Trim(TDAOFactory::CampoTexto(d.get(), "BDDOCARRECADACAO"_dao)), c.Texto));
+  }
+  // A number reads as its text; an absent column and an absent object as the empty text.
+  EXPECT_TRUE(CampoTextoIgual(d.get(), "BDCHAVE"_dao, "10"));
+  EXPECT_FALSE(CampoTextoIgual(d.get(), "BDCHAVE"_dao, "1"));
+  EXPECT_FALSE(CampoTextoIgual(d.get(), "NAOEXISTE"_dao, "TRUE"));
+  EXPECT_TRUE(CampoTextoIgual(d.get(), "NAOEXISTE"_dao, ""));
+  EXPECT_FALSE(CampoTextoIgual(nullptr, "BDDOCARRECADACAO"_dao, "TRUE"));
+  EXPECT_TRUE(CampoTextoIgual(nullptr, "BDDOCARRECADACAO"_dao, ""));
 }
 
 TEST_F(DAOTest, SearchKeyOnUnopenedObjectWalksKeyOrder) {

@@ -16,6 +16,7 @@
 #include "platform/kvt/dao/DadosDAO.h"
 #include "platform/kvt/dao/FbInterno.h"
 #include "platform/kvt/dao/NomesBanco.h"
+#include "platform/kvt/dao/TextoIgual.h"
 #include "platform/rtl/Encoding.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -1400,6 +1401,18 @@ std::string TDAOFactory::CampoTexto(const TColunaDAO& prColuna) {
   if (const Variant* v = ValorCampoAtual(f->Index()))
     if (const std::string* t = v->TextPtr()) return *t;
   return f->AsString();
+}
+bool CampoTextoIgual(TDAOFactory* prDAO, const TColunaDAO& prColuna, std::string_view prTexto) {
+  TField* f = prDAO ? prDAO->FindField(prColuna) : nullptr;
+  if (!f) return prTexto.empty();
+  const Variant* v = prDAO->ValorCampoAtual(f->Index());
+  const std::string* t = v ? v->TextPtr() : nullptr;
+  if (!t) return SameText(Trim(f->AsString()), prTexto);
+  std::string_view w(*t);
+  auto wBranco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!w.empty() && wBranco(w.front())) w.remove_prefix(1);
+  while (!w.empty() && wBranco(w.back())) w.remove_suffix(1);
+  return SameText(w, prTexto);
 }
 Currency TDAOFactory::CampoMoeda(TDAOFactory* prDAO, const TColunaDAO& prColuna) {
   return prDAO ? prDAO->CampoMoeda(prColuna) : Currency();
