@@ -10,6 +10,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/FbInterno.h"
+#include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/dao/Instalador.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
@@ -555,5 +556,68 @@ TEST_F(InstaladorPasta, TheExportLinesBecomePrivateToTheConnectionInADatabaseMad
     wCon.Desconecta();
     wCon.Conecta(wBanco);
     EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED").AsInt64(), 0);
+  }
+}
+
+// Genres of a database made before the genres' sequence, numbered as the program then numbered them
+// (the highest key + 1, a gap where one was removed): the update starts the sequence at the highest
+// key, so the next genre is numbered above every stored one and a stored genre keeps its key. A
+// database whose genres already repeat a text is updated all the same and keeps them, without the
+// index that makes a genre text one row. The file run again changes nothing.
+TEST_F(InstaladorPasta, TheGenresOfADatabaseMadeBeforeKeepTheirKeysAndTheNumberingGoesOnAboveThem) {
+  const fs::path wReal(ESCRITA_SCHEMA_DIR_TESTE);
+  const std::string cArquivo = "3830_codigos_generos.sql";
+  const fs::path wAntes = FPasta / "antes";
+  fs::create_directories(wAntes);
+  fs::copy(wReal, wAntes, fs::copy_options::recursive);
+  ASSERT_TRUE(fs::remove(wAntes / "tabelas" / cArquivo));
+  const std::string wModeloAntes = (FPasta / "antes.fdb").string();
+  CriaBancoComSchema(wModeloAntes, wAntes.string());
+  std::ifstream wArquivo(wReal / "tabelas" / cArquivo, std::ios::binary);
+  const std::vector<std::string> wComandos =
+      SeparaComandosDDL(std::string(std::istreambuf_iterator<char>(wArquivo), std::istreambuf_iterator<char>()));
+  struct TCaso {
+    const char* Nome;
+    std::vector<std::string> Antes;  // "key|genre"
+    bool Indice;
+    std::vector<std::string> Depois;  // after "44", then "22" and "55", are asked
+  };
+  const TCaso cCasos[] = {
+      {"gêneros distintos", {"1|00", "2|22", "7|33"}, true, {"1|00", "2|22", "7|33", "8|44", "9|55"}},
+      {"um gênero repetido", {"1|00", "2|22", "3|22"}, false, {"1|00", "2|22", "3|22", "4|44", "5|55"}},
+  };
+  auto wGeneros = [](TConexaoBanco& prCon) {
+    std::vector<std::string> w;
+    for (const auto& l : prCon.ConsultaSQL("SELECT BDCODGEN, TRIM(BDGENERO) FROM TGENEROPRO ORDER BY BDCODGEN"))
+      w.push_back(l[0].AsString() + "|" + l[1].AsString());
+    return w;
+  };
+  for (const TCaso& k : cCasos) {
+    SCOPED_TRACE(k.Nome);
+    const std::string wBanco = (FPasta / (std::string(k.Indice ? "distintos" : "repetido") + ".fdb")).string();
+    fs::copy_file(wModeloAntes, wBanco, fs::copy_options::overwrite_existing);
+    {
+      // (the rows an older program registered: no command writes a genre under a key of its choosing)
+      TConexaoBanco wCon;
+      wCon.Conecta(wBanco);
+      for (const std::string& g : k.Antes)
+        wCon.ExecSQL("INSERT INTO TGENEROPRO (BDCODGEN, BDGENERO) VALUES (" + g.substr(0, g.find('|')) + ", '" +
+                     g.substr(g.find('|') + 1) + "')");
+    }
+    EXPECT_EQ(SituacaoBanco(wBanco, wReal.string()).ArquivosFaltando, std::vector<std::string>{cArquivo});
+    ASSERT_EQ(AtualizaBanco(wBanco, wReal.string()), 1);
+    EXPECT_EQ(SituacaoBanco(wBanco, wReal.string()).Estado, ebAtual);
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    EXPECT_EQ(wGeneros(wCon), k.Antes);
+    EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UK_TGENEROPRO_GENERO' AND "
+                            "RDB$UNIQUE_FLAG = 1").AsInt64(),
+              k.Indice ? 1 : 0);
+    const int wNovo = ChaveGeneroItem(wCon, "44");
+    EXPECT_EQ(std::to_string(wNovo) + "|44", k.Depois[k.Antes.size()]);
+    EXPECT_EQ(ChaveGeneroItem(wCon, "22"), 2);
+    for (const std::string& c : wComandos) EXPECT_NO_THROW(wCon.ExecSQL(c)) << c;
+    ChaveGeneroItem(wCon, "55");
+    EXPECT_EQ(wGeneros(wCon), k.Depois);
   }
 }
