@@ -63,6 +63,21 @@ protected:
       std::ofstream(wArquivo.rfind("rotinas/", 0) == 0 ? w / wArquivo : w / "tabelas" / wArquivo) << wTexto;
     return w.string();
   }
+  // A database made with the project's schema without the table files given (made before them).
+  std::string BancoSem(const std::string& prNome, const std::vector<std::string>& prArquivos) {
+    const fs::path wAntes = FPasta / "antes";
+    fs::create_directories(wAntes);
+    fs::copy(fs::path(ESCRITA_SCHEMA_DIR_TESTE), wAntes, fs::copy_options::recursive);
+    for (const std::string& a : prArquivos) EXPECT_TRUE(fs::remove(wAntes / "tabelas" / a)) << a;
+    const std::string wBanco = (FPasta / prNome).string();
+    CriaBancoComSchema(wBanco, wAntes.string());
+    return wBanco;
+  }
+  // The statements of a table file of the project's schema, as the update runs them.
+  static std::vector<std::string> ComandosDoArquivo(const std::string& prArquivo) {
+    std::ifstream wArquivo(fs::path(ESCRITA_SCHEMA_DIR_TESTE) / "tabelas" / prArquivo, std::ios::binary);
+    return SeparaComandosDDL(std::string(std::istreambuf_iterator<char>(wArquivo), std::istreambuf_iterator<char>()));
+  }
   fs::path FPasta;
 };
 
@@ -419,12 +434,7 @@ TEST_F(InstaladorPasta, AnOlderProgramLeavesTheRoutinesOfANewerOne) {
 TEST_F(InstaladorPasta, TheLinesSecondIndexGoesInADatabaseMadeBefore) {
   const fs::path wReal(ESCRITA_SCHEMA_DIR_TESTE);
   const std::string cArquivo = "3940_exportacao_linhas_sem_indice_familia.sql";
-  const fs::path wAntes = FPasta / "antes";
-  fs::create_directories(wAntes);
-  fs::copy(wReal, wAntes, fs::copy_options::recursive);
-  ASSERT_TRUE(fs::remove(wAntes / "tabelas" / cArquivo));
-  const std::string wBanco = (FPasta / "empresa.fdb").string();
-  CriaBancoComSchema(wBanco, wAntes.string());
+  const std::string wBanco = BancoSem("empresa.fdb", {cArquivo});
   const std::string cIndice =
       "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_TEXPORTACAO_SPED_FAMILIA'";
   {
@@ -438,10 +448,7 @@ TEST_F(InstaladorPasta, TheLinesSecondIndexGoesInADatabaseMadeBefore) {
   TConexaoBanco wCon;
   wCon.Conecta(wBanco);
   EXPECT_EQ(wCon.ValorSQL(cIndice).AsInt64(), 0);
-  std::ifstream wArquivo(wReal / "tabelas" / cArquivo, std::ios::binary);
-  for (const std::string& c :
-       SeparaComandosDDL(std::string(std::istreambuf_iterator<char>(wArquivo), std::istreambuf_iterator<char>())))
-    EXPECT_NO_THROW(wCon.ExecSQL(c)) << c;
+  for (const std::string& c : ComandosDoArquivo(cArquivo)) EXPECT_NO_THROW(wCon.ExecSQL(c)) << c;
   EXPECT_EQ(wCon.ValorSQL(cIndice).AsInt64(), 0);
 }
 
@@ -456,16 +463,8 @@ TEST_F(InstaladorPasta, TheExportLinesBecomePrivateToTheConnectionInADatabaseMad
   const std::string cArquivo = "3770_exportacao_linhas_privadas.sql";
   // (a database made before this file never had the later one that drops the lines' second index)
   const std::string cSemIndice = "3940_exportacao_linhas_sem_indice_familia.sql";
-  const fs::path wAntes = FPasta / "antes";
-  fs::create_directories(wAntes);
-  fs::copy(wReal, wAntes, fs::copy_options::recursive);
-  ASSERT_TRUE(fs::remove(wAntes / "tabelas" / cArquivo));
-  ASSERT_TRUE(fs::remove(wAntes / "tabelas" / cSemIndice));
-  const std::string wModeloAntes = (FPasta / "antes.fdb").string();
-  CriaBancoComSchema(wModeloAntes, wAntes.string());
-  std::ifstream wArquivo(wReal / "tabelas" / cArquivo, std::ios::binary);
-  const std::vector<std::string> wComandos =
-      SeparaComandosDDL(std::string(std::istreambuf_iterator<char>(wArquivo), std::istreambuf_iterator<char>()));
+  const std::string wModeloAntes = BancoSem("antes.fdb", {cArquivo, cSemIndice});
+  const std::vector<std::string> wComandos = ComandosDoArquivo(cArquivo);
   ASSERT_GT(wComandos.size(), 2u);
   for (const bool wParou : {false, true}) {
     SCOPED_TRACE(wParou ? "depois de uma atualização parada no meio" : "atualização inteira");
@@ -567,15 +566,8 @@ TEST_F(InstaladorPasta, TheExportLinesBecomePrivateToTheConnectionInADatabaseMad
 TEST_F(InstaladorPasta, TheGenresOfADatabaseMadeBeforeKeepTheirKeysAndTheNumberingGoesOnAboveThem) {
   const fs::path wReal(ESCRITA_SCHEMA_DIR_TESTE);
   const std::string cArquivo = "3830_codigos_generos.sql";
-  const fs::path wAntes = FPasta / "antes";
-  fs::create_directories(wAntes);
-  fs::copy(wReal, wAntes, fs::copy_options::recursive);
-  ASSERT_TRUE(fs::remove(wAntes / "tabelas" / cArquivo));
-  const std::string wModeloAntes = (FPasta / "antes.fdb").string();
-  CriaBancoComSchema(wModeloAntes, wAntes.string());
-  std::ifstream wArquivo(wReal / "tabelas" / cArquivo, std::ios::binary);
-  const std::vector<std::string> wComandos =
-      SeparaComandosDDL(std::string(std::istreambuf_iterator<char>(wArquivo), std::istreambuf_iterator<char>()));
+  const std::string wModeloAntes = BancoSem("antes.fdb", {cArquivo});
+  const std::vector<std::string> wComandos = ComandosDoArquivo(cArquivo);
   struct TCaso {
     const char* Nome;
     std::vector<std::string> Antes;  // "key|genre"
