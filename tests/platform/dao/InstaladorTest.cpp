@@ -562,10 +562,11 @@ TEST_F(InstaladorPasta, TheExportLinesBecomePrivateToTheConnectionInADatabaseMad
 // (the highest key + 1, a gap where one was removed): the update starts the sequence at the highest
 // key, so the next genre is numbered above every stored one and a stored genre keeps its key. A
 // database whose genres already repeat a text is updated all the same and keeps them, without the
-// index that makes a genre text one row. The file run again changes nothing.
+// index that makes a genre text one row. The revenue codes' sequence starts the same way. The file
+// run again changes nothing.
 TEST_F(InstaladorPasta, TheGenresOfADatabaseMadeBeforeKeepTheirKeysAndTheNumberingGoesOnAboveThem) {
   const fs::path wReal(ESCRITA_SCHEMA_DIR_TESTE);
-  const std::string cArquivo = "3830_codigos_generos.sql";
+  const std::string cArquivo = "3830_chaves_generos_receitas.sql";
   const std::string wModeloAntes = BancoSem("antes.fdb", {cArquivo});
   const std::vector<std::string> wComandos = ComandosDoArquivo(cArquivo);
   struct TCaso {
@@ -595,6 +596,8 @@ TEST_F(InstaladorPasta, TheGenresOfADatabaseMadeBeforeKeepTheirKeysAndTheNumberi
       for (const std::string& g : k.Antes)
         wCon.ExecSQL("INSERT INTO TGENEROPRO (BDCODGEN, BDGENERO) VALUES (" + g.substr(0, g.find('|')) + ", '" +
                      g.substr(g.find('|') + 1) + "')");
+      // and a revenue code above every code the database brings
+      wCon.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) VALUES (90000, 'ICMS', '100013', 24)");
     }
     EXPECT_EQ(SituacaoBanco(wBanco, wReal.string()).ArquivosFaltando, std::vector<std::string>{cArquivo});
     ASSERT_EQ(AtualizaBanco(wBanco, wReal.string()), 1);
@@ -605,6 +608,8 @@ TEST_F(InstaladorPasta, TheGenresOfADatabaseMadeBeforeKeepTheirKeysAndTheNumberi
     EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UK_TGENEROPRO_GENERO' AND "
                             "RDB$UNIQUE_FLAG = 1").AsInt64(),
               k.Indice ? 1 : 0);
+    // The revenue codes' sequence stands at the highest stored key: the next code is numbered above it.
+    EXPECT_EQ(wCon.ValorSQL("SELECT GEN_ID(GEN_CHAVE_CODREC, 0) FROM RDB$DATABASE").AsInt64(), 90000);
     const int wNovo = ChaveGeneroItem(wCon, "44");
     EXPECT_EQ(std::to_string(wNovo) + "|44", k.Depois[k.Antes.size()]);
     EXPECT_EQ(ChaveGeneroItem(wCon, "22"), 2);

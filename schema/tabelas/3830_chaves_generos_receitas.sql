@@ -1,6 +1,7 @@
--- Keys of item genres (TGENEROPRO) new in a run (an import's product lines, the genre of a product
--- altered by command), drawn from a sequence above every stored key, so two runs registering genres
--- at once never take the same key. In a database made before, the sequence starts at the highest
+-- Keys of item genres (TGENEROPRO: an import's product lines, the genre of a product altered by
+-- command) and of revenue codes (TCODREC: a code an assessment or a SPED import registers for a
+-- state) new in a run, drawn from a sequence above every stored key, so two runs registering them
+-- at once never take the same key. In a database made before, each sequence starts at the highest
 -- key stored. Each statement can run again: an update stopped halfway through this file runs it
 -- again whole.
 SET TERM ^ ;
@@ -8,22 +9,23 @@ EXECUTE BLOCK AS
 BEGIN
   IF (NOT EXISTS (SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_CHAVE_GENEROPRO')) THEN
     EXECUTE STATEMENT 'CREATE SEQUENCE GEN_CHAVE_GENEROPRO';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_CHAVE_CODREC')) THEN
+    EXECUTE STATEMENT 'CREATE SEQUENCE GEN_CHAVE_CODREC';
 END^
 
 EXECUTE BLOCK AS
-  DECLARE wMaior BIGINT;
-  DECLARE wAtual BIGINT;
+  DECLARE wAcima BIGINT;
 BEGIN
-  wMaior = (SELECT COALESCE(MAX(BDCODGEN), 0) FROM TGENEROPRO);
-  wAtual = GEN_ID(GEN_CHAVE_GENEROPRO, 0);
-  IF (wMaior > wAtual) THEN
-    wAtual = GEN_ID(GEN_CHAVE_GENEROPRO, wMaior - wAtual);
+  wAcima = (SELECT COALESCE(MAX(BDCODGEN), 0) FROM TGENEROPRO) - GEN_ID(GEN_CHAVE_GENEROPRO, 0);
+  IF (wAcima > 0) THEN wAcima = GEN_ID(GEN_CHAVE_GENEROPRO, wAcima);
+  wAcima = (SELECT COALESCE(MAX(BDCODREC), 0) FROM TCODREC) - GEN_ID(GEN_CHAVE_CODREC, 0);
+  IF (wAcima > 0) THEN wAcima = GEN_ID(GEN_CHAVE_CODREC, wAcima);
 END^
 
 -- One row per genre text (blanks around it are no part of it): a run registering a genre another
 -- run has just registered waits for that run's end and then finds its row. A database whose genres
 -- already repeat a text keeps them as they are (rows of products name each of them), without the
--- index.
+-- index. (Revenue codes get no such index: a state may hold several rows of one official code.)
 EXECUTE BLOCK AS
 BEGIN
   IF (NOT EXISTS (SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UK_TGENEROPRO_GENERO')
