@@ -29,6 +29,7 @@
 #include "import/nfse/uImportacaoNFSePadraoDBMgr.h"
 #include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/CidadeMGR.h"
+#include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/ParserFormulaKVT.h"
@@ -527,7 +528,8 @@ int Cidade(TConexaoBanco& prCon, int prIBGE, int prCodUF, const std::string& prS
   wLivre << prIBGE;
   int wCodigo = prIBGE;
   if (prCon.ValorSQL(wLivre.Texto()).AsInt64() > 0)
-    wCodigo = static_cast<int>(prCon.ValorSQL("SELECT COALESCE(MAX(BDCODCID), 0) + 1 FROM TCIDADE").AsInt64());
+    // (from the cities' sequence, as an import registering a city draws its code)
+    wCodigo = CodigoNovoCidade(prCon);
   TTextoSQL i("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (");
   i << wCodigo << ", ";
   i.Literal(TCidadeMGR::NomeMunicipioIBGE(prCon, prIBGE));

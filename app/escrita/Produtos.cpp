@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Comandos.h"
+#include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -406,7 +407,9 @@ int Servico(const TValoresOpcoes& prOpcoes) {
   p << wCodSer << " order by BDCODPROD";
   int wProduto = Chave(wCon, p.Texto());
   if (wProduto <= 0) {
-    wProduto = ProximaChave(wCon, "TCADPRO", "BDCODPROD");
+    // (the codes of the products' sequence, as the imports draw theirs: an import running meanwhile
+    // holds codes of its own)
+    wProduto = CodigoNovoProduto(wCon);
     TTextoSQL i("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA, BDAPELIDOUNICO, BDCODSER) values (");
     i << wProduto << ", ";
     i.Literal(wDescricao);
@@ -426,7 +429,7 @@ int Servico(const TValoresOpcoes& prOpcoes) {
   int wUnidade = Chave(wCon, "select first 1 BDCODUNIMED from TUNIDADEMEDIDA where upper(trim(BDAPEUNIMED)) = 'UN' "
                              "order by BDCODUNIMED");
   if (wUnidade <= 0) {
-    wUnidade = ProximaChave(wCon, "TUNIDADEMEDIDA", "BDCODUNIMED");
+    wUnidade = CodigoNovoUnidadeMedida(wCon);
     TTextoSQL i("insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (");
     i << wUnidade << ", 'UN', 'Unidade')";
     wCon.ExecSQL(i.Texto());

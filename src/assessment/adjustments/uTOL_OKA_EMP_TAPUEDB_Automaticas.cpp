@@ -11,6 +11,7 @@
 #include "assessment/adjustments/uTOL_OKA_EMP_TAPUEDB.h"
 #include "assessment/subassessment/uOKA_EMP_TICMSSPEDGERDBMGR.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DateTime_KVT.h"
 #include "platform/kvt/dao/SQLMGR.h"
@@ -208,7 +209,9 @@ int ChaveReceita(TConexaoBanco& prCon, int prUF, const std::string& prCodigo) {
   w.Literal(prCodigo) << " and BDCODUF = " << prUF;
   const int wChave = Inteiro(prCon.ValorSQL(w.Texto()));
   if (wChave > 0) return wChave;
-  const int wNova = Inteiro(prCon.ValorSQL("select coalesce(max(BDCODREC), 0) + 1 from TCODREC"));
+  // (from the codes' sequence, above every stored key: another run registering a code meanwhile
+  // holds a key of its own)
+  const int wNova = static_cast<int>(ReservaBlocoChaves(prCon, "GEN_CHAVE_CODREC", {"TCODREC", "BDCODREC", ""}, 0, 1));
   TTextoSQL i("insert into TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) values (");
   i << wNova << ", ";
   i.Literal("Código de receita " + prCodigo) << ", ";

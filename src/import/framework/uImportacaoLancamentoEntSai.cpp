@@ -357,7 +357,7 @@ void TImportacaoLancamentoSaida::SetRegistro(bool prSegundaPassada, bool prEdita
   if (!prSegundaPassada) SetCidade();
   if (FCodEquipSATLay >= 0) Escreve("BDCODEQUIPSAT"_dao, Variant(FCodEquipSATLay));
   if (Dado(FCNPJDestCFeLay)) Escreve("BDCNPJDESTCFE"_dao, Variant(FCNPJDestCFeLay));
-  SetDAOEmpresaSQL(FCodEmpLay);
+  ExigeEmpresaSQL(FCodEmpLay);
   if (TField* f = Campo("BDLANCAINSSEMPOBRA"_dao))
     f->SetAsString(UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDRETINSS"_dao))) == "TRUE" ? "TRUE" : "FALSE");
   if (Dado(FNomeTerSaiLay)) Escreve("BDNOMETER"_dao, Variant(FNomeTerSaiLay));

@@ -311,19 +311,33 @@ void TImportacaoLancamentoPadrao::ControlaSituacaoNF() {
   if (TField* v = Campo("BDDESCONTONOTA"_dao)) v->SetAsCurrency(Currency());
 }
 
-void TImportacaoLancamentoPadrao::SetDAOEmpresaSQL(int prCodEmp) {
+bool TImportacaoLancamentoPadrao::SetDAOEmpresaSQL(int prCodEmp) {
   if (!FDAOEmpresaSQL) FDAOEmpresaSQL = TEmpresasMGR::CreateMgr(this, false);
   if (!FDAOEmpresaSQL->GetCommandText().empty() && FDAOEmpresaSQL->RecordCount() > 0 &&
       FDAOEmpresaSQL->SearchKey("BDCODEMP", {Variant(prCodEmp)}))
-    return;
-  TTextoSQL w("Select * from SP_CONSULTAEMPRESAS_SIS(");
-  w << GetRefMicro() << "," << prCodEmp;
-  if (FCarregaTodasEmpresas)
-    w << ",NULL)";
-  else
-    w << ",0)";
-  FDAOEmpresaSQL->CommandText(w.Texto());
-  FDAOEmpresaSQL->First();
+    return true;
+  // (no code is no company: asked for company 0 the procedure answers every company)
+  if (prCodEmp > 0) {
+    TTextoSQL w("Select * from SP_CONSULTAEMPRESAS_SIS(");
+    w << GetRefMicro() << "," << prCodEmp;
+    if (FCarregaTodasEmpresas)
+      w << ",NULL)";
+    else
+      w << ",0)";
+    FDAOEmpresaSQL->CommandText(w.Texto());
+    // The row of the company asked for, never merely the first one the procedure answers.
+    if (FDAOEmpresaSQL->SearchKey("BDCODEMP", {Variant(prCodEmp)})) return true;
+  }
+  // A miss holds no company: nothing another company's row says is read for this one.
+  FDAOEmpresaSQL->EmptyDataSetDao();
+  return false;
+}
+
+void TImportacaoLancamentoPadrao::ExigeEmpresaSQL(int prCodEmp) {
+  if (SetDAOEmpresaSQL(prCodEmp)) return;
+  throw Exception("Empresa " + std::to_string(prCodEmp) +
+                  " não cadastrada: o documento não foi lançado; veja as empresas com \"escrita empresa listar\" "
+                  "ou cadastre-a com \"escrita empresa criar\".");
 }
 
 TOKA_INT_TSPED_PIS_COFINSMGR* TImportacaoLancamentoPadrao::GetDAOIntEmp() {

@@ -115,8 +115,11 @@ public:
   void SetParGer(TTPARGERMGR* prParGer) { FParGerDado = prParGer; }
   // A company manager the writer then owns: the one it had is freed (an explicit transfer).
   void SetFDAOEmpresaSQL(std::unique_ptr<TEmpresasMGR> prDAO);
-  // Loads the company data of prCodEmp for the working reference (nothing when already loaded).
-  void SetDAOEmpresaSQL(int prCodEmp);
+  // Loads the company data of prCodEmp for the working reference (nothing when already loaded) and
+  // stands on its row: false, holding no row, when the company is not there.
+  bool SetDAOEmpresaSQL(int prCodEmp);
+  // The same for a writer that needs the company's row: a company not there refuses the document.
+  void ExigeEmpresaSQL(int prCodEmp);
   TEmpresasMGR* GetDAOEmpresaSQL() const { return FDAOEmpresaSQL; }
 
   // ---- layout values -------------------------------------------------------------------------------

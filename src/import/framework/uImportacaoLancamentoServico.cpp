@@ -300,7 +300,7 @@ void TImportacaoLancamentoServico::SetRegistro(bool prSegundaPassada, bool prEdi
     LancaISSLayout6();
     LancaDeducao();
     // 9. Whether the company withholds INSS.
-    SetDAOEmpresaSQL(FCodEmpLay);
+    ExigeEmpresaSQL(FCodEmpLay);
     if (TField* f = Campo("BDLANCAINSSEMPOBRA"_dao))
       f->SetAsString(UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDRETINSS"_dao))) == "TRUE" ? "TRUE" : "FALSE");
     // 10. Model and NF-e key of model-55 service documents.
@@ -442,7 +442,7 @@ void TImportacaoLancamentoServico::LancaDeducao() {
     FDeducoes = TOKA_BASE_TTAB6_TIPOSERMGR::CreateMgr(this, false);
     FDeducoes->GetConsulta();
   }
-  SetDAOEmpresaSQL(FCodEmpLay);
+  ExigeEmpresaSQL(FCodEmpLay);
   using uImpLancServ_::Positivo;
   const bool wRetemINSS = UpperCase(Trim(TDAOFactory::CampoTexto(FDAOEmpresaSQL, "BDRETINSS"_dao))) == "TRUE";
   if (!wRetemINSS || !(Positivo(FVLRINSSLay) || Positivo(FVLRMATERIAISLay) || Positivo(FVLRSUBEMPREITEIRAS))) return;

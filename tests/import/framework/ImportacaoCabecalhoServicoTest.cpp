@@ -15,7 +15,9 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
+#include "platform/kvt/dao/EmpresasMGR.h"
 #include "platform/kvt/dao/UtilImportacao_Padrao_Treeview.h"
+#include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/OrfaosDocumentos.h"
@@ -303,3 +305,56 @@ TEST_F(ImportacaoServico, KeptFileInstallmentsAndThePlanOfTheOthers) {
 }
 
 }  // namespace
+
+// The company row a note is written with, company after company: a company the registry does not
+// hold is a miss holding no row (asked for no company, code 0, the registry's procedure answers
+// every company: still a miss), never the first row the procedure answers. A note of such a company
+// is refused with the command that lists the companies; the others keep their own INSS setting.
+// (no command imports for a company that is not registered: the writer is given the code itself)
+TEST_F(ImportacaoServico, ACompanyNotRegisteredIsAMissAndItsNoteIsRefused) {
+  struct TCaso {
+    int Empresa;
+    bool Achou;
+  };
+  const TCaso cCasos[] = {{2, true}, {99, false}, {1, true}, {0, false}, {99, false}, {2, true}, {-1, false}};
+  for (const TCaso& k : cCasos) {
+    EXPECT_EQ(w->SetDAOEmpresaSQL(k.Empresa), k.Achou) << k.Empresa;
+    TEmpresasMGR* e = w->GetDAOEmpresaSQL();
+    ASSERT_NE(e, nullptr);
+    if (k.Achou)
+      EXPECT_EQ(TDAOFactory::CampoInteiro(e, "BDCODEMP"), k.Empresa);
+    else
+      EXPECT_EQ(e->RecordCount(), 0) << k.Empresa;
+  }
+  auto wEscreve = [&](int prEmp, int prNumero) {
+    Nota(prEmp, prNumero);
+    w->SetVLRINSSLay(MoedaServ("110"));
+    w->SetRegistro(false, false);
+  };
+  wEscreve(1, 50);
+  EXPECT_EQ(H->FN("BDLANCAINSSEMPOBRA").AsString(), "TRUE");
+  for (int wEmp : {99, 0}) {
+    try {
+      wEscreve(wEmp, 51);
+      ADD_FAILURE() << "a nota da empresa " << wEmp << " foi lançada";
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()), "Empresa " + std::to_string(wEmp) +
+                                           " não cadastrada: o documento não foi lançado; veja as empresas com "
+                                           "\"escrita empresa listar\" ou cadastre-a com \"escrita empresa criar\".");
+    }
+    // (the importer drops the entry it refuses)
+    H->Cancel();
+  }
+  wEscreve(2, 52);
+  EXPECT_EQ(H->FN("BDLANCAINSSEMPOBRA").AsString(), "FALSE");
+  wEscreve(1, 53);
+  EXPECT_EQ(H->FN("BDLANCAINSSEMPOBRA").AsString(), "TRUE");
+  Confirma();
+  // The notes stored, each with the INSS deduction rows of its company's setting.
+  std::vector<std::string> wGravadas;
+  for (const auto& l : FBanco.Conexao().ConsultaSQL(
+           "select m.BDCODEMP, m.BDNUMDOCINI, (select count(*) from OKA_EMP_TMOVSERDED d where d.BDCODEMP = "
+           "m.BDCODEMP and d.BDCHAVE = m.BDCHAVE) from OKA_EMP_TMOVSER m order by m.BDCODEMP, m.BDNUMDOCINI"))
+    wGravadas.push_back(l[0].AsString() + "|" + Trim(l[1].AsString()) + "|" + l[2].AsString());
+  EXPECT_EQ(wGravadas, (std::vector<std::string>{"1|50|1", "1|53|1", "2|52|0"}));
+}

@@ -10,6 +10,7 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/FbInterno.h"
+#include "platform/kvt/dao/ImportacaoCadProdutos.h"
 #include "platform/kvt/dao/Instalador.h"
 #include "platform/rtl/StrUtils.h"
 #include "support/BancoTeste.h"
@@ -61,6 +62,21 @@ protected:
     for (const auto& [wArquivo, wTexto] : prExtras)
       std::ofstream(wArquivo.rfind("rotinas/", 0) == 0 ? w / wArquivo : w / "tabelas" / wArquivo) << wTexto;
     return w.string();
+  }
+  // A database made with the project's schema without the table files given (made before them).
+  std::string BancoSem(const std::string& prNome, const std::vector<std::string>& prArquivos) {
+    const fs::path wAntes = FPasta / "antes";
+    fs::create_directories(wAntes);
+    fs::copy(fs::path(ESCRITA_SCHEMA_DIR_TESTE), wAntes, fs::copy_options::recursive);
+    for (const std::string& a : prArquivos) EXPECT_TRUE(fs::remove(wAntes / "tabelas" / a)) << a;
+    const std::string wBanco = (FPasta / prNome).string();
+    CriaBancoComSchema(wBanco, wAntes.string());
+    return wBanco;
+  }
+  // The statements of a table file of the project's schema, as the update runs them.
+  static std::vector<std::string> ComandosDoArquivo(const std::string& prArquivo) {
+    std::ifstream wArquivo(fs::path(ESCRITA_SCHEMA_DIR_TESTE) / "tabelas" / prArquivo, std::ios::binary);
+    return SeparaComandosDDL(std::string(std::istreambuf_iterator<char>(wArquivo), std::istreambuf_iterator<char>()));
   }
   fs::path FPasta;
 };
@@ -418,12 +434,7 @@ TEST_F(InstaladorPasta, AnOlderProgramLeavesTheRoutinesOfANewerOne) {
 TEST_F(InstaladorPasta, TheLinesSecondIndexGoesInADatabaseMadeBefore) {
   const fs::path wReal(ESCRITA_SCHEMA_DIR_TESTE);
   const std::string cArquivo = "3940_exportacao_linhas_sem_indice_familia.sql";
-  const fs::path wAntes = FPasta / "antes";
-  fs::create_directories(wAntes);
-  fs::copy(wReal, wAntes, fs::copy_options::recursive);
-  ASSERT_TRUE(fs::remove(wAntes / "tabelas" / cArquivo));
-  const std::string wBanco = (FPasta / "empresa.fdb").string();
-  CriaBancoComSchema(wBanco, wAntes.string());
+  const std::string wBanco = BancoSem("empresa.fdb", {cArquivo});
   const std::string cIndice =
       "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_TEXPORTACAO_SPED_FAMILIA'";
   {
@@ -437,10 +448,7 @@ TEST_F(InstaladorPasta, TheLinesSecondIndexGoesInADatabaseMadeBefore) {
   TConexaoBanco wCon;
   wCon.Conecta(wBanco);
   EXPECT_EQ(wCon.ValorSQL(cIndice).AsInt64(), 0);
-  std::ifstream wArquivo(wReal / "tabelas" / cArquivo, std::ios::binary);
-  for (const std::string& c :
-       SeparaComandosDDL(std::string(std::istreambuf_iterator<char>(wArquivo), std::istreambuf_iterator<char>())))
-    EXPECT_NO_THROW(wCon.ExecSQL(c)) << c;
+  for (const std::string& c : ComandosDoArquivo(cArquivo)) EXPECT_NO_THROW(wCon.ExecSQL(c)) << c;
   EXPECT_EQ(wCon.ValorSQL(cIndice).AsInt64(), 0);
 }
 
@@ -455,16 +463,8 @@ TEST_F(InstaladorPasta, TheExportLinesBecomePrivateToTheConnectionInADatabaseMad
   const std::string cArquivo = "3770_exportacao_linhas_privadas.sql";
   // (a database made before this file never had the later one that drops the lines' second index)
   const std::string cSemIndice = "3940_exportacao_linhas_sem_indice_familia.sql";
-  const fs::path wAntes = FPasta / "antes";
-  fs::create_directories(wAntes);
-  fs::copy(wReal, wAntes, fs::copy_options::recursive);
-  ASSERT_TRUE(fs::remove(wAntes / "tabelas" / cArquivo));
-  ASSERT_TRUE(fs::remove(wAntes / "tabelas" / cSemIndice));
-  const std::string wModeloAntes = (FPasta / "antes.fdb").string();
-  CriaBancoComSchema(wModeloAntes, wAntes.string());
-  std::ifstream wArquivo(wReal / "tabelas" / cArquivo, std::ios::binary);
-  const std::vector<std::string> wComandos =
-      SeparaComandosDDL(std::string(std::istreambuf_iterator<char>(wArquivo), std::istreambuf_iterator<char>()));
+  const std::string wModeloAntes = BancoSem("antes.fdb", {cArquivo, cSemIndice});
+  const std::vector<std::string> wComandos = ComandosDoArquivo(cArquivo);
   ASSERT_GT(wComandos.size(), 2u);
   for (const bool wParou : {false, true}) {
     SCOPED_TRACE(wParou ? "depois de uma atualização parada no meio" : "atualização inteira");
@@ -555,5 +555,66 @@ TEST_F(InstaladorPasta, TheExportLinesBecomePrivateToTheConnectionInADatabaseMad
     wCon.Desconecta();
     wCon.Conecta(wBanco);
     EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM TEXPORTACAO_SPED").AsInt64(), 0);
+  }
+}
+
+// Genres of a database made before the genres' sequence, numbered as the program then numbered them
+// (the highest key + 1, a gap where one was removed): the update starts the sequence at the highest
+// key, so the next genre is numbered above every stored one and a stored genre keeps its key. A
+// database whose genres already repeat a text is updated all the same and keeps them, without the
+// index that makes a genre text one row. The revenue codes' sequence starts the same way. The file
+// run again changes nothing.
+TEST_F(InstaladorPasta, TheGenresOfADatabaseMadeBeforeKeepTheirKeysAndTheNumberingGoesOnAboveThem) {
+  const fs::path wReal(ESCRITA_SCHEMA_DIR_TESTE);
+  const std::string cArquivo = "3830_chaves_generos_receitas.sql";
+  const std::string wModeloAntes = BancoSem("antes.fdb", {cArquivo});
+  const std::vector<std::string> wComandos = ComandosDoArquivo(cArquivo);
+  struct TCaso {
+    const char* Nome;
+    std::vector<std::string> Antes;  // "key|genre"
+    bool Indice;
+    std::vector<std::string> Depois;  // after "44", then "22" and "55", are asked
+  };
+  const TCaso cCasos[] = {
+      {"gêneros distintos", {"1|00", "2|22", "7|33"}, true, {"1|00", "2|22", "7|33", "8|44", "9|55"}},
+      {"um gênero repetido", {"1|00", "2|22", "3|22"}, false, {"1|00", "2|22", "3|22", "4|44", "5|55"}},
+  };
+  auto wGeneros = [](TConexaoBanco& prCon) {
+    std::vector<std::string> w;
+    for (const auto& l : prCon.ConsultaSQL("SELECT BDCODGEN, TRIM(BDGENERO) FROM TGENEROPRO ORDER BY BDCODGEN"))
+      w.push_back(l[0].AsString() + "|" + l[1].AsString());
+    return w;
+  };
+  for (const TCaso& k : cCasos) {
+    SCOPED_TRACE(k.Nome);
+    const std::string wBanco = (FPasta / (std::string(k.Indice ? "distintos" : "repetido") + ".fdb")).string();
+    fs::copy_file(wModeloAntes, wBanco, fs::copy_options::overwrite_existing);
+    {
+      // (the rows an older program registered: no command writes a genre under a key of its choosing)
+      TConexaoBanco wCon;
+      wCon.Conecta(wBanco);
+      for (const std::string& g : k.Antes)
+        wCon.ExecSQL("INSERT INTO TGENEROPRO (BDCODGEN, BDGENERO) VALUES (" + g.substr(0, g.find('|')) + ", '" +
+                     g.substr(g.find('|') + 1) + "')");
+      // and a revenue code above every code the database brings
+      wCon.ExecSQL("INSERT INTO TCODREC (BDCODREC, BDDESCREC, BDCODRECOF, BDCODUF) VALUES (90000, 'ICMS', '100013', 24)");
+    }
+    EXPECT_EQ(SituacaoBanco(wBanco, wReal.string()).ArquivosFaltando, std::vector<std::string>{cArquivo});
+    ASSERT_EQ(AtualizaBanco(wBanco, wReal.string()), 1);
+    EXPECT_EQ(SituacaoBanco(wBanco, wReal.string()).Estado, ebAtual);
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    EXPECT_EQ(wGeneros(wCon), k.Antes);
+    EXPECT_EQ(wCon.ValorSQL("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UK_TGENEROPRO_GENERO' AND "
+                            "RDB$UNIQUE_FLAG = 1").AsInt64(),
+              k.Indice ? 1 : 0);
+    // The revenue codes' sequence stands at the highest stored key: the next code is numbered above it.
+    EXPECT_EQ(wCon.ValorSQL("SELECT GEN_ID(GEN_CHAVE_CODREC, 0) FROM RDB$DATABASE").AsInt64(), 90000);
+    const int wNovo = ChaveGeneroItem(wCon, "44");
+    EXPECT_EQ(std::to_string(wNovo) + "|44", k.Depois[k.Antes.size()]);
+    EXPECT_EQ(ChaveGeneroItem(wCon, "22"), 2);
+    for (const std::string& c : wComandos) EXPECT_NO_THROW(wCon.ExecSQL(c)) << c;
+    ChaveGeneroItem(wCon, "55");
+    EXPECT_EQ(wGeneros(wCon), k.Depois);
   }
 }

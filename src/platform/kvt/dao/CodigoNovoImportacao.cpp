@@ -21,26 +21,36 @@ int CodigoNovoParticipante(TDAOFactory& prRegistro) {
   return CodigoNovoImportacao(prRegistro, "GEN_CHAVE_TERCEIRO", {"TTERCEIRO", "BDCODTER", ""});
 }
 
-int CodigoNovoUnidadeMedida(TDAOFactory& prRegistro) {
-  return CodigoNovoImportacao(prRegistro, "GEN_CHAVE_UNIDADEMEDIDA", {"TUNIDADEMEDIDA", "BDCODUNIMED", ""});
-}
-
 namespace CodigoNovoImportacao_ {
 constexpr const char* cSequenciaProduto = "GEN_CHAVE_PRODUTO";
+const TTabelaChave cTabelaUnidade{"TUNIDADEMEDIDA", "BDCODUNIMED", ""};
 
 // A code from the sequence (prProximo: the next one), above prArmazenado, passing over the codes
-// prRegistro holds.
-int CodigoProdutoAcima(TDAOFactory& prRegistro, int64_t prArmazenado, const std::function<int64_t()>& prProximo) {
-  TConexaoBanco& c = prRegistro.Conexao();
+// prRegistro holds (none without a registry).
+int CodigoProdutoAcima(TConexaoBanco& c, TDAOFactory* prRegistro, int64_t prArmazenado,
+                       const std::function<int64_t()>& prProximo) {
   for (;;) {
     int64_t wCodigo = prProximo();
     // GEN_ID reserves the whole increment for this call: the code is above the highest stored one
     // whatever other connections took in between.
     if (wCodigo <= prArmazenado) wCodigo = c.GenId(cSequenciaProduto, prArmazenado + 1 - wCodigo);
-    if (!prRegistro.SearchKey("BDCODPROD", {Variant(std::to_string(wCodigo))})) return static_cast<int>(wCodigo);
+    if (!prRegistro || !prRegistro->SearchKey("BDCODPROD", {Variant(std::to_string(wCodigo))}))
+      return static_cast<int>(wCodigo);
   }
 }
 }  // namespace CodigoNovoImportacao_
+
+int CodigoNovoUnidadeMedida(TDAOFactory& prRegistro) {
+  return CodigoNovoImportacao(prRegistro, "GEN_CHAVE_UNIDADEMEDIDA", CodigoNovoImportacao_::cTabelaUnidade);
+}
+
+int CodigoNovoCidade(TConexaoBanco& prConexao) {
+  return static_cast<int>(ReservaBlocoChaves(prConexao, "GEN_CHAVE_CIDADE", {"TCIDADE", "BDCODCID", ""}, 0, 1));
+}
+
+int CodigoNovoUnidadeMedida(TConexaoBanco& prConexao) {
+  return static_cast<int>(ReservaBlocoChaves(prConexao, "GEN_CHAVE_UNIDADEMEDIDA", CodigoNovoImportacao_::cTabelaUnidade, 0, 1));
+}
 
 int64_t MaiorCodigoProdutoGravado(TConexaoBanco& prConexao) {
   // The links' codes are text: no indexed probe finds the numeric ones above the code, so the
@@ -58,7 +68,13 @@ int64_t MaiorCodigoProdutoGravado(TConexaoBanco& prConexao) {
 int CodigoNovoProduto(TDAOFactory& prRegistro) {
   using namespace CodigoNovoImportacao_;
   TConexaoBanco& c = prRegistro.Conexao();
-  return CodigoProdutoAcima(prRegistro, MaiorCodigoProdutoGravado(c), [&c] { return c.GenId(cSequenciaProduto, 1); });
+  return CodigoProdutoAcima(c, &prRegistro, MaiorCodigoProdutoGravado(c), [&c] { return c.GenId(cSequenciaProduto, 1); });
+}
+
+int CodigoNovoProduto(TConexaoBanco& prConexao) {
+  using namespace CodigoNovoImportacao_;
+  return CodigoProdutoAcima(prConexao, nullptr, MaiorCodigoProdutoGravado(prConexao),
+                            [&prConexao] { return prConexao.GenId(cSequenciaProduto, 1); });
 }
 
 TCodigosNovosProduto::TCodigosNovosProduto() = default;
@@ -68,7 +84,7 @@ int TCodigosNovosProduto::Novo(TDAOFactory& prRegistro) {
   using namespace CodigoNovoImportacao_;
   TConexaoBanco& c = prRegistro.Conexao();
   if (FArmazenado < 0) FArmazenado = MaiorCodigoProdutoGravado(c);
-  return CodigoProdutoAcima(prRegistro, FArmazenado, [&]() -> int64_t {
+  return CodigoProdutoAcima(c, &prRegistro, FArmazenado, [&]() -> int64_t {
     // (outside a transaction a prepared query runs read-only: the sequence is asked as always)
     if (!c.InTransaction()) return c.GenId(cSequenciaProduto, 1);
     if (!FSequencia || &FSequencia->Conexao() != &c)

@@ -30,6 +30,11 @@ int CodigoNovoUnidadeMedida(TDAOFactory& prRegistro);
 // that code): above every product (TCADPRO) and every company's numeric link (TCADPRO_VINC, whose
 // codes are text), passing over the codes of the links prRegistro holds.
 int CodigoNovoProduto(TDAOFactory& prRegistro);
+// The same codes for a writer that holds no registry in memory (a command registering one row).
+int CodigoNovoUnidadeMedida(TConexaoBanco& prConexao);
+int CodigoNovoProduto(TConexaoBanco& prConexao);
+// A new city code (TCIDADE.BDCODCID) when the city's national code is already another city's code.
+int CodigoNovoCidade(TConexaoBanco& prConexao);
 // The highest product code stored (products and the companies' numeric links): a run that draws
 // many new codes reads it once, since every code stored meanwhile by another hand comes from the
 // sequence.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -244,18 +245,28 @@ int TImportacaoCadProdutos::CodigoTabela(const char* prTabela, const char* prCod
 }
 
 int ChaveGeneroItem(TConexaoBanco& prConexao, const std::string& prGenero) {
+  const std::string wGenero = Trim(prGenero);
   TTextoSQL g("SELECT FIRST 1 BDCODGEN FROM TGENEROPRO WHERE TRIM(BDGENERO) = ");
-  g.Literal(prGenero);
+  g.Literal(wGenero);
   g << " ORDER BY BDCODGEN";
-  auto r = prConexao.ConsultaSQL(g.Texto());
-  if (r.empty()) {
-    TTextoSQL i("INSERT INTO TGENEROPRO (BDCODGEN, BDGENERO) SELECT COALESCE(MAX(BDCODGEN), 0) + 1, ");
-    i.Literal(prGenero);
-    i << " FROM TGENEROPRO";
+  if (const auto r = prConexao.ConsultaSQL(g.Texto()); !r.empty()) return static_cast<int>(r[0][0].AsInt64());
+  // A new genre takes its key from the genres' sequence, above every stored key: another run
+  // registering a genre meanwhile holds a key of its own.
+  const int wChave =
+      static_cast<int>(ReservaBlocoChaves(prConexao, "GEN_CHAVE_GENEROPRO", {"TGENEROPRO", "BDCODGEN", ""}, 0, 1));
+  TTextoSQL i("INSERT INTO TGENEROPRO (BDCODGEN, BDGENERO) VALUES (");
+  i << wChave << ", ";
+  i.Literal(wGenero);
+  i << ")";
+  try {
     prConexao.ExecSQL(i.Texto());
-    r = prConexao.ConsultaSQL(g.Texto());
+  } catch (const EDatabaseError&) {
+    // The genre's text is unique: another run that registered the same genre meanwhile made this
+    // insert wait for its end and then refuse it; its row, now committed, is the genre's.
+    if (const auto r = prConexao.ConsultaSQL(g.Texto()); !r.empty()) return static_cast<int>(r[0][0].AsInt64());
+    throw;
   }
-  return static_cast<int>(r[0][0].AsInt64());
+  return wChave;
 }
 
 int TImportacaoCadProdutos::UnidadeDaSigla() {

@@ -25,7 +25,8 @@ class TConexaoBanco;
 class TInconsistencias_KVT;
 
 // The key (TGENEROPRO.BDCODGEN) of an item's genre, the two digits of the 0200's COD_GEN (the NCM's
-// chapter, "00" for services): a genre the table lacks is registered.
+// chapter, "00" for services): a genre the table lacks is registered, under a key of the genres'
+// sequence; one another run registered meanwhile is found, once that run has ended.
 int ChaveGeneroItem(TConexaoBanco& prConexao, const std::string& prGenero);
 
 class TImportacaoCadProdutos : public TComponent {

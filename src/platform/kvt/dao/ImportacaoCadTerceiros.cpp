@@ -202,7 +202,7 @@ int CidadeDoCodigoNacional(TConexaoBanco& prConexao, int prCodIBGE, const std::s
   wLivre << prCodIBGE;
   const int wCodigo = c.ValorSQL(wLivre.Texto()).AsInt64Def() == 0 && !Pendente(c, "TCIDADE", prCodIBGE, false)
                           ? prCodIBGE
-                          : static_cast<int>(ReservaBlocoChaves(c, "GEN_CHAVE_CIDADE", {"TCIDADE", "BDCODCID", ""}, 0, 1));
+                          : CodigoNovoCidade(c);
   TTextoSQL i("INSERT INTO TCIDADE (BDCODCID, BDNOMCID, BDCODUF, BDCODIBGE) VALUES (");
   i << wCodigo << ", ";
   i.Literal(CortaTextoUtf8(wNome, 60));
