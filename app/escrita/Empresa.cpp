@@ -313,9 +313,11 @@ struct TDados {
   bool SemLinhasProduto = false;
   // Whether the entries keep the INSS withheld that the service notes state (entry parameters).
   std::optional<bool> RetemINSS;
+  // The head office of a branch (TEMPRESAS.BDCODMATRIZ); 0 makes the company a head office again.
+  std::optional<int> Matriz;
   bool AlgumDaEmpresa() const {
     return Nome || CNPJ || UF || IE || IM || Municipio || Endereco || Numero || Complemento || Bairro || CEP || Email || Fone ||
-           Perfil || Atividade || Regime || ClassificacaoEstab || RetemINSS;
+           Perfil || Atividade || Regime || ClassificacaoEstab || RetemINSS || Matriz;
   }
 };
 
@@ -365,6 +367,7 @@ TDados DadosDasOpcoes(const TValoresOpcoes& prOpcoes) {
   }
   w.SemLinhasProduto = prOpcoes.count("--sem-linhas-produto") > 0;
   if (prOpcoes.count("--retem-inss")) w.RetemINSS = LeSimNao(prOpcoes, "--retem-inss", false);
+  if (auto v = wValor("--matriz")) w.Matriz = Trim(*v).empty() ? 0 : Codigo(*v);
   return w;
 }
 
@@ -557,6 +560,55 @@ std::optional<TEmpresaGravada> EmpresaGravada(TConexaoBanco& prCon, int prCodigo
                          static_cast<int>(wLinhas[0][4].AsInt64Def())};
 }
 
+// The root of a CNPJ as kept, "11.222.333/0001-81": its first eight digits, which the head office
+// and its branches share.
+std::string RaizCNPJ(const std::string& prCNPJ) {
+  std::string w;
+  for (char c : prCNPJ)
+    if (std::isalnum(static_cast<unsigned char>(c))) w += c;
+  return w.substr(0, 8);
+}
+
+// The link of company prCodigo, of CNPJ prCNPJ (as kept), to its head office prMatriz (0: none, a
+// head office): the head office is another registered company, a head office itself, of the same
+// CNPJ root; and a head office of branches keeps their root and stays a head office.
+void ConfereMatrizFilial(TConexaoBanco& prCon, int prCodigo, const std::string& prCNPJ, int prMatriz) {
+  const std::string e = std::to_string(prCodigo);
+  if (prMatriz > 0) {
+    const std::string m = std::to_string(prMatriz);
+    if (prMatriz == prCodigo)
+      throw Exception("Matriz inválida: a empresa " + e + " não é filial de si mesma; informe em --matriz o código da "
+                      "sua matriz.");
+    TTextoSQL w("SELECT BDCNPJEMP, BDCODMATRIZ FROM TEMPRESAS WHERE BDCODEMP = ");
+    w << prMatriz;
+    const auto wLinhas = prCon.ConsultaSQL(w.Texto());
+    if (wLinhas.empty())
+      throw Exception("Matriz inexistente: empresa " + m + "; nada foi gravado. Cadastre a matriz com \"escrita empresa "
+                      "criar --codigo " + m + "\" antes da filial.");
+    const int wDaMatriz = static_cast<int>(wLinhas[0][1].AsInt64Def());
+    if (wDaMatriz > 0 && wDaMatriz != prMatriz)
+      throw Exception("A empresa " + m + " é filial da empresa " + std::to_string(wDaMatriz) + ", não matriz; nada foi "
+                      "gravado. Informe --matriz " + std::to_string(wDaMatriz) + ".");
+    const std::string wCNPJMatriz = wLinhas[0][0].AsStringDef();
+    if (RaizCNPJ(wCNPJMatriz) != RaizCNPJ(prCNPJ))
+      throw Exception("CNPJ " + prCNPJ + " de raiz diferente da matriz " + m + " (" + wCNPJMatriz + "): a filial tem os 8 "
+                      "primeiros dígitos do CNPJ da matriz; nada foi gravado.");
+  }
+  TTextoSQL f("SELECT BDCODEMP, BDCNPJEMP FROM TEMPRESAS WHERE BDCODMATRIZ = ");
+  f << prCodigo << " AND BDCODEMP <> " << prCodigo << " ORDER BY BDCODEMP";
+  const auto wFiliais = prCon.ConsultaSQL(f.Texto());
+  if (wFiliais.empty()) return;
+  const std::string wPrimeira = std::to_string(wFiliais[0][0].AsInt64());
+  if (prMatriz > 0)
+    throw Exception("A empresa " + e + " é matriz (da filial " + wPrimeira + "), e a matriz de uma filial não é filial de "
+                    "outra empresa; nada foi gravado.");
+  for (const auto& l : wFiliais)
+    if (RaizCNPJ(l[1].AsStringDef()) != RaizCNPJ(prCNPJ))
+      throw Exception("CNPJ " + prCNPJ + " de raiz diferente da filial " + std::to_string(l[0].AsInt64()) + " (" +
+                      l[1].AsStringDef() + ") da empresa " + e + ": a matriz e as filiais têm os mesmos 8 primeiros "
+                      "dígitos do CNPJ; nada foi gravado.");
+}
+
 // The office of an accountant by its CNPJ: the office row with that CNPJ, or a new one.
 int Escritorio(TConexaoBanco& prCon, const std::string& prCNPJ) {
   TTextoSQL w("SELECT FIRST 1 BDCODESC FROM TESCRITORIO WHERE BDCNPJESC = ");
@@ -632,6 +684,7 @@ int Criar(const TValoresOpcoes& prOpcoes) {
   if (auto e = EmpresaGravada(wCon, wCodigo))
     throw Exception("Código de empresa já usado: " + std::to_string(wCodigo) + " (" + e->Nome +
                     "); nada foi gravado. Use \"escrita empresa alterar\" para mudar seus dados.");
+  if (d.Matriz) ConfereMatrizFilial(wCon, wCodigo, *d.CNPJ, *d.Matriz);
   const int wCidade = d.Municipio.value_or(0) > 0 ? Cidade(wCon, *d.Municipio, wCodUF, *d.UF) : 0;
   const int wContador = d.Contador.Algum() ? GravaContador(wCon, d.Contador, 0, wCodigo) : 0;
 
@@ -643,6 +696,7 @@ int Criar(const TValoresOpcoes& prOpcoes) {
   c.Inteiro("BDCODCID", wCidade, true);
   c.Texto("BDIEEMP", d.IE.value_or(""));
   c.Inteiro("BDREFEMP", kReferenciaInicial);
+  c.Inteiro("BDCODMATRIZ", d.Matriz, true);
   ColunasEndereco(c, d);
   ColunaClassificacao(wCon, c, d);
   if (!d.Perfil) c.Inteiro("BDPERFILSPED", 0);
@@ -702,8 +756,8 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
   const TDados d = DadosDasOpcoes(prOpcoes);
   if (!d.AlgumDaEmpresa() && !d.Contador.Algum())
     throw EUsoComando("Nada a alterar: informe o que muda (--nome, --cnpj, --uf, --ie, --im, --municipio, o endereço, "
-                      "--perfil, --atividade, --classificacao-estabelecimento, --regime, --retem-inss ou os dados do "
-                      "contador).");
+                      "--perfil, --atividade, --classificacao-estabelecimento, --regime, --retem-inss, --matriz ou os "
+                      "dados do contador).");
   TConexaoBanco wCon;
   ConectaBancoAtual(wCon, prOpcoes);
   TEscopoTransacao wTransacao(wCon);
@@ -724,7 +778,23 @@ int Alterar(const TValoresOpcoes& prOpcoes) {
                       ": informe também --municipio de " + wSigla + " (ou --municipio \"\" para tirá-lo).");
   }
 
+  // A new CNPJ or head office: the branch keeps the root of its head office's CNPJ.
+  if (d.CNPJ || d.Matriz) {
+    TTextoSQL a("SELECT BDCNPJEMP, BDCODMATRIZ FROM TEMPRESAS WHERE BDCODEMP = ");
+    a << wCodigo;
+    const auto l = wCon.ConsultaSQL(a.Texto());
+    const int wAtual = static_cast<int>(l[0][1].AsInt64Def());
+    ConfereMatrizFilial(wCon, wCodigo, d.CNPJ.value_or(l[0][0].AsStringDef()),
+                        d.Matriz.value_or(wAtual == wCodigo ? 0 : wAtual));
+  }
   TTextoSQL w("UPDATE TEMPRESAS SET BDCODEMP = BDCODEMP");
+  if (d.Matriz) {
+    w << ", BDCODMATRIZ = ";
+    if (*d.Matriz > 0)
+      w << *d.Matriz;
+    else
+      w << "NULL";
+  }
   if (d.Nome) {
     w << ", BDNOMEMP = ";
     w.Literal(*d.Nome);
@@ -1415,6 +1485,7 @@ TGrupoComandos ComandosEmpresa() {
        "Classificação do estabelecimento industrial (registro 0002): código de 00 a 09 do leiaute"},
       {"--regime", "Forma de tributação: presumido ou real"},
       {"--retem-inss", "sim: os lançamentos guardam o INSS retido que as notas de serviço citam (padrão não)"},
+      {"--matriz", "Código da matriz, numa filial (a matriz já cadastrada, de CNPJ com a mesma raiz)"},
       {"--contador-nome", "Nome do contador (registro 0100)"},
       {"--contador-cpf", "CPF do contador"},
       {"--contador-crc", "CRC do contador"},

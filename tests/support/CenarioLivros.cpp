@@ -124,7 +124,7 @@ TOKA_EMP_TMOVRATPADRAOMGR* Rateio(TComponent* prDono, TConexaoBanco& prConexao, 
     int wLinha = 0;
     for (const TLinhaRateioCenario& r : i.Rateio) {
       TOKA_EMP_TMOVRATPADRAO& l = R->AdicionaLinha();
-      l.BDCODEMP = TCenarioLivros::cEmpresa;
+      l.BDCODEMP = prDoc.Empresa;
       l.BDCHAVE = prDoc.Chave;
       l.BDORDEM = i.Ordem;
       l.BDORDEMRAT = ++wLinha;
@@ -143,7 +143,7 @@ TOKA_EMP_TMOVRATPADRAOMGR* Rateio(TComponent* prDono, TConexaoBanco& prConexao, 
 }
 
 void PreencheItem(TDAOFactory* I, const TDocumentoCenario& prDoc, const TItemCenario& i) {
-  I->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+  I->FN("BDCODEMP").SetAsInteger(prDoc.Empresa);
   I->FN("BDCHAVE").SetAsInteger(prDoc.Chave);
   I->FN("BDORDEM").SetAsInteger(i.Ordem);
   I->FN("BDCODNAT").SetAsInteger(i.Natureza);
@@ -160,7 +160,7 @@ void PreencheItem(TDAOFactory* I, const TDocumentoCenario& prDoc, const TItemCen
 }
 
 void PreencheCabecalho(TDAOFactory* H, const TDocumentoCenario& prDoc) {
-  H->FN("BDCODEMP").SetAsInteger(TCenarioLivros::cEmpresa);
+  H->FN("BDCODEMP").SetAsInteger(prDoc.Empresa);
   H->FN("BDCHAVE").SetAsInteger(prDoc.Chave);
   H->FN("BDNUMDOCINI").SetAsString(prDoc.Numero);
   if (!prDoc.NumeroFim.empty()) H->FN("BDNUMDOCFIM").SetAsString(prDoc.NumeroFim);
@@ -190,14 +190,14 @@ void PreencheCabecalho(TDAOFactory* H, const TDocumentoCenario& prDoc) {
 std::string SelecaoItens(const TDocumentoCenario& prDoc) {
   TTextoSQL w("select * from ");
   w.Identificador(Tabela(prDoc) + "ITENS");
-  w << " where BDCODEMP = " << TCenarioLivros::cEmpresa << " and BDCHAVE = " << prDoc.Chave << " order by BDORDEM";
+  w << " where BDCODEMP = " << prDoc.Empresa << " and BDCHAVE = " << prDoc.Chave << " order by BDORDEM";
   return w.Texto();
 }
 
 std::string SelecaoCabecalho(const TDocumentoCenario& prDoc) {
   TTextoSQL w("select * from ");
   w.Identificador(Tabela(prDoc));
-  w << " where BDCODEMP = " << TCenarioLivros::cEmpresa << " and BDCHAVE = " << prDoc.Chave;
+  w << " where BDCODEMP = " << prDoc.Empresa << " and BDCHAVE = " << prDoc.Chave;
   return w.Texto();
 }
 
@@ -477,10 +477,10 @@ void TCenarioLivros::GravaINSSRetido(const TDocumentoCenario& prDoc) {
     D = TOKA_EMP_TMOVENTDEDMGR::CreateMgr(wPosse.get(), true, false);
   TTextoSQL w("select * from ");
   w.Identificador(Tabela(prDoc) + "DED");
-  w << " where BDCODEMP = " << cEmpresa << " and BDCHAVE = " << prDoc.Chave;
+  w << " where BDCODEMP = " << prDoc.Empresa << " and BDCHAVE = " << prDoc.Chave;
   D->CommandText(w.Texto());
   D->Append();
-  D->FN("BDCODEMP").SetAsInteger(cEmpresa);
+  D->FN("BDCODEMP").SetAsInteger(prDoc.Empresa);
   D->FN("BDCHAVE").SetAsInteger(prDoc.Chave);
   D->FN("BDRETINSS").SetAsCurrency(Currency::Parse(prDoc.INSS));
   if (prDoc.CodRecINSS > 0) D->FN("BDCODRECINSS").SetAsInteger(prDoc.CodRecINSS);
@@ -512,7 +512,7 @@ void TCenarioLivros::Grava(const TDocumentoCenario& prDoc) {
     // The screen's data of the company.
     TSQLMGR* wEmpresa = TSQLMGR::CreateMgr(FDono.get());
     TTextoSQL w("select BDCODEMP, BDCODUF, BDCODPLAE115 from TEMPRESAS where BDCODEMP = ");
-    w << cEmpresa;
+    w << prDoc.Empresa;
     wEmpresa->CommandText(w.Texto());
     if (auto* wEntSai = dynamic_cast<TLancamentoItemEntSaiMGR*>(I)) wEntSai->SetDaoEmpresa(wEmpresa);
   }
@@ -571,7 +571,7 @@ void TCenarioLivros::ImportaEConfirma(const TDocumentoCenario& prDoc, bool prPel
   if (Currency::Parse(prDoc.INSS) != Currency()) {
     TDAOFactory* D = H->GetAggregate("T" + Tabela(prDoc) + "DEDMGR");
     D->Append();
-    D->FN("BDCODEMP").SetAsInteger(cEmpresa);
+    D->FN("BDCODEMP").SetAsInteger(prDoc.Empresa);
     D->FN("BDCHAVE").SetAsInteger(wProvisorio.Chave);
     D->FN("BDRETINSS").SetAsCurrency(Currency::Parse(prDoc.INSS));
     D->Post();

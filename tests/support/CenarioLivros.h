@@ -58,6 +58,10 @@ struct TItemCenario {
 // An incoming (or outgoing) entry of the scenario's company; with Servico, a service note: rendered
 // by the company (Saida) or taken by it.
 struct TDocumentoCenario {
+  // The company that keeps the document: the scenario's company (TCenarioLivros::cEmpresa), or a
+  // branch of it the test registered, under which the verbs that store a document (Grava,
+  // GravaDeNovo and the imports) store it; the other verbs work on the scenario's company.
+  int Empresa = 7;
   bool Saida = false;
   bool Servico = false;
   int Chave = 0;
@@ -81,7 +85,7 @@ struct TDocumentoCenario {
 
 class TCenarioLivros {
 public:
-  static constexpr int cEmpresa = 7;      // the company
+  static constexpr int cEmpresa = 7;      // the company (TDocumentoCenario::Empresa by default)
   static constexpr int cEmpresaSCP = 8;   // the SCP company of the company's code cCodSCP
   static constexpr int cCodSCP = 4;
   static constexpr int cEmpresaDestino = 9;  // a company of the same plan entries are transferred to

@@ -510,4 +510,24 @@ std::vector<std::string> ProblemasEstruturaEfdContribuicoes(const std::string& p
   return p;
 }
 
+std::map<std::string, TParticipantesEstabelecimento> ParticipantesEfdContribuicoes(const std::string& prBytes) {
+  namespace n = EstruturaEfdContribuicoes_;
+  std::map<std::string, TParticipantesEstabelecimento> w;
+  TParticipantesEstabelecimento* wDeclara = nullptr;  // the 0140 being declared
+  TParticipantesEstabelecimento* wCita = nullptr;     // the establishment of the current X010
+  for (const std::string& l : LinhasEfd(prBytes)) {
+    std::vector<std::string> c = CamposEfd(l);  // "", REG, ..., ""
+    if (c.size() < 3) continue;
+    const std::string& wReg = c[1];
+    auto Campo = [&](size_t prCampo) { return prCampo < c.size() - 1 ? c[prCampo] : std::string(); };
+    if (wReg == "0140") wDeclara = &w[Campo(4)];
+    if (wReg == "0150" && wDeclara) wDeclara->Declarados.insert(Campo(2));
+    if (wReg.size() == 4 && wReg.substr(1) == "010" && wReg[0] != '0' && wReg[0] != '1') wCita = &w[Campo(2)];
+    if (const auto r = n::Referencias().find(wReg); r != n::Referencias().end() && wCita)
+      for (const auto& ref : r->second)
+        if (ref.Tipo == n::tcParticipante && !Campo(ref.Campo).empty()) wCita->Citados.insert(Campo(ref.Campo));
+  }
+  return w;
+}
+
 }  // namespace escrita::teste

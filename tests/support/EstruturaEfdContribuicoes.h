@@ -10,10 +10,22 @@
 //
 //   EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(wBytes), std::vector<std::string>{});
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace escrita::teste {
+
+// The participants of one establishment of a file: the codes its 0150 declare under its 0140, and
+// the codes the document registers under its X010 name (COD_PART of A100, C100, C395, C500, D100,
+// D500, F100). A participant is declared only when a register names it.
+struct TParticipantesEstabelecimento {
+  std::set<std::string> Declarados, Citados;
+  bool operator==(const TParticipantesEstabelecimento&) const = default;
+};
+// By the establishment's CNPJ (0140 and X010).
+std::map<std::string, TParticipantesEstabelecimento> ParticipantesEfdContribuicoes(const std::string& prBytes);
 
 // The problems found, one line each ("linha 12: C170 com 36 campos, esperados 37"); empty when the
 // file is sound.

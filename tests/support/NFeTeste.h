@@ -69,6 +69,8 @@ struct TLinhaNota {
 
 struct TNota {
   int Numero = 1;
+  // The model: 55 an NF-e, 65 an NFC-e (the key and ide say it).
+  int Modelo = 55;
   const char* Emit = cFornecedor;
   const char* Dest = cEmpresa;
   std::vector<TLinhaNota> Linhas;
@@ -111,10 +113,10 @@ inline std::string Dinheiro(long long c) {
   return w;
 }
 
-inline std::string ChaveAcesso(const std::string& prEmit, int prNumero) {
+inline std::string ChaveAcesso(const std::string& prEmit, int prNumero, int prModelo = 55) {
   char n[16];
   std::snprintf(n, sizeof n, "%09d", prNumero);
-  return ComDigitoChave("352403" + prEmit + "55001" + n + "1" + "12345678");
+  return ComDigitoChave("352403" + prEmit + std::to_string(prModelo) + "001" + n + "1" + "12345678");
 }
 
 // The PIS (prTributo "PIS") or COFINS group of a line as the layout has it by the CST: rate groups
@@ -159,7 +161,7 @@ inline long long ValorNota(const TNota& n) {
 // The note as an issuer's system writes it: lines with their own freight, insurance, other
 // expenses, discount, IPI and ST; totals that add them up; one installment of the note's value.
 inline std::string TextoNota(const TNota& n) {
-  const std::string k = ChaveAcesso(n.Emit, n.Numero);
+  const std::string k = ChaveAcesso(n.Emit, n.Numero, n.Modelo);
   auto parte = [](const char* tag, const char* end, const char* doc, const char* nome, const char* cMun = "3550308",
                   const char* xMun = "São Paulo", const char* uf = "SP") {
     // No document: a buyer abroad, known by its foreign id, of country 1600.
@@ -261,7 +263,7 @@ inline std::string TextoNota(const TNota& n) {
              "</vDup></dup>";
   }
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
-         "<NFe><infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>" + n.NatOp + "</natOp><mod>55</mod>"
+         "<NFe><infNFe Id=\"NFe" + k + "\" versao=\"4.00\"><ide><cUF>35</cUF><natOp>" + n.NatOp + "</natOp><mod>" + std::to_string(n.Modelo) + "</mod>"
          "<serie>1</serie><nNF>" + std::to_string(n.Numero) + "</nNF><dhEmi>" + n.Data + "T10:00:00-03:00</dhEmi>" +
          (*n.DataSaiEnt ? std::string("<dhSaiEnt>") + n.DataSaiEnt + "T08:00:00-03:00</dhSaiEnt>" : std::string()) +
          "<tpNF>" + std::to_string(n.TpNF) + "</tpNF><idDest>" + (std::string(n.UFEmit) == n.UFDest ? "1" : "2") + "</idDest><tpAmb>" +

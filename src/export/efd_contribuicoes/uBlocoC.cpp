@@ -310,7 +310,9 @@ void TBlocoC::SetDadosC100(bool /*prExportaC175*/) {
   const int wModelo = n::Inteiro(d, "BDMODELO");
   if (!wCancelada && (wModelo == 55 || wModelo == 57 || wModelo == 63 || wModelo == 67)) ConfereChave(d, wTipo, wChave);
 
-  if (wBloco0)
+  // 0150 declares the participant only when the C100 names it: a cancelled, denied or unused number
+  // and an NFC-e name none.
+  if (wBloco0 && !wCancelada && wModelo != 65)
     wBloco0->SetSearchParticipante(FEmpresa, d, FDaoAgregado->GetCidadeIBGE(n::Inteiro(d, "BDCODCID"), false));
   if (wCancelada) return;
 

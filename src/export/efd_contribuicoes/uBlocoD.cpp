@@ -268,7 +268,8 @@ void TBlocoD::SetDadosD100() {
       h->COD_INF = n::Texto(d, "BDCODINFCOMD100");
       h->COD_CTA = ContaDebito(d, "D100");
       wDocumentoSomado = true;
-      Participante(d, wEmp);
+      // (a cancelled D100 names no participant)
+      if (!TVerificaoNotasCanceladas::IsCancelada(h->COD_SIT)) Participante(d, wEmp);
     } else {
       h->VL_NT += wNT;
       if (!wDocumentoSomado) h->VL_DESC += n::Moeda(d, "BDDESCONTONOTA");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -25,10 +26,12 @@
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/rtl/DateTime.h"
+#include "app/ComandoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
+#include "support/EstruturaEfdContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita::contribuicoes {
@@ -61,11 +64,12 @@ protected:
   // The product lines of a stored document, as the entry screen's product grid stores them:
   // (item, product order, product, PIS CST, COFINS CST, PIS, COFINS).
   void Produtos(bool prSaida, int prChave,
-                const std::vector<std::tuple<int, int, int, int, int, const char*, const char*>>& prLinhas) {
+                const std::vector<std::tuple<int, int, int, int, int, const char*, const char*>>& prLinhas,
+                int prEmpresa = TCenarioLivros::cEmpresa) {
     for (const auto& [wItem, wOrdem, wProd, wCstPis, wCstCof, wPis, wCof] : prLinhas)
       FBanco.Conexao().ExecSQL(std::string("insert into ") + (prSaida ? "OKA_EMP_TMOVPROSAI" : "OKA_EMP_TMOVPROENT") +
                                " (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDCODCSTPIS, BDCODCSTCOF,"
-                               " BDVLRITEM, BDVLRPIS, BDVLRCOFINS) values (7, " +
+                               " BDVLRITEM, BDVLRPIS, BDVLRCOFINS) values (" + std::to_string(prEmpresa) + ", " +
                                std::to_string(prChave) + ", " + std::to_string(wItem) + ", " + std::to_string(wOrdem) +
                                ", " + std::to_string(wProd) + ", " + std::to_string(wCstPis) + ", " +
                                std::to_string(wCstCof) + ", 100, " + wPis + ", " + wCof + ")");
@@ -93,24 +97,40 @@ protected:
     auto* d = dynamic_cast<TDaoLanBlocoC*>(prDao);
     return d && d->GetDaoLinhas() ? Linhas(*d->GetDaoLinhas()) : std::vector<std::tuple<int, int, int, int>>{};
   }
-  // The branch 11 of company 7 (CNPJ 11.222.333/0002-62), with copies of the head office's exits
-  // whose key satisfies prChaves ("= 112", "in (112, 115)"), under the branch's code (the kit keeps one
-  // company).
-  void FilialCom(const std::string& prChaves) {
-    auto& db = FBanco.Conexao();
-    db.ExecSQL("insert into TEMPRESAS (BDCODEMP, BDNOMEMP, BDCNPJEMP, BDCODMATRIZ) values (11, 'Filial',"
-               " '11.222.333/0002-62', 7)");
-    for (const char* wTabela : {"OKA_EMP_TMOVSAI", "OKA_EMP_TMOVSAIITENS", "OKA_EMP_TMOVPROSAI"}) {
-      std::string wColunas, wValores;
-      for (const auto& r : db.ConsultaSQL(std::string("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where"
-                                                      " RDB$RELATION_NAME = '") + wTabela + "' order by RDB$FIELD_POSITION")) {
-        const std::string f = r[0].AsString();
-        wColunas += (wColunas.empty() ? "" : ", ") + f;
-        wValores += (wValores.empty() ? "" : ", ") + (f == "BDCODEMP" ? std::string("11") : f);
-      }
-      db.ExecSQL(std::string("insert into ") + wTabela + " (" + wColunas + ") select " + wValores + " from " + wTabela +
-                 " where BDCODEMP = 7 and BDCHAVE " + prChaves);
+  // The branch 11 of company 7 (CNPJ 11.222.333/0002-62), registered as the office registers one:
+  // "escrita empresa criar --matriz 7" (the head office's CNPJ registered before).
+  void Filial() {
+    std::string s;
+    ASSERT_EQ(teste::ExecutaEscrita(FBanco, "empresa criar --codigo 11 --nome Filial --cnpj 11.222.333/0002-62 --uf SP"
+                                            " --matriz 7", s),
+              0)
+        << s;
+  }
+  // The document prDoc kept by the branch as its number prNumero, with its product lines.
+  void DaFilial(TCenarioLivros& c, teste::TDocumentoCenario prDoc, const std::string& prNumero,
+                const std::vector<std::tuple<int, int, int, int, int, const char*, const char*>>& prLinhas) {
+    prDoc.Empresa = 11;
+    prDoc.Numero = prNumero;
+    c.Grava(prDoc);
+    Produtos(prDoc.Saida, prDoc.Chave, prLinhas, prDoc.Empresa);
+  }
+  // The file of March of company 7 (its branches with it) exported twice by the screen's run, each
+  // time checked by prConfere, the second the same bytes; then no row of the run left behind, and
+  // the ledger and orphan checks.
+  void ExportaDuasVezes(const std::function<void(const std::string&)>& prConfere) {
+    std::string wPrimeiro;
+    for (int wVez = 0; wVez < 2; ++wVez) {
+      SCOPED_TRACE(wVez);
+      teste_contribuicoes::TPasta wPasta;
+      teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+      t.Exp->Execute();
+      const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+      prConfere(wArquivo);
+      if (wVez == 0) wPrimeiro = wArquivo;
+      else EXPECT_EQ(wArquivo, wPrimeiro);
     }
+    EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+    ConfereLivros();
   }
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
@@ -127,24 +147,6 @@ protected:
     db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
     db.ExecSQL("insert into OKA_BASE_TCADINFCOM (BDORDEMINFCOM, BDCODEMP, BDCODINFCOM, BDDESCINFCOM) values "
                "(901, 7, 'IC1', 'Mercadoria devolvida')");
-  }
-  // Company 7's file of March 2024 exported twice through the screen, each checked by prConfere; the
-  // second the same as the first, no run row left, the ledger and orphan checks after.
-  template <class TConfere>
-  void DuasExecucoesMarco(TConfere&& prConfere) {
-    std::string wPrimeiro;
-    for (int wVez = 0; wVez < 2; ++wVez) {
-      SCOPED_TRACE(wVez);
-      teste_contribuicoes::TPasta wPasta;
-      teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
-      t.Exp->Execute();
-      const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
-      prConfere(wArquivo);
-      if (wVez == 0) wPrimeiro = wArquivo;
-      else EXPECT_EQ(wArquivo, wPrimeiro);
-    }
-    EXPECT_EQ(FBanco.Conexao().ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
-    ConfereLivros();
   }
 };
 
@@ -1054,33 +1056,31 @@ TEST_F(ContribuicoesDocumentos, TicketsOfADayGiveOneD300UnderTheirEstablishment)
 TEST_F(ContribuicoesDocumentos, TicketsOfTwoEstablishmentsGoEachUnderItsOwnD010) {
   TCenarioLivros c(FBanco.Conexao());
   c.RegistraCadastroFederal();
+  ASSERT_NO_FATAL_FAILURE(Filial());
   auto& db = FBanco.Conexao();
-  for (int n : {15, 12}) {
+  auto Bilhete = [](int n) {
     auto d = TCenarioLivros::SaidaPadrao();
     d.Chave = 100 + n;
     d.Numero = std::to_string(n);
     d.Modelo = 13;
     d.Itens = {{1, TCenarioLivros::cNaturezaSaida, "100.00"}};
-    c.Grava(d);
-    Produtos(true, d.Chave, {{1, 1, 20, 1, 1, "1.65", "7.60"}});
+    return d;
+  };
+  for (int n : {15, 12}) {
+    c.Grava(Bilhete(n));
+    Produtos(true, 100 + n, {{1, 1, 20, 1, 1, "1.65", "7.60"}});
   }
+  // The branch's ticket 40, typed as the head office's.
+  DaFilial(c, Bilhete(12), "40", {{1, 1, 20, 1, 1, "1.65", "7.60"}});
   db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
              " 'Unidade') matching (BDCODUNIMED)");
   for (int e : {7, 11})
     db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (" + std::to_string(e) +
                ", '20', 'Passagem', 91)");
   ConfereLivros();
-  // The branch's ticket 40: ticket 12's rows under the branch's code (the kit keeps one company).
-  FilialCom("= 112");
-  db.ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCINI = '40' where BDCODEMP = 11");
   Parametros(7, 3, 2);
   Parametros(11, 3, 2);
-  std::string wPrimeiro;
-  for (int wVez = 0; wVez < 2; ++wVez) {
-    teste_contribuicoes::TPasta wPasta;
-    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
-    t.Exp->Execute();
-    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  ExportaDuasVezes([&](const std::string& wArquivo) {
     std::vector<std::string> wD, w0140;
     for (const std::string& l : teste::LinhasEfd(wArquivo)) {
       if (l.rfind("|D", 0) == 0) wD.push_back(l);
@@ -1095,12 +1095,7 @@ TEST_F(ContribuicoesDocumentos, TicketsOfTwoEstablishmentsGoEachUnderItsOwnD010)
         << wArquivo;
     EXPECT_EQ(w0140, (std::vector<std::string>{"11222333000181", "11222333000262"}));
     EXPECT_NE(wArquivo.find("|9900|D300|2|"), std::string::npos);
-    if (wVez == 0) wPrimeiro = wArquivo;
-    else EXPECT_EQ(wArquivo, wPrimeiro);
-  }
-  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
-  const auto o = teste::OrfaosDocumentos(db);
-  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  });
 }
 
 // Notes of the head office and of its branch selling the same product number, which each company
@@ -1111,17 +1106,25 @@ TEST_F(ContribuicoesDocumentos, TicketsOfTwoEstablishmentsGoEachUnderItsOwnD010)
 TEST_F(ContribuicoesDocumentos, EachEstablishmentsC170NamesItsOwnRegistrationOfTheProduct) {
   TCenarioLivros c(FBanco.Conexao());
   c.RegistraCadastroFederal();
+  ASSERT_NO_FATAL_FAILURE(Filial());
   auto& db = FBanco.Conexao();
-  for (int n : {15, 12}) {
+  auto Nota = [](int n) {
     auto d = TCenarioLivros::SaidaPadrao();
     d.Chave = 100 + n;
     d.Numero = std::to_string(n);
     d.Modelo = 55;
     d.Participante = TCenarioLivros::cParticipante;
     d.Itens = {{1, TCenarioLivros::cNaturezaSaida, "1000.00"}};
-    c.Grava(d);
-    Produtos(true, d.Chave, {{1, 1, 20, 1, 1, "1.65", "7.60"}, {1, 2, 31, 1, 1, "1.65", "7.60"}});
+    return d;
+  };
+  const std::vector<std::tuple<int, int, int, int, int, const char*, const char*>> wLinhas{
+      {1, 1, 20, 1, 1, "1.65", "7.60"}, {1, 2, 31, 1, 1, "1.65", "7.60"}};
+  for (int n : {15, 12}) {
+    c.Grava(Nota(n));
+    Produtos(true, 100 + n, wLinhas);
   }
+  // The branch's note 40, typed as the head office's note 12.
+  DaFilial(c, Nota(12), "40", wLinhas);
   db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, ' UN ',"
              " 'Unidade') matching (BDCODUNIMED)");
   db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (92, 'CX',"
@@ -1134,18 +1137,9 @@ TEST_F(ContribuicoesDocumentos, EachEstablishmentsC170NamesItsOwnRegistrationOfT
     db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODSAIDA, BDCODUNIMED) values (" +
                std::to_string(e) + ", '31', 'Outro', 'B31', 92)");
   ConfereLivros();
-  // The branch's note 40: note 12's rows under the branch's code (the kit keeps one company).
-  FilialCom("= 112");
-  db.ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCINI = '40' where BDCODEMP = 11");
   Parametros(7, 3, 2);
   Parametros(11, 3, 2);
-  std::string wPrimeiro;
-  for (int wVez = 0; wVez < 2; ++wVez) {
-    SCOPED_TRACE(wVez);
-    teste_contribuicoes::TPasta wPasta;
-    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
-    t.Exp->Execute();
-    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  ExportaDuasVezes([&](const std::string& wArquivo) {
     std::vector<std::string> wC;
     for (const std::string& l : teste::LinhasEfd(wArquivo)) {
       const auto f = teste::CamposEfd(l);
@@ -1159,23 +1153,21 @@ TEST_F(ContribuicoesDocumentos, EachEstablishmentsC170NamesItsOwnRegistrationOfT
         << wArquivo;
     EXPECT_NE(wArquivo.find("|9900|C100|3|"), std::string::npos) << wArquivo;
     EXPECT_NE(wArquivo.find("|9900|C170|6|"), std::string::npos) << wArquivo;
-    if (wVez == 0) wPrimeiro = wArquivo;
-    else EXPECT_EQ(wArquivo, wPrimeiro);
-  }
-  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
-  const auto o = teste::OrfaosDocumentos(db);
-  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  });
 }
 
 // The participants of 0150, per establishment: the head office's notes to 47 and 45, its cancelled
 // note to 48 (named by no other document) and its NFC-e to 46; the branch's notes to 47 and 46. Each
-// establishment declares the participants its regular notes name, once each, in the order of their
-// codes, under its own 0140 (the branch none of the head office's alone); C010 one per
-// establishment; the same bytes the second time.
+// establishment declares exactly the participants its regular notes name, once each, in the order
+// of their codes, under its own 0140 (the branch none of the head office's alone; the head office
+// neither the cancelled note's nor the NFC-e's, whose C100 name none); C010 one per establishment;
+// the same bytes the second time.
 TEST_F(ContribuicoesDocumentos, EachEstablishmentDeclaresTheParticipantsOfItsOwnRegularNotes) {
   TCenarioLivros c(FBanco.Conexao());
   c.RegistraCadastroFederal();
   auto& db = FBanco.Conexao();
+  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
+  ASSERT_NO_FATAL_FAILURE(Filial());
   for (const char* wSql : {"insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (46, 'Cliente 46',"
                            " '22.333.444/0001-05')",
                            "insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (47, 'Cliente 47',"
@@ -1186,7 +1178,7 @@ TEST_F(ContribuicoesDocumentos, EachEstablishmentDeclaresTheParticipantsOfItsOwn
   struct TNota {
     int Numero, Participante, Modelo, Situacao;
   };
-  for (const TNota& n : {TNota{12, 47, 55, 0}, TNota{15, 45, 55, 0}, TNota{18, 48, 55, 2}, TNota{20, 46, 65, 0}}) {
+  auto Documento = [](const TNota& n) {
     auto d = TCenarioLivros::SaidaPadrao();
     d.Chave = 100 + n.Numero;
     d.Numero = std::to_string(n.Numero);
@@ -1194,30 +1186,24 @@ TEST_F(ContribuicoesDocumentos, EachEstablishmentDeclaresTheParticipantsOfItsOwn
     d.Situacao = n.Situacao;
     d.Participante = n.Participante;
     d.Itens = {{1, TCenarioLivros::cNaturezaSaida, "1000.00"}};
-    c.Grava(d);
-    Produtos(true, d.Chave, {{1, 1, 20, 1, 1, "16.50", "76.00"}});
+    return d;
+  };
+  for (const TNota& n : {TNota{12, 47, 55, 0}, TNota{15, 45, 55, 0}, TNota{18, 48, 55, 2}, TNota{20, 46, 65, 0}}) {
+    c.Grava(Documento(n));
+    Produtos(true, 100 + n.Numero, {{1, 1, 20, 1, 1, "16.50", "76.00"}});
   }
+  // The branch's notes 40 and 41, typed as the head office's 12 and 15, the second to participant 46.
+  DaFilial(c, Documento({12, 47, 55, 0}), "40", {{1, 1, 20, 1, 1, "16.50", "76.00"}});
+  DaFilial(c, Documento({15, 46, 55, 0}), "41", {{1, 1, 20, 1, 1, "16.50", "76.00"}});
   db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
              " 'Unidade') matching (BDCODUNIMED)");
   for (int e : {7, 11})
     db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (" + std::to_string(e) +
                ", '20', 'Produto', 91)");
-  db.ExecSQL("update TEMPRESAS set BDCNPJEMP = '11.222.333/0001-81' where BDCODEMP = 7");
   ConfereLivros();
-  // The branch's notes 40 and 41: notes 12 and 15 under the branch's code (the kit keeps one
-  // company), the second to participant 46.
-  FilialCom("in (112, 115)");
-  db.ExecSQL("update OKA_EMP_TMOVSAI set BDNUMDOCINI = iif(BDCHAVE = 112, '40', '41'), BDCODTER = iif(BDCHAVE = 112,"
-             " 47, 46) where BDCODEMP = 11");
   Parametros(7, 3, 2);
   Parametros(11, 3, 2);
-  std::string wPrimeiro;
-  for (int wVez = 0; wVez < 2; ++wVez) {
-    SCOPED_TRACE(wVez);
-    teste_contribuicoes::TPasta wPasta;
-    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
-    t.Exp->Execute();
-    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  ExportaDuasVezes([&](const std::string& wArquivo) {
     std::map<std::string, std::vector<std::string>> w0150, wC100;
     std::vector<std::string> wC010;
     std::string wEstab;
@@ -1232,19 +1218,11 @@ TEST_F(ContribuicoesDocumentos, EachEstablishmentDeclaresTheParticipantsOfItsOwn
     EXPECT_EQ(wC100, (std::map<std::string, std::vector<std::string>>{{"11222333000181", {"47", "45"}},
                                                                       {"11222333000262", {"47", "46"}}}))
         << wArquivo;
-    // (the head office's cancelled note and NFC-e name no participant in their C100; whether their
-    // participants are declared is the documents walk's answer, not checked here)
-    const auto& wMatriz = w0150["11222333000181"];
-    for (const char* p : {"45 Fornecedor", "47 Cliente 47"})
-      EXPECT_EQ(std::count(wMatriz.begin(), wMatriz.end(), p), 1) << p << "\n" << wArquivo;
-    EXPECT_TRUE(std::is_sorted(wMatriz.begin(), wMatriz.end())) << wArquivo;
+    EXPECT_EQ(w0150["11222333000181"], (std::vector<std::string>{"45 Fornecedor", "47 Cliente 47"})) << wArquivo;
     EXPECT_EQ(w0150["11222333000262"], (std::vector<std::string>{"46 Cliente 46", "47 Cliente 47"})) << wArquivo;
-    if (wVez == 0) wPrimeiro = wArquivo;
-    else EXPECT_EQ(wArquivo, wPrimeiro);
-  }
-  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
-  const auto o = teste::OrfaosDocumentos(db);
-  EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+    for (const auto& [wCNPJ, e] : teste::ParticipantesEfdContribuicoes(wArquivo))
+      EXPECT_EQ(e.Declarados, e.Citados) << wCNPJ << "\n" << wArquivo;
+  });
 }
 
 // A sold product line of CST 06, nature of revenue 999 and value 100.00 reaches block M once:
@@ -1382,7 +1360,7 @@ TEST_F(ContribuicoesDocumentos, ComplementaryTextImportOperationAndCancelledNumb
       "|C110|IC1|Devolucao parcial  ref. NF 123 " + std::string(224, 'x') + "|",
       "|C120|0|DI-24/0012345-6|12,35|56,78|20240001234|",
       "|C100|1|0||55|02|1|25|35240311222333000181550010000000251000000253|||||||||||||||||||||"};
-  DuasExecucoesMarco([&](const std::string& wArquivo) {
+  ExportaDuasVezes([&](const std::string& wArquivo) {
     std::vector<std::string> wLinhas, wRegs;
     for (const std::string& l : BlocoC(wArquivo)) {
       const std::string wReg = teste::CamposEfd(l)[1];
@@ -1441,7 +1419,7 @@ TEST_F(ContribuicoesDocumentos, TextsAndImportOperationsGoOnlyUnderTheDocumentsT
   }
   ConfereLivros();
   Parametros(7, 3, 2);
-  DuasExecucoesMarco([&](const std::string& wArquivo) {
+  ExportaDuasVezes([&](const std::string& wArquivo) {
     // (each register of the block, the C100 with its number, the C110 and C120 whole)
     std::vector<std::string> wLinhas;
     for (const std::string& l : BlocoC(wArquivo)) {

@@ -21,6 +21,7 @@
 #include "support/CenarioLivros.h"
 #include "support/ConferenciaLivros.h"
 #include "support/EstruturaEfd.h"
+#include "support/EstruturaEfdContribuicoes.h"
 #include "support/OrfaosDocumentos.h"
 
 namespace escrita::contribuicoes {
@@ -129,9 +130,11 @@ protected:
 // Two CT-e taken with the same date, participant, series, number and model (an entry and its copy)
 // give one D100 with both documents' values, and one D101/D105 with both documents' PIS/COFINS; a
 // cancelled CT-e is identified only (no participant, the thirteen fields after the key empty, no
-// D101/D105).
+// D101/D105), and its carrier, named by no other document, stays out of 0150.
 TEST_F(ContribuicoesTransporte, TakenCteSummedByDocumentAndCancelledIdentifiedOnly) {
   TCenarioLivros c(FBanco.Conexao());
+  FBanco.Conexao().ExecSQL("insert into TTERCEIRO (BDCODTER, BDNOMETER, BDCGCTER) values (48, 'Transportadora 48',"
+                           " '27.865.757/0001-02')");
   const std::string wChaveCte = "35240311222333000181570010000000151000000158";
   for (int wChave : {15, 16}) {
     auto d = TCenarioLivros::DocumentoPadrao();
@@ -152,7 +155,7 @@ TEST_F(ContribuicoesTransporte, TakenCteSummedByDocumentAndCancelledIdentifiedOn
     d.Modelo = 57;
     d.Serie = "1";
     d.Situacao = 2;
-    d.Participante = TCenarioLivros::cParticipante;
+    d.Participante = 48;
     d.Itens = {{1, TCenarioLivros::cNatureza, "80.00"}};
     c.Grava(d);
     Emissao(17, 6);
@@ -175,8 +178,10 @@ TEST_F(ContribuicoesTransporte, TakenCteSummedByDocumentAndCancelledIdentifiedOn
   EXPECT_EQ(wD[6], "|D990|7|");
   for (const char* l : {"|9900|D100|2|", "|9900|D101|1|", "|9900|D105|1|", "|9900|D010|1|"})
     EXPECT_NE(wArquivo.find(l), std::string::npos) << l;
-  // The participant of the D100 is registered in block 0.
+  // The participant of the D100 is registered in block 0, the cancelled one's not.
   EXPECT_NE(wArquivo.find("|0150|45|"), std::string::npos) << wArquivo;
+  EXPECT_EQ(wArquivo.find("|0150|48|"), std::string::npos) << wArquivo;
+  for (const auto& [wCNPJ, e] : teste::ParticipantesEfdContribuicoes(wArquivo)) EXPECT_EQ(e.Declarados, e.Citados) << wCNPJ;
   // The same export again: the same bytes.
   teste_contribuicoes::TPasta wOutra;
   EXPECT_EQ(Exporta(wOutra), wArquivo);
