@@ -7,16 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/ComandoTeste.h"
 #include "support/ChaveAcessoTeste.h"
 #include "support/EstruturaEfd.h"
-#include "support/RegrasEfdIcmsIpi.h"
 
 namespace escrita {
 namespace EmpresaCNPJAlfanumericoComandoTest_ {
@@ -49,38 +45,6 @@ protected:
     TBancoCriadoComandoTeste::SetUp();
     CriaBanco("banco.fdb");
   }
-  // The fields prCampos of the file's registers prReg, joined by "|".
-  static std::vector<std::string> Registros(const std::string& prArquivo, const std::string& prReg,
-                                            const std::vector<int>& prCampos) {
-    std::vector<std::string> w;
-    for (const auto& l : teste::LinhasEfd(prArquivo)) {
-      if (l.rfind("|" + prReg + "|", 0) != 0) continue;
-      const auto c = teste::CamposEfd(l);
-      std::string r;
-      for (int i : prCampos) r += (r.empty() ? "" : "|") + (static_cast<size_t>(i) < c.size() ? c[i] : std::string("?"));
-      w.push_back(r);
-    }
-    return w;
-  }
-  // The company's EFD ICMS/IPI of March 2024 as a user makes it, checked against the layout's
-  // structure and the validator's content rules.
-  std::string EfdMarco(int prEmp) {
-    const std::string e = std::to_string(prEmp);
-    const auto wArq = FPasta / ("efd" + e + ".txt");
-    std::string s;
-    EXPECT_EQ(Escrita("empresa sped-icms-ipi --codigo " + e + " --desde 202301" + teste::cOpcoesObrigacoes, s), 0) << s;
-    EXPECT_EQ(Escrita("apurar icms-ipi --empresa " + e + " --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
-    EXPECT_EQ(Escrita("exportar efd-icms-ipi --empresa " + e + " --inicio 2024-03-01 --fim 2024-03-31 --saida " +
-                          teste::EmAspasShell(wArq.string()),
-                      s),
-              0)
-        << s;
-    std::ifstream f(wArq, std::ios::binary);
-    const std::string w((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(teste::ProblemasEstruturaEfd(w), std::vector<std::string>{}) << w;
-    EXPECT_EQ(teste::ProblemasRegrasEfdIcmsIpi(w), std::vector<std::string>{}) << w;
-    return w;
-  }
 };
 
 // Company 1 registered with such a CNPJ typed in small letters with its mask, and its accountant's
@@ -107,11 +71,11 @@ TEST_F(EmpresaCNPJAlfanumericoComando, ACompanyOfLettersIsKeptMaskedAndItsEfdWri
   EXPECT_NE(s.find("     1  " + Mascara(cEmpresa) + "  SP"), std::string::npos) << s;
   EXPECT_NE(s.find("     2  " + Mascara(wOutra) + "  SP"), std::string::npos) << s;
 
-  const std::string f1 = EfdMarco(1);
-  EXPECT_EQ(Registros(f1, "0000", {7, 8}), std::vector<std::string>{cEmpresa + "|"}) << f1;
-  EXPECT_EQ(Registros(f1, "0100", {5}), std::vector<std::string>{cEscritorio}) << f1;
-  const std::string f2 = EfdMarco(2);
-  EXPECT_EQ(Registros(f2, "0000", {7, 8}), std::vector<std::string>{wOutra + "|"}) << f2;
+  const std::string f1 = EfdIcmsIpiDoMes(1, "2024-03-01", "2024-03-31");
+  EXPECT_EQ(teste::CamposRegistrosEfd(f1, "0000", {7, 8}), std::vector<std::string>{cEmpresa + "|"}) << f1;
+  EXPECT_EQ(teste::CamposRegistrosEfd(f1, "0100", {5}), std::vector<std::string>{cEscritorio}) << f1;
+  const std::string f2 = EfdIcmsIpiDoMes(2, "2024-03-01", "2024-03-31");
+  EXPECT_EQ(teste::CamposRegistrosEfd(f2, "0000", {7, 8}), std::vector<std::string>{wOutra + "|"}) << f2;
   ConfereLivros("efd");
 }
 
