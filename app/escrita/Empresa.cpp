@@ -96,7 +96,8 @@ std::string CNPJ(const std::string& prTexto) {
     throw EUsoComando("CNPJ inválido: \"" + wDado + "\" tem " + std::to_string(d.size()) +
                       (wLetras ? " caracteres" : " dígitos") + "; o CNPJ tem 14.");
   if (d[12] > '9' || d[13] > '9')
-    throw EUsoComando("CNPJ inválido: \"" + wDado + "\" (os dois últimos caracteres, o dígito verificador, são dígitos).");
+    throw EUsoComando("CNPJ inválido: \"" + wDado +
+                      "\" (os dois últimos caracteres, o dígito verificador, são dígitos).");
   if (d.find_first_not_of(d[0]) == std::string::npos)
     throw EUsoComando("CNPJ inválido: \"" + wDado + "\" (todos os dígitos iguais).");
   if (!TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(d))

@@ -210,5 +210,39 @@ TEST_F(ChaveEmitenteAlfanumericoComando, TheLayoutStoresTheNoteWithItsOwnKeyAndS
   }
 }
 
+// A company whose CNPJ has letters takes the layout's file that carries its own CNPJ (masked or not)
+// and refuses one of another company whose CNPJ differs from its own only in letters, the digits
+// and check digits the same: nothing of it is stored. The supplier is registered by company 1's XML.
+TEST_F(ChaveEmitenteAlfanumericoComando, TheLayoutOfAnotherCompanyOfLettersIsRefusedEvenWithTheSameDigits) {
+  const std::string wEmpresa = teste::ComDigitosCNPJ("12ABN34501DE");
+  ASSERT_EQ(wEmpresa.substr(12), cFornecedorLetras.substr(12));
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Letras --cnpj " + wEmpresa + " --uf SP --municipio 3550308", s), 0)
+      << s;
+  nfe::TNota t;
+  t.Numero = 42;
+  t.Emit = cFornecedorLetras.c_str();
+  t.Linhas = {{.CFOP = "5102", .Prod = 123456}};
+  Grava(FPasta / "notas" / "nota.xml", nfe::TextoNota(t));
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  auto wImporta = [&](const std::string& prCNPJ) {
+    const std::string wArq = GravaLinhas("entradas.txt", LinhasEntradaPadrao(prCNPJ));
+    return Escrita("importar padrao --inicio 2024-03-01 --fim 2024-03-31 --empresa 2 --tipo entradas " +
+                       teste::EmAspasShell(wArq),
+                   s);
+  };
+  EXPECT_NE(wImporta("12.ABC.345/01DE-" + cFornecedorLetras.substr(12)), 0) << s;
+  EXPECT_NE(s.find("CNPJ da empresa lançada no arquivo diferente da empresa selecionada"), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 2"), 0) << s;
+  EXPECT_EQ(Encenados(), 0);
+  for (const std::string& wProprio : {wEmpresa, "12.abn.345/01de-" + wEmpresa.substr(12)}) {
+    SCOPED_TRACE(wProprio);
+    EXPECT_EQ(wImporta(wProprio), 0) << s;
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 2"), 1) << s;
+    EXPECT_EQ(Encenados(), 0);
+    ConfereLivros(wProprio);
+  }
+}
+
 }  // namespace ChaveEmitenteAlfanumericoComandoTest_
 }  // namespace escrita

@@ -117,7 +117,8 @@ TEST_F(EmpresaCNPJAlfanumericoComando, ACnpjOfLettersWithWrongCheckDigitsIsRefus
   ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj " + cEmpresa + " --uf SP --municipio 3550308", s), 0)
       << s;
   auto wRetrato = [&] {
-    std::vector<std::string> w = Linhas("select BDCODEMP || '|' || BDCNPJEMP || '|' || coalesce(BDCODPLANOINCONS, 0) from TEMPRESAS");
+    std::vector<std::string> w =
+        Linhas("select BDCODEMP || '|' || BDCNPJEMP || '|' || coalesce(BDCODPLANOINCONS, 0) from TEMPRESAS");
     for (const char* t : {"TESCRITORIO", "TTERCEIRO", "TCONTADOR_PADRAO", "OKA_BASE_TACOESINCONS"})
       w.push_back(t + std::string(": ") + std::to_string(Valor(std::string("select count(*) from ") + t)));
     return w;
@@ -127,22 +128,22 @@ TEST_F(EmpresaCNPJAlfanumericoComando, ACnpjOfLettersWithWrongCheckDigitsIsRefus
   const std::string wNFSe = "empresa nfse --codigo 1 --nome-participante Tomador --especie NFSE --participante ";
   const std::string wErrado = DigitoErrado(cParticipante);
   const std::string wLetraNoDigito = cParticipante.substr(0, 12) + "A" + cParticipante.substr(13);
+  const std::string wDV = "\" (dígito verificador não confere)";
   struct TCaso {
     std::string Args, Texto;
   };
   for (const TCaso& k : std::vector<TCaso>{
-           {wCriar + "--cnpj " + wErrado, "CNPJ inválido: \"" + wErrado + "\" (dígito verificador não confere)"},
-           {wCriar + "--cnpj " + Mascara(wErrado), "CNPJ inválido: \"" + Mascara(wErrado) + "\" (dígito verificador não confere)"},
+           {wCriar + "--cnpj " + wErrado, "CNPJ inválido: \"" + wErrado + wDV},
+           {wCriar + "--cnpj " + Mascara(wErrado), "CNPJ inválido: \"" + Mascara(wErrado) + wDV},
            {wCriar + "--cnpj " + wLetraNoDigito,
             "CNPJ inválido: \"" + wLetraNoDigito + "\" (os dois últimos caracteres, o dígito verificador, são dígitos)"},
-           {wCriar + "--cnpj " + cParticipante.substr(1), "CNPJ inválido: \"" + cParticipante.substr(1) + "\" tem 13 caracteres"},
+           {wCriar + "--cnpj " + cParticipante.substr(1),
+            "CNPJ inválido: \"" + cParticipante.substr(1) + "\" tem 13 caracteres"},
            {wCriar + "--cnpj " + cParticipante + "0", "CNPJ inválido: \"" + cParticipante + "0\" tem 15 caracteres"},
            {wCriar + "--cnpj 'ZX9Y8W7V*0001'", "CNPJ inválido: \"ZX9Y8W7V*0001\" (use os 14 caracteres"},
-           {wCriar + "--cnpj 11222333000181 --contador-cnpj " + wErrado,
-            "CNPJ inválido: \"" + wErrado + "\" (dígito verificador não confere)"},
-           {"empresa alterar --codigo 1 --cnpj " + DigitoErrado(cEmpresa),
-            "CNPJ inválido: \"" + DigitoErrado(cEmpresa) + "\" (dígito verificador não confere)"},
-           {wNFSe + wErrado, "CNPJ inválido: \"" + wErrado + "\" (dígito verificador não confere)"},
+           {wCriar + "--cnpj 11222333000181 --contador-cnpj " + wErrado, "CNPJ inválido: \"" + wErrado + wDV},
+           {"empresa alterar --codigo 1 --cnpj " + DigitoErrado(cEmpresa), "CNPJ inválido: \"" + DigitoErrado(cEmpresa) + wDV},
+           {wNFSe + wErrado, "CNPJ inválido: \"" + wErrado + wDV},
            {wNFSe + wLetraNoDigito, "Participante inválido: \"" + wLetraNoDigito + "\""},
        }) {
     SCOPED_TRACE(k.Args);

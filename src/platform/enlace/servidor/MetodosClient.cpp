@@ -121,7 +121,7 @@ std::string TYKMetodosClient::GetObjetoVincPart(const std::string& prRequisicao)
   for (const auto& [wNome, wValor] : wLeitor.Pares) {
     std::string wOnde;
     if (SameText(wNome, "CNPJ")) {
-      std::string wDocumento = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(wValor);
+      const std::string wDocumento = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(wValor);
       if (wDocumento.empty()) continue;
       // Registered CNPJs may carry punctuation: compare without it.
       wOnde = "REPLACE(REPLACE(REPLACE(BDCGCTER, '.', ''), '/', ''), '-', '') = " + QuotedStr(wDocumento);
