@@ -75,34 +75,35 @@ std::string Nome(const std::string& prTexto) {
   return w;
 }
 
-// The CNPJ as the company's row keeps it, "11.222.333/0001-81": fourteen digits, typed with or
-// without the dots, slash and dash, whose two check digits agree with the first twelve.
+// The CNPJ as the company's row keeps it, "11.222.333/0001-81" (one of letters and digits as
+// "12.ABC.345/01DE-35"): fourteen characters typed with or without the dots, slash and dash, the
+// first twelve digits or letters (kept in capitals), the last two the check digits, which agree with
+// the first twelve.
 std::string CNPJ(const std::string& prTexto) {
   const std::string wDado = Trim(prTexto);
   std::string d;
+  bool wLetras = false;
   for (char c : wDado) {
-    if (c >= '0' && c <= '9') {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
+      wLetras = wLetras || c >= 'A';
       d += c;
     } else if (c != '.' && c != '/' && c != '-') {
-      throw EUsoComando("CNPJ inválido: \"" + wDado + "\" (use só os 14 dígitos, com ou sem pontos, barra e traço).");
+      throw EUsoComando("CNPJ inválido: \"" + wDado +
+                        "\" (use os 14 caracteres, dígitos ou letras e dígitos, com ou sem pontos, barra e traço).");
     }
   }
   if (d.size() != 14)
-    throw EUsoComando("CNPJ inválido: \"" + wDado + "\" tem " + std::to_string(d.size()) + " dígitos; o CNPJ tem 14.");
+    throw EUsoComando("CNPJ inválido: \"" + wDado + "\" tem " + std::to_string(d.size()) +
+                      (wLetras ? " caracteres" : " dígitos") + "; o CNPJ tem 14.");
+  if (d[12] > '9' || d[13] > '9')
+    throw EUsoComando("CNPJ inválido: \"" + wDado +
+                      "\" (os dois últimos caracteres, o dígito verificador, são dígitos).");
   if (d.find_first_not_of(d[0]) == std::string::npos)
     throw EUsoComando("CNPJ inválido: \"" + wDado + "\" (todos os dígitos iguais).");
-  auto wDigito = [&d](size_t prQtd) {
-    int wSoma = 0, wPeso = static_cast<int>(prQtd) - 7;  // weights 5..2, 9..2 (and 6..2, 9..2)
-    for (size_t i = 0; i < prQtd; ++i) {
-      if (wPeso < 2) wPeso = 9;
-      wSoma += (d[i] - '0') * wPeso--;
-    }
-    const int r = wSoma % 11;
-    return static_cast<char>('0' + (r < 2 ? 0 : 11 - r));
-  };
-  if (wDigito(12) != d[12] || wDigito(13) != d[13])
+  if (!TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(d))
     throw EUsoComando("CNPJ inválido: \"" + wDado + "\" (dígito verificador não confere).");
-  return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12, 2);
+  return TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(d);
 }
 
 std::string SiglaUF(const std::string& prTexto) {
@@ -1249,12 +1250,15 @@ int ParametrosContabilidade(const TValoresOpcoes& prOpcoes) {
 // new one with the name given; answers its code and whether it was registered now.
 std::pair<int, bool> ParticipantePadrao(TConexaoBanco& prCon, const std::string& prDocumento,
                                         const std::optional<std::string>& prNome) {
-  const std::string d = Digitos(prDocumento);
-  const std::string wMascara = d.size() == 11 ? CPF(prDocumento, "CPF do participante") : CNPJ(prDocumento);
+  // A CPF has eleven digits and no letter; anything else is read as a CNPJ.
+  const bool wCPF = Digitos(prDocumento).size() == 11 &&
+                    std::none_of(prDocumento.begin(), prDocumento.end(), [](unsigned char c) { return std::isalpha(c); });
+  const std::string wMascara = wCPF ? CPF(prDocumento, "CPF do participante") : CNPJ(prDocumento);
+  // The registry keeps documents masked; one typed in by hand may be without its punctuation.
   TTextoSQL w("SELECT FIRST 1 BDCODTER FROM TTERCEIRO WHERE BDCGCTER = ");
   w.Literal(wMascara);
   w << " OR BDCGCTER = ";
-  w.Literal(d);
+  w.Literal(TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(wMascara));
   w << " ORDER BY BDCODTER";
   const Variant v = prCon.ValorSQL(w.Texto());
   if (!v.IsNull()) return {static_cast<int>(v.AsInt64()), false};
@@ -1344,8 +1348,9 @@ int ParametrosNFSe(const TValoresOpcoes& prOpcoes) {
   const int wIncompleto =
       prOpcoes.count("--participante-incompleto") ? (LeSimNao(prOpcoes, "--participante-incompleto", false) ? 1 : 0) : -1;
   const std::string wDocumento = prOpcoes.at("--participante");
-  if (Digitos(wDocumento).size() != 11 && Digitos(wDocumento).size() != 14)
-    throw EUsoComando("Participante inválido: \"" + wDocumento + "\" (informe o CNPJ, 14 dígitos, ou o CPF, 11).");
+  if (const size_t n = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(wDocumento).size(); n != 11 && n != 14)
+    throw EUsoComando("Participante inválido: \"" + wDocumento +
+                      "\" (informe o CNPJ, 14 dígitos ou letras e dígitos, ou o CPF, 11 dígitos).");
 
   TConexaoBanco wCon;
   ConectaBancoAtual(wCon, prOpcoes);

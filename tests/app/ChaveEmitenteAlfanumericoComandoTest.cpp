@@ -2,7 +2,9 @@
 // place, and is valid) on a database made by "banco criar", beside documents of an issuer of digits
 // only: "escrita importar sped" of the same file twice stores each document once, and a note stored
 // first by "escrita importar nfe" is found as stored when the SPED file comes. Ledger and orphan checks
-// after each run. "escrita importar padrao" of such a note stores it with its own key, as its XML does.
+// after each run. "escrita importar padrao" of such a note stores it with its own key and its supplier
+// (the registered participant of that CNPJ, letters and all), as its XML does: once, whether the file
+// comes again or for another company.
 
 #include <gtest/gtest.h>
 
@@ -149,11 +151,14 @@ std::vector<std::string> LinhasEntradaPadrao(const std::string& prEmpresa) {
 }
 
 // The note read from its XML by company 1 (which registers its supplier) and from the entry layout
-// by company 2: the layout's entry keeps the note's key, gets no finding of an invalid key, and its
-// header and items agree with the XML's.
-TEST_F(ChaveEmitenteAlfanumericoComando, TheLayoutStoresTheNoteWithItsOwnKeyAsItsXmlDoes) {
+// by company 2, twice, then by company 3: the layout's entry keeps the note's key and gets no finding
+// of an invalid key nor of a missing participant; its header, items and participant agree with the
+// XML's; the second run stores no second entry and no run registers the supplier again.
+TEST_F(ChaveEmitenteAlfanumericoComando, TheLayoutStoresTheNoteWithItsOwnKeyAndSupplierAsItsXmlDoes) {
   std::string s;
   ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0)
+      << s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Terceira --cnpj 11222333000262 --uf SP --municipio 3550308", s), 0)
       << s;
   nfe::TNota t;
   t.Numero = 42;
@@ -163,23 +168,13 @@ TEST_F(ChaveEmitenteAlfanumericoComando, TheLayoutStoresTheNoteWithItsOwnKeyAsIt
   Grava(FPasta / "notas" / "nota.xml", nfe::TextoNota(t));
   ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
   ConfereLivros("nfe");
-  const std::string wArq = GravaLinhas("entradas.txt", LinhasEntradaPadrao("11.444.777/0001-61"));
-  EXPECT_EQ(Escrita("importar padrao --inicio 2024-03-01 --fim 2024-03-31 --empresa 2 --tipo entradas " +
-                        teste::EmAspasShell(wArq),
-                    s),
-            0)
-      << s;
-  for (const char* x : {"inválida", "stoi", "SQL", "exception", "Exceção"})
-    EXPECT_EQ(s.find(x), std::string::npos) << x << "\n" << s;
-  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 2"), 1) << s;
-  EXPECT_EQ(Encenados(), 0);
-  ConfereLivros("leiaute");
-  // Header and items of each company's entry, row by row.
+  // Header, participant and items of each company's entry, row by row.
   auto wEntrada = [&](int prEmp) {
     const std::string e = std::to_string(prEmp);
     std::vector<std::string> w = Linhas(
-        "select trim(BDNUMDOCINI), replace(replace(replace(BDCHAVENFE, '-', ''), '.', ''), '/', ''), "
-        "BDMODELO, BDSERIE, BDDATAEMISSAO, cast(BDVALORNOTA as numeric(18,2)) from OKA_EMP_TMOVENT where BDCODEMP = " + e);
+        "select trim(h.BDNUMDOCINI), replace(replace(replace(h.BDCHAVENFE, '-', ''), '.', ''), '/', ''), "
+        "h.BDMODELO, h.BDSERIE, h.BDDATAEMISSAO, cast(h.BDVALORNOTA as numeric(18,2)), h.BDCODTER, t.BDCGCTER, "
+        "t.BDNOMETER from OKA_EMP_TMOVENT h left join TTERCEIRO t on t.BDCODTER = h.BDCODTER where h.BDCODEMP = " + e);
     for (const std::string& l :
          Linhas("select i.BDCODNAT, cast(i.BDVLRCONTAB as numeric(18,2)), cast(i.BDBASEICMS as numeric(18,2)), "
                 "cast(i.BDVLRICMS as numeric(18,2)) from OKA_EMP_TMOVENTITENS i where i.BDCODEMP = " + e + " order by 1, 2"))
@@ -189,7 +184,64 @@ TEST_F(ChaveEmitenteAlfanumericoComando, TheLayoutStoresTheNoteWithItsOwnKeyAsIt
   const std::vector<std::string> wXml = wEntrada(1);
   ASSERT_FALSE(wXml.empty());
   EXPECT_NE(wXml[0].find(nfe::ChaveAcesso(cFornecedorLetras, 42)), std::string::npos) << wXml[0];
-  EXPECT_EQ(wEntrada(2), wXml);
+  EXPECT_NE(wXml[0].find("|12.ABC.345/01DE-"), std::string::npos) << wXml[0];
+  const std::string wFornecedores =
+      "select count(*) from TTERCEIRO where replace(replace(replace(BDCGCTER, '-', ''), '.', ''), '/', '') = '" +
+      cFornecedorLetras + "'";
+  ASSERT_EQ(Valor(wFornecedores), 1);
+  for (const auto& [wVez, wEmp, wCNPJ] : std::vector<std::tuple<std::string, int, std::string>>{
+           {"first run", 2, "11.444.777/0001-61"},
+           {"the same file again", 2, "11.444.777/0001-61"},
+           {"another company", 3, "11222333000262"}}) {
+    SCOPED_TRACE(wVez);
+    const std::string wArq = GravaLinhas("entradas.txt", LinhasEntradaPadrao(wCNPJ));
+    EXPECT_EQ(Escrita("importar padrao --inicio 2024-03-01 --fim 2024-03-31 --empresa " + std::to_string(wEmp) +
+                          " --tipo entradas " + teste::EmAspasShell(wArq),
+                      s),
+              0)
+        << s;
+    for (const char* x : {"inválida", "participante", "stoi", "SQL", "exception", "Exceção"})
+      EXPECT_EQ(s.find(x), std::string::npos) << x << "\n" << s;
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = " + std::to_string(wEmp)), 1) << s;
+    EXPECT_EQ(wEntrada(wEmp), wXml);
+    EXPECT_EQ(Valor(wFornecedores), 1);
+    EXPECT_EQ(Encenados(), 0);
+    ConfereLivros(wVez);
+  }
+}
+
+// A company whose CNPJ has letters takes the layout's file that carries its own CNPJ (masked or not)
+// and refuses one of another company whose CNPJ differs from its own only in letters, the digits
+// and check digits the same: nothing of it is stored. The supplier is registered by company 1's XML.
+TEST_F(ChaveEmitenteAlfanumericoComando, TheLayoutOfAnotherCompanyOfLettersIsRefusedEvenWithTheSameDigits) {
+  const std::string wEmpresa = teste::ComDigitosCNPJ("12ABN34501DE");
+  ASSERT_EQ(wEmpresa.substr(12), cFornecedorLetras.substr(12));
+  std::string s;
+  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Letras --cnpj " + wEmpresa + " --uf SP --municipio 3550308", s), 0)
+      << s;
+  nfe::TNota t;
+  t.Numero = 42;
+  t.Emit = cFornecedorLetras.c_str();
+  t.Linhas = {{.CFOP = "5102", .Prod = 123456}};
+  Grava(FPasta / "notas" / "nota.xml", nfe::TextoNota(t));
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell((FPasta / "notas").string()), s), 0) << s;
+  auto wImporta = [&](const std::string& prCNPJ) {
+    const std::string wArq = GravaLinhas("entradas.txt", LinhasEntradaPadrao(prCNPJ));
+    return Escrita("importar padrao --inicio 2024-03-01 --fim 2024-03-31 --empresa 2 --tipo entradas " +
+                       teste::EmAspasShell(wArq),
+                   s);
+  };
+  EXPECT_NE(wImporta("12.ABC.345/01DE-" + cFornecedorLetras.substr(12)), 0) << s;
+  EXPECT_NE(s.find("CNPJ da empresa lançada no arquivo diferente da empresa selecionada"), std::string::npos) << s;
+  EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 2"), 0) << s;
+  EXPECT_EQ(Encenados(), 0);
+  for (const std::string& wProprio : {wEmpresa, "12.abn.345/01de-" + wEmpresa.substr(12)}) {
+    SCOPED_TRACE(wProprio);
+    EXPECT_EQ(wImporta(wProprio), 0) << s;
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 2"), 1) << s;
+    EXPECT_EQ(Encenados(), 0);
+    ConfereLivros(wProprio);
+  }
 }
 
 }  // namespace ChaveEmitenteAlfanumericoComandoTest_

@@ -19,8 +19,10 @@
 #include "support/BancoTeste.h"
 #include "support/ConferenciaLivros.h"
 #include "support/ConsultaTeste.h"
+#include "support/EstruturaEfd.h"
 #include "support/OrfaosDocumentos.h"
 #include "support/PastaTemporaria.h"
+#include "support/RegrasEfdIcmsIpi.h"
 
 namespace escrita::teste {
 
@@ -187,6 +189,26 @@ protected:
         "(select count(*) from TMP_OKA_EMP_TMOVPROENT_TEMP) + (select count(*) from TMP_OKA_EMP_TMOVSAI_TEMP) + "
         "(select count(*) from TMP_OKA_EMP_TMOVSAIITENS_TEMP) + (select count(*) from TMP_OKA_EMP_TMOVPROSAI_TEMP) from "
         "RDB$DATABASE");
+  }
+  // The EFD ICMS/IPI file of company prEmpresa's month as a user makes it: the company's file
+  // settings from January 2023 on (with the data of its obligations to pay), the month's assessment,
+  // the export into the test's folder ("efd<company>.txt"). A failing command fails the test, and so
+  // does a file that breaks the layout's structure or the validator's content rules; the file's text
+  // is answered.
+  std::string EfdIcmsIpiDoMes(int prEmpresa, const std::string& prInicio, const std::string& prFim) {
+    const std::string e = std::to_string(prEmpresa);
+    const auto wArq = FPasta / ("efd" + e + ".txt");
+    const std::string wPeriodo = " --inicio " + prInicio + " --fim " + prFim;
+    std::string s;
+    EXPECT_EQ(Escrita("empresa sped-icms-ipi --codigo " + e + " --desde 202301" + cOpcoesObrigacoes, s), 0) << s;
+    EXPECT_EQ(Escrita("apurar icms-ipi --empresa " + e + wPeriodo, s), 0) << s;
+    EXPECT_EQ(Escrita("exportar efd-icms-ipi --empresa " + e + wPeriodo + " --saida " + EmAspasShell(wArq.string()), s), 0)
+        << s;
+    std::ifstream f(wArq, std::ios::binary);
+    const std::string w((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(ProblemasEstruturaEfd(w), std::vector<std::string>{}) << w;
+    EXPECT_EQ(ProblemasRegrasEfdIcmsIpi(w), std::vector<std::string>{}) << w;
+    return w;
   }
   // The ledger and orphan checks of the database after a step (prOnde names it in a failure).
   void ConfereLivros(const std::string& prOnde) {

@@ -54,35 +54,11 @@ protected:
   }
   // The company's month as a user makes its file: settings, assessment, export; the file checked
   // against the layout's structure and the validator's content rules.
-  std::string Arquivo(int prEmp) {
-    const std::string e = std::to_string(prEmp);
-    const auto wArq = FPasta / ("efd" + e + ".txt");
-    std::string s;
-    EXPECT_EQ(Escrita("empresa sped-icms-ipi --codigo " + e + " --desde 202301" + teste::cOpcoesObrigacoes, s), 0) << s;
-    EXPECT_EQ(Escrita("apurar icms-ipi --empresa " + e + " --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
-    EXPECT_EQ(Escrita("exportar efd-icms-ipi --empresa " + e + " --inicio 2024-03-01 --fim 2024-03-31 --saida " +
-                          teste::EmAspasShell(wArq.string()),
-                      s),
-              0)
-        << s;
-    std::ifstream f(wArq, std::ios::binary);
-    const std::string w((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(teste::ProblemasEstruturaEfd(w), std::vector<std::string>{}) << w;
-    EXPECT_EQ(teste::ProblemasRegrasEfdIcmsIpi(w), std::vector<std::string>{}) << w;
-    return w;
-  }
+  std::string Arquivo(int prEmp) { return EfdIcmsIpiDoMes(prEmp, "2024-03-01", "2024-03-31"); }
   // The fields of the file's registers prReg, each joined by "|" from field 2 on (prCampos: which).
   static std::vector<std::string> Registros(const std::string& prArquivo, const std::string& prReg,
                                             const std::vector<int>& prCampos) {
-    std::vector<std::string> w;
-    for (const auto& l : teste::LinhasEfd(prArquivo)) {
-      if (l.rfind("|" + prReg + "|", 0) != 0) continue;
-      const auto c = teste::CamposEfd(l);
-      std::string r;
-      for (int i : prCampos) r += (r.empty() ? "" : "|") + (static_cast<size_t>(i) < c.size() ? c[i] : std::string("?"));
-      w.push_back(r);
-    }
-    return w;
+    return teste::CamposRegistrosEfd(prArquivo, prReg, prCampos);
   }
   // What the company's item lines and product lines keep of the note: per item its CFOP, accounting
   // value, IPI base, IPI, exempt and other IPI amounts and other taxes; per product

@@ -257,6 +257,19 @@ std::vector<std::string> CamposEfd(const std::string& prLinha) {
   return w;
 }
 
+std::vector<std::string> CamposRegistrosEfd(const std::string& prBytes, const std::string& prReg,
+                                            const std::vector<int>& prCampos) {
+  std::vector<std::string> w;
+  for (const auto& l : LinhasEfd(prBytes)) {
+    if (l.rfind("|" + prReg + "|", 0) != 0) continue;
+    const auto c = CamposEfd(l);
+    std::string r;
+    for (int i : prCampos) r += (r.empty() ? "" : "|") + (static_cast<size_t>(i) < c.size() ? c[i] : std::string("?"));
+    w.push_back(r);
+  }
+  return w;
+}
+
 std::vector<std::string> ProblemasBytesEfd(const std::string& prBytes) {
   std::vector<std::string> p;
   if (prBytes.size() < 2 || prBytes.compare(prBytes.size() - 2, 2, "\r\n") != 0)

@@ -27,4 +27,9 @@ std::vector<std::string> LinhasEfd(const std::string& prBytes);
 // "C100", "0", "").
 std::vector<std::string> CamposEfd(const std::string& prLinha);
 
+// The fields prCampos (numbered as CamposEfd numbers them) of each register prReg of the file, in the
+// file's order, joined by "|"; "?" for a field the line does not have.
+std::vector<std::string> CamposRegistrosEfd(const std::string& prBytes, const std::string& prReg,
+                                            const std::vector<int>& prCampos);
+
 }  // namespace escrita::teste

@@ -501,7 +501,8 @@ void TImportacaoLancamentoPadrao::AddTerceiro() {
   if (!t->SearchKey("BDCGCTER", {Variant(FCNPJTerLay)})) {
     // From the registry's sequence: a count of the rows at hand would take a stored participant's code.
     const int wCodigo = CodigoNovoParticipante(*t);
-    const std::string wCGC = TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(uImpLancPadrao_::Digitos(FCNPJTerLay));
+    using TDoc = TCNPJ_CPF_CEI_CAEPF_KVT;
+    const std::string wCGC = TDoc::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(TDoc::SemPontuacao(FCNPJTerLay));
     const std::string wIE = uImpLancPadrao_::IENovoParticipante(FIETERLay);
     const TDateTime wHoje = Date();
     // The document's month, as the NF-e and SPED imports register theirs: the month's files find it.

@@ -20,6 +20,7 @@
 #include "import/writers/uImportacaoD500Padrao.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/PackagesUtil.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/enlace/servidor/TabelaPadrao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
@@ -260,7 +261,9 @@ bool TImportacaoLancamentoEntSaiMGR::LancamentoJaGravado() {
     p << " and L.BDSERIE = ?";
     v.emplace_back(e);
   }
-  const std::string wDoc = DigitosBens(Texto("BDCODTER"));
+  // The participant's document as the registry's is compared: without punctuation, the letters of a
+  // CNPJ of letters and digits kept (its digits alone would name no stored participant).
+  const std::string wDoc = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(Texto("BDCODTER"));
   if (JaGravadoPorParticipante() && !wDoc.empty()) {
     constexpr TTextoSQL::TTrecho wExiste(" and exists (select 1 from TTERCEIRO T where T.BDCODTER = L.BDCODTER and "
                                          "replace(replace(replace(T.BDCGCTER, '.', ''), '/', ''), '-', '') = ");

@@ -18,6 +18,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/ImportacaoCadTerceiros.h"
@@ -274,9 +275,14 @@ std::string DataTextoLayout(TDateTime d) {
   return b;
 }
 
-// A CNPJ (14 digits) or CPF (11) with its punctuation; empty for any other text.
+// A CNPJ (14 digits, or twelve letters and digits and two check digits) or CPF (11) with its
+// punctuation; empty for any other text. A CNPJ of letters is told from a participant's name by its
+// check digits: a name such as "LOJA CENTRO 12" stays a name.
 std::string MascaraDocumentoLayout(const std::string& prTexto) {
-  const std::string d = SoDigitosLayout(prTexto);
+  const std::string d = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(prTexto);
+  if (d.find_first_not_of("0123456789") != std::string::npos)
+    return TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(d) ? TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(d)
+                                                       : std::string();
   for (unsigned char c : Trim(prTexto))
     if (!std::isdigit(c) && c != '.' && c != '-' && c != '/' && c != ' ') return std::string();
   if (d.size() == 14)
@@ -769,7 +775,7 @@ void TImportacaoLancamentoPadraoMGR::RegistraClienteParceiro(std::string& prDocu
   TTextoSQL s("select first 1 BDCODTER from TTERCEIRO where BDCGCTER = ");
   s.Literal(t.GetCNPJ());
   s << " or BDCGCTER = ";
-  s.Literal(SoDigitosLayout(t.GetCNPJ()));
+  s.Literal(TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(t.GetCNPJ()));
   if (!TConexaoBanco::Atual().ConsultaSQL(s.Texto()).empty()) return;
   t.SetNome(prNome);
   t.SetEmail(prEmail);
@@ -803,7 +809,11 @@ bool TImportacaoLancamentoPadraoMGR::VerificaMesmaEmpresa() {
   const std::string wArquivo = Trim(Texto("BDCNPJEMP"));
   FLinhaAtual = wAnterior;
   const std::string wEmpresa = CNPJEmpresa();
-  if (!wArquivo.empty() && SoDigitosLayout(wArquivo) == SoDigitosLayout(wEmpresa)) return true;
+  // Compared without punctuation, the letters of a CNPJ of letters and digits included: two such
+  // CNPJs of the same digits are two companies.
+  if (!wArquivo.empty() &&
+      TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(wArquivo) == TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(wEmpresa))
+    return true;
   const bool wSemTela = FTipoImportacaoAutomatica != tiaNenhum;
   if (!wArquivo.empty()) {
     const std::string wMascara = MascaraDocumentoLayout(wArquivo).empty() ? wArquivo : MascaraDocumentoLayout(wArquivo);
@@ -1311,8 +1321,8 @@ void TImportacaoLancamentoPadraoMGR::SetDadosDMED() {
   if (!FImportacaoMovSerDMED || DeclaranteDMED() <= 0) return;
   const std::string wTipo = Trim(Texto("BDTIPLAN"));
   if (!wTipo.empty() && UpperCase(wTipo.substr(0, 1)) != "E") return;
-  // A person (CPF: 11 digits, whether or not the file masks it); a company's CNPJ has 14.
-  if (SoDigitosLayout(Texto("BDCODTER")).size() != 11) return;
+  // A person (CPF: 11 digits, whether or not the file masks it); a company's CNPJ has 14 characters.
+  if (TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(Texto("BDCODTER")).size() != 11) return;
   TImportacaoMovSerDMED& M = *FImportacaoMovSerDMED;
   M.InicializaVariaveis();
   M.SetCodEmpLay(FCodEmp);

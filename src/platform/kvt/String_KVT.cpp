@@ -143,6 +143,11 @@ std::string TCNPJ_CPF_CEI_CAEPF_KVT::TrataCPFCNPJ(const std::string& prTexto) {
   return Trim(prTexto);
 }
 
+std::string TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(const std::string& prTexto) {
+  std::string a = String_KVT_::CNPJAlfanumerico(prTexto);
+  return a.empty() ? SoNumeros(prTexto) : a;
+}
+
 bool TCNPJ_CPF_CEI_CAEPF_KVT::IsCPFCNPJValido(const std::string& prTexto) {
   const std::string& d = prTexto;
   if (d.size() != 11 && d.size() != 14) return false;

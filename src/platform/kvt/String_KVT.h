@@ -77,6 +77,10 @@ public:
   static std::string GetMascara_CCNPJ_CCPF_CCEI_CAEPF(const std::string& prTexto);
   // A CNPJ or CPF as the registries keep it (masked); any other text trimmed.
   static std::string TrataCPFCNPJ(const std::string& prTexto);
+  // The document without its punctuation, as the official files write it and as two documents are
+  // compared: a CNPJ of letters and digits (with or without its mask) its 14 characters, letters
+  // upper-cased ("12.abc.345/01DE-35" -> "12ABC34501DE35"); any other text its digits.
+  static std::string SemPontuacao(const std::string& prTexto);
   // Whether the text is a CNPJ (14 digits, or twelve upper-case letters and digits and two check
   // digits) or a CPF (11 digits) whose check digits agree; a text with anything else, or with every
   // character the same, is none.

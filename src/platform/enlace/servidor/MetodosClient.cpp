@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/enlace/servidor/ChavesServidor.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/TextoSQL.h"
 #include "platform/rtl/StrUtils.h"
@@ -15,13 +16,6 @@
 namespace escrita {
 
 namespace {
-
-std::string SoDigitos(const std::string& prTexto) {
-  std::string w;
-  for (char c : prTexto)
-    if (c >= '0' && c <= '9') w += c;
-  return w;
-}
 
 // The pairs of a JSON object in their order, repeated names kept (a plain parse keeps only one).
 class TLeitorPares : public nlohmann::json_sax<nlohmann::json> {
@@ -127,10 +121,10 @@ std::string TYKMetodosClient::GetObjetoVincPart(const std::string& prRequisicao)
   for (const auto& [wNome, wValor] : wLeitor.Pares) {
     std::string wOnde;
     if (SameText(wNome, "CNPJ")) {
-      std::string wDigitos = SoDigitos(wValor);
-      if (wDigitos.empty()) continue;
-      // Registered CNPJs may carry punctuation: compare the digits.
-      wOnde = "REPLACE(REPLACE(REPLACE(BDCGCTER, '.', ''), '/', ''), '-', '') = " + QuotedStr(wDigitos);
+      const std::string wDocumento = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(wValor);
+      if (wDocumento.empty()) continue;
+      // Registered CNPJs may carry punctuation: compare without it.
+      wOnde = "REPLACE(REPLACE(REPLACE(BDCGCTER, '.', ''), '/', ''), '-', '') = " + QuotedStr(wDocumento);
     } else if (SameText(wNome, "ApelidoTer")) {
       if (wValor.empty()) continue;
       wOnde = "BDAPELIDOTER = " + QuotedStr(wValor);
@@ -181,7 +175,10 @@ std::string TKVTMetodosClient::GetParticipanteIsValido(int prCodTer, int prSessa
         " AND t.BDCODTER = " + wCod + (wTemInconsistente ? " AND COALESCE(t.BDINCONSISTENTE, 0) = 0" : ""));
   }
   bool wValido = !wLinhas.empty();
-  if (wValido && !SoDigitos(prCNPJ).empty()) wValido = SoDigitos(wLinhas[0][0].AsStringDef()) == SoDigitos(prCNPJ);
+  // Compared without punctuation, the letters of a CNPJ of letters and digits kept.
+  using TDoc = TCNPJ_CPF_CEI_CAEPF_KVT;
+  if (wValido && !TDoc::SemPontuacao(prCNPJ).empty())
+    wValido = TDoc::SemPontuacao(wLinhas[0][0].AsStringDef()) == TDoc::SemPontuacao(prCNPJ);
   int wUF = wValido ? static_cast<int>(wLinhas[0][1].AsInt64Def()) : 0;
   nlohmann::ordered_json w;
   w["PART_VAL"] = wValido;

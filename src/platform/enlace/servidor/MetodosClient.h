@@ -521,8 +521,8 @@ public:
 
   // {"PART_VAL": true|false, "COD_UF": state code}. A participant is valid when it is registered
   // (TTERCEIRO) or staged without inconsistency in the import session prSessao (TMP_TTERCEIRO_TEMP);
-  // with a CNPJ given, only when the participant carries that CNPJ (digits compared). "COD_UF" is
-  // the state of the participant's city, 0 when invalid or unknown.
+  // with a CNPJ given, only when the participant carries that CNPJ (compared without punctuation).
+  // "COD_UF" is the state of the participant's city, 0 when invalid or unknown.
   std::string GetParticipanteIsValido(int prCodTer, int prSessao, const std::string& prCNPJ);
   // Reads an answer of GetParticipanteIsValido: true only when "PART_VAL" is the boolean true;
   // prCodUF (when given) receives "COD_UF", 0 when absent. Text that is not such an answer raises.
