@@ -112,6 +112,13 @@ protected:
                  " where BDCODEMP = 7 and BDCHAVE " + prChaves);
     }
   }
+  // Company 7's file of March 2024, exported as the screen does.
+  static std::string ArquivoDeMarco() {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    return wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  }
   void ConfereLivros() {
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
@@ -898,10 +905,7 @@ TEST_F(ContribuicoesDocumentos, Block0DeclaresTheCodesOfEveryLineOfTheProcedure)
   std::string wPrimeiro;
   for (int wVez = 0; wVez < 2; ++wVez) {
     SCOPED_TRACE(wVez);
-    teste_contribuicoes::TPasta wPasta;
-    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
-    t.Exp->Execute();
-    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+    const std::string wArquivo = ArquivoDeMarco();
     std::vector<std::string> w0200, w0400, w0450;
     for (const std::string& l : teste::LinhasEfd(wArquivo)) {
       const std::vector<std::string> f = teste::CamposEfd(l);
@@ -1195,10 +1199,7 @@ TEST_F(ContribuicoesDocumentos, EachEstablishmentsC170NamesItsOwnRegistrationOfT
   std::string wPrimeiro;
   for (int wVez = 0; wVez < 2; ++wVez) {
     SCOPED_TRACE(wVez);
-    teste_contribuicoes::TPasta wPasta;
-    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
-    t.Exp->Execute();
-    const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+    const std::string wArquivo = ArquivoDeMarco();
     std::vector<std::string> wC;
     for (const std::string& l : teste::LinhasEfd(wArquivo)) {
       const auto f = teste::CamposEfd(l);
