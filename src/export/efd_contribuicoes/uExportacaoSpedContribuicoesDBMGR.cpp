@@ -992,7 +992,8 @@ void TExportacaoSpedContribuicoesDBMGR::LeCodigosDasLinhas(TCodigosLidos& l) {
     for (q->First(); !q->Eof(); q->Next()) {
       const int wEmp = q->FN("BDCODEMP").AsInteger();
       if (!q->FN("BDCODPROD").IsNull())
-        wProdutos.emplace(wEmp, q->FN("BDCODPROD").AsInteger(), q->FN("BDCODEMPPRO").AsInteger());
+        wProdutos.emplace(wEmp, q->FN("BDCODPROD").AsInteger(),
+                          q->FN("BDCODEMPPRO").IsNull() ? 0 : q->FN("BDCODEMPPRO").AsInteger());
       if (!q->FN("BDCODNAT").IsNull()) wNaturezas.emplace(wEmp, q->FN("BDCODNAT").AsInteger());
       if (!q->FN("BDORDEMINFCOM").IsNull()) wTextos.emplace(wEmp, q->FN("BDORDEMINFCOM").AsInteger());
     }
