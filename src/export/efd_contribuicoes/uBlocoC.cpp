@@ -1062,6 +1062,10 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
   FEstabelecimentos.clear();
   FParticipantes.clear();
   FUnidadesFator.clear();
+  FProdutos.clear();
+  FNaturezas.clear();
+  FLinhasComCodigos.clear();
+  FCadastros.clear();
   constexpr int cPorPagina = 5000;
   auto Guarda = [&](TLinhasGuardadas& g, std::string&& prLinha) {
     if (!FArquivoEmDisco) {
@@ -1090,27 +1094,12 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
     return i->second;
   };
   // A C170's item code and unit, as its product's registration in the company that keeps the document
-  // gives them (the exit code, else the product's own code; the unit as TextoUnidade writes it), each
-  // product read once: the procedure names the product and that company.
-  std::map<std::pair<int64_t, int64_t>, std::pair<std::string, std::string>> wCadastros;
+  // gives them: the procedure names the product and that company.
   auto Cadastro = [&](const std::vector<Variant>& v) -> const std::pair<std::string, std::string>& {
     static const std::pair<std::string, std::string> cSemProduto;
     const Variant& wProduto = n::N(v, 7);
     if (wProduto.IsNull()) return cSemProduto;
-    const auto wChave = std::make_pair(v[n::cColN8].AsInt64(), wProduto.AsInt64());
-    auto i = wCadastros.find(wChave);
-    if (i == wCadastros.end()) {
-      const auto r = prConexao.ConsultaRepetida(
-          "SELECT COALESCE(NULLIF(TRIM(V.BDCODSAIDA), ''), CAST(CAST(? AS INTEGER) AS VARCHAR(60))),"
-          " U.BDAPEUNIMED FROM RDB$DATABASE"
-          " LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = CAST(? AS INTEGER) AND V.BDCODPROD = CAST(CAST(? AS INTEGER) AS VARCHAR(60))"
-          " LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED",
-          {Variant(wChave.second), Variant(wChave.first), Variant(wChave.second)});
-      std::pair<std::string, std::string> w;
-      if (!r.empty()) w = {n::TextoDe(r[0][0]), TextoUnidade(n::TextoDe(r[0][1]))};
-      i = wCadastros.emplace(wChave, std::move(w)).first;
-    }
-    return i->second;
+    return CadastroProduto(prConexao, v[n::cColN8].AsInteger(), wProduto.AsInteger()).ItemC170;
   };
   // The lines of the document under way, waiting for its C100.
   std::vector<std::pair<TLinhasGuardadas*, std::string>> wDocumento;
@@ -1128,6 +1117,13 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
       if (wReg == "C100" && !n::N(v, 3).IsNull()) FParticipantes.emplace(wEst, n::N(v, 3).AsInteger());
     }
     if (wReg == "C170") {
+      // (the row keeps the line's product, N7, with the company whose registry it is, N8, when that
+      // is not the establishment, and the item's nature, N3)
+      if (!n::N(v, 7).IsNull()) {
+        const int wCadastro = v[n::cColN8].AsInteger();
+        FProdutos.emplace(wEst, n::N(v, 7).AsInteger(), wCadastro != wEst ? wCadastro : 0);
+      }
+      if (!n::N(v, 3).IsNull()) FNaturezas.emplace(wEst, n::N(v, 3).AsInteger());
       wDocumento.emplace_back(&g, n::LinhaC170(v, ++wNumItem, Cadastro(v), Cst));
       if (!n::T(v, 1).IsNull())
         FUnidadesFator.insert({v[n::cColEmp].AsInteger(), n::TextoDe(n::T(v, 1)), n::TextoDe(n::T(v, 2))});
@@ -1137,13 +1133,36 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
       wDocumento.clear();
       wNumItem = 0;
     } else if (wReg == "C110" || wReg == "C111" || wReg == "C120" || wReg == "C175") {
+      if (wReg == "C110") FLinhasComCodigos.push_back(v[0].AsInteger());
       wDocumento.emplace_back(&g, n::LinhaDoProcedimento(wReg, v));
     } else {
+      if (wReg == "C870") FLinhasComCodigos.push_back(v[0].AsInteger());
       Guarda(g, n::LinhaDoProcedimento(wReg, v));
     }
   });
+  std::sort(FLinhasComCodigos.begin(), FLinhasComCodigos.end());
   // (a document's lines always end with its C100; any left keep their order)
   for (auto& [wGuardadas, wLinha] : wDocumento) Guarda(*wGuardadas, std::move(wLinha));
+}
+
+const TBlocoC::TCadastroProduto& TBlocoC::CadastroProduto(TConexaoBanco& prConexao, int prEmpresa, int prProduto) {
+  namespace n = uBlocoC_;
+  auto i = FCadastros.find({prEmpresa, prProduto});
+  if (i != FCadastros.end()) return i->second;
+  const auto r = prConexao.ConsultaRepetida(
+      "SELECT COALESCE(NULLIF(TRIM(V.BDCODSAIDA), ''), CAST(CAST(? AS INTEGER) AS VARCHAR(60))),"
+      " U.BDAPEUNIMED, TRIM(V.BDCODSAIDA), TRIM(U.BDAPEUNIMED), U.BDDESCUNIMED FROM RDB$DATABASE"
+      " LEFT JOIN TCADPRO_VINC V ON V.BDCODEMP = CAST(? AS INTEGER) AND V.BDCODPROD = CAST(CAST(? AS INTEGER) AS VARCHAR(60))"
+      " LEFT JOIN TUNIDADEMEDIDA U ON U.BDCODUNIMED = V.BDCODUNIMED",
+      {Variant(prProduto), Variant(prEmpresa), Variant(prProduto)});
+  TCadastroProduto w;
+  if (!r.empty()) {
+    w.ItemC170 = {n::TextoDe(r[0][0]), TextoUnidade(n::TextoDe(r[0][1]))};
+    w.CodSaida = n::TextoDe(r[0][2]);
+    w.Unidade = n::TextoDe(r[0][3]);
+    w.DescUnidade = n::TextoDe(r[0][4]);
+  }
+  return FCadastros.emplace(std::make_pair(prEmpresa, prProduto), std::move(w)).first->second;
 }
 
 void TBlocoC::GetRegExternal(int prCodEmp, const std::string& prBloco) {

@@ -5,7 +5,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "export/efd_contribuicoes/uBlocoPadrao.h"
 
@@ -95,6 +97,23 @@ public:
     auto operator<=>(const TUnidadeFator&) const = default;
   };
   const std::set<TUnidadeFator>& GetUnidadesFatorProcedimento() const { return FUnidadesFator; }
+  // The codes the last LeLinhasProcedimento's C170 lines named, each once in ascending order, as
+  // their rows keep them: (establishment, product, company whose registry the product is when not
+  // the establishment, else 0) and (establishment, nature of the item).
+  const std::set<std::tuple<int, int, int>>& GetProdutosProcedimento() const { return FProdutos; }
+  const std::set<std::pair<int, int>>& GetNaturezasProcedimento() const { return FNaturezas; }
+  // The numbers of the lines whose rows keep codes the lines do not hand over (a C110's text, a
+  // C870's product and nature), ascending.
+  const std::vector<int>& GetLinhasComCodigosGuardados() const { return FLinhasComCodigos; }
+  // A product as the registry of prEmpresa has it (the registration in TCADPRO_VINC and its unit),
+  // read once per product and company while the procedure's lines last: the exit code and the unit's
+  // abbreviation without their blanks (empty when null or unregistered), the unit's description;
+  // and the item code and unit a C170 writes.
+  struct TCadastroProduto {
+    std::string CodSaida, Unidade, DescUnidade;
+    std::pair<std::string, std::string> ItemC170;
+  };
+  const TCadastroProduto& CadastroProduto(TConexaoBanco& prConexao, int prEmpresa, int prProduto);
   // Appends the lines LeLinhasProcedimento kept for the establishment in the family ("C100",
   // "C800"), in their order; they are counted from the procedure's rows by the driver.
   void GetRegExternal(int prCodEmp, const std::string& prBloco);
@@ -121,6 +140,10 @@ private:
   std::map<std::string, int> FLinhasPorRegistro;
   std::set<std::pair<int, int>> FEstabelecimentos, FParticipantes;
   std::set<TUnidadeFator> FUnidadesFator;
+  std::set<std::tuple<int, int, int>> FProdutos;
+  std::set<std::pair<int, int>> FNaturezas;
+  std::vector<int> FLinhasComCodigos;
+  std::map<std::pair<int, int>, TCadastroProduto> FCadastros;
   TLinhasEmDisco* FArquivoEmDisco = nullptr;  // not owned
   std::unique_ptr<TLinhasEmDisco> FLinhasDisco;  // the writer's lines moved to disk, in order
   std::unique_ptr<TListaObjetos> FBlocoC_RegC010;

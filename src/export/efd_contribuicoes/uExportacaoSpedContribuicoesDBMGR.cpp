@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
+#include <set>
+#include <tuple>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
 #include "export/efd_contribuicoes/uBloco.h"
@@ -66,6 +68,30 @@ void Lista(TTextoSQL& w, const std::vector<int>& prCodigos) {
 bool ETrue(TDAOFactory& d, const char* prColuna) {
   TField* f = d.FindField(prColuna);
   return f && f->AsBoolean();
+}
+
+// Ascending line numbers as conditions on t.BDSEQ, runs of consecutive numbers as one range, each
+// condition at most cPorConsulta ranges (a statement's length is bounded): prConsulta is called
+// with each.
+template <class TConsulta>
+void PorFaixas(const std::vector<int>& prNumeros, TConsulta&& prConsulta) {
+  constexpr int cPorConsulta = 200;
+  TTextoSQL w("");
+  int wFaixas = 0;
+  for (size_t i = 0; i < prNumeros.size();) {
+    size_t f = i;
+    while (f + 1 < prNumeros.size() && prNumeros[f + 1] <= prNumeros[f] + 1) ++f;
+    if (wFaixas > 0) w << " or ";
+    if (f == i) w << "t.BDSEQ = " << prNumeros[i];
+    else w << "t.BDSEQ between " << prNumeros[i] << " and " << prNumeros[f];
+    i = f + 1;
+    if (++wFaixas == cPorConsulta) {
+      prConsulta(w);
+      w = TTextoSQL("");
+      wFaixas = 0;
+    }
+  }
+  if (wFaixas > 0) prConsulta(w);
 }
 
 }  // namespace uExportacaoSpedContribuicoesDBMGR_
@@ -732,6 +758,7 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoCExternalFile(TDAOFactory& p
     TSQLMGRDoPool q;
     ++FEscritasExecucao;
     FBloco->BlocoC()->LeLinhasProcedimento(q->Conexao(), w.Texto());
+    FLinhasCExecucao = FExternalFile->FNomeArquivo;
     FExternalFile->FExportado = true;
     SetRegC010ExternalFile(wSCP);
   }
@@ -895,6 +922,116 @@ struct TExportacaoSpedContribuicoesDBMGR::TCodigosLidos {
   std::vector<TConta> Contas;
 };
 
+// The products, natures and texts the run's rows keep, read from the table: the rows of a run
+// whose block C lines this export did not receive.
+void TExportacaoSpedContribuicoesDBMGR::LeCodigosDaTabela(TCodigosLidos& l) {
+  LeProdutosDaTabela(l);
+  TSQLMGRDoPool q;
+  // Natures of operation.
+  TTextoSQL w("select distinct t.BDCODEMP, t.BDCODNAT from TEXPORTACAO_SPED t where t.BDID = ");
+  w.Literal(FExternalFile->FNomeArquivo);
+  w << " and t.BDCODNAT is not null and t.BDCODEMP is not null order by 1, 2";
+  q->CommandText(w.Texto());
+  for (q->First(); !q->Eof(); q->Next())
+    l.Naturezas.emplace_back(q->FN("BDCODEMP").AsInteger(), q->FN("BDCODNAT").AsInteger());
+  LeTextosDaTabela(l);
+}
+
+// Products with their exit code and unit: the run's distinct products first, each then joined to its
+// registry once (not once per line of the run).
+void TExportacaoSpedContribuicoesDBMGR::LeProdutosDaTabela(TCodigosLidos& l) {
+  TSQLMGRDoPool q;
+  TTextoSQL w("select distinct t.BDCODEMP, t.BDCODPROD, trim(v.BDCODSAIDA) BDCODSAIDA, trim(u.BDAPEUNIMED) BDAPEUNIMED,"
+              " u.BDDESCUNIMED, coalesce(t.BDCODEMPPRO, 0) BDCODEMPPRO from (select distinct x.BDCODEMP, x.BDCODPROD,"
+              " x.BDCODEMPPRO from TEXPORTACAO_SPED x where x.BDID = ");
+  w.Literal(FExternalFile->FNomeArquivo);
+  w << " and x.BDCODPROD is not null and x.BDCODEMP is not null) t left join TCADPRO_VINC v on (v.BDCODEMP ="
+       " coalesce(t.BDCODEMPPRO, t.BDCODEMP) and v.BDCODPROD = cast(t.BDCODPROD as varchar(60))) left join"
+       " TUNIDADEMEDIDA u on (u.BDCODUNIMED = v.BDCODUNIMED) order by 1, 2";
+  q->CommandText(w.Texto());
+  l.Produtos.clear();
+  for (q->First(); !q->Eof(); q->Next())
+    l.Produtos.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODPROD").AsInteger(), q->FN("BDCODEMPPRO").AsInteger(),
+                          q->FN("BDCODSAIDA").AsString(), q->FN("BDAPEUNIMED").AsString(),
+                          q->FN("BDDESCUNIMED").AsString()});
+}
+
+// Complementary texts.
+void TExportacaoSpedContribuicoesDBMGR::LeTextosDaTabela(TCodigosLidos& l) {
+  TSQLMGRDoPool q;
+  TTextoSQL w("select distinct t.BDCODEMP, i.BDCODINFCOM, i.BDDESCINFCOM from TEXPORTACAO_SPED t join OKA_BASE_TCADINFCOM i"
+              " on (i.BDORDEMINFCOM = t.BDORDEMINFCOM) where t.BDID = ");
+  w.Literal(FExternalFile->FNomeArquivo);
+  w << " and t.BDORDEMINFCOM is not null and t.BDCODEMP is not null order by 1, 2";
+  q->CommandText(w.Texto());
+  LeTextos(*q.Get(), l);
+}
+
+void TExportacaoSpedContribuicoesDBMGR::LeTextos(TDAOFactory& q, TCodigosLidos& l) {
+  for (q.First(); !q.Eof(); q.Next())
+    l.Textos.push_back({q.FN("BDCODEMP").AsInteger(), Trim(q.FN("BDCODINFCOM").AsString()), q.FN("BDDESCINFCOM").AsString()});
+}
+
+// The same codes from the block C lines as they came: the products and natures of the C170 lines
+// (their rows keep what the lines name), and from the rows themselves, read by their numbers, the
+// codes of the lines that do not name theirs (a C110's text, a C870's product and nature). The block
+// D rows keep no code. Each product's registry is read once (the block C lines read most); the texts
+// come from the engine in the order of its sort, as from the table.
+void TExportacaoSpedContribuicoesDBMGR::LeCodigosDasLinhas(TCodigosLidos& l) {
+  TBlocoC* c = FBloco->BlocoC();
+  std::set<std::tuple<int, int, int>> wProdutos = c->GetProdutosProcedimento();
+  std::set<std::pair<int, int>> wNaturezas = c->GetNaturezasProcedimento();
+  std::set<std::pair<int, int>> wTextos;
+  TSQLMGRDoPool q;
+  uExportacaoSpedContribuicoesDBMGR_::PorFaixas(c->GetLinhasComCodigosGuardados(), [&](const TTextoSQL& prFaixas) {
+    TTextoSQL w("select t.BDCODEMP, t.BDCODPROD, t.BDCODEMPPRO, t.BDCODNAT, t.BDORDEMINFCOM from TEXPORTACAO_SPED t"
+                " where t.BDID = ");
+    w.Literal(FExternalFile->FNomeArquivo);
+    w << " and (" << prFaixas << ") and t.BDCODEMP is not null";
+    q->CommandText(w.Texto());
+    for (q->First(); !q->Eof(); q->Next()) {
+      const int wEmp = q->FN("BDCODEMP").AsInteger();
+      if (!q->FN("BDCODPROD").IsNull())
+        wProdutos.emplace(wEmp, q->FN("BDCODPROD").AsInteger(),
+                          q->FN("BDCODEMPPRO").IsNull() ? 0 : q->FN("BDCODEMPPRO").AsInteger());
+      if (!q->FN("BDCODNAT").IsNull()) wNaturezas.emplace(wEmp, q->FN("BDCODNAT").AsInteger());
+      if (!q->FN("BDORDEMINFCOM").IsNull()) wTextos.emplace(wEmp, q->FN("BDORDEMINFCOM").AsInteger());
+    }
+  });
+  // (a product of one establishment named under two registries, an SCP's lines kept by two of its
+  // companies, is ordered by the engine's distinct sort of the registries' columns: read from the table)
+  const bool wDoisCadastros =
+      std::adjacent_find(wProdutos.begin(), wProdutos.end(), [](const auto& a, const auto& b) {
+        return std::get<0>(a) == std::get<0>(b) && std::get<1>(a) == std::get<1>(b);
+      }) != wProdutos.end();
+  if (wDoisCadastros) wProdutos.clear();
+  TConexaoBanco& wConexao = q->Conexao();
+  for (const auto& [wEmp, wProd, wEmpPro] : wProdutos) {
+    const TBlocoC::TCadastroProduto& r = c->CadastroProduto(wConexao, wEmpPro ? wEmpPro : wEmp, wProd);
+    l.Produtos.push_back({wEmp, wProd, wEmpPro, r.CodSaida, r.Unidade, r.DescUnidade});
+  }
+  if (wDoisCadastros) LeProdutosDaTabela(l);
+  l.Naturezas.assign(wNaturezas.begin(), wNaturezas.end());
+  if (wTextos.empty()) return;
+  // (the texts' codes are ordered as the engine orders them: the pairs go to it, a few; a run whose
+  // lines name more reads them from the table)
+  constexpr size_t cPares = 100;
+  if (wTextos.size() > cPares) {
+    LeTextosDaTabela(l);
+    return;
+  }
+  TTextoSQL w("select distinct t.BDCODEMP, i.BDCODINFCOM, i.BDDESCINFCOM from (");
+  bool wPrimeiro = true;
+  for (const auto& [wEmp, wOrdem] : wTextos) {
+    if (!wPrimeiro) w << " union all ";
+    wPrimeiro = false;
+    w << "select cast(" << wEmp << " as integer) BDCODEMP, cast(" << wOrdem << " as integer) BDORDEMINFCOM from RDB$DATABASE";
+  }
+  w << ") t join OKA_BASE_TCADINFCOM i on (i.BDORDEMINFCOM = t.BDORDEMINFCOM) order by 1, 2";
+  q->CommandText(w.Texto());
+  LeTextos(*q.Get(), l);
+}
+
 void TExportacaoSpedContribuicoesDBMGR::SetSearchBlocoSP() {
   TBloco0* w0 = FBloco->Bloco0();
   TDaoAgregado* wAgr = FBloco->DaoAgregado();
@@ -910,30 +1047,8 @@ void TExportacaoSpedContribuicoesDBMGR::SetSearchBlocoSP() {
   if (!wGuardados) {
     auto l = std::make_shared<TCodigosLidos>();
     l->Execucao = wId;
-    // Products with their exit code and unit: the run's distinct products first, each then joined
-    // to its registry once (not once per line of the run).
-    Abre("select distinct t.BDCODEMP, t.BDCODPROD, trim(v.BDCODSAIDA) BDCODSAIDA, trim(u.BDAPEUNIMED) BDAPEUNIMED,"
-         " u.BDDESCUNIMED, coalesce(t.BDCODEMPPRO, 0) BDCODEMPPRO from (select distinct x.BDCODEMP, x.BDCODPROD,"
-         " x.BDCODEMPPRO from TEXPORTACAO_SPED x where x.BDID = ",
-         " and x.BDCODPROD is not null and x.BDCODEMP is not null) t left join TCADPRO_VINC v on (v.BDCODEMP ="
-         " coalesce(t.BDCODEMPPRO, t.BDCODEMP) and v.BDCODPROD = cast(t.BDCODPROD as varchar(60))) left join"
-         " TUNIDADEMEDIDA u on (u.BDCODUNIMED = v.BDCODUNIMED) order by 1, 2");
-    for (q->First(); !q->Eof(); q->Next())
-      l->Produtos.push_back({q->FN("BDCODEMP").AsInteger(), q->FN("BDCODPROD").AsInteger(),
-                             q->FN("BDCODEMPPRO").AsInteger(), q->FN("BDCODSAIDA").AsString(),
-                             q->FN("BDAPEUNIMED").AsString(), q->FN("BDDESCUNIMED").AsString()});
-    // Natures of operation.
-    Abre("select distinct t.BDCODEMP, t.BDCODNAT from TEXPORTACAO_SPED t where t.BDID = ",
-         " and t.BDCODNAT is not null and t.BDCODEMP is not null order by 1, 2");
-    for (q->First(); !q->Eof(); q->Next())
-      l->Naturezas.emplace_back(q->FN("BDCODEMP").AsInteger(), q->FN("BDCODNAT").AsInteger());
-    // Complementary texts.
-    Abre("select distinct t.BDCODEMP, i.BDCODINFCOM, i.BDDESCINFCOM from TEXPORTACAO_SPED t join OKA_BASE_TCADINFCOM i"
-         " on (i.BDORDEMINFCOM = t.BDORDEMINFCOM) where t.BDID = ",
-         " and t.BDORDEMINFCOM is not null and t.BDCODEMP is not null order by 1, 2");
-    for (q->First(); !q->Eof(); q->Next())
-      l->Textos.push_back({q->FN("BDCODEMP").AsInteger(), Trim(q->FN("BDCODINFCOM").AsString()),
-                           q->FN("BDDESCINFCOM").AsString()});
+    if (FLinhasCExecucao == wId) LeCodigosDasLinhas(*l);
+    else LeCodigosDaTabela(*l);
     // Accounts (0500), per account and chart.
     Abre("select t.BDCREDITO, t.BDCODPLAPADRAO, min(t.BDANOCREDITO) BDANOCREDITO, min(t.BDCREDITOREF) BDCREDITOREF,"
          " min(t.BDCREDITOPLAPADRAOREF) BDCREDITOPLAPADRAOREF, min(t.BDCTALON) BDCTALON, min(t.BDREG) BDREG,"

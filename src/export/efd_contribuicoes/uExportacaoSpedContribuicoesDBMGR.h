@@ -102,6 +102,15 @@ public:
   // the same order, without reading them (the participants are read again: their registration takes
   // the row as the query gives it).
   void SetSearchBlocoSP();
+  // The products, natures and texts SetSearchBlocoSP registers, in its order: from the block C lines
+  // as they came when the writer holds the run's (the rows the lines do not name theirs read by their
+  // numbers), else from the run's rows; each part read from the table also alone.
+  struct TCodigosLidos;
+  void LeCodigosDaTabela(TCodigosLidos& l);
+  void LeCodigosDasLinhas(TCodigosLidos& l);
+  void LeProdutosDaTabela(TCodigosLidos& l);
+  void LeTextosDaTabela(TCodigosLidos& l);
+  static void LeTextos(TDAOFactory& q, TCodigosLidos& l);
   // The procedure's problems (at most the runner's limit) into the run's list; they leave the table.
   void GetInconsistenciasExternalFile();
   // Removes the current company's procedure lines.
@@ -166,8 +175,9 @@ private:
   // How many times a procedure wrote lines of the run, and what SetSearchBlocoSP last read (with the
   // run and that count; empty when nothing is kept).
   int FEscritasExecucao = 0;
-  struct TCodigosLidos;
   std::shared_ptr<TCodigosLidos> FCodigosLidos;
+  // The run whose block C lines the block C writer holds (its procedure's lines, as they came).
+  std::string FLinhasCExecucao;
   // The run and that count when its rows were last removed. Removing them again before a procedure
   // writes more would find only their removed versions, and visiting those collects them (about 3 µs
   // a row, 1.3 s for a month of 400,000 product lines): work the end of the connection, or the next

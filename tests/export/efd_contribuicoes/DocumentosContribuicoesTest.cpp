@@ -873,6 +873,78 @@ TEST_F(ContribuicoesDocumentos, SatCouponsOfADayGiveOneC860WithTheirItemsSummed)
   ConfereLivros();
 }
 
+// Block 0 declares every code the procedure's lines name, however the lines name it: the products
+// and natures of 205 purchases (a product with an exit code, two without), the product and nature of
+// a CF-e SAT item that only its C870 names, and the complementary texts of the purchases' C110, one
+// of them on the last purchase only, with codes the database and a locale order apart (lower and
+// upper case, an accent, digits), each declared as it is (the file in its character set). Twice, the
+// same bytes; no row of the run left.
+TEST_F(ContribuicoesDocumentos, Block0DeclaresTheCodesOfEveryLineOfTheProcedure) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
+  auto& db = FBanco.Conexao();
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED, BDCODSAIDA) values (7, '20',"
+             " 'Caneta', 91, 'CAN-20')");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '21', 'Lapis', 91)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '22', 'Borracha', 91)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '30', 'Lanche', 91)");
+  // (ordinal, code, text)
+  const std::vector<std::tuple<int, const char*, const char*>> wTextos{
+      {901, "b1", "Texto minusculo"}, {902, "C2", "Texto maiusculo"}, {903, "\xc3\x81" "3", "Texto acentuado"},
+      {904, "10", "Texto dez"}, {905, "9", "Texto da ultima"}};
+  for (const auto& [wOrdem, wCodigo, wTexto] : wTextos)
+    db.ExecSQL("insert into OKA_BASE_TCADINFCOM (BDORDEMINFCOM, BDCODEMP, BDCODINFCOM, BDDESCINFCOM) values (" +
+               std::to_string(wOrdem) + ", 7, '" + wCodigo + "', '" + wTexto + "')");
+  constexpr int cCompras = 205;
+  for (int k = 1; k <= cCompras; ++k) {
+    auto d = TCenarioLivros::DocumentoPadrao();
+    d.Chave = 1000 + k;
+    d.Numero = std::string(k < 10 ? "000" : k < 100 ? "00" : "0") + std::to_string(k);
+    d.Modelo = 55;
+    d.Participante = TCenarioLivros::cParticipante;
+    d.Itens = {{1, TCenarioLivros::cNatureza, "1000.00"}};
+    c.Grava(d);
+    Produtos(false, d.Chave, {{1, 1, 20 + k % 3, 50, 50, "16.50", "76.00"}});
+    // (the last purchase alone cites the last text; the others one of the first four, in turn)
+    const int wOrdem = k == cCompras ? 905 : 901 + k % 4;
+    db.ExecSQL("insert into OKA_EMP_TMOVENTINFCOM (BDCODEMP, BDCHAVE, BDORDEMIC, BDORDEMINFCOM, BDDESCCOMPIC) values"
+               " (7, " + std::to_string(d.Chave) + ", 1, " + std::to_string(wOrdem) + ", 'Complemento')");
+  }
+  db.ExecSQL("insert into OKA_BASE_TEQUIPASAT (BDCODEMP, BDCODEQUIPSAT, BDNRSERIE, BDNRCAIXA) values (7, 1,"
+             " '900012345', 1)");
+  auto wCupom = TCenarioLivros::SaidaPadrao();
+  wCupom.Chave = 40;
+  wCupom.Numero = "15";
+  wCupom.Modelo = 59;
+  wCupom.Itens = {{1, TCenarioLivros::cNaturezaSaida, "1500.00"}};
+  c.Grava(wCupom);
+  db.ExecSQL("insert into OKA_EMP_TMOVPROSAI (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDVLRITEM, BDCODCSTPIS,"
+             " BDBCPIS, BDALIQPIS, BDVLRPIS, BDCODCSTCOF, BDBCCOFINS, BDALIQCOFINS, BDVLRCOFINS) values (7, 40, 1, 1, 30,"
+             " 1500.00, 1, 1500.00, 1.65, 24.75, 1, 1500.00, 7.6, 114.00)");
+  db.ExecSQL("update OKA_EMP_TMOVSAI set BDCODEQUIPSAT = 1 where BDCODEMP = 7 and BDCHAVE = 40");
+  ConfereLivros();
+  Parametros(7, 3, 2);
+  ExportaDuasVezes([&](const std::string& wArquivo) {
+    std::vector<std::string> w0200, w0400, w0450;
+    for (const std::string& l : teste::LinhasEfd(wArquivo)) {
+      const std::vector<std::string> f = teste::CamposEfd(l);
+      if (f[1] == "0200") w0200.push_back(f[2] + "|" + f[3] + "|" + f[6]);
+      if (f[1] == "0400") w0400.push_back(f[2]);
+      if (f[1] == "0450") w0450.push_back(l);
+    }
+    EXPECT_EQ(w0200, (std::vector<std::string>{"21|Lapis|UN", "22|Borracha|UN", "30|Lanche|UN", "CAN-20|Caneta|UN"})) << wArquivo;
+    EXPECT_EQ(w0400, (std::vector<std::string>{"1102000", "5102000"})) << wArquivo;
+    EXPECT_EQ(w0450, (std::vector<std::string>{"|0450|10|Texto dez|", "|0450|9|Texto da ultima|",
+                                               "|0450|b1|Texto minusculo|", "|0450|C2|Texto maiusculo|",
+                                               "|0450|\xc1" "3|Texto acentuado|"}))
+        << wArquivo;
+    EXPECT_NE(wArquivo.find("|9900|C110|205|"), std::string::npos);
+    EXPECT_NE(wArquivo.find("|9900|C870|1|"), std::string::npos);
+  });
+}
+
 // Two companies in one run, each with CF-e SAT coupons of its own products (codes that only the
 // procedure's lines name): each file's 0200 declares its own coupons' products and no other; the
 // second company's codes are read from its own lines, not taken from the first company's reading.
