@@ -165,10 +165,7 @@ void TImportacaoLancamentoEntSaiMGR::SetCamposLancamentoDAO() {
   if (!wSit.empty()) H->SetCodSitNFLay(StrToIntDef(wSit, 0));
   const std::string wFrete = Trim(Texto("BDMODFRE"));
   if (!wFrete.empty()) H->SetCIFFOBLay(wFrete == "1" ? 0 : 1);
-  std::string wChave;
-  if (!Trim(Texto("BDCHAVENFSPED")).empty()) wChave = TChaveNFE::GetMask(ChaveBens(Texto("BDCHAVENFSPED")));
-  if (!Trim(Texto("BDCHAVECTEMOD8")).empty()) wChave = TChaveNFE::GetMask(ChaveBens(Texto("BDCHAVECTEMOD8")));
-  if (!wChave.empty()) H->SetChaveNFeLay(wChave);
+  if (const std::string wChave = ChaveAcessoLinha(); !wChave.empty()) H->SetChaveNFeLay(wChave);
   H->SetDescontoNotaLay(Moeda("BDDESCONTO"));
 }
 
@@ -223,6 +220,14 @@ void TImportacaoLancamentoEntSaiMGR::SetAliquotasICMS_ISS() {
   if (auto* I = dynamic_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamento)) I->SetVarAliquotaICMS();
 }
 
+// The access key the line gives (the CT-e's over the note's), masked; empty when it gives none.
+std::string TImportacaoLancamentoEntSaiMGR::ChaveAcessoLinha() const {
+  std::string w;
+  for (const char* c : {"BDCHAVENFSPED", "BDCHAVECTEMOD8"})
+    if (!Trim(Texto(c)).empty()) w = TChaveNFE::GetMask(ChaveBens(Texto(c)));
+  return w;
+}
+
 bool TImportacaoLancamentoEntSaiMGR::LancamentoJaGravado() {
   FSubstituicaoPendente = TSubstituicao();
   if (!FLancamentoDAO) return false;
@@ -265,13 +270,39 @@ bool TImportacaoLancamentoEntSaiMGR::LancamentoJaGravado() {
   // CNPJ of letters and digits kept (its digits alone would name no stored participant).
   const std::string wDoc = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(Texto("BDCODTER"));
   if (JaGravadoPorParticipante() && !wDoc.empty()) {
-    constexpr TTextoSQL::TTrecho wExiste(" and exists (select 1 from TTERCEIRO T where T.BDCODTER = L.BDCODTER and "
+    constexpr TTextoSQL::TTrecho wExiste(" and (exists (select 1 from TTERCEIRO T where T.BDCODTER = L.BDCODTER and "
                                          "replace(replace(replace(T.BDCGCTER, '.', ''), '/', ''), '-', '') = ");
     s << wExiste;
     s.Literal(wDoc);
-    s << ")";
-    p << wExiste << "?)";
+    p << wExiste << "?";
     v.emplace_back(wDoc);
+    // An entry stored without participant (its CNPJ was in no registry) keeps no document of it: it
+    // is the file's when it has the line's access key, or has no key and the line's emission date.
+    constexpr TTextoSQL::TTrecho wSemParticipante(") or (coalesce(L.BDCODTER, 0) = 0 and ");
+    s << wSemParticipante;
+    p << wSemParticipante;
+    const std::string wChave = TChaveNFE::SemSinais(ChaveAcessoLinha());
+    if (!wChave.empty()) {
+      constexpr TTextoSQL::TTrecho wPelaChave("(L.BDCHAVENFE = ");
+      s << wPelaChave;
+      s.Literal(wChave);
+      p << wPelaChave << "?";
+      v.emplace_back(wChave);
+      constexpr TTextoSQL::TTrecho wSemChave(" or coalesce(L.BDCHAVENFE, '') = '' and ");
+      s << wSemChave;
+      p << wSemChave;
+    }
+    constexpr TTextoSQL::TTrecho wData("L.BDDATAEMISSAO = ");
+    s << wData;
+    s.Data(Data("BDDATAEMISSAO"));
+    p << wData << "?";
+    v.emplace_back(Data("BDDATAEMISSAO"));
+    s << "))";
+    p << "))";
+    if (!wChave.empty()) {
+      s << ")";
+      p << ")";
+    }
   }
   // The stored entries (the manager's own table is the session's when the run stages them).
   // Texts outside ASCII go written out, where the database's code page is matched as the literal
