@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -101,6 +102,56 @@ TEST_F(LeiautePadraoParticipanteNovoComando, TheSameFileAgainStoresTheNoteOfAnUn
       EXPECT_EQ(Encenados(), 0);
       ConfereLivros(wVez);
     }
+  }
+}
+
+// Other notes of the same number beside the stored one of no participant are not taken for it: of
+// another day, or with another key (another supplier's), each is stored; the stored one is kept.
+TEST_F(LeiautePadraoParticipanteNovoComando, ANoteOfAnotherDayOrKeyIsNotTakenForTheStoredOne) {
+  std::string s;
+  ASSERT_EQ(ImportaPadrao(1, LinhasNota(cFornecedorDigitos, 77, cEmpresa, true), s), 0) << s;
+  const std::vector<std::string> wGravada = Entradas(1, 77);
+  auto wTrocaData = [](std::vector<std::string> w) {
+    for (std::string& l : w) l.replace(l.find("\"20240305\""), 10, "\"20240307\"");
+    return w;
+  };
+  for (const auto& [wCaso, wLinhas, wTotal] : std::vector<std::tuple<std::string, std::vector<std::string>, int>>{
+           {"another day, no key", wTrocaData(LinhasNota(cFornecedorLetras, 77, cEmpresa, false)), 2},
+           {"another supplier's key, the same day", LinhasNota(cFornecedorLetras, 77, cEmpresa, true), 3}}) {
+    SCOPED_TRACE(wCaso);
+    EXPECT_EQ(ImportaPadrao(1, wLinhas, s), 0) << s;
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = '77'"), wTotal) << s;
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENTITENS where BDCODEMP = 1"), 2 * wTotal) << s;
+    EXPECT_EQ(Encenados(), 0);
+    ConfereLivros(wCaso);
+  }
+  const std::vector<std::string> wTodas = Entradas(1, 77);
+  EXPECT_NE(std::find(wTodas.begin(), wTodas.end(), wGravada[0]), wTodas.end());
+}
+
+// The note's XML read by "escrita importar nfe" after the layout stored it without participant
+// (with its key, or without it): found as stored, no second entry.
+TEST_F(LeiautePadraoParticipanteNovoComando, TheXmlOfANoteStoredByTheLayoutIsFoundAsStored) {
+  for (const auto& [wNumero, wComChave] : std::vector<std::pair<int, bool>>{{81, true}, {82, false}}) {
+    SCOPED_TRACE(wComChave ? "with key" : "without key");
+    std::string s;
+    ASSERT_EQ(ImportaPadrao(1, LinhasNota(cFornecedorDigitos, wNumero, cEmpresa, wComChave), s), 0) << s;
+    const std::vector<std::string> wLeiaute = Entradas(1, wNumero);
+    nfe::TNota t;
+    t.Numero = wNumero;
+    t.DataSaiEnt = "2024-03-06";
+    t.Linhas = {{.CFOP = "5102", .Prod = 123456}, {.CFOP = "5403", .Prod = 250000, .Frete = 1500}};
+    const auto wPasta = FPasta / ("notas" + std::to_string(wNumero));
+    Grava(wPasta / "nota.xml", nfe::TextoNota(t));
+    Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(wPasta.string()), s);
+    EXPECT_NE(s.find("já lançada nas entradas da empresa"), std::string::npos) << s;
+    for (const char* x : {"stoi", "SQL", "exception", "Exceção"}) EXPECT_EQ(s.find(x), std::string::npos) << x << "\n" << s;
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = '" +
+                    std::to_string(wNumero) + "'"),
+              1)
+        << s;
+    EXPECT_EQ(Encenados(), 0);
+    ConfereLivros("nfe");
   }
 }
 
