@@ -155,5 +155,40 @@ TEST_F(LeiautePadraoParticipanteNovoComando, TheXmlOfANoteStoredByTheLayoutIsFou
   }
 }
 
+// The company's SPED file of March with the note (its supplier in 0150, its key in C100): read by
+// "escrita importar sped" after the layout stored the note without participant (with its key, or
+// without it), the note is found as stored, no second entry.
+TEST_F(LeiautePadraoParticipanteNovoComando, TheSpedFileOfANoteStoredByTheLayoutFindsItAsStored) {
+  for (const auto& [wNumero, wComChave] : std::vector<std::pair<int, bool>>{{83, true}, {84, false}}) {
+    SCOPED_TRACE(wComChave ? "with key" : "without key");
+    std::string s;
+    ASSERT_EQ(ImportaPadrao(1, LinhasNota(cFornecedorDigitos, wNumero, cEmpresa, wComChave), s), 0) << s;
+    std::vector<std::string> w = {
+        "|0000|017|0|01032024|31032024|EMPRESA|" + cEmpresa + "||SP|123|3550308||A|1|",
+        "|0001|0|",
+        "|0150|F1|FORNECEDOR|1058|" + cFornecedorDigitos + "||111|3550308||RUA A|1||CENTRO|",
+        "|0990|4|",
+        "|C001|0|",
+        "|C100|0|1|F1|55|00|1|" + std::to_string(wNumero) + "|" + nfe::ChaveAcesso(cFornecedorDigitos, wNumero) +
+            "|05032024|06032024|3749,56|0|0|0|3749,56|9|0|0|0|0|0|0|0|0|0|0|0|0|",
+        "|C170|1|P1|ITEM 1|1|UN|1234,56|0|0|000|1102||1234,56|18,00|222,22|0|0|0|0||||0|0|0|0|0|0|0|0|0|0|0|0|0|0|",
+        "|C170|2|P2|ITEM 2|1|UN|2515,00|0|0|060|1403||2500,00|18,00|450,00|0|0|0|0||||0|0|0|0|0|0|0|0|0|0|0|0|0|0|",
+        "|C190|000|1102|18,00|1234,56|1234,56|222,22|0|0|0|0||",
+        "|C190|060|1403|18,00|2515,00|2500,00|450,00|0|0|0|0||",
+        "|C990|7|"};
+    w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+    const std::string wArq = GravaLinhas("sped" + std::to_string(wNumero) + ".txt", w);
+    Escrita("importar sped --empresa 1 " + teste::EmAspasShell(wArq), s);
+    for (const char* x : {"stoi", "SQL", "exception", "Exceção"}) EXPECT_EQ(s.find(x), std::string::npos) << x << "\n" << s;
+    EXPECT_NE(s.find("já gravados: 1"), std::string::npos) << s;
+    EXPECT_EQ(Valor("select count(*) from OKA_EMP_TMOVENT where BDCODEMP = 1 and BDNUMDOCINI = '" +
+                    std::to_string(wNumero) + "'"),
+              1)
+        << s;
+    EXPECT_EQ(Encenados(), 0);
+    ConfereLivros("sped");
+  }
+}
+
 }  // namespace LeiautePadraoParticipanteNovoComandoTest_
 }  // namespace escrita
