@@ -244,65 +244,48 @@ bool TImportacaoLancamentoEntSaiMGR::LancamentoJaGravado() {
   TTextoSQL s(" L where L.BDCODEMP = ");
   TTextoSQL p(" L where L.BDCODEMP = ?");
   std::vector<Variant> v{Variant(FCodEmp)};
-  s << FCodEmp << " and L.BDNUMDOCINI = ";
-  s.Literal(wNumero);
-  p << " and L.BDNUMDOCINI = ?";
-  v.emplace_back(wNumero);
+  s << FCodEmp;
+  auto wPoe = [&](TTextoSQL::TTrecho prTrecho) {
+    s << prTrecho;
+    p << prTrecho;
+  };
+  // A condition on a text: the text written out, or the parameter.
+  auto wTexto = [&](TTextoSQL::TTrecho prTrecho, const std::string& prValor) {
+    s << prTrecho;
+    s.Literal(prValor);
+    p << prTrecho << "?";
+    v.emplace_back(prValor);
+  };
+  wTexto(" and L.BDNUMDOCINI = ", wNumero);
   const int wModelo = StrToIntDef(Trim(Texto("BDMODELO")), 0);
   if (wModelo > 0) {
     s << " and L.BDMODELO = " << wModelo;
     p << " and L.BDMODELO = ?";
     v.emplace_back(wModelo);
   }
-  if (const std::string e = Trim(Texto("BDESPECIE")); !e.empty()) {
-    s << " and L.BDESPECIE = ";
-    s.Literal(e);
-    p << " and L.BDESPECIE = ?";
-    v.emplace_back(e);
-  }
-  if (const std::string e = Trim(Texto("BDSERIE")); !e.empty()) {
-    s << " and L.BDSERIE = ";
-    s.Literal(e);
-    p << " and L.BDSERIE = ?";
-    v.emplace_back(e);
-  }
+  if (const std::string e = Trim(Texto("BDESPECIE")); !e.empty()) wTexto(" and L.BDESPECIE = ", e);
+  if (const std::string e = Trim(Texto("BDSERIE")); !e.empty()) wTexto(" and L.BDSERIE = ", e);
   // The participant's document as the registry's is compared: without punctuation, the letters of a
   // CNPJ of letters and digits kept (its digits alone would name no stored participant).
   const std::string wDoc = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(Texto("BDCODTER"));
   if (JaGravadoPorParticipante() && !wDoc.empty()) {
-    constexpr TTextoSQL::TTrecho wExiste(" and (exists (select 1 from TTERCEIRO T where T.BDCODTER = L.BDCODTER and "
-                                         "replace(replace(replace(T.BDCGCTER, '.', ''), '/', ''), '-', '') = ");
-    s << wExiste;
-    s.Literal(wDoc);
-    p << wExiste << "?";
-    v.emplace_back(wDoc);
+    wTexto(" and (exists (select 1 from TTERCEIRO T where T.BDCODTER = L.BDCODTER and "
+           "replace(replace(replace(T.BDCGCTER, '.', ''), '/', ''), '-', '') = ",
+           wDoc);
     // An entry stored without participant (its CNPJ was in no registry) keeps no document of it: it
     // is the file's when it has the line's access key, or has no key and the line's emission date.
-    constexpr TTextoSQL::TTrecho wSemParticipante(") or (coalesce(L.BDCODTER, 0) = 0 and ");
-    s << wSemParticipante;
-    p << wSemParticipante;
+    wPoe(") or (coalesce(L.BDCODTER, 0) = 0 and ");
     const std::string wChave = TChaveNFE::SemSinais(ChaveAcessoLinha());
     if (!wChave.empty()) {
-      constexpr TTextoSQL::TTrecho wPelaChave("(L.BDCHAVENFE = ");
-      s << wPelaChave;
-      s.Literal(wChave);
-      p << wPelaChave << "?";
-      v.emplace_back(wChave);
-      constexpr TTextoSQL::TTrecho wSemChave(" or coalesce(L.BDCHAVENFE, '') = '' and ");
-      s << wSemChave;
-      p << wSemChave;
+      wTexto("(L.BDCHAVENFE = ", wChave);
+      wPoe(" or coalesce(L.BDCHAVENFE, '') = '' and ");
     }
-    constexpr TTextoSQL::TTrecho wData("L.BDDATAEMISSAO = ");
-    s << wData;
+    s << "L.BDDATAEMISSAO = ";
     s.Data(Data("BDDATAEMISSAO"));
-    p << wData << "?";
+    p << "L.BDDATAEMISSAO = ?";
     v.emplace_back(Data("BDDATAEMISSAO"));
-    s << "))";
-    p << "))";
-    if (!wChave.empty()) {
-      s << ")";
-      p << ")";
-    }
+    wPoe("))");
+    if (!wChave.empty()) wPoe(")");
   }
   // The stored entries (the manager's own table is the session's when the run stages them).
   // Texts outside ASCII go written out, where the database's code page is matched as the literal
