@@ -33,11 +33,8 @@ protected:
   void SetUp() override {
     TBancoCriadoComandoTeste::SetUp();
     CriaBanco("banco.fdb");
-    std::string s;
-    ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj " + cEmpresa + " --uf SP --municipio 3550308", s), 0)
-        << s;
-    ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj " + cOutra + " --uf SP --municipio 3550308", s), 0)
-        << s;
+    ASSERT_NO_FATAL_FAILURE(CriaEmpresaSP(1, "Demo", cEmpresa));
+    ASSERT_NO_FATAL_FAILURE(CriaEmpresaSP(2, "Outra", cOutra));
   }
   // Header and items of a company's entries, row by row.
   std::vector<std::string> Entradas(int prEmp, int prNumero) {
