@@ -33,9 +33,7 @@ protected:
   void SetUp() override {
     TBancoCriadoComandoTeste::SetUp();
     CriaBanco("banco.fdb");
-    std::string s;
-    ASSERT_EQ(Escrita("empresa criar --codigo 1 --nome Demo --cnpj " + cEmpresa + " --uf SP --municipio 3550308", s), 0)
-        << s;
+    ASSERT_NO_FATAL_FAILURE(CriaEmpresaSP(1, "Demo", cEmpresa));
   }
   // The stored documents: side, number and key (its characters without the mask's separators).
   std::vector<std::string> Documentos() {
@@ -155,11 +153,9 @@ std::vector<std::string> LinhasEntradaPadrao(const std::string& prEmpresa) {
 // of an invalid key nor of a missing participant; its header, items and participant agree with the
 // XML's; the second run stores no second entry and no run registers the supplier again.
 TEST_F(ChaveEmitenteAlfanumericoComando, TheLayoutStoresTheNoteWithItsOwnKeyAndSupplierAsItsXmlDoes) {
+  ASSERT_NO_FATAL_FAILURE(CriaEmpresaSP(2, "Outra", "11444777000161"));
+  ASSERT_NO_FATAL_FAILURE(CriaEmpresaSP(3, "Terceira", "11222333000262"));
   std::string s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Outra --cnpj 11444777000161 --uf SP --municipio 3550308", s), 0)
-      << s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 3 --nome Terceira --cnpj 11222333000262 --uf SP --municipio 3550308", s), 0)
-      << s;
   nfe::TNota t;
   t.Numero = 42;
   t.Emit = cFornecedorLetras.c_str();
@@ -216,9 +212,8 @@ TEST_F(ChaveEmitenteAlfanumericoComando, TheLayoutStoresTheNoteWithItsOwnKeyAndS
 TEST_F(ChaveEmitenteAlfanumericoComando, TheLayoutOfAnotherCompanyOfLettersIsRefusedEvenWithTheSameDigits) {
   const std::string wEmpresa = teste::ComDigitosCNPJ("12ABN34501DE");
   ASSERT_EQ(wEmpresa.substr(12), cFornecedorLetras.substr(12));
+  ASSERT_NO_FATAL_FAILURE(CriaEmpresaSP(2, "Letras", wEmpresa));
   std::string s;
-  ASSERT_EQ(Escrita("empresa criar --codigo 2 --nome Letras --cnpj " + wEmpresa + " --uf SP --municipio 3550308", s), 0)
-      << s;
   nfe::TNota t;
   t.Numero = 42;
   t.Emit = cFornecedorLetras.c_str();

@@ -137,6 +137,15 @@ protected:
   int Escrita(const std::string& prArgs, std::string& prSaida) {
     return ExecutaEscritaEm(FBanco.string(), prArgs, prSaida);
   }
+  // A company of the city of São Paulo made by "escrita empresa criar"; a refusal fails the test.
+  void CriaEmpresaSP(int prCodigo, const std::string& prNome, const std::string& prCNPJ) {
+    std::string s;
+    ASSERT_EQ(Escrita("empresa criar --codigo " + std::to_string(prCodigo) + " --nome " + prNome + " --cnpj " + prCNPJ +
+                          " --uf SP --municipio 3550308",
+                      s),
+              0)
+        << s;
+  }
   std::vector<std::string> Linhas(const std::string& prSQL) {
     TConexaoBanco c;
     c.Conecta(FBanco.string());

@@ -165,10 +165,7 @@ void TImportacaoLancamentoEntSaiMGR::SetCamposLancamentoDAO() {
   if (!wSit.empty()) H->SetCodSitNFLay(StrToIntDef(wSit, 0));
   const std::string wFrete = Trim(Texto("BDMODFRE"));
   if (!wFrete.empty()) H->SetCIFFOBLay(wFrete == "1" ? 0 : 1);
-  std::string wChave;
-  if (!Trim(Texto("BDCHAVENFSPED")).empty()) wChave = TChaveNFE::GetMask(ChaveBens(Texto("BDCHAVENFSPED")));
-  if (!Trim(Texto("BDCHAVECTEMOD8")).empty()) wChave = TChaveNFE::GetMask(ChaveBens(Texto("BDCHAVECTEMOD8")));
-  if (!wChave.empty()) H->SetChaveNFeLay(wChave);
+  if (const std::string wChave = ChaveAcessoLinha(); !wChave.empty()) H->SetChaveNFeLay(wChave);
   H->SetDescontoNotaLay(Moeda("BDDESCONTO"));
 }
 
@@ -223,6 +220,14 @@ void TImportacaoLancamentoEntSaiMGR::SetAliquotasICMS_ISS() {
   if (auto* I = dynamic_cast<TImportacaoItemLancamentoEntSai*>(FImportacaoItemLancamento)) I->SetVarAliquotaICMS();
 }
 
+// The access key the line gives (the CT-e's over the note's), masked; empty when it gives none.
+std::string TImportacaoLancamentoEntSaiMGR::ChaveAcessoLinha() const {
+  std::string w;
+  for (const char* c : {"BDCHAVENFSPED", "BDCHAVECTEMOD8"})
+    if (!Trim(Texto(c)).empty()) w = TChaveNFE::GetMask(ChaveBens(Texto(c)));
+  return w;
+}
+
 bool TImportacaoLancamentoEntSaiMGR::LancamentoJaGravado() {
   FSubstituicaoPendente = TSubstituicao();
   if (!FLancamentoDAO) return false;
@@ -239,39 +244,48 @@ bool TImportacaoLancamentoEntSaiMGR::LancamentoJaGravado() {
   TTextoSQL s(" L where L.BDCODEMP = ");
   TTextoSQL p(" L where L.BDCODEMP = ?");
   std::vector<Variant> v{Variant(FCodEmp)};
-  s << FCodEmp << " and L.BDNUMDOCINI = ";
-  s.Literal(wNumero);
-  p << " and L.BDNUMDOCINI = ?";
-  v.emplace_back(wNumero);
+  s << FCodEmp;
+  auto wPoe = [&](TTextoSQL::TTrecho prTrecho) {
+    s << prTrecho;
+    p << prTrecho;
+  };
+  // A condition on a text: the text written out, or the parameter.
+  auto wTexto = [&](TTextoSQL::TTrecho prTrecho, const std::string& prValor) {
+    s << prTrecho;
+    s.Literal(prValor);
+    p << prTrecho << "?";
+    v.emplace_back(prValor);
+  };
+  wTexto(" and L.BDNUMDOCINI = ", wNumero);
   const int wModelo = StrToIntDef(Trim(Texto("BDMODELO")), 0);
   if (wModelo > 0) {
     s << " and L.BDMODELO = " << wModelo;
     p << " and L.BDMODELO = ?";
     v.emplace_back(wModelo);
   }
-  if (const std::string e = Trim(Texto("BDESPECIE")); !e.empty()) {
-    s << " and L.BDESPECIE = ";
-    s.Literal(e);
-    p << " and L.BDESPECIE = ?";
-    v.emplace_back(e);
-  }
-  if (const std::string e = Trim(Texto("BDSERIE")); !e.empty()) {
-    s << " and L.BDSERIE = ";
-    s.Literal(e);
-    p << " and L.BDSERIE = ?";
-    v.emplace_back(e);
-  }
+  if (const std::string e = Trim(Texto("BDESPECIE")); !e.empty()) wTexto(" and L.BDESPECIE = ", e);
+  if (const std::string e = Trim(Texto("BDSERIE")); !e.empty()) wTexto(" and L.BDSERIE = ", e);
   // The participant's document as the registry's is compared: without punctuation, the letters of a
   // CNPJ of letters and digits kept (its digits alone would name no stored participant).
   const std::string wDoc = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(Texto("BDCODTER"));
   if (JaGravadoPorParticipante() && !wDoc.empty()) {
-    constexpr TTextoSQL::TTrecho wExiste(" and exists (select 1 from TTERCEIRO T where T.BDCODTER = L.BDCODTER and "
-                                         "replace(replace(replace(T.BDCGCTER, '.', ''), '/', ''), '-', '') = ");
-    s << wExiste;
-    s.Literal(wDoc);
-    s << ")";
-    p << wExiste << "?)";
-    v.emplace_back(wDoc);
+    wTexto(" and (exists (select 1 from TTERCEIRO T where T.BDCODTER = L.BDCODTER and "
+           "replace(replace(replace(T.BDCGCTER, '.', ''), '/', ''), '-', '') = ",
+           wDoc);
+    // An entry stored without participant (its CNPJ was in no registry) keeps no document of it: it
+    // is the file's when it has the line's access key, or has no key and the line's emission date.
+    wPoe(") or (coalesce(L.BDCODTER, 0) = 0 and ");
+    const std::string wChave = TChaveNFE::SemSinais(ChaveAcessoLinha());
+    if (!wChave.empty()) {
+      wTexto("(L.BDCHAVENFE = ", wChave);
+      wPoe(" or coalesce(L.BDCHAVENFE, '') = '' and ");
+    }
+    s << "L.BDDATAEMISSAO = ";
+    s.Data(Data("BDDATAEMISSAO"));
+    p << "L.BDDATAEMISSAO = ?";
+    v.emplace_back(Data("BDDATAEMISSAO"));
+    wPoe("))");
+    if (!wChave.empty()) wPoe(")");
   }
   // The stored entries (the manager's own table is the session's when the run stages them).
   // Texts outside ASCII go written out, where the database's code page is matched as the literal

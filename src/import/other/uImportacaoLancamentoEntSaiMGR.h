@@ -65,6 +65,7 @@ protected:
   // empresa"): its review may still be abandoned. An unattended run stages the file's entry in its
   // place; the stored one is removed once the file's is confirmed (SubstituiGravados).
   bool LancamentoJaGravado() override;
+  std::string ChaveAcessoLinha() const;
   void SetDadosLancamentoDAO() override;
   // A run that stages its entries in the session: the entries held go there once the packet holds
   // FPacoteSessao of them (prFim: whatever it holds).
