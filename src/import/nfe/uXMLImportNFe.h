@@ -689,7 +689,6 @@ private:
   bool PreencheNotaEntrada();
   bool PreencheNotaSaida();
   bool EmissaoPropria();
-  TDateTime DataEmissaoNota() const;
   bool RaizNoNamespace(const TXMLX_Node* prRaiz) const;
   // Participant rules of the note: an NFC-e consumer kept only with name, address and city (the NFC-e
   // parameter on); a Brazilian participant's document from its foreign id; the participant's country.

@@ -427,17 +427,10 @@ bool TXMLImportNFe::ExisteNotaSemChave(const std::string& prChave, bool prSaida)
   std::vector<Variant> wValores{Variant(FCodEmp), Variant(std::stoi(k.substr(20, 2))),
                                 Variant(std::to_string(std::stoll(k.substr(25, 9)))),
                                 Variant(std::to_string(std::stoi(k.substr(22, 3))))};
-  // The issuer: the company for its own notes, else the participant; an entry stored without
-  // participant (its CNPJ was in no registry) keeps no document of it, and is the note's when it has
-  // the note's day of issue.
+  // The issuer: the company for its own notes, else the participant.
   if (wEmitente != FCNPJEmpresa) {
-    wSQL += " AND (T.BDCGCTER = ?";
+    wSQL += " AND T.BDCGCTER = ?";
     wValores.emplace_back(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wEmitente));
-    if (const TDateTime d = DataEmissaoNota(); d.Value > 0) {
-      wSQL += " OR COALESCE(L.BDCODTER, 0) = 0 AND L.BDDATAEMISSAO = ?";
-      wValores.emplace_back(d);
-    }
-    wSQL += ")";
   }
   return !TConexaoBanco::Atual().ConsultaRepetida(wSQL, wValores).empty();
 }

@@ -117,7 +117,7 @@ TParticipanteCabecalho TImportacaoSpedMGR::ParticipanteCabecalho(const TLancamen
 }
 
 bool TImportacaoSpedMGR::DocumentoSemChaveGravado(const TLancamentoEntSaiFields& r, int prCodTer) {
-  const bool wComChave = !TiraTodosSinais(r.FChaveNFE == "#" ? std::string() : r.FChaveNFE).empty();
+  if (!TiraTodosSinais(r.FChaveNFE == "#" ? std::string() : r.FChaveNFE).empty()) return false;
   const std::string wModelo = Trim(r.FModelo == "#" ? std::string() : r.FModelo);
   int wCodModelo = 0;
   // The stored model is a number: a document of another model, or without number or date, is not
@@ -138,13 +138,8 @@ bool TImportacaoSpedMGR::DocumentoSemChaveGravado(const TLancamentoEntSaiFields&
   // document instead of every one of that day.
   q << " AND BDDATAEMISSAO + 0 = ";
   q.Data(r.FDataEmissao);
-  // A document with its key is looked for among the stored ones without key (one stored with its key
-  // is found by it; one with another key is another document).
-  if (wComChave) q << " AND COALESCE(TRIM(BDCHAVENFE), '') = ''";
-  // One stored without participant (its CNPJ was in no registry when it came) keeps no document of
-  // it: it is the one of that model, series, number and day.
   if (prCodTer > 0)
-    q << " AND (BDCODTER = " << prCodTer << " OR COALESCE(BDCODTER, 0) = 0)";
+    q << " AND BDCODTER = " << prCodTer;
   else
     q << " AND BDCODTER IS NULL";
   if (TConexaoBanco::Atual().ValorSQL(q.Texto()).IsNull()) return false;
@@ -172,7 +167,7 @@ void TImportacaoSpedMGR::SetDadosLancamento(bool prValidaExtemporanea) {
   TImportacaoLancamentoEntSai* w = wEntrada ? static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoEntrada)
                                             : static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoSaida);
   if (!w) return;
-  // A document stored without access key by an earlier run is found by what names it: it is not
+  // A document without access key stored by an earlier run is found by what names it: it is not
   // written twice (its lines see a document that is not imported).
   // (The participant is worked out once: nothing below changes the header, the screen's default
   // participants or the registry it reads.)
