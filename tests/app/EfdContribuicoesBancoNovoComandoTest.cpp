@@ -69,6 +69,22 @@ protected:
   int Escrita(const std::string& prArgs, std::string& prSaida) {
     return teste::ExecutaEscritaEm(FBanco.string(), prArgs, prSaida);
   }
+  // The company of prCaso registered by the commands, under real profit, with its EFD Contribuições
+  // settings since January 2024 (incidence prIncidencia, nature 00, activity 2).
+  void EmpresaDoCaso(const TCaso& prCaso, const std::string& prIncidencia) {
+    std::string s;
+    const std::string e = std::to_string(prCaso.Empresa);
+    ASSERT_EQ(Escrita("empresa criar --codigo " + e + " --nome Empresa" + e + " --cnpj " + prCaso.CNPJ +
+                          " --uf SP --municipio 3550308 --regime real",
+                      s),
+              0)
+        << s;
+    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia " + prIncidencia +
+                          " --criterio 3 --natureza-pj 00 --atividade 2",
+                      s),
+              0)
+        << s;
+  }
   void ConfereLivros(const std::string& prOnde) {
     TConexaoBanco c;
     c.Conecta(FBanco.string());
@@ -520,16 +536,7 @@ TEST_F(EfdContribuicoesBancoNovo, TheRevenueCompositionSumsTheMonthsSalesOfTheCo
   ASSERT_EQ(Escrita("banco criar", s), 0) << s;
   for (const TCaso& k : cCasos) {
     const std::string e = std::to_string(k.Empresa);
-    ASSERT_EQ(Escrita("empresa criar --codigo " + e + " --nome Empresa" + e + " --cnpj " + k.CNPJ +
-                          " --uf SP --municipio 3550308 --regime real",
-                      s),
-              0)
-        << s;
-    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia " + k.Incidencia +
-                          " --criterio 3 --natureza-pj 00 --atividade 2",
-                      s),
-              0)
-        << s;
+    ASSERT_NO_FATAL_FAILURE(EmpresaDoCaso(k, k.Incidencia));
     // Each company's sale of 1.000,00 and its purchase of 400,00.
     ASSERT_EQ(Escrita("importar nfe --empresa " + e + " " + teste::EmAspasShell(Notas(k).string()), s), 0) << s;
   }
@@ -584,19 +591,7 @@ TEST_F(EfdContribuicoesBancoNovo, NotesOfTheSameNumberInAnotherCompanyOrMonthLea
   FBanco = FPasta / "vizinhos.fdb";
   std::string s;
   ASSERT_EQ(Escrita("banco criar", s), 0) << s;
-  for (const TCaso& k : cCasos) {
-    const std::string e = std::to_string(k.Empresa);
-    ASSERT_EQ(Escrita("empresa criar --codigo " + e + " --nome Empresa" + e + " --cnpj " + k.CNPJ +
-                          " --uf SP --municipio 3550308 --regime real",
-                      s),
-              0)
-        << s;
-    ASSERT_EQ(Escrita("empresa sped-contribuicoes --codigo " + e + " --desde 202401 --incidencia 1 --criterio 3"
-                          " --natureza-pj 00 --atividade 2",
-                      s),
-              0)
-        << s;
-  }
+  for (const TCaso& k : cCasos) ASSERT_NO_FATAL_FAILURE(EmpresaDoCaso(k, "1"));
   // The sale 31 and the purchase 41 of a company on a day: the sale of two lines of two products,
   // the purchase for resale with freight, IPI and a discount; prVezes scales the amounts, so a
   // neighbour mixed into the totals would show. Without prVenda, the purchase alone, from prFornecedor.
