@@ -145,7 +145,7 @@ const TChaveFilho cChavesFilhos[] = {
     {"C320", "C300", {2, 3, 4}},
 };
 
-struct TChavesVistas {
+struct TChavesLinhasVistas {
   std::map<std::string, std::set<std::string>> PorRegistro;  // the keys seen under the current parent
   void Linha(const std::vector<std::string>& c, std::size_t prNumLinha, std::vector<std::string>& w) {
     const std::string r = Campo(c, 1);
@@ -176,7 +176,7 @@ std::vector<std::string> ProblemasRegrasEfdIcmsIpi(const std::string& prBytes) {
   std::string wUF;
   std::map<std::string, std::pair<long long, long long>> wST, wDifal;
   TGrupoAnalitico wGrupos[] = {{"C500", "C590", 10, 13, 19, 20}, {"D500", "D590", 9, 12, 18, 19}};
-  TChavesVistas wChaves;
+  TChavesLinhasVistas wChaves;
   std::size_t wNumLinha = 0;
   for (const std::string& l : LinhasEfd(prBytes)) {
     const std::vector<std::string> c = CamposEfd(l);
