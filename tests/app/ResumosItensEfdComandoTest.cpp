@@ -3,13 +3,15 @@
 // sped-icms-ipi", "apurar icms-ipi", "exportar efd-icms-ipi"): the consolidated telecom items (D610
 // of a D600 group) and the consumer notes' items (C321 of a C320) are one line per text the line
 // writes, so an item an older database keeps twice (the second registration under its unit in
-// lower case) gives one line with the amounts of both, and the file keeps the layout's structure
-// and the validator's rules (no key twice under one parent).
+// lower case) gives one line with the amounts of both; a note's analytic lines (C320) are one per
+// CST, CFOP and rate as written, so two natures of one CFOP give one; and the file keeps the
+// layout's structure and the validator's rules (no key twice under one parent).
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,6 +96,10 @@ protected:
                 " and h.BDNUMDOCINI = " + std::to_string(prNumero) + ")");
     }
     ConfereLivros("segundo cadastro do item");
+    ApuraMes();
+  }
+  // The company's file settings and the month's assessment, as before an export.
+  void ApuraMes() {
     std::string s;
     ASSERT_EQ(Escrita(std::string("empresa sped-icms-ipi --codigo 1 --desde 202301") + teste::cOpcoesObrigacoes, s), 0)
         << s;
@@ -182,6 +188,73 @@ TEST_F(ResumosItensEfd, AnItemRegisteredTwiceIsOneC321LineOfItsAnalyticLineWithT
   ConfereArquivo({"C300", "C320", "C321"}, {"|C300|02|1||100|150|15032024|1260,00|8,19|37,80||",
                                             "|C320|000|5102|18,00|1260,00|1260,00|226,80|0,00||",
                                             "|C321|P1|5,00|UN|1260,00|0,00|1260,00|226,80|8,19|37,80|"});
+}
+
+// A line of a layout whose values are separated by commas: the columns given by their number (from
+// 1), the others empty, each between prAspas.
+std::string LinhaColunas(const std::map<int, std::string>& prValores, int prColunas, const std::string& prAspas) {
+  std::string w;
+  for (int c = 1; c <= prColunas; ++c) {
+    if (c > 1) w += ",";
+    const auto it = prValores.find(c);
+    w += prAspas + (it == prValores.end() ? std::string() : it->second) + prAspas;
+  }
+  return w;
+}
+
+// A consumer note of the 5th (model 02, series 1, number 501) whose system books its two items under
+// two natures of CFOP 5102 (5102000 and the office's variation 5102001), stored by "importar padrao"
+// with its product lines by "importar produtos-lancamentos": its C320 is one line of CST 000, CFOP
+// 5102 and 18 % with the amounts of both natures (1.000,00 + 1.234,56, ICMS 180,00 + 222,22), each
+// item a C321 under it; the summary of the imported file stays as it was.
+TEST_F(ResumosItensEfd, TwoNaturesOfOneCfopOnANoteAreOneC320LineWithTheAmountsOfBoth) {
+  EmpresaComMes(ArquivoConsumidor());
+  std::string s;
+  ASSERT_EQ(Escrita("empresa nfse --codigo 1 --participante 12345678000195 --nome-participante Cliente --especie NFSE", s),
+            0)
+      << s;
+  const std::map<int, std::string> wNota{{2, "12.345.678/0001-95"}, {3, "SP"}, {4, "20240305"}, {5, "501"}, {6, "501"},
+                                         {7, "NFVC"}, {8, "1"}, {62, "V"}, {67, "02"}, {152, "11.222.333/0001-81"}};
+  const std::map<int, std::string> wLinha{{3, "S"}, {4, "12345678000195"}, {6, "501"}, {7, "20240305"},
+                                          {9, "1"}, {10, "NFVC"}, {11, "02"}};
+  // Nature, value, ICMS; product, quantity.
+  const struct {
+    const char *Natureza, *Valor, *ICMS, *Produto, *Qtd;
+  } cItens[] = {{"5102", "1000.00", "180.00", "P1", "4"}, {"5102001", "1234.56", "222.22", "P2", "3"}};
+  std::vector<std::string> wSaidas, wProdutos;
+  for (const auto& i : cItens) {
+    auto n = wNota;
+    n.insert({{9, i.Natureza}, {10, i.Valor}, {14, i.Valor}, {15, "18"}, {16, i.ICMS}});
+    wSaidas.push_back(LinhaColunas(n, 273, "\""));
+    auto p = wLinha;
+    p.insert({{2, i.Produto}, {12, i.Qtd}, {13, i.Valor}, {14, "18"}, {16, i.Valor}, {19, i.Natureza}, {20, "000"},
+              {33, i.ICMS}});
+    wProdutos.push_back(LinhaColunas(p, 75, ""));
+  }
+  const std::string wPeriodo = " --empresa 1 --inicio 2024-03-01 --fim 2024-03-31 ";
+  ASSERT_EQ(Escrita("importar padrao --tipo saidas" + wPeriodo + teste::EmAspasShell(GravaLinhas("saidas.txt", wSaidas)), s),
+            0)
+      << s;
+  ASSERT_EQ(Escrita("importar produtos-lancamentos" + wPeriodo +
+                        teste::EmAspasShell(GravaLinhas("produtos.txt", wProdutos)),
+                    s),
+            0)
+      << s;
+  ConfereLivros("nota de duas naturezas");
+  EXPECT_EQ(Linhas("select i.BDCODNAT, count(p.BDORDEMPRO) from OKA_EMP_TMOVSAIITENS i join OKA_EMP_TMOVSAI h on "
+                   "h.BDCODEMP = i.BDCODEMP and h.BDCHAVE = i.BDCHAVE left join OKA_EMP_TMOVPROSAI p on p.BDCODEMP = "
+                   "i.BDCODEMP and p.BDCHAVE = i.BDCHAVE and p.BDORDEM = i.BDORDEM where h.BDNUMDOCINI = 501 group by 1 "
+                   "order by 1"),
+            (std::vector<std::string>{"5102000|1", "5102001|1"}));
+  ApuraMes();
+  ConfereArquivo({"C300", "C320", "C321"}, {"|C300|02|1||501|501|05032024|2234,56|0,00|0,00||",
+                                            "|C320|000|5102|18,00|2234,56|2234,56|402,22|0,00||",
+                                            "|C321|P1|4,00|UN|1000,00|0,00|1000,00|180,00|0,00|0,00|",
+                                            "|C321|P2|3,00|UN|1234,56|0,00|1234,56|222,22|0,00|0,00|",
+                                            "|C300|02|1||100|150|15032024|1260,00|8,19|37,80||",
+                                            "|C320|000|5102|18,00|1260,00|1260,00|226,80|0,00||",
+                                            "|C321|P1|4,00|UN|1000,00|0,00|1000,00|180,00|6,50|30,00|",
+                                            "|C321|P2|1,00|UN|260,00|0,00|260,00|46,80|1,69|7,80|"});
 }
 
 }  // namespace ResumosItensEfdComandoTest_

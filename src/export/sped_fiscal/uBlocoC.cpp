@@ -203,7 +203,8 @@ struct TRegistroTipoC300 {
   int NUM_DOC_INI = 0, NUM_DOC_FIN = 0;
   TDateTime DT_DOC;
   Currency VL_DOC, VL_PIS, VL_COFINS;
-  // By CST, whole nature code and rate with two decimals.
+  // By CST and CFOP as the line writes them (two natures of one CFOP are one line) and rate with two
+  // decimals.
   std::map<std::tuple<std::string, std::string, int64_t>, TRegistroTipoC320> REG320;
 };
 
@@ -586,7 +587,7 @@ void TBlocoC::SetMontaListaREGC300(TDAOFactory* prProdutos) {
     r.VL_COFINS = n::col::Valor(d, wNota ? "bdvlrtotcofins_C300" : "BDVLRTOTCOFINS");
   }
   r.VL_DOC += n::col::Valor(d, "BDVLRCONTAB");
-  const std::string wNat = n::col::Texto(d, "BDCODNAT");
+  const std::string wCFOP = Copy(n::col::Texto(d, "BDCODNAT"), 1, 4);
   PercorreChave(prProdutos, "BDCODEMP;BDCHAVE;BDORDEM",
                 {d.FN("BDCODEMP").AsVariant(), d.FN("BDCHAVE").AsVariant(), d.FN("BDORDEM").AsVariant()},
                 [&](TDAOFactory& p) {
@@ -594,11 +595,11 @@ void TBlocoC::SetMontaListaREGC300(TDAOFactory* prProdutos) {
     const Currency wOpr = n::col::Valor(p, "BDVLRITEM") + n::col::Valor(p, "BDVLRDESPACESSORIA");
     const Currency wBase = n::col::Valor(p, "BDBCICMS");
     const Currency wICMS = n::col::Valor(p, "BDVLRICMS");
-    const std::string wCST = n::col::Texto(p, "BDCSTICMS");
-    n::TRegistroTipoC320& x = r.REG320[std::make_tuple(wCST, wNat, n::CentavosC(wAliq))];
+    const std::string wCST = TiraTodosSinais(n::col::Texto(p, "BDCSTICMS"));
+    n::TRegistroTipoC320& x = r.REG320[std::make_tuple(wCST, wCFOP, n::CentavosC(wAliq))];
     if (x.CFOP.empty()) {
       x.CST_ICMS = wCST;
-      x.CFOP = wNat;
+      x.CFOP = wCFOP;
       x.ALIQ_ICMS = wAliq;
     }
     x.VL_OPR += wOpr;
@@ -639,7 +640,7 @@ void TBlocoC::GetREGC300() {
     Escreve(efd_icms_ipi::cC300, {PadLeft(r.COD_MOD, 2, '0'), SetTiraPaip(r.SER), SetTiraPaip(r.subser), r.NUM_DOC_INI,
                                   r.NUM_DOC_FIN, r.DT_DOC, r.VL_DOC, r.VL_PIS, r.VL_COFINS, {}});
     for (const auto& [k2, x] : r.REG320) {
-      Escreve(efd_icms_ipi::cC320, {TiraTodosSinais(x.CST_ICMS), Copy(x.CFOP, 1, 4), x.ALIQ_ICMS, x.VL_OPR, x.VL_BC_ICMS,
+      Escreve(efd_icms_ipi::cC320, {x.CST_ICMS, x.CFOP, x.ALIQ_ICMS, x.VL_OPR, x.VL_BC_ICMS,
                                     x.VL_ICMS, x.VL_RED_BC, {}});
       if (wPerfilC) continue;
       for (const auto& [k3, y] : x.REG321)
