@@ -8,10 +8,10 @@
 -- Also the D300 summaries of block D (SP_EXPORTA_BLOCOD_CONTRIBUICOES, at the end of the file).
 -- The goods documents of the EFD Contribuições file, produced in the database: for every
 -- establishment of the run (TMP_EMPRESAS_SELECT, written by the export for the company and its
--- branches, or an SCP's companies) the C100 of each note of models 01, 04, 55 and 65 of the period
--- (entries by their entry date, exits by their issue date) with its C110 (complementary texts),
+-- branches, or an SCP's companies) the C100 of each note of models 01, 1B (stored as 100), 04, 55
+-- and 65 of the period (entries by their entry date, exits by their issue date) with its C110 (complementary texts),
 -- C111 (the processes that cite it, FN_PROCESSO_CITA), C120 (import operations of an entry),
--- C170 (one per product line; notes of model 01, 04 and 55) and C175 (an NFC-e's sums by CFOP, CST
+-- C170 (one per product line; notes of model 01, 1B, 04 and 55) and C175 (an NFC-e's sums by CFOP, CST
 -- and rates); then the CF-e SAT sold, family 'C800': C860 per equipment and day, C870 per item,
 -- CFOP, situations and rates. Each line is numbered in file order and keeps one TEXPORTACAO_SPED
 -- row, without text, with the establishment, its family and the codes the line names (and the
@@ -328,7 +328,7 @@ BEGIN
                                          J.BDCODEMP) = :WDONO)
                       OR (:WDONO = :WEST AND NOT EXISTS (SELECT 1 FROM OKA_EMP_TMOVSAIITENS J WHERE J.BDCODEMP = H.BDCODEMP
                                                            AND J.BDCHAVE = H.BDCHAVE)))) D
-       WHERE D.BDMODELO IN (1, 4, 55, 65)
+       WHERE D.BDMODELO IN (1, 4, 55, 65, 100)
        ORDER BY D.DIR, D.DTES, D.BDNUMDOCINI, D.BDCHAVE
         INTO :WDIR, :WCHAVE, :WCODTER, :WMODELO, :WSIT, :WSERIE, :WNUMERO, :WCHAVENFE, :WDTDOC, :WDTES, :WVLDOC,
              :WVLDESCNOTA, :WCONDPGTO, :WEMITENTE, :WINDFRT, :WVLFRT, :WVLSEG, :WVLOUT, :WVLABAT, :WVLPISST, :WVLCOFST

@@ -154,5 +154,72 @@ TEST_F(EfdContribuicoesParticipantes, EachEstablishmentDeclaresExactlyThePartici
   }
 }
 
+// The company's own EFD ICMS/IPI month, as its previous system wrote it: an NF-e of 1.000,00 bought
+// from the supplier F1 and a loose note (model 1B, no key) of 2.345,67 bought from the supplier F2,
+// both with credit (CST 50).
+std::vector<std::string> ArquivoNotaAvulsa() {
+  std::vector<std::string> w = {
+      "|0000|017|0|01032024|31032024|COMERCIO|" + std::string(cEmpresa) + "||SP|123|3550308||A|1|",
+      "|0001|0|",
+      "|0150|F1|FORNECEDOR LTDA|01058|" + std::string(cFornecedor) + "||111|3550308||RUA B|2||CENTRO|",
+      "|0150|F2|PRODUTOR RURAL LTDA|01058|" + std::string(cFornecedorCancelado) + "||112|3550308||RUA C|3||CENTRO|",
+      "|0190|UN|UNIDADE|",
+      "|0200|P1|CADERNO|||UN|00|48202000||||",
+      "|0990|7|",
+      "|C001|0|",
+      "|C100|0|1|F1|55|00|1|101|35240398765432000198550010000001011000001016|05032024|06032024|1000,00|0|0,00|0,00|"
+      "1000,00|0|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|0,00|16,50|76,00|0,00|0,00|",
+      "|C170|1|P1|CADERNO|10|UN|1000,00|0,00|0|000|1102|1101|1000,00|18,00|180,00|0,00|0,00|0,00|0|||0,00|0,00|0,00|50|"
+      "1000,00|1,65|||16,50|50|1000,00|7,60|||76,00||",
+      "|C190|000|1102|18,00|1000,00|1000,00|180,00|0,00|0,00|0,00|0,00||",
+      "|C100|0|1|F2|1B|00|1|702||07032024|08032024|2345,67|0|0,00|0,00|2345,67|0|0,00|0,00|0,00|2345,67|422,22|0,00|"
+      "0,00|0,00|38,70|178,27|0,00|0,00|",
+      "|C170|1|P1|CADERNO|20|UN|2345,67|0,00|0|000|1102|1101|2345,67|18,00|422,22|0,00|0,00|0,00|0|||0,00|0,00|0,00|50|"
+      "2345,67|1,65|||38,70|50|2345,67|7,60|||178,27||",
+      "|C190|000|1102|18,00|2345,67|2345,67|422,22|0,00|0,00|0,00|0,00||"};
+  w.push_back("|C990|" + std::to_string(w.size() - 6) + "|");
+  w.push_back("|9999|" + std::to_string(w.size() + 1) + "|");
+  return w;
+}
+
+// A loose note (model 1B) bought with credit, stored by "importar sped": its C100 comes out as model
+// 1B with its C170, beside the NF-e, so that its supplier's 0150 is named by a register and the
+// credit of block M (M105) is the sum of the C170 of both; twice the same file.
+TEST_F(EfdContribuicoesParticipantes, ALooseNoteOfModel1BComesOutInC100AndNamesItsParticipant) {
+  CriaBanco("avulsa.fdb");
+  Comando("empresa criar --codigo 1 --nome Comercio --cnpj " + std::string(cEmpresa) +
+          " --uf SP --municipio 3550308 --regime real");
+  Comando("empresa sped-contribuicoes --codigo 1 --desde 202401 --incidencia 1 --criterio 3 --natureza-pj 00 --atividade 2");
+  Comando("importar sped --empresa 1 " + teste::EmAspasShell(GravaLinhas("efd.txt", ArquivoNotaAvulsa())));
+  ConfereLivros("importar sped");
+  EXPECT_EQ(Linhas("select BDNUMDOCINI, BDMODELO from OKA_EMP_TMOVENT where BDCODEMP = 1 order by 1"),
+            (std::vector<std::string>{"101|55", "702|100"}));
+  std::string wPrimeiro;
+  for (int wVez : {1, 2}) {
+    SCOPED_TRACE("vez " + std::to_string(wVez));
+    Comando("apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31");
+    const std::string a = Exporta(wVez);
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(a), std::vector<std::string>{});
+    EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(a), std::vector<std::string>{});
+    // Number, model and the PIS base of each C100's C170; the participants declared and named.
+    std::vector<std::string> w;
+    for (const std::string& l : teste::LinhasEfd(a)) {
+      const auto c = teste::CamposEfd(l);
+      if (c.size() < 3) continue;
+      if (c[1] == "C100") w.push_back(c[8] + " " + c[5]);
+      if (c[1] == "C170") w.back() += " " + c[26];
+    }
+    EXPECT_EQ(w, (std::vector<std::string>{"101 55 1000,00", "702 1B 2345,67"})) << a;
+    const auto p = teste::ParticipantesEfdContribuicoes(a);
+    ASSERT_EQ(p.size(), 1u) << a;
+    EXPECT_EQ(p.begin()->second.Declarados, p.begin()->second.Citados) << a;
+    EXPECT_EQ(p.begin()->second.Citados.size(), 2u) << a;
+    ConfereLivros("exportar efd-contribuicoes");
+    if (wVez == 1) wPrimeiro = a;
+    else EXPECT_EQ(a, wPrimeiro);
+  }
+}
+
 }  // namespace EfdContribuicoesParticipantesComandoTest_
 }  // namespace escrita

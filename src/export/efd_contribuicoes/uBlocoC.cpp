@@ -136,6 +136,9 @@ std::string DoisDigitos(const Variant& prValor) {
   return w.substr(0, 2);
 }
 
+// The model of a C100 as the layout codes it: 01, 04, 55, 65, and 1B for the stored 100.
+std::string ModeloC100(const Variant& prValor) { return prValor.AsInt64() == 100 ? std::string("1B") : DoisDigitos(prValor); }
+
 // The C100 of a document: a cancelled, denied or unused number (situation 02 to 05) has only its
 // identification; the others the amounts the procedure summed, the payment and freight indicators
 // already in the layout's codes. An NFC-e names no participant.
@@ -144,7 +147,7 @@ std::string LinhaC100(const std::vector<Variant>& v) {
   const bool wSoIdentificacao = wSit >= 2 && wSit <= 5;
   std::vector<arquivo::TValorCampo> w{InteiroOuVazio(N(v, 1)), N(v, 2).AsInt64() == 0 ? "0" : "1",
                                       wSoIdentificacao ? arquivo::TValorCampo() : InteiroOuVazio(N(v, 3)),
-                                      DoisDigitos(N(v, 4)), DoisDigitos(N(v, 5)), TextoCampo(T(v, 2)),
+                                      ModeloC100(N(v, 4)), DoisDigitos(N(v, 5)), TextoCampo(T(v, 2)),
                                       TextoCampo(T(v, 3)), TextoCampo(T(v, 1))};
   if (wSoIdentificacao) {
     w.resize(registros::cC100.Campos.size());
