@@ -2,7 +2,8 @@
 // "escrita banco criar", everything by the README's commands: each establishment's 0150 declare
 // exactly the participants its document registers name. A cancelled note names none (its C100 has
 // the identification only), nor does an NFC-e's consumer, though the import registers both; the
-// branch declares the participants of its own notes under its own 0140.
+// branch declares the participants of its own notes under its own 0140. A loose note (model 1B)
+// imported from a SPED file comes out in C100 and names its supplier.
 
 #include <gtest/gtest.h>
 
