@@ -205,6 +205,17 @@ void TTrocaGlobalLancamentoEntSaiSerMGR::BeforeExecute() {
       SetInconsistencias("Participante " + NumeroTroca(FParticipante.Para) + " não cadastrado.",
                          " Cadastre-o antes da troca.");
   }
+  // A product put in place on goods lines must be in the company's registry: the files describe
+  // every item their lines name (0200), and an unregistered one has nothing to describe it.
+  if ((FTipoLancamento == tltEntrada || FTipoLancamento == tltSaida) && FProduto.Pedido() &&
+      NumeroIntTroca(FProduto.Para) > 0) {
+    const std::string wPara = NumeroTroca(FProduto.Para);
+    const auto r = Conexao().ConsultaSQL("select count(*) from TCADPRO_VINC where BDCODEMP = " + std::to_string(FEmpresa) +
+                                         " and BDCODPROD = " + LiteralTroca(wPara));
+    if (r.empty() || r[0][0].AsInt64Def() == 0)
+      SetInconsistencias("Produto " + wPara + " não cadastrado na empresa " + std::to_string(FEmpresa) + ".",
+                         " Use um produto de \"escrita produtos listar --empresa " + std::to_string(FEmpresa) + "\".");
+  }
   // A development put in place must be one of the company's.
   if (FEmpreendimento.Pedido() && !CodigoTroca(FEmpreendimento.Para).empty() && CodigoTroca(FEmpreendimento.Para) != "0") {
     const std::string wPara = CodigoTroca(FEmpreendimento.Para);

@@ -347,6 +347,49 @@ TEST_F(EfdContribuicoesBancoNovo, TheProductsOfTheFileAreListedAndChangedByComma
   ConfereLivros("produtos alterar");
 }
 
+// The product of the lines changed by "escrita troca-global": a product the company's registry lacks
+// is refused on one line naming the command that lists the registered ones, and no line changes, so
+// that every item the C170 lines of the purchase and the sale name stays declared in 0200.
+TEST_F(EfdContribuicoesBancoNovo, AProductPutInPlaceByTheGlobalChangeMustBeInTheRegistry) {
+  FBanco = FPasta / "troca.fdb";
+  std::string s;
+  ASSERT_EQ(Escrita("banco criar", s), 0) << s;
+  ASSERT_NO_FATAL_FAILURE(EmpresaDoCaso(cCasos[0], "1"));
+  ASSERT_EQ(Escrita("importar nfe --empresa 1 " + teste::EmAspasShell(Notas(cCasos[0]).string()), s), 0) << s;
+  auto Consulta = [&](const std::string& prSQL) {
+    TConexaoBanco c;
+    c.Conecta(FBanco.string());
+    return teste::LinhasComoTexto(c, prSQL);
+  };
+  const std::string wLinhas =
+      "select 'E', p.BDCODPROD from OKA_EMP_TMOVPROENT p where p.BDCODEMP = 1 union all select 'S', p.BDCODPROD from "
+      "OKA_EMP_TMOVPROSAI p where p.BDCODEMP = 1 order by 1, 2";
+  const auto wProdutos = Consulta("select trim(BDCODPROD) from TCADPRO_VINC where BDCODEMP = 1 order by 1");
+  ASSERT_EQ(wProdutos.size(), 1u);
+  const std::string wProduto = wProdutos[0];
+  const std::vector<std::string> wAntes = Consulta(wLinhas);
+  ASSERT_EQ(wAntes, (std::vector<std::string>{"E|" + wProduto, "S|" + wProduto}));
+  const std::string wNaoCadastrado = std::to_string(std::stoi(wProduto) + 900);
+  for (const char* wTipo : {"entradas", "saidas"}) {
+    SCOPED_TRACE(wTipo);
+    const std::string wTroca = std::string("troca-global --empresa 1 --tipo ") + wTipo +
+                               " --inicio 2024-03-01 --fim 2024-03-31 --produto " + wProduto + ":";
+    EXPECT_EQ(Escrita(wTroca + wNaoCadastrado, s), 1) << s;
+    EXPECT_NE(s.find("Produto " + wNaoCadastrado + " não cadastrado na empresa 1. Use um produto de \"escrita produtos "
+                     "listar --empresa 1\"."),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(Consulta(wLinhas), wAntes);
+    ConfereLivros("troca recusada");
+  }
+  ASSERT_EQ(Escrita("apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31", s), 0) << s;
+  const std::string a = Exporta(1, s);
+  EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(a), std::vector<std::string>{}) << a;
+  EXPECT_EQ(Registros(a, {"|0200|"}).size(), 1u) << a;
+  EXPECT_EQ(Registros(a, {"|C170|"}).size(), 2u) << a;
+  ConfereLivros("exportar efd-contribuicoes");
+}
+
 // The conversion of the supplier's code on an entry, seen and changed by "escrita produtos
 // conversao-cst": the office makes its purchases that the supplier sells at CST 01 acquisitions
 // without credit (70); the purchase imported afterwards carries 70 in both taxes and gives no credit,
