@@ -72,6 +72,18 @@ protected:
     }
   }
   TConexaoBanco& Con() { return FBanco.Conexao(); }
+  // Product prProduto in the registry and in the scenario company's: a product put in place must be
+  // one of the company's.
+  void Produto(const std::string& prProduto) {
+    Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (" + prProduto + ", 'Produto')");
+    auto* m = TCADPRO_VINCMGR::CreateMgr(&FDono, true);
+    m->CommandText("select * from TCADPRO_VINC where BDCODEMP = 7");
+    m->Append();
+    m->FN("BDCODEMP").SetAsInteger(7);
+    m->FN("BDCODPROD").SetAsString(prProduto);
+    m->FN("BDDESCPROD").SetAsString("Produto " + prProduto);
+    m->Post();
+  }
 
   // The manager the host runs for kind prTipo (incoming, outgoing goods, services) over March 2024
   // of the scenario's company.
@@ -337,8 +349,7 @@ TEST_F(TrocaGlobalLancamento, FiltroSegueOsValoresJaTrocados) {
 TEST_F(TrocaGlobalLancamento, ProdutoIncluidoNosItensSemLinha) {
   const auto d = TCenarioLivros::DocumentoPadrao();
   FCenario->Grava(d);
-  for (const char* p : {"77", "78"})
-    Con().ExecSQL(std::string("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (") + p + ", 'Produto')");
+  for (const char* p : {"77", "78"}) Produto(p);
   const std::string cLinhas = "select BDCHAVE, BDORDEM, BDCODPROD, cast(BDQTDITEM as numeric(18,2)), "
                               "cast(BDVLRITEM as numeric(18,2)) from OKA_EMP_TMOVPROENT where BDCODEMP = 7 order by 1, 2";
   const std::string cStatus = "select BDCHAVE, BDCODJUS from OKA_EMP_TMOVENTSTATUS where BDCODEMP = 7 order by 1";
@@ -1000,7 +1011,7 @@ TEST_F(TrocaGlobalLancamento, FUNDAPVazioSoAsEntradasSemValor) {
 TEST_F(TrocaGlobalLancamento, CSTICMSDasLinhasDeixaHistoricoSemICMS) {
   const auto d = TCenarioLivros::DocumentoPadrao();
   FCenario->Grava(d);
-  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  Produto("77");
   {
     auto* t = TrocaMercadorias(tltEntrada);
     t->FProduto = {"", "77"};
@@ -1108,7 +1119,7 @@ TEST_F(TrocaGlobalLancamento, C500DasEntradasETipo2134) {
   b.Modelo = 55;
   FCenario->Grava(a);
   FCenario->Grava(b);
-  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  Produto("77");
   const std::string cC500 = "select c.BDCHAVE, cast(p.BDCSTPIS as integer), cast(f.BDCSTCOF as integer) from "
                             "OKA_EMP_TC500ENT c join OKA_BASE_TTABCSTPIS p on (p.BDCODCSTPIS = c.BDCODCSTPIS) join "
                             "OKA_BASE_TTABCSTCOF f on (f.BDCODCSTCOF = c.BDCODCSTCOF) where c.BDCODEMP = 7 order by 1";
@@ -1562,7 +1573,7 @@ TEST_F(TrocaGlobalLancamento, ContaDoD100SoParaSaidasComLinhasDeProduto) {
   c.Modelo = 55;
   for (const auto& d : {a, b, c}) FCenario->Grava(d);
   Con().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1 where BDCODEMP = 7");
-  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  Produto("77");
   {
     auto* t = TrocaMercadorias(tltSaida);
     t->FMODELO = "57";
@@ -1604,7 +1615,7 @@ TEST_F(TrocaGlobalLancamento, CSTENaturezaDoFreteDoD100) {
   b.Chave = a.Chave + 1;
   // The second one gets its product lines before the first is saved.
   FCenario->Grava(b);
-  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  Produto("77");
   {
     auto* t = TrocaMercadorias(tltSaida);
     t->FProduto = {"", "77"};
@@ -1727,7 +1738,7 @@ TEST_F(TrocaGlobalLancamento, NaturezaDaBaseDeCreditoDasSaidas) {
   b.Modelo = 55;
   for (const auto& d : {a, b}) FCenario->Grava(d);
   Con().ExecSQL("update TEMPRESAS set BDCODCONFICMSSPED = 1 where BDCODEMP = 7");
-  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  Produto("77");
   {
     auto* t = TrocaMercadorias(tltSaida);
     t->FProduto = {"", "77"};
@@ -1756,7 +1767,7 @@ TEST_F(TrocaGlobalLancamento, CSTIPIMovimentoFisicoEBeneficioDasLinhasDeProduto)
   const auto x = TCenarioLivros::SaidaPadrao();
   const auto wOutra = OutraEmpresa(x);
   FCenario->Grava(x);
-  Con().ExecSQL("insert into TCADPRO (BDCODPROD, BDDESCRICAOUNICA) values (77, 'Produto')");
+  Produto("77");
   {
     auto* t = TrocaMercadorias(tltSaida);
     t->FProduto = {"", "77"};
