@@ -69,6 +69,16 @@ protected:
     b << f.rdbuf();
     return b.str();
   }
+  // The month assessed and its file exported (prVez names the folder), checked against the
+  // layout's structure and the validator's content rules.
+  std::string ApuraEExporta(int prVez) {
+    Comando("apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31");
+    const std::string a = Exporta(prVez);
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(a), std::vector<std::string>{});
+    EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(a), std::vector<std::string>{});
+    return a;
+  }
 };
 
 TEST_F(EfdContribuicoesParticipantes, EachEstablishmentDeclaresExactlyTheParticipantsItsRegistersName) {
@@ -115,11 +125,8 @@ TEST_F(EfdContribuicoesParticipantes, EachEstablishmentDeclaresExactlyThePartici
   std::string wPrimeiro;
   for (int wVez : {1, 2}) {
     SCOPED_TRACE("vez " + std::to_string(wVez));
-    Comando("apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31");
-    const std::string a = Exporta(wVez);
+    const std::string a = ApuraEExporta(wVez);
     ASSERT_FALSE(a.empty());
-    EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(a), std::vector<std::string>{});
-    EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(a), std::vector<std::string>{});
     // The documents the head office's C010 holds: the cancelled purchase identified only, the
     // NFC-e without participant.
     std::map<std::string, std::vector<std::string>> wC100;
@@ -198,11 +205,8 @@ TEST_F(EfdContribuicoesParticipantes, ALooseNoteOfModel1BComesOutInC100AndNamesI
   std::string wPrimeiro;
   for (int wVez : {1, 2}) {
     SCOPED_TRACE("vez " + std::to_string(wVez));
-    Comando("apurar pis-cofins --empresa 1 --inicio 2024-03-01 --fim 2024-03-31");
-    const std::string a = Exporta(wVez);
+    const std::string a = ApuraEExporta(wVez);
     ASSERT_FALSE(a.empty());
-    EXPECT_EQ(teste::ProblemasEstruturaEfdContribuicoes(a), std::vector<std::string>{});
-    EXPECT_EQ(teste::ProblemasConteudoEfdContribuicoes(a), std::vector<std::string>{});
     // Number, model and the PIS base of each C100's C170; the participants declared and named.
     std::vector<std::string> w;
     for (const std::string& l : teste::LinhasEfd(a)) {
