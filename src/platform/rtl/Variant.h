@@ -74,7 +74,6 @@ public:
   void PoeMoeda(Currency v) { PoeDoTipo(v); }
   void PoeTexto(const std::string& v) {
     if (std::string* p = std::get_if<std::string>(&FData)) *p = v;
-    else if (IsNull()) Refaz(std::in_place_type<std::string>, v);
     else FData.emplace<std::string>(v);
   }
   // Makes the value null (as assigning Variant()).
@@ -130,9 +129,11 @@ private:
   }
   // Makes the value anew over one that holds nothing to let go (a null, a number, a date or a
   // boolean: every kind but text), without the variant's own destruction of the value held, which
-  // is a call through a table for each cell written or emptied.
+  // is a call through a table for each cell written or emptied. Only for a making that cannot fail
+  // (a number, a null, a text moved in), so that the cell always holds a value.
   template <class T, class... A>
   void Refaz(std::in_place_type_t<T> prTipo, A&&... prArgs) {
+    static_assert(std::is_nothrow_constructible_v<T, A&&...>);
     ::new (static_cast<void*>(&FData)) TDados(prTipo, std::forward<A>(prArgs)...);
   }
 
