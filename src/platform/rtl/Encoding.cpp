@@ -382,29 +382,26 @@ std::string Utf8ToWin1252(std::string_view prUtf8) {
   return ToSingleByte(prUtf8, Win1252Byte);
 }
 
-namespace {
-
-// Whether the conversion to Windows-1252 characters would give the text back as it is: every
-// character one of the code page's (none undefined), no combining mark, no invisible character,
-// no invalid sequence. Most accented text is, and is then kept without being re-encoded.
-bool AlreadyWin1252(std::string_view prUtf8) {
+// The conversion to Windows-1252 characters gives the text back as it is when every character is
+// one of the code page's (none undefined), with no combining mark, no invisible character and no
+// invalid sequence. Most accented text is, and is then kept without being re-encoded. The same
+// pass counts the characters (runs of ASCII eight bytes at a time), as Utf8Length would.
+int Utf8CaracteresWin1252(std::string_view prUtf8) {
+  int wCount = 0;
   size_t wPos = 0;
   while (wPos < prUtf8.size()) {
-    if (static_cast<unsigned char>(prUtf8[wPos]) < 0x80) {
-      ++wPos;
-      continue;
-    }
-    char32_t c = NextUtf8Char(prUtf8, wPos);
-    if (c >= 0xA0 && c <= 0xFF) continue;
-    if (c >= 0x100 && Win1252Byte(c) >= 0x80) continue;
-    return false;
+    const size_t wFim = Encoding_::FimAscii(prUtf8, wPos);
+    wCount += static_cast<int>(wFim - wPos);
+    wPos = wFim;
+    if (wPos == prUtf8.size()) break;
+    const char32_t c = NextUtf8Char(prUtf8, wPos);
+    if (!(c >= 0xA0 && c <= 0xFF) && !(c >= 0x100 && Win1252Byte(c) >= 0x80)) return -1;
+    ++wCount;
   }
-  return true;
+  return wCount;
 }
 
-}  // namespace
-
-bool Utf8JaWin1252(std::string_view prUtf8) { return IsAscii(prUtf8) || AlreadyWin1252(prUtf8); }
+bool Utf8JaWin1252(std::string_view prUtf8) { return Utf8CaracteresWin1252(prUtf8) >= 0; }
 
 std::string Utf8SomenteWin1252(std::string_view prUtf8) {
   if (Utf8JaWin1252(prUtf8)) return std::string(prUtf8);

@@ -60,6 +60,9 @@ std::string Win1252ToUtf8(std::string_view prBytes);
 std::string Utf8SomenteWin1252(std::string_view prUtf8);
 // Whether Utf8SomenteWin1252 gives the text back as it is: every character one Windows-1252 defines.
 bool Utf8JaWin1252(std::string_view prUtf8);
+// The characters of the text (as Utf8Length counts them) when Utf8JaWin1252 holds, else -1: both
+// answers in one pass, for a text checked against a column's size.
+int Utf8CaracteresWin1252(std::string_view prUtf8);
 std::string Utf8ToLatin1(std::string_view prUtf8);
 std::string Latin1ToUtf8(std::string_view prBytes);
 

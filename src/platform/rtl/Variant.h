@@ -5,7 +5,10 @@
 // *Def accessors; the plain As* of Null raise EConvertError (as Delphi's "Invalid variant type").
 
 #include <cstdint>
+#include <new>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "platform/rtl/Currency.h"
@@ -67,17 +70,17 @@ public:
 
   // Writes a value of the kind named into this one: the same value as assigning a Variant made of
   // it, without making one (a number of the kind held is stored over it, a text keeps its buffer).
-  void PoeInteiro(int64_t v) {
-    if (int64_t* p = std::get_if<int64_t>(&FData)) *p = v;
-    else FData.emplace<int64_t>(v);
-  }
-  void PoeMoeda(Currency v) {
-    if (Currency* p = std::get_if<Currency>(&FData)) *p = v;
-    else FData.emplace<Currency>(v);
-  }
+  void PoeInteiro(int64_t v) { PoeDoTipo(v); }
+  void PoeMoeda(Currency v) { PoeDoTipo(v); }
   void PoeTexto(const std::string& v) {
     if (std::string* p = std::get_if<std::string>(&FData)) *p = v;
     else FData.emplace<std::string>(v);
+  }
+  // Makes the value null (as assigning Variant()).
+  void Esvazia() {
+    if (IsNull()) return;
+    if (TextPtr()) FData.emplace<std::monostate>();
+    else Refaz(std::in_place_type<std::monostate>);
   }
   // Takes o's value (as `*this = std::move(o)`): a number, a date or a boolean stored over one of
   // its kind or made in place of any other (a null cell of a new row, mostly), a text moved into
@@ -90,6 +93,7 @@ public:
       case 4: {
         std::string& s = *std::get_if<std::string>(&o.FData);
         if (std::string* p = std::get_if<std::string>(&FData)) *p = std::move(s);
+        else if (IsNull()) Refaz(std::in_place_type<std::string>, std::move(s));
         else FData.emplace<std::string>(std::move(s));
         return;
       }
@@ -109,8 +113,7 @@ public:
       case 4: PoeTexto(*std::get_if<std::string>(&o.FData)); return;
       case 5: PoeDoTipo(*std::get_if<TDateTime>(&o.FData)); return;
       case 6: PoeDoTipo(*std::get_if<bool>(&o.FData)); return;
-      default:
-        if (!IsNull()) FData.emplace<std::monostate>();
+      default: Esvazia();
     }
   }
 
@@ -121,13 +124,26 @@ private:
   template <class T>
   void PoeDoTipo(T v) {
     if (T* p = std::get_if<T>(&FData)) *p = v;
+    else if (IsNull()) Refaz(std::in_place_type<T>, v);
     else FData.emplace<T>(v);
   }
+  // Makes the value anew over one that holds nothing to let go (a null, a number, a date or a
+  // boolean: every kind but text), without the variant's own destruction of the value held, which
+  // is a call through a table for each cell written or emptied. Only for a making that cannot fail
+  // (a number, a null, a text moved in), so that the cell always holds a value.
+  template <class T, class... A>
+  void Refaz(std::in_place_type_t<T> prTipo, A&&... prArgs) {
+    static_assert(std::is_nothrow_constructible_v<T, A&&...>);
+    ::new (static_cast<void*>(&FData)) TDados(prTipo, std::forward<A>(prArgs)...);
+  }
+
+  using TDados = std::variant<std::monostate, int64_t, double, Currency, std::string, TDateTime, bool>;
   int64_t AsInt64Convertido() const;
   int AsIntegerConvertido() const;
   Currency AsCurrencyConvertido() const;
 
-  std::variant<std::monostate, int64_t, double, Currency, std::string, TDateTime, bool> FData;
+  TDados FData;
+  static_assert(std::is_trivially_destructible_v<Currency> && std::is_trivially_destructible_v<TDateTime>);
 };
 
 inline bool VarIsNull(const Variant& v) { return v.IsNull(); }

@@ -758,7 +758,9 @@ TEST_F(DAOTest, TimestampsBeforeAndAfterTheBaseDateRoundTrip) {
 namespace escrita {
 namespace {
 
-// A search sorts the rows by its columns; the caller can put back the order it had.
+// A search sorts the rows by its columns; the caller can put back the order it had. The order read
+// is the one of the moment after every change of it: asked for, left by a search (of all its columns
+// or of the leading ones), dropped by the next query.
 TEST_F(DAOTest, SortOrderCanBeReadAndPutBack) {
   std::unique_ptr<TDAOFactory> d(Entradas(nullptr));
   for (int wChave : {3, 1, 2}) GravaEntrada(d.get(), 1, wChave, wChave == 1 ? "B" : "A", Currency(wChave));
@@ -767,6 +769,11 @@ TEST_F(DAOTest, SortOrderCanBeReadAndPutBack) {
   const std::string wOrdem = d->GetIndexFieldNamesProperty();
   EXPECT_EQ(wOrdem, "BDSERIE;BDCHAVE");
   ASSERT_TRUE(d->SearchKey("BDCHAVE", {Variant(1)}));
+  EXPECT_EQ(d->GetIndexFieldNamesProperty(), "BDCHAVE");
+  ASSERT_TRUE(d->SearchKeyPos("BDCODEMP;BDSERIE", {Variant(1)}));
+  EXPECT_EQ(d->GetIndexFieldNamesProperty(), "BDCODEMP;BDSERIE");
+  d->CommandText("SELECT * FROM OKA_EMP_TMOVENT WHERE BDCODEMP = 1", eaNone, 0);
+  EXPECT_EQ(d->GetIndexFieldNamesProperty(), "");
   d->SetIndexFieldNamesProperty(wOrdem);
   std::vector<int> wChaves;
   for (d->First(); !d->Eof(); d->Next()) wChaves.push_back(d->FN("BDCHAVE").AsInteger());

@@ -12,6 +12,9 @@
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/kvt/dao/TextoIgual.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "support/BancoTeste.h"
 
 using namespace escrita;
@@ -369,6 +372,10 @@ TEST_F(NomesCamposDAOTest, TypedReadsByHandleAnswerAsTheFieldsGettersForEveryKin
                 wLe([&] { return f.AsCurrency().ToString(','); }))
           << wOnde;
       EXPECT_EQ(wLe([&] { return d->CampoTexto(*c.Handle); }), wLe([&] { return f.AsString(); })) << wOnde;
+      for (const char* wTexto : {"", "abc", "ABC", "12", "ab"})
+        EXPECT_EQ(wLe([&] { return std::to_string(CampoTextoIgual(d.get(), *c.Handle, wTexto)); }),
+                  wLe([&] { return std::to_string(SameText(Trim(f.AsString()), wTexto)); }))
+            << wOnde << " = '" << wTexto << "'";
     }
   }
   // The kinds the reads answer in one look at the cell, as stored.

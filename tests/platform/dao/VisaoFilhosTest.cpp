@@ -1523,6 +1523,19 @@ TEST(VisaoFilhosFechados, ObjectsReadBeforeTheirParentOpensShowTheRowsOfAFullRea
     EXPECT_NE(std::find(wFilhos.begin(), wFilhos.end(), wFilho), wFilhos.end());
     EXPECT_EQ(std::find(wFilhos.begin(), wFilhos.end(), wOutra), wFilhos.end());
   }
+  {
+    // Owned objects of other tables side by side, none read yet, around a child: the first look at
+    // the children leaves the child alone, in its place.
+    std::unique_ptr<TDAOFactory> wPai(
+        TDAOFactory::Create(nullptr, "dmYKEmpresaCadastro", "tbMovimentoEntrada", "OKA_EMP_TMOVENT", 0, tpTable, ""));
+    auto wUF = [&] { return TDAOFactory::Create(wPai.get(), "dmYKBaseCadastro", "tbUF", "TUF", 0, tpTable, ""); };
+    wUF();
+    wUF();
+    TDAOFactory* wFilho = TDAOFactory::Create(wPai.get(), "dmYKEmpresaCadastro", "tbOKA_EMP_TMOVENTSTATUS",
+                                              "OKA_EMP_TMOVENTSTATUS", 0, tpTable, "BDORDEMSTATUS");
+    wUF();
+    EXPECT_EQ(wPai->GetAggregates(), std::vector<TDAOFactory*>{wFilho});
+  }
   TConexaoBanco::DefineAtual(wAntes);
   EXPECT_TRUE(teste::LivrosConferem(c));
   EXPECT_TRUE(teste::OrfaosDocumentos(c).empty());

@@ -102,10 +102,16 @@ TEST(Encoding, TextKeptToWindows1252Characters) {
       {"x\u200By\uFEFFz", "xyz"},                             // invisible characters
       {"bad \xFF byte ç", "bad ? byte ç"},                     // an invalid byte
       {"\xEF\xBF\xBD", "?"},
+      {"MERCADORIA PARA REVENDA 0123456789 — ç, LOTE 2024/0001 — ENTREGUE", "MERCADORIA PARA REVENDA 0123456789 — ç, LOTE 2024/0001 — ENTREGUE"},
+      {"PRODUTO SEM ACENTO NENHUM, SÓ NO FIM: Ł", "PRODUTO SEM ACENTO NENHUM, SÓ NO FIM: L"},
   };
   for (const auto& c : cCasos) {
     SCOPED_TRACE(c.Entrada);
     EXPECT_EQ(Utf8SomenteWin1252(c.Entrada), c.Saida);
+    // A text kept as it is counts its characters in the same pass; any other answers -1.
+    const bool wMantido = std::string(c.Entrada) == c.Saida;
+    EXPECT_EQ(Utf8JaWin1252(c.Entrada), wMantido);
+    EXPECT_EQ(Utf8CaracteresWin1252(c.Entrada), wMantido ? Utf8Length(c.Entrada) : -1);
   }
 }
 

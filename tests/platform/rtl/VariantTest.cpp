@@ -139,9 +139,9 @@ TEST(Variant, Booleans) {
   EXPECT_THROW(Variant("S").AsBoolean(), EConvertError);
 }
 
-// A value written over another of any kind, copied (Copia) or taken (Toma), leaves the cell as
-// assigning it does: the same kind and value, a short text over a long one and a long over a short
-// one included.
+// A value written over another of any kind, copied (Copia), taken (Toma), written by its kind
+// (PoeInteiro, PoeMoeda, PoeTexto) or emptied (Esvazia), leaves the cell as assigning it does: the
+// same kind and value, a short text over a long one and a long over a short one included.
 TEST(Variant, WritingOneValueOverAnotherOfAnyKindGivesWhatAssigningGives) {
   const std::vector<Variant> cValores = {Variant(),
                                          Variant(7),
@@ -165,7 +165,14 @@ TEST(Variant, WritingOneValueOverAnotherOfAnyKindGivesWhatAssigningGives) {
       Variant wTomado = cValores[j];
       Variant wFonte = wNovo;
       wTomado.Toma(std::move(wFonte));
-      for (const Variant* w : {&wCopiado, &wTomado}) {
+      // The writes of a known kind (a cell's typed setters) and the emptying, where they apply.
+      Variant wTipado = cValores[j];
+      if (const int64_t* p = wNovo.InteiroPtr()) wTipado.PoeInteiro(*p);
+      else if (wNovo.VarType() == TVarType::Currency) wTipado.PoeMoeda(wNovo.AsCurrency());
+      else if (const std::string* t = wNovo.TextPtr()) wTipado.PoeTexto(*t);
+      else if (wNovo.IsNull()) wTipado.Esvazia();
+      else wTipado = wNovo;
+      for (const Variant* w : {&wCopiado, &wTomado, &wTipado}) {
         EXPECT_EQ(w->VarType(), wAtribuido.VarType()) << wPasso;
         EXPECT_TRUE(*w == wAtribuido) << wPasso;
         EXPECT_EQ(w->AsStringDef(), wAtribuido.AsStringDef()) << wPasso;

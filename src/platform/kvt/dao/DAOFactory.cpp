@@ -131,9 +131,14 @@ void TDAOFactory::AddAggregateDAO(std::initializer_list<TDAOFactory*> prFilhos, 
 }
 
 const std::vector<TDAOFactory*>& TDAOFactory::GetAggregates() {
-  // Resolve implicit children so that owned objects that are not children drop out.
-  std::vector<TDAOFactory*> w = FAggregateDAO;
-  for (TDAOFactory* f : w) f->FDados->ResolveLigacao();
+  // Resolve implicit children so that owned objects that are not children drop out. Resolving a
+  // child takes out of the list only that child, so the walk goes on at the same place then, with
+  // no copy of the list (asked for every line of an import, its children long resolved).
+  for (size_t i = 0; i < FAggregateDAO.size();) {
+    TDAOFactory* f = FAggregateDAO[i];
+    f->FDados->ResolveLigacao();
+    if (i < FAggregateDAO.size() && FAggregateDAO[i] == f) ++i;
+  }
   return FAggregateDAO;
 }
 

@@ -244,8 +244,9 @@ public:
   int MaiorInteiroOnde(int prIndex, const std::vector<std::pair<int, int>>& prIguais);
   // Sorts the shown rows by ";"-separated columns (the client dataset's IndexFieldNames).
   void SetIndexFieldNamesProperty(const std::string& prCampos);
-  // The ";"-separated columns the shown rows are sorted by (empty: insertion order).
-  std::string GetIndexFieldNamesProperty() const;
+  // The ";"-separated columns the shown rows are sorted by (empty: insertion order); the text is
+  // written once for each order set, and holds until the order changes.
+  const std::string& GetIndexFieldNamesProperty() const;
 
   // Forward-only reading, for a walk over a query too large to hold at once (a period's product
   // lines): with prLiga the queries CommandText opens afterwards are read from the database as Next

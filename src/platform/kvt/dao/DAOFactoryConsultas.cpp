@@ -435,10 +435,17 @@ int TDAOFactory::MaiorInteiroOnde(int prIndex, const std::vector<std::pair<int, 
   return wMaior;
 }
 
-std::string TDAOFactory::GetIndexFieldNamesProperty() const {
-  std::string w;
-  for (const auto& c : FDados->Ordem) w += (w.empty() ? "" : ";") + c;
-  return w;
+const std::string& TDAOFactory::GetIndexFieldNamesProperty() const {
+  TDadosDAO& d = *FDados;
+  if (d.TextoOrdemDe != d.GeracaoOrdem) {
+    d.TextoOrdem.clear();
+    for (const auto& c : d.Ordem) {
+      if (!d.TextoOrdem.empty()) d.TextoOrdem += ';';
+      d.TextoOrdem += c;
+    }
+    d.TextoOrdemDe = d.GeracaoOrdem;
+  }
+  return d.TextoOrdem;
 }
 
 void TDAOFactory::SetIndexFieldNamesProperty(const std::string& prCampos) {

@@ -99,12 +99,6 @@ TFieldType TipoDoCampo(const fb::TColuna& c) {
   }
 }
 
-bool SomenteAscii(const std::string& s) {
-  for (unsigned char c : s)
-    if (c >= 0x80) return false;
-  return true;
-}
-
 // Whether the text holds nothing but blanks (without a copy of it).
 bool TextoEmBranco(const std::string& s) {
   for (char c : s)
@@ -352,10 +346,8 @@ void TDadosDAO::GuardaLivres() {
     ++EscritasNoLugar;
     // Most cells of a row let go are null already: only the others are emptied. Its originals are
     // emptied the same way and kept, as many nulls as the row appended next takes (Append).
-    for (Variant& v : r->Valores)
-      if (!v.IsNull()) v = Variant();
-    for (Variant& v : r->Originais)
-      if (!v.IsNull()) v = Variant();
+    for (Variant& v : r->Valores) v.Esvazia();
+    for (Variant& v : r->Originais) v.Esvazia();
     r->Estado = erGravado;
     r->Pendente = false;
     Livres.push_back(std::move(r));
@@ -1252,10 +1244,6 @@ void TDadosDAO::OrdenaVisao() {
   std::stable_sort(Visao.begin(), Visao.end(), wAntes);
 }
 
-TRegistro* TDadosDAO::RegistroAtual() {
-  if (Pos < 0 || Pos >= static_cast<int>(Visao.size())) return nullptr;
-  return Registros[Visao[Pos]].get();
-}
 
 // ============================================================================================
 // TField
@@ -1265,13 +1253,13 @@ const std::string& TField::FieldName() const { return FDAO->NomeCampo(FIndex); }
 TFieldType TField::DataType() const { return FDAO->TipoCampo(FIndex); }
 int TField::Size() const { return FDAO->TamanhoCampo(FIndex); }
 bool TField::IsNull() const {
-  const Variant* v = FDAO->ValorCampoAtual(FIndex);
+  const Variant* v = FDAO->FDados->CelulaAtual(FIndex);
   return !v || v->IsNull();
 }
 void TField::Clear() { FDAO->SetValorCampo(FIndex, Variant()); }
 
 std::string TField::AsString() const {
-  const Variant* p = FDAO->ValorCampoAtual(FIndex);
+  const Variant* p = FDAO->FDados->CelulaAtual(FIndex);
   if (!p || p->IsNull()) return std::string();
   const Variant& v = *p;
   if (v.VarType() == TVarType::DateTime) {
@@ -1305,27 +1293,27 @@ T LeTipado(TDAOFactory* prDAO, int prIndex, const char* prTipo, const Variant* p
 }  // namespace
 
 int TField::AsInteger() const {
-  return LeTipado<int>(FDAO, FIndex, "número inteiro", FDAO->ValorCampoAtual(FIndex),
+  return LeTipado<int>(FDAO, FIndex, "número inteiro", FDAO->FDados->CelulaAtual(FIndex),
                        [](const Variant& v) { return v.AsInteger(); });
 }
 
 int64_t TField::AsLargeInt() const {
-  return LeTipado<int64_t>(FDAO, FIndex, "número inteiro", FDAO->ValorCampoAtual(FIndex),
+  return LeTipado<int64_t>(FDAO, FIndex, "número inteiro", FDAO->FDados->CelulaAtual(FIndex),
                            [](const Variant& v) { return v.AsInt64(); });
 }
 
 Currency TField::AsCurrency() const {
-  return LeTipado<Currency>(FDAO, FIndex, "valor", FDAO->ValorCampoAtual(FIndex),
+  return LeTipado<Currency>(FDAO, FIndex, "valor", FDAO->FDados->CelulaAtual(FIndex),
                             [](const Variant& v) { return v.AsCurrency(); });
 }
 
 double TField::AsFloat() const {
-  return LeTipado<double>(FDAO, FIndex, "número", FDAO->ValorCampoAtual(FIndex),
+  return LeTipado<double>(FDAO, FIndex, "número", FDAO->FDados->CelulaAtual(FIndex),
                           [](const Variant& v) { return v.AsFloat(); });
 }
 
 TDateTime TField::AsDateTime() const {
-  return LeTipado<TDateTime>(FDAO, FIndex, "data", FDAO->ValorCampoAtual(FIndex),
+  return LeTipado<TDateTime>(FDAO, FIndex, "data", FDAO->FDados->CelulaAtual(FIndex),
                              [](const Variant& v) { return v.AsDateTime(); });
 }
 
@@ -1385,20 +1373,20 @@ TField& TDAOFactory::FieldByName(const TColunaDAO& prColuna) {
 int TDAOFactory::CampoInteiro(const TColunaDAO& prColuna) {
   TField* f = FindField(prColuna);
   if (!f) return 0;
-  if (const Variant* v = ValorCampoAtual(f->Index()))
+  if (const Variant* v = FDados->CelulaAtual(f->Index()))
     if (const int64_t* p = v->InteiroPtr(); p && *p >= INT32_MIN && *p <= INT32_MAX) return static_cast<int>(*p);
   return f->AsInteger();
 }
 Currency TDAOFactory::CampoMoeda(const TColunaDAO& prColuna) {
   TField* f = FindField(prColuna);
   if (!f) return Currency();
-  if (const Variant* v = ValorCampoAtual(f->Index()); v && v->VarType() == TVarType::Currency) return v->AsCurrency();
+  if (const Variant* v = FDados->CelulaAtual(f->Index()); v && v->VarType() == TVarType::Currency) return v->AsCurrency();
   return f->AsCurrency();
 }
 std::string TDAOFactory::CampoTexto(const TColunaDAO& prColuna) {
   TField* f = FindField(prColuna);
   if (!f) return std::string();
-  if (const Variant* v = ValorCampoAtual(f->Index()))
+  if (const Variant* v = FDados->CelulaAtual(f->Index()))
     if (const std::string* t = v->TextPtr()) return *t;
   return f->AsString();
 }
@@ -1406,7 +1394,8 @@ bool CampoTextoIgual(TDAOFactory* prDAO, const TColunaDAO& prColuna, std::string
   TField* f = prDAO ? prDAO->FindField(prColuna) : nullptr;
   if (!f) return prTexto.empty();
   const Variant* v = prDAO->ValorCampoAtual(f->Index());
-  const std::string* t = v ? v->TextPtr() : nullptr;
+  if (!v || v->IsNull()) return prTexto.empty();  // an empty cell reads as the empty text
+  const std::string* t = v->TextPtr();
   if (!t) return SameText(Trim(f->AsString()), prTexto);
   std::string_view w(*t);
   auto wBranco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
@@ -1484,25 +1473,21 @@ TFieldType TDAOFactory::TipoCampo(int prIndex) { return FDados->Campos.at(prInde
 int TDAOFactory::TamanhoCampo(int prIndex) { return FDados->Campos.at(prIndex).Caracteres; }
 
 Variant TDAOFactory::GetValorCampo(int prIndex) {
-  const Variant* v = ValorCampoAtual(prIndex);
+  const Variant* v = FDados->CelulaAtual(prIndex);
   return v ? *v : Variant();
 }
 
-const Variant* TDAOFactory::ValorCampoAtual(int prIndex) {
-  FDados->AtualizaVisao();
-  TRegistro* r = FDados->RegistroAtual();
-  return r ? &r->Valores[prIndex] : nullptr;
-}
+const Variant* TDAOFactory::ValorCampoAtual(int prIndex) { return FDados->CelulaAtual(prIndex); }
 
 namespace DAOFactoryRegistros_ {
 // A value already as the column stores it: of the column's kind and, for a text, of characters
 // Windows-1252 defines within the column's size, for an integer within the column's range. Such a
 // value needs no normalising: it is put in the row as it comes.
 bool TextoComoAColunaGuarda(const TCampoDAO& c, const std::string& t) {
-  if (SomenteAscii(t)) return c.Caracteres <= 0 || t.size() <= static_cast<size_t>(c.Caracteres);
   // Accented text the code page holds (most descriptions and names) is stored as it comes; the
   // column's size counts its characters.
-  return Utf8JaWin1252(t) && (c.Caracteres <= 0 || Utf8Length(t) <= c.Caracteres);
+  const int wCaracteres = Utf8CaracteresWin1252(t);
+  return wCaracteres >= 0 && (c.Caracteres <= 0 || wCaracteres <= c.Caracteres);
 }
 // Asked at every write of a column: the kinds told by the value's kind alone are answered in the
 // caller, a text's characters looked at apart.
@@ -1724,10 +1709,10 @@ Variant TDadosDAO::Normaliza(int prIndex, const Variant& v) {
       else
         s = v.AsString();
       // Only characters Windows-1252 can hold (others become their closest Latin form, else "?").
-      const bool wAscii = SomenteAscii(s);
-      if (!wAscii && !Utf8JaWin1252(s)) s = Utf8SomenteWin1252(s);
+      const int wCaracteres = Utf8CaracteresWin1252(s);
+      if (wCaracteres < 0) s = Utf8SomenteWin1252(s);
       if (c.Caracteres > 0) {
-        int wTam = wAscii ? static_cast<int>(s.size()) : Utf8Length(s);
+        int wTam = wCaracteres >= 0 ? wCaracteres : Utf8Length(s);
         if (wTam > c.Caracteres)
           throw Exception("Valor longo demais para a coluna " + wNome() + ": " + std::to_string(wTam) +
                           " caracteres, o máximo é " + std::to_string(c.Caracteres) + ".");
@@ -1910,7 +1895,8 @@ int TDAOFactory::RecordCount() {
 
 bool TDAOFactory::IsEmpty() {
   if (FDados->Avanco) return FDados->Avanco->Descartadas == 0 && FDados->Registros.empty();
-  return RecordCount() == 0;
+  FDados->AtualizaVisao();
+  return FDados->Visao.empty();
 }
 
 int TDAOFactory::GetRecNo() {

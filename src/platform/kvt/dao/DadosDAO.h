@@ -200,6 +200,9 @@ struct TDadosDAO {
   bool VisaoValida = false;
   std::vector<std::string> Ordem;
   uint64_t GeracaoOrdem = 0;  // counts every assignment of Ordem
+  // Ordem as ";"-separated text (GetIndexFieldNamesProperty), written for GeracaoOrdem TextoOrdemDe.
+  std::string TextoOrdem;
+  uint64_t TextoOrdemDe = 0;
   // Ordem was set by a search (SearchKey, SearchKeyPos), not asked for (SetIndexFieldNamesProperty):
   // the search sorts to find by halves, and a new query of the object drops that order, so its rows
   // are walked in the query's own order.
@@ -529,7 +532,18 @@ struct TDadosDAO {
   // cannot be (the caller sorts every row).
   bool AcrescentaVisaoOrdenada();
   void GuardaVisaoOrdenada();
-  TRegistro* RegistroAtual();
+  // The row at the current position of the view as it stands (nullptr: none), and the current
+  // row's cell of column prIndex in place after the view is brought up to date (nullptr without a
+  // row): asked at every read and write of a cell, answered in the caller.
+  TRegistro* RegistroAtual() {
+    if (Pos < 0 || static_cast<size_t>(Pos) >= Visao.size()) return nullptr;
+    return Registros[Visao[static_cast<size_t>(Pos)]].get();
+  }
+  const Variant* CelulaAtual(int prIndex) {
+    AtualizaVisao();
+    TRegistro* r = RegistroAtual();
+    return r ? &r->Valores[static_cast<size_t>(prIndex)] : nullptr;
+  }
 
   static std::string LiteralSQL(const Variant& v);
   void CarregaConsulta(const std::string& prSQL, bool prSubstitui);
