@@ -588,6 +588,7 @@ void TXMLImportNFe::ImportaArquivos() {
   FContSaidas = 0;
   FListaNotas.clear();
   FNotasDaExecucao.clear();
+  FEntradasSemParticipante.Esquece();
   if (FCriaNodos) {
     CriaDAO();
     AddLogProcesso("CriaDAO");

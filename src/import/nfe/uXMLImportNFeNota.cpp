@@ -206,9 +206,7 @@ void TXMLImportNFe::SetDadosparticipante() {
   // A new participant's data from the note's month (its day of issue), as a SPED file's participants
   // take the file's month: the month's files find it; the run's month when the note gives no day.
   {
-    const TDateTime d = FNodeNF_ide ? (Data(FNodeNF_ide, "dhEmi").Value > 0 ? Data(FNodeNF_ide, "dhEmi")
-                                                                            : Data(FNodeNF_ide, "dEmi"))
-                                    : TDateTime();
+    const TDateTime d = DataEmissaoNota();
     ImpCadTerceiros->SetRefEmp(d.Value > 0 ? YearOf(d) * 100 + MonthOf(d) : GetRefMicro());
   }
   if (!FParticipante) {
@@ -536,11 +534,17 @@ void TXMLImportNFe::CamposCabecalho(TImportacaoLancamentoEntSai* prCab, TDateTim
   }
 }
 
+// The note's day of issue (dhEmi, else dEmi); the zero date when the note has no "ide" group.
+TDateTime TXMLImportNFe::DataEmissaoNota() const {
+  if (!FNodeNF_ide) return TDateTime();
+  return Data(FNodeNF_ide, "dhEmi").Value > 0 ? Data(FNodeNF_ide, "dhEmi") : Data(FNodeNF_ide, "dEmi");
+}
+
 bool TXMLImportNFe::SetDadosNotaEntrada() {
   AddLogProcesso("SetDadosNotaEntrada");
   FChaveNota = FNumDoc = 0;
   if (!FNodeNF_ide || !ImportacaoLancamentoEntrada) return false;
-  const TDateTime d = Data(FNodeNF_ide, "dhEmi").Value > 0 ? Data(FNodeNF_ide, "dhEmi") : Data(FNodeNF_ide, "dEmi");
+  const TDateTime d = DataEmissaoNota();
   const bool wTemEditEnt = FDataRefEnt.Value > 0;
   if (!PassaFiltroData(d, wTemEditEnt)) return false;
   CheckWriteLancamentoEntrada(false);
@@ -589,7 +593,7 @@ bool TXMLImportNFe::SetDadosNotaSaida() {
   AddLogProcesso("SetDadosNotaSaida");
   FChaveNota = FNumDoc = 0;
   if (!FNodeNF_ide || !ImportacaoLancamentoSaida) return false;
-  const TDateTime d = Data(FNodeNF_ide, "dhEmi").Value > 0 ? Data(FNodeNF_ide, "dhEmi") : Data(FNodeNF_ide, "dEmi");
+  const TDateTime d = DataEmissaoNota();
   const bool wTemEditExt = FDataExtemporanea.Value > 0;
   if (!PassaFiltroData(d, wTemEditExt)) return false;
   CheckWriteLancamentoSaida(false, true);
