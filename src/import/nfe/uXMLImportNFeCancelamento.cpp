@@ -314,7 +314,7 @@ void TXMLImportNFe::SetDadosNFInutilizadas(const TXMLX_Node* prRaiz) {
     if (const TXMLX_Node* ii = PesquisaNodeDoc(i, "infInut"))
       if (const TXMLX_Node* id = ii->AttributeByName("Id"); id && id->FValue.size() > 2) wChave = id->FValue.substr(2, 44);
   // Only the company's own ranges.
-  if (SoNumeros(TextoDoNo(inf, "CNPJ")) != FCNPJEmpresa) {
+  if (TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(TextoDoNo(inf, "CNPJ")) != FCNPJEmpresa) {
     Atencao("Nota não importada: nota " + wIni + " diferente do CNPJ da empresa " + "'" + FCNPJEmpresa + "'", false,
             std::to_string(FIDPulvo), true, false);
     return;

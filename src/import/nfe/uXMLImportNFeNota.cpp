@@ -57,7 +57,7 @@ bool Automatica(TTipoImportacaoAutomatica prTipo) {
 }
 
 std::string MascaraDoc(const std::string& prDoc) {
-  const std::string d = SoNumeros(prDoc);
+  const std::string d = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(prDoc);
   if (d.size() == 14)
     return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12, 2);
   if (d.size() == 11) return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9, 2);
@@ -74,20 +74,20 @@ std::string TXMLImportNFe::GetCNPJ_CPF(TTipoCNPJ prTipo) {
   if (prTipo == tcDest) {
     FCNPJDestNota.clear();
     if (FNodeNF_dest) {
-      FCNPJDestNota = SoNumeros(Texto(FNodeNF_dest, "CNPJ"));
+      FCNPJDestNota = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(Texto(FNodeNF_dest, "CNPJ"));
       if (FCNPJDestNota.empty()) FCNPJDestNota = SoNumeros(Texto(FNodeNF_dest, "CPF"));
     }
     return FCNPJDestNota;
   }
   if (FCNPJEmitNota.empty() && FNodeNF_emit) {
-    FCNPJEmitNota = SoNumeros(Texto(FNodeNF_emit, "CNPJ"));
+    FCNPJEmitNota = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(Texto(FNodeNF_emit, "CNPJ"));
     if (FCNPJEmitNota.empty()) FCNPJEmitNota = SoNumeros(Texto(FNodeNF_emit, "CPF"));
   }
   return FCNPJEmitNota;
 }
 
 bool TXMLImportNFe::GetNFeMesmaEmpresa(const std::string& prCnpj) const {
-  return !FCNPJEmpresa.empty() && SoNumeros(Trim(prCnpj)) == FCNPJEmpresa;
+  return !FCNPJEmpresa.empty() && TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(prCnpj) == FCNPJEmpresa;
 }
 
 int TXMLImportNFe::GetEmitenteNota() { return GetNFeMesmaEmpresa(GetCNPJ_CPF(tcEmit)) ? 0 : 1; }
@@ -711,9 +711,7 @@ void TXMLImportNFe::SetDadosParcelamento(TMovParMGR* M) {
 
 void TXMLImportNFe::DestinatarioNFCe() {
   if (!FNodeNF_dest || !FImportaNfce || Texto(FNodeNF_ide, "mod") != "65") return;
-  std::string wDoc = SoNumeros(Texto(FNodeNF_dest, "CNPJ"));
-  if (wDoc.empty()) wDoc = SoNumeros(Texto(FNodeNF_dest, "CPF"));
-  if (GetNFeMesmaEmpresa(wDoc)) return;
+  if (GetNFeMesmaEmpresa(GetCNPJ_CPF(tcDest))) return;
   // A consumer without an address, a name or a city code is no participant.
   const TXMLX_Node* e = FNodeNF_dest->GetChildByName("enderDest");
   if (!e || Texto(FNodeNF_dest, "xNome").empty() || Texto(e, "cMun").empty()) FNodeNF_dest = nullptr;
