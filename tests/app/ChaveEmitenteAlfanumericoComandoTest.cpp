@@ -239,5 +239,58 @@ TEST_F(ChaveEmitenteAlfanumericoComando, TheLayoutOfAnotherCompanyOfLettersIsRef
   }
 }
 
+// A company whose CNPJ has letters, and a supplier whose CNPJ has its digits and check digits with
+// other letters: "escrita importar nfe" for the company takes its own sale as its exit and the
+// supplier's sale to it as its entry (of that supplier), and refuses the supplier's sale to another
+// company, nothing stored (the digits alone would take the supplier's notes for the company's own
+// exits). The same notes again: found as stored, or refused again.
+TEST_F(ChaveEmitenteAlfanumericoComando, TheXmlImportTellsACompanyOfLettersFromAnIssuerOfTheSameDigits) {
+  const std::string wEmpresa = teste::ComDigitosCNPJ("12ABN34501DE");
+  ASSERT_EQ(wEmpresa.substr(12), cFornecedorLetras.substr(12));
+  ASSERT_NO_FATAL_FAILURE(CriaEmpresaSP(2, "Letras", wEmpresa));
+  // The company's documents of a number: side, participant's CNPJ without punctuation, value.
+  auto wDocumentos = [&](int prNumero) {
+    std::string q;
+    for (const char* t : {"OKA_EMP_TMOVENT", "OKA_EMP_TMOVSAI"})
+      q += std::string(q.empty() ? "" : " union all ") + "select '" + (t[12] == 'E' ? "E" : "S") +
+           "', replace(replace(replace(t.BDCGCTER, '.', ''), '/', ''), '-', ''), cast(h.BDVALORNOTA as numeric(18,2)) "
+           "from " + t + " h left join TTERCEIRO t on t.BDCODTER = h.BDCODTER where h.BDCODEMP = 2 and "
+           "trim(h.BDNUMDOCINI) = '" + std::to_string(prNumero) + "'";
+    return Linhas(q + " order by 1");
+  };
+  const std::string wSaida = "S|" + cFornecedorDigitos + "|3749,56", wEntrada = "E|" + cFornecedorLetras + "|3749,56";
+  for (const auto& [wCaso, wEmit, wDest, wNumero, wGravado] :
+       std::vector<std::tuple<std::string, std::string, std::string, int, std::string>>{
+           {"the company's own sale", wEmpresa, cFornecedorDigitos, 51, wSaida},
+           {"the supplier's sale to the company", cFornecedorLetras, wEmpresa, 52, wEntrada},
+           {"the supplier's sale to another company", cFornecedorLetras, cEmpresa, 53, ""}}) {
+    SCOPED_TRACE(wCaso);
+    nfe::TNota t;
+    t.Numero = wNumero;
+    t.Emit = wEmit.c_str();
+    t.Dest = wDest.c_str();
+    t.Linhas = {{.CFOP = "5102", .Prod = 123456}, {.CFOP = "5403", .Prod = 250000, .Frete = 1500}};
+    const auto wPasta = FPasta / ("notas" + std::to_string(wNumero));
+    Grava(wPasta / "nota.xml", nfe::TextoNota(t));
+    for (const std::string wVez : {"first run", "again"}) {
+      SCOPED_TRACE(wVez);
+      std::string s;
+      const int r = Escrita("importar nfe --empresa 2 " + teste::EmAspasShell(wPasta.string()), s);
+      for (const char* x : {"stoi", "SQL", "exception", "Exceção"}) EXPECT_EQ(s.find(x), std::string::npos) << x << "\n" << s;
+      if (wGravado.empty()) {
+        EXPECT_EQ(r, 1) << s;
+        EXPECT_NE(s.find("diferente do CNPJ da empresa"), std::string::npos) << s;
+        EXPECT_TRUE(wDocumentos(wNumero).empty()) << s;
+      } else {
+        EXPECT_EQ(r, 0) << s;
+        EXPECT_NE(s.find(wVez == "again" ? Resumo(0, 1) : Resumo(1, 0)), std::string::npos) << s;
+        EXPECT_EQ(wDocumentos(wNumero), std::vector<std::string>{wGravado}) << s;
+      }
+      EXPECT_EQ(Encenados(), 0);
+      ConfereLivros(wCaso + ", " + wVez);
+    }
+  }
+}
+
 }  // namespace ChaveEmitenteAlfanumericoComandoTest_
 }  // namespace escrita

@@ -3,6 +3,8 @@
 #include "core/uClasses_YK.h"
 #include "entries/sped/OKA_EMP_TMOVDOCFREF_PADRAO.h"
 #include "import/writers/uImportacaoC113Padrao.h"
+#include "platform/kvt/String_KVT.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace escrita {
 
@@ -41,17 +43,12 @@ void TCarregaDadosC113NFE::Preenche(TImportacaoC113Padrao& w) {
   w.SetDTEMISSAO_Lay(Pagina().GetCampoData("Data de emissão", 1));
   w.SetSERIE_Lay(Campo("Série", 1));
   w.SetNUMDOC_Lay(CampoInteiro("Número", 1));
-  const auto wDigitos = [](const std::string& s) {
-    std::string r;
-    for (char c : s)
-      if (c >= '0' && c <= '9') r += c;
-    return r;
-  };
-  if (wDigitos(Campo("CNPJ", 2)) != wDigitos(FCNPJEmpresa)) {
+  // The issuer's CNPJ compared without punctuation, the letters of one of letters and digits kept.
+  if (TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(Campo("CNPJ", 2)) != TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(FCNPJEmpresa)) {
     w.SetINDOPER_Lay(0);
     w.SetINDEMIT_Lay(1);
   } else {
-    const std::string wOper = wDigitos(Campo("Tipo da Operação", 1));
+    const std::string wOper = SoNumeros(Campo("Tipo da Operação", 1));
     w.SetINDOPER_Lay(wOper.empty() || wOper.size() > 9 ? 0 : std::stoi(wOper));
     w.SetINDEMIT_Lay(0);
   }

@@ -5,6 +5,7 @@
 #include "core/uClasses_YK.h"
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
 #include "platform/kvt/dao/TextoSQL.h"
@@ -116,8 +117,8 @@ void TComplementaDadosOutrasInfoNFE::SetDadosC113() {
     s.Literal(w);
   }
   if (!Trim(Campo("Número", cAbaNFe)).empty()) s << ", BDNUMDOC = " << CampoInteiro("Número", cAbaNFe);
-  if (const std::string wEmit = SoNumeros(Campo("CNPJ", cAbaEmitente)); !wEmit.empty()) {
-    if (wEmit != SoNumeros(FCNPJEmpresa))
+  if (const std::string wEmit = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(Campo("CNPJ", cAbaEmitente)); !wEmit.empty()) {
+    if (wEmit != TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(FCNPJEmpresa))
       s << ", BDINDOPER = 0, BDINDEMIT = 1";
     else
       s << ", BDINDOPER = " << StrToIntDef(SoNumeros(Campo("Tipo da Operação", cAbaNFe)), 0) << ", BDINDEMIT = 0";

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "core/uClasses_YK.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/StrUtils.h"
@@ -81,14 +82,6 @@ std::string ValoresImposto(const TXMLX_Node* prNode, const TOnde& prOnde) {
   return {};
 }
 
-// The digits of a text.
-std::string Digitos(std::string_view v) {
-  std::string w;
-  for (char c : v)
-    if (std::isdigit(static_cast<unsigned char>(c))) w += c;
-  return w;
-}
-
 // The amount of a total's child (0 when absent or unreadable: the layout check above tells those).
 Currency Total(const TXMLX_Node* prGrupo, const char* prTag) {
   const TXMLX_Node* n = prGrupo ? prGrupo->GetChildByName(prTag) : nullptr;
@@ -144,7 +137,7 @@ std::string DivergenciaNotaPropria(const TXMLX_Node* prInfNFe, const std::string
   if (!prInfNFe || prCNPJEmpresa.size() != 14) return {};
   const TXMLX_Node* wEmit = prInfNFe->GetChildByName("emit");
   const TXMLX_Node* wCnpj = wEmit ? wEmit->GetChildByName("CNPJ") : nullptr;
-  if (!wCnpj || Digitos(wCnpj->FValue) != prCNPJEmpresa) return {};
+  if (!wCnpj || TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(wCnpj->FValue) != prCNPJEmpresa) return {};
   // The key (the root's Id, "NFe" and 44 digits) carries the issuer's CNPJ in its digits 7 to 20.
   if (const TXMLX_Node* a = prInfNFe->AttributeByName("Id")) {
     const std::string wChave = TChaveNFE::DoId(a->FValue);

@@ -15,9 +15,9 @@ class TXMLX_Node;
 // empty when every value it checks is within the layout.
 std::string ValorForaDoLeiauteNFe(const TXMLX_Node* prInfNFe);
 
-// What makes a note the company issued (its emit CNPJ is prCNPJEmpresa, digits only) one the tax
-// authority could not have authorised, as one line: its access key carrying another CNPJ, or its
-// vNF other than what its totals sum to (Σ vProd − vDesc + vST + vFCPST + vFrete + vSeg + vOutro +
+// What makes a note the company issued (its emit CNPJ is prCNPJEmpresa, without punctuation, the
+// letters of a CNPJ of letters and digits upper-case) one the tax authority could not have
+// authorised, as one line: its access key carrying another CNPJ, or its vNF other than what its totals sum to (Σ vProd − vDesc + vST + vFCPST + vFrete + vSeg + vOutro +
 // vII + vIPI + vIPIDevol, plus the services of a note that has them and the PIS and COFINS withheld
 // by substitution its items add to it, less the relieved ICMS where the note deducts it). Empty for a sound note and for a note of another issuer.
 std::string DivergenciaNotaPropria(const TXMLX_Node* prInfNFe, const std::string& prCNPJEmpresa);

@@ -39,6 +39,7 @@
 #include "platform/kvt/Ambiente.h"
 #include "platform/kvt/Inconsistencias_KVT.h"
 #include "platform/kvt/StatusProcesso.h"
+#include "platform/kvt/String_KVT.h"
 #include "platform/kvt/XMLX.h"
 #include "platform/kvt/dao/ClientDataSet.h"
 #include "platform/kvt/dao/Conexao.h"
@@ -278,7 +279,9 @@ void TXMLImportNFe::ExecutaSqlAuxiliares() {
   w << FCodEmp;
   const auto l = c.ConsultaSQL(w.Texto());
   if (!l.empty()) {
-    FCNPJEmpresa = SoNumeros(l[0][0].AsStringDef());
+    // As the company's documents are compared: without punctuation, the letters of a CNPJ of
+    // letters and digits kept (its digits alone would be those of another company too).
+    FCNPJEmpresa = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(l[0][0].AsStringDef());
     FIEEmpresa = Trim(l[0][1].AsStringDef());
     FUFEmpresa = UpperCase(Trim(l[0][2].AsStringDef()));
     const int wConf = l[0][3].IsNull() ? 0 : l[0][3].AsInteger();
@@ -588,6 +591,7 @@ void TXMLImportNFe::ImportaArquivos() {
   FContSaidas = 0;
   FListaNotas.clear();
   FNotasDaExecucao.clear();
+  FEntradasSemParticipante.Esquece();
   if (FCriaNodos) {
     CriaDAO();
     AddLogProcesso("CriaDAO");

@@ -22,6 +22,7 @@
 
 #include "core/uYKTypes.h"
 #include "entries/headers/uLancamentoPadraoMGR.h"
+#include "import/framework/uEntradasSemParticipante.h"
 #include "import/writers/uAjustesM220620Importacao.h"
 #include "platform/kvt/TipoImportacaoAutomatica.h"
 #include "platform/kvt/XMLXImport.h"
@@ -412,8 +413,11 @@ public:
   // in the cancelled entries with prDataCanc.
   bool ExisteNotaBase(const std::string& prChave, int prIDPulvo, bool prNaoAdiciona, const Variant& prDataCanc);
   // A note of the company's entries (prSaida false) or exits stored without its access key (read
-  // from a Sintegra file) with the issuer, model, series and number of prChave.
+  // from a Sintegra file) with the issuer, model, series and number of prChave; an incoming note of
+  // a supplier also when its entry was stored without participant, on the note's day of issue.
   bool ExisteNotaSemChave(const std::string& prChave, bool prSaida);
+  // The company's entries stored without participant, asked once per run.
+  TEntradasSemParticipante FEntradasSemParticipante;
   // Whether the company has a stored exit of the access key.
   bool ExisteSaidaBase(const std::string& prChave);
   // Its query whether a key is stored, prepared once per run (asked for every note).
@@ -689,6 +693,8 @@ private:
   bool PreencheNotaEntrada();
   bool PreencheNotaSaida();
   bool EmissaoPropria();
+  // The note's day of issue (dhEmi, else dEmi); the zero date when the note has no "ide" group.
+  TDateTime DataEmissaoNota() const;
   bool RaizNoNamespace(const TXMLX_Node* prRaiz) const;
   // Participant rules of the note: an NFC-e consumer kept only with name, address and city (the NFC-e
   // parameter on); a Brazilian participant's document from its foreign id; the participant's country.

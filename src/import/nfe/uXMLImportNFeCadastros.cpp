@@ -114,12 +114,12 @@ void TXMLImportNFe::TransferenciaCandidata(int prTipo, TDateTime prData) {
   // The company of the list is found by the digits of its document and registration, whatever the
   // masks the registries keep them in; the record carries them as the list has them.
   const std::string wIE = TextoFilhoXML(FParticipante, "IE");
-  const std::string wDoc = SoNumeros(FCNPJTer), wIEDig = SoNumeros(wIE);
+  const std::string wDoc = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(FCNPJTer), wIEDig = SoNumeros(wIE);
   const TListaCNPJEmpresas& l = FImportacaoTransferencias->GetListaCNPJEmpresas();
   auto wIndiceDe = [&l](const std::string& prDoc, const std::string& prIE) {
     for (int i = 0; i < l.Count(); ++i) {
       const TItemListaCNPJ c = l.GetItem(i);
-      if (!prDoc.empty() && SoNumeros(c.CNPJ) == prDoc && SoNumeros(c.IE) == prIE) return i;
+      if (!prDoc.empty() && TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(c.CNPJ) == prDoc && SoNumeros(c.IE) == prIE) return i;
     }
     return -1;
   };

@@ -314,7 +314,7 @@ void TXMLImportNFe::SetDadosNFInutilizadas(const TXMLX_Node* prRaiz) {
     if (const TXMLX_Node* ii = PesquisaNodeDoc(i, "infInut"))
       if (const TXMLX_Node* id = ii->AttributeByName("Id"); id && id->FValue.size() > 2) wChave = id->FValue.substr(2, 44);
   // Only the company's own ranges.
-  if (SoNumeros(TextoDoNo(inf, "CNPJ")) != FCNPJEmpresa) {
+  if (TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(TextoDoNo(inf, "CNPJ")) != FCNPJEmpresa) {
     Atencao("Nota não importada: nota " + wIni + " diferente do CNPJ da empresa " + "'" + FCNPJEmpresa + "'", false,
             std::to_string(FIDPulvo), true, false);
     return;
@@ -424,15 +424,22 @@ bool TXMLImportNFe::ExisteNotaSemChave(const std::string& prChave, bool prSaida)
                      " L LEFT JOIN TTERCEIRO T ON T.BDCODTER = L.BDCODTER WHERE L.BDCODEMP = ? AND "
                      "COALESCE(TRIM(L.BDCHAVENFE), '') = '' AND L.BDMODELO = ? AND L.BDNUMDOCINI = ? AND "
                      "COALESCE(TRIM(L.BDSERIE), '') = ?";
-  std::vector<Variant> wValores{Variant(FCodEmp), Variant(std::stoi(k.substr(20, 2))),
-                                Variant(std::to_string(std::stoll(k.substr(25, 9)))),
-                                Variant(std::to_string(std::stoi(k.substr(22, 3))))};
+  const int wModelo = std::stoi(k.substr(20, 2));
+  const long long wNumero = std::stoll(k.substr(25, 9));
+  const std::string wSerie = std::to_string(std::stoi(k.substr(22, 3)));
+  std::vector<Variant> wValores{Variant(FCodEmp), Variant(wModelo), Variant(std::to_string(wNumero)), Variant(wSerie)};
   // The issuer: the company for its own notes, else the participant.
-  if (wEmitente != FCNPJEmpresa) {
+  const bool wDeTerceiro = wEmitente != FCNPJEmpresa;
+  if (wDeTerceiro) {
     wSQL += " AND T.BDCGCTER = ?";
     wValores.emplace_back(TCNPJ_CPF_CEI_CAEPF_KVT::GetMascara_CCNPJ_CCPF_CCEI_CAEPF(wEmitente));
   }
-  return !TConexaoBanco::Atual().ConsultaRepetida(wSQL, wValores).empty();
+  TConexaoBanco& wCon = TConexaoBanco::Atual();
+  if (!wCon.ConsultaRepetida(wSQL, wValores).empty()) return true;
+  // An entry stored without participant (its supplier's CNPJ was in no registry then) keeps no
+  // document of the issuer: it is the note's when it has the note's day of issue.
+  return !prSaida && wDeTerceiro &&
+         FEntradasSemParticipante.Gravada(wCon, FCodEmp, wModelo, wSerie, wNumero, DataEmissaoNota(), true);
 }
 
 std::vector<std::string> TXMLImportNFe::GetDadosNotasCanceladas() {

@@ -57,7 +57,7 @@ bool Automatica(TTipoImportacaoAutomatica prTipo) {
 }
 
 std::string MascaraDoc(const std::string& prDoc) {
-  const std::string d = SoNumeros(prDoc);
+  const std::string d = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(prDoc);
   if (d.size() == 14)
     return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12, 2);
   if (d.size() == 11) return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9, 2);
@@ -74,20 +74,20 @@ std::string TXMLImportNFe::GetCNPJ_CPF(TTipoCNPJ prTipo) {
   if (prTipo == tcDest) {
     FCNPJDestNota.clear();
     if (FNodeNF_dest) {
-      FCNPJDestNota = SoNumeros(Texto(FNodeNF_dest, "CNPJ"));
+      FCNPJDestNota = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(Texto(FNodeNF_dest, "CNPJ"));
       if (FCNPJDestNota.empty()) FCNPJDestNota = SoNumeros(Texto(FNodeNF_dest, "CPF"));
     }
     return FCNPJDestNota;
   }
   if (FCNPJEmitNota.empty() && FNodeNF_emit) {
-    FCNPJEmitNota = SoNumeros(Texto(FNodeNF_emit, "CNPJ"));
+    FCNPJEmitNota = TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(Texto(FNodeNF_emit, "CNPJ"));
     if (FCNPJEmitNota.empty()) FCNPJEmitNota = SoNumeros(Texto(FNodeNF_emit, "CPF"));
   }
   return FCNPJEmitNota;
 }
 
 bool TXMLImportNFe::GetNFeMesmaEmpresa(const std::string& prCnpj) const {
-  return !FCNPJEmpresa.empty() && SoNumeros(Trim(prCnpj)) == FCNPJEmpresa;
+  return !FCNPJEmpresa.empty() && TCNPJ_CPF_CEI_CAEPF_KVT::SemPontuacao(prCnpj) == FCNPJEmpresa;
 }
 
 int TXMLImportNFe::GetEmitenteNota() { return GetNFeMesmaEmpresa(GetCNPJ_CPF(tcEmit)) ? 0 : 1; }
@@ -206,9 +206,7 @@ void TXMLImportNFe::SetDadosparticipante() {
   // A new participant's data from the note's month (its day of issue), as a SPED file's participants
   // take the file's month: the month's files find it; the run's month when the note gives no day.
   {
-    const TDateTime d = FNodeNF_ide ? (Data(FNodeNF_ide, "dhEmi").Value > 0 ? Data(FNodeNF_ide, "dhEmi")
-                                                                            : Data(FNodeNF_ide, "dEmi"))
-                                    : TDateTime();
+    const TDateTime d = DataEmissaoNota();
     ImpCadTerceiros->SetRefEmp(d.Value > 0 ? YearOf(d) * 100 + MonthOf(d) : GetRefMicro());
   }
   if (!FParticipante) {
@@ -536,11 +534,17 @@ void TXMLImportNFe::CamposCabecalho(TImportacaoLancamentoEntSai* prCab, TDateTim
   }
 }
 
+// The note's day of issue (dhEmi, else dEmi); the zero date when the note has no "ide" group.
+TDateTime TXMLImportNFe::DataEmissaoNota() const {
+  if (!FNodeNF_ide) return TDateTime();
+  return Data(FNodeNF_ide, "dhEmi").Value > 0 ? Data(FNodeNF_ide, "dhEmi") : Data(FNodeNF_ide, "dEmi");
+}
+
 bool TXMLImportNFe::SetDadosNotaEntrada() {
   AddLogProcesso("SetDadosNotaEntrada");
   FChaveNota = FNumDoc = 0;
   if (!FNodeNF_ide || !ImportacaoLancamentoEntrada) return false;
-  const TDateTime d = Data(FNodeNF_ide, "dhEmi").Value > 0 ? Data(FNodeNF_ide, "dhEmi") : Data(FNodeNF_ide, "dEmi");
+  const TDateTime d = DataEmissaoNota();
   const bool wTemEditEnt = FDataRefEnt.Value > 0;
   if (!PassaFiltroData(d, wTemEditEnt)) return false;
   CheckWriteLancamentoEntrada(false);
@@ -589,7 +593,7 @@ bool TXMLImportNFe::SetDadosNotaSaida() {
   AddLogProcesso("SetDadosNotaSaida");
   FChaveNota = FNumDoc = 0;
   if (!FNodeNF_ide || !ImportacaoLancamentoSaida) return false;
-  const TDateTime d = Data(FNodeNF_ide, "dhEmi").Value > 0 ? Data(FNodeNF_ide, "dhEmi") : Data(FNodeNF_ide, "dEmi");
+  const TDateTime d = DataEmissaoNota();
   const bool wTemEditExt = FDataExtemporanea.Value > 0;
   if (!PassaFiltroData(d, wTemEditExt)) return false;
   CheckWriteLancamentoSaida(false, true);
@@ -707,9 +711,7 @@ void TXMLImportNFe::SetDadosParcelamento(TMovParMGR* M) {
 
 void TXMLImportNFe::DestinatarioNFCe() {
   if (!FNodeNF_dest || !FImportaNfce || Texto(FNodeNF_ide, "mod") != "65") return;
-  std::string wDoc = SoNumeros(Texto(FNodeNF_dest, "CNPJ"));
-  if (wDoc.empty()) wDoc = SoNumeros(Texto(FNodeNF_dest, "CPF"));
-  if (GetNFeMesmaEmpresa(wDoc)) return;
+  if (GetNFeMesmaEmpresa(GetCNPJ_CPF(tcDest))) return;
   // A consumer without an address, a name or a city code is no participant.
   const TXMLX_Node* e = FNodeNF_dest->GetChildByName("enderDest");
   if (!e || Texto(FNodeNF_dest, "xNome").empty() || Texto(e, "cMun").empty()) FNodeNF_dest = nullptr;

@@ -892,6 +892,7 @@ void TImportacaoSpedMGR::Execute() {
   }
   // 1. An archived period is reported, never imported.
   if (PeriodoArquivado()) return;
+  FEntradasSemParticipante.Esquece();
   // 2. Segregation runs; the look-ahead starts from the top of the file.
   FMudarPosArq = true;
   wIsSegregacao = GetClasseDono() == "TfrConsultaSegregacaoCFOP";

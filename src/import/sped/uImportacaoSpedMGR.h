@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "import/framework/uEntradasSemParticipante.h"
 #include "import/writers/uAjustesM220620Importacao.h"
 #include "platform/kvt/dao/ImportacaoPadraoKVT.h"
 #include "platform/kvt/dao/MarcaRetidos.h"
@@ -436,8 +437,11 @@ public:
   // which never takes the identity of the model 2 default; prAltCodTerPadrao: the alternative-code
   // flag given with the default participant of cancelled documents).
   // A document without access key already stored for the company (same side, model, series,
-  // number, issue date and participant prCodTer, none when 0): told and true.
+  // number, issue date and participant prCodTer, none when 0), or an entry (with its key or its
+  // participant) whose twin was stored without key and without participant: told and true.
   bool DocumentoSemChaveGravado(const TLancamentoEntSaiFields& r, int prCodTer);
+  // The company's entries stored without participant, asked once per run and company.
+  TEntradasSemParticipante FEntradasSemParticipante;
   TParticipanteCabecalho ParticipanteCabecalho(const TLancamentoEntSaiFields& r, bool prEntradaMercadoria,
                                                int prAltCodTerPadrao) const;
   // The header record takes the participant the run resolved last (its alternative code, name and

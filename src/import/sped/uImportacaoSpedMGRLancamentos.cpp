@@ -117,7 +117,10 @@ TParticipanteCabecalho TImportacaoSpedMGR::ParticipanteCabecalho(const TLancamen
 }
 
 bool TImportacaoSpedMGR::DocumentoSemChaveGravado(const TLancamentoEntSaiFields& r, int prCodTer) {
-  if (!TiraTodosSinais(r.FChaveNFE == "#" ? std::string() : r.FChaveNFE).empty()) return false;
+  const bool wComChave = !TiraTodosSinais(r.FChaveNFE == "#" ? std::string() : r.FChaveNFE).empty();
+  // A document with its key is found by it (the keys looked up before the run), unless its entry
+  // was stored without participant and without key (below).
+  if (wComChave && r.FIndOper != 0) return false;
   const std::string wModelo = Trim(r.FModelo == "#" ? std::string() : r.FModelo);
   int wCodModelo = 0;
   // The stored model is a number: a document of another model, or without number or date, is not
@@ -125,24 +128,34 @@ bool TImportacaoSpedMGR::DocumentoSemChaveGravado(const TLancamentoEntSaiFields&
   if (wModelo.empty() || !TryStrToInt(wModelo, wCodModelo) || r.FNumDocIni < 0 || r.FDataEmissao.Value <= 0)
     return false;
   const std::string wSerie = Trim(r.FSerie == "#" ? std::string() : r.FSerie);
-  TTextoSQL q;
-  if (r.FIndOper == 0)
-    q << "SELECT FIRST 1 BDCHAVE FROM OKA_EMP_TMOVENT WHERE BDCODEMP = ";
-  else
-    q << "SELECT FIRST 1 BDCHAVE FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = ";
-  q << FCodEmp << " AND BDMODELO = " << wCodModelo << " AND COALESCE(TRIM(BDSERIE), '') = ";
-  q.Literal(wSerie);
-  q << " AND BDNUMDOCINI = ";
-  q.Literal(IntToStr(r.FNumDocIni));
-  // The date outside the index by company and date (the exits'): the number's index finds the
-  // document instead of every one of that day.
-  q << " AND BDDATAEMISSAO + 0 = ";
-  q.Data(r.FDataEmissao);
-  if (prCodTer > 0)
-    q << " AND BDCODTER = " << prCodTer;
-  else
-    q << " AND BDCODTER IS NULL";
-  if (TConexaoBanco::Atual().ValorSQL(q.Texto()).IsNull()) return false;
+  bool wGravado = false;
+  if (!wComChave) {
+    TTextoSQL q;
+    if (r.FIndOper == 0)
+      q << "SELECT FIRST 1 BDCHAVE FROM OKA_EMP_TMOVENT WHERE BDCODEMP = ";
+    else
+      q << "SELECT FIRST 1 BDCHAVE FROM OKA_EMP_TMOVSAI WHERE BDCODEMP = ";
+    q << FCodEmp << " AND BDMODELO = " << wCodModelo << " AND COALESCE(TRIM(BDSERIE), '') = ";
+    q.Literal(wSerie);
+    q << " AND BDNUMDOCINI = ";
+    q.Literal(IntToStr(r.FNumDocIni));
+    // The date outside the index by company and date (the exits'): the number's index finds the
+    // document instead of every one of that day.
+    q << " AND BDDATAEMISSAO + 0 = ";
+    q.Data(r.FDataEmissao);
+    if (prCodTer > 0)
+      q << " AND BDCODTER = " << prCodTer;
+    else
+      q << " AND BDCODTER IS NULL";
+    wGravado = !TConexaoBanco::Atual().ValorSQL(q.Texto()).IsNull();
+  }
+  // An entry stored without participant (its supplier's CNPJ was in no registry then) keeps no
+  // document of the supplier: it is the one of that model, series, number and day, whether the
+  // file's document has its key (the stored one then has none) or a participant.
+  if (!wGravado && r.FIndOper == 0 && (wComChave || prCodTer > 0))
+    wGravado = FEntradasSemParticipante.Gravada(TConexaoBanco::Atual(), FCodEmp, wCodModelo, wSerie, r.FNumDocIni,
+                                                r.FDataEmissao, wComChave);
+  if (!wGravado) return false;
   // The finding carries the document's key with its direction: an entry and an exit of the same
   // model, series, number, date and participant read the same message, yet are two documents stored.
   const std::string wChave = std::string(r.FIndOper == 0 ? "E|" : "S|") + wModelo + "|" + wSerie + "|" +
@@ -167,7 +180,7 @@ void TImportacaoSpedMGR::SetDadosLancamento(bool prValidaExtemporanea) {
   TImportacaoLancamentoEntSai* w = wEntrada ? static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoEntrada)
                                             : static_cast<TImportacaoLancamentoEntSai*>(FImportacaoLancamentoSaida);
   if (!w) return;
-  // A document without access key stored by an earlier run is found by what names it: it is not
+  // A document stored by an earlier run without access key is found by what names it: it is not
   // written twice (its lines see a document that is not imported).
   // (The participant is worked out once: nothing below changes the header, the screen's default
   // participants or the registry it reads.)
