@@ -617,7 +617,8 @@ int Escritorio(TConexaoBanco& prCon, const std::string& prCNPJ) {
   w << " ORDER BY BDCODESC";
   const Variant v = prCon.ValorSQL(w.Texto());
   if (!v.IsNull()) return static_cast<int>(v.AsInt64());
-  const int wCodigo = static_cast<int>(prCon.ValorSQL("SELECT COALESCE(MAX(BDCODESC), 0) + 1 FROM TESCRITORIO").AsInt64());
+  // (from the offices' sequence: another run registering an office meanwhile holds a key of its own)
+  const int wCodigo = ChaveNovaCadastro(prCon, TCadastroComando::Escritorio);
   TTextoSQL i("INSERT INTO TESCRITORIO (BDCODESC, BDCNPJESC) VALUES (");
   i << wCodigo << ", ";
   i.Literal(prCNPJ);
@@ -667,7 +668,7 @@ int GravaContador(TConexaoBanco& prCon, const TContador& c, int prAtual, int prE
   if (!c.Nome || c.Nome->empty() || !c.CRC || c.CRC->empty())
     throw EUsoComando("Contador novo (CPF " + *c.CPF + ") sem " + std::string(!c.Nome || c.Nome->empty() ? "nome" : "CRC") +
                       ": informe --contador-nome e --contador-crc.");
-  wCodigo = static_cast<int>(prCon.ValorSQL("SELECT COALESCE(MAX(BDCODCONT), 0) + 1 FROM TCONTADOR_PADRAO").AsInt64());
+  wCodigo = ChaveNovaCadastro(prCon, TCadastroComando::Contador);
   k.Inteiro("BDCODCONT", wCodigo);
   prCon.ExecSQL(k.Insert("TCONTADOR_PADRAO").Texto());
   return wCodigo;
@@ -1182,9 +1183,9 @@ int ParametrosSpedContribuicoes(const TValoresOpcoes& prOpcoes) {
   w << wCodigo << " and BDREFERENCIA = " << wReferencia << " order by BDCODIGO desc";
   m->CommandText(w.Texto());
   if (m->IsEmpty()) {
-    TTextoSQL u("select coalesce(max(BDCODIGO), 0) + 1 from OKA_INT_TSPED_PIS_COFINS where BDCODEMP = ");
-    u << wCodigo;
-    const int wNovo = static_cast<int>(wCon.ValorSQL(u.Texto()).AsInt64());
+    // (from the settings' sequence, above the company's stored codes: another run adding settings
+    // of the company meanwhile holds a code of its own)
+    const int wNovo = ChaveNovaCadastro(wCon, TCadastroComando::ParametrosPisCofins, wCodigo);
     m->Append();
     m->SetCODEMP(wCodigo);
     m->SetCODIGO(wNovo);
@@ -1368,7 +1369,7 @@ int ParametrosNFSe(const TValoresOpcoes& prOpcoes) {
   const Variant wPlanoAtual = wCon.ValorSQL(q.Texto());
   int wPlano = 0;
   if (wPlanoAtual.IsNull()) {
-    wPlano = static_cast<int>(wCon.ValorSQL("SELECT COALESCE(MAX(BDCODPLANOINCONS), 0) + 1 FROM OKA_BASE_TACOESINCONS").AsInt64());
+    wPlano = ChaveNovaCadastro(wCon, TCadastroComando::PlanoInconsistencias);
     TTextoSQL i("INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO) VALUES (");
     i << wPlano << ", ";
     i.Literal("Empresa " + std::to_string(wCodigo));

@@ -184,14 +184,7 @@ int EmpresaDacon(const TValoresOpcoes& prOpcoes) {
   TTextoSQL c("select P.BDCODCONFDACON from VW_OKA_BASE_TEMPPARGER P where P.BDCODEMP = ");
   c << wCod;
   const Variant wConf = wCon.ValorSQL(c.Texto());
-  TTextoSQL e("select BDCODIGO from OKA_INT_TDACON where BDCODEMP = ");
-  e << wCod << " and BDREFERENCIA = " << wDesde;
-  Variant wCodigo = wCon.ValorSQL(e.Texto());
-  if (wCodigo.IsNull()) {
-    TTextoSQL m("select coalesce(max(BDCODIGO), 0) + 1 from OKA_INT_TDACON where BDCODEMP = ");
-    m << wCod;
-    wCodigo = wCon.ValorSQL(m.Texto());
-  }
+  const int wCodigo = CodigoParametrosDacon(wCon, wCod, wDesde);
   auto Dt = [](TTextoSQL& s, TDateTime v) -> TTextoSQL& {
     if (v.IsEmpty()) return s << "null";
     return s.Literal(FormatDateTime("yyyy-mm-dd", v));
@@ -201,7 +194,7 @@ int EmpresaDacon(const TValoresOpcoes& prOpcoes) {
               "BDQUALIFICACAO, BDSITESPECIAL, BDDATASITESPECIAL, BDDESENQUADRA, BDDATADESENQ, BDTIPOENTIDADE, "
               "BDINCLUSIMPLES, BDDATAINCLUSIMPLES, BDAPUCONTRIB, BDAPUPROCONTRIB, BDAPURCAOST, BDAPUPROST, BDDETDOSCRED, "
               "BDCREDDEFERIDOS, BDCREDTRANF, BDDIFCONTMES, BDDESCMES, BDCONTRIBDEF) values (");
-  u << wCod << ", " << wCodigo.AsInt64Def() << ", " << wDesde << ", ";
+  u << wCod << ", " << wCodigo << ", " << wDesde << ", ";
   if (wConf.IsNull())
     u << "null";
   else

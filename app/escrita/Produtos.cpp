@@ -301,14 +301,6 @@ int Chave(TConexaoBanco& prCon, const std::string& prSQL) {
   return r.empty() || r[0][0].IsNull() ? 0 : static_cast<int>(r[0][0].AsInt64());
 }
 
-int ProximaChave(TConexaoBanco& prCon, const char* prTabela, const char* prColuna) {
-  TTextoSQL w("select coalesce(max(");
-  w.Identificador(prColuna);
-  w << "), 0) + 1 from ";
-  w.Identificador(prTabela);
-  return Chave(prCon, w.Texto());
-}
-
 // The service of the activity prAtividade of the company's city: the municipal activity (with the
 // reference it holds from), the service it names, the product of that service and the product's
 // link to the company with its code, unit, item type and genre of a service and the PIS/COFINS of
@@ -372,7 +364,9 @@ int Servico(const TValoresOpcoes& prOpcoes) {
     if (wCodSer > 0 && Chave(wCon, v.Texto()) == 0) wCodSer = 0;
   }
   if (wCodSer <= 0) {
-    wCodSer = ProximaChave(wCon, "TSERVICO", "BDCODSER");
+    // (the service's and the activity's keys come from their sequences: another run registering a
+    // service meanwhile holds keys of its own)
+    wCodSer = ChaveNovaCadastro(wCon, TCadastroComando::Servico);
     TTextoSQL i("insert into TSERVICO (BDCODSER, BDSERVICO) values (");
     i << wCodSer << ", ";
     i.Literal(wDescricao);
@@ -385,7 +379,7 @@ int Servico(const TValoresOpcoes& prOpcoes) {
     wCon.ExecSQL(u.Texto());
   }
   if (wCodATVM <= 0) {
-    wCodATVM = ProximaChave(wCon, "TATVMUNICIPAL", "BDCODATVM");
+    wCodATVM = ChaveNovaCadastro(wCon, TCadastroComando::AtividadeMunicipal);
     TTextoSQL i("insert into TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM, BDDESCATVM, BDCODSER, BDCODCID, BDREFATVM, "
                 "BDCONTABILIZAYK, BDCONTABILIZAYKPJMEI, BDENVIALANCFOLHA, BDAUTONOMORPA) values (");
     i << wCodATVM << ", ";

@@ -12,6 +12,7 @@
 #include "platform/kvt/Dialogos.h"
 #include "platform/kvt/StatusProcesso.h"
 #include "platform/kvt/controles/Edit_Codigo_Search_KVT.h"
+#include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/ContadorMGR.h"
 #include "platform/kvt/dao/LOGRADOUROMGR.h"
@@ -349,22 +350,20 @@ void TExportacaoDaconMGR::LoadFicha1(int prCodEmp, int prRefFim, TDadosDaconExp&
   }
 }
 
+int CodigoParametrosDacon(TConexaoBanco& prConexao, int prEmpresa, int prReferencia) {
+  TTextoSQL w("select BDCODIGO from OKA_INT_TDACON where BDCODEMP = ");
+  w << prEmpresa << " and BDREFERENCIA = " << prReferencia << " order by BDCODIGO";
+  const Variant wExiste = prConexao.ValorSQL(w.Texto());
+  if (!wExiste.IsNull()) return static_cast<int>(wExiste.AsInt64Def());
+  return ChaveNovaCadastro(prConexao, TCadastroComando::ParametrosDacon, prEmpresa);
+}
+
 // The answers used are stored as the company's parameters at the period's last month: its row of that
 // reference is updated, or a row with a new code is added (an older reference's answers stay).
 void TExportacaoDaconMGR::PostParamentros(int prCodEmp, int prCodConf, int prRefFim, const TDadosDaconExp& d) {
   TConexaoBanco& c = TConexaoBanco::Atual();
   TEscopoTransacao wTransacao(c);
-  TTextoSQL w("select BDCODIGO from OKA_INT_TDACON where BDCODEMP = ");
-  w << prCodEmp << " and BDREFERENCIA = " << prRefFim;
-  const Variant wExiste = c.ValorSQL(w.Texto());
-  int wCodigo = 0;
-  if (!wExiste.IsNull()) {
-    wCodigo = InteiroDc(wExiste);
-  } else {
-    TTextoSQL m("select coalesce(max(BDCODIGO), 0) + 1 from OKA_INT_TDACON where BDCODEMP = ");
-    m << prCodEmp;
-    wCodigo = InteiroDc(c.ValorSQL(m.Texto()));
-  }
+  const int wCodigo = CodigoParametrosDacon(c, prCodEmp, prRefFim);
   auto Dt = [](TTextoSQL& s, TDateTime v) -> TTextoSQL& {
     if (v.IsEmpty()) return s << "null";
     return s.Literal(FormatDateTime("yyyy-mm-dd", v));

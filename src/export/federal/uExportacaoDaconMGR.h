@@ -16,8 +16,14 @@
 namespace escrita {
 
 class TCheckBox;
+class TConexaoBanco;
 class TDadosDaconExp;
 class TLOGRADOUROMGR;
+
+// The code (OKA_INT_TDACON.BDCODIGO) of company prEmpresa's ficha-01 answers of month prReferencia:
+// its stored row's, else a new one from the answers' sequence (another run storing answers of the
+// company meanwhile holds a code of its own).
+int CodigoParametrosDacon(TConexaoBanco& prConexao, int prEmpresa, int prReferencia);
 
 class TExportacaoDaconMGR : public TIntegracao_Empresa_DataIniFim_DBMGR {
   KVT_CLASS(TExportacaoDaconMGR, TIntegracao_Empresa_DataIniFim_DBMGR)

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <set>
 
+#include "platform/kvt/dao/CodigoNovoImportacao.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/FalhaBanco.h"
 #include "platform/kvt/dao/FbInterno.h"
@@ -617,4 +618,74 @@ TEST_F(InstaladorPasta, TheGenresOfADatabaseMadeBeforeKeepTheirKeysAndTheNumberi
     ChaveGeneroItem(wCon, "55");
     EXPECT_EQ(wGeneros(wCon), k.Depois);
   }
+}
+
+// The registry rows the commands register one at a time, in a database made before their sequences
+// (numbered then as the highest key + 1): the update starts each sequence at the highest stored key
+// (of every company, for the per-company rows), the stored rows keep their keys and the next key is
+// numbered above them. The file run again moves no sequence back.
+TEST_F(InstaladorPasta, TheCommandsRegistriesOfADatabaseMadeBeforeKeepTheirKeysAndTheNumberingGoesOnAboveThem) {
+  const fs::path wReal(ESCRITA_SCHEMA_DIR_TESTE);
+  const std::string cArquivo = "3861_chaves_cadastros_comandos.sql";
+  const std::string wBanco = BancoSem("antes.fdb", {cArquivo});
+  struct TCaso {
+    const char* Sequencia;
+    TCadastroComando Cadastro;
+    int Empresa;
+    std::vector<std::string> Linhas;  // the rows an older program stored
+    const char* Chaves;               // their keys, as read back
+    int Maior;                        // the highest stored key
+  };
+  const TCaso cCasos[] = {
+      {"GEN_CHAVE_SERVICO", TCadastroComando::Servico, 0,
+       {"INSERT INTO TSERVICO (BDCODSER, BDSERVICO) VALUES (3, 'A')",
+        "INSERT INTO TSERVICO (BDCODSER, BDSERVICO) VALUES (9, 'B')"},
+       "SELECT LIST(BDCODSER) FROM (SELECT BDCODSER FROM TSERVICO ORDER BY 1)", 9},
+      {"GEN_CHAVE_ATVMUNICIPAL", TCadastroComando::AtividadeMunicipal, 0,
+       {"INSERT INTO TATVMUNICIPAL (BDCODATVM, BDCODMUNATVM) VALUES (12, '01.01')"},
+       "SELECT LIST(BDCODATVM) FROM TATVMUNICIPAL", 12},
+      {"GEN_CHAVE_ESCRITORIO", TCadastroComando::Escritorio, 0,
+       {"INSERT INTO TESCRITORIO (BDCODESC, BDCNPJESC) VALUES (5, '11444777000161')"},
+       "SELECT LIST(BDCODESC) FROM TESCRITORIO", 5},
+      {"GEN_CHAVE_CONTADOR_PADRAO", TCadastroComando::Contador, 0,
+       {"INSERT INTO TCONTADOR_PADRAO (BDCODCONT, BDNOMECONT) VALUES (7, 'Maria')"},
+       "SELECT LIST(BDCODCONT) FROM TCONTADOR_PADRAO", 7},
+      {"GEN_CHAVE_ACOESINCONS", TCadastroComando::PlanoInconsistencias, 0,
+       {"INSERT INTO OKA_BASE_TACOESINCONS (BDCODPLANOINCONS, BDDESCRICAO) VALUES (4, 'Empresa 1')"},
+       "SELECT LIST(BDCODPLANOINCONS) FROM OKA_BASE_TACOESINCONS", 4},
+      {"GEN_CHAVE_SPED_PIS_COFINS", TCadastroComando::ParametrosPisCofins, 2,
+       {"INSERT INTO OKA_INT_TSPED_PIS_COFINS (BDCODEMP, BDCODIGO, BDREFERENCIA) VALUES (1, 30, 202401)",
+        "INSERT INTO OKA_INT_TSPED_PIS_COFINS (BDCODEMP, BDCODIGO, BDREFERENCIA) VALUES (2, 3, 202401)"},
+       "SELECT LIST(BDCODEMP || ':' || BDCODIGO) FROM (SELECT BDCODEMP, BDCODIGO FROM OKA_INT_TSPED_PIS_COFINS ORDER BY 1, 2)",
+       30},
+      {"GEN_CHAVE_DACON", TCadastroComando::ParametrosDacon, 1,
+       {"INSERT INTO OKA_INT_TDACON (BDCODEMP, BDCODIGO, BDREFERENCIA) VALUES (1, 6, 201401)"},
+       "SELECT LIST(BDCODEMP || ':' || BDCODIGO) FROM OKA_INT_TDACON", 6},
+  };
+  std::vector<std::string> wChavesAntes;
+  {
+    TConexaoBanco wCon;
+    wCon.Conecta(wBanco);
+    for (const TCaso& k : cCasos) {
+      for (const std::string& l : k.Linhas) wCon.ExecSQL(l);
+      wChavesAntes.push_back(wCon.ValorSQL(k.Chaves).AsStringDef());
+    }
+  }
+  EXPECT_EQ(SituacaoBanco(wBanco, wReal.string()).ArquivosFaltando, std::vector<std::string>{cArquivo});
+  ASSERT_EQ(AtualizaBanco(wBanco, wReal.string()), 1);
+  EXPECT_EQ(SituacaoBanco(wBanco, wReal.string()).Estado, ebAtual);
+  TConexaoBanco wCon;
+  wCon.Conecta(wBanco);
+  auto wSequencia = [&](const char* s) {
+    return wCon.ValorSQL(std::string("SELECT GEN_ID(") + s + ", 0) FROM RDB$DATABASE").AsInt64();
+  };
+  for (size_t i = 0; i < std::size(cCasos); ++i) {
+    const TCaso& k = cCasos[i];
+    SCOPED_TRACE(k.Sequencia);
+    EXPECT_EQ(wCon.ValorSQL(k.Chaves).AsStringDef(), wChavesAntes[i]);
+    EXPECT_EQ(wSequencia(k.Sequencia), k.Maior);
+    EXPECT_EQ(ChaveNovaCadastro(wCon, k.Cadastro, k.Empresa), k.Maior + 1);
+  }
+  for (const std::string& c : ComandosDoArquivo(cArquivo)) EXPECT_NO_THROW(wCon.ExecSQL(c)) << c;
+  for (const TCaso& k : cCasos) EXPECT_EQ(wSequencia(k.Sequencia), k.Maior + 1) << k.Sequencia;
 }

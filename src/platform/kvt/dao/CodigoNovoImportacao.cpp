@@ -7,6 +7,7 @@
 #include "platform/kvt/dao/BlocoChaves.h"
 #include "platform/kvt/dao/Conexao.h"
 #include "platform/kvt/dao/DAOFactory.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace escrita {
 
@@ -46,6 +47,27 @@ int CodigoNovoUnidadeMedida(TDAOFactory& prRegistro) {
 
 int CodigoNovoCidade(TConexaoBanco& prConexao) {
   return static_cast<int>(ReservaBlocoChaves(prConexao, "GEN_CHAVE_CIDADE", {"TCIDADE", "BDCODCID", ""}, 0, 1));
+}
+
+int ChaveNovaCadastro(TConexaoBanco& prConexao, TCadastroComando prCadastro, int prEmpresa) {
+  struct TChaveCadastro {
+    TCadastroComando Cadastro;
+    const char* Sequencia;
+    TTabelaChave Tabela;
+  };
+  static const TChaveCadastro cCadastros[] = {
+      {TCadastroComando::Servico, "GEN_CHAVE_SERVICO", {"TSERVICO", "BDCODSER", ""}},
+      {TCadastroComando::AtividadeMunicipal, "GEN_CHAVE_ATVMUNICIPAL", {"TATVMUNICIPAL", "BDCODATVM", ""}},
+      {TCadastroComando::Escritorio, "GEN_CHAVE_ESCRITORIO", {"TESCRITORIO", "BDCODESC", ""}},
+      {TCadastroComando::Contador, "GEN_CHAVE_CONTADOR_PADRAO", {"TCONTADOR_PADRAO", "BDCODCONT", ""}},
+      {TCadastroComando::PlanoInconsistencias, "GEN_CHAVE_ACOESINCONS", {"OKA_BASE_TACOESINCONS", "BDCODPLANOINCONS", ""}},
+      {TCadastroComando::ParametrosPisCofins, "GEN_CHAVE_SPED_PIS_COFINS", {"OKA_INT_TSPED_PIS_COFINS", "BDCODIGO", "BDCODEMP"}},
+      {TCadastroComando::ParametrosDacon, "GEN_CHAVE_DACON", {"OKA_INT_TDACON", "BDCODIGO", "BDCODEMP"}},
+  };
+  for (const TChaveCadastro& c : cCadastros)
+    if (c.Cadastro == prCadastro)
+      return static_cast<int>(ReservaBlocoChaves(prConexao, c.Sequencia, c.Tabela, prEmpresa, 1));
+  throw EDatabaseError("Cadastro sem sequência de chaves: " + std::to_string(static_cast<int>(prCadastro)) + ".");
 }
 
 int CodigoNovoUnidadeMedida(TConexaoBanco& prConexao) {

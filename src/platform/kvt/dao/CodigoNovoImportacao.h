@@ -35,6 +35,17 @@ int CodigoNovoUnidadeMedida(TConexaoBanco& prConexao);
 int CodigoNovoProduto(TConexaoBanco& prConexao);
 // A new city code (TCIDADE.BDCODCID) when the city's national code is already another city's code.
 int CodigoNovoCidade(TConexaoBanco& prConexao);
+// The registry rows a command registers one at a time: the service (TSERVICO) and the municipal
+// activity (TATVMUNICIPAL) of "produtos servico", an accountant's office (TESCRITORIO), a default
+// accountant (TCONTADOR_PADRAO), the import inconsistency plan of a company (OKA_BASE_TACOESINCONS)
+// and, per company, its EFD Contribuições settings of a month (OKA_INT_TSPED_PIS_COFINS) and its
+// DACON answers of a month (OKA_INT_TDACON).
+enum class TCadastroComando { Servico, AtividadeMunicipal, Escritorio, Contador, PlanoInconsistencias, ParametrosPisCofins,
+                              ParametrosDacon };
+// A new key of such a row: from the registry's sequence, above every stored key (of company
+// prEmpresa for the per-company rows), so that two runs registering rows at once never take the
+// same key.
+int ChaveNovaCadastro(TConexaoBanco& prConexao, TCadastroComando prCadastro, int prEmpresa = 0);
 // The highest product code stored (products and the companies' numeric links): a run that draws
 // many new codes reads it once, since every code stored meanwhile by another hand comes from the
 // sequence.
