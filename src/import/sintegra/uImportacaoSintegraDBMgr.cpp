@@ -132,6 +132,10 @@ constexpr int cOrigemSintegra = cTipoImportacaoSintegra;
 // Notes of exits a packet sends to the session.
 constexpr int cPacoteSaidasSintegra = 500;
 
+uint64_t HashNota(const std::string& prChave) { return static_cast<uint64_t>(std::hash<std::string>()(prChave)); }
+// The hash of document prChave of register prTipo (70, 71, 76 or 77).
+uint64_t HashDocumento(int prTipo, const std::string& prChave) { return HashNota(std::to_string(prTipo) + "|" + prChave); }
+
 // The whole number of a field of digits; 0 when it holds none or is not a number.
 int Inteiro(const std::string& prTexto) {
   std::string t = Trim(prTexto);
@@ -377,9 +381,7 @@ void TImportacaoSintegraMgr::LiberaLeitura() {
   wLibera(FNotasRegistro50);
   wLibera(FNotasRegistro50Texto);
   wLibera(FNotasRegistro76);
-  wLibera(FUltimaLinhaDoDocumento);
-  wLibera(FLinhas71DoTransporte);
-  wLibera(FLinhas77DaNota);
+  wLibera(FLinhasDosDocumentos);
   wLibera(FLinhaLida7177);
   wLibera(FDocumentosAbertos);
   wLibera(FNotasDoPeriodo);
@@ -2165,22 +2167,40 @@ std::string TImportacaoSintegraMgr::ChaveComunicacao(const std::string& l) {
 }
 
 void TImportacaoSintegraMgr::IndexaTransportes() {
-  FUltimaLinhaDoDocumento.clear();
-  FLinhas71DoTransporte.clear();
-  FLinhas77DaNota.clear();
+  FLinhasDosDocumentos.clear();
   FDocumentosAbertos.clear();
   FCabecalhosDoDocumento.clear();
   FLinhaLida7177.assign(FLinhas.size(), false);
   for (size_t i = 0; i < FLinhas.size(); ++i) {
-    const std::string& l = FLinhas[i];
-    switch (Tipo(l)) {
-      case 70: FUltimaLinhaDoDocumento["70|" + ChaveTransporte(l)] = static_cast<int>(i); break;
-      case 71: FLinhas71DoTransporte[ChaveTransporte(l)].push_back(static_cast<int>(i)); break;
-      case 76: FUltimaLinhaDoDocumento["76|" + ChaveComunicacao(l)] = static_cast<int>(i); break;
-      case 77: FLinhas77DaNota[ChaveComunicacao(l)].push_back(static_cast<int>(i)); break;
-      default: break;
-    }
+    const std::string l = FLinhas[i];
+    const int t = Tipo(l);
+    if (t == 70 || t == 71 || t == 76 || t == 77)
+      FLinhasDosDocumentos.emplace_back(HashDocumento(t, t <= 71 ? ChaveTransporte(l) : ChaveComunicacao(l)),
+                                        static_cast<uint32_t>(i));
   }
+  FLinhasDosDocumentos.shrink_to_fit();
+  std::sort(FLinhasDosDocumentos.begin(), FLinhasDosDocumentos.end());
+}
+
+std::vector<int> TImportacaoSintegraMgr::LinhasDoDocumento(int prTipo, const std::string& prChave) const {
+  std::vector<int> w;
+  const uint64_t h = HashDocumento(prTipo, prChave);
+  for (auto it = std::lower_bound(FLinhasDosDocumentos.begin(), FLinhasDosDocumentos.end(), std::pair<uint64_t, uint32_t>{h, 0});
+       it != FLinhasDosDocumentos.end() && it->first == h; ++it) {
+    const std::string l = FLinhas[it->second];
+    if (Tipo(l) == prTipo && (prTipo <= 71 ? ChaveTransporte(l) : ChaveComunicacao(l)) == prChave)
+      w.push_back(static_cast<int>(it->second));
+  }
+  return w;
+}
+
+int TImportacaoSintegraMgr::AbreDocumento(int prTipo, const std::string& prChave) {
+  const auto [it, wNovo] = FDocumentosAbertos.try_emplace(std::to_string(prTipo) + "|" + prChave, -1);
+  if (wNovo) {
+    const std::vector<int> w = LinhasDoDocumento(prTipo, prChave);
+    if (!w.empty()) it->second = w.back();
+  }
+  return it->second;
 }
 
 void TImportacaoSintegraMgr::EscreveParticipante(TDAOFactory* prDAO, const char* prCampo, int prCodigo, int prAlt,
@@ -2197,16 +2217,15 @@ void TImportacaoSintegraMgr::EscreveParticipante(TDAOFactory* prDAO, const char*
 
 void TImportacaoSintegraMgr::SetRegistro70(const std::string& prLinha) {
   const std::string wChave = ChaveTransporte(prLinha);
-  FDocumentosAbertos.insert("70|" + wChave);
+  const int wUltima = AbreDocumento(70, wChave);
   SetLinhaRegistro70(prLinha);
-  const auto u = FUltimaLinhaDoDocumento.find("70|" + wChave);
-  if (u != FUltimaLinhaDoDocumento.end() && u->second > FIndice) return;
+  if (wUltima > FIndice) return;
   // The document's last line: the notes it carries, then its exit is complete.
   FDocumentosAbertos.erase("70|" + wChave);
-  if (const auto c = FLinhas71DoTransporte.find(wChave); c != FLinhas71DoTransporte.end()) {
+  if (const std::vector<int> c = LinhasDoDocumento(71, wChave); !c.empty()) {
     const int wIndice = FIndice, wTipo = FTipoRegistro;
     FTipoRegistro = 71;
-    CargaRegistro71(c->second);
+    CargaRegistro71(c);
     FIndice = wIndice;
     FTipoRegistro = wTipo;
   }
@@ -2403,17 +2422,16 @@ void TImportacaoSintegraMgr::CargaRegistro71(const std::vector<int>& prLinhas) {
 // line its service items (77) are read and the exit is complete.
 void TImportacaoSintegraMgr::SetRegistro76(const std::string& prLinha) {
   const std::string wChave = ChaveComunicacao(prLinha);
-  FDocumentosAbertos.insert("76|" + wChave);
+  const int wUltima = AbreDocumento(76, wChave);
   const int wInicio = FIndice;
   SetLinhasRegistro76(prLinha);
   const int wUltimaLida = std::max(wInicio, FIndice - 1);
-  const auto u = FUltimaLinhaDoDocumento.find("76|" + wChave);
-  if (u != FUltimaLinhaDoDocumento.end() && u->second > wUltimaLida) return;
+  if (wUltima > wUltimaLida) return;
   FDocumentosAbertos.erase("76|" + wChave);
-  if (const auto c = FLinhas77DaNota.find(wChave); c != FLinhas77DaNota.end()) {
+  if (const std::vector<int> c = LinhasDoDocumento(77, wChave); !c.empty()) {
     const int wIndice = FIndice, wTipo = FTipoRegistro;
     FTipoRegistro = 77;
-    ItensRegistro77(c->second);
+    ItensRegistro77(c);
     FIndice = wIndice;
     FTipoRegistro = wTipo;
   }
@@ -2586,8 +2604,6 @@ namespace uImportacaoSintegraDBMgr_ {
 // The marks of a line of FLinhas54: the expense line of the row before it, a line whose note and
 // CFOP were written (no row is read from it again), a line whose row GetProdutosAux keeps.
 constexpr uint8_t cDespesa54 = 1, cConsumida54 = 2, cGuardada54 = 4;
-
-uint64_t HashNota(const std::string& prChave) { return static_cast<uint64_t>(std::hash<std::string>()(prChave)); }
 
 }  // namespace uImportacaoSintegraDBMgr_
 

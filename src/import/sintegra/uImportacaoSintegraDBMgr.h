@@ -293,15 +293,21 @@ private:
   // A transport document (register 70) or a communication note (76) is complete at its last line
   // of the file: the notes it carries (71) or its service items (77) are read then, wherever they
   // stand in the file, and its exit may go to the session with them. Built before the lines are
-  // read: the last line of each document, the 71 and 77 lines of each; the lines read so far; the
-  // documents begun and not complete (they keep the packet of exits).
+  // read: the 70, 71, 76 and 77 lines by the hash of their register and document and their place,
+  // sorted (a line of another document of the same hash is told apart by reading it back); the
+  // lines read so far; the documents begun and not complete, each with its last line (they keep
+  // the packet of exits).
   void IndexaTransportes();
   static std::string ChaveTransporte(const std::string& prLinha);
   static std::string ChaveComunicacao(const std::string& prLinha);
-  std::unordered_map<std::string, int> FUltimaLinhaDoDocumento;
-  std::unordered_map<std::string, std::vector<int>> FLinhas71DoTransporte, FLinhas77DaNota;
+  std::vector<std::pair<uint64_t, uint32_t>> FLinhasDosDocumentos;
   std::vector<bool> FLinhaLida7177;
-  std::unordered_set<std::string> FDocumentosAbertos;
+  std::unordered_map<std::string, int> FDocumentosAbertos;
+  // The lines of register prTipo (70, 71, 76 or 77) of document prChave, in the order of the file.
+  std::vector<int> LinhasDoDocumento(int prTipo, const std::string& prChave) const;
+  // Document prChave of register prTipo (70 or 76) open, at one of its lines: answers its last line
+  // of the file (-1 when the file has none).
+  int AbreDocumento(int prTipo, const std::string& prChave);
   // The headers (movement 0 entry, 1 exit; key) each open document's lines wrote: at its completion
   // their items are broken down by ICMS rate, as a register 50 note's are, and what the writer
   // gathered for them is let go.
