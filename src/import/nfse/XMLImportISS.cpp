@@ -48,6 +48,7 @@ inline size_t HashLocal(std::string_view prNome, std::string_view& prLocal) {
   return h;
 }
 
+// Two names equal without regard to case (ASCII).
 inline bool MesmoNomeISS(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   if (a == b) return true;
@@ -153,14 +154,12 @@ struct TXMLImportISS::TIndiceNomes {
     }
   }
 
-  // The first position of a sorted list whose pair is not below (prChave, prLugar).
-  template <class K>
-  static size_t Limite(const std::vector<std::pair<K, uint32_t>>& prLista, K prChave, uint32_t prLugar) {
-    size_t wIni = 0, wQtd = prLista.size();
+  // The first position of PorNo whose element's address is not below prNode.
+  size_t PosicaoDoNo(const TXMLX_Node* prNode) const {
+    size_t wIni = 0, wQtd = PorNo.size();
     while (wQtd > 0) {
       const size_t m = wIni + wQtd / 2;
-      const auto& e = prLista[m];
-      if (e.first < prChave || (e.first == prChave && e.second < prLugar)) {
+      if (PorNo[m].first < prNode) {
         wIni = m + 1;
         wQtd -= wQtd / 2 + 1;
       } else {
@@ -170,14 +169,14 @@ struct TXMLImportISS::TIndiceNomes {
     return wIni;
   }
 
-  // Whether the element is one of the index; then prIni is the first position of the name's
-  // entries that may lie inside it and prFim the place of its last descendant. prComEle: the
-  // element itself counts.
+  // Whether the element is one of the index; then the name's entries from prIni to prFimRun begin
+  // with the first that may lie inside it, and prFim is the place of its last descendant.
+  // prComEle: the element itself counts.
   bool Faixa(const TXMLX_Node* prNode, size_t prHash, bool prComEle, size_t& prIni, size_t& prFimRun, uint32_t& prFim) const {
     if (!Raiz || !prNode) return false;
     auto& g = Guardados[(reinterpret_cast<uintptr_t>(prNode) >> 4) % cLugaresGuardados];
     if (g.first != prNode) {
-      const size_t f = Limite(PorNo, prNode, 0);
+      const size_t f = PosicaoDoNo(prNode);
       if (f == PorNo.size() || PorNo[f].first != prNode) return false;
       g = PorNo[f];
     }
