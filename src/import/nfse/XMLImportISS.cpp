@@ -1,6 +1,7 @@
 #include "import/nfse/XMLImportISS.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "import/framework/uLeituraCampoArquivo.h"
@@ -13,29 +14,47 @@ namespace escrita {
 
 namespace XMLImportISS_ {
 
-char MaiusculaASCII(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// Letters without regard to case (ASCII), as the document's searches compare names: a table read
+// in place, since the index folds every character of every name it hashes or compares.
+constexpr std::array<unsigned char, 256> cMaiusculas = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c) t[static_cast<size_t>(c)] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return t;
+}();
 
-// Names compared as the document's searches compare them: letters without regard to case (ASCII).
-struct THashNome {
-  size_t operator()(std::string_view s) const {
-    size_t h = 1469598103934665603ull;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(MaiusculaASCII(c))) * 1099511628211ull;
-    return h;
-  }
-};
-struct TIgualNome {
-  bool operator()(std::string_view a, std::string_view b) const {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-      if (MaiusculaASCII(a[i]) != MaiusculaASCII(b[i])) return false;
-    return true;
-  }
-};
+constexpr size_t cSementeHash = 1469598103934665603ull;
 
-// The local name of a name given with a prefix ("tc:Numero"), as the document's searches take it.
-std::string_view NomeLocalISS(std::string_view prNome) {
-  const size_t p = prNome.rfind(':');
-  return p == std::string_view::npos ? prNome : prNome.substr(p + 1);
+// The hash of an element's name as it stands.
+inline size_t HashNome(std::string_view s) {
+  size_t h = cSementeHash;
+  for (const char c : s) h = (h ^ cMaiusculas[static_cast<unsigned char>(c)]) * 1099511628211ull;
+  return h;
+}
+
+// The hash of the local name of a name asked for ("tc:Numero" is asked as "Numero", as the
+// document's searches take it), and that local name, in one pass over the name.
+inline size_t HashLocal(std::string_view prNome, std::string_view& prLocal) {
+  size_t h = cSementeHash, wInicio = 0;
+  for (size_t i = 0; i < prNome.size(); ++i) {
+    const char c = prNome[i];
+    if (c == ':') {
+      h = cSementeHash;
+      wInicio = i + 1;
+      continue;
+    }
+    h = (h ^ cMaiusculas[static_cast<unsigned char>(c)]) * 1099511628211ull;
+  }
+  prLocal = std::string_view(prNome.data() + wInicio, prNome.size() - wInicio);
+  return h;
+}
+
+// Two names equal without regard to case (ASCII).
+inline bool MesmoNomeISS(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a == b) return true;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (cMaiusculas[static_cast<unsigned char>(a[i])] != cMaiusculas[static_cast<unsigned char>(b[i])]) return false;
+  return true;
 }
 
 }  // namespace XMLImportISS_
@@ -59,25 +78,30 @@ struct TXMLImportISS::TIndiceNomes {
     size_t Proximo;
   };
   std::vector<TNivel> Pilha;
-  // The element of the last search and its place: a note's values are asked of a few elements in
-  // turn, each many times over.
-  mutable const TXMLX_Node* UltimoNo = nullptr;
-  mutable uint32_t UltimoLugar = 0;
+  // Each name's run of PorNome by its hash (open addressing; Fim 0: a free slot).
+  struct TRunNome {
+    size_t Hash;
+    uint32_t Ini, Fim;
+  };
+  std::vector<TRunNome> Runs;
+  // The places of the elements searched last, by their address: a note's values are asked of a
+  // few elements in turn, each many times over.
+  static constexpr size_t cLugaresGuardados = 32;
+  mutable std::array<std::pair<const TXMLX_Node*, uint32_t>, cLugaresGuardados> Guardados{};
 
   void Monta(TXMLX_Node* prRaiz) {
-    UltimoNo = nullptr;
+    Guardados.fill({nullptr, 0});
     Ordem.clear();
     Fim.clear();
     PorNo.clear();
     PorNome.clear();
     Pilha.clear();
-    const THashNome wHash;
     auto Entra = [&](TXMLX_Node* n) {
       const uint32_t p = static_cast<uint32_t>(Ordem.size());
       Ordem.push_back(n);
       Fim.push_back(p);
       PorNo.emplace_back(n, p);
-      PorNome.emplace_back(wHash(n->FTagName), p);
+      PorNome.emplace_back(HashNome(n->FTagName), p);
       Pilha.push_back({n, p, 0});
     };
     Entra(prRaiz);
@@ -93,29 +117,102 @@ struct TXMLImportISS::TIndiceNomes {
     }
     std::sort(PorNo.begin(), PorNo.end());
     std::sort(PorNome.begin(), PorNome.end());
+    size_t wTamanho = 16;
+    while (wTamanho < 2 * PorNome.size()) wTamanho *= 2;
+    Runs.assign(wTamanho, TRunNome{0, 0, 0});
+    for (size_t i = 0; i < PorNome.size();) {
+      size_t j = i + 1;
+      while (j < PorNome.size() && PorNome[j].first == PorNome[i].first) ++j;
+      size_t k = PorNome[i].first & (wTamanho - 1);
+      while (Runs[k].Fim != 0) k = (k + 1) & (wTamanho - 1);
+      Runs[k] = {PorNome[i].first, static_cast<uint32_t>(i), static_cast<uint32_t>(j)};
+      i = j;
+    }
     Raiz = prRaiz;
   }
 
-  // Whether the element is one of the index; then prAchado is the first element of the name inside
-  // it (nullptr: none). prComEle: the element itself counts.
-  bool Procura(const TXMLX_Node* prNode, std::string_view prNome, bool prComEle, TXMLX_Node*& prAchado) const {
-    if (!Raiz) return false;
-    if (prNode != UltimoNo) {
-      const auto f = std::lower_bound(PorNo.begin(), PorNo.end(), std::pair<const TXMLX_Node*, uint32_t>(prNode, 0));
-      if (f == PorNo.end() || f->first != prNode) return false;
-      UltimoNo = prNode;
-      UltimoLugar = f->second;
+  // The first position of the name's run (by its hash) whose place is not below prLugar, and the
+  // run's end; an absent name gives an empty range.
+  void Entradas(size_t prHash, uint32_t prLugar, size_t& prIni, size_t& prFim) const {
+    prIni = prFim = 0;
+    const size_t m = Runs.size() - 1;
+    for (size_t k = prHash & m; Runs[k].Fim != 0; k = (k + 1) & m) {
+      if (Runs[k].Hash != prHash) continue;
+      size_t a = Runs[k].Ini, n = Runs[k].Fim - Runs[k].Ini;
+      while (n > 0) {
+        const size_t h = n / 2;
+        if (PorNome[a + h].second < prLugar) {
+          a += h + 1;
+          n -= h + 1;
+        } else {
+          n = h;
+        }
+      }
+      prIni = a;
+      prFim = Runs[k].Fim;
+      return;
     }
+  }
+
+  // The first position of PorNo whose element's address is not below prNode.
+  size_t PosicaoDoNo(const TXMLX_Node* prNode) const {
+    size_t wIni = 0, wQtd = PorNo.size();
+    while (wQtd > 0) {
+      const size_t m = wIni + wQtd / 2;
+      if (PorNo[m].first < prNode) {
+        wIni = m + 1;
+        wQtd -= wQtd / 2 + 1;
+      } else {
+        wQtd /= 2;
+      }
+    }
+    return wIni;
+  }
+
+  // Whether the element is one of the index; then the name's entries from prIni to prFimRun begin
+  // with the first that may lie inside it, and prFim is the place of its last descendant.
+  // prComEle: the element itself counts.
+  bool Faixa(const TXMLX_Node* prNode, size_t prHash, bool prComEle, size_t& prIni, size_t& prFimRun, uint32_t& prFim) const {
+    if (!Raiz || !prNode) return false;
+    auto& g = Guardados[(reinterpret_cast<uintptr_t>(prNode) >> 4) % cLugaresGuardados];
+    if (g.first != prNode) {
+      const size_t f = PosicaoDoNo(prNode);
+      if (f == PorNo.size() || PorNo[f].first != prNode) return false;
+      g = PorNo[f];
+    }
+    Entradas(prHash, g.second + (prComEle ? 0 : 1), prIni, prFimRun);
+    prFim = Fim[g.second];
+    return true;
+  }
+
+  // Whether the element is one of the index; then prAchado is the first element of the name inside
+  // it (nullptr: none).
+  bool Procura(const TXMLX_Node* prNode, std::string_view prNome, bool prComEle, TXMLX_Node*& prAchado) const {
+    std::string_view wNome;
+    const size_t h = HashLocal(prNome, wNome);
+    size_t i = 0, wFimRun = 0;
+    uint32_t wFim = 0;
+    if (!Faixa(prNode, h, prComEle, i, wFimRun, wFim)) return false;
     prAchado = nullptr;
-    const std::string_view wNome = NomeLocalISS(prNome);
-    const size_t h = THashNome()(wNome);
-    const uint32_t wIni = UltimoLugar + (prComEle ? 0 : 1), wFim = Fim[UltimoLugar];
-    for (auto it = std::lower_bound(PorNome.begin(), PorNome.end(), std::pair<size_t, uint32_t>(h, wIni));
-         it != PorNome.end() && it->first == h && it->second <= wFim; ++it)
-      if (TIgualNome()(Ordem[it->second]->FTagName, wNome)) {
-        prAchado = Ordem[it->second];
+    for (; i < wFimRun && PorNome[i].second <= wFim; ++i)
+      if (MesmoNomeISS(Ordem[PorNome[i].second]->FTagName, wNome)) {
+        prAchado = Ordem[PorNome[i].second];
         break;
       }
+    return true;
+  }
+
+  // Whether the element is one of the index; then prLista holds every element of the name inside
+  // it, in document order.
+  bool Lista(const TXMLX_Node* prNode, std::string_view prNome, bool prComEle, std::vector<TXMLX_Node*>& prLista) const {
+    std::string_view wNome;
+    const size_t h = HashLocal(prNome, wNome);
+    size_t i = 0, wFimRun = 0;
+    uint32_t wFim = 0;
+    if (!Faixa(prNode, h, prComEle, i, wFimRun, wFim)) return false;
+    prLista.clear();
+    for (; i < wFimRun && PorNome[i].second <= wFim; ++i)
+      if (MesmoNomeISS(Ordem[PorNome[i].second]->FTagName, wNome)) prLista.push_back(Ordem[PorNome[i].second]);
     return true;
   }
 };
@@ -201,6 +298,18 @@ TXMLX_Node* TXMLImportISS::PesquisaNode(std::string_view prNome, const TXMLX_Nod
   if (!r) return nullptr;
   if (SameText(r->FTagName, prNome)) return r;
   return Primeiro(r, prNome);
+}
+
+std::vector<TXMLX_Node*> TXMLImportISS::ListaNodes(std::string_view prNome, const TXMLX_Node* prNode) {
+  std::vector<TXMLX_Node*> w;
+  if (prNode) {
+    if (!FIndice || !FIndice->Lista(prNode, prNome, false, w)) w = prNode->GetListNodes(prNome);
+    return w;
+  }
+  TXMLX_Node* r = Raiz();
+  if (!r) return w;
+  if (!FIndice || !FIndice->Lista(r, prNome, true, w)) w = Documento().GetListNodes(prNome);
+  return w;
 }
 
 std::string TXMLImportISS::GetStringXML(std::string_view prNome, const TXMLX_Node* prNode) {

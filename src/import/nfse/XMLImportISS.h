@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/kvt/XMLXImport.h"
 #include "platform/rtl/Currency.h"
@@ -57,6 +58,9 @@ public:
   // The first element of that name inside prNode at any depth; with prNode nullptr, in the whole
   // document (the root included).
   TXMLX_Node* PesquisaNode(std::string_view prNome, const TXMLX_Node* prNode);
+  // Every element of that name inside prNode at any depth, in document order; with prNode nullptr,
+  // in the whole document (the root included), as the document's own lists give them.
+  std::vector<TXMLX_Node*> ListaNodes(std::string_view prNome, const TXMLX_Node* prNode);
   // Values of the first element of that name inside prNode (nullptr: nothing, empty or zero).
   std::string GetStringXML(std::string_view prNome, const TXMLX_Node* prNode);
   // A whole number (empty: 0); a text that is none refuses the note with the element named.

@@ -175,11 +175,10 @@ void TImportacaoNFSeAbrasfDBMgr::ValidaArquivo(const std::string& prArquivo) {
   // A note's elements and some hundred values are asked of this document: by name, in its index.
   X.IndexaDocumento();
   // The note groups; the document stands above its root element.
-  TXMLX_Doc& D = X.Documento();
-  TXMLX_Node* R = D.FNode;
-  auto Lista = [&D](const char* n) { return D.GetListNodes(n); };
+  TXMLX_Node* R = X.Raiz();
+  auto Lista = [&X](const char* n) { return X.ListaNodes(n, nullptr); };
   if (R && SameText(R->FTagName, "CompNfse")) {
-    FListaNFSe = R->GetListNodes("InfNFSe");
+    FListaNFSe = X.ListaNodes("InfNFSe", R);
     if (FListaNFSe.size() <= 1) FListaNFSe = Lista("CompNfse");
   }
   if (FListaNFSe.empty()) FListaNFSe = Lista("CompNfse");
@@ -187,7 +186,7 @@ void TImportacaoNFSeAbrasfDBMgr::ValidaArquivo(const std::string& prArquivo) {
   if (FListaNFSe.empty()) FListaNFSe = Lista("ComplNfse");
   if (FListaNFSe.empty()) {
     if (R && SameText(R->FTagName, "ListaNfse"))
-      FListaNFSe = R->GetListNodes("CompNfse");
+      FListaNFSe = X.ListaNodes("CompNfse", R);
     else
       FListaNFSe = Lista("InfNFSe");
   }
@@ -200,7 +199,7 @@ void TImportacaoNFSeAbrasfDBMgr::ValidaArquivo(const std::string& prArquivo) {
     return;
   }
   FNodeComplNFse = FListaNFSe.front();
-  const auto wNotas = FNodeComplNFse->GetListNodes("Nfse");
+  const auto wNotas = X.ListaNodes("Nfse", FNodeComplNFse);
   FNodeNFseList = wNotas.empty() ? nullptr : wNotas.front();
   FDaListaNfse = FNodeNFseList != nullptr;
   SetNodosXML();
@@ -227,7 +226,7 @@ bool TImportacaoNFSeAbrasfDBMgr::NotaDaEmpresaNoArquivo(const std::string& prEmp
   const bool wDaLista = FDaListaNfse;
   bool w = false;
   for (TXMLX_Node* g : FListaNFSe) {
-    std::vector<TXMLX_Node*> wNotas = g->GetListNodes("Nfse");
+    std::vector<TXMLX_Node*> wNotas = FXMLImportISS->ListaNodes("Nfse", g);
     if (wNotas.empty()) wNotas.push_back(nullptr);
     for (TXMLX_Node* n : wNotas) {
       FNodeComplNFse = g;
@@ -276,7 +275,7 @@ void TImportacaoNFSeAbrasfDBMgr::GetDadosXML() {
 
 void TImportacaoNFSeAbrasfDBMgr::ProcessaGrupo() {
   std::vector<TXMLX_Node*> wNotas;
-  if (FNodeComplNFse) wNotas = FNodeComplNFse->GetListNodes("Nfse");
+  if (FNodeComplNFse) wNotas = FXMLImportISS->ListaNodes("Nfse", FNodeComplNFse);
   if (wNotas.empty()) {
     FNodeNFseList = nullptr;
     FDaListaNfse = false;

@@ -408,12 +408,17 @@ void TImportacaoNFSeMGR::ValidaArquivo(const std::string& prArquivo) {
     FCNPJEmp = wEmpresa;
     return;
   }
-  // The file the finding is of goes with it (a capture-service entry is a content, not a name).
+  // The file the finding is of goes with it (a capture-service entry is a content, not a name);
+  // made only for a finding.
   nlohmann::json wDoArquivo;
-  if (FTipoImportacaoAutomatica != tiaPulvo && !prArquivo.empty()) wDoArquivo = {{"Arquivo", prArquivo}};
-  const nlohmann::json* j = wDoArquivo.is_null() ? nullptr : &wDoArquivo;
+  auto DoArquivo = [&]() -> const nlohmann::json* {
+    if (FTipoImportacaoAutomatica == tiaPulvo || prArquivo.empty()) return nullptr;
+    wDoArquivo = {{"Arquivo", prArquivo}};
+    return &wDoArquivo;
+  };
   const std::string wArquivo = SoNumeros(FCNPJEmp);
   if (!wArquivo.empty() && wArquivo != SoNumeros(wEmpresa)) {
+    const nlohmann::json* j = DoArquivo();
     std::string wMascara = wArquivo;
     if (wArquivo.size() == 14)
       wMascara = wArquivo.substr(0, 2) + "." + wArquivo.substr(2, 3) + "." + wArquivo.substr(5, 3) + "/" +
@@ -424,7 +429,7 @@ void TImportacaoNFSeMGR::ValidaArquivo(const std::string& prArquivo) {
     FRegistroOK = false;
   } else if (wArquivo.empty()) {
     std::unique_ptr<TListaPK> k = GetObjPK();
-    GetInconsistenciasKVT()->Add_Recusa(MsgArquivoSelecionadoNaoPertenceNFSe(), k.get(), j);
+    GetInconsistenciasKVT()->Add_Recusa(MsgArquivoSelecionadoNaoPertenceNFSe(), k.get(), DoArquivo());
     FRegistroOK = false;
   }
 }

@@ -745,9 +745,7 @@ void TImportacaoNFSeMGR::SetParticipante(const std::string& prDocumento) {
   using uImportacaoNFSeMGRCancelamento_::TColunaParte;
   auto T = [&d, wTomada](const TColunaParte& prColuna) {
     const TColunaCDS& c = wTomada ? prColuna.P : prColuna.T;
-    if (!d.TemCampo(c)) return std::string();
-    const Variant v = d.Value(c);
-    return v.IsNull() ? std::string() : v.AsString();
+    return d.TemCampo(c) ? d.AsString(c) : std::string();
   };
   static const TColunaParte cUF{"bdUFP"_cds, "bdUFT"_cds}, cCGC{"bdCGCP"_cds, "bdCGCT"_cds},
       cRazaoSocial{"bdRAZAOSOCIALP"_cds, "bdRAZAOSOCIALT"_cds}, cLog{"bdLOGP"_cds, "bdLOGT"_cds},

@@ -947,11 +947,9 @@ int TImportacaoNFSeMGR::NaturezaRendimentoNFSe(int prCodigo, const char* prTrib)
 void TImportacaoNFSeMGR::SetRegistroDAO() {
   if (!FCdsFieldsImp || !FImportacaoLancSer || !FImportacaoLancSerItens) return;
   TClientDataSet& d = *FCdsFieldsImp;
-  auto Texto = [&d](const TColunaCDS& c) {
-    const Variant v = d.Value(c);
-    return v.IsNull() ? std::string() : v.AsString();
-  };
-  auto Moeda = [&d](const TColunaCDS& c) { return d.Value(c).IsNull() ? Currency() : d.AsCurrency(c); };
+  // The row's cells read in place (a null one: empty text, zero).
+  auto Texto = [&d](const TColunaCDS& c) { return d.AsString(c); };
+  auto Moeda = [&d](const TColunaCDS& c) { return d.AsCurrency(c); };
   const std::string wEmp = SoNumeros(FCNPJEmp.empty() ? CNPJEmpresa(false) : FCNPJEmp);
   const std::string wP = SoNumeros(Texto("bdCGCP"_cds)), wT = SoNumeros(Texto("bdCGCT"_cds));
   std::string wDoc;

@@ -66,6 +66,76 @@ TEST(XMLImportISS, ActivityCodesAmountsAndDates) {
   EXPECT_EQ(TImportacaoNFSeAbrasfDBMgr::TrataCnae("0"), "0");
 }
 
+// The index of a note's document answers every search as the walk of the document does: the
+// first element and the list of a name inside an element (prefixes, letter case, names repeated
+// in other branches and nested in themselves, the element itself left out), the whole document
+// with its root, after another document was indexed into the same reader, and for an element of
+// another document (walked).
+TEST(XMLImportISS, IndexedSearchesAnswerAsTheWalkOfTheDocument) {
+  const std::string wNota =
+      "<CompNfse><Nfse><InfNfse><Numero>10</Numero><numero>11</numero><Servico><Valores><ValorServicos>1.000,00"
+      "</ValorServicos></Valores><Servico><Valores><ValorServicos>2,00</ValorServicos></Valores></Servico></Servico>"
+      "<PrestadorServico><IdentificacaoPrestador><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>"
+      "</IdentificacaoPrestador><Endereco><Endereco>Rua A</Endereco><CodigoMunicipio>2927408</CodigoMunicipio>"
+      "</Endereco></PrestadorServico><TomadorServico><CpfCnpj><Cpf>52998224725</Cpf></CpfCnpj><Endereco>"
+      "<CodigoMunicipio>3550308</CodigoMunicipio></Endereco></TomadorServico><tc:Numero>12</tc:Numero></InfNfse>"
+      "</Nfse><Nfse><InfNfse><Numero>20</Numero></InfNfse></Nfse><CompNfse><Numero>30</Numero></CompNfse></CompNfse>";
+  const std::string wOutra = "<ListaNfse><CompNfse><Nfse><InfNfse><Numero>7</Numero></InfNfse></Nfse></CompNfse></ListaNfse>";
+  const std::vector<std::string> wNomes{"Numero", "NUMERO", "tc:Numero", "a:b:Numero", "Valores", "ValorServicos",
+                                        "Servico", "Endereco", "CodigoMunicipio", "Cnpj", "Cpf", "CpfCnpj", "Nfse",
+                                        "InfNfse", "CompNfse", "compnfse", "Ausente", "tc:", ""};
+  TXMLImportISS r(nullptr), wOutro(nullptr);
+  wOutro.CarregaTexto(wOutra);
+  // Every answer of the reader as it stands, for each element of the document (the whole
+  // document first) and the element of the other document.
+  auto Respostas = [&](const std::vector<const TXMLX_Node*>& prElementos) {
+    std::vector<std::string> w;
+    for (const TXMLX_Node* e : prElementos)
+      for (const std::string& n : wNomes) {
+        std::string t = n + " em " + (e ? e->FTagName : std::string("documento")) + ":";
+        const TXMLX_Node* p = r.PesquisaNode(n, e);
+        t += p ? " " + p->FTagName + "=" + p->FValue : " nenhum";
+        for (const TXMLX_Node* x : r.ListaNodes(n, e)) t += " [" + x->FTagName + (x == p ? "*" : "") + "=" + x->FValue + "]";
+        t += " '" + r.GetStringXML(n, e) + "'";
+        w.push_back(std::move(t));
+      }
+    return w;
+  };
+  for (const std::string& wTexto : {wOutra, wNota}) {
+    // The other document indexed first: its places are left behind when the note's is indexed.
+    r.CarregaTexto(wOutra);
+    r.IndexaDocumento();
+    (void)r.PesquisaNode("Numero", r.Raiz());
+    r.CarregaTexto(wTexto);
+    std::vector<const TXMLX_Node*> wElementos{nullptr};
+    std::vector<TXMLX_Node*> wPilha{r.Raiz()};
+    while (!wPilha.empty()) {
+      TXMLX_Node* e = wPilha.back();
+      wPilha.pop_back();
+      wElementos.push_back(e);
+      for (TXMLX_Node* f : e->Children()) wPilha.push_back(f);
+    }
+    wElementos.push_back(wOutro.Raiz());
+    const std::vector<std::string> wCaminhada = Respostas(wElementos);
+    r.IndexaDocumento();
+    const std::vector<std::string> wIndice = Respostas(wElementos);
+    ASSERT_EQ(wIndice.size(), wCaminhada.size());
+    for (size_t i = 0; i < wIndice.size(); ++i) EXPECT_EQ(wIndice[i], wCaminhada[i]);
+  }
+  // What the walk answers, written out for a few searches of the note.
+  r.CarregaTexto(wNota);
+  r.IndexaDocumento();
+  TXMLX_Node* I = r.PesquisaNode("InfNfse", nullptr);
+  ASSERT_NE(I, nullptr);
+  EXPECT_EQ(r.GetStringXML("numero", I), "10");
+  EXPECT_EQ(r.GetStringXML("ValorServicos", r.PesquisaNode("Servico", I)), "1.000,00");
+  EXPECT_EQ(r.ListaNodes("Valores", r.PesquisaNode("Servico", I)).size(), 2u);
+  EXPECT_EQ(r.GetStringXML("CodigoMunicipio", r.PesquisaNode("TomadorServico", I)), "3550308");
+  EXPECT_EQ(r.ListaNodes("CompNfse", nullptr).size(), 2u);
+  EXPECT_EQ(r.ListaNodes("Nfse", r.Raiz()).size(), 2u);
+  EXPECT_EQ(r.GetStringXML("Numero", r.PesquisaNode("CompNfse", r.Raiz())), "30");
+}
+
 // What one run of the manager left: the rows of the import record dataset of its last file, the
 // staged entries and the findings.
 struct TResultado {
