@@ -38,6 +38,9 @@
 --   C860: T2 equipment, D1 day, N1 first and N2 last number.
 --   C100 and C860 also N8, the company whose registries the lines cite when it is not their
 --   establishment (BDCODEMPPRO; null otherwise): the export's C010 is read from them.
+--   C170 and C870 also the account their row keeps for 0500: T5 the chart's account as the row
+--   keeps it (BDCREDITO), N10 its chart, T6 its long code and D1 the document's date, whose year the
+--   row keeps (all null without an account); a C170 also N9, the document's key.
 -- Electricity
 -- bought on an NF-e with PIS and COFINS on its product lines is a C500 of the writer, not a C100.
 -- The documents are the ones the export's document views give (VW_EXP_SPED_CONTRIBUICOES_ENT/_SAI):
@@ -65,6 +68,25 @@ BEGIN
   RETURN 0;
 END^
 
+-- The last line number of a run in TEXPORTACAO_SPED (0 before its first line). Each procedure of
+-- this file leaves the last number it wrote in the session (EXP_SPED_ULTIMA_SEQ): the run's rows
+-- from that number on are read by the key (a MAX over the whole run reads every row of the run,
+-- which by block D are all of block C's lines), and only when none is there (the rows were removed,
+-- or another run wrote last) are the run's rows read whole. Any number left there gives the right
+-- answer, only the cost differs.
+CREATE OR ALTER FUNCTION FN_EXPORTACAO_ULTIMA_SEQ (A VARCHAR(30)) RETURNS INTEGER
+AS
+  DECLARE VARIABLE W INTEGER;
+  DECLARE VARIABLE H INTEGER;
+BEGIN
+  H = CAST(RDB$GET_CONTEXT('USER_SESSION', 'EXP_SPED_ULTIMA_SEQ') AS INTEGER);
+  IF (H IS NOT NULL) THEN
+    SELECT MAX(T.BDSEQ) FROM TEXPORTACAO_SPED T WHERE T.BDID = :A AND T.BDSEQ >= :H INTO :W;
+  IF (W IS NULL) THEN
+    SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED T WHERE T.BDID = :A INTO :W;
+  RETURN W;
+END^
+
 -- The company an item's lines go to when SCPs are filed apart: the SCP its link names (company,
 -- SCP code and the link's reference), else the item's own company.
 CREATE OR ALTER FUNCTION SP_EXPORTA_C_DONO_ITEM (E INTEGER, DIR INTEGER, CHAVE INTEGER, ORDEM INTEGER)
@@ -90,7 +112,8 @@ RETURNS (BDSEQ INTEGER, BDREG VARCHAR(4), BDCODEMP INTEGER, BDFAMILIA VARCHAR(4)
          D1 DATE, D2 DATE, Q1 NUMERIC(18, 5), V1 NUMERIC(18, 4), V2 NUMERIC(18, 4), V3 NUMERIC(18, 4),
          V4 NUMERIC(18, 4), V5 NUMERIC(18, 4), V6 NUMERIC(18, 4), V7 NUMERIC(18, 4), V8 NUMERIC(18, 4),
          V9 NUMERIC(18, 4), V10 NUMERIC(18, 4), V11 NUMERIC(18, 4), V12 NUMERIC(18, 4), V13 NUMERIC(18, 4),
-         V14 NUMERIC(18, 4), V15 NUMERIC(18, 4), V16 NUMERIC(18, 4), V17 NUMERIC(18, 4), N8 BIGINT)
+         V14 NUMERIC(18, 4), V15 NUMERIC(18, 4), V16 NUMERIC(18, 4), V17 NUMERIC(18, 4), N8 BIGINT, N9 BIGINT,
+         N10 BIGINT, T5 VARCHAR(60), T6 VARCHAR(60))
 AS
   DECLARE VARIABLE WSEQ INTEGER;
   DECLARE VARIABLE WPROC VARCHAR(60);
@@ -218,7 +241,7 @@ AS
              AND (NOT :WPORSCP OR SP_EXPORTA_C_DONO_ITEM(:WEST, 1, :WCHAVE, P.BDORDEM) = :WDONO)
     ORDER BY P.BDCODEMP, P.BDCHAVE, P.BDORDEM, P.BDORDEMPRO);
 BEGIN
-  SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED T WHERE T.BDID = :A INTO :WSEQ;
+  WSEQ = FN_EXPORTACAO_ULTIMA_SEQ(A);
   SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED_INCO T WHERE T.BDID = :A INTO :WSEQINCO;
   -- The parameters in force at the start month, as the export reads them.
   RDB$SET_CONTEXT('USER_SESSION', 'W_ANOMES', EXTRACT(YEAR FROM I) * 100 + EXTRACT(MONTH FROM I));
@@ -429,7 +452,7 @@ BEGIN
       W_ITEM = NULL;
       -- (the columns every C170 of the document hands over alike are set once; the line's values are
       -- fetched straight into its columns: T1 and T2 stay null unless a conversion factor names them)
-      BDREG = 'C170'; BDCODEMP = WDONO; BDFAMILIA = 'C100'; N8 = WEST; T1 = NULL; T2 = NULL;
+      BDREG = 'C170'; BDCODEMP = WDONO; BDFAMILIA = 'C100'; N8 = WEST; T1 = NULL; T2 = NULL; N9 = WCHAVE; D1 = WDTDOC;
       -- (the lines of an entry or of an exit by one of two cursors, each in the order of the table's
       -- key, read by its index without a sort per document)
       IF (WDIR = 0) THEN OPEN C_LINHAS_ENT; ELSE OPEN C_LINHAS_SAI;
@@ -437,11 +460,11 @@ BEGIN
       BEGIN
         IF (WDIR = 0) THEN
           FETCH C_LINHAS_ENT INTO :L_ORDEM, :L_ORDEMPRO, :N7, :V1, :V2, :V3, :V5, :V6, :V8, :V11, :V14, :V17, :L_CTA,
-                :L_TPLA, :L_PLA, :N3, :Q1, :T4, :N1, :N2, :V4, :V7, :N4, :V9, :V10, :N5, :V12, :V13, :N6, :V15,
+                :T5, :N10, :N3, :Q1, :T4, :N1, :N2, :V4, :V7, :N4, :V9, :V10, :N5, :V12, :V13, :N6, :V15,
                 :V16, :L_FATCON;
         ELSE
           FETCH C_LINHAS_SAI INTO :L_ORDEM, :L_ORDEMPRO, :N7, :V1, :V2, :V3, :V5, :V6, :V8, :V11, :V14, :V17, :L_CTA,
-                :L_TPLA, :L_PLA, :N3, :Q1, :T4, :N1, :N2, :V4, :V7, :N4, :V9, :V10, :N5, :V12, :V13, :N6, :V15,
+                :T5, :N10, :N3, :Q1, :T4, :N1, :N2, :V4, :V7, :N4, :V9, :V10, :N5, :V12, :V13, :N6, :V15,
                 :V16, :L_FATCON;
         IF (ROW_COUNT = 0) THEN LEAVE;
         WQTD = WQTD + 1;
@@ -495,43 +518,43 @@ BEGIN
           IF (W_REPETE) THEN
           BEGIN
             L_CTA = NULL;
-            L_TPLA = NULL;
-            L_PLA = NULL;
+            T5 = NULL;
+            N10 = NULL;
             IF (WDIR = 0) THEN
               SELECT FIRST 1 X.BDCODCTA, X.BDCODTPLA, X.BDCODPLAPADRAO FROM OKA_EMP_TMOVPROENT X
                WHERE X.BDCODEMP = :WEST AND X.BDCHAVE = :WCHAVE AND X.BDORDEM = :L_ORDEM AND X.BDCODPROD IS NOT DISTINCT FROM :N7
-                INTO :L_CTA, :L_TPLA, :L_PLA;
+                INTO :L_CTA, :T5, :N10;
             ELSE
               SELECT FIRST 1 X.BDCODCTA, X.BDCODTPLA, X.BDCODPLAPADRAO FROM OKA_EMP_TMOVPROSAI X
                WHERE X.BDCODEMP = :WEST AND X.BDCHAVE = :WCHAVE AND X.BDORDEM = :L_ORDEM AND X.BDCODPROD IS NOT DISTINCT FROM :N7
-                INTO :L_CTA, :L_TPLA, :L_PLA;
+                INTO :L_CTA, :T5, :N10;
           END
-          IF (L_TPLA IS NULL) THEN
+          IF (T5 IS NULL) THEN
           BEGIN
-            L_CTALON = NULL;
+            T6 = NULL;
             L_ANO = NULL;
           END
           ELSE
           BEGIN
             -- (the long code of the last account looked up is kept while the lines repeat it)
-            IF (NOT K_CTAOK OR K_TPLA IS DISTINCT FROM L_TPLA OR K_PLA IS DISTINCT FROM L_PLA) THEN
+            IF (NOT K_CTAOK OR K_TPLA IS DISTINCT FROM T5 OR K_PLA IS DISTINCT FROM N10) THEN
             BEGIN
               K_CTALON = NULL;
-              SELECT FIRST 1 TRIM(C.BDCTALON) FROM PLANOS_TPLA C WHERE C.BDCODPLAPADRAO = :L_PLA AND C.BDCODTPLA = :L_TPLA
+              SELECT FIRST 1 TRIM(C.BDCTALON) FROM PLANOS_TPLA C WHERE C.BDCODPLAPADRAO = :N10 AND C.BDCODTPLA = :T5
                 INTO :K_CTALON;
-              K_TPLA = L_TPLA;
-              K_PLA = L_PLA;
+              K_TPLA = T5;
+              K_PLA = N10;
               K_CTAOK = TRUE;
             END
-            L_CTALON = K_CTALON;
+            T6 = K_CTALON;
             L_ANO = EXTRACT(YEAR FROM WDTDOC);
           END
-          T3 = IIF(WCONTACONTAB, COALESCE(L_CTA, L_TPLA), L_CTALON);
+          T3 = IIF(WCONTACONTAB, COALESCE(L_CTA, T5), T6);
           WSEQ = WSEQ + 1;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCODPROD, BDCODNAT, BDCHAVE, BDCREDITO,
                                         BDCODPLAPADRAO, BDANOCREDITO, BDCTALON, BDCODEMPPRO, BDMOVIMENTO, BDORDEM,
                                         BDORDEMPRO, BDCONTALINHA)
-          VALUES (:A, :WSEQ, 'C170', :WDONO, 'C100', :N7, :N3, :WCHAVE, :L_TPLA, :L_PLA, :L_ANO, :L_CTALON,
+          VALUES (:A, :WSEQ, 'C170', :WDONO, 'C100', :N7, :N3, :WCHAVE, :T5, :N10, :L_ANO, :T6,
                   :WEMPPRO, :WDIR, :L_ORDEM, :L_ORDEMPRO, :T3);
           BDSEQ = WSEQ;
           -- A line bought or sold under a conversion factor of its product is in the factor's unit, its
@@ -658,12 +681,14 @@ BEGIN
                                     BDCODPLAPADRAO, BDANOCREDITO, BDCTALON, BDCODEMPPRO)
       VALUES (:A, :WSEQ, 'C870', :WDONO, 'C800', :L_PROD, :WCODNAT, :L_TPLA, :L_PLA, :L_ANO, :L_CTALON, :WEMPPRO);
       BDSEQ = WSEQ; BDREG = 'C870'; BDCODEMP = WDONO; BDFAMILIA = 'C800';
+      T5 = L_TPLA; N10 = L_PLA; T6 = L_CTALON; N9 = NULL;
       T1 = WCODITEM; N1 = G_CFOP; T2 = G_CSTPIS; T3 = G_CTA; T4 = G_CSTCOF; V1 = G_OPR; V2 = G_DESC; V3 = G_BCPIS;
       V4 = G_ALIQPIS; V5 = G_PIS; V6 = G_BCCOF; V7 = G_ALIQCOF; V8 = G_COF;
       SUSPEND;
     END
   END
   END
+  RDB$SET_CONTEXT('USER_SESSION', 'EXP_SPED_ULTIMA_SEQ', WSEQ);
 END^
 
 -- Block D: the D300 summaries of the passenger tickets (models 13 to 16) the establishments of the
@@ -709,7 +734,7 @@ AS
   DECLARE VARIABLE G_ALIQCOF NUMERIC(18, 4);
   DECLARE VARIABLE G_COF NUMERIC(18, 4);
 BEGIN
-  SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED T WHERE T.BDID = :A INTO :WSEQ;
+  WSEQ = FN_EXPORTACAO_ULTIMA_SEQ(A);
   RDB$SET_CONTEXT('USER_SESSION', 'W_ANOMES', EXTRACT(YEAR FROM I) * 100 + EXTRACT(MONTH FROM I));
   SELECT FIRST 1 V.BDCODCRIT FROM VW_INT_SPEDPISCOFINS_REF V WHERE V.BDCODEMP = :E INTO :WCRIT;
   IF (WCRIT IS DISTINCT FROM 3) THEN EXIT;
@@ -753,6 +778,7 @@ BEGIN
       SUSPEND;
     END
   END
+  RDB$SET_CONTEXT('USER_SESSION', 'EXP_SPED_ULTIMA_SEQ', WSEQ);
 END^
 
 SET TERM ; ^

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "core/uClasses_YK.h"
 #include "export/efd_contribuicoes/uBloco0.h"
@@ -31,6 +32,7 @@
 #include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita::contribuicoes {
@@ -109,12 +111,24 @@ std::string TextoDe(const Variant& prValor) { return prValor.IsNull() ? std::str
 // line's number, register, establishment and family, then the values of its fields, which each
 // register reads from its own columns (ints N1..N7, texts T1..T4, dates D1 and D2, the quantity Q1,
 // amounts and rates V1..V17, and N8 last).
-enum : int { cColReg = 1, cColEmp = 2, cColFamilia = 3, cColN8 = 35 };
+enum : int { cColReg = 1, cColEmp = 2, cColFamilia = 3, cColN8 = 35, cColN9 = 36, cColN10 = 37, cColT5 = 38, cColT6 = 39 };
 inline const Variant& N(const std::vector<Variant>& v, int k) { return v[3 + k]; }
 inline const Variant& T(const std::vector<Variant>& v, int k) { return v[10 + k]; }
 inline const Variant& Dt(const std::vector<Variant>& v, int k) { return v[14 + k]; }
 inline const Variant& Q1(const std::vector<Variant>& v) { return v[17]; }
 inline const Variant& V(const std::vector<Variant>& v, int k) { return v[17 + k]; }
+
+// Texts compared as the engine compares them in the run's rows (WIN1252, its default collation):
+// byte by byte, the shorter one as if blanks filled it to the other's length.
+int ComparaComBrancos(std::string_view a, std::string_view b) {
+  const size_t n = std::max(a.size(), b.size());
+  for (size_t k = 0; k < n; ++k) {
+    const unsigned char x = k < a.size() ? static_cast<unsigned char>(a[k]) : ' ';
+    const unsigned char y = k < b.size() ? static_cast<unsigned char>(b[k]) : ' ';
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
 
 // A value of four decimal places as its field writes it (null as zero).
 inline arquivo::TValorCampo Q(const Variant& prValor) { return arquivo::TValorCampo::QuatroCasas(prValor); }
@@ -1065,6 +1079,7 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
   FProdutos.clear();
   FNaturezas.clear();
   FLinhasComCodigos.clear();
+  FContas.clear();
   FCadastros.clear();
   constexpr int cPorPagina = 5000;
   auto Guarda = [&](TLinhasGuardadas& g, std::string&& prLinha) {
@@ -1101,6 +1116,26 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
     if (wProduto.IsNull()) return cSemProduto;
     return CadastroProduto(prConexao, v[n::cColN8].AsInteger(), wProduto.AsInteger()).ItemC170;
   };
+  // The account a C170 or C870 keeps in its row, folded as the grouping of the rows by account and
+  // chart folds it: the least year, long code, register and document key (nulls left out).
+  auto GuardaConta = [&](const std::vector<Variant>& v, const std::string& prReg) {
+    const Variant &wConta = v[n::cColT5], &wPlano = v[n::cColN10], &wData = n::Dt(v, 1);
+    if (wConta.IsNull() || wPlano.IsNull() || wData.IsNull()) return;
+    const int wAno = YearOf(wData.AsDateTime());
+    auto [i, wNova] = FContas.try_emplace({wConta.AsString(), wPlano.AsInt64()});
+    TContaLida& c = i->second;
+    if (wNova || wAno < c.Ano) c.Ano = wAno;
+    if (wNova || prReg < c.Reg) c.Reg = prReg;
+    if (const Variant& t = v[n::cColT6]; !t.IsNull()) {
+      std::string wTexto = t.AsString();
+      if (!c.ComCtalon || n::ComparaComBrancos(wTexto, c.Ctalon) < 0) c.Ctalon = std::move(wTexto);
+      c.ComCtalon = true;
+    }
+    if (const Variant& k = v[n::cColN9]; !k.IsNull()) {
+      if (!c.ComChave || k.AsInt64() < c.Chave) c.Chave = k.AsInt64();
+      c.ComChave = true;
+    }
+  };
   // The lines of the document under way, waiting for its C100.
   std::vector<std::pair<TLinhasGuardadas*, std::string>> wDocumento;
   int wNumItem = 0;
@@ -1124,6 +1159,7 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
         FProdutos.emplace(wEst, n::N(v, 7).AsInteger(), wCadastro != wEst ? wCadastro : 0);
       }
       if (!n::N(v, 3).IsNull()) FNaturezas.emplace(wEst, n::N(v, 3).AsInteger());
+      GuardaConta(v, wReg);
       wDocumento.emplace_back(&g, n::LinhaC170(v, ++wNumItem, Cadastro(v), Cst));
       if (!n::T(v, 1).IsNull())
         FUnidadesFator.insert({v[n::cColEmp].AsInteger(), n::TextoDe(n::T(v, 1)), n::TextoDe(n::T(v, 2))});
@@ -1136,13 +1172,30 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
       if (wReg == "C110") FLinhasComCodigos.push_back(v[0].AsInteger());
       wDocumento.emplace_back(&g, n::LinhaDoProcedimento(wReg, v));
     } else {
-      if (wReg == "C870") FLinhasComCodigos.push_back(v[0].AsInteger());
+      if (wReg == "C870") {
+        FLinhasComCodigos.push_back(v[0].AsInteger());
+        GuardaConta(v, wReg);
+      }
       Guarda(g, n::LinhaDoProcedimento(wReg, v));
     }
   });
   std::sort(FLinhasComCodigos.begin(), FLinhasComCodigos.end());
   // (a document's lines always end with its C100; any left keep their order)
   for (auto& [wGuardadas, wLinha] : wDocumento) Guarda(*wGuardadas, std::move(wLinha));
+}
+
+bool TBlocoC::TOrdemConta::operator()(const std::pair<std::string, long long>& a,
+                                     const std::pair<std::string, long long>& b) const {
+  const int c = uBlocoC_::ComparaComBrancos(a.first, b.first);
+  return c != 0 ? c < 0 : a.second < b.second;
+}
+
+std::vector<TBlocoC::TContaProcedimento> TBlocoC::GetContasProcedimento() const {
+  std::vector<TContaProcedimento> w;
+  w.reserve(FContas.size());
+  for (const auto& [k, c] : FContas)
+    w.push_back({k.first, k.second, c.Ano, c.Ctalon, c.Reg, c.ComChave ? std::to_string(c.Chave) : std::string()});
+  return w;
 }
 
 const TBlocoC::TCadastroProduto& TBlocoC::CadastroProduto(TConexaoBanco& prConexao, int prEmpresa, int prProduto) {
