@@ -23,7 +23,10 @@
 --         N6 payment and N7 freight indicators (the layout's codes), T1 access key, T2 series,
 --         T3 number, D1 issue and D2 entry or exit date, V1..V16 the amounts in the order of the line
 --         (a cancelled, denied or unused number: N1, N2, N4, N5 and T1..T3 only). A C100 comes after
---         the lines of its document whose amounts it sums, numbered before them.
+--         the lines of its document whose amounts it sums, numbered before them. N9 is 1 when those
+--         lines are its C170 (a document with product lines, not an NFC-e): the export sums their
+--         amounts into V4 (value), V8 to V14 (ICMS base and value, ST base and value, IPI, PIS,
+--         COFINS) and V2 (discount) unless the note's discount came in V2; those come as zero.
 --   C110: T2 code, T1 text (as a field already); C111: T2 process, N1 origin; C120: N1 document
 --         type, T2 number, V1 PIS and V2 COFINS paid, T4 drawback act.
 --   C170: N1 ICMS, N4 IPI, N5 PIS and N6 COFINS situation codes, N2 the item's nature, N3 the nature
@@ -365,7 +368,7 @@ BEGIN
       VALUES (:A, :WSEQ, 'C100', :WDONO, 'C100', :WCHAVE, :WEMPPRO);
       BDSEQ = WSEQ; BDREG = 'C100'; BDCODEMP = WDONO; BDFAMILIA = 'C100';
       N1 = WDIR; N2 = WEMITENTE; N3 = NULL; N4 = WMODELO; N5 = WSIT; T1 = WCHAVENFE; T2 = WSERIE; T3 = WNUMERO;
-      N8 = WEMPPRO;
+      N8 = WEMPPRO; N9 = NULL;
       SUSPEND;
     END
     ELSE
@@ -468,16 +471,21 @@ BEGIN
                 :V16, :L_FATCON;
         IF (ROW_COUNT = 0) THEN LEAVE;
         WQTD = WQTD + 1;
-        WVLMERC = WVLMERC + COALESCE(V1, 0);
-        WVLDESC = WVLDESC + COALESCE(V2, 0);
-        WBC = WBC + COALESCE(V3, 0);
-        WICMS = WICMS + COALESCE(V5, 0);
-        WBCST = WBCST + COALESCE(V6, 0);
-        WST = WST + COALESCE(V8, 0);
-        WIPI = WIPI + COALESCE(V11, 0);
-        WPIS = WPIS + COALESCE(V14, 0);
-        WCOF = WCOF + COALESCE(V17, 0);
-        IF (WMODELO <> 65) THEN
+        -- (an NFC-e's lines are summed here, as no C170 hands them over; the export sums the C170
+        -- lines of the other documents as it receives them)
+        IF (WMODELO = 65) THEN
+        BEGIN
+          WVLMERC = WVLMERC + COALESCE(V1, 0);
+          WVLDESC = WVLDESC + COALESCE(V2, 0);
+          WBC = WBC + COALESCE(V3, 0);
+          WICMS = WICMS + COALESCE(V5, 0);
+          WBCST = WBCST + COALESCE(V6, 0);
+          WST = WST + COALESCE(V8, 0);
+          WIPI = WIPI + COALESCE(V11, 0);
+          WPIS = WPIS + COALESCE(V14, 0);
+          WCOF = WCOF + COALESCE(V17, 0);
+        END
+        ELSE
         BEGIN
           -- The account of the line (0500): the entry's debit or the exit's credit account of the first
           -- stored line of the item with the line's product (its own, unless the product came before on
@@ -619,6 +627,7 @@ BEGIN
       N1 = WDIR; N2 = WEMITENTE; N3 = IIF(WMODELO = 65, NULL, WCODTER); N4 = WMODELO; N5 = WSIT;
       N6 = IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 9); N7 = DECODE(WINDFRT, 0, 0, 1, 1, 2, 2, 3, 0, 4, 1, 9);
       T1 = WCHAVENFE; T2 = WSERIE; T3 = WNUMERO; D1 = WDTDOC; D2 = WDTES; N8 = WEMPPRO;
+      N9 = IIF(WQTD > 0 AND WMODELO <> 65, 1, NULL);
       V1 = WVLDOC; V2 = WVLDESC; V3 = WVLABAT; V4 = WVLMERC; V5 = WVLFRT; V6 = WVLSEG; V7 = WVLOUT; V8 = WBC;
       V9 = WICMS; V10 = WBCST; V11 = WST; V12 = WIPI; V13 = WPIS; V14 = WCOF; V15 = WVLPISST; V16 = WVLCOFST;
       SUSPEND;

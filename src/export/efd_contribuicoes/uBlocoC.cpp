@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
@@ -1136,9 +1138,15 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
       c.ComChave = true;
     }
   };
-  // The lines of the document under way, waiting for its C100.
+  // The lines of the document under way, waiting for its C100, and the sums of their amounts that
+  // the C100 writes when its lines are its C100's (N9): the C170's value, discount, ICMS base and
+  // value, ST base and value, IPI, PIS and COFINS, into the C100's value, discount and V8 to V14.
   std::vector<std::pair<TLinhasGuardadas*, std::string>> wDocumento;
   int wNumItem = 0;
+  static constexpr int cSomadas[] = {1, 2, 3, 5, 6, 8, 11, 14, 17};
+  static constexpr int cNoC100[] = {4, 2, 8, 9, 10, 11, 12, 13, 14};
+  int64_t wSomas[std::size(cSomadas)] = {};
+  std::vector<Variant> wC100;
   prConexao.PercorreSQL(prSQL, [&](const std::vector<Variant>& v) {
     const std::string wReg = Trim(n::TextoDe(v[n::cColReg]));
     ++FLinhasPorRegistro[wReg];
@@ -1160,11 +1168,24 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
       }
       if (!n::N(v, 3).IsNull()) FNaturezas.emplace(wEst, n::N(v, 3).AsInteger());
       GuardaConta(v, wReg);
+      for (size_t k = 0; k < std::size(cSomadas); ++k)
+        if (const Variant& x = n::V(v, cSomadas[k]); !x.IsNull()) wSomas[k] += x.AsCurrency().Raw();
       wDocumento.emplace_back(&g, n::LinhaC170(v, ++wNumItem, Cadastro(v), Cst));
       if (!n::T(v, 1).IsNull())
         FUnidadesFator.insert({v[n::cColEmp].AsInteger(), n::TextoDe(n::T(v, 1)), n::TextoDe(n::T(v, 2))});
     } else if (wReg == "C100") {
-      Guarda(g, n::LinhaC100(v));
+      if (v[n::cColN9].IsNull()) {
+        Guarda(g, n::LinhaC100(v));
+      } else {
+        // (the discount of the note, when it has one, stands for the sum of the lines' discounts)
+        wC100 = v;
+        for (size_t k = 0; k < std::size(cSomadas); ++k) {
+          Variant& c = wC100[17 + cNoC100[k]];
+          if (cNoC100[k] != 2 || c.IsNull() || c.AsCurrency().Raw() == 0) c = Variant(Currency::FromRaw(wSomas[k]));
+        }
+        Guarda(g, n::LinhaC100(wC100));
+      }
+      std::fill(std::begin(wSomas), std::end(wSomas), 0);
       for (auto& [wGuardadas, wLinha] : wDocumento) Guarda(*wGuardadas, std::move(wLinha));
       wDocumento.clear();
       wNumItem = 0;

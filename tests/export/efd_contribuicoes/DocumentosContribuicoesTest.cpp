@@ -1396,6 +1396,57 @@ TEST_F(ContribuicoesDocumentos, AccountsOf0500ComeOutInTheTextOrderOfTheirOrdina
   ConfereLivros();
 }
 
+// The C100 of a purchase sums its product lines' amounts of four places before rounding them to
+// two (0.0050 twice is 0.01, not 0.02): the value, discount, ICMS base and value, ST base and value,
+// IPI, PIS and COFINS; the note's own discount, when it has one, stands for the lines' discounts.
+TEST_F(ContribuicoesDocumentos, TheC100SumsItsLinesAmountsBeforeRoundingThem) {
+  TCenarioLivros c(FBanco.Conexao());
+  c.RegistraCadastroFederal();
+  auto& db = FBanco.Conexao();
+  auto wSemDesconto = TCenarioLivros::DocumentoPadrao();
+  wSemDesconto.Modelo = 55;
+  wSemDesconto.Participante = TCenarioLivros::cParticipante;
+  auto wComDesconto = wSemDesconto;
+  wComDesconto.Chave = wSemDesconto.Chave + 50;
+  wComDesconto.Numero = "4321";
+  c.Grava(wSemDesconto);
+  c.Grava(wComDesconto);
+  ConfereLivros();
+  db.ExecSQL("update OKA_EMP_TMOVENT set BDDESCONTONOTA = 99.99 where BDCODEMP = 7 and BDCHAVE = " +
+             std::to_string(wComDesconto.Chave));
+  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
+             " 'Unidade') matching (BDCODUNIMED)");
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '301', 'Produto', 91)");
+  // value, discount, ICMS base and value, ST base and value, IPI, PIS, COFINS of each line
+  const char* const wLinhas[] = {"1000.0050, 10.0025, 1000, 180.0049, 500, 90.0026, 50.0050, 16.5025, 76.0049",
+                                 "2500.0050, 5.0025, 2500, 450.0001, 0, 0, 125, 41.2525, 190.0001"};
+  for (int wChave : {wSemDesconto.Chave, wComDesconto.Chave})
+    for (int k = 0; k < 2; ++k)
+      db.ExecSQL("insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDCODCSTPIS,"
+                 " BDCODCSTCOF, BDVLRITEM, BDVLRDESC, BDBCICMS, BDVLRICMS, BDBCST, BDVLRST, BDVLRIPI, BDVLRPIS,"
+                 " BDVLRCOFINS) values (7, " + std::to_string(wChave) + ", 1, " + std::to_string(k + 1) +
+                 ", 301, 50, 50, " + wLinhas[k] + ")");
+  Parametros(7, 3, 2);
+  teste_contribuicoes::TPasta wPasta;
+  teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+  t.Exp->Execute();
+  const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  // number: discount, value of the goods, ICMS base and value, ST base and value, IPI, PIS, COFINS
+  std::map<std::string, std::string> wSomas;
+  for (const std::string& l : teste::LinhasEfd(wArquivo)) {
+    const std::vector<std::string> f = teste::CamposEfd(l);
+    if (f[1] != "C100") continue;
+    std::string w = f[14] + " " + f[16];
+    for (int k = 21; k <= 27; ++k) w += " " + f[k];
+    wSomas[f[8]] = w;
+  }
+  EXPECT_EQ(wSomas, (std::map<std::string, std::string>{
+                        {wSemDesconto.Numero, "15,01 3500,01 3500,00 630,01 500,00 90,00 175,01 57,76 266,01"},
+                        {wComDesconto.Numero, "99,99 3500,01 3500,00 630,01 500,00 90,00 175,01 57,76 266,01"}}))
+      << wArquivo;
+  ConfereLivros();
+}
+
 // The last line number of a run, whatever number the last procedure left in the session: the run's
 // own last row when it is at or after that number, else the last row of the whole run, and 0 for a
 // run without rows (another run's rows apart).
