@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
@@ -136,6 +137,26 @@ protected:
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+  // Two purchases of model 55 from the participant, stored as the screen stores them (the second of
+  // number 4321 under a larger key, a day earlier when prSegundaAntes), and the unit UN of the
+  // product lines the tests give them.
+  auto DuasCompras(bool prSegundaAntes) {
+    TCenarioLivros c(FBanco.Conexao());
+    c.RegistraCadastroFederal();
+    auto wPrimeira = TCenarioLivros::DocumentoPadrao();
+    wPrimeira.Modelo = 55;
+    wPrimeira.Participante = TCenarioLivros::cParticipante;
+    auto wSegunda = wPrimeira;
+    wSegunda.Chave = wPrimeira.Chave + 50;
+    wSegunda.Numero = "4321";
+    if (prSegundaAntes) wSegunda.Data = wPrimeira.Data - 1;
+    c.Grava(wPrimeira);
+    c.Grava(wSegunda);
+    ConfereLivros();
+    FBanco.Conexao().ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91,"
+                             " 'UN', 'Unidade') matching (BDCODUNIMED)");
+    return std::make_pair(wPrimeira, wSegunda);
   }
   // Company 7 under its CNPJ, the unit and product 20 of its notes' lines and the complementary
   // text 901 (code IC1) their documents cite.
@@ -1400,22 +1421,10 @@ TEST_F(ContribuicoesDocumentos, AccountsOf0500ComeOutInTheTextOrderOfTheirOrdina
 // two (0.0050 twice is 0.01, not 0.02): the value, discount, ICMS base and value, ST base and value,
 // IPI, PIS and COFINS; the note's own discount, when it has one, stands for the lines' discounts.
 TEST_F(ContribuicoesDocumentos, TheC100SumsItsLinesAmountsBeforeRoundingThem) {
-  TCenarioLivros c(FBanco.Conexao());
-  c.RegistraCadastroFederal();
   auto& db = FBanco.Conexao();
-  auto wSemDesconto = TCenarioLivros::DocumentoPadrao();
-  wSemDesconto.Modelo = 55;
-  wSemDesconto.Participante = TCenarioLivros::cParticipante;
-  auto wComDesconto = wSemDesconto;
-  wComDesconto.Chave = wSemDesconto.Chave + 50;
-  wComDesconto.Numero = "4321";
-  c.Grava(wSemDesconto);
-  c.Grava(wComDesconto);
-  ConfereLivros();
+  const auto [wSemDesconto, wComDesconto] = DuasCompras(false);
   db.ExecSQL("update OKA_EMP_TMOVENT set BDDESCONTONOTA = 99.99 where BDCODEMP = 7 and BDCHAVE = " +
              std::to_string(wComDesconto.Chave));
-  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
-             " 'Unidade') matching (BDCODUNIMED)");
   db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '301', 'Produto', 91)");
   // value, discount, ICMS base and value, ST base and value, IPI, PIS, COFINS of each line
   const char* const wLinhas[] = {"1000.0050, 10.0025, 1000, 180.0049, 500, 90.0026, 50.0050, 16.5025, 76.0049",
@@ -1479,22 +1488,9 @@ TEST_F(ContribuicoesDocumentos, LastLineNumberOfARunHoldsWhateverTheSessionKept)
 // is told with the least key of the documents whose lines name it, whichever document came first.
 // Exported again, the same lines and the same warnings.
 TEST_F(ContribuicoesDocumentos, AccountsOfTwoChartsAreDeclaredOncePerAccountAndChart) {
-  TCenarioLivros c(FBanco.Conexao());
-  c.RegistraCadastroFederal();
   auto& db = FBanco.Conexao();
-  auto wPrimeira = TCenarioLivros::DocumentoPadrao();
-  wPrimeira.Modelo = 55;
-  wPrimeira.Participante = TCenarioLivros::cParticipante;
-  auto wSegunda = wPrimeira;
   // (the second purchase comes first in the file, by its earlier entry date, with the larger key)
-  wSegunda.Chave = wPrimeira.Chave + 50;
-  wSegunda.Numero = "4321";
-  wSegunda.Data = wPrimeira.Data - 1;
-  c.Grava(wPrimeira);
-  c.Grava(wSegunda);
-  ConfereLivros();
-  db.ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91, 'UN',"
-             " 'Unidade') matching (BDCODUNIMED)");
+  const auto [wPrimeira, wSegunda] = DuasCompras(true);
   db.ExecSQL("update TEMPRESAS_REF set BDCODPLAPADRAOREF = 1 where BDCODEMP = 7");
   struct TConta {
     int Plano, Conta;
