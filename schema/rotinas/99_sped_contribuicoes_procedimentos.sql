@@ -23,10 +23,11 @@
 --         N6 payment and N7 freight indicators (the layout's codes), T1 access key, T2 series,
 --         T3 number, D1 issue and D2 entry or exit date, V1..V16 the amounts in the order of the line
 --         (a cancelled, denied or unused number: N1, N2, N4, N5 and T1..T3 only). A C100 comes after
---         the lines of its document whose amounts it sums, numbered before them. N9 is 1 when those
---         lines are its C170 (a document with product lines, not an NFC-e): the export sums their
---         amounts into V4 (value), V8 to V14 (ICMS base and value, ST base and value, IPI, PIS,
---         COFINS) and V2 (discount) unless the note's discount came in V2; those come as zero.
+--         the lines of its document whose amounts it sums, numbered before them. When those lines
+--         are C170 that came before it (a document with product lines, not an NFC-e), the export
+--         sums their amounts into V4 (value), V8 to V14 (ICMS base and value, ST base and value, IPI,
+--         PIS, COFINS) and V2 (discount) unless the note's discount came in V2: those come as zero.
+--         T4 the document's key.
 --   C110: T2 code, T1 text (as a field already); C111: T2 process, N1 origin; C120: N1 document
 --         type, T2 number, V1 PIS and V2 COFINS paid, T4 drawback act.
 --   C170: N1 ICMS, N4 IPI, N5 PIS and N6 COFINS situation codes, N2 the item's nature, N3 the nature
@@ -41,9 +42,10 @@
 --   C860: T2 equipment, D1 day, N1 first and N2 last number.
 --   C100 and C860 also N8, the company whose registries the lines cite when it is not their
 --   establishment (BDCODEMPPRO; null otherwise): the export's C010 is read from them.
---   C170 and C870 also the account their row keeps for 0500: T5 the chart's account as the row
---   keeps it (BDCREDITO), N10 its chart, T6 its long code and D1 the document's date, whose year the
---   row keeps (all null without an account); a C170 also N9, the document's key.
+--   C170 and C870 also the account their row keeps for 0500, in T5: the chart's account as the row
+--   keeps it (BDCREDITO), '|', its chart and, when it has one, '|' and its long code (null without
+--   an account or chart), and D1 the document's date, whose year the row keeps; the C170's document
+--   key comes in its C100's T4.
 -- Electricity
 -- bought on an NF-e with PIS and COFINS on its product lines is a C500 of the writer, not a C100.
 -- The documents are the ones the export's document views give (VW_EXP_SPED_CONTRIBUICOES_ENT/_SAI):
@@ -115,8 +117,7 @@ RETURNS (BDSEQ INTEGER, BDREG VARCHAR(4), BDCODEMP INTEGER, BDFAMILIA VARCHAR(4)
          D1 DATE, D2 DATE, Q1 NUMERIC(18, 5), V1 NUMERIC(18, 4), V2 NUMERIC(18, 4), V3 NUMERIC(18, 4),
          V4 NUMERIC(18, 4), V5 NUMERIC(18, 4), V6 NUMERIC(18, 4), V7 NUMERIC(18, 4), V8 NUMERIC(18, 4),
          V9 NUMERIC(18, 4), V10 NUMERIC(18, 4), V11 NUMERIC(18, 4), V12 NUMERIC(18, 4), V13 NUMERIC(18, 4),
-         V14 NUMERIC(18, 4), V15 NUMERIC(18, 4), V16 NUMERIC(18, 4), V17 NUMERIC(18, 4), N8 BIGINT, N9 BIGINT,
-         N10 BIGINT, T5 VARCHAR(60), T6 VARCHAR(60))
+         V14 NUMERIC(18, 4), V15 NUMERIC(18, 4), V16 NUMERIC(18, 4), V17 NUMERIC(18, 4), N8 BIGINT, T5 VARCHAR(140))
 AS
   DECLARE VARIABLE WSEQ INTEGER;
   DECLARE VARIABLE WPROC VARCHAR(60);
@@ -368,7 +369,7 @@ BEGIN
       VALUES (:A, :WSEQ, 'C100', :WDONO, 'C100', :WCHAVE, :WEMPPRO);
       BDSEQ = WSEQ; BDREG = 'C100'; BDCODEMP = WDONO; BDFAMILIA = 'C100';
       N1 = WDIR; N2 = WEMITENTE; N3 = NULL; N4 = WMODELO; N5 = WSIT; T1 = WCHAVENFE; T2 = WSERIE; T3 = WNUMERO;
-      N8 = WEMPPRO; N9 = NULL;
+      N8 = WEMPPRO;
       SUSPEND;
     END
     ELSE
@@ -455,7 +456,7 @@ BEGIN
       W_ITEM = NULL;
       -- (the columns every C170 of the document hands over alike are set once; the line's values are
       -- fetched straight into its columns: T1 and T2 stay null unless a conversion factor names them)
-      BDREG = 'C170'; BDCODEMP = WDONO; BDFAMILIA = 'C100'; N8 = WEST; T1 = NULL; T2 = NULL; N9 = WCHAVE; D1 = WDTDOC;
+      BDREG = 'C170'; BDCODEMP = WDONO; BDFAMILIA = 'C100'; N8 = WEST; T1 = NULL; T2 = NULL; D1 = WDTDOC;
       -- (the lines of an entry or of an exit by one of two cursors, each in the order of the table's
       -- key, read by its index without a sort per document)
       IF (WDIR = 0) THEN OPEN C_LINHAS_ENT; ELSE OPEN C_LINHAS_SAI;
@@ -463,11 +464,11 @@ BEGIN
       BEGIN
         IF (WDIR = 0) THEN
           FETCH C_LINHAS_ENT INTO :L_ORDEM, :L_ORDEMPRO, :N7, :V1, :V2, :V3, :V5, :V6, :V8, :V11, :V14, :V17, :L_CTA,
-                :T5, :N10, :N3, :Q1, :T4, :N1, :N2, :V4, :V7, :N4, :V9, :V10, :N5, :V12, :V13, :N6, :V15,
+                :L_TPLA, :L_PLA, :N3, :Q1, :T4, :N1, :N2, :V4, :V7, :N4, :V9, :V10, :N5, :V12, :V13, :N6, :V15,
                 :V16, :L_FATCON;
         ELSE
           FETCH C_LINHAS_SAI INTO :L_ORDEM, :L_ORDEMPRO, :N7, :V1, :V2, :V3, :V5, :V6, :V8, :V11, :V14, :V17, :L_CTA,
-                :T5, :N10, :N3, :Q1, :T4, :N1, :N2, :V4, :V7, :N4, :V9, :V10, :N5, :V12, :V13, :N6, :V15,
+                :L_TPLA, :L_PLA, :N3, :Q1, :T4, :N1, :N2, :V4, :V7, :N4, :V9, :V10, :N5, :V12, :V13, :N6, :V15,
                 :V16, :L_FATCON;
         IF (ROW_COUNT = 0) THEN LEAVE;
         WQTD = WQTD + 1;
@@ -526,43 +527,44 @@ BEGIN
           IF (W_REPETE) THEN
           BEGIN
             L_CTA = NULL;
-            T5 = NULL;
-            N10 = NULL;
+            L_TPLA = NULL;
+            L_PLA = NULL;
             IF (WDIR = 0) THEN
               SELECT FIRST 1 X.BDCODCTA, X.BDCODTPLA, X.BDCODPLAPADRAO FROM OKA_EMP_TMOVPROENT X
                WHERE X.BDCODEMP = :WEST AND X.BDCHAVE = :WCHAVE AND X.BDORDEM = :L_ORDEM AND X.BDCODPROD IS NOT DISTINCT FROM :N7
-                INTO :L_CTA, :T5, :N10;
+                INTO :L_CTA, :L_TPLA, :L_PLA;
             ELSE
               SELECT FIRST 1 X.BDCODCTA, X.BDCODTPLA, X.BDCODPLAPADRAO FROM OKA_EMP_TMOVPROSAI X
                WHERE X.BDCODEMP = :WEST AND X.BDCHAVE = :WCHAVE AND X.BDORDEM = :L_ORDEM AND X.BDCODPROD IS NOT DISTINCT FROM :N7
-                INTO :L_CTA, :T5, :N10;
+                INTO :L_CTA, :L_TPLA, :L_PLA;
           END
-          IF (T5 IS NULL) THEN
+          IF (L_TPLA IS NULL) THEN
           BEGIN
-            T6 = NULL;
+            L_CTALON = NULL;
             L_ANO = NULL;
           END
           ELSE
           BEGIN
             -- (the long code of the last account looked up is kept while the lines repeat it)
-            IF (NOT K_CTAOK OR K_TPLA IS DISTINCT FROM T5 OR K_PLA IS DISTINCT FROM N10) THEN
+            IF (NOT K_CTAOK OR K_TPLA IS DISTINCT FROM L_TPLA OR K_PLA IS DISTINCT FROM L_PLA) THEN
             BEGIN
               K_CTALON = NULL;
-              SELECT FIRST 1 TRIM(C.BDCTALON) FROM PLANOS_TPLA C WHERE C.BDCODPLAPADRAO = :N10 AND C.BDCODTPLA = :T5
+              SELECT FIRST 1 TRIM(C.BDCTALON) FROM PLANOS_TPLA C WHERE C.BDCODPLAPADRAO = :L_PLA AND C.BDCODTPLA = :L_TPLA
                 INTO :K_CTALON;
-              K_TPLA = T5;
-              K_PLA = N10;
+              K_TPLA = L_TPLA;
+              K_PLA = L_PLA;
               K_CTAOK = TRUE;
             END
-            T6 = K_CTALON;
+            L_CTALON = K_CTALON;
             L_ANO = EXTRACT(YEAR FROM WDTDOC);
           END
-          T3 = IIF(WCONTACONTAB, COALESCE(L_CTA, T5), T6);
+          T3 = IIF(WCONTACONTAB, COALESCE(L_CTA, L_TPLA), L_CTALON);
+          T5 = IIF(L_TPLA IS NULL, NULL, L_TPLA || '|' || L_PLA || IIF(L_CTALON IS NULL, '', '|' || L_CTALON));
           WSEQ = WSEQ + 1;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCODPROD, BDCODNAT, BDCHAVE, BDCREDITO,
                                         BDCODPLAPADRAO, BDANOCREDITO, BDCTALON, BDCODEMPPRO, BDMOVIMENTO, BDORDEM,
                                         BDORDEMPRO, BDCONTALINHA)
-          VALUES (:A, :WSEQ, 'C170', :WDONO, 'C100', :N7, :N3, :WCHAVE, :T5, :N10, :L_ANO, :T6,
+          VALUES (:A, :WSEQ, 'C170', :WDONO, 'C100', :N7, :N3, :WCHAVE, :L_TPLA, :L_PLA, :L_ANO, :L_CTALON,
                   :WEMPPRO, :WDIR, :L_ORDEM, :L_ORDEMPRO, :T3);
           BDSEQ = WSEQ;
           -- A line bought or sold under a conversion factor of its product is in the factor's unit, its
@@ -627,7 +629,7 @@ BEGIN
       N1 = WDIR; N2 = WEMITENTE; N3 = IIF(WMODELO = 65, NULL, WCODTER); N4 = WMODELO; N5 = WSIT;
       N6 = IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 9); N7 = DECODE(WINDFRT, 0, 0, 1, 1, 2, 2, 3, 0, 4, 1, 9);
       T1 = WCHAVENFE; T2 = WSERIE; T3 = WNUMERO; D1 = WDTDOC; D2 = WDTES; N8 = WEMPPRO;
-      N9 = IIF(WQTD > 0 AND WMODELO <> 65, 1, NULL);
+      T4 = WCHAVE;
       V1 = WVLDOC; V2 = WVLDESC; V3 = WVLABAT; V4 = WVLMERC; V5 = WVLFRT; V6 = WVLSEG; V7 = WVLOUT; V8 = WBC;
       V9 = WICMS; V10 = WBCST; V11 = WST; V12 = WIPI; V13 = WPIS; V14 = WCOF; V15 = WVLPISST; V16 = WVLCOFST;
       SUSPEND;
@@ -690,7 +692,7 @@ BEGIN
                                     BDCODPLAPADRAO, BDANOCREDITO, BDCTALON, BDCODEMPPRO)
       VALUES (:A, :WSEQ, 'C870', :WDONO, 'C800', :L_PROD, :WCODNAT, :L_TPLA, :L_PLA, :L_ANO, :L_CTALON, :WEMPPRO);
       BDSEQ = WSEQ; BDREG = 'C870'; BDCODEMP = WDONO; BDFAMILIA = 'C800';
-      T5 = L_TPLA; N10 = L_PLA; T6 = L_CTALON; N9 = NULL;
+      T5 = IIF(L_TPLA IS NULL, NULL, L_TPLA || '|' || L_PLA || IIF(L_CTALON IS NULL, '', '|' || L_CTALON));
       T1 = WCODITEM; N1 = G_CFOP; T2 = G_CSTPIS; T3 = G_CTA; T4 = G_CSTCOF; V1 = G_OPR; V2 = G_DESC; V3 = G_BCPIS;
       V4 = G_ALIQPIS; V5 = G_PIS; V6 = G_BCCOF; V7 = G_ALIQCOF; V8 = G_COF;
       SUSPEND;

@@ -113,7 +113,7 @@ std::string TextoDe(const Variant& prValor) { return prValor.IsNull() ? std::str
 // line's number, register, establishment and family, then the values of its fields, which each
 // register reads from its own columns (ints N1..N7, texts T1..T4, dates D1 and D2, the quantity Q1,
 // amounts and rates V1..V17, and N8 last).
-enum : int { cColReg = 1, cColEmp = 2, cColFamilia = 3, cColN8 = 35, cColN9 = 36, cColN10 = 37, cColT5 = 38, cColT6 = 39 };
+enum : int { cColReg = 1, cColEmp = 2, cColFamilia = 3, cColN8 = 35, cColT5 = 36 };
 inline const Variant& N(const std::vector<Variant>& v, int k) { return v[3 + k]; }
 inline const Variant& T(const std::vector<Variant>& v, int k) { return v[10 + k]; }
 inline const Variant& Dt(const std::vector<Variant>& v, int k) { return v[14 + k]; }
@@ -1118,29 +1118,30 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
     if (wProduto.IsNull()) return cSemProduto;
     return CadastroProduto(prConexao, v[n::cColN8].AsInteger(), wProduto.AsInteger()).ItemC170;
   };
-  // The account a C170 or C870 keeps in its row, folded as the grouping of the rows by account and
-  // chart folds it: the least year, long code, register and document key (nulls left out).
+  // The account a C170 or C870 keeps in its row (T5: account, '|', chart, and '|' and the long code
+  // when there is one), folded as the grouping of the rows by account and chart folds it: the least
+  // year, long code, register and document key (nulls left out). A C170's key comes with its C100.
+  std::vector<TContaLida*> wContasDoDocumento;
   auto GuardaConta = [&](const std::vector<Variant>& v, const std::string& prReg) {
-    const Variant &wConta = v[n::cColT5], &wPlano = v[n::cColN10], &wData = n::Dt(v, 1);
-    if (wConta.IsNull() || wPlano.IsNull() || wData.IsNull()) return;
+    const Variant &wTexto = v[n::cColT5], &wData = n::Dt(v, 1);
+    if (wTexto.IsNull() || wData.IsNull()) return;
+    const std::string t = wTexto.AsString();
+    const size_t p1 = t.find('|'), p2 = t.find('|', p1 + 1);
     const int wAno = YearOf(wData.AsDateTime());
-    auto [i, wNova] = FContas.try_emplace({wConta.AsString(), wPlano.AsInt64()});
+    auto [i, wNova] = FContas.try_emplace({t.substr(0, p1), std::stoll(t.substr(p1 + 1, p2 - p1 - 1))});
     TContaLida& c = i->second;
     if (wNova || wAno < c.Ano) c.Ano = wAno;
     if (wNova || prReg < c.Reg) c.Reg = prReg;
-    if (const Variant& t = v[n::cColT6]; !t.IsNull()) {
-      std::string wTexto = t.AsString();
-      if (!c.ComCtalon || n::ComparaComBrancos(wTexto, c.Ctalon) < 0) c.Ctalon = std::move(wTexto);
+    if (p2 != std::string::npos) {
+      std::string wLongo = t.substr(p2 + 1);
+      if (!c.ComCtalon || n::ComparaComBrancos(wLongo, c.Ctalon) < 0) c.Ctalon = std::move(wLongo);
       c.ComCtalon = true;
     }
-    if (const Variant& k = v[n::cColN9]; !k.IsNull()) {
-      if (!c.ComChave || k.AsInt64() < c.Chave) c.Chave = k.AsInt64();
-      c.ComChave = true;
-    }
+    if (prReg == "C170") wContasDoDocumento.push_back(&c);
   };
   // The lines of the document under way, waiting for its C100, and the sums of their amounts that
-  // the C100 writes when its lines are its C100's (N9): the C170's value, discount, ICMS base and
-  // value, ST base and value, IPI, PIS and COFINS, into the C100's value, discount and V8 to V14.
+  // the C100 writes when C170 lines came before it: the C170's value, discount, ICMS base and value,
+  // ST base and value, IPI, PIS and COFINS, into the C100's value, discount and V8 to V14.
   std::vector<std::pair<TLinhasGuardadas*, std::string>> wDocumento;
   int wNumItem = 0;
   static constexpr int cSomadas[] = {1, 2, 3, 5, 6, 8, 11, 14, 17};
@@ -1174,7 +1175,16 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
       if (!n::T(v, 1).IsNull())
         FUnidadesFator.insert({v[n::cColEmp].AsInteger(), n::TextoDe(n::T(v, 1)), n::TextoDe(n::T(v, 2))});
     } else if (wReg == "C100") {
-      if (v[n::cColN9].IsNull()) {
+      // (T4 the document's key, which its C170 rows keep)
+      if (!wContasDoDocumento.empty()) {
+        const long long wChave = std::stoll(n::TextoDe(n::T(v, 4)));
+        for (TContaLida* c : wContasDoDocumento) {
+          if (!c->ComChave || wChave < c->Chave) c->Chave = wChave;
+          c->ComChave = true;
+        }
+        wContasDoDocumento.clear();
+      }
+      if (wNumItem == 0) {
         Guarda(g, n::LinhaC100(v));
       } else {
         // (the discount of the note, when it has one, stands for the sum of the lines' discounts)

@@ -740,7 +740,7 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoCExternalFile(TDAOFactory& p
     // The procedure numbers and sums the lines and keeps their rows in TEXPORTACAO_SPED; it hands
     // each line over as its values, in one pass over the period, and block C writes its text.
     TTextoSQL w("SELECT BDSEQ, BDREG, BDCODEMP, BDFAMILIA, N1, N2, N3, N4, N5, N6, N7, T1, T2, T3, T4, D1, D2, Q1,"
-                " V1, V2, V3, V4, V5, V6, V7, V8, V9, V10, V11, V12, V13, V14, V15, V16, V17, N8, N9, N10, T5, T6"
+                " V1, V2, V3, V4, V5, V6, V7, V8, V9, V10, V11, V12, V13, V14, V15, V16, V17, N8, T5"
                 " FROM SP_EXPORTA_BLOCOC_CONTRIBUICOES(");
     w << FEmpAtu << ", ";
     TField* wPlano = wAgr->FDAOEmpresa && wAgr->FDAOEmpresa->SearchKey("BDCODEMP", {Variant(FEmpAtu)})

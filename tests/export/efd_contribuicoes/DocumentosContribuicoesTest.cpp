@@ -1713,7 +1713,7 @@ TEST_F(ContribuicoesDocumentos, AnSCPsRowCallsTheBlockDProcedureTwiceAndTheBlock
              " V3 numeric(18, 4), V4 numeric(18, 4), V5 numeric(18, 4), V6 numeric(18, 4), V7 numeric(18, 4),"
              " V8 numeric(18, 4), V9 numeric(18, 4), V10 numeric(18, 4), V11 numeric(18, 4), V12 numeric(18, 4),"
              " V13 numeric(18, 4), V14 numeric(18, 4), V15 numeric(18, 4), V16 numeric(18, 4), V17 numeric(18, 4),"
-             " N8 bigint, N9 bigint, N10 bigint, T5 varchar(60), T6 varchar(60)) as begin"
+             " N8 bigint, T5 varchar(140)) as begin"
              " insert into CHAMADAS_ENSAIO values (next value for SEQ_CHAMADAS_ENSAIO, 'C', :E, null, :SCP, :S, :A);"
              " if (1 = 0) then suspend; end");
   db.ExecSQL("create or alter procedure SP_EXPORTA_BLOCOD_CONTRIBUICOES (E integer, P integer, I date, F date,"
