@@ -23,7 +23,11 @@
 --         N6 payment and N7 freight indicators (the layout's codes), T1 access key, T2 series,
 --         T3 number, D1 issue and D2 entry or exit date, V1..V16 the amounts in the order of the line
 --         (a cancelled, denied or unused number: N1, N2, N4, N5 and T1..T3 only). A C100 comes after
---         the lines of its document whose amounts it sums, numbered before them.
+--         the lines of its document whose amounts it sums, numbered before them. When those lines
+--         are C170 that came before it (a document with product lines, not an NFC-e), the export
+--         sums their amounts into V4 (value), V8 to V14 (ICMS base and value, ST base and value, IPI,
+--         PIS, COFINS) and V2 (discount) unless the note's discount came in V2: those come as zero.
+--         T4 the document's key.
 --   C110: T2 code, T1 text (as a field already); C111: T2 process, N1 origin; C120: N1 document
 --         type, T2 number, V1 PIS and V2 COFINS paid, T4 drawback act.
 --   C170: N1 ICMS, N4 IPI, N5 PIS and N6 COFINS situation codes, N2 the item's nature, N3 the nature
@@ -38,6 +42,10 @@
 --   C860: T2 equipment, D1 day, N1 first and N2 last number.
 --   C100 and C860 also N8, the company whose registries the lines cite when it is not their
 --   establishment (BDCODEMPPRO; null otherwise): the export's C010 is read from them.
+--   C170 and C870 also the account their row keeps for 0500, in T5: the chart's account as the row
+--   keeps it (BDCREDITO), '|', its chart and, when it has one, '|' and its long code (null without
+--   an account or chart), and D1 the document's date, whose year the row keeps; the C170's document
+--   key comes in its C100's T4.
 -- Electricity
 -- bought on an NF-e with PIS and COFINS on its product lines is a C500 of the writer, not a C100.
 -- The documents are the ones the export's document views give (VW_EXP_SPED_CONTRIBUICOES_ENT/_SAI):
@@ -65,6 +73,25 @@ BEGIN
   RETURN 0;
 END^
 
+-- The last line number of a run in TEXPORTACAO_SPED (0 before its first line). Each procedure of
+-- this file leaves the last number it wrote in the session (EXP_SPED_ULTIMA_SEQ): the run's rows
+-- from that number on are read by the key (a MAX over the whole run reads every row of the run,
+-- which by block D are all of block C's lines), and only when none is there (the rows were removed,
+-- or another run wrote last) are the run's rows read whole. Any number left there gives the right
+-- answer, only the cost differs.
+CREATE OR ALTER FUNCTION FN_EXPORTACAO_ULTIMA_SEQ (A VARCHAR(30)) RETURNS INTEGER
+AS
+  DECLARE VARIABLE W INTEGER;
+  DECLARE VARIABLE H INTEGER;
+BEGIN
+  H = CAST(RDB$GET_CONTEXT('USER_SESSION', 'EXP_SPED_ULTIMA_SEQ') AS INTEGER);
+  IF (H IS NOT NULL) THEN
+    SELECT MAX(T.BDSEQ) FROM TEXPORTACAO_SPED T WHERE T.BDID = :A AND T.BDSEQ >= :H INTO :W;
+  IF (W IS NULL) THEN
+    SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED T WHERE T.BDID = :A INTO :W;
+  RETURN W;
+END^
+
 -- The company an item's lines go to when SCPs are filed apart: the SCP its link names (company,
 -- SCP code and the link's reference), else the item's own company.
 CREATE OR ALTER FUNCTION SP_EXPORTA_C_DONO_ITEM (E INTEGER, DIR INTEGER, CHAVE INTEGER, ORDEM INTEGER)
@@ -90,7 +117,7 @@ RETURNS (BDSEQ INTEGER, BDREG VARCHAR(4), BDCODEMP INTEGER, BDFAMILIA VARCHAR(4)
          D1 DATE, D2 DATE, Q1 NUMERIC(18, 5), V1 NUMERIC(18, 4), V2 NUMERIC(18, 4), V3 NUMERIC(18, 4),
          V4 NUMERIC(18, 4), V5 NUMERIC(18, 4), V6 NUMERIC(18, 4), V7 NUMERIC(18, 4), V8 NUMERIC(18, 4),
          V9 NUMERIC(18, 4), V10 NUMERIC(18, 4), V11 NUMERIC(18, 4), V12 NUMERIC(18, 4), V13 NUMERIC(18, 4),
-         V14 NUMERIC(18, 4), V15 NUMERIC(18, 4), V16 NUMERIC(18, 4), V17 NUMERIC(18, 4), N8 BIGINT)
+         V14 NUMERIC(18, 4), V15 NUMERIC(18, 4), V16 NUMERIC(18, 4), V17 NUMERIC(18, 4), N8 BIGINT, T5 VARCHAR(140))
 AS
   DECLARE VARIABLE WSEQ INTEGER;
   DECLARE VARIABLE WPROC VARCHAR(60);
@@ -218,7 +245,7 @@ AS
              AND (NOT :WPORSCP OR SP_EXPORTA_C_DONO_ITEM(:WEST, 1, :WCHAVE, P.BDORDEM) = :WDONO)
     ORDER BY P.BDCODEMP, P.BDCHAVE, P.BDORDEM, P.BDORDEMPRO);
 BEGIN
-  SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED T WHERE T.BDID = :A INTO :WSEQ;
+  WSEQ = FN_EXPORTACAO_ULTIMA_SEQ(A);
   SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED_INCO T WHERE T.BDID = :A INTO :WSEQINCO;
   -- The parameters in force at the start month, as the export reads them.
   RDB$SET_CONTEXT('USER_SESSION', 'W_ANOMES', EXTRACT(YEAR FROM I) * 100 + EXTRACT(MONTH FROM I));
@@ -429,7 +456,7 @@ BEGIN
       W_ITEM = NULL;
       -- (the columns every C170 of the document hands over alike are set once; the line's values are
       -- fetched straight into its columns: T1 and T2 stay null unless a conversion factor names them)
-      BDREG = 'C170'; BDCODEMP = WDONO; BDFAMILIA = 'C100'; N8 = WEST; T1 = NULL; T2 = NULL;
+      BDREG = 'C170'; BDCODEMP = WDONO; BDFAMILIA = 'C100'; N8 = WEST; T1 = NULL; T2 = NULL; D1 = WDTDOC;
       -- (the lines of an entry or of an exit by one of two cursors, each in the order of the table's
       -- key, read by its index without a sort per document)
       IF (WDIR = 0) THEN OPEN C_LINHAS_ENT; ELSE OPEN C_LINHAS_SAI;
@@ -445,16 +472,21 @@ BEGIN
                 :V16, :L_FATCON;
         IF (ROW_COUNT = 0) THEN LEAVE;
         WQTD = WQTD + 1;
-        WVLMERC = WVLMERC + COALESCE(V1, 0);
-        WVLDESC = WVLDESC + COALESCE(V2, 0);
-        WBC = WBC + COALESCE(V3, 0);
-        WICMS = WICMS + COALESCE(V5, 0);
-        WBCST = WBCST + COALESCE(V6, 0);
-        WST = WST + COALESCE(V8, 0);
-        WIPI = WIPI + COALESCE(V11, 0);
-        WPIS = WPIS + COALESCE(V14, 0);
-        WCOF = WCOF + COALESCE(V17, 0);
-        IF (WMODELO <> 65) THEN
+        -- (an NFC-e's lines are summed here, as no C170 hands them over; the export sums the C170
+        -- lines of the other documents as it receives them)
+        IF (WMODELO = 65) THEN
+        BEGIN
+          WVLMERC = WVLMERC + COALESCE(V1, 0);
+          WVLDESC = WVLDESC + COALESCE(V2, 0);
+          WBC = WBC + COALESCE(V3, 0);
+          WICMS = WICMS + COALESCE(V5, 0);
+          WBCST = WBCST + COALESCE(V6, 0);
+          WST = WST + COALESCE(V8, 0);
+          WIPI = WIPI + COALESCE(V11, 0);
+          WPIS = WPIS + COALESCE(V14, 0);
+          WCOF = WCOF + COALESCE(V17, 0);
+        END
+        ELSE
         BEGIN
           -- The account of the line (0500): the entry's debit or the exit's credit account of the first
           -- stored line of the item with the line's product (its own, unless the product came before on
@@ -527,6 +559,7 @@ BEGIN
             L_ANO = EXTRACT(YEAR FROM WDTDOC);
           END
           T3 = IIF(WCONTACONTAB, COALESCE(L_CTA, L_TPLA), L_CTALON);
+          T5 = IIF(L_TPLA IS NULL, NULL, L_TPLA || '|' || L_PLA || IIF(L_CTALON IS NULL, '', '|' || L_CTALON));
           WSEQ = WSEQ + 1;
           INSERT INTO TEXPORTACAO_SPED (BDID, BDSEQ, BDREG, BDCODEMP, BDFAMILIA, BDCODPROD, BDCODNAT, BDCHAVE, BDCREDITO,
                                         BDCODPLAPADRAO, BDANOCREDITO, BDCTALON, BDCODEMPPRO, BDMOVIMENTO, BDORDEM,
@@ -596,6 +629,7 @@ BEGIN
       N1 = WDIR; N2 = WEMITENTE; N3 = IIF(WMODELO = 65, NULL, WCODTER); N4 = WMODELO; N5 = WSIT;
       N6 = IIF(WCONDPGTO IN (0, 1), WCONDPGTO, 9); N7 = DECODE(WINDFRT, 0, 0, 1, 1, 2, 2, 3, 0, 4, 1, 9);
       T1 = WCHAVENFE; T2 = WSERIE; T3 = WNUMERO; D1 = WDTDOC; D2 = WDTES; N8 = WEMPPRO;
+      T4 = WCHAVE;
       V1 = WVLDOC; V2 = WVLDESC; V3 = WVLABAT; V4 = WVLMERC; V5 = WVLFRT; V6 = WVLSEG; V7 = WVLOUT; V8 = WBC;
       V9 = WICMS; V10 = WBCST; V11 = WST; V12 = WIPI; V13 = WPIS; V14 = WCOF; V15 = WVLPISST; V16 = WVLCOFST;
       SUSPEND;
@@ -658,12 +692,14 @@ BEGIN
                                     BDCODPLAPADRAO, BDANOCREDITO, BDCTALON, BDCODEMPPRO)
       VALUES (:A, :WSEQ, 'C870', :WDONO, 'C800', :L_PROD, :WCODNAT, :L_TPLA, :L_PLA, :L_ANO, :L_CTALON, :WEMPPRO);
       BDSEQ = WSEQ; BDREG = 'C870'; BDCODEMP = WDONO; BDFAMILIA = 'C800';
+      T5 = IIF(L_TPLA IS NULL, NULL, L_TPLA || '|' || L_PLA || IIF(L_CTALON IS NULL, '', '|' || L_CTALON));
       T1 = WCODITEM; N1 = G_CFOP; T2 = G_CSTPIS; T3 = G_CTA; T4 = G_CSTCOF; V1 = G_OPR; V2 = G_DESC; V3 = G_BCPIS;
       V4 = G_ALIQPIS; V5 = G_PIS; V6 = G_BCCOF; V7 = G_ALIQCOF; V8 = G_COF;
       SUSPEND;
     END
   END
   END
+  RDB$SET_CONTEXT('USER_SESSION', 'EXP_SPED_ULTIMA_SEQ', WSEQ);
 END^
 
 -- Block D: the D300 summaries of the passenger tickets (models 13 to 16) the establishments of the
@@ -709,7 +745,7 @@ AS
   DECLARE VARIABLE G_ALIQCOF NUMERIC(18, 4);
   DECLARE VARIABLE G_COF NUMERIC(18, 4);
 BEGIN
-  SELECT COALESCE(MAX(T.BDSEQ), 0) FROM TEXPORTACAO_SPED T WHERE T.BDID = :A INTO :WSEQ;
+  WSEQ = FN_EXPORTACAO_ULTIMA_SEQ(A);
   RDB$SET_CONTEXT('USER_SESSION', 'W_ANOMES', EXTRACT(YEAR FROM I) * 100 + EXTRACT(MONTH FROM I));
   SELECT FIRST 1 V.BDCODCRIT FROM VW_INT_SPEDPISCOFINS_REF V WHERE V.BDCODEMP = :E INTO :WCRIT;
   IF (WCRIT IS DISTINCT FROM 3) THEN EXIT;
@@ -753,6 +789,7 @@ BEGIN
       SUSPEND;
     END
   END
+  RDB$SET_CONTEXT('USER_SESSION', 'EXP_SPED_ULTIMA_SEQ', WSEQ);
 END^
 
 SET TERM ; ^

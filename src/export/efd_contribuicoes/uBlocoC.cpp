@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "core/uClasses_YK.h"
 #include "export/efd_contribuicoes/uBloco0.h"
@@ -31,6 +34,7 @@
 #include "platform/kvt/dao/Escopos.h"
 #include "platform/kvt/dao/SQLMGR.h"
 #include "platform/kvt/dao/TextoSQL.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace escrita::contribuicoes {
@@ -109,12 +113,24 @@ std::string TextoDe(const Variant& prValor) { return prValor.IsNull() ? std::str
 // line's number, register, establishment and family, then the values of its fields, which each
 // register reads from its own columns (ints N1..N7, texts T1..T4, dates D1 and D2, the quantity Q1,
 // amounts and rates V1..V17, and N8 last).
-enum : int { cColReg = 1, cColEmp = 2, cColFamilia = 3, cColN8 = 35 };
+enum : int { cColReg = 1, cColEmp = 2, cColFamilia = 3, cColN8 = 35, cColT5 = 36 };
 inline const Variant& N(const std::vector<Variant>& v, int k) { return v[3 + k]; }
 inline const Variant& T(const std::vector<Variant>& v, int k) { return v[10 + k]; }
 inline const Variant& Dt(const std::vector<Variant>& v, int k) { return v[14 + k]; }
 inline const Variant& Q1(const std::vector<Variant>& v) { return v[17]; }
 inline const Variant& V(const std::vector<Variant>& v, int k) { return v[17 + k]; }
+
+// Texts compared as the engine compares them in the run's rows (WIN1252, its default collation):
+// byte by byte, the shorter one as if blanks filled it to the other's length.
+int ComparaComBrancos(std::string_view a, std::string_view b) {
+  const size_t n = std::max(a.size(), b.size());
+  for (size_t k = 0; k < n; ++k) {
+    const unsigned char x = k < a.size() ? static_cast<unsigned char>(a[k]) : ' ';
+    const unsigned char y = k < b.size() ? static_cast<unsigned char>(b[k]) : ' ';
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
 
 // A value of four decimal places as its field writes it (null as zero).
 inline arquivo::TValorCampo Q(const Variant& prValor) { return arquivo::TValorCampo::QuatroCasas(prValor); }
@@ -1068,6 +1084,7 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
   FProdutos.clear();
   FNaturezas.clear();
   FLinhasComCodigos.clear();
+  FContas.clear();
   FCadastros.clear();
   constexpr int cPorPagina = 5000;
   auto Guarda = [&](TLinhasGuardadas& g, std::string&& prLinha) {
@@ -1104,9 +1121,36 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
     if (wProduto.IsNull()) return cSemProduto;
     return CadastroProduto(prConexao, v[n::cColN8].AsInteger(), wProduto.AsInteger()).ItemC170;
   };
-  // The lines of the document under way, waiting for its C100.
+  // The account a C170 or C870 keeps in its row (T5: account, '|', chart, and '|' and the long code
+  // when there is one), folded as the grouping of the rows by account and chart folds it: the least
+  // year, long code, register and document key (nulls left out). A C170's key comes with its C100.
+  std::vector<TContaLida*> wContasDoDocumento;
+  auto GuardaConta = [&](const std::vector<Variant>& v, const std::string& prReg) {
+    const Variant &wTexto = v[n::cColT5], &wData = n::Dt(v, 1);
+    if (wTexto.IsNull() || wData.IsNull()) return;
+    const std::string t = wTexto.AsString();
+    const size_t p1 = t.find('|'), p2 = t.find('|', p1 + 1);
+    const int wAno = YearOf(wData.AsDateTime());
+    auto [i, wNova] = FContas.try_emplace({t.substr(0, p1), std::stoll(t.substr(p1 + 1, p2 - p1 - 1))});
+    TContaLida& c = i->second;
+    if (wNova || wAno < c.Ano) c.Ano = wAno;
+    if (wNova || prReg < c.Reg) c.Reg = prReg;
+    if (p2 != std::string::npos) {
+      std::string wLongo = t.substr(p2 + 1);
+      if (!c.ComCtalon || n::ComparaComBrancos(wLongo, c.Ctalon) < 0) c.Ctalon = std::move(wLongo);
+      c.ComCtalon = true;
+    }
+    if (prReg == "C170") wContasDoDocumento.push_back(&c);
+  };
+  // The lines of the document under way, waiting for its C100, and the sums of their amounts that
+  // the C100 writes when C170 lines came before it: the C170's value, discount, ICMS base and value,
+  // ST base and value, IPI, PIS and COFINS, into the C100's value, discount and V8 to V14.
   std::vector<std::pair<TLinhasGuardadas*, std::string>> wDocumento;
   int wNumItem = 0;
+  static constexpr int cSomadas[] = {1, 2, 3, 5, 6, 8, 11, 14, 17};
+  static constexpr int cNoC100[] = {4, 2, 8, 9, 10, 11, 12, 13, 14};
+  int64_t wSomas[std::size(cSomadas)] = {};
+  std::vector<Variant> wC100;
   prConexao.PercorreSQL(prSQL, [&](const std::vector<Variant>& v) {
     const std::string wReg = Trim(n::TextoDe(v[n::cColReg]));
     ++FLinhasPorRegistro[wReg];
@@ -1127,11 +1171,34 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
         FProdutos.emplace(wEst, n::N(v, 7).AsInteger(), wCadastro != wEst ? wCadastro : 0);
       }
       if (!n::N(v, 3).IsNull()) FNaturezas.emplace(wEst, n::N(v, 3).AsInteger());
+      GuardaConta(v, wReg);
+      for (size_t k = 0; k < std::size(cSomadas); ++k)
+        if (const Variant& x = n::V(v, cSomadas[k]); !x.IsNull()) wSomas[k] += x.AsCurrency().Raw();
       wDocumento.emplace_back(&g, n::LinhaC170(v, ++wNumItem, Cadastro(v), Cst));
       if (!n::T(v, 1).IsNull())
         FUnidadesFator.insert({v[n::cColEmp].AsInteger(), n::TextoDe(n::T(v, 1)), n::TextoDe(n::T(v, 2))});
     } else if (wReg == "C100") {
-      Guarda(g, n::LinhaC100(v));
+      // (T4 the document's key, which its C170 rows keep)
+      if (!wContasDoDocumento.empty()) {
+        const long long wChave = std::stoll(n::TextoDe(n::T(v, 4)));
+        for (TContaLida* c : wContasDoDocumento) {
+          if (!c->ComChave || wChave < c->Chave) c->Chave = wChave;
+          c->ComChave = true;
+        }
+        wContasDoDocumento.clear();
+      }
+      if (wNumItem == 0) {
+        Guarda(g, n::LinhaC100(v));
+      } else {
+        // (the discount of the note, when it has one, stands for the sum of the lines' discounts)
+        wC100 = v;
+        for (size_t k = 0; k < std::size(cSomadas); ++k) {
+          Variant& c = wC100[17 + cNoC100[k]];
+          if (cNoC100[k] != 2 || c.IsNull() || c.AsCurrency().Raw() == 0) c = Variant(Currency::FromRaw(wSomas[k]));
+        }
+        Guarda(g, n::LinhaC100(wC100));
+      }
+      std::fill(std::begin(wSomas), std::end(wSomas), 0);
       for (auto& [wGuardadas, wLinha] : wDocumento) Guarda(*wGuardadas, std::move(wLinha));
       wDocumento.clear();
       wNumItem = 0;
@@ -1139,13 +1206,30 @@ void TBlocoC::LeLinhasProcedimento(TConexaoBanco& prConexao, const std::string& 
       if (wReg == "C110") FLinhasComCodigos.push_back(v[0].AsInteger());
       wDocumento.emplace_back(&g, n::LinhaDoProcedimento(wReg, v));
     } else {
-      if (wReg == "C870") FLinhasComCodigos.push_back(v[0].AsInteger());
+      if (wReg == "C870") {
+        FLinhasComCodigos.push_back(v[0].AsInteger());
+        GuardaConta(v, wReg);
+      }
       Guarda(g, n::LinhaDoProcedimento(wReg, v));
     }
   });
   std::sort(FLinhasComCodigos.begin(), FLinhasComCodigos.end());
   // (a document's lines always end with its C100; any left keep their order)
   for (auto& [wGuardadas, wLinha] : wDocumento) Guarda(*wGuardadas, std::move(wLinha));
+}
+
+bool TBlocoC::TOrdemConta::operator()(const std::pair<std::string, long long>& a,
+                                     const std::pair<std::string, long long>& b) const {
+  const int c = uBlocoC_::ComparaComBrancos(a.first, b.first);
+  return c != 0 ? c < 0 : a.second < b.second;
+}
+
+std::vector<TBlocoC::TContaProcedimento> TBlocoC::GetContasProcedimento() const {
+  std::vector<TContaProcedimento> w;
+  w.reserve(FContas.size());
+  for (const auto& [k, c] : FContas)
+    w.push_back({k.first, k.second, c.Ano, c.Ctalon, c.Reg, c.ComChave ? std::to_string(c.Chave) : std::string()});
+  return w;
 }
 
 const TBlocoC::TCadastroProduto& TBlocoC::CadastroProduto(TConexaoBanco& prConexao, int prEmpresa, int prProduto) {

@@ -102,6 +102,18 @@ public:
   // the establishment, else 0) and (establishment, nature of the item).
   const std::set<std::tuple<int, int, int>>& GetProdutosProcedimento() const { return FProdutos; }
   const std::set<std::pair<int, int>>& GetNaturezasProcedimento() const { return FNaturezas; }
+  // The accounts the last LeLinhasProcedimento's C170 and C870 lines keep in their rows for 0500
+  // (the chart's account as text, its chart, the year of the document's date): one per account and
+  // chart, in the order the engine's grouping of those rows gives (the account's text byte by byte
+  // with blanks to its right, then the chart), each with the least year, long code, register and
+  // document key of its lines (the long code and the key empty when no line has one).
+  struct TContaProcedimento {
+    std::string Conta;
+    long long Plano = 0;
+    int Ano = 0;
+    std::string Ctalon, Reg, Chave;
+  };
+  std::vector<TContaProcedimento> GetContasProcedimento() const;
   // The numbers of the lines whose rows keep codes the lines do not hand over (a C110's text, a
   // C870's product and nature), ascending.
   const std::vector<int>& GetLinhasComCodigosGuardados() const { return FLinhasComCodigos; }
@@ -143,6 +155,16 @@ private:
   std::set<std::tuple<int, int, int>> FProdutos;
   std::set<std::pair<int, int>> FNaturezas;
   std::vector<int> FLinhasComCodigos;
+  struct TContaLida {
+    int Ano = 0;
+    bool ComCtalon = false, ComChave = false;
+    std::string Ctalon, Reg;
+    long long Chave = 0;
+  };
+  struct TOrdemConta {
+    bool operator()(const std::pair<std::string, long long>& a, const std::pair<std::string, long long>& b) const;
+  };
+  std::map<std::pair<std::string, long long>, TContaLida, TOrdemConta> FContas;
   std::map<std::pair<int, int>, TCadastroProduto> FCadastros;
   TLinhasEmDisco* FArquivoEmDisco = nullptr;  // not owned
   std::unique_ptr<TLinhasEmDisco> FLinhasDisco;  // the writer's lines moved to disk, in order

@@ -740,7 +740,7 @@ void TExportacaoSpedContribuicoesDBMGR::ExportaBlocoCExternalFile(TDAOFactory& p
     // The procedure numbers and sums the lines and keeps their rows in TEXPORTACAO_SPED; it hands
     // each line over as its values, in one pass over the period, and block C writes its text.
     TTextoSQL w("SELECT BDSEQ, BDREG, BDCODEMP, BDFAMILIA, N1, N2, N3, N4, N5, N6, N7, T1, T2, T3, T4, D1, D2, Q1,"
-                " V1, V2, V3, V4, V5, V6, V7, V8, V9, V10, V11, V12, V13, V14, V15, V16, V17, N8"
+                " V1, V2, V3, V4, V5, V6, V7, V8, V9, V10, V11, V12, V13, V14, V15, V16, V17, N8, T5"
                 " FROM SP_EXPORTA_BLOCOC_CONTRIBUICOES(");
     w << FEmpAtu << ", ";
     TField* wPlano = wAgr->FDAOEmpresa && wAgr->FDAOEmpresa->SearchKey("BDCODEMP", {Variant(FEmpAtu)})
@@ -1049,17 +1049,24 @@ void TExportacaoSpedContribuicoesDBMGR::SetSearchBlocoSP() {
     l->Execucao = wId;
     if (FLinhasCExecucao == wId) LeCodigosDasLinhas(*l);
     else LeCodigosDaTabela(*l);
-    // Accounts (0500), per account and chart.
-    Abre("select t.BDCREDITO, t.BDCODPLAPADRAO, min(t.BDANOCREDITO) BDANOCREDITO, min(t.BDCREDITOREF) BDCREDITOREF,"
-         " min(t.BDCREDITOPLAPADRAOREF) BDCREDITOPLAPADRAOREF, min(t.BDCTALON) BDCTALON, min(t.BDREG) BDREG,"
-         " min(t.BDCHAVE) BDCHAVE from TEXPORTACAO_SPED t where t.BDID = ",
-         " and t.BDCREDITO is not null and t.BDANOCREDITO is not null and t.BDCODPLAPADRAO is not null"
-         " group by t.BDCREDITO, t.BDCODPLAPADRAO");
-    for (q->First(); !q->Eof(); q->Next())
-      l->Contas.push_back({q->FN("BDCREDITO").AsString(), q->FN("BDANOCREDITO").AsString(),
-                           q->FN("BDCODPLAPADRAO").AsString(), q->FN("BDCREDITOREF").AsString(),
-                           q->FN("BDCREDITOPLAPADRAOREF").AsString(), q->FN("BDCTALON").AsString(),
-                           Trim(q->FN("BDREG").AsString()), q->FN("BDCHAVE").AsString()});
+    // Accounts (0500), per account and chart: those of the procedure's lines as they came (only the
+    // block C lines keep an account), else the grouping of the run's rows.
+    if (FLinhasCExecucao == wId) {
+      for (auto& c : FBloco->BlocoC()->GetContasProcedimento())
+        l->Contas.push_back({std::move(c.Conta), std::to_string(c.Ano), std::to_string(c.Plano), "", "",
+                             std::move(c.Ctalon), std::move(c.Reg), std::move(c.Chave)});
+    } else {
+      Abre("select t.BDCREDITO, t.BDCODPLAPADRAO, min(t.BDANOCREDITO) BDANOCREDITO, min(t.BDCREDITOREF) BDCREDITOREF,"
+           " min(t.BDCREDITOPLAPADRAOREF) BDCREDITOPLAPADRAOREF, min(t.BDCTALON) BDCTALON, min(t.BDREG) BDREG,"
+           " min(t.BDCHAVE) BDCHAVE from TEXPORTACAO_SPED t where t.BDID = ",
+           " and t.BDCREDITO is not null and t.BDANOCREDITO is not null and t.BDCODPLAPADRAO is not null"
+           " group by t.BDCREDITO, t.BDCODPLAPADRAO");
+      for (q->First(); !q->Eof(); q->Next())
+        l->Contas.push_back({q->FN("BDCREDITO").AsString(), q->FN("BDANOCREDITO").AsString(),
+                             q->FN("BDCODPLAPADRAO").AsString(), q->FN("BDCREDITOREF").AsString(),
+                             q->FN("BDCREDITOPLAPADRAOREF").AsString(), q->FN("BDCTALON").AsString(),
+                             Trim(q->FN("BDREG").AsString()), q->FN("BDCHAVE").AsString()});
+    }
     l->Escritas = FEscritasExecucao;
     FCodigosLidos = std::move(l);
   }

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "entries/sped/uOKA_INT_TSPEDDBMGR.h"
@@ -136,6 +137,26 @@ protected:
     EXPECT_TRUE(teste::LivrosConferem(FBanco.Conexao()));
     const auto o = teste::OrfaosDocumentos(FBanco.Conexao());
     EXPECT_TRUE(o.empty()) << teste::DescreveOrfaos(o);
+  }
+  // Two purchases of model 55 from the participant, stored as the screen stores them (the second of
+  // number 4321 under a larger key, a day earlier when prSegundaAntes), and the unit UN of the
+  // product lines the tests give them.
+  auto DuasCompras(bool prSegundaAntes) {
+    TCenarioLivros c(FBanco.Conexao());
+    c.RegistraCadastroFederal();
+    auto wPrimeira = TCenarioLivros::DocumentoPadrao();
+    wPrimeira.Modelo = 55;
+    wPrimeira.Participante = TCenarioLivros::cParticipante;
+    auto wSegunda = wPrimeira;
+    wSegunda.Chave = wPrimeira.Chave + 50;
+    wSegunda.Numero = "4321";
+    if (prSegundaAntes) wSegunda.Data = wPrimeira.Data - 1;
+    c.Grava(wPrimeira);
+    c.Grava(wSegunda);
+    ConfereLivros();
+    FBanco.Conexao().ExecSQL("update or insert into TUNIDADEMEDIDA (BDCODUNIMED, BDAPEUNIMED, BDDESCUNIMED) values (91,"
+                             " 'UN', 'Unidade') matching (BDCODUNIMED)");
+    return std::make_pair(wPrimeira, wSegunda);
   }
   // Company 7 under its CNPJ, the unit and product 20 of its notes' lines and the complementary
   // text 901 (code IC1) their documents cite.
@@ -1396,6 +1417,157 @@ TEST_F(ContribuicoesDocumentos, AccountsOf0500ComeOutInTheTextOrderOfTheirOrdina
   ConfereLivros();
 }
 
+// The C100 of a purchase sums its product lines' amounts of four places before rounding them to
+// two (0.0050 twice is 0.01, not 0.02): the value, discount, ICMS base and value, ST base and value,
+// IPI, PIS and COFINS; the note's own discount, when it has one, stands for the lines' discounts.
+TEST_F(ContribuicoesDocumentos, TheC100SumsItsLinesAmountsBeforeRoundingThem) {
+  auto& db = FBanco.Conexao();
+  const auto [wSemDesconto, wComDesconto] = DuasCompras(false);
+  db.ExecSQL("update OKA_EMP_TMOVENT set BDDESCONTONOTA = 99.99 where BDCODEMP = 7 and BDCHAVE = " +
+             std::to_string(wComDesconto.Chave));
+  db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '301', 'Produto', 91)");
+  // value, discount, ICMS base and value, ST base and value, IPI, PIS, COFINS of each line
+  const char* const wLinhas[] = {"1000.0050, 10.0025, 1000, 180.0049, 500, 90.0026, 50.0050, 16.5025, 76.0049",
+                                 "2500.0050, 5.0025, 2500, 450.0001, 0, 0, 125, 41.2525, 190.0001"};
+  for (int wChave : {wSemDesconto.Chave, wComDesconto.Chave})
+    for (int k = 0; k < 2; ++k)
+      db.ExecSQL("insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDCODCSTPIS,"
+                 " BDCODCSTCOF, BDVLRITEM, BDVLRDESC, BDBCICMS, BDVLRICMS, BDBCST, BDVLRST, BDVLRIPI, BDVLRPIS,"
+                 " BDVLRCOFINS) values (7, " + std::to_string(wChave) + ", 1, " + std::to_string(k + 1) +
+                 ", 301, 50, 50, " + wLinhas[k] + ")");
+  Parametros(7, 3, 2);
+  teste_contribuicoes::TPasta wPasta;
+  teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+  t.Exp->Execute();
+  const std::string wArquivo = wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  // number: discount, value of the goods, ICMS base and value, ST base and value, IPI, PIS, COFINS
+  std::map<std::string, std::string> wSomas;
+  for (const std::string& l : teste::LinhasEfd(wArquivo)) {
+    const std::vector<std::string> f = teste::CamposEfd(l);
+    if (f[1] != "C100") continue;
+    std::string w = f[14] + " " + f[16];
+    for (int k = 21; k <= 27; ++k) w += " " + f[k];
+    wSomas[f[8]] = w;
+  }
+  EXPECT_EQ(wSomas, (std::map<std::string, std::string>{
+                        {wSemDesconto.Numero, "15,01 3500,01 3500,00 630,01 500,00 90,00 175,01 57,76 266,01"},
+                        {wComDesconto.Numero, "99,99 3500,01 3500,00 630,01 500,00 90,00 175,01 57,76 266,01"}}))
+      << wArquivo;
+  ConfereLivros();
+}
+
+// The last line number of a run, whatever number the last procedure left in the session: the run's
+// own last row when it is at or after that number, else the last row of the whole run, and 0 for a
+// run without rows (another run's rows apart).
+TEST_F(ContribuicoesDocumentos, LastLineNumberOfARunHoldsWhateverTheSessionKept) {
+  auto& db = FBanco.Conexao();
+  db.ExecSQL("insert into TEXPORTACAO_SPED (BDID, BDSEQ, BDREG) select 'A', r.N, 'C170' from (select 1 N from"
+             " RDB$DATABASE union all select 2 from RDB$DATABASE union all select 3 from RDB$DATABASE union all"
+             " select 7 from RDB$DATABASE) r");
+  db.ExecSQL("insert into TEXPORTACAO_SPED (BDID, BDSEQ, BDREG) values ('B', 40, 'D300')");
+  struct TCaso {
+    const char* Guardado;  // the number in the session (null: none)
+    const char* Execucao;
+    int Esperado;
+  };
+  for (const TCaso& c : {TCaso{nullptr, "A", 7}, TCaso{"7", "A", 7}, TCaso{"2", "A", 7}, TCaso{"8", "A", 7},
+                         TCaso{"40", "A", 7}, TCaso{"40", "B", 40}, TCaso{"7", "B", 40}, TCaso{"3", "C", 0},
+                         TCaso{nullptr, "C", 0}}) {
+    SCOPED_TRACE(std::string(c.Guardado ? c.Guardado : "null") + " " + c.Execucao);
+    db.ValorSQL(std::string("select rdb$set_context('USER_SESSION', 'EXP_SPED_ULTIMA_SEQ', ") +
+               (c.Guardado ? std::string("'") + c.Guardado + "'" : std::string("null")) + ") from RDB$DATABASE");
+    EXPECT_EQ(db.ValorSQL(std::string("select FN_EXPORTACAO_ULTIMA_SEQ('") + c.Execucao + "') from RDB$DATABASE").AsInt64(),
+              c.Esperado);
+  }
+  db.ExecSQL("delete from TEXPORTACAO_SPED");
+}
+
+// The accounts of the lines of two purchases on two charts, the same account number on both: one
+// 0500 per account and chart, in the order of the account and chart as texts, each C170 naming a
+// declared account and each account with its long code; the account without a referential account
+// is told with the least key of the documents whose lines name it, whichever document came first.
+// Exported again, the same lines and the same warnings.
+TEST_F(ContribuicoesDocumentos, AccountsOfTwoChartsAreDeclaredOncePerAccountAndChart) {
+  auto& db = FBanco.Conexao();
+  // (the second purchase comes first in the file, by its earlier entry date, with the larger key)
+  const auto [wPrimeira, wSegunda] = DuasCompras(true);
+  db.ExecSQL("update TEMPRESAS_REF set BDCODPLAPADRAOREF = 1 where BDCODEMP = 7");
+  struct TConta {
+    int Plano, Conta;
+    bool Referencial;
+  };
+  const TConta wContas[] = {{12, 50, true}, {3, 500, true}, {3, 6, true}, {3, 50, false}, {12, 5, true}};
+  for (const TConta& k : wContas) {
+    const std::string wNome = std::to_string(k.Plano) + "." + std::to_string(k.Conta);
+    db.ExecSQL("insert into PLANOS_TPLA (BDCODPLAPADRAO, BDCODTPLA, BDNOMTPLA, BDCTALON) values (" +
+               std::to_string(k.Plano) + ", " + std::to_string(k.Conta) + ", 'Conta " + wNome + "', 'L" + wNome + "')");
+    if (k.Referencial) {
+      db.ExecSQL("insert into PLANOS_TPLA_ECF (BDANO, BDCODPLAPADRAO, BDCODTPLA, BDCODPLAPADRAOREF, BDCODTPLAREF) values"
+                 " (2024, " + std::to_string(k.Plano) + ", " + std::to_string(k.Conta) + ", 1, " +
+                 std::to_string(9000 + k.Plano * 1000 + k.Conta) + ")");
+      db.ExecSQL("insert into PLANOS_TPLA_ECF_PADRAO (BDCODPLAPADRAOREF, BDCODTPLAREF, BDNOMCTA, BDTIPCTA, BDCTALON)"
+                 " values (1, " + std::to_string(9000 + k.Plano * 1000 + k.Conta) + ", 'Referencial " + wNome +
+                 "', 1, 'R" + wNome + "')");
+    }
+  }
+  // (product, key, line, chart, account): each purchase names some of the accounts, 3.50 on both
+  struct TLinha {
+    int Chave, Ordem, Plano, Conta;
+  };
+  const TLinha wLinhas[] = {{wPrimeira.Chave, 1, 3, 50},  {wPrimeira.Chave, 2, 12, 50}, {wPrimeira.Chave, 3, 3, 6},
+                            {wSegunda.Chave, 1, 3, 500},  {wSegunda.Chave, 2, 3, 50},   {wSegunda.Chave, 3, 12, 5}};
+  int wProduto = 200;
+  for (const TLinha& l : wLinhas) {
+    ++wProduto;
+    db.ExecSQL("insert into TCADPRO_VINC (BDCODEMP, BDCODPROD, BDDESCPROD, BDCODUNIMED) values (7, '" +
+               std::to_string(wProduto) + "', 'Produto " + std::to_string(wProduto) + "', 91)");
+    db.ExecSQL("insert into OKA_EMP_TMOVPROENT (BDCODEMP, BDCHAVE, BDORDEM, BDORDEMPRO, BDCODPROD, BDCODCSTPIS,"
+               " BDCODCSTCOF, BDVLRITEM, BDVLRPIS, BDVLRCOFINS, BDCODPLAPADRAO, BDCODTPLA) values (7, " +
+               std::to_string(l.Chave) + ", 1, " + std::to_string(l.Ordem) + ", " + std::to_string(wProduto) +
+               ", 50, 50, 1000, 16.5, 76, " + std::to_string(l.Plano) + ", " + std::to_string(l.Conta) + ")");
+  }
+  Parametros(7, 3, 2);
+  auto Exporta = [&](std::vector<std::string>& prAvisos) {
+    teste_contribuicoes::TPasta wPasta;
+    teste_contribuicoes::TTela t(wPasta.Texto(), {7}, EncodeDate(2024, 3, 1));
+    t.Exp->Execute();
+    for (const std::string& m : t.Mensagens())
+      if (m.find("Conta referencial") != std::string::npos) prAvisos.push_back(m);
+    return wPasta.Le("SPED_CONTRIBUICOES_000007_032024.txt");
+  };
+  std::vector<std::string> wAvisos;
+  const std::string wArquivo = Exporta(wAvisos);
+  std::vector<std::string> wDeclaradas, wDosItens;
+  for (const std::string& l : teste::LinhasEfd(wArquivo)) {
+    const std::vector<std::string> f = teste::CamposEfd(l);
+    if (f[1] == "0500") wDeclaradas.push_back(f[6] + "|" + f[8]);
+    if (f[1] == "C170") wDosItens.push_back(f[f.size() - 2]);
+  }
+  EXPECT_EQ(wDeclaradas, (std::vector<std::string>{"L12.5|R12.5", "L12.50|R12.50", "L3.50|", "L3.500|R3.500",
+                                                   "L3.6|R3.6"}))
+      << wArquivo;
+  EXPECT_EQ(wDosItens, (std::vector<std::string>{"L3.500", "L3.50", "L12.5", "L3.50", "L12.50", "L3.6"})) << wArquivo;
+  EXPECT_NE(wArquivo.find("|9900|0500|5|"), std::string::npos);
+  for (const std::string& a : wAvisos) SCOPED_TRACE(a);
+  const std::string wAviso = "código/chave : " + std::to_string(wPrimeira.Chave) + ". Conta 50 - ";
+  EXPECT_NE(std::find_if(wAvisos.begin(), wAvisos.end(),
+                         [&](const std::string& a) { return a.find(wAviso) != std::string::npos; }),
+            wAvisos.end())
+      << ::testing::PrintToString(wAvisos);
+  // (the lines compared as a sorted list: a second run in the same process may write the 0500 in
+  // another order)
+  auto Ordenadas = [](const std::string& prArquivo) {
+    std::vector<std::string> w = teste::LinhasEfd(prArquivo);
+    std::sort(w.begin(), w.end());
+    return w;
+  };
+  std::vector<std::string> wAvisosDeNovo;
+  EXPECT_EQ(Ordenadas(Exporta(wAvisosDeNovo)), Ordenadas(wArquivo));
+  EXPECT_EQ(wAvisosDeNovo, wAvisos);
+  EXPECT_EQ(db.ConsultaSQL("select count(*) from TEXPORTACAO_SPED")[0][0].AsInteger(), 0);
+  ConfereLivros();
+}
+
 // The lines of a goods document besides its items come out whole, as the layout writes them: an
 // entry's complementary text (C110: the text's pipes taken out, its first 255 characters), its import
 // operation (C120: the amounts paid to two places, rounded half away from zero) and a cancelled exit,
@@ -1541,7 +1713,7 @@ TEST_F(ContribuicoesDocumentos, AnSCPsRowCallsTheBlockDProcedureTwiceAndTheBlock
              " V3 numeric(18, 4), V4 numeric(18, 4), V5 numeric(18, 4), V6 numeric(18, 4), V7 numeric(18, 4),"
              " V8 numeric(18, 4), V9 numeric(18, 4), V10 numeric(18, 4), V11 numeric(18, 4), V12 numeric(18, 4),"
              " V13 numeric(18, 4), V14 numeric(18, 4), V15 numeric(18, 4), V16 numeric(18, 4), V17 numeric(18, 4),"
-             " N8 bigint) as begin"
+             " N8 bigint, T5 varchar(140)) as begin"
              " insert into CHAMADAS_ENSAIO values (next value for SEQ_CHAMADAS_ENSAIO, 'C', :E, null, :SCP, :S, :A);"
              " if (1 = 0) then suspend; end");
   db.ExecSQL("create or alter procedure SP_EXPORTA_BLOCOD_CONTRIBUICOES (E integer, P integer, I date, F date,"
