@@ -7,13 +7,13 @@ namespace escrita {
 
 namespace uEntradasSemParticipante_ {
 
-// By the company's index of participants: one read of the index when the company has none.
-constexpr const char* cTem = "SELECT FIRST 1 1 FROM OKA_EMP_TMOVENT WHERE BDCODEMP = ? AND BDCODTER IS NULL";
-// By the company's index of numbers: the participant outside the index of participants, which
-// would walk every entry of the company stored without one (the engine takes either, alike to it on
-// a database of few entries). A document with its key is the twin of one stored without.
+// By the index of the entries without participant, whose expression this is: one read of the index
+// when the company has none.
+constexpr const char* cTem =
+    "SELECT FIRST 1 1 FROM OKA_EMP_TMOVENT WHERE IIF(BDCODTER IS NULL, BDCODEMP, NULL) = ?";
+// By the company's index of numbers. A document with its key is the twin of one stored without.
 const std::string cEntrada = "SELECT FIRST 1 1 FROM OKA_EMP_TMOVENT WHERE BDCODEMP = ? AND BDNUMDOCINI = ? AND "
-                             "BDCODTER + 0 IS NULL AND BDMODELO = ? AND COALESCE(TRIM(BDSERIE), '') = ? AND "
+                             "BDCODTER IS NULL AND BDMODELO = ? AND COALESCE(TRIM(BDSERIE), '') = ? AND "
                              "BDDATAEMISSAO = ?";
 const std::string cEntradaSemChave = cEntrada + " AND COALESCE(TRIM(BDCHAVENFE), '') = ''";
 
