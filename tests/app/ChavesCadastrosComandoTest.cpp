@@ -19,7 +19,7 @@ namespace ChavesCadastrosComandoTest_ {
 
 class ChavesCadastrosComando : public teste::TBancoCriadoComandoTeste {};
 
-struct TRegistro {
+struct TCadastroEsperado {
   TCadastroComando Cadastro;
   int Empresa;                  // 0: a registry of every company
   std::string ChaveDoComando;   // the key of the row the command wrote
@@ -29,7 +29,7 @@ struct TRegistro {
 struct TCaso {
   const char* Nome;
   std::string Comando;
-  std::vector<TRegistro> Registros;
+  std::vector<TCadastroEsperado> Registros;
 };
 
 TEST_F(ChavesCadastrosComando, ACommandRegisteringWhileAnotherRunHoldsKeysTakesKeysOfItsOwn) {
@@ -71,14 +71,14 @@ TEST_F(ChavesCadastrosComando, ACommandRegisteringWhileAnotherRunHoldsKeysTakesK
     {
       TConexaoBanco c;
       c.Conecta(FBanco.string());
-      for (const TRegistro& r : k.Registros) wDaOutra.push_back(ChaveNovaCadastro(c, r.Cadastro, r.Empresa));
+      for (const TCadastroEsperado& r : k.Registros) wDaOutra.push_back(ChaveNovaCadastro(c, r.Cadastro, r.Empresa));
     }
     std::string s;
     ASSERT_EQ(Escrita(k.Comando, s), 0) << s;
     TConexaoBanco c;
     c.Conecta(FBanco.string());
     for (size_t i = 0; i < k.Registros.size(); ++i) {
-      const TRegistro& r = k.Registros[i];
+      const TCadastroEsperado& r = k.Registros[i];
       SCOPED_TRACE(r.LinhaDaOutra);
       const long long wDoComando = c.ValorSQL(r.ChaveDoComando).AsInt64Def();
       EXPECT_GT(wDoComando, wDaOutra[i]);
